@@ -5,8 +5,10 @@
 // data source shows them), opened outside a transaction as a list screen opens them:
 //   BM_NoteListFirstPage   open + first 50 rows, against bare libpq fetching one page
 //                          (BEGIN; DECLARE; FETCH 50; COMMIT), the two in turn first after
-//                          an untimed round of each: `ratio` (goal 1.5); `ratio_exec`
-//                          against reading the whole result, measured apart
+//                          an untimed round of each: `ratio` (goal 1.5); `ratio_one_trip`
+//                          against the same four statements sent as one string (one round
+//                          trip, goal 1.5); `ratio_exec` against reading the whole result,
+//                          measured apart
 //   BM_NoteListFullScroll  100,000 rows opened and read to the end, time and heap in use
 //                          at the end, against one PQexecParams reading the same values
 //                          (goal 1.3 for time, 2 for memory)
@@ -211,17 +213,35 @@ void BM_NoteListFirstPage(benchmark::State& state) {
     Exec(s.bare, "COMMIT");
     cursor += Ms(start);
   };
+  // The same four statements as one simple-query string: one round trip, the floor of a
+  // page however the client sends it.
+  const std::string umaIdaSql =
+      std::string("BEGIN; DECLARE c NO SCROLL CURSOR FOR ") + kNoteList + "; FETCH FORWARD 50 FROM c; COMMIT";
+  double umaIda = 0;
+  auto readOneTrip = [&] {
+    const auto start = Clock::now();
+    PQsendQuery(s.bare, umaIdaSql.c_str());
+    while (PGresult* r = PQgetResult(s.bare)) {
+      if (PQresultStatus(r) == PGRES_TUPLES_OK)
+        for (int i = 0; i < PQntuples(r); ++i) sink += ReadBare(r, i);
+      PQclear(r);
+    }
+    umaIda += Ms(start);
+  };
   // One untimed round of each first: the list's first open also connects its reader (a
   // screen does that once per session), the floor's first statements warm its connection.
   readOurs();
   readCursor();
-  ours = cursor = 0;
+  readOneTrip();
+  ours = cursor = umaIda = 0;
   bool oursFirst = true;
   for (auto _ : state) {
     if (oursFirst) {
       readOurs();
       readCursor();
+      readOneTrip();
     } else {
+      readOneTrip();
       readCursor();
       readOurs();
     }
@@ -242,6 +262,8 @@ void BM_NoteListFirstPage(benchmark::State& state) {
   state.counters["libpq_cursor_ms"] = cursor / n;
   state.counters["ratio_exec"] = (ours / n) / (exec / kWholeReads);
   state.counters["ratio"] = ours / cursor;
+  state.counters["libpq_one_trip_ms"] = umaIda / n;
+  state.counters["ratio_one_trip"] = ours / umaIda;
   state.counters["goal"] = 1.5;
 }
 BENCHMARK(BM_NoteListFirstPage)->Unit(benchmark::kMillisecond)->Iterations(20)->Repetitions(5)->ReportAggregatesOnly();

@@ -1,9 +1,10 @@
 -- The bench database of a million notes, filled once over the demo rows (bench/scale/database
 -- runs it): 5 companies, 3,000 suppliers, 500 customers, 5,000 materials, 1,000,000 notes
 -- entered over the 5 years up to the day of the fill, 2,000,000 items, 200,000 payable titles,
--- 20,000 transfers and 10,000 customer returns. Every row is a copy of a demo row of the same
--- table with its keys, partners, dates, situations and values drawn anew, so each column the
--- screens read holds a believable value. Generated keys start far above the demo's and the
+-- 300,000 learned supplier codes, 20,000 transfers, 10,000 customer returns and 100,000
+-- received NF-e. Every row is a copy of a demo row of the same table with its keys, partners,
+-- dates, situations and values drawn anew, so each column the screens read holds a believable
+-- value. Generated keys start far above the demo's and the
 -- application's sequences: a note the import adds never meets one of them.
 \set ON_ERROR_STOP 1
 SET client_min_messages = warning;
@@ -86,6 +87,9 @@ CREATE TEMP TABLE nota_sorteio AS
               WHEN random() < 0.6 THEN 4 ELSE 5 END AS empresa,
          100001 + pg_temp.inclinado(3000) AS fornecedor
     FROM generate_series(1, 1000000) g;
+-- The note's list columns (supplier or customer, category, model, situation) are read from
+-- the rows it refers to by its trigger, kept firing here while the others stay off.
+ALTER TABLE norva_mat.nota_entrada ENABLE ALWAYS TRIGGER nota_entrada_lista;
 SELECT pg_temp.copia('norva_mat.nota_entrada',
   'nota_sorteio x JOIN nota_modelo m ON m.k = x.g % (SELECT count(*) FROM nota_modelo)
    CROSS JOIN nota_devolucao d
@@ -98,6 +102,7 @@ SELECT pg_temp.copia('norva_mat.nota_entrada',
     'nota_entrada', '1 + (x.g::bigint * 7919) % 999983',
     'serie', $$'1'$$,
     'data_entrada', 'x.entrada',
+    'data_livro', 'x.entrada',
     'data_emissao', 'x.entrada - (x.g % 4)',
     'situacao', $$CASE WHEN x.entrada > current_date - 60 THEN
                          CASE WHEN x.r_situacao < 0.30 THEN 'A' WHEN x.r_situacao < 0.40 THEN 'D'
@@ -113,6 +118,7 @@ SELECT pg_temp.copia('norva_mat.nota_entrada',
     'sequencial_titulo_pagar', 'CASE WHEN x.g % 10 = 0 THEN 30000000 + x.g / 5 END',
     'valor_total', 'round((50 + power(x.r_valor, 3) * 250000)::numeric, 2)',
     'total_produtos', 'round((50 + power(x.r_valor, 3) * 250000)::numeric, 2)'));
+ALTER TABLE norva_mat.nota_entrada ENABLE TRIGGER nota_entrada_lista;
 
 -- The demo NF-e's number stays the demo's: the import bench finds its note by it.
 UPDATE norva_mat.nota_entrada SET nota_entrada = 123457
@@ -177,6 +183,25 @@ INSERT INTO norva_mat.entrada_transferencia (id_entrada_transferencia, sequencia
 INSERT INTO norva_ven.devolucao_cliente (id_devolucao_cliente, sequencial_nota_entrada)
   SELECT 40000000 + g, 10000000 + 100 * g - 37 FROM generate_series(1, 10000) g;
 
+-- Received supplier documents: the summary of every tenth note's NF-e as the document server
+-- delivered it (nine in ten with their XML), and the receipt acknowledged on every second one.
+INSERT INTO norva_fis.mde_xmlnfe (chave, cnpj_destinatario, cnpj_emitente, nome_emitente, data_emissao, valor,
+                                  situacao_sefaz, arquivo_xml)
+  SELECT n.chave_acesso_nfe, norva.so_numero(e.cgc), norva.so_numero(f.cgc), f.razao_social, n.data_emissao,
+         n.valor_total, CASE WHEN n.situacao = 'C' THEN '3' ELSE '1' END,
+         CASE WHEN n.sequencial_nota_entrada % 100 <> 3 THEN '<nfeProc/>' END
+    FROM norva_mat.nota_entrada n
+    JOIN norva_fis.empresa e ON e.codigo_empresa = n.codigo_empresa
+    LEFT JOIN norva_mat.fornecedor f ON f.codigo_fornecedor = n.codigo_fornecedor
+   WHERE n.sequencial_nota_entrada > 10000000 AND n.sequencial_nota_entrada % 10 = 3
+  ON CONFLICT DO NOTHING;
+INSERT INTO norva_nfe.historico_manifesto (id_historico_manifesto, chave_acesso, evento, data_evento, usuario)
+  SELECT 60000000 + 2 * (n.sequencial_nota_entrada - 10000000) + s, n.chave_acesso_nfe,
+         CASE s WHEN 0 THEN 'CC' ELSE 'CO' END, n.data_emissao + s * interval '1 day', 'BENCH'
+    FROM norva_mat.nota_entrada n, generate_series(0, 1) s
+   WHERE n.sequencial_nota_entrada > 10000000 AND n.sequencial_nota_entrada % 20 = 3;
+
 RESET session_replication_role;
+
 CREATE TABLE IF NOT EXISTS public.recv_bench_escala (preenchida_em timestamptz NOT NULL DEFAULT now());
 INSERT INTO public.recv_bench_escala DEFAULT VALUES;

@@ -5,11 +5,16 @@
 //   BM_ListaAntiga/0, /1      the same for the older list
 //   BM_ListaTitulos           the payable title list's first page (open titles of every
 //                             company, the list's default), through its form
+//   BM_ListaIrma/0, /1        the sister list's first page over the last 60 days / five years
+//   BM_XMLRecebidos           the unified list's "XML Recebidos" tab, its rows in the grid
 //   BM_Ordenacao              a title click on every column of the unified and the older
-//                             list (date filter off) and of the payable list: one line per
-//                             column with the seconds up to the sorted first page (median of 3)
-//   BM_Planos                 a scripted run (both lists, default and unfiltered, a note's
-//                             items in the detail, an NF-e import rolled back) on a connection
+//                             list (date filter off), of the payable list and of the sister
+//                             list (last 60 days): one line per column with the seconds up to
+//                             the sorted first page (median of 3)
+//   BM_Planos                 a scripted run (the three note lists, default and unfiltered,
+//                             the received XMLs tab, the payable list, a title click on every
+//                             column of the four lists, a note's items in the detail, an NF-e
+//                             import rolled back) on a connection
 //                             that logs the plan of every statement it runs, nested ones
 //                             included (auto_explain); then every sequential scan of
 //                             NOTA_ENTRADA, ITEM_ENTRADA, TITULO_PAGAR, ENTRADA_TRANSFERENCIA or
@@ -52,6 +57,7 @@
 #include "platform/ui/user_input.h"
 #include "receipt/U_Nota_Entrada_Detalhe_Novo.h"
 #include "receipt/U_Nota_Entrada_Novo.h"
+#include "sister_receipt/U_NotasEntrada.h"
 #include "xml_import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
 
 namespace {
@@ -92,6 +98,15 @@ public:
   TDatabase db{"Data_Base"};
 };
 
+// Closes and destroys a list, then runs what it left to the message loop (a detail form it
+// released), so the next list of the same kind finds no form of that name.
+template <class Lista>
+void Fecha(ComponentPtr<Lista>& lista) {
+  lista->Close();
+  lista.reset();
+  Application->ProcessMessages();
+}
+
 // Walks the list's first page as the grid shows it.
 int PrimeiraPagina(TQuery& q, const char* chave = "SEQUENCIAL_NOTA_ENTRADA") {
   int n = 0;
@@ -116,8 +131,7 @@ double AbreLista(bool semData, int& linhas) {
   }
   linhas = PrimeiraPagina(lista->Q_Nota_Entrada);
   const double s = Segundos(inicio);
-  lista->Close();
-  Application->ProcessMessages();
+  Fecha(lista);
   return s;
 }
 
@@ -129,8 +143,35 @@ double AbreListaTitulos(int& linhas) {
   lista->Show();
   linhas = PrimeiraPagina(lista->Q_TituloPagar, "SEQUENCIAL_TITULO_PAGAR");
   const double s = Segundos(inicio);
-  lista->Close();
-  Application->ProcessMessages();
+  Fecha(lista);
+  return s;
+}
+
+// The sister list opened through its form (today's notes at show) and run again over the
+// last 60 days (/0) or five years (/1): the seconds of the run that counts, up to its first
+// page walked.
+double AbreListaIrma(bool anos, int& linhas) {
+  ComponentPtr<TF_NotasEntrada> lista = MakeComponent<TF_NotasEntrada>(nullptr);
+  lista->Show();
+  lista->AdrockDateTimeEdit1->SetDate(lista->AdrockDateTimeEdit2->Date() - (anos ? 5 * 366 : 60));
+  const auto inicio = std::chrono::steady_clock::now();
+  UserInput::Click(*lista->b_executa);
+  linhas = PrimeiraPagina(lista->Q_Nota_Entrada);
+  const double s = Segundos(inicio);
+  Fecha(lista);
+  return s;
+}
+
+// The unified list's "XML Recebidos" tab selected (its search of the last 60 days runs then):
+// the seconds up to its rows in the grid.
+double AbreXMLRecebidos(int& linhas) {
+  ComponentPtr<TF_Nota_Entrada_Novo> lista = MakeComponent<TF_Nota_Entrada_Novo>(nullptr);
+  lista->Show();
+  const auto inicio = std::chrono::steady_clock::now();
+  UserInput::SelectTab(*lista->PageControl1, *lista->TabSheetXML);
+  linhas = lista->M_XMLRecebidos.RecordCount();
+  const double s = Segundos(inicio);
+  Fecha(lista);
   return s;
 }
 
@@ -169,16 +210,23 @@ void MedeLista(benchmark::State& state) {
 void BM_ListaUnificada(benchmark::State& state) { MedeLista<TF_Nota_Entrada_Novo>(state); }
 void BM_ListaAntiga(benchmark::State& state) { MedeLista<TF_Nota_Entrada>(state); }
 void BM_ListaTitulos(benchmark::State& state) { Mede(state, AbreListaTitulos); }
+void BM_ListaIrma(benchmark::State& state) {
+  const bool anos = state.range(0) == 1;
+  Mede(state, [anos](int& linhas) { return AbreListaIrma(anos, linhas); });
+}
+void BM_XMLRecebidos(benchmark::State& state) { Mede(state, AbreXMLRecebidos); }
 BENCHMARK(BM_ListaUnificada)->Arg(0)->Arg(1)->UseManualTime()->Iterations(kRodadas)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ListaAntiga)->Arg(0)->Arg(1)->UseManualTime()->Iterations(kRodadas)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ListaTitulos)->UseManualTime()->Iterations(kRodadas)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ListaIrma)->Arg(0)->Arg(1)->UseManualTime()->Iterations(kRodadas)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_XMLRecebidos)->UseManualTime()->Iterations(kRodadas)->Unit(benchmark::kMillisecond);
 
 // ---- a title click on every column of a list
 
-// Clicks each column title of the list's grid (the list already open as SEMDATA says) and
-// prints the median seconds of three clicks up to the sorted first page.
+// Clicks each column title of the list's grid (the list already open as SEMDATA says) VEZES
+// times and prints the median seconds up to the sorted first page (nothing without a NOME).
 template <class Lista>
-void OrdenaColunas(const char* nome, TQuery& (*dados)(Lista&), const char* chave, bool semData) {
+void OrdenaColunas(const char* nome, TQuery& (*dados)(Lista&), const char* chave, bool semData, int vezes = 3) {
   ComponentPtr<Lista> lista = MakeComponent<Lista>(nullptr);
   lista->Show();
   if constexpr (requires { lista->CheckBox6; }) {
@@ -186,31 +234,35 @@ void OrdenaColunas(const char* nome, TQuery& (*dados)(Lista&), const char* chave
       UserInput::Click(*lista->CheckBox6);
       UserInput::Click(*lista->b_executa);
     }
+  } else if constexpr (requires { lista->AdrockDateTimeEdit1; }) {
+    // The sister list: five years, or the last 60 days.
+    lista->AdrockDateTimeEdit1->SetDate(lista->AdrockDateTimeEdit2->Date() - (semData ? 5 * 366 : 60));
+    UserInput::Click(*lista->b_executa);
   }
   for (int i = 0; i < lista->DBGrid1->ColumnCount(); ++i) {
     const std::string campo = lista->DBGrid1->Columns(i)->FieldName();
     std::vector<double> tempos;
-    for (int vez = 0; vez < 3; ++vez) {
+    for (int vez = 0; vez < vezes; ++vez) {
       TColumn* coluna = lista->DBGrid1->Columns(i);
       const auto inicio = std::chrono::steady_clock::now();
       try {
         UserInput::ClickTitle(*lista->DBGrid1, *coluna);
         PrimeiraPagina(dados(*lista), chave);
       } catch (const std::exception& e) {
-        std::cout << nome << " " << campo << ": " << e.what() << "\n";
+        std::cout << (nome ? nome : "planos") << " " << campo << ": " << e.what() << "\n";
         break;
       }
       tempos.push_back(Segundos(inicio));
     }
-    std::printf("ordenacao %-10s %-40s %8.3f s\n", nome, campo.c_str(), Mediana(tempos));
+    if (nome) std::printf("ordenacao %-10s %-40s %8.3f s\n", nome, campo.c_str(), Mediana(tempos));
   }
-  lista->Close();
-  Application->ProcessMessages();
+  Fecha(lista);
 }
 
 TQuery& NotasUnificadas(TF_Nota_Entrada_Novo& l) { return l.Q_Nota_Entrada; }
 TQuery& NotasAntigas(TF_Nota_Entrada& l) { return l.Q_Nota_Entrada; }
 TQuery& Titulos(TF_Titulo_Pagar& l) { return l.Q_TituloPagar; }
+TQuery& NotasIrma(TF_NotasEntrada& l) { return l.Q_Nota_Entrada; }
 
 void BM_Ordenacao(benchmark::State& state) {
   if (!Conninfo()) {
@@ -223,6 +275,7 @@ void BM_Ordenacao(benchmark::State& state) {
     OrdenaColunas<TF_Nota_Entrada_Novo>("unificada", NotasUnificadas, "SEQUENCIAL_NOTA_ENTRADA", true);
     OrdenaColunas<TF_Nota_Entrada>("antiga", NotasAntigas, "SEQUENCIAL_NOTA_ENTRADA", true);
     OrdenaColunas<TF_Titulo_Pagar>("titulos", Titulos, "SEQUENCIAL_TITULO_PAGAR", false);
+    OrdenaColunas<TF_NotasEntrada>("irma", NotasIrma, "SEQUENCIAL_NOTA_ENTRADA", false);
   }
 }
 BENCHMARK(BM_Ordenacao)->Iterations(1)->Unit(benchmark::kSecond);
@@ -287,7 +340,15 @@ void RodadaRoteirizada(recv::testing::ScriptedDriver& ui, TDatabase& db) {
   for (bool semData : {false, true}) {
     AbreLista<TF_Nota_Entrada_Novo>(semData, linhas);
     AbreLista<TF_Nota_Entrada>(semData, linhas);
+    AbreListaIrma(semData, linhas);
   }
+  AbreXMLRecebidos(linhas);
+  AbreListaTitulos(linhas);
+  // A title click on every column of each list, as the timed clicks make them.
+  OrdenaColunas<TF_Nota_Entrada_Novo>(nullptr, NotasUnificadas, "SEQUENCIAL_NOTA_ENTRADA", true, 1);
+  OrdenaColunas<TF_Nota_Entrada>(nullptr, NotasAntigas, "SEQUENCIAL_NOTA_ENTRADA", true, 1);
+  OrdenaColunas<TF_Titulo_Pagar>(nullptr, Titulos, "SEQUENCIAL_TITULO_PAGAR", false, 1);
+  OrdenaColunas<TF_NotasEntrada>(nullptr, NotasIrma, "SEQUENCIAL_NOTA_ENTRADA", false, 1);
   {
     // The detail over a note of six items, as the list hands it its current note.
     ComponentPtr<TF_Nota_Entrada_Novo> lista = MakeComponent<TF_Nota_Entrada_Novo>(nullptr);
@@ -300,8 +361,7 @@ void RodadaRoteirizada(recv::testing::ScriptedDriver& ui, TDatabase& db) {
       itens.Open();
       PrimeiraPagina(itens);
     }
-    lista->Close();
-    Application->ProcessMessages();
+    Fecha(lista);
   }
   ImportaNFe(ui, db);
 }

@@ -1,7 +1,8 @@
 // A 990-item NF-e 4.00 imported end to end by the import form, without the list: bound,
 // loaded, its category applied (the DE-PARA lookup), its PARA columns completed and saved.
 // Each item is its own material (codes learned), so the note is written with 990 items. Each
-// run is rolled back, and measured in the same run against two floors:
+// run is rolled back, the tables it writes vacuumed untimed after it and after each floor's
+// run, and measured in the same run against two floors:
 //   ratio_replay  the import's seconds over bare libpq sending the same logical statements,
 //                 captured from the import's connections without what the driver adds around
 //                 them (savepoints, cursor DECLARE/FETCH/CLOSE, transaction control, a
@@ -31,6 +32,7 @@
 #include <fstream>
 #include <map>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -475,6 +477,22 @@ void BM_Import990(benchmark::State& state) {
   }
   const std::vector<Enviado> abre = {{"BEGIN", {}, {}, {}}, {kSemAdiantamentos, {}, {}, {}}};
   const std::vector<Enviado> desfaz = {{"ROLLBACK", {}, {}, {}}};
+  // The tables the statements write, vacuumed (untimed) after each side's run: the rows each
+  // rolled-back run leaves dead would otherwise slow the runs after it, both sides unevenly.
+  std::vector<Enviado> vacuo;
+  {
+    std::set<std::string> tabelas;
+    for (const Enviado& e : sequencia) {
+      std::istringstream palavras(e.sql);
+      std::string a, b, c;
+      palavras >> a >> b >> c;
+      for (std::string* p : {&a, &b})
+        for (char& ch : *p) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+      if (a == "UPDATE") tabelas.insert(b);
+      else if ((a == "INSERT" && b == "INTO") || (a == "DELETE" && b == "FROM")) tabelas.insert(c);
+    }
+    for (const std::string& t : tabelas) vacuo.push_back({"VACUUM " + t.substr(0, t.find('(')), {}, {}, {}});
+  }
 
   Repeticao repeticao(conninfo);
   if (!repeticao.Ok()) {
@@ -505,16 +523,19 @@ void BM_Import990(benchmark::State& state) {
     if (db.InTransaction()) db.Rollback();
     importa += s;
     state.SetIterationTime(s);
+    repeticao.Executa(vacuo);
     repeticao.Executa(abre);
     inicio = std::chrono::steady_clock::now();
     const std::string e1 = repeticao.Encadeia(sequencia);
     repete += Segundos(inicio);
     repeticao.Executa(desfaz);
+    repeticao.Executa(vacuo);
     inicio = std::chrono::steady_clock::now();
     const std::string e2 = Lote(repeticao.Conexao(), cabecalho, itens, colunasNota, colunasItem);
     lote += Segundos(inicio);
-    if (!erro.empty() || !e1.empty() || !e2.empty()) {
-      state.SkipWithError((erro + e1 + e2).c_str());
+    const std::string e3 = repeticao.Executa(vacuo);
+    if (!erro.empty() || !e1.empty() || !e2.empty() || !e3.empty()) {
+      state.SkipWithError((erro + e1 + e2 + e3).c_str());
       return;
     }
   }

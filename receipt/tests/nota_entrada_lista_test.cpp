@@ -103,6 +103,61 @@ TEST_F(ListaTest, RowsAreDrawnInTheirSituationsColourAndOrderedByTheTitleClicked
   EXPECT_EQ(ordem, "06 05 03 02 09 10 01 04 ");
 }
 
+// The columns read from the supplier or customer, the category, the document model and the
+// note's NF-e show those rows as they are now, whichever was written last, and a title click
+// sorts by them.
+TEST_F(ListaTest, ColumnsFromOtherRowsFollowTheirChangesAndSortByTitle) {
+  server.exec(
+      "INSERT INTO norva_mat.fornecedor (codigo_fornecedor, id_entidade, razao_social, cgc, uf) VALUES (22, 11, 'ALFA', '1', 'GO');"
+      "INSERT INTO norva_fin.cliente (codigo_cliente, id_entidade, razao_social, uf) VALUES (32, 12, 'BETA', 'GO');"
+      "INSERT INTO norva_fis.modelo_documento_efd (id_modelo_documento_efd, codigo, descricao) VALUES (1, '55', 'NF-e');"
+      "INSERT INTO norva_mat.categoria_nota_entrada (sequencial_categoria_entrada, descricao, ativa, devolucao,"
+      " id_modelo_documento_efd) VALUES (43, 'BENS', 1, 0, 1);"
+      "UPDATE norva_mat.nota_entrada SET codigo_fornecedor = 22 WHERE sequencial_nota_entrada = 103;"
+      "UPDATE norva_mat.nota_entrada SET codigo_fornecedor = NULL, codigo_cliente = 32,"
+      " sequencial_categoria_entrada = 43, id_nota_fiscal = 902 WHERE sequencial_nota_entrada = 104;"
+      "INSERT INTO norva_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, situacao, emitente, forma_emissao,"
+      " usuario_criacao, data_criacao) VALUES (902, 1, 'A', 0, 2, 'MARIA', timestamp '2026-12-01 10:30:00');"
+      "UPDATE norva_mat.fornecedor SET razao_social = 'ZETA' WHERE codigo_fornecedor = 22;"
+      "UPDATE norva_fin.cliente SET razao_social = 'GAMA' WHERE codigo_cliente = 32;"
+      "UPDATE norva_mat.categoria_nota_entrada SET descricao = 'ATIVO IMOBILIZADO' WHERE sequencial_categoria_entrada = 43;"
+      "UPDATE norva_fis.modelo_documento_efd SET codigo = '57' WHERE id_modelo_documento_efd = 1;"
+      "UPDATE norva_nfe.nota_fiscal SET situacao = 'C' WHERE id_nota_fiscal = 902");
+  Abre();
+  TQuery& q = lista->Q_Nota_Entrada;
+  struct Caso {
+    int chave;
+    const char *codigo, *nome, *categoria, *modelo, *situacao, *forma, *criacao;
+  };
+  for (const Caso& caso : {Caso{103, "22", "ZETA", "CONSUMO", "", "Advertências", "", ""},
+                           Caso{104, "32", "GAMA", "ATIVO IMOBILIZADO", "57", "Cancelada", "Contingência FS",
+                                "MARIA 01/12/2026 10:30"},
+                           Caso{101, "21", "FORNECEDOR UM", "CONSUMO", "", "Aberta", "", ""}}) {
+    SCOPED_TRACE(caso.chave);
+    Posiciona(caso.chave);
+    EXPECT_EQ(q.FieldByName("CODIGO_CLIENTE_FORNECEDOR").AsString(), caso.codigo);
+    EXPECT_EQ(q.FieldByName("NOME_CLIENTE_FORNECEDOR").AsString(), caso.nome);
+    EXPECT_EQ(q.FieldByName("NOME_CATEGORIA").AsString(), caso.categoria);
+    EXPECT_EQ(q.FieldByName("CODIGO_MODELO_DOCUMENTO").AsString(), caso.modelo);
+    EXPECT_EQ(q.FieldByName("DESC_SITUACAO").AsString(), caso.situacao);
+    EXPECT_EQ(q.FieldByName("DESC_FORMA_EMISSAO").AsString(), caso.forma);
+    EXPECT_EQ(q.FieldByName("CRIACAO").AsString(), caso.criacao);
+  }
+  // The NF-e removed: the note reads its own situation again.
+  server.exec("UPDATE norva_mat.nota_entrada SET id_nota_fiscal = NULL WHERE sequencial_nota_entrada = 104;"
+              "DELETE FROM norva_nfe.nota_fiscal WHERE id_nota_fiscal = 902");
+  UserInput::ClickTitle(*lista->DBGrid1, *lista->DBGrid1->ColumnByFieldName("NOME_CLIENTE_FORNECEDOR"));
+  q.First();
+  EXPECT_EQ(q.FieldByName("NOME_CLIENTE_FORNECEDOR").AsString(), "FORNECEDOR UM");
+  UserInput::ClickTitle(*lista->DBGrid1, *lista->DBGrid1->ColumnByFieldName("NOME_CLIENTE_FORNECEDOR"));
+  q.First();
+  EXPECT_EQ(q.FieldByName("SEQUENCIAL_NOTA_ENTRADA").AsInteger(), 103);
+  q.Next();
+  EXPECT_EQ(q.FieldByName("SEQUENCIAL_NOTA_ENTRADA").AsInteger(), 104);
+  EXPECT_EQ(q.FieldByName("DESC_SITUACAO").AsString(), "Fechada");
+  EXPECT_EQ(q.FieldByName("CRIACAO").AsString(), "");
+}
+
 TEST_F(ListaTest, EachSituationBoxListsItsNotes) {
   Abre();
   struct Caso {

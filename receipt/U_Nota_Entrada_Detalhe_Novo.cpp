@@ -225,8 +225,8 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(TComponent* AOwner, T
   Label9 = Add<TLabel>(this, "Label9", {.Parent = Panel24, .Bounds = {244, 56, 120, 16}, .Caption = "Despesas Acessórias"});
   DBEdit9 = Add<TDBEdit>(this, "DBEdit9", {.Parent = Panel24, .Bounds = {244, 72, 110, 22},
                                            .DataSource = &DS_Nota_Entrada, .DataField = "DESPESAS_ACESSORIAS"});
-  Label10 = Add<TLabel>(this, "Label10", {.Parent = Panel24, .Bounds = {362, 56, 100, 16}, .Caption = "Valor Total"});
-  DBEdit10 = Add<TDBEdit>(this, "DBEdit10", {.Parent = Panel24, .Bounds = {362, 72, 110, 22},
+  Label10 = Add<TLabel>(this, "Label10", {.Parent = Panel24, .Bounds = {372, 56, 100, 16}, .Caption = "Valor Total"});
+  DBEdit10 = Add<TDBEdit>(this, "DBEdit10", {.Parent = Panel24, .Bounds = {372, 72, 110, 22},
                                              .DataSource = &DS_Nota_Entrada, .DataField = "VALOR_TOTAL"});
 
   GroupBox6 = Add<TGroupBox>(this, "GroupBox6", {.Parent = Panel24, .Bounds = {8, 104, 620, 124},
@@ -327,11 +327,11 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(TComponent* AOwner, T
                                          .DataSource = &DS_DivergenciaRecepcaoFisica});
   SetColumns(cxGridDBRecepcaoFisica, {
                                          {.FieldName = "PRODUTO", .Title = "Produto", .Width = 170},
-                                         {.FieldName = "TOLERANCIA_DESC", .Title = "Tolerância", .Width = 60},
+                                         {.FieldName = "TOLERANCIA_DESC", .Title = "Tolerância", .Width = 66},
                                          {.FieldName = "PESO_NOTA", .Title = "Nota Kg", .Width = 78},
                                          {.FieldName = "QTDE_NOTA", .Title = "Nota Pç", .Width = 56},
                                          {.FieldName = "PESO_RECEPCAO", .Title = "Recep. Kg", .Width = 78},
-                                         {.FieldName = "QTDE_RECEPCAO", .Title = "Recep. Pç", .Width = 56},
+                                         {.FieldName = "QTDE_RECEPCAO", .Title = "Recep. Pç", .Width = 62},
                                          {.FieldName = "DIFERENCA_PESO", .Title = "Dif. Kg", .Width = 72},
                                          {.FieldName = "DIFERENCA_QTDE", .Title = "Dif. Pç", .Width = 52},
                                      });

@@ -9,6 +9,7 @@
 #include "core/call_registry.h"
 #include "core/config_routines.h"
 #include "core/control_routines.h"
+#include "core/formato_campos.h"
 #include "core/module_query.h"
 #include "core/nota_entrada_lista.h"
 #include "core/rotinas_tela.h"
@@ -385,24 +386,7 @@ void TF_Nota_Entrada_Detalhe_Novo::AbreItens() {
 void TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaAfterOpen(TDataSet& DataSet) {
   // The item form's edits show the item's amounts as the grids do: quantities, unit
   // values, amounts and rates in their formats, and without grouping while edited.
-  for (int i = 0; i < DataSet.FieldCount(); ++i) {
-    TField& campo = DataSet.Fields(i);
-    if (campo.DataType() != ftFloat || !campo.DisplayFormat.empty()) continue;
-    const std::string& nome = campo.FieldName();
-    const bool quantidade = nome.starts_with("QUANTIDADE_");
-    const bool unitario = nome.starts_with("VALOR_UNITARIO");
-    const bool valor = nome.starts_with("VALOR_") || nome.starts_with("BASE_") || nome == "DESCONTO_NOTA" ||
-                       nome == "DESPESAS_ACESSORIAS";
-    const bool aliquota = nome == "ICMS" || nome == "IPI" || nome == "REDUCAO_ICMS" || nome.starts_with("ALIQUOTA_") ||
-                          nome.starts_with("PERCENTUAL_");
-    if (quantidade || unitario) {
-      campo.DisplayFormat = quantidade ? "###,###,##0.####" : "###,###,##0.00####";
-      campo.EditFormat = quantidade ? "0.####" : "0.00####";
-    } else if (valor || aliquota) {
-      campo.DisplayFormat = valor ? "###,###,##0.00" : "##0.00";
-      campo.EditFormat = "0.00";
-    }
-  }
+  FormataCamposSemFormato(DataSet);
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::AbreOrdensCompraAnimais() {

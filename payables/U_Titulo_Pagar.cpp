@@ -341,13 +341,13 @@ TF_Titulo_Pagar::TF_Titulo_Pagar(TComponent* AOwner) : TF_EntryGrid2(AOwner) {
   Combo_Empresa = Add<TComboBox>(this, "Combo_Empresa",
                                  {.Parent = Panel1, .Bounds = {8, 26, 300, 22}, .Style = csDropDownList,
                                   .OnChange = Bind(this, &F::Combo_EmpresaCloseUp)});
-  GroupBox1 = Add<TGroupBox>(this, "GroupBox1", {.Parent = Panel1, .Bounds = {8, 52, 300, 36}, .Caption = "Situação"});
-  CheckBox1 = Add<TCheckBox>(this, "CheckBox1", {.Parent = GroupBox1, .Bounds = {8, 14, 70, 18}, .Caption = "Abertos"});
+  GroupBox1 = Add<TGroupBox>(this, "GroupBox1", {.Parent = Panel1, .Bounds = {8, 52, 310, 36}, .Caption = "Situação"});
+  CheckBox1 = Add<TCheckBox>(this, "CheckBox1", {.Parent = GroupBox1, .Bounds = {4, 14, 70, 18}, .Caption = "Abertos"});
   CheckBox1->SetChecked(true);
-  CheckBox2 = Add<TCheckBox>(this, "CheckBox2", {.Parent = GroupBox1, .Bounds = {80, 14, 80, 18}, .Caption = "Liquidados",
+  CheckBox2 = Add<TCheckBox>(this, "CheckBox2", {.Parent = GroupBox1, .Bounds = {76, 14, 86, 18}, .Caption = "Liquidados",
                                                   .OnClick = Bind(this, &F::CheckBox2Click)});
-  CheckBox3 = Add<TCheckBox>(this, "CheckBox3", {.Parent = GroupBox1, .Bounds = {162, 14, 70, 18}, .Caption = "Vencidos"});
-  CheckBox4 = Add<TCheckBox>(this, "CheckBox4", {.Parent = GroupBox1, .Bounds = {234, 14, 60, 18}, .Caption = "PagFor",
+  CheckBox3 = Add<TCheckBox>(this, "CheckBox3", {.Parent = GroupBox1, .Bounds = {164, 14, 76, 18}, .Caption = "Vencidos"});
+  CheckBox4 = Add<TCheckBox>(this, "CheckBox4", {.Parent = GroupBox1, .Bounds = {242, 14, 64, 18}, .Caption = "PagFor",
                                                   .OnClick = Bind(this, &F::CheckBox4Click)});
   GroupBox2 = Add<TGroupBox>(this, "GroupBox2", {.Parent = Panel1, .Bounds = {320, 4, 660, 84}, .Caption = "Pesquisa"});
   std::vector<std::string> campos;
@@ -372,31 +372,31 @@ TF_Titulo_Pagar::TF_Titulo_Pagar(TComponent* AOwner) : TF_EntryGrid2(AOwner) {
                                             .OnDblClick = Bind(this, &F::B_AlteraClick)});
   DBGrid1->SetOptions(DBGrid1->Options() + dgMultiSelect);
   SetColumns(DBGrid1, {
-                          {.FieldName = "CODIGO_EMPRESA", .Title = "Empresa", .Width = 50},
+                          {.FieldName = "CODIGO_EMPRESA", .Title = "Empresa", .Width = 58},
                           {.FieldName = "SEQUENCIAL_TITULO_PAGAR", .Title = "Chave", .Width = 60},
                           {.FieldName = "CODIGO_ESPECIE", .Title = "Espécie", .Width = 50},
                           {.FieldName = "NUMERO_TITULO", .Title = "Número", .Width = 90},
                           {.FieldName = "CODIGO_FORNECEDOR", .Title = "Fornecedor", .Width = 70},
                           {.FieldName = "RAZAO_SOCIAL_FORNECEDOR", .Title = "Favorecido", .Width = 220},
                           {.FieldName = "DATA_VENCIMENTO", .Title = "Vencimento", .Width = 75},
-                          {.FieldName = "CIFRA", .Title = "Moeda", .Width = 40},
+                          {.FieldName = "CIFRA", .Title = "Moeda", .Width = 46},
                           {.FieldName = "VALOR", .Title = "Valor", .Width = 90},
                           {.FieldName = "SITUACAO", .Title = "Situação", .Width = 75},
                           {.FieldName = "RETORNO", .Title = "PagFor", .Width = 40, .Alignment = taCenter},
-                          {.FieldName = "VALOR_ATUALIZADO", .Title = "Valor Atualizado", .Width = 95},
+                          {.FieldName = "VALOR_ATUALIZADO", .Title = "Valor Atualizado", .Width = 100},
                           {.FieldName = "VALOR_PAGO", .Title = "Valor Pago", .Width = 90},
                           {.FieldName = "NUMERO_TITULO_BANCO", .Title = "Nº Título Banco", .Width = 100},
-                          {.FieldName = "DATA_VENCIMENTO_ORIGINAL", .Title = "Vencto Original", .Width = 85},
+                          {.FieldName = "DATA_VENCIMENTO_ORIGINAL", .Title = "Vencto Original", .Width = 94},
                           {.FieldName = "DATA_BAIXA", .Title = "Liquidação", .Width = 75},
-                          {.FieldName = "CODIGO_TIPO_BAIXA", .Title = "Tipo Baixa", .Width = 60},
-                          {.FieldName = "DESCRICAO_MODALIDADE_PAGAMENTO", .Title = "Modalidade Pagamento", .Width = 130},
-                          {.FieldName = "CODIGO_BANCO_PAGAMENTO", .Title = "Banco Pagamento", .Width = 90},
-                          {.FieldName = "CODIGO_AGENCIA_PAGAMENTO", .Title = "Agência Pagamento", .Width = 90},
-                          {.FieldName = "NUMERO_CONTA_PAGAMENTO", .Title = "Conta Corrente Pagamento", .Width = 120},
-                          {.FieldName = "DOCUMENTO_PAGAMENTO", .Title = "Documento Pagamento", .Width = 120},
-                          {.FieldName = "NUMERO_ORDEM_VENDA", .Title = "No. Ordem Venda", .Width = 100},
-                          {.FieldName = "NUMERO_REFERENCIA_FRIGORIFICO", .Title = "No. Referência Frigorífico", .Width = 130},
-                          {.FieldName = "NUMERO_REFERENCIA_CLIENTE", .Title = "No. Frigorífico Cliente", .Width = 120},
+                          {.FieldName = "CODIGO_TIPO_BAIXA", .Title = "Tipo Baixa", .Width = 66},
+                          {.FieldName = "DESCRICAO_MODALIDADE_PAGAMENTO", .Title = "Modalidade Pagamento", .Width = 140},
+                          {.FieldName = "CODIGO_BANCO_PAGAMENTO", .Title = "Banco Pagamento", .Width = 110},
+                          {.FieldName = "CODIGO_AGENCIA_PAGAMENTO", .Title = "Agência Pagamento", .Width = 120},
+                          {.FieldName = "NUMERO_CONTA_PAGAMENTO", .Title = "Conta Corrente Pagamento", .Width = 160},
+                          {.FieldName = "DOCUMENTO_PAGAMENTO", .Title = "Documento Pagamento", .Width = 140},
+                          {.FieldName = "NUMERO_ORDEM_VENDA", .Title = "No. Ordem Venda", .Width = 106},
+                          {.FieldName = "NUMERO_REFERENCIA_FRIGORIFICO", .Title = "No. Referência Frigorífico", .Width = 148},
+                          {.FieldName = "NUMERO_REFERENCIA_CLIENTE", .Title = "No. Frigorífico Cliente", .Width = 128},
                       });
   DBGrid1->OnTitleClick = Bind(this, &F::DBGrid1TitleClick);
   DBGrid1->OnDrawColumnCell = Bind(this, &F::DBGrid1DrawColumnCell);

@@ -159,6 +159,9 @@ void TF_Titulo_Pagar_Detalhe::Q_BaixaAfterOpen(TDataSet& DataSet) {
 void TF_Titulo_Pagar_Detalhe::Q_ResumoAfterOpen(TDataSet& DataSet) {
   for (const char* c : {"VALOR_LIQUIDADO_N", "VALOR_LIQUIDADO1_E", "VALOR_LIQUIDADO2_E"})
     if (TField* f = DataSet.FindField(c)) f->DisplayFormat = ",0.00";
+  // The settled totals were drawn when the row arrived: drawn again in the format.
+  DataSet.DisableControls();
+  DataSet.EnableControls();
 }
 
 // A reversal row in red, the others black; the selected row of the focused grid white.

@@ -287,14 +287,14 @@ void TF_Titulo_Pagar_Detalhe::DeclaraAbas() {
   DBGrid3->SetPopupMenu(PopupMenu3);
   DBGrid3->OnDblClick = Bind(this, &F::DBGrid3DblClick);
   SetColumns(DBGrid3, {{.FieldName = "CODIGO_BANCO_MODALIDADE", .Title = "Banco", .Width = 50},
-                       {.FieldName = "MODALIDADE_PAGAMENTO", .Title = "Modalidade", .Width = 70},
+                       {.FieldName = "MODALIDADE_PAGAMENTO", .Title = "Modalidade", .Width = 74},
                        {.FieldName = "DESCRICAO_MODALIDADE", .Title = "Descrição", .Width = 200},
                        {.FieldName = "VALOR", .Title = "Valor", .Width = 90, .Alignment = taRightJustify},
-                       {.FieldName = "CODIGO_BANCO_FORNECEDOR", .Title = "Banco Fornecedor", .Width = 100},
-                       {.FieldName = "CODIGO_AGENCIA_FORNECEDOR", .Title = "Agencia Fornecedor", .Width = 100},
-                       {.FieldName = "DIGITO_AGENCIA_FORNECEDOR", .Title = "Dígito", .Width = 40},
+                       {.FieldName = "CODIGO_BANCO_FORNECEDOR", .Title = "Banco Fornecedor", .Width = 110},
+                       {.FieldName = "CODIGO_AGENCIA_FORNECEDOR", .Title = "Agencia Fornecedor", .Width = 120},
+                       {.FieldName = "DIGITO_AGENCIA_FORNECEDOR", .Title = "Dígito", .Width = 44},
                        {.FieldName = "CONTA_CORRENTE_FORNECEDOR", .Title = "CC Fornecedor", .Width = 100},
-                       {.FieldName = "DIGITO_CONTA_FORNECEDOR", .Title = "Dígito", .Width = 40}});
+                       {.FieldName = "DIGITO_CONTA_FORNECEDOR", .Title = "Dígito", .Width = 44}});
 
   // Histórico Pagamento
   TPanel* rodapeBaixa = Add<TPanel>(this, "Panel15", {.Parent = TabSheet3, .Align = alBottom, .Height = 110});
@@ -343,7 +343,7 @@ void TF_Titulo_Pagar_Detalhe::DeclaraAbas() {
   DBGrid1 = grade(TabSheet3, "DBGrid1", &DS_Baixa);
   DBGrid1->SetPopupMenu(PopupMenu4);
   DBGrid1->OnDrawColumnCell = Bind(this, &F::DBGrid1DrawColumnCell);
-  SetColumns(DBGrid1, {{.FieldName = "CONCILIADO", .Title = "Conc.", .Width = 35},
+  SetColumns(DBGrid1, {{.FieldName = "CONCILIADO", .Title = "Conc.", .Width = 40},
                        {.FieldName = "DATA", .Title = "Data", .Width = 75},
                        {.FieldName = "TIPO", .Title = "Tipo", .Width = 100},
                        {.FieldName = "CIFRA", .Title = "Moeda", .Width = 45},

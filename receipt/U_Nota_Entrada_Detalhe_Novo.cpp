@@ -9,6 +9,7 @@
 #include "core/call_registry.h"
 #include "core/config_routines.h"
 #include "core/control_routines.h"
+#include "core/formato_campos.h"
 #include "core/module_query.h"
 #include "core/nota_entrada_lista.h"
 #include "core/rotinas_tela.h"
@@ -225,8 +226,8 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(TComponent* AOwner, T
   Label9 = Add<TLabel>(this, "Label9", {.Parent = Panel24, .Bounds = {244, 56, 120, 16}, .Caption = "Despesas Acessórias"});
   DBEdit9 = Add<TDBEdit>(this, "DBEdit9", {.Parent = Panel24, .Bounds = {244, 72, 110, 22},
                                            .DataSource = &DS_Nota_Entrada, .DataField = "DESPESAS_ACESSORIAS"});
-  Label10 = Add<TLabel>(this, "Label10", {.Parent = Panel24, .Bounds = {362, 56, 100, 16}, .Caption = "Valor Total"});
-  DBEdit10 = Add<TDBEdit>(this, "DBEdit10", {.Parent = Panel24, .Bounds = {362, 72, 110, 22},
+  Label10 = Add<TLabel>(this, "Label10", {.Parent = Panel24, .Bounds = {372, 56, 100, 16}, .Caption = "Valor Total"});
+  DBEdit10 = Add<TDBEdit>(this, "DBEdit10", {.Parent = Panel24, .Bounds = {372, 72, 110, 22},
                                              .DataSource = &DS_Nota_Entrada, .DataField = "VALOR_TOTAL"});
 
   GroupBox6 = Add<TGroupBox>(this, "GroupBox6", {.Parent = Panel24, .Bounds = {8, 104, 620, 124},
@@ -327,11 +328,11 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(TComponent* AOwner, T
                                          .DataSource = &DS_DivergenciaRecepcaoFisica});
   SetColumns(cxGridDBRecepcaoFisica, {
                                          {.FieldName = "PRODUTO", .Title = "Produto", .Width = 170},
-                                         {.FieldName = "TOLERANCIA_DESC", .Title = "Tolerância", .Width = 60},
+                                         {.FieldName = "TOLERANCIA_DESC", .Title = "Tolerância", .Width = 66},
                                          {.FieldName = "PESO_NOTA", .Title = "Nota Kg", .Width = 78},
                                          {.FieldName = "QTDE_NOTA", .Title = "Nota Pç", .Width = 56},
                                          {.FieldName = "PESO_RECEPCAO", .Title = "Recep. Kg", .Width = 78},
-                                         {.FieldName = "QTDE_RECEPCAO", .Title = "Recep. Pç", .Width = 56},
+                                         {.FieldName = "QTDE_RECEPCAO", .Title = "Recep. Pç", .Width = 62},
                                          {.FieldName = "DIFERENCA_PESO", .Title = "Dif. Kg", .Width = 72},
                                          {.FieldName = "DIFERENCA_QTDE", .Title = "Dif. Pç", .Width = 52},
                                      });
@@ -385,24 +386,7 @@ void TF_Nota_Entrada_Detalhe_Novo::AbreItens() {
 void TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaAfterOpen(TDataSet& DataSet) {
   // The item form's edits show the item's amounts as the grids do: quantities, unit
   // values, amounts and rates in their formats, and without grouping while edited.
-  for (int i = 0; i < DataSet.FieldCount(); ++i) {
-    TField& campo = DataSet.Fields(i);
-    if (campo.DataType() != ftFloat || !campo.DisplayFormat.empty()) continue;
-    const std::string& nome = campo.FieldName();
-    const bool quantidade = nome.starts_with("QUANTIDADE_");
-    const bool unitario = nome.starts_with("VALOR_UNITARIO");
-    const bool valor = nome.starts_with("VALOR_") || nome.starts_with("BASE_") || nome == "DESCONTO_NOTA" ||
-                       nome == "DESPESAS_ACESSORIAS";
-    const bool aliquota = nome == "ICMS" || nome == "IPI" || nome == "REDUCAO_ICMS" || nome.starts_with("ALIQUOTA_") ||
-                          nome.starts_with("PERCENTUAL_");
-    if (quantidade || unitario) {
-      campo.DisplayFormat = quantidade ? "###,###,##0.####" : "###,###,##0.00####";
-      campo.EditFormat = quantidade ? "0.####" : "0.00####";
-    } else if (valor || aliquota) {
-      campo.DisplayFormat = valor ? "###,###,##0.00" : "##0.00";
-      campo.EditFormat = "0.00";
-    }
-  }
+  FormataCamposSemFormato(DataSet);
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::AbreOrdensCompraAnimais() {

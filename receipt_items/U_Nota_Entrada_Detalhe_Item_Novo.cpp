@@ -123,11 +123,12 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CriaLayout() {
   };
 
   Panel1 = Add<TPanel>(this, "Panel1", {.Align = alTop, .Height = 475});
-  // The note's shares carried by the item, read-only, each after its caption.
-  Add<TLabel>(this, "lblDespesasAcessorias", {.Parent = Panel1, .Bounds = {600, 4, 118, 17}, .Caption = "Despesas Acessórias"});
-  DBText18 = Add<TDBText>(this, "DBText18", {.Parent = Panel1, .Bounds = {720, 4, 70, 17}, .DataSource = ds, .DataField = "DESPESAS_ACESSORIAS"});
-  Add<TLabel>(this, "lblDescontoNota", {.Parent = Panel1, .Bounds = {800, 4, 88, 17}, .Caption = "Desconto Nota"});
-  txtDescontoNota = Add<TDBText>(this, "txtDescontoNota", {.Parent = Panel1, .Bounds = {890, 4, 70, 17}, .DataSource = ds, .DataField = "DESCONTO_NOTA"});
+  // The note's shares carried by the item, read-only, each after its caption, one under the
+  // other beside the application box.
+  Add<TLabel>(this, "lblDespesasAcessorias", {.Parent = Panel1, .Bounds = {728, 6, 124, 17}, .Caption = "Despesas Acessórias"});
+  DBText18 = Add<TDBText>(this, "DBText18", {.Parent = Panel1, .Bounds = {856, 6, 90, 17}, .DataSource = ds, .DataField = "DESPESAS_ACESSORIAS"});
+  Add<TLabel>(this, "lblDescontoNota", {.Parent = Panel1, .Bounds = {728, 26, 124, 17}, .Caption = "Desconto Nota"});
+  txtDescontoNota = Add<TDBText>(this, "txtDescontoNota", {.Parent = Panel1, .Bounds = {856, 26, 90, 17}, .DataSource = ds, .DataField = "DESCONTO_NOTA"});
 
   pnlCodigo = Add<TPanel>(this, "pnlCodigo", {.Parent = Panel1, .Align = alTop, .Height = 98});
   pnlCodigoProduto = Add<TPanel>(this, "pnlCodigoProduto", {.Parent = pnlCodigo, .Bounds = {0, 0, 420, 48}});

@@ -10,6 +10,7 @@
 #include "receipt/U_Nota_Entrada_Detalhe_Novo.h"
 
 #include "core/config_routines.h"
+#include "core/formato_campos.h"
 #include "core/control_routines.h"
 #include "core/nota_entrada_lista.h"
 #include "platform/base/format.h"
@@ -25,35 +26,6 @@ void Liga(TControl* c, bool ligado, TColor corDesligado = clMenu) {
 }
 
 bool SomenteLeitura(const std::string& s) { return s == "C" || s == "F" || s == "O" || s == "R"; }
-
-// The item's amounts, quantities and rates that the note's item list leaves without a format,
-// with the formats the list gives its columns: the edits show them so (a disabled "0" reads
-// "0,00"), and without grouping while edited. A field with a format keeps it. Only this form
-// shows these columns, so the table is its own.
-void FormataCamposSemFormato(TDataSet& item) {
-  struct Formato {
-    const char* Exibicao;
-    const char* Edicao;
-    std::initializer_list<const char*> Campos;
-  };
-  static const Formato formatos[] = {
-      {"###,###,##0.00", "0.00",
-       {"DIFERENCIAL_ALIQUOTA", "IMPRIME_OBS_VALOR_ICMS", "IMPRIME_OBS_BASE_CALCULO_ICMS", "DIFAL_BASE_ICMS_DESTINO",
-        "DIFAL_VALOR_ICMS_INICIO", "DIFAL_VALOR_ICMS_DESTINO", "DIFAL_VALOR_COMBATE_POBREZA", "DESPESAS_ADUANEIRAS",
-        "IOF", "DESCONTO_NOTA", "DESPESAS_ACESSORIAS", "TAXA_DEPRECIACAO_BEM"}},
-      {",0.0000", "0.0000", {"QUANTIDADE_UND", "ICMS_DIFERIDO"}},
-      {"##0.00", "0.00",
-       {"IMPRIME_OBS_ALIQUOTA_ICMS", "IMPRIME_OBS_ALIQUOTA_REDUCAO", "DIFAL_ALIQUOTA_ICMS_DESTINO",
-        "DIFAL_ALIQUOTA_INTERESTADUAL", "DIFAL_ALIQUOTA_REDUCAO_DESTINO", "DIFAL_PERCENTUAL_PARTILHA",
-        "DIFAL_PERCENTUAL_POBREZA"}},
-  };
-  for (const Formato& f : formatos)
-    for (const char* nome : f.Campos)
-      if (TField* campo = item.FindField(nome); campo && campo->DataType() == ftFloat && campo->DisplayFormat.empty()) {
-        campo->DisplayFormat = f.Exibicao;
-        campo->EditFormat = f.Edicao;
-      }
-}
 
 }  // namespace
 

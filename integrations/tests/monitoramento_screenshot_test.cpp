@@ -39,7 +39,7 @@ TEST_F(MonitoramentoScreenshotTest, TheDemoLoadShowsItsPlateDriverAndTheSendsLin
     EXPECT_EQ(Widget<QLabel>(window, "dbPlaca")->text(), "QTR4B17");
     EXPECT_EQ(Widget<QLabel>(window, "dbTransportador")->text(), "JOSÉ CARLOS PEREIRA DA SILVA");
     EXPECT_NE(form->TextoRetorno().find("Viagem Efetivada com sucesso!"), std::string::npos);
-    Shoot(window, "F_IntegracaoMonitoramentoViagens");
+    ShootWhole(window, "F_IntegracaoMonitoramentoViagens");
     form->Close();
   });
   form->ShowModal();
@@ -71,7 +71,7 @@ TEST_F(MonitoramentoScreenshotTest, TheRavexBranchLoadShowsItsTripDeliveriesAndI
     EXPECT_EQ(Widget<QLabel>(window, "dbPlaca")->text(), "RVX1A23");
     EXPECT_NE(form->TextoRetorno().find("Viagem Faturada enviada com sucesso"), std::string::npos);
     EXPECT_NE(form->TextoRetorno().find("Notas Fiscal Concluída"), std::string::npos) << form->TextoRetorno();
-    Shoot(window, "F_IntegracaoMonitoramentoViagens_Ravex");
+    ShootWhole(window, "F_IntegracaoMonitoramentoViagens_Ravex");
     form->Close();
   });
   form->ShowModal();

@@ -1,24 +1,22 @@
 // The title list drawn off screen over a few titles, as the clerk sees it: its rows in the
 // grid with the open ones coloured by their due date and the PagFor icons. The picture is kept in
 // RECV_SCREENSHOT_DIR when that is set.
-#include "ui_qt/tests/qt_fixture.h"
+#include "ui_qt/tests/screenshot_fixture.h"
 
 #include "core/session_routines.h"
 #include "payables/U_Titulo_Pagar.h"
 
 #include <QHeaderView>
 #include <QIcon>
-#include <QImage>
+#include <QLabel>
 #include <QTableView>
 #include <QTest>
 #include <QToolButton>
 
-#include <cstdlib>
-#include <filesystem>
 
 namespace {
 
-class TituloPagarScreenshotTest : public QtDriverTest {
+class TituloPagarScreenshotTest : public QtScreenshotTest {
 protected:
   TituloPagarScreenshotTest() {
     const std::string usuario = UsuarioBanco();
@@ -61,13 +59,9 @@ TEST_F(TituloPagarScreenshotTest, TheListShowsTheOpenTitlesInTheGrid) {
     QTest::mouseRelease(table->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
     EXPECT_EQ(lista->DBGrid1->Columns(10)->Width(), 40);
     EXPECT_EQ(table->columnWidth(10), 40);
-    const char* kept = std::getenv("RECV_SCREENSHOT_DIR");
-    const std::filesystem::path dir = kept ? std::filesystem::path(kept) : std::filesystem::temp_directory_path();
-    const QString file = QString::fromStdString((dir / ("F_Titulo_Pagar_" + server.name() + ".png")).string());
-    ASSERT_TRUE(window.grab().save(file, "PNG"));
-    const QImage image(file);
-    EXPECT_GT(image.width(), 600);
-    if (!kept) std::filesystem::remove(file.toStdString());
+    ShootWhole(window, "F_Titulo_Pagar");
+    ExpectColumnTitlesWhole(window, "F_Titulo_Pagar", {"PagFor"});  // its width is kept at 40
+    EXPECT_GT(window.width(), 600);
     QTest::mouseClick(Widget<QToolButton>(window, "B_Sair"), Qt::LeftButton);
   });
   lista->ShowModal();
@@ -110,7 +104,6 @@ TEST_F(TituloPagarScreenshotTest, TheDetailFormShowsEachTabsRows) {
   q.ParamByName("USUARIO").SetAsString(UsuarioBanco());
   for (const char* s : {"ABERTO", "LIQUIDADO", "VENCIDO"}) q.ParamByName(s).SetAsString("S");
   q.Open();
-  const char* kept = std::getenv("RECV_SCREENSHOT_DIR");
   WhenShown("F_Titulo_Pagar_Detalhe", [&](QWidget& window) {
     TF_Titulo_Pagar_Detalhe& d = *F_Titulo_Pagar_Detalhe;
     struct Aba {
@@ -132,14 +125,14 @@ TEST_F(TituloPagarScreenshotTest, TheDetailFormShowsEachTabsRows) {
       QAbstractItemModel* model = Widget<QTableView>(window, a.grade)->model();
       ASSERT_EQ(model->rowCount(), a.linhas) << a.grade;
       EXPECT_EQ(model->data(model->index(0, a.coluna)).toString().toStdString(), a.texto) << a.grade;
-      if (kept) {
-        const QString file = QString::fromStdString(
-            (std::filesystem::path(kept) / ("F_Titulo_Pagar_Detalhe_" + std::to_string(++n) + ".png")).string());
-        ASSERT_TRUE(window.grab().save(file, "PNG"));
+      ShootWhole(window, "F_Titulo_Pagar_Detalhe_" + std::to_string(++n));
+      ExpectColumnTitlesWhole(window, "F_Titulo_Pagar_Detalhe_" + std::to_string(n));
+      // The settled total under the payments in the amounts' format.
+      if (a.aba == d.TabSheet3) {
+        EXPECT_EQ(Widget<QLabel>(window, "DBText52")->text(), "100,00");
       }
     }
-    const QImage image = window.grab().toImage();
-    EXPECT_GT(image.width(), 600);
+    EXPECT_GT(window.width(), 600);
     QTest::mouseClick(Widget<QToolButton>(window, "B_Sair"), Qt::LeftButton);
   });
   lista->B_AlteraClick(nullptr);

@@ -1,7 +1,7 @@
 // The print screens drawn off screen on note 88001: the print-data dialog, the not-generated
 // list of the NF-e text file, and the pages of the single-note report and the receipt. The
 // pictures are kept in RECV_SCREENSHOT_DIR when that is set.
-#include "ui_qt/tests/qt_fixture.h"
+#include "ui_qt/tests/screenshot_fixture.h"
 
 #include "core/call_registry.h"
 #include "core/clausula_in.h"
@@ -19,10 +19,8 @@
 #include <QTableWidget>
 #include <QLabel>
 #include <QLineEdit>
-#include <QSet>
 #include <QTimeEdit>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -30,19 +28,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-int Cores(const QImage& imagem) {
-  QSet<QRgb> cores;
-  for (int y = 0; y < imagem.height(); y += 3)
-    for (int x = 0; x < imagem.width(); x += 3) cores.insert(imagem.pixel(x, y));
-  return static_cast<int>(cores.size());
-}
-
-class ImpressaoScreenshotTest : public QtDriverTest {
+class ImpressaoScreenshotTest : public QtScreenshotTest {
 protected:
   ImpressaoScreenshotTest() {
-    const char* mantida = std::getenv("RECV_SCREENSHOT_DIR");
-    pasta = mantida ? fs::path(mantida) : fs::temp_directory_path() / ("impressao_" + server.name());
-    fs::create_directories(pasta);
     server.exec(
         SqlImpressao(pasta.string()) +
         ";INSERT INTO norva_fin.cliente (codigo_cliente, id_entidade, razao_social, cgc) VALUES"
@@ -55,7 +43,7 @@ protected:
   }
   ~ImpressaoScreenshotTest() override { lista.reset(); }
 
-  fs::path pasta;
+  const fs::path& pasta = Pasta();
   ComponentPtr<TListaDeTeste> lista;
 };
 
@@ -66,9 +54,7 @@ TEST_F(ImpressaoScreenshotTest, ThePrintDataDialogShowsTheNotesClientAndCarrier)
     EXPECT_EQ(Widget<QLineEdit>(janela, "DBEdit1")->text(), "71");
     EXPECT_EQ(Widget<QLabel>(janela, "DBText1")->text(), "AGROPECUÁRIA VALE D'OURO LTDA");
     EXPECT_EQ(Widget<QLabel>(janela, "Lb_Transportadora")->text(), "TRANSPORTADORA RIO VERDE LTDA");
-    const QImage imagem = janela.grab().toImage();
-    EXPECT_GT(Cores(imagem), 4);
-    EXPECT_TRUE(imagem.save(arquivo, "PNG"));
+    ShootWhole(janela, "F_Nota_Entrada_Impressao");
     janela.close();
   });
   ChamaEntrada("TF_Nota_Entrada_Impressao", {.Owner = lista.get(), .Modal = true});
@@ -89,9 +75,7 @@ TEST_F(ImpressaoScreenshotTest, TheCertificateDialogShowsTheCompanysParameters) 
     EXPECT_EQ(Widget<QLineEdit>(janela, "EdtSif")->text(), "1473");
     EXPECT_EQ(Widget<QLineEdit>(janela, "edVias")->text(), "3");
     EXPECT_NE(Widget<QTimeEdit>(janela, "AdrockDateTimeEdit3"), nullptr);
-    const QImage imagem = janela.grab().toImage();
-    EXPECT_GT(Cores(imagem), 4);
-    EXPECT_TRUE(imagem.save(arquivo, "PNG"));
+    ShootWhole(janela, "F_Rel_Nota_Avulsa_Certificado_Inspecao");
     janela.close();
   });
   ChamaEntrada("TF_Rel_Nota_Avulsa_Certificado_Inspecao", {.Empresa = 1, .ChaveNota = "88201"});
@@ -111,7 +95,7 @@ TEST_F(ImpressaoScreenshotTest, TheNotGeneratedListNamesTheNote) {
     EXPECT_EQ(grade->item(0, 0)->text(), "Nota: 000005002");
     EXPECT_EQ(grade->item(0, 2)->text(), "Destinatário: 12 - JOSÉ CARLOS PEREIRA");
     EXPECT_FALSE(grade->horizontalHeader()->isVisible());
-    EXPECT_TRUE(janela.grab().save(arquivo, "PNG"));
+    ShootWhole(janela, "F_NFe_Msg");
     janela.close();
   });
   ChamaEntrada("TF_NFe", {.Owner = lista.get(), .ChaveNota = "88002", .Tipo = "ES", .Modal = false});
@@ -144,7 +128,7 @@ TEST_F(ImpressaoScreenshotTest, TheConferencePrintShowsTheNotesNFe) {
   server.exec(SqlNFeConferencia() + "UPDATE norva_ven.parametros SET imprime_danfe_conferencia = 1, tipo_emissor = 0");
   const QString arquivo = QString::fromStdString((pasta / "F_NFe_Conferencia.png").string());
   WhenShown("F_Preview", [&](QWidget& janela) {
-    EXPECT_TRUE(janela.grab().save(arquivo, "PNG"));
+    ShootWhole(janela, "F_NFe_Conferencia");
     janela.close();
   });
   ComponentPtr<TF_NFe> form = MakeComponent<TF_NFe>(nullptr);

@@ -2,20 +2,16 @@
 // Both goods-receipt lists, the unified and the older one, drawn off screen over the same
 // three notes: what the clerk sees when the module opens them. The picture is kept in
 // RECV_SCREENSHOT_DIR when that is set.
-#include "ui_qt/tests/qt_fixture.h"
+#include "ui_qt/tests/screenshot_fixture.h"
 
-#include <QImage>
-#include <QSet>
 #include <QTableView>
 #include <QTest>
 #include <QToolButton>
 
-#include <cstdlib>
-#include <filesystem>
 #include <functional>
 #include <string>
 
-class ListaNotasDesenhoTest : public QtDriverTest {
+class ListaNotasDesenhoTest : public QtScreenshotTest {
 protected:
   ListaNotasDesenhoTest() {
     server.exec(
@@ -34,15 +30,9 @@ protected:
   }
 
   // Shows the list, checks its grid (three notes, the formatted total) and what `confere`
-  // adds, keeps its picture and checks that it is not blank.
+  // adds, and keeps its picture (ShootWhole).
   template <class TLista>
   void Desenha(const std::string& nomeForm, const std::function<void(QAbstractItemModel&)>& confere) {
-    const char* kept = std::getenv("RECV_SCREENSHOT_DIR");
-    const std::filesystem::path dir =
-        kept ? std::filesystem::path(kept) : std::filesystem::temp_directory_path() / ("notas_" + server.name());
-    std::filesystem::create_directories(dir);
-    const QString file = QString::fromStdString((dir / (nomeForm + ".png")).string());
-
     ComponentPtr<TLista> lista = MakeComponent<TLista>(nullptr);
     WhenShown(nomeForm, [&](QWidget& window) {
       QAbstractItemModel* model = Widget<QTableView>(window, "DBGrid1")->model();
@@ -52,18 +42,10 @@ protected:
       for (int r = 0; r < 3; ++r) achou = achou || model->data(model->index(r, 12)).toString() == "171.300,50";
       EXPECT_TRUE(achou) << "the total with its format";
       confere(*model);
-      EXPECT_TRUE(window.grab().save(file, "PNG"));
+      ShootWhole(window, nomeForm);
+      EXPECT_GT(window.width(), 800);
       QTest::mouseClick(Widget<QToolButton>(window, "B_Sair"), Qt::LeftButton);
     });
     lista->ShowModal();
-
-    const QImage image(file);
-    ASSERT_FALSE(image.isNull());
-    EXPECT_GT(image.width(), 800);
-    QSet<QRgb> colours;
-    for (int y = 0; y < image.height(); y += 3)
-      for (int x = 0; x < image.width(); x += 3) colours.insert(image.pixel(x, y));
-    EXPECT_GT(colours.size(), 4) << "the window looks blank";
-    if (!kept) std::filesystem::remove_all(dir);
   }
 };

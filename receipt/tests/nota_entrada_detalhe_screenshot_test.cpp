@@ -1,6 +1,6 @@
 // The goods-receipt detail form drawn off screen on a note with its items: what the clerk
 // sees after "Altera". The picture is kept in RECV_SCREENSHOT_DIR when that is set.
-#include "ui_qt/tests/qt_fixture.h"
+#include "ui_qt/tests/screenshot_fixture.h"
 
 #include "receipt/U_Nota_Entrada_Detalhe_Novo.h"
 #include "receipt/U_Nota_Entrada_Novo.h"
@@ -9,26 +9,14 @@
 #include "platform/ui/user_input.h"
 
 #include <QApplication>
-#include <QImage>
 #include <QLineEdit>
-#include <QSet>
 #include <QTableView>
 #include <QTest>
 #include <QToolButton>
 
-#include <cstdlib>
-#include <filesystem>
-
 namespace {
 
-int Colours(const QImage& image) {
-  QSet<QRgb> colours;
-  for (int y = 0; y < image.height(); y += 3)
-    for (int x = 0; x < image.width(); x += 3) colours.insert(image.pixel(x, y));
-  return static_cast<int>(colours.size());
-}
-
-TEST_F(QtDriverTest, NotaEntradaDetalheRendersTheNoteAndItsItems) {
+TEST_F(QtScreenshotTest, NotaEntradaDetalheRendersTheNoteAndItsItems) {
   server.exec(
       "UPDATE norva.config_norva SET ativa_nota_entrada_unificada = 1;"
       "UPDATE norva_fis.empresa SET razao_social = 'FRIGORÍFICO SERRA DOURADA LTDA' WHERE codigo_empresa = 1;"
@@ -56,13 +44,6 @@ TEST_F(QtDriverTest, NotaEntradaDetalheRendersTheNoteAndItsItems) {
       "INSERT INTO norva_ven.item_recepcao_material (id_item_recepcao_material, id_recepcao_produto, codigo_material,"
       " peso, quantidade) VALUES (1, 1, 501, 19150, 0), (2, 1, 502, 0, 64)");
   RegistraEntradas(EntradasRecepcao());
-  const char* kept = std::getenv("RECV_SCREENSHOT_DIR");
-  const std::filesystem::path dir =
-      kept ? std::filesystem::path(kept) : std::filesystem::temp_directory_path() / ("detalhe_" + server.name());
-  std::filesystem::create_directories(dir);
-  const QString file = QString::fromStdString((dir / "F_Nota_Entrada_Detalhe_Novo.png").string());
-  const QString conferencia = QString::fromStdString((dir / "F_Nota_Entrada_Detalhe_Novo_Conferencia.png").string());
-
   ComponentPtr<TF_Nota_Entrada_Novo> lista = MakeComponent<TF_Nota_Entrada_Novo>(nullptr);
   lista->Show();
   ASSERT_TRUE(lista->Q_Nota_Entrada.Locate("SEQUENCIAL_NOTA_ENTRADA", Variant(1.0)));
@@ -78,25 +59,26 @@ TEST_F(QtDriverTest, NotaEntradaDetalheRendersTheNoteAndItsItems) {
     EXPECT_EQ(Widget<QLineEdit>(window, "DBEdit_ChaveAcessoNFe")->text(),
               "5226 1207 6214 3800 0136 5500 1000 0482 1111 0481 0019")
         << "the access key whole, in groups of four";
-    EXPECT_TRUE(window.grab().save(file, "PNG"));
+    ShootWhole(window, "F_Nota_Entrada_Detalhe_Novo");
+    ExpectColumnTitlesWhole(window, "F_Nota_Entrada_Detalhe_Novo");
+    EXPECT_GT(window.width(), 800);
     auto& detalhe = dynamic_cast<TF_Nota_Entrada_Detalhe_Novo&>(*lista->F_Nota_Entrada_Detalhe_Novo);
+    // The note's amounts whole too.
+    UserInput::SelectTab(*detalhe.PageControl1, *detalhe.TabSheetDados);
+    QApplication::processEvents();
+    ShootWhole(window, "F_Nota_Entrada_Detalhe_Novo_Dados");
     UserInput::SelectTab(*detalhe.PageControl1, *detalhe.TabSheetConferencia);
     QApplication::processEvents();
     auto* gate = Widget<QTableView>(window, "cxGridDBRecepcaoFisica");
     ASSERT_EQ(gate->model()->rowCount(), 2);
     EXPECT_EQ(gate->model()->data(gate->model()->index(0, 6)).toString(), "-50,0000") << "the weight short";
-    EXPECT_TRUE(window.grab().save(conferencia, "PNG"));
+    ShootWhole(window, "F_Nota_Entrada_Detalhe_Novo_Conferencia");
+    ExpectColumnTitlesWhole(window, "F_Nota_Entrada_Detalhe_Novo_Conferencia");
     QTest::mouseClick(Widget<QToolButton>(window, "B_Sair"), Qt::LeftButton);
   });
   lista->B_AlteraClick(nullptr);
   lista.reset();
   RemoveEntrada("TF_Nota_Entrada_Detalhe_Novo");
-
-  const QImage image(file);
-  ASSERT_FALSE(image.isNull());
-  EXPECT_GT(image.width(), 800);
-  EXPECT_GT(Colours(image), 4) << "the window looks blank";
-  if (!kept) std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The item form drawn off screen over a stored item with its taxes: what the clerk sees
 // after the note's "Modifica". The picture is kept in RECV_SCREENSHOT_DIR when that is set.
-#include "ui_qt/tests/qt_fixture.h"
+#include "ui_qt/tests/screenshot_fixture.h"
 
 #include "receipt/U_Nota_Entrada_Detalhe_Novo.h"
 #include "receipt/U_Nota_Entrada_Novo.h"
@@ -8,25 +8,13 @@
 #include "receipt_items/U_Nota_Entrada_Detalhe_Item_Novo.h"
 #include "receipt_items/entradas_itens.h"
 
-#include <QImage>
 #include <QLineEdit>
-#include <QSet>
 #include <QTest>
 #include <QToolButton>
 
-#include <cstdlib>
-#include <filesystem>
-
 namespace {
 
-int Colours(const QImage& image) {
-  QSet<QRgb> colours;
-  for (int y = 0; y < image.height(); y += 3)
-    for (int x = 0; x < image.width(); x += 3) colours.insert(image.pixel(x, y));
-  return static_cast<int>(colours.size());
-}
-
-TEST_F(QtDriverTest, ItemFormRendersTheItemWithItsTaxes) {
+TEST_F(QtScreenshotTest, ItemFormRendersTheItemWithItsTaxes) {
   server.exec(
       "UPDATE norva.config_norva SET ativa_nota_entrada_unificada = 1;"
       "INSERT INTO norva_fin.indice (codigo_indice, descricao) VALUES (1, 'REAL');"
@@ -54,12 +42,6 @@ TEST_F(QtDriverTest, ItemFormRendersTheItemWithItsTaxes) {
       " (1, 1, 502, 601, 'SC', 50, 1250, 25, 1250, 1250, 0.82, 'C', 1102, '000', 18, 1250, 225, 1)");
   RegistraEntradas(EntradasRecepcao());
   RegistraEntradas(EntradasItens());
-  const char* kept = std::getenv("RECV_SCREENSHOT_DIR");
-  const std::filesystem::path dir =
-      kept ? std::filesystem::path(kept) : std::filesystem::temp_directory_path() / ("item_" + server.name());
-  std::filesystem::create_directories(dir);
-  const QString file = QString::fromStdString((dir / "F_Nota_Entrada_Detalhe_Item_Novo.png").string());
-
   ComponentPtr<TF_Nota_Entrada_Novo> lista = MakeComponent<TF_Nota_Entrada_Novo>(nullptr);
   lista->FormShow(lista.get());
   lista->b_executaClick(nullptr);
@@ -82,7 +64,23 @@ TEST_F(QtDriverTest, ItemFormRendersTheItemWithItsTaxes) {
     for (const auto& [edit, texto] : std::initializer_list<std::pair<const char*, const char*>>{
              {"edtIcmsDiferido", "0,0000"}, {"DBEdit45", "0,00"}, {"DBEditObsAliq", "0,00"}})
       EXPECT_EQ(Widget<QLineEdit>(window, edit)->text().toStdString(), texto) << edit;
-    EXPECT_TRUE(window.grab().save(file, "PNG"));
+    ShootWhole(window, "F_Nota_Entrada_Detalhe_Item_Novo");
+    // The note's shares and their captions clear of the application box and of each other.
+    const auto Area = [&](const char* nome) {
+      QWidget* w = window.findChild<QWidget*>(nome);
+      return w ? QRect(w->mapTo(&window, QPoint(0, 0)), w->size()) : QRect();
+    };
+    const QRect caixa = Area("pnlAplicacaoDireta");
+    const char* partes[] = {"lblDespesasAcessorias", "DBText18", "lblDescontoNota", "txtDescontoNota"};
+    for (const char* a : partes) {
+      EXPECT_FALSE(Area(a).isNull()) << a;
+      EXPECT_FALSE(Area(a).intersects(caixa)) << a;
+      for (const char* b : partes)
+        if (a != b) {
+          EXPECT_FALSE(Area(a).intersects(Area(b))) << a << " " << b;
+        }
+    }
+    EXPECT_GT(window.width(), 800);
     item->MainTable->Cancel();  // leaves without the save question
     QTest::mouseClick(Widget<QToolButton>(window, "B_Sair"), Qt::LeftButton);
   });
@@ -90,12 +88,6 @@ TEST_F(QtDriverTest, ItemFormRendersTheItemWithItsTaxes) {
   lista.reset();
   RemoveEntrada("TF_Nota_Entrada_Detalhe_Novo");
   RemoveEntrada("TF_Nota_Entrada_Detalhe_Item_Novo");
-
-  const QImage image(file);
-  ASSERT_FALSE(image.isNull());
-  EXPECT_GT(image.width(), 800);
-  EXPECT_GT(Colours(image), 4) << "the window looks blank";
-  if (!kept) std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -7,9 +7,11 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QImage>
 #include <QLabel>
 #include <QSet>
+#include <QTableView>
 
 #include <cstdlib>
 #include <filesystem>
@@ -25,6 +27,9 @@ protected:
   ~QtScreenshotTest() override {
     if (!kept_) std::filesystem::remove_all(dir_);
   }
+
+  // The folder the pictures go to; a test keeps its other drawings (report pages) there too.
+  const std::filesystem::path& Pasta() const { return dir_; }
 
   // The demo rows of server/ in the test's database.
   void CarregaDemo() {
@@ -71,6 +76,24 @@ protected:
     }
     for (QGroupBox* g : window.findChildren<QGroupBox*>())
       cut(g, g->title(), g->fontMetrics().horizontalAdvance(g->title()) + 8);
+  }
+
+  // Every visible grid's column titles are whole: each column at least as wide as its title,
+  // but for the titles in `cortados` (a column whose width the screen fixes below its title).
+  static void ExpectColumnTitlesWhole(QWidget& window, const std::string& name, const QSet<QString>& cortados = {}) {
+    for (QTableView* grade : window.findChildren<QTableView*>()) {
+      QHeaderView* titulos = grade->horizontalHeader();
+      if (!grade->isVisibleTo(&window) || !titulos->isVisibleTo(&window) || !grade->model()) continue;
+      for (int c = 0; c < titulos->count(); ++c) {
+        const QString titulo = grade->model()->headerData(c, Qt::Horizontal).toString();
+        const int precisa = titulos->fontMetrics().horizontalAdvance(titulo) + 8;
+        if (titulos->isSectionHidden(c) || titulo.trimmed().isEmpty() || cortados.contains(titulo) ||
+            titulos->sectionSize(c) >= precisa)
+          continue;
+        ADD_FAILURE() << name << ": " << grade->objectName().toStdString() << " column \"" << titulo.toStdString()
+                      << "\" is " << titulos->sectionSize(c) << " wide, needs " << precisa;
+      }
+    }
   }
 
 private:

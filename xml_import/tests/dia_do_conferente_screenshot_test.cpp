@@ -6,21 +6,19 @@
 #include "xml_import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
 #include "xml_import/entradas_importacao.h"
 
-#include "ui_qt/tests/qt_fixture.h"
+#include "ui_qt/tests/screenshot_fixture.h"
 
 #include "core/call_registry.h"
 #include "platform/ui/db_grid.h"
 
 #include <QFontMetrics>
 #include <QHeaderView>
-#include <QImage>
 #include <QLabel>
 #include <QTableView>
 #include <QTest>
 #include <QToolButton>
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -35,7 +33,7 @@ std::string Le(const std::string& caminho) {
   return texto.str();
 }
 
-class DiaDoConferenteScreenshotTest : public QtDriverTest {
+class DiaDoConferenteScreenshotTest : public QtScreenshotTest {
 protected:
   DiaDoConferenteScreenshotTest() {
     std::vector<std::filesystem::path> demo;
@@ -50,11 +48,6 @@ protected:
 };
 
 TEST_F(DiaDoConferenteScreenshotTest, TheImportFormShowsTheDaysNfeWholeAtADesksSize) {
-  const char* kept = std::getenv("RECV_SCREENSHOT_DIR");
-  const std::filesystem::path dir =
-      kept ? std::filesystem::path(kept) : std::filesystem::temp_directory_path() / ("dia_" + server.name());
-  std::filesystem::create_directories(dir);
-  const QString file = QString::fromStdString((dir / "F_Nota_Entrada_DE_PARA_Produtos_V3_Novo_Dia.png").string());
   WhenShown("F_Nota_Entrada_DE_PARA_Produtos_V3_Novo", [&](QWidget& window) {
     TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo& f = *F_Nota_Entrada_DE_PARA_Produtos_V3_Novo;
     f.edt_Data->SetText(DateToStr(Date() - 1));
@@ -79,8 +72,7 @@ TEST_F(DiaDoConferenteScreenshotTest, TheImportFormShowsTheDaysNfeWholeAtADesksS
         EXPECT_LE(medida.horizontalAdvance(titulo) + 8, titulos->sectionSize(c)) << nome << " " << titulo.toStdString();
       }
     }
-    const QImage picture = window.grab().toImage();
-    EXPECT_TRUE(picture.save(file, "PNG"));
+    ShootWhole(window, "F_Nota_Entrada_DE_PARA_Produtos_V3_Novo_Dia");
     QTest::mouseClick(Widget<QToolButton>(window, "B_Sair"), Qt::LeftButton);
   });
   // The supplier's open advances: not for this note.

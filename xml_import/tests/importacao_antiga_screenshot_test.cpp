@@ -8,7 +8,7 @@
 #include "xml_import/U_Nota_Entrada_DE_PARA_Produtos_V2.h"
 #include "xml_import/U_Nota_Entrada_DE_PARA_Produtos_V3.h"
 
-#include "ui_qt/tests/qt_fixture.h"
+#include "ui_qt/tests/screenshot_fixture.h"
 
 #include "framework/C_PesquisaGlobal5.h"
 
@@ -42,7 +42,7 @@ std::string Le(const std::string& caminho) {
   return texto.str();
 }
 
-class ImportacaoAntigaScreenshotTest : public QtDriverTest {
+class ImportacaoAntigaScreenshotTest : public QtScreenshotTest {
 protected:
   ImportacaoAntigaScreenshotTest() {
     std::vector<std::filesystem::path> demo;
@@ -54,21 +54,12 @@ protected:
     if (!F_PesquisaGlobal5) Application->CreateForm(F_PesquisaGlobal5);
   }
 
-  QString Arquivo(const char* nome) {
-    const char* kept = std::getenv("RECV_SCREENSHOT_DIR");
-    const std::filesystem::path dir =
-        kept ? std::filesystem::path(kept) : std::filesystem::temp_directory_path() / ("xml_antigo_" + server.name());
-    std::filesystem::create_directories(dir);
-    return QString::fromStdString((dir / nome).string());
-  }
-  static void Grava(QWidget& window, const QString& arquivo) {
+  // The window drawn again and kept whole (ShootWhole), with more than a few colours.
+  void Grava(QWidget& window, const std::string& nome) {
     window.repaint();
     QTest::qWait(50);
-    const QImage picture = window.grab().toImage();
-    EXPECT_LE(picture.width(), 1366);
-    EXPECT_LE(picture.height(), 768);
-    EXPECT_GT(Colours(picture), 8) << "the window is not blank";
-    EXPECT_TRUE(picture.save(arquivo, "PNG"));
+    ShootWhole(window, nome);
+    EXPECT_GT(Colours(window.grab().toImage()), 8) << "the window is not blank";
   }
 
   // The form made as the dialog makes it, shown; the entry date typed; the picture taken.
@@ -80,15 +71,12 @@ protected:
     ASSERT_NE(f, nullptr);
     auto& forma = dynamic_cast<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo&>(*f);
     WhenShown(f->Name(), [&](QWidget& window) {
-      // Maximised on a 1366x768 screen.
-      window.showNormal();
-      window.resize(1366, 768);
       QTest::qWait(50);
       QLineEdit* data = Widget<QLineEdit>(window, "edt_Data");
       data->setFocus();
       QTest::keyClicks(data, "11/12/2026");
       confere(forma, window);
-      Grava(window, Arquivo(arquivo));
+      Grava(window, arquivo);
       QTest::mouseClick(Widget<QToolButton>(window, "B_Sair"), Qt::LeftButton);
     });
     f->ShowModal();
@@ -104,7 +92,7 @@ TEST_F(ImportacaoAntigaScreenshotTest, TheDialogAsTheListShowsIt) {
     EXPECT_EQ(Widget<QLabel>(window, "lblComando")->text(), QStringLiteral("Chave de Acesso"));
     QLineEdit* chave = Widget<QLineEdit>(window, "edt_ChaveAcesso");
     QTest::keyClicks(chave, "51261222904175000166550010001234561482130571");
-    Grava(window, Arquivo("F_Dados_XML.png"));
+    Grava(window, "F_Dados_XML");
     QTest::mouseClick(Widget<QToolButton>(window, "B_Sair"), Qt::LeftButton);
   });
   dialogo->ImportaXML(nullptr, 1);
@@ -112,7 +100,7 @@ TEST_F(ImportacaoAntigaScreenshotTest, TheDialogAsTheListShowsIt) {
 
 TEST_F(ImportacaoAntigaScreenshotTest, TheThirdGenerationOverTheNFe) {
   Desenha<TF_Nota_Entrada_DE_PARA_Produtos_V3>(
-      &CriaImportacaoXmlAntigaV3, "nfe400_quimica_mt.xml", false, "F_Nota_Entrada_DE_PARA_Produtos_V3_NFe.png",
+      &CriaImportacaoXmlAntigaV3, "nfe400_quimica_mt.xml", false, "F_Nota_Entrada_DE_PARA_Produtos_V3_NFe",
       [](TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo& f, QWidget& window) {
         EXPECT_EQ(window.windowTitle(), QStringLiteral("Importação de XML CTe 3.00 e NFe 4.00"));
         EXPECT_EQ(Widget<QLabel>(window, "L_Remetente")->text(), QStringLiteral("QUÍMICA SANTA LUZIA LTDA"));
@@ -125,7 +113,7 @@ TEST_F(ImportacaoAntigaScreenshotTest, TheThirdGenerationOverTheNFe) {
 
 TEST_F(ImportacaoAntigaScreenshotTest, TheThirdGenerationOverTheCTe) {
   Desenha<TF_Nota_Entrada_DE_PARA_Produtos_V3>(
-      &CriaImportacaoXmlAntigaV3, "cte300_transportadora.xml", true, "F_Nota_Entrada_DE_PARA_Produtos_V3_CTe.png",
+      &CriaImportacaoXmlAntigaV3, "cte300_transportadora.xml", true, "F_Nota_Entrada_DE_PARA_Produtos_V3_CTe",
       [](TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo& f, QWidget&) {
         EXPECT_EQ(f.RxMemoryDocRelacionados.RecordCount(), 2);
         EXPECT_TRUE(f.grpDocReferenciados->Visible());
@@ -135,7 +123,7 @@ TEST_F(ImportacaoAntigaScreenshotTest, TheThirdGenerationOverTheCTe) {
 
 TEST_F(ImportacaoAntigaScreenshotTest, TheSecondGenerationOverTheNFe) {
   Desenha<TF_Nota_Entrada_DE_PARA_Produtos_V2>(
-      &CriaImportacaoXmlAntigaV2, "nfe310_quimica_mt.xml", false, "F_Nota_Entrada_DE_PARA_Produtos_V2_NFe.png",
+      &CriaImportacaoXmlAntigaV2, "nfe310_quimica_mt.xml", false, "F_Nota_Entrada_DE_PARA_Produtos_V2_NFe",
       [](TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo&, QWidget& window) {
         EXPECT_EQ(window.windowTitle(), QStringLiteral("Importação de XML CTe 2.00 e NFe 3.10"));
         EXPECT_EQ(Widget<QLabel>(window, "L_Documento")->text(), QStringLiteral("65432"));
@@ -147,7 +135,7 @@ TEST_F(ImportacaoAntigaScreenshotTest, TheSecondGenerationOverTheNFe) {
 TEST_F(ImportacaoAntigaScreenshotTest, TheFirstGenerationOverBothDocuments) {
   Desenha<TF_Nota_Entrada_DE_PARA_Produtos>(
       &CriaImportacaoXmlAntiga<TF_Nota_Entrada_DE_PARA_Produtos>, "nfe200_quimica_mt.xml", false,
-      "F_Nota_Entrada_DE_PARA_Produtos_NFe.png", [](TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo& f, QWidget& window) {
+      "F_Nota_Entrada_DE_PARA_Produtos_NFe", [](TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo& f, QWidget& window) {
         EXPECT_EQ(window.windowTitle(), QStringLiteral("Importação de XML"));
         EXPECT_EQ(Widget<QLabel>(window, "L_Valor")->text(), QStringLiteral("197,50"));
         QLineEdit* categoria = Widget<QLineEdit>(window, "edt_CategoriaEntrada");
@@ -160,7 +148,7 @@ TEST_F(ImportacaoAntigaScreenshotTest, TheFirstGenerationOverBothDocuments) {
       });
   Desenha<TF_Nota_Entrada_DE_PARA_Produtos>(
       &CriaImportacaoXmlAntiga<TF_Nota_Entrada_DE_PARA_Produtos>, "cte104_transportadora.xml", true,
-      "F_Nota_Entrada_DE_PARA_Produtos_CTe.png", [](TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo& f, QWidget& window) {
+      "F_Nota_Entrada_DE_PARA_Produtos_CTe", [](TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo& f, QWidget& window) {
         EXPECT_EQ(window.windowTitle(), QStringLiteral("Importação de XML"));
         EXPECT_EQ(f.nEspecie, "CTE");
         EXPECT_EQ(f.RxMemoryDocRelacionados.RecordCount(), 4) << "the notes and the key under the sender";
@@ -185,7 +173,7 @@ TEST_F(ImportacaoAntigaScreenshotTest, TheThirdGenerationHalfMappedWithItsOrderL
               " codigo_material, quantidade, quantidade_recebida, valor_unitario, valor_total, aprovado)"
               " VALUES (86015, 2026, 15, 1402, 400, 0, 12.00, 4800.00, 1)");
   Desenha<TF_Nota_Entrada_DE_PARA_Produtos_V3>(
-      &CriaImportacaoXmlAntigaV3, "nfe400_quimica_mt.xml", false, "F_Nota_Entrada_DE_PARA_Produtos_V3_Itens.png",
+      &CriaImportacaoXmlAntigaV3, "nfe400_quimica_mt.xml", false, "F_Nota_Entrada_DE_PARA_Produtos_V3_Itens",
       [](TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo& f, QWidget& window) {
         QLineEdit* categoria = Widget<QLineEdit>(window, "edt_CategoriaEntrada");
         categoria->setFocus();
@@ -209,7 +197,7 @@ TEST_F(ImportacaoAntigaScreenshotTest, TheThirdGenerationHalfMappedWithItsOrderL
 // payables, the first pre-approved, the buttons off.
 TEST_F(ImportacaoAntigaScreenshotTest, TheThirdGenerationsFreightTitlesByTheCarriersRule) {
   Desenha<TF_Nota_Entrada_DE_PARA_Produtos_V3>(
-      &CriaImportacaoXmlAntigaV3, "cte300_transportadora.xml", true, "F_Nota_Entrada_DE_PARA_Produtos_V3_Titulos.png",
+      &CriaImportacaoXmlAntigaV3, "cte300_transportadora.xml", true, "F_Nota_Entrada_DE_PARA_Produtos_V3_Titulos",
       [](TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo& f, QWidget& window) {
         QLineEdit* categoria = Widget<QLineEdit>(window, "edt_CategoriaEntrada");
         categoria->setFocus();
@@ -232,10 +220,8 @@ TEST_F(ImportacaoAntigaScreenshotTest, TheDivergenceReportOfTheOlderForm) {
   bool mostrado = false;
   WhenShown("F_Preview", [&](QWidget& window) {
     mostrado = true;
-    window.showNormal();
-    window.resize(1366, 768);
     QTest::qWait(50);
-    Grava(window, Arquivo("F_Nota_Entrada_DE_PARA_Produtos_V3_Divergencias.png"));
+    Grava(window, "F_Nota_Entrada_DE_PARA_Produtos_V3_Divergencias");
     QTest::mouseClick(Widget<QToolButton>(window, "B_Sair"), Qt::LeftButton);
   });
   forma.B_NovoClick(forma.B_Novo);

@@ -5,7 +5,7 @@
 #include "xml_import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
 #include "xml_import/entradas_importacao.h"
 
-#include "ui_qt/tests/qt_fixture.h"
+#include "ui_qt/tests/screenshot_fixture.h"
 
 #include "core/call_registry.h"
 #include "framework/C_PesquisaGlobal5.h"
@@ -41,7 +41,7 @@ std::string Le(const std::string& caminho) {
   return texto.str();
 }
 
-class ImportacaoScreenshotTest : public QtDriverTest {
+class ImportacaoScreenshotTest : public QtScreenshotTest {
 protected:
   ImportacaoScreenshotTest() {
     std::vector<std::filesystem::path> demo;
@@ -63,11 +63,6 @@ protected:
   // its own lookup built.
   void Desenha(const char* documento, const char* tipo, int categoria, const char* arquivo,
                std::function<void(TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo&, QWidget&)> confere, bool V2 = false) {
-    const char* kept = std::getenv("RECV_SCREENSHOT_DIR");
-    const std::filesystem::path dir =
-        kept ? std::filesystem::path(kept) : std::filesystem::temp_directory_path() / ("xml_" + server.name());
-    std::filesystem::create_directories(dir);
-    const QString file = QString::fromStdString((dir / arquivo).string());
     const char* forma = V2 ? "F_Nota_Entrada_DE_PARA_Produtos_V2_Novo" : "F_Nota_Entrada_DE_PARA_Produtos_V3_Novo";
     WhenShown(forma, [&](QWidget& window) {
       TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo& f =
@@ -90,9 +85,8 @@ protected:
       }
       QTest::qWait(50);
       confere(f, window);
-      const QImage picture = window.grab().toImage();
-      EXPECT_GT(Colours(picture), 8) << "the window is not blank";
-      EXPECT_TRUE(picture.save(file, "PNG"));
+      ShootWhole(window, arquivo);
+      EXPECT_GT(Colours(window.grab().toImage()), 8) << "the window is not blank";
       QTest::mouseClick(Widget<QToolButton>(window, "B_Sair"), Qt::LeftButton);
     });
     ChamaEntrada(V2 ? "TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo" : "TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo",
@@ -103,7 +97,7 @@ protected:
 };
 
 TEST_F(ImportacaoScreenshotTest, TheNFeFormShowsItsHeaderPayablesAndItems) {
-  Desenha("nfe400_quimica_mt.xml", "NFE", 60001, "F_Nota_Entrada_DE_PARA_Produtos_V3_Novo_NFe.png",
+  Desenha("nfe400_quimica_mt.xml", "NFE", 60001, "F_Nota_Entrada_DE_PARA_Produtos_V3_Novo_NFe",
           [](TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo& f, QWidget& window) {
             EXPECT_EQ(Widget<QLabel>(window, "L_Remetente")->text(), QStringLiteral("QUÍMICA SANTA LUZIA LTDA"));
             EXPECT_EQ(Widget<QLabel>(window, "lblCategoria")->text(),
@@ -113,7 +107,7 @@ TEST_F(ImportacaoScreenshotTest, TheNFeFormShowsItsHeaderPayablesAndItems) {
 }
 
 TEST_F(ImportacaoScreenshotTest, TheCTeFormShowsItsReferencedDocuments) {
-  Desenha("cte300_transportadora.xml", "CTE", 60002, "F_Nota_Entrada_DE_PARA_Produtos_V3_Novo_CTe.png",
+  Desenha("cte300_transportadora.xml", "CTE", 60002, "F_Nota_Entrada_DE_PARA_Produtos_V3_Novo_CTe",
           [](TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo& f, QWidget& window) {
             EXPECT_EQ(f.RxMemoryDocRelacionados.RecordCount(), 2);
             EXPECT_EQ(f.RxMTitulos.RecordCount(), 3) << "the carrier's instalments";
@@ -129,7 +123,7 @@ TEST_F(ImportacaoScreenshotTest, TheCTeFormShowsItsReferencedDocuments) {
 }
 
 TEST_F(ImportacaoScreenshotTest, TheLinksPanelShowsTheChosenPurchaseOrders) {
-  Desenha("nfe400_quimica_mt.xml", "NFE", 60001, "F_Nota_Entrada_DE_PARA_Produtos_V3_Novo_Vinculos.png",
+  Desenha("nfe400_quimica_mt.xml", "NFE", 60001, "F_Nota_Entrada_DE_PARA_Produtos_V3_Novo_Vinculos",
           [](TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo& f, QWidget& window) {
             EXPECT_TRUE(f.gbOrdemCompra->Visible());
             TMemoryData& o = f.RxMemoryOrdemCompra;
@@ -150,7 +144,7 @@ TEST_F(ImportacaoScreenshotTest, TheLinksPanelShowsTheChosenPurchaseOrders) {
 }
 
 TEST_F(ImportacaoScreenshotTest, TheOlderFormShowsEachFreightComponentAndThePaperNotes) {
-  Desenha("cte200_transportadora.xml", "CTE", 60002, "F_Nota_Entrada_DE_PARA_Produtos_V2_Novo_CTe.png",
+  Desenha("cte200_transportadora.xml", "CTE", 60002, "F_Nota_Entrada_DE_PARA_Produtos_V2_Novo_CTe",
           [](TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo& f, QWidget& window) {
             EXPECT_EQ(window.windowTitle(), QStringLiteral("Importação de XML CTe 2.00 e NFe 3.10"));
             EXPECT_EQ(f.RxMemoryData.RecordCount(), 3);
@@ -167,14 +161,8 @@ TEST_F(ImportacaoScreenshotTest, TheAdvancePickerShowsItsCaptionsWholeAndItsAmou
               " numero_titulo, data_emissao, data_vencimento, data_baixa, valor, origem, situacao_aprovacao) VALUES"
               " (60010, 1, 2004, 'AD-60010', DATE '2026-11-20', DATE '2026-12-20', DATE '2026-11-21', 24000, 'A', 'A'),"
               " (60011, 1, 2004, 'AD-60011', DATE '2026-11-25', DATE '2026-12-25', DATE '2026-11-26', 980.5, 'A', 'A')");
-  const char* kept = std::getenv("RECV_SCREENSHOT_DIR");
-  const std::filesystem::path dir =
-      kept ? std::filesystem::path(kept) : std::filesystem::temp_directory_path() / ("xml_" + server.name());
-  std::filesystem::create_directories(dir);
   AnswerMessage("Sim");
   WhenShown("F_Nota_Entrada_Detalhe_Titulo_Adiantamento_V3", [&](QWidget& window) {
-    EXPECT_LE(window.frameGeometry().width(), 1366);
-    EXPECT_LE(window.frameGeometry().height(), 768);
     QTableView* grade = Widget<QTableView>(window, "DBGrid1");
     ASSERT_NE(grade, nullptr);
     QHeaderView* titulos = grade->horizontalHeader();
@@ -191,8 +179,7 @@ TEST_F(ImportacaoScreenshotTest, TheAdvancePickerShowsItsCaptionsWholeAndItsAmou
           valores += grade->model()->index(r, c).data().toString().toStdString() + ";";
       }
     EXPECT_EQ(valores, "24.000,00;0,00;980,50;0,00;");
-    EXPECT_TRUE(window.grab().save(QString::fromStdString((dir / "F_Nota_Entrada_Detalhe_Titulo_Adiantamento_V3.png").string()),
-                                   "PNG"));
+    ShootWhole(window, "F_Nota_Entrada_Detalhe_Titulo_Adiantamento_V3");
     window.close();
   });
   WhenShown("F_Nota_Entrada_DE_PARA_Produtos_V3_Novo",

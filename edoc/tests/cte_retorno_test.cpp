@@ -580,6 +580,39 @@ TEST_F(CTeCancelamentoTest, AcceptedCodesCommitTheCancellationOthersRollItBack) 
   }
 }
 
+// A hostile server's answers to the cancellation event, in the table's cases the event answer
+// (protocol, code, text) can carry: none cancels the CT-e, which stays in processing as the
+// unconfirmed cancellation leaves it, and a red line says what came.
+TEST_F(CTeCancelamentoTest, HostileCancellationAnswersCancelNothing) {
+  int id = 88700;
+  for (const TRespostaHostil& c : Hostis()) {
+    std::string resposta;
+    std::string mensagem = c.mensagem;
+    if (!c.linha.empty()) {
+      resposta = c.linha;
+      mensagem = "não confirmou o cancelamento do CTe";
+    } else if (c.codigo != "100") {
+      resposta = c.protocolo + "|" + c.codigo + "|Evento com codigo " + c.codigo;
+      mensagem = "Evento com codigo 0";
+    } else if (c.protocolo.size() != 15) {
+      resposta = c.protocolo + "|135|Evento registrado e vinculado a CT-e";
+    } else {
+      continue;  // the key, XML and date come from the consult after a confirmed cancellation
+    }
+    SCOPED_TRACE(c.caso);
+    LimpaClausulaIn(15);
+    Autorizado(++id);
+    stub.DefineResposta("/cte/cancela", resposta);
+    Cancela({1});
+    EXPECT_EQ(Coluna(id, "SITUACAO"), "P");
+    EXPECT_EQ(Coluna(id, "NUMERO_PROTOCOLO_CANCELAMENTO"), "<nulo>");
+    bool avisado = false;
+    for (const auto& l : linhasLog)
+      avisado |= l.Cor == clRed && l.Texto.find(mensagem) != std::string::npos && l.Texto.size() < 4000;
+    EXPECT_TRUE(avisado) << Log().substr(0, 2000);
+  }
+}
+
 // The checks before anything changes: a CT-e not authorised, nothing marked, a SCAN CT-e out of
 // the SCAN mode, the No answer, a dialog closed without confirming, an MDF-e that carries the
 // CT-e, a received title.

@@ -285,7 +285,7 @@ TF_eDoc::TF_eDoc(TComponent* AOwner) : TF_Single_Form5(AOwner) {
   DBTextDFe4->OnClick = Bind(this, &F::DBText4Click);
 
   auto botaoAba = [&](TTabSheet* t, const char* nome, const char* titulo, int ordem) {
-    return Add<TButton>(this, nome, {.Parent = t, .Bounds = {8 + ordem * 130, 236, 124, 26}, .Caption = titulo});
+    return Add<TButton>(this, nome, {.Parent = t, .Bounds = {8 + ordem * 130, 236, 126, 26}, .Caption = titulo});
   };
   DBTVCte = Add<TDBGrid>(this, "DBTVCte", {.Parent = TabSheetCTe, .Bounds = {4, 4, 608, 226}, .DataSource = &DS_Cte});
   SetColumns(DBTVCte, {{.FieldName = "SEL", .Title = "", .Width = 28, .Editor = ceCheckBox},
@@ -418,7 +418,7 @@ TF_eDoc::TF_eDoc(TComponent* AOwner) : TF_Single_Form5(AOwner) {
        true},
   };
   for (const TLinhaBotao& b : botoes)
-    *b.Botao = Add<TButton>(this, b.Nome, {.Parent = Panel1, .Bounds = {6 + b.Coluna * 119, 24 + b.Linha * 30, 114, 27},
+    *b.Botao = Add<TButton>(this, b.Nome, {.Parent = Panel1, .Bounds = {6 + b.Coluna * 119, 24 + b.Linha * 30, 116, 27},
                                            .Caption = b.Titulo, .Visible = b.Visivel, .OnClick = b.Clique});
 
   pnlGerenciador = Add<TPanel>(this, "pnlGerenciador", {.Parent = Panel1, .Bounds = {2, 178, 360, 366}});

@@ -461,6 +461,8 @@ public:
   std::string consultarNFSeExistente(const std::string& linha);
   bool nfseEncontrada(const std::string& resposta);
   void lerRetornoNFSe(const std::string& linha, TRetornoManager& result);
+  // Refuses an answer that may not change a note (one of `notas`), or that has no situation.
+  void conferirRetornoNFSe(const TRetornoManager& r, const std::vector<double>& notas) const;
   void atualizarSituacaoNFSe(const TRetornoManager& r);
   void descartarNFSe(double id_nota);
   void ajustarStatusNFSe();

@@ -5,6 +5,7 @@
 #include "core/caminhos_edoc.h"
 #include "core/clausula_in.h"
 #include "core/rotinas_tela.h"
+#include "edoc/retorno_edoc.h"
 #include "platform/base/exceptions.h"
 #include "platform/base/text.h"
 #include "platform/db/field_values.h"
@@ -72,6 +73,11 @@ std::vector<std::string> LinhasRespostaCTe(const std::string& resposta) {
 }
 
 void Avisa(const std::string& texto) { MessageDlg(texto, mtWarning, {mbOK}); }
+
+std::string NaoRespondido(const std::string& numero) {
+  return "CTe " + numero + ": o Manager eDoc não retornou a situação deste CTe. Ele permanece em processamento; use "
+         "o Resolve para consultá-lo.";
+}
 
 }  // namespace
 
@@ -179,6 +185,7 @@ void TF_eDoc::enviarLoteCTe(TQuery& selecao, TRetornoManager& result) {
     const double numero = gerarLoteEnvioCTe(texto);
     texto.Add("Formato=tx2");
     bool algum = false;
+    std::vector<std::pair<std::string, bool>> enviados;  // number, named by an answer line
     for (selecao.First(); !selecao.Eof(); selecao.Next()) {
       const std::string documento = Texto(selecao, "NUMERO_DOCUMENTO");
       TCTe cte;
@@ -196,6 +203,7 @@ void TF_eDoc::enviarLoteCTe(TQuery& selecao, TRetornoManager& result) {
       }
       for (const auto& linha : cte.CTe) texto.Add(linha);
       exibirLog("CTe " + documento + " adicionado ao lote.", clBlack);
+      enviados.emplace_back(documento, false);
       algum = true;
     }
     if (algum) exibirLog("Enviando Lote...aguardando retorno da SEFAZ", clBlack);
@@ -211,6 +219,7 @@ void TF_eDoc::enviarLoteCTe(TQuery& selecao, TRetornoManager& result) {
         if (Texto(selecao, "CHAVE_ACESSO") != chave || chave.empty()) continue;
         TCTe cte;
         cte.id_cte = static_cast<int>(Num(selecao, "ID_CTE"));
+        for (auto& [numero, respondido] : enviados) respondido |= numero == Texto(selecao, "NUMERO_DOCUMENTO");
         try {
           TRetornoManager r;
           montarRetornoNFe(cte.id_cte, chave, r, false, modo.descricao, linha);
@@ -226,6 +235,9 @@ void TF_eDoc::enviarLoteCTe(TQuery& selecao, TRetornoManager& result) {
         break;
       }
     }
+    // A CT-e the answer does not name stays in processing; the clerk is told to resolve it.
+    for (const auto& [numero, respondido] : enviados)
+      if (!respondido) exibirLog(NaoRespondido(numero), clRed);
     return;
   }
   // 3. One request per CT-e, in the order of the shown grid.
@@ -256,7 +268,11 @@ void TF_eDoc::enviarLoteCTe(TQuery& selecao, TRetornoManager& result) {
     validaException(Post(CaminhoEDoc("cte/envia"), {"arquivo=" + UrlEncodeArquivo(TextoTX2CTe(texto))}));
     TRetornoManager r;
     consultarCTe(cte.chave_acesso, r, cte.id_cte);
-    if (r.situacao == "A") {
+    if (Trim(r.situacao).empty()) {
+      exibirLog(NaoRespondido(documento) + " O servidor respondeu: " + ResumoRetorno(r), clRed);
+    } else if (r.situacao != "A") {
+      exibirRetornoCTe(r);
+    } else {
       try {
         r.descricaoFormaEmissao = modo.descricao;
         tratarRetornoCTe(r, false);

@@ -251,12 +251,19 @@ void TF_eDoc::resolverCTe(double id_cte, const std::string& chave, TRetornoManag
 int TF_eDoc::validaRetornoCancelamentoCTe(const std::string& retorno, double id_cte, std::string& result) {
   const TRetornoCancelamentoCTe lido = LerRetornoCancelamentoCTe(retorno, delimitador);
   mensagemCancelamento_ = lido.Mensagem;
-  if (!lido.Aceito()) throw Exception(mensagemCancelamento_);
+  TRetornoManager dito;
+  dito.protocolo = lido.Protocolo;
+  dito.codigoRetorno = lido.Codigo;
+  dito.descricaoRetorno = lido.Mensagem;
+  // A refusal is told by the server's own text; an answer without one still says what came.
+  if (!lido.Aceito())
+    throw Exception(Trim(mensagemCancelamento_).empty()
+                        ? "Atenção! O Manager eDoc não confirmou o cancelamento do CTe. O servidor respondeu: " +
+                              ResumoRetorno(dito)
+                        : mensagemCancelamento_);
   const std::string& protocolo = lido.Protocolo;
   if (Trim(protocolo).empty() || Trim(protocolo).find_first_not_of("0123456789") != std::string::npos) {
-    TRetornoManager dito;
-    dito.codigoRetorno = lido.Codigo;
-    dito.descricaoRetorno = lido.Mensagem;
+    dito.protocolo.clear();
     throw Exception("Atenção! O retorno do Manager eDoc não foi aplicado: o cancelamento não traz o número do "
                     "protocolo. O servidor respondeu: " + ResumoRetorno(dito));
   }

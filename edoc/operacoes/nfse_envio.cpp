@@ -114,6 +114,9 @@ void TF_eDoc::enviarLoteNFSe(TQuery& selecao) {
     for (const auto& linha : nfse.NFe) texto.Add(linha);
     exibirLog("NFSe " + ultimoNumero + " adicionada ao lote.", clBlack);
   }
+  // Only an answer about one of the batch's notes may change a note.
+  std::vector<double> lote;
+  for (const auto& [id, numero] : numeros) lote.push_back(id);
   // 4.
   exibirLog("Enviando Lote...aguardando retorno...", clBlack);
   const std::string resposta = Post(CaminhoEDoc("nfse/envia"), {"arquivo=" + UrlEncodeArquivo(texto.Text())});
@@ -141,6 +144,7 @@ void TF_eDoc::enviarLoteNFSe(TQuery& selecao) {
       validaException(linha);
       TRetornoManager r;
       lerRetornoNFSe(Trim(linha), r);
+      conferirRetornoNFSe(r, lote);
       atualizarSituacaoNFSe(r);
       exibirRetornoNFe(r, "NFS-e");
     } catch (const EAbort&) {

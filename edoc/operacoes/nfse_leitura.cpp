@@ -5,6 +5,7 @@
 
 #include "platform/base/text.h"
 
+#include <algorithm>
 #include <cctype>
 #include <string_view>
 
@@ -60,4 +61,19 @@ TRpsNFSe RpsNFSeExistente(const std::string& linha) {
 
 bool NFSeJaExiste(const std::string& linha) {
   return UpperCase(linha).find("ESPDMANNFSEJAEXISTE") != std::string::npos;
+}
+
+std::optional<std::string> MotivoRetornoNFSeRecusado(const TRetornoManager& r, const std::vector<double>& notas) {
+  const std::string id = Trim(r.chaveAcesso);
+  if (!id.empty() && (!SoDigitos(id) || std::find(notas.begin(), notas.end(), r.id_documento) == notas.end()))
+    return "o retorno é de outra nota (código de integração " + id.substr(0, 60) + ")";
+  if (id.empty() && !Trim(r.situacao).empty()) return "o retorno não traz o código de integração da nota";
+  if (r.situacao == "A") {
+    const std::string protocolo = Trim(r.protocolo);
+    if (protocolo.empty() || protocolo.find_first_not_of("0123456789") != std::string::npos ||
+        protocolo.find_first_not_of('0') == std::string::npos)
+      return "a autorização não traz o número do protocolo";
+  }
+  if (!r.xmlDestinatario.empty()) return "o XML do retorno não é um XML válido deste documento";
+  return std::nullopt;
 }

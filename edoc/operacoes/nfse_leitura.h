@@ -3,7 +3,9 @@
 // or a short answer gives an empty piece, never a read past the text.
 #include "edoc/tipos_edoc.h"
 
+#include <optional>
 #include <string>
+#include <vector>
 
 // One NFS-e answer line by its own field list (protocol, integration id, reason, situation,
 // e-mail sent, addresses, cancellation and authorisation dates, RPS number, series, cancellation
@@ -26,3 +28,8 @@ TRpsNFSe RpsNFSeExistente(const std::string& linha);
 // Whether the answer line says the server already holds an NFS-e for the RPS
 // ("EspdManNFSeJaExiste", any case).
 bool NFSeJaExiste(const std::string& linha);
+
+// Why an NFS-e answer may not change a note, or nothing when it may: it names no note of
+// `notas` (another's, or none while it moves a situation), it authorises without a protocol, or
+// it carries an XML (an NFS-e answer brings none).
+std::optional<std::string> MotivoRetornoNFSeRecusado(const TRetornoManager& r, const std::vector<double>& notas);

@@ -5,6 +5,7 @@
 #include "edoc/U_eDoc.h"
 
 #include "core/caminhos_edoc.h"
+#include "edoc/retorno_edoc.h"
 #include "edoc/operacoes/nfse_leitura.h"
 #include "edoc/operacoes/nfse_municipio.h"
 
@@ -63,6 +64,7 @@ void TF_eDoc::resolverNFSe(TQuery& selecao) {
         exibirLog("Resolvendo NFSe...", clBlack);
         TRetornoManager r;
         lerRetornoNFSe(Trim(resposta), r);
+        conferirRetornoNFSe(r, {id});
         atualizarSituacaoNFSe(r);
         exibirRetornoNFe(r, "NFS-e");
       } else {
@@ -113,6 +115,15 @@ bool TF_eDoc::nfseEncontrada(const std::string& resposta) { return NfseEncontrad
 
 void TF_eDoc::lerRetornoNFSe(const std::string& linha, TRetornoManager& result) {
   result = LerRetornoNFSe(linha, delimitador);
+}
+
+void TF_eDoc::conferirRetornoNFSe(const TRetornoManager& r, const std::vector<double>& notas) const {
+  if (const auto motivo = MotivoRetornoNFSeRecusado(r, notas))
+    throw Exception("Atenção! O retorno do Manager eDoc não foi aplicado: " + *motivo + ". O servidor respondeu: " +
+                    ResumoRetorno(r));
+  if (Trim(r.situacao).empty())
+    throw Exception("Atenção! O Manager eDoc não retornou a situação da NFSe; ela fica como estava. O servidor "
+                    "respondeu: " + ResumoRetorno(r));
 }
 
 void TF_eDoc::atualizarSituacaoNFSe(const TRetornoManager& r) {

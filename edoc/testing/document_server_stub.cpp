@@ -24,6 +24,7 @@ struct TDocumentServerStub::TEstado {
   std::map<std::string, std::string> lotes;  // batch number -> the TX2 text
   bool autorizaLotes = false;
   std::vector<std::string> enviadas;  // the keys of every document an "*/envia" brought
+  std::vector<std::string> canceladas;  // the keys an "*/cancela" named (the demo's server)
   std::map<std::string, std::pair<TFalhaStub, int>> falhas;
   std::vector<TPedidoStub> pedidos;
 };
@@ -73,7 +74,7 @@ std::vector<std::string> ChavesDoTexto(const std::string& texto) {
 
 // The demo server's answer for an authorised document: the fields a consult's "Campos" list asks,
 // in its order, joined by "|".
-std::string LinhaAutorizada(const std::string& alvo, const std::string& chave) {
+std::string LinhaAutorizada(const std::string& alvo, const std::string& chave, bool cancelada = false) {
   const auto inicio = alvo.find("Campos=");
   if (inicio == std::string::npos) return "";
   const std::string lista = alvo.substr(inicio + 7, alvo.find('&', inicio) - inicio - 7);
@@ -92,7 +93,9 @@ std::string LinhaAutorizada(const std::string& alvo, const std::string& chave) {
     else if (campo == "chave" || campo == "idintegracao") valor = chave;
     else if (campo == "cstat") valor = "100";
     else if (campo == "xmotivo" || campo == "motivo") valor = "Autorizado o uso";
-    else if (campo == "situacao") valor = "AUTORIZADA";
+    else if (campo == "situacao") valor = cancelada ? "CANCELADA" : "AUTORIZADA";
+    else if (campo == "dtCancelamento" && cancelada) valor = agora;
+    else if (campo == "nprotcanc" && cancelada) valor = "2" + chave.substr(25, 9);
     else if (campo == "envemail") valor = "N";
     else if (campo == "dtAutorizacao") valor = agora;
     else if (campo == "nnf" || campo == "nct" || campo == "nmdf" || campo == "numero" || campo == "nrps") valor = numero;
@@ -207,7 +210,9 @@ TDocumentServerStub::TDocumentServerStub() : estado_(std::make_unique<TEstado>()
         // The demo's server: any other document it was sent is authorised.
         for (const std::string& chave : estado_->enviadas) {
           if (!resposta.empty() || !estado_->autorizaLotes) break;
-          if (alvo.find(chave) != std::string::npos) resposta = LinhaAutorizada(alvo, chave);
+          if (alvo.find(chave) != std::string::npos)
+            resposta = LinhaAutorizada(alvo, chave, std::find(estado_->canceladas.begin(), estado_->canceladas.end(),
+                                                               chave) != estado_->canceladas.end());
         }
         // An NFS-e the server does not hold: its query answers so, as the server does.
         if (resposta.empty() && caminho.size() >= 14 && caminho.compare(caminho.size() - 14, 14, "/nfse/consulta") == 0)
@@ -227,6 +232,10 @@ TDocumentServerStub::TDocumentServerStub() : estado_(std::make_unique<TEstado>()
           if (caminho.size() >= fim.size() && caminho.compare(caminho.size() - fim.size(), fim.size(), fim) == 0)
             resposta = texto;
       }
+      // The demo's server cancels what it is asked to: its consult answers the key cancelled.
+      if (estado_->autorizaLotes && caminho.size() >= 8 && caminho.compare(caminho.size() - 8, 8, "/cancela") == 0)
+        if (const auto chave = p.Campos.find("ChaveNota"); chave != p.Campos.end())
+          estado_->canceladas.push_back(chave->second);
       if (caminho.size() >= 6 && caminho.compare(caminho.size() - 6, 6, "/envia") == 0) {
         const auto arquivo = p.Campos.find("arquivo");
         if (arquivo != p.Campos.end()) {

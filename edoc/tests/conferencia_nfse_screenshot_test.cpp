@@ -38,7 +38,7 @@ TEST_F(ConferenciaNFSeScreenshotTest, TheCheckingDocumentShowsTheServicesAndTaxe
   bool mostrado = false;
   WhenShown("F_Preview", [&](QWidget& preview) {
     mostrado = true;
-    Shoot(preview, "F_eDoc_RelatorioNFSe");
+    ShootWhole(preview, "F_eDoc_RelatorioNFSe");
     preview.close();
   });
   TReportPreviewer* anterior = InstalaVisualizadorRelatorio();

@@ -5,6 +5,7 @@
 // mark in the CT-e grid leaves.
 #include "edoc/U_eDoc.h"
 #include "edoc/testing/document_server_stub.h"
+#include "edoc/tests/respostas_hostis.h"
 
 #include "core/clausula_in.h"
 #include "core/rotinas_tela.h"
@@ -84,6 +85,27 @@ protected:
   static std::string Coluna(int id, const std::string& coluna) {
     auto q = Consulta("SELECT " + coluna + " C FROM NORVA_FIS.CTE WHERE ID_CTE = :ID", {{"ID", N(id)}});
     return q->Fields(0).IsNull() ? "<nulo>" : Texto(*q, "C");
+  }
+
+  static std::vector<TRespostaHostil> Hostis() {
+    return RespostasHostis("131260000012345", "18/12/2026 10:15:42", "cteProc", Chave(99999));
+  }
+
+  // The consult by key and the XML download of the CT-e answer as the hostile case says.
+  void RespondeHostil(int id, const TRespostaHostil& c) {
+    const std::string chave = Chave(id % 100000);
+    stub.DefineDocumento(chave, c.linha.empty() ? c.protocolo + "|" + ChaveDoCaso(c, chave) + "|" + c.codigo +
+                                                      "|Autorizado o uso do CT-e|AUTORIZADA|S|||" + c.data + "|" +
+                                                      std::to_string(id % 100000) + "|1"
+                                                : c.linha);
+    stub.DefineXml(chave, c.xml.empty() ? "<cteProc><chCTe>" + chave + "</chCTe></cteProc>" : c.xml);
+  }
+
+  // A red line of the log holds `trecho`, short enough to read.
+  bool AvisadoEmVermelho(const std::string& trecho) const {
+    for (const auto& l : form->Log.Linhas())
+      if (l.Cor == clRed && l.Texto.find(trecho) != std::string::npos && l.Texto.size() < 4000) return true;
+    return false;
   }
 
   int Pedidos(const std::string& fim) const {
@@ -204,38 +226,13 @@ TEST_F(CTeRetornoTest, CancellationAnswerCodes) {
 // A hostile server's answers to the resolve of a CT-e in processing: none changes it, and each
 // leaves a red line saying what was refused.
 TEST_F(CTeRetornoTest, HostileAnswersToTheResolveChangeNoCTe) {
-  std::string ninho;
-  for (int i = 0; i < 20000; ++i) ninho += "<a>";
-  for (int i = 0; i < 20000; ++i) ninho += "</a>";
-  // The consult's fields; "@" stands for the CT-e's key. A `linha` replaces the whole line.
-  struct Caso {
-    const char* caso;
-    std::string protocolo = "131260000012345", chave = "@", codigo = "100", data = "18/12/2026 10:15:42", xml = {};
-    std::string linha = {};
-    const char* mensagem = "";
-  };
-  const Caso casos[] = {
-      {.caso = "other key", .chave = Chave(99999), .mensagem = "outra chave de acesso"},
-      {.caso = "code 0", .codigo = "0", .mensagem = "código de retorno 0"},
-      {.caso = "no protocol", .protocolo = "", .mensagem = "número do protocolo"},
-      {.caso = "garbage XML", .xml = "<cteProc><CTe></cteProc>", .mensagem = "XML do retorno"},
-      {.caso = "a nest", .xml = "<cteProc>" + ninho + "</cteProc>", .mensagem = "XML do retorno"},
-      {.caso = "10 MB text", .linha = std::string(10 << 20, 'x'), .mensagem = "não retornou a situação"},
-      {.caso = "bad date", .data = "31/02/2026 10:15:42", .mensagem = "Data ou hora fora dos limites válidos"},
-      {.caso = "database error in English", .protocolo = "131260000123456789012345678901",
-       .mensagem = "maior do que o campo permite"},
-  };
   int id = 88400;
-  for (const Caso& c : casos) {
+  for (const TRespostaHostil& c : Hostis()) {
     SCOPED_TRACE(c.caso);
     ++id;
     CTe(id, "P");
     const std::string chave = Chave(id % 100000);
-    stub.DefineDocumento(chave, c.linha.empty() ? c.protocolo + "|" + (c.chave == "@" ? chave : c.chave) + "|" +
-                                                      c.codigo + "|Autorizado o uso do CT-e|AUTORIZADA|S|||" + c.data +
-                                                      "|" + std::to_string(id % 100000) + "|1"
-                                                : c.linha);
-    stub.DefineXml(chave, c.xml.empty() ? "<cteProc><chCTe>" + chave + "</chCTe></cteProc>" : c.xml);
+    RespondeHostil(id, c);
     form->Log.Limpa();
     TRetornoManager r;
     try {
@@ -247,10 +244,7 @@ TEST_F(CTeRetornoTest, HostileAnswersToTheResolveChangeNoCTe) {
     }
     EXPECT_EQ(Coluna(id, "SITUACAO"), "P");
     EXPECT_EQ(Coluna(id, "NUMERO_PROTOCOLO"), "<nulo>");
-    bool avisado = false;
-    for (const auto& l : form->Log.Linhas())
-      avisado |= l.Cor == clRed && l.Texto.find(c.mensagem) != std::string::npos && l.Texto.size() < 4000;
-    EXPECT_TRUE(avisado) << form->Log.Texto().substr(0, 2000);
+    EXPECT_TRUE(AvisadoEmVermelho(c.mensagem)) << form->Log.Texto().substr(0, 2000);
   }
 }
 
@@ -385,6 +379,48 @@ TEST_F(CTeRetornoTest, TheDemoServerAuthorisesTheCTeOfEachLayout) {
     form->enviarLoteCTe(selecao, r);
     EXPECT_EQ(Coluna(id, "SITUACAO"), "A");
     EXPECT_NE(Coluna(id, "NUMERO_PROTOCOLO"), "<nulo>");
+  }
+}
+
+// A hostile server's answers to the send, over both roads (the older layouts' batch and the one
+// request per CT-e of 4.00): none authorises the CT-e, which stays in processing as the send set
+// it, and a red line says what was refused. The batch passes over a line of another key, so
+// there the CT-e is one the answer left unnamed.
+TEST_F(CTeRetornoTest, HostileAnswersToTheSendChangeNoCTe) {
+  int id = 88500;
+  for (const char* versao : {"3.00", "4.00"}) {
+    Executa(std::string("UPDATE NORVA_NFE.PARAMETROS SET VERSAO_CTE_MODAL = '") + versao + "' WHERE CODIGO_EMPRESA = 1");
+    for (const TRespostaHostil& c : Hostis()) {
+      SCOPED_TRACE(std::string(versao) + " " + c.caso);
+      ++id;
+      CTe(id, "D");
+      Executa(std::string("UPDATE NORVA_FIS.CTE SET VERSAO_MODAL = '") + versao + "', ID_CTE_VIAGEM = :ID WHERE ID_CTE = :ID",
+              {{"ID", N(id)}});
+      Executa("INSERT INTO NORVA_FIS.CTE_VEICULO (ID_CTE_VEICULO, ID_CTE, PLACA_VEICULO, CAPACIDADE_KG, UF_VEICULO)\n"
+              "VALUES (:ID, :ID, 'QRT4E21', 30000, 'MG')",
+              {{"ID", N(id)}});
+      TQuery& selecao = Selecao(*form, {id});
+      LimpaClausulaIn(14);
+      InsereClausulaIn(14, N(id));
+      form->Q_Viagem.Close();
+      form->Q_Viagem.Open();
+      form->Q_Parametros.Close();
+      RespondeHostil(id, c);
+      form->Log.Limpa();
+      TRetornoManager r;
+      try {
+        form->enviarLoteCTe(selecao, r);
+      } catch (const EAbort&) {
+        throw;
+      } catch (const std::exception& e) {
+        form->exibirLog(e.what(), clRed);  // as the send command shows what stopped it
+      }
+      EXPECT_EQ(Coluna(id, "SITUACAO"), "P");
+      EXPECT_EQ(Coluna(id, "NUMERO_PROTOCOLO"), "<nulo>");
+      const bool semNome = std::string(versao) == "3.00" && std::string(c.caso) == "other key";
+      EXPECT_TRUE(AvisadoEmVermelho(semNome ? "não retornou a situação deste CTe" : c.mensagem))
+          << form->Log.Texto().substr(0, 2000);
+    }
   }
 }
 
@@ -541,6 +577,39 @@ TEST_F(CTeCancelamentoTest, AcceptedCodesCommitTheCancellationOthersRollItBack) 
       EXPECT_EQ(linhasLog.back().Texto, "Resposta 573 do evento");
       EXPECT_EQ(linhasLog.back().Cor, clRed);
     }
+  }
+}
+
+// A hostile server's answers to the cancellation event, in the table's cases the event answer
+// (protocol, code, text) can carry: none cancels the CT-e, which stays in processing as the
+// unconfirmed cancellation leaves it, and a red line says what came.
+TEST_F(CTeCancelamentoTest, HostileCancellationAnswersCancelNothing) {
+  int id = 88700;
+  for (const TRespostaHostil& c : Hostis()) {
+    std::string resposta;
+    std::string mensagem = c.mensagem;
+    if (!c.linha.empty()) {
+      resposta = c.linha;
+      mensagem = "não confirmou o cancelamento do CTe";
+    } else if (c.codigo != "100") {
+      resposta = c.protocolo + "|" + c.codigo + "|Evento com codigo " + c.codigo;
+      mensagem = "Evento com codigo 0";
+    } else if (c.protocolo.size() != 15) {
+      resposta = c.protocolo + "|135|Evento registrado e vinculado a CT-e";
+    } else {
+      continue;  // the key, XML and date come from the consult after a confirmed cancellation
+    }
+    SCOPED_TRACE(c.caso);
+    LimpaClausulaIn(15);
+    Autorizado(++id);
+    stub.DefineResposta("/cte/cancela", resposta);
+    Cancela({1});
+    EXPECT_EQ(Coluna(id, "SITUACAO"), "P");
+    EXPECT_EQ(Coluna(id, "NUMERO_PROTOCOLO_CANCELAMENTO"), "<nulo>");
+    bool avisado = false;
+    for (const auto& l : linhasLog)
+      avisado |= l.Cor == clRed && l.Texto.find(mensagem) != std::string::npos && l.Texto.size() < 4000;
+    EXPECT_TRUE(avisado) << Log().substr(0, 2000);
   }
 }
 

@@ -31,7 +31,7 @@ TEST_F(CTeScreenshotTest, TheReprintQuestionHoldsTheDraftBox) {
     EXPECT_TRUE(rascunho->isChecked());
     EXPECT_EQ(rascunho->text().toStdString(), "Modo Rascunho.");
     EXPECT_NE(Widget<QLabel>(window, "Texto")->text().toStdString().find("[187932, 187933]"), std::string::npos);
-    Shoot(window, "MessageDlgComCaixa");
+    ShootWhole(window, "MessageDlgComCaixa");
     rascunho->click();
     Widget<QAbstractButton>(window, "Sim")->click();
   });
@@ -61,7 +61,7 @@ TEST_F(CTeScreenshotTest, TheLoadPageShowsTheNotesWithTheirWeights) {
     EXPECT_EQ(form->Q_Romaneio.FieldByName("VALOR_TOTAL").DisplayText(), "153.420,75");
     form->Q_Romaneio.First();
     QApplication::processEvents();
-    Shoot(window, "F_eDoc_Romaneio");
+    ShootWhole(window, "F_eDoc_Romaneio");
     form->Close();
   });
   form->gerenciarRomaneio();

@@ -36,7 +36,7 @@ TEST_F(EDocDialogosScreenshotTest, TheEpecListShowsThePendingNotesTickedWithThei
     EXPECT_EQ(model->data(model->index(0, 12)).toString(), "86.340,20");
     EXPECT_EQ(Widget<QLabel>(window, "lblTransmQTD")->text(), "0 / 2");
     EXPECT_EQ(Widget<QLabel>(window, "lblErrosQTD")->text(), "2");
-    Shoot(window, "F_eDocContingenciaEPEC");
+    ShootWhole(window, "F_eDocContingenciaEPEC");
     window.close();
   });
   MostraContingenciaEPEC(*gerenciador);
@@ -49,7 +49,7 @@ TEST_F(EDocDialogosScreenshotTest, TheObservationsOfTheOutgoingNote) {
   gerenciador->abrirObservacoes(87505, 0, 0);
   WhenShown("F_eDocObservacao", [&](QWidget& window) {
     EXPECT_TRUE(Widget<QPlainTextEdit>(window, "DBMemo1")->toPlainText().startsWith("Mercadoria refrigerada"));
-    Shoot(window, "F_eDocObservacao");
+    ShootWhole(window, "F_eDocObservacao");
     window.close();
   });
   MostraObservacoesEDoc(*gerenciador);
@@ -85,7 +85,7 @@ TEST_F(EDocCancelamentoScreenshotTest, TheCancellationOfTwoNotesOfALoadShowsThei
     auto* table = Widget<QTableView>(window, "cxGrid2Level1NotasFat");
     ASSERT_EQ(table->model()->rowCount(), 2);
     EXPECT_EQ(table->model()->data(table->model()->index(0, 0)).toString(), "86101");
-    Shoot(window, "F_eDocCancelamento");
+    ShootWhole(window, "F_eDocCancelamento");
     window.close();
   });
   MostraCancelamentoEDoc(*gerenciador);
@@ -107,7 +107,7 @@ TEST_F(EDocCancelamentoScreenshotTest, TheBoxTransferShowsTheOriginBoxesAndTheDe
     ASSERT_EQ(table->model()->rowCount(), 6);
     EXPECT_EQ(table->model()->data(table->model()->index(0, 3)).toString(), "24,5");
     EXPECT_EQ(table->model()->data(table->model()->index(0, 5)).toString(), "4507");
-    Shoot(window, "F_ExportacaoProdutosExpedidos");
+    ShootWhole(window, "F_ExportacaoProdutosExpedidos");
     window.close();
   });
   form->ShowModal();

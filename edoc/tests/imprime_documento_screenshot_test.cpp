@@ -36,7 +36,7 @@ TEST_F(ImprimeDocumentoScreenshotTest, TheModelsBoxesShowOneOfEachKind) {
     EXPECT_EQ(Widget<QLineEdit>(window, "ID_ENTIDADE_INICIAL")->text(), "1002");
     EXPECT_FALSE(Widget<QLabel>(window, "lblPsqID_ENTIDADE_INICIAL")->text().isEmpty());
     EXPECT_EQ(Widget<QPlainTextEdit>(window, "ENTIDADES")->toPlainText().count('\n'), 2);
-    Shoot(window, "F_ImprimeDocumento");
+    ShootWhole(window, "F_ImprimeDocumento");
     window.close();
   });
   form->ShowModal();
@@ -59,7 +59,7 @@ TEST_F(ImprimeDocumentoScreenshotTest, TheTripPapersShowABoxPerPaper) {
     }
     EXPECT_EQ(Widget<QCheckBox>(window, "chkContrato")->text().toStdString(), "Contrato Prestação Serviço");
     EXPECT_EQ(form->ppQ_Reports.RecordCount(), 6);
-    Shoot(window, "F_eDocImpressaoDocumentos");
+    ShootWhole(window, "F_eDocImpressaoDocumentos");
     window.close();
   });
   form->ShowModal();

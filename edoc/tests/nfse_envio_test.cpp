@@ -5,6 +5,7 @@
 #include "edoc/U_eDoc.h"
 #include "edoc/U_eDocSetaChaveNFSe.h"
 #include "edoc/testing/document_server_stub.h"
+#include "edoc/tests/respostas_hostis.h"
 
 #include "core/clausula_in.h"
 #include "core/rotinas_tela.h"
@@ -314,6 +315,67 @@ TEST_F(NFSeEnvioTest, AnAnswerBeginningWithTheDelimiterLeavesTheNotesInProcessin
   EXPECT_TRUE(Registrou("|Servidor da prefeitura indisponível", clRed)) << log;
   EXPECT_TRUE(Pedidos("/nfse/resolve").empty());
   EXPECT_TRUE(Pedidos("/nfse/consulta").empty());
+}
+
+// ---- Hostile answers ---------------------------------------------------------------------------
+
+// The shared table in the NFS-e's fields: the integration id stands in the key's place, and an
+// answer without a return code authorises with the protocol "0" for the code-0 case.
+std::vector<TRespostaHostil> HostisNFSe() {
+  auto casos = RespostasHostis("2026000811", "18/12/2026 10:00:00", "nfeProc", "87999");
+  for (auto& c : casos) {
+    if (std::string(c.caso) == "other key") c.mensagem = "outra nota (código de integração 87999)";
+    if (std::string(c.caso) == "code 0") {
+      c.protocolo = "0";
+      c.mensagem = "número do protocolo";
+    }
+  }
+  return casos;
+}
+
+std::string LinhaNFSe(const TRespostaHostil& c, int id) {
+  if (!c.linha.empty()) return c.linha;
+  const std::string n = std::to_string(id);
+  return c.protocolo + "|" + ChaveDoCaso(c, n) + "|Nota autorizada|AUTORIZADA|S|||" + c.data + "|" + n + "|1||" +
+         (c.xml.empty() ? "" : "XMLDEST: " + c.xml);
+}
+
+// A hostile server's answers about an NFS-e, as the send reads them (the consult by the handle
+// its batch answer names) and as the resolve does (the consult by integration id): none changes
+// the note, which stays in processing, and a red line says what was refused.
+TEST_F(NFSeEnvioTest, HostileAnswersToTheSendAndTheResolveChangeNoNote) {
+  Nota(87999, "P");  // the note the other key's answers name
+  int id = 88600;
+  for (const TRespostaHostil& c : HostisNFSe()) {
+    SCOPED_TRACE(c.caso);
+    const auto Avisado = [&] {
+      for (const auto& l : linhas)
+        if (l.Cor == clRed && l.Texto.find(c.mensagem) != std::string::npos) return l.Texto.size() < 4000;
+      return false;
+    };
+    // Send.
+    ++id;
+    Nota(id, "D");
+    Pagina({id});
+    const std::string handle = "H-" + std::to_string(id);
+    stub.DefineResposta("/nfse/envia", handle + "|Lote recebido");
+    stub.DefineDocumento("Filtro=handle=" + handle, LinhaNFSe(c, id));
+    ui.OnForm("F_eDocSetaChaveNFSe").Close();
+    NaPagina([&] { UserInput::Click(*form->btnEnvia); });
+    EXPECT_EQ(Situacao(id), "P");
+    EXPECT_TRUE(Avisado()) << log.substr(0, 2000);
+    // Resolve.
+    ++id;
+    Nota(id, "P");
+    Pagina({id});
+    stub.DefineDocumento("Filtro=idintegracao=" + std::to_string(id), LinhaNFSe(c, id));
+    NaPagina([&] { UserInput::Click(*form->btnResolve); });
+    EXPECT_EQ(Situacao(id), "P");
+    EXPECT_TRUE(Avisado()) << log.substr(0, 2000);
+    auto nota = Consulta("SELECT NUMERO_PROTOCOLO FROM NORVA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = :ID", {{"ID", N(id)}});
+    EXPECT_TRUE(nota->Fields(0).IsNull());
+  }
+  EXPECT_EQ(Situacao(87999), "P");
 }
 
 // Only typed notes are sent: a note in processing refuses the send and nothing goes out.

@@ -39,7 +39,7 @@ TEST_F(EDocScreenshotTest, TheNFePageShowsTheNoteAndTheServersStatus) {
     EXPECT_EQ(Widget<QLabel>(window, "lblVerificaCertificado")->text(),
               "Faltam 12 Dia(s) para vencer o Certificado Digital!");
     EXPECT_EQ(form->ComboBoxImpressoras->Items().Count(), 3);
-    Shoot(window, "F_eDoc");
+    ShootWhole(window, "F_eDoc");
     form->Close();
   });
   form->gerenciarNFe(87003);
@@ -66,7 +66,7 @@ TEST_F(EDocScreenshotTest, TheMDFePageListsTheDemoManifests) {
     EXPECT_TRUE(form->btnEncerra->Visible());
     EXPECT_EQ(form->btnInserirCondutor->Caption(), "Inserir Condutor");
     EXPECT_EQ(Widget<QLabel>(window, "lblSefaz")->text(), "Serviço em Operação");
-    Shoot(window, "F_eDoc_MDFe");
+    ShootWhole(window, "F_eDoc_MDFe");
     form->Close();
   });
   form->gerenciarMDFe();
@@ -87,7 +87,7 @@ TEST_F(EDocScreenshotTest, ACompanyWithoutNFeShowsThePrintingPanel) {
     EXPECT_EQ(Widget<QLabel>(window, "DBText3")->text(), "4601");
     EXPECT_TRUE(form->Pnl_Impressao->Visible());
     EXPECT_FALSE(form->Panel1->Visible());
-    Shoot(window, "F_eDoc_Impressao");
+    ShootWhole(window, "F_eDoc_Impressao");
     form->Close();
   });
   form->gerenciarNFe(86667);

@@ -25,7 +25,7 @@ TEST_F(EDocServicosScreenshotTest, TheNFeVoidingListsTheCompanysVoidedRanges) {
     EXPECT_EQ(model->headerData(1, Qt::Horizontal).toString(), "Faixa Inicial");
     EXPECT_EQ(model->data(model->index(0, 0)).toString(), "900");
     EXPECT_EQ(model->data(model->index(0, 5)).toString(), "152260000861203");
-    Shoot(window, "F_Inutilizacao_eDoc");
+    ShootWhole(window, "F_Inutilizacao_eDoc");
     window.close();
   });
   MostraInutilizacaoEDoc(nullptr, 0);
@@ -39,7 +39,7 @@ TEST_F(EDocServicosScreenshotTest, TheCTeVoidingProposesTheFirmsOwnCarrier) {
     QAbstractItemModel* model = Widget<QTableView>(window, "cxGrid1")->model();
     ASSERT_EQ(model->rowCount(), 2);
     EXPECT_EQ(model->data(model->index(0, 1)).toString(), "3310");
-    Shoot(window, "F_Inutilizacao_CTe");
+    ShootWhole(window, "F_Inutilizacao_CTe");
     window.close();
   });
   MostraInutilizacaoCTe(nullptr);
@@ -49,14 +49,14 @@ TEST_F(EDocServicosScreenshotTest, TheNumberConfirmationAndTheNFSeKeyDialogs) {
   Screen->SetSize(1366, 768);
   WhenShown("F_eDocValidaNumeroNota", [&](QWidget& window) {
     Widget<QLineEdit>(window, "Edit1")->setText("87003");
-    Shoot(window, "F_eDocValidaNumeroNota");
+    ShootWhole(window, "F_eDocValidaNumeroNota");
     window.close();
   });
   ConfirmaNumeroNota(nullptr, 87003);
   WhenShown("F_eDocSetaChaveNFSe", [&](QWidget& window) {
     EXPECT_EQ(Widget<QLineEdit>(window, "edNFSe")->text(), "412");
     EXPECT_TRUE(Widget<QLabel>(window, "Label2")->wordWrap());
-    Shoot(window, "F_eDocSetaChaveNFSe");
+    ShootWhole(window, "F_eDocSetaChaveNFSe");
     window.close();
   });
   InformaChaveNFSe(nullptr, "412");

@@ -1,0 +1,103 @@
+// The demo day's NF-e worked through the manager's buttons against the document-server stub
+// answering as the demo's server does (company 1's rows as the demo leaves them, its delimiter
+// "|"): the typed notes 86501, 86502 and 86503 sent and authorised, then 86503 cancelled.
+#include "edoc/U_eDoc.h"
+#include "edoc/testing/document_server_stub.h"
+
+#include "core/call_registry.h"
+#include "core/rotinas_tela.h"
+#include "platform/db/database.h"
+#include "platform/db/field_values.h"
+#include "platform/ui/testing/scripted_driver.h"
+#include "tests/support/test_database.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace {
+
+Variant N(double v) { return Variant(v); }
+
+class DemoNFeTest : public testing::Test {
+protected:
+  DemoNFeTest() {
+    const std::string demo = "bash '" RECV_SOURCE_DIR "/server/server' demo '" + server.conninfo() + "' >/dev/null";
+    if (std::system(demo.c_str()) != 0) ADD_FAILURE() << "the demo rows did not load";
+    dataBase.Params.SetValue("SERVER NAME", server.conninfo());
+    dataBase.Open();
+    stub.Start();
+    stub.DefineVencimentoCertificado("15/12/2099 23:59:59");
+    stub.AutorizaLotes(true);
+    // Only the port moves: the stub listens where the test's free port is.
+    Executa("UPDATE NORVA_NFE.PARAMETROS SET EDOC_HOST = '127.0.0.1', EDOC_PORTA = :PORTA WHERE CODIGO_EMPRESA = 1",
+            {{"PORTA", N(stub.Porta())}});
+    RegistraEntrada("TF_eDocCancelamento", [&](const TArgumentosChamada&) -> TForm* {
+      form->dadosCancelamento("Nota emitida com valor incorreto", "Erro de faturamento", 0, 0, 0, true);
+      return nullptr;
+    });
+    form = MakeComponent<TF_eDoc>(nullptr);
+  }
+  ~DemoNFeTest() override { RemoveEntrada("TF_eDocCancelamento"); }
+
+  static std::string Coluna(int id, const std::string& coluna) {
+    auto q = Consulta("SELECT " + coluna + " C FROM NORVA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = :ID", {{"ID", N(id)}});
+    return q->Fields(0).IsNull() ? "<nulo>" : Texto(*q, "C");
+  }
+
+  // The manager opened on the note, the clerk's click, the log as the clerk read it.
+  void Clica(int id, const std::string& botao) {
+    ui.OnForm("F_eDoc")
+        .Click(botao)
+        .Do([&](TForm&) { linhas = form->Log.Linhas(); })
+        .Close();
+    form->gerenciarNFe(id);
+    ui.Verify();
+  }
+
+  bool Registrou(const std::string& trecho, TColor cor) const {
+    for (const auto& l : linhas)
+      if (l.Cor == cor && l.Texto.find(trecho) != std::string::npos) return true;
+    return false;
+  }
+
+  std::string Log() const {
+    std::string texto;
+    for (const auto& l : linhas) texto += l.Texto + "\n";
+    return texto;
+  }
+
+  std::vector<TLinhaLog> linhas;
+  recv::testing::TestDatabase server;
+  TDatabase dataBase{"Data_Base"};
+  recv::testing::ScriptedDriver ui;
+  TDocumentServerStub stub;
+  ComponentPtr<TF_eDoc> form;
+};
+
+TEST_F(DemoNFeTest, TheTypedNotesAreAuthorisedAndTheAuthorisedOneIsCancelled) {
+  auto parametros = Consulta("SELECT EDOC_DELIMITADOR FROM NORVA_NFE.PARAMETROS WHERE CODIGO_EMPRESA = 1");
+  ASSERT_EQ(Texto(*parametros, "EDOC_DELIMITADOR"), "|");
+  for (int id : {86501, 86502, 86503}) {
+    SCOPED_TRACE(id);
+    ASSERT_EQ(Coluna(id, "SITUACAO"), "D");
+    Clica(id, "btnEnvia");
+    EXPECT_EQ(Coluna(id, "SITUACAO"), "A");
+    EXPECT_NE(Coluna(id, "NUMERO_PROTOCOLO"), "<nulo>");
+    EXPECT_EQ(Coluna(id, "CHAVE_ACESSO").size(), 44u);
+    EXPECT_TRUE(Registrou("Autorizado o uso", clGreen)) << Log();
+  }
+
+  ui.ExpectMessage("Deseja realmente Cancelar esta(s) NFe(s)?").Answer(mrYes);
+  Clica(86503, "btnCancela");
+  EXPECT_EQ(Coluna(86503, "SITUACAO"), "C");
+  EXPECT_NE(Coluna(86503, "PROTOCOLO_CANCELAMENTO"), "<nulo>");
+  EXPECT_NE(Coluna(86503, "DATA_CANCELAMENTO"), "<nulo>");
+  EXPECT_EQ(Coluna(86503, "JUSTIFICATIVA_CANCELAMENTO"), "Nota emitida com valor incorreto");
+  EXPECT_FALSE(Registrou("", clRed)) << Log();
+  EXPECT_EQ(Coluna(86502, "SITUACAO"), "A") << "only the marked note is cancelled";
+}
+
+}  // namespace

@@ -12,6 +12,7 @@
 #include "platform/base/exceptions.h"
 #include "platform/os/tests/temp_folder.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <functional>
@@ -684,12 +685,14 @@ TEST_F(AnexoTest, OpeningWritesTheTemporaryCopyAndHandsItToTheDesktop) {
   std::string conteudo((std::istreambuf_iterator<char>(lido)), {});
   EXPECT_EQ(conteudo, "conteúdo");
   std::filesystem::remove(copia);
-  for (int espera = 0; espera < 300 && !std::filesystem::exists(registro); ++espera)
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-  std::ifstream log(registro);
-  std::string linha;
-  std::getline(log, linha);
-  EXPECT_EQ(linha, copia.string());
+  // Each open hands the copy to a program of its own that runs on after the click: both lines
+  // are waited for, so that neither is still writing in the folder when the test removes it.
+  std::string linhas;
+  for (int espera = 0; espera < 1000 && std::count(linhas.begin(), linhas.end(), '\n') < 2; ++espera) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    linhas = ReadFile(registro);
+  }
+  EXPECT_EQ(linhas, copia.string() + "\n" + copia.string() + "\n");
   EXPECT_EQ(NomeArquivoAnexo("a/b\\..") , "");
   EXPECT_EQ(NomeArquivoAnexo("c:\\docs\\nf.pdf"), "nf.pdf");
 }

@@ -21,7 +21,7 @@ private:
 };
 
 TF_Nota_Entrada_Detalhe_Item::TF_Nota_Entrada_Detalhe_Item(TComponent* AOwner, TF_Nota_Entrada_Detalhe* ADetalhe)
-    : TF_DetailGrid2(AOwner), Detalhe(ADetalhe), publicacao_(std::make_unique<TPublicacao>(*this)) {
+    : TF_DetailGrid2(AOwner), TDistribuicaoItem(kVariacaoDistribuicaoAntiga), Detalhe(ADetalhe), publicacao_(std::make_unique<TPublicacao>(*this)) {
   using F = TF_Nota_Entrada_Detalhe_Item;
   SetName("F_Nota_Entrada_Detalhe_Item");
   SetCaption("Detalhes Item Entrada");
@@ -30,7 +30,7 @@ TF_Nota_Entrada_Detalhe_Item::TF_Nota_Entrada_Detalhe_Item(TComponent* AOwner, T
   CriaDatasets();
   CriaLayout();
   CriaLote();
-  CriaDistribuicao();
+  CriaDistribuicao(this, TabSheet2);
   CriaCiap();
   CriaBem();
   CriaAdicao();

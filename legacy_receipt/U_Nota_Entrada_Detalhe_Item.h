@@ -14,6 +14,7 @@
 #include "framework/C_DetailGrid2.h"
 
 #include "core/nota_entrada_antiga.h"
+#include "receipt_items/rotinas/distribuicao_item.h"
 #include "platform/db/query.h"
 #include "platform/db/data_source.h"
 #include "platform/db/update_sql.h"
@@ -38,7 +39,10 @@ class TF_Nota_Entrada_Detalhe;
 class TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe;
 class TF_NotaEntradaDetalheItemAdicao;
 
-class TF_Nota_Entrada_Detalhe_Item : public TF_DetailGrid2 {
+// This form's row of the shared distribution page (_Distribuicao).
+extern const TVariacaoDistribuicao kVariacaoDistribuicaoAntiga;
+
+class TF_Nota_Entrada_Detalhe_Item : public TF_DetailGrid2, public TDistribuicaoItem {
 public:
   // Datasets (all on "Data_Base").
   TQuery Q_Categoria{"Q_Categoria"};
@@ -49,13 +53,6 @@ public:
   TQuery Q_NF_Origem{"Q_NF_Origem"};
   TQuery Q_NF_Item{"Q_NF_Item"};
   TQuery Q_ValidaNotaAlmoxarifado{"Q_ValidaNotaAlmoxarifado"};
-  TQuery Q_Objeto_Custo_Empenho{"Q_Objeto_Custo_Empenho"};
-  TDataSource DS_Objeto_Custo_Empenho{"DS_Objeto_Custo_Empenho", &Q_Objeto_Custo_Empenho};
-  TUpdateSQL UPD_Objeto_Custo_Empenho{"UPD_Objeto_Custo_Empenho"};
-  TQuery Q_Total_Custo{"Q_Total_Custo"};
-  TDataSource DS_Total_Custo{"DS_Total_Custo", &Q_Total_Custo};
-  TQuery Q_Viagem_Despesa{"Q_Viagem_Despesa"};
-  TQuery Q_VerificaOrdemServicoIndustrial{"Q_VerificaOrdemServicoIndustrial"};
   TQuery Q_LoteValidade{"Q_LoteValidade"};
   TDataSource DS_LoteValidade{"DS_LoteValidade", &Q_LoteValidade};
   TUpdateSQL Upd_LoteValidade{"Upd_LoteValidade"};
@@ -324,24 +321,6 @@ public:
   TTabSheet* TS_Valores;
   TTabSheet* TS_Geral;
   TTabSheet* TS_Adicao;
-  // "Distribuição Financeira" (_Distribuicao).
-  TPanel* Panel5;  // the apportionment table
-  TLabel* Label28;
-  TEdit* Edit2;
-  TSpeedButton* SpeedButton1;
-  TLabel* Label29;
-  TSpeedButton* SpeedButton2;
-  TPanel* pnlBotoesDistribuicao;
-  TButton* b_add_obj_custo_empenho;
-  TButton* b_modify_obj_custo_empenho;
-  TButton* b_exc_obj_custo_empenho;
-  TButton* btnDespesa;
-  TPopupMenu* PopupMenu2;
-  TMenuItem* Adiciona1;
-  TMenuItem* Modifica1;
-  TMenuItem* Exclui1;
-  TMenuItem* Despesa1;
-  TDBGrid* cxGridDistribuicao;
   // The cost-object dialog, made with the form and released with it.
   TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe* F_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe = nullptr;
   // Lots (_Lote).
@@ -537,8 +516,8 @@ public:
   void VerificaAplicacaoDireta();
   bool ExisteItemCompraAprovado(double material, double notaEntrada);
   std::string SituacaoMaterial(const std::string& codigoMaterial);
-  bool ValidaNotaAlmoxarifado();
-  bool MaterialFamiliaCombustivel();
+  bool ValidaNotaAlmoxarifado() override;
+  bool MaterialFamiliaCombustivel() override;
   double ContaProdutosCaixaUnitaria();
   void BloqueiaColunasLote(bool bloqueia);
 
@@ -703,38 +682,9 @@ public:
   void btnCalculoDifalClick(TObject* Sender);
   void edtDifaValorCombatePobrezaExit(TObject* Sender);
   void tbDifalShow(TObject* Sender);
-  void TabSheet2Show(TObject* Sender);
   void Base_Depreciacao_Bem();
 
-  // Financial distribution (_Distribuicao).
-  void b_add_obj_custo_empenhoClick(TObject* Sender);
-  void b_modify_obj_custo_empenhoClick(TObject* Sender);
-  void b_exc_obj_custo_empenhoClick(TObject* Sender);
-  void btnDespesaClick(TObject* Sender);
-  void Adiciona1Click(TObject* Sender);
-  void Modifica1Click(TObject* Sender);
-  void Exclui1Click(TObject* Sender);
-  void Despesa1Click(TObject* Sender);
-  void cxGridDistribuicaoDBTableView1DblClick(TObject* Sender);
-  void SpeedButton1Click(TObject* Sender);
-  void Edit2KeyDown(TObject* Sender, Word& Key, TShiftState Shift);
-  void Edit2Exit(TObject* Sender);
-  void SpeedButton2Click(TObject* Sender);
-  void Q_Objeto_Custo_EmpenhoBeforeOpen(TDataSet& DataSet);
-  void Q_Objeto_Custo_EmpenhoAfterOpen(TDataSet& DataSet);
-  void Q_Objeto_Custo_EmpenhoAfterScroll(TDataSet& DataSet);
-  void Q_Objeto_Custo_EmpenhoAfterInsert(TDataSet& DataSet);
-  void Q_Objeto_Custo_EmpenhoBeforePost(TDataSet& DataSet);
-  void Q_Objeto_Custo_EmpenhoBeforeDelete(TDataSet& DataSet);
-  void Q_Total_CustoBeforeOpen(TDataSet& DataSet);
-  void Q_Total_CustoAfterOpen(TDataSet& DataSet);
-  // The item row written with the note detail's lighter item check before the rows change
-  // (they refer to it by note, material and warehouse); EditaAntes puts it in edit first.
-  void SalvaItemDistribuicao(bool EditaAntes);
-  // The rows again, and the material locked while there are any.
-  void AbreDistribuicao();
-  // The note's referenced-note indicator (1 referenced cost lines, 2 stock-expense account).
-  int NotaReferenciada();
+  // Financial distribution (the shared page's hooks are in _Distribuicao).
   // The show step's part: the apportionment panel and the account column's title.
   void LayoutDistribuicao();
 
@@ -859,7 +809,7 @@ public:
 
   // The detail form's item query and the note row.
   TQuery& Item();
-  TQuery& Nota();
+  TQuery& Nota() override;
   // The detail form's flag: the note's category moves stock.
   int Estoque() const;
   // A column of the note's category as read on show; 0 when the category is not found.
@@ -873,13 +823,20 @@ private:
   void CriaDatasets();
   void CriaLayout();
   void CriaLote();
-  void CriaDistribuicao();
   void CriaCiap();
+  // The shared distribution page's hooks (_Distribuicao).
+  TDataSet& ItemDistribuido() override;
+  TF_Objeto_Custo_Detalhe& DialogoDistribuicao() override;
+  TF_Despesa_Distribuicao* NovoSeletorDespesas() override;
+  void GravaItemDistribuido() override;
+  bool AlmoxarifadoRecusado() override;
+  void RecusaAlmoxarifado() override;
+  void MaterialEditavel(bool Editavel) override;
   void CriaAdicao();
   void CriaImportacao();
   void GravaLote();
   void AbreCategoria();
-  std::string SituacaoNota();
+  std::string SituacaoNota() override;
   void VerificaRetencao();
   // The tax controls the constructor adds to the tax tabs (_Icms).
   void DeclaraImpostos();

@@ -10,7 +10,7 @@
 #include "platform/base/text.h"
 #include "platform/ui/declare.h"
 
-TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo(TComponent* AOwner) : TF_DetailGrid2(AOwner) {
+TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo(TComponent* AOwner) : TF_DetailGrid2(AOwner), TDistribuicaoItem(kVariacaoDistribuicaoNova) {
   SetName("F_Nota_Entrada_Detalhe_Item_Novo");
   SetCaption("Detalhes Item Entrada");
   SetWidth(1010);
@@ -24,7 +24,7 @@ TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo(TComponent*
   CriaLayout();
   CriaPatrimonio();
   CriaLote();
-  CriaDistribuicao();
+  CriaDistribuicao(this, TabSheet2);
   CriaImportacao();
   CriaPrevidencia();
   CriaTributacao();
@@ -353,7 +353,6 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CriaLayout() {
 
   PageControl1 = Add<TPageControl>(this, "PageControl1", {.Align = alClient, .OnChange = Bind(this, &F::PageControl1Change)});
   Aba(PageControl1, TabSheet2, "TabSheet2", "Distribuição Financeira");
-  TabSheet2->OnShow = Bind(this, &F::TabSheet2Show);
   Aba(PageControl1, TabLoteValidade, "TabLoteValidade", "Lote Validade");
   Aba(PageControl1, TabSheet1, "TabSheet1", "Patrimônio");
   Aba(PageControl1, TS_Importacao, "TS_Importacao", "Importação");

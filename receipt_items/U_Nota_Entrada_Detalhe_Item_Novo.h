@@ -8,6 +8,7 @@
 
 #include "core/call_registry.h"
 #include "core/nota_entrada_detalhe.h"
+#include "receipt_items/rotinas/distribuicao_item.h"
 #include "platform/db/query.h"
 #include "platform/db/update_sql.h"
 #include "framework/NumEdit.h"
@@ -26,7 +27,10 @@
 #include <memory>
 #include <string>
 
-class TF_Nota_Entrada_Detalhe_Item_Novo : public TF_DetailGrid2, public INotaEntradaDetalheItem {
+// This form's row of the shared distribution page (_Distribuicao).
+extern const TVariacaoDistribuicao kVariacaoDistribuicaoNova;
+
+class TF_Nota_Entrada_Detalhe_Item_Novo : public TF_DetailGrid2, public INotaEntradaDetalheItem, public TDistribuicaoItem {
 public:
   // The item dataset of the note detail form.
   TDataSource DS_Item_Entrada{"DS_Item_Entrada", nullptr};
@@ -38,8 +42,6 @@ public:
   TQuery Q_NF_Complementar{"Q_NF_Complementar"};
   TQuery Q_NF_Origem{"Q_NF_Origem"};
   TQuery Q_NF_Item{"Q_NF_Item"};
-  TQuery Q_Objeto_Custo_Empenho{"Q_Objeto_Custo_Empenho"};
-  TQuery Q_Total_Custo{"Q_Total_Custo"};
   TQuery Q_LoteValidade{"Q_LoteValidade"};
   TQuery Q_TotalLote{"Q_TotalLote"};
   TQuery Q_ValidaNotaAlmoxarifado{"Q_ValidaNotaAlmoxarifado"};
@@ -415,59 +417,9 @@ public:
   // The lot page by the note's origin (a note made outside these screens: validity only).
   void LayoutLote(bool OrigemExterna);
 
-  // Cost distribution ("Distribuição Financeira") of the item.
-  TUpdateSQL UPD_Objeto_Custo_Empenho{"UPD_Objeto_Custo_Empenho"};
-  TDataSource DS_Objeto_Custo_Empenho{"DS_Objeto_Custo_Empenho", &Q_Objeto_Custo_Empenho};
-  TDataSource DS_Total_Custo{"DS_Total_Custo", &Q_Total_Custo};
-  TQuery Q_Viagem_Despesa{"Q_Viagem_Despesa"};
-  TQuery Q_VerificaOrdemServicoIndustrial{"Q_VerificaOrdemServicoIndustrial"};
-  TPanel* Panel5;
-  TLabel* Label28;
-  TEdit* Edit2;
-  TSpeedButton* SpeedButton1;
-  TLabel* Label29;
-  TSpeedButton* SpeedButton2;
-  TPanel* pnlBotoesDistribuicao;
-  TButton* b_add_obj_custo_empenho;
-  TButton* b_modify_obj_custo_empenho;
-  TButton* b_exc_obj_custo_empenho;
-  TButton* btnDespesa;
-  TPopupMenu* PopupMenu2;
-  TMenuItem* Adiciona1;
-  TMenuItem* Modifica1;
-  TMenuItem* Exclui1;
-  TMenuItem* Despesa1;
-  TDBGrid* cxGridDistribuicao;
-  TLabel* lblTotalDistribuicao;
-
-  void b_add_obj_custo_empenhoClick(TObject* Sender);
-  void b_modify_obj_custo_empenhoClick(TObject* Sender);
-  void b_exc_obj_custo_empenhoClick(TObject* Sender);
-  void btnDespesaClick(TObject* Sender);
-  void Adiciona1Click(TObject* Sender);
-  void Modifica1Click(TObject* Sender);
-  void Exclui1Click(TObject* Sender);
-  void Despesa1Click(TObject* Sender);
-  void cxGridDistribuicaoDBTableView1DblClick(TObject* Sender);
-  void Edit2Exit(TObject* Sender);
-  void Edit2KeyDown(TObject* Sender, Word& Key, TShiftState Shift);
-  void SpeedButton1Click(TObject* Sender);
-  void SpeedButton2Click(TObject* Sender);
-  void Q_Objeto_Custo_EmpenhoBeforeOpen(TDataSet& DataSet);
-  void Q_Objeto_Custo_EmpenhoAfterOpen(TDataSet& DataSet);
-  void Q_Objeto_Custo_EmpenhoAfterInsert(TDataSet& DataSet);
-  void Q_Objeto_Custo_EmpenhoBeforePost(TDataSet& DataSet);
-  void Q_Objeto_Custo_EmpenhoBeforeDelete(TDataSet& DataSet);
-  void Q_Objeto_Custo_EmpenhoAfterScroll(TDataSet& DataSet);
-  void Q_Total_CustoBeforeOpen(TDataSet& DataSet);
-  void Q_Total_CustoAfterOpen(TDataSet& DataSet);
-  // Saves the item without the detail's before-post (its preparation runs) and goes on
-  // editing it; EditaAntes puts a browsed item into edit first.
-  void SalvaItemDistribuicao(bool EditaAntes);
+  // Cost distribution ("Distribuição Financeira") of the item: the shared page, and the
+  // server's recompute.
   void AtualizarDistribuicaoFinanceira();
-  void AbreDistribuicao();
-  // The note's referenced-note indicator (1 entry notes, 2 exit notes, else 0).
-  int NotaReferenciada();
 
   // Import data ("Importação") and the declaration's additions; the remittance note.
   TUpdateSQL Upd_Adiciao{"Upd_Adiciao"};
@@ -611,7 +563,7 @@ public:
   void DBLookupComboBox1KeyUp(TObject* Sender, Word& Key, TShiftState Shift);
   void DBLookupComboBox1Click(TObject* Sender);
   void DBEdit11Exit(TObject* Sender);
-  bool ValidaNotaAlmoxarifado();
+  bool ValidaNotaAlmoxarifado() override;
   void VerificaAplicacaoDireta();
   bool ExisteOrdemCompraMaterial(double CodigoMaterial, double SequencialNota);
   void SituacaoMaterial(const std::string& CodigoMaterial, std::string& Situacao);
@@ -626,14 +578,13 @@ public:
   void B_SairClick(TObject* Sender) override;
   void FormClose(TObject* Sender, TCloseAction& Action) override;
   void PageControl1Change(TObject* Sender);
-  void TabSheet2Show(TObject* Sender);
   void cbTipoAplicacaoClick(TObject* Sender);
   void AjustaForm();
   // With the flag, the lot grid keeps only the validity date writable (filled with the lot page).
   virtual void BloqueiaColunasLote(bool Bloqueia);
   // Keeps the window on the screen as it is moved.
   void AoMoverJanela(TObject* Sender);
-  bool MaterialFamiliaCombustivel();
+  bool MaterialFamiliaCombustivel() override;
   void Verifica_Insercao_Automatica();
 
   // The tax pages' handlers and methods (relief, ICMS base and ST, IVA, rate difference,
@@ -706,8 +657,8 @@ public:
   virtual void chkLiberadoICMSClick(TObject* Sender);
 
   // The note (the list's current row) and the detail's switches.
-  TQuery& Nota();
-  std::string SituacaoNota();
+  TQuery& Nota() override;
+  std::string SituacaoNota() override;
 
   // INotaEntradaDetalheItem: the item's checks the note detail runs before and after a post.
   void DBEdit18Exit(TObject* Sender) override;
@@ -882,7 +833,15 @@ private:
   void CriaPatrimonio();
   void CriaCiap();
   void CriaLote();
-  void CriaDistribuicao();
+  // The shared distribution page's hooks (_Distribuicao).
+  TDataSet& ItemDistribuido() override;
+  TF_Objeto_Custo_Detalhe& DialogoDistribuicao() override;
+  TF_Despesa_Distribuicao* NovoSeletorDespesas() override;
+  void GravaItemDistribuido() override;
+  bool AlmoxarifadoRecusado() override;
+  void RecusaAlmoxarifado() override;
+  void MaterialEditavel(bool Editavel) override;
+  void ExecutaGeracaoDaTabela(const std::string& Sql, const TParametros& Parametros) override;
   void CriaImportacao();
   void CriaPrevidencia();
   std::unique_ptr<TPublicaFormulario<INotaEntradaDetalheItem>> publicacao_;

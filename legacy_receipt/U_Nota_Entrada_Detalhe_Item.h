@@ -15,6 +15,7 @@
 
 #include "core/nota_entrada_antiga.h"
 #include "receipt_items/rotinas/distribuicao_item.h"
+#include "receipt_items/rotinas/lote_item.h"
 #include "platform/db/query.h"
 #include "platform/db/data_source.h"
 #include "platform/db/update_sql.h"
@@ -41,8 +42,10 @@ class TF_NotaEntradaDetalheItemAdicao;
 
 // This form's row of the shared distribution page (_Distribuicao).
 extern const TVariacaoDistribuicao kVariacaoDistribuicaoAntiga;
+// And of the shared lot page (_Lote).
+extern const TVariacaoLote kVariacaoLoteAntiga;
 
-class TF_Nota_Entrada_Detalhe_Item : public TF_DetailGrid2, public TDistribuicaoItem {
+class TF_Nota_Entrada_Detalhe_Item : public TF_DetailGrid2, public TDistribuicaoItem, public TLoteItem {
 public:
   // Datasets (all on "Data_Base").
   TQuery Q_Categoria{"Q_Categoria"};
@@ -53,11 +56,6 @@ public:
   TQuery Q_NF_Origem{"Q_NF_Origem"};
   TQuery Q_NF_Item{"Q_NF_Item"};
   TQuery Q_ValidaNotaAlmoxarifado{"Q_ValidaNotaAlmoxarifado"};
-  TQuery Q_LoteValidade{"Q_LoteValidade"};
-  TDataSource DS_LoteValidade{"DS_LoteValidade", &Q_LoteValidade};
-  TUpdateSQL Upd_LoteValidade{"Upd_LoteValidade"};
-  TQuery Q_TotalLote{"Q_TotalLote"};
-  TDataSource DS_TotalLote{"DS_TotalLote", &Q_TotalLote};
   TQuery Q_Bem{"Q_Bem"};
   TQuery Q_Bens{"Q_Bens"};
   TQuery Q_Localizacao_Bem{"Q_Localizacao_Bem"};
@@ -323,16 +321,6 @@ public:
   TTabSheet* TS_Adicao;
   // The cost-object dialog, made with the form and released with it.
   TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe* F_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe = nullptr;
-  // Lots (_Lote).
-  TPanel* pnlBotoesLote;
-  TButton* b_AdicionaLote;
-  TButton* b_ModificaLote;
-  TButton* b_ExcluiLote;
-  TLabel* lblTotalLote;  // "Total do Lote" in the item's unit
-  TPopupMenu* PopupMenu3;
-  TMenuItem* Adiciona2;
-  TMenuItem* Exclui2;
-  TDBGrid* DBGrid2;
   // Assets.
   TLabel* LabelBem;
   TDBEdit* DBEdit29;  // CODIGO_BEM
@@ -449,7 +437,6 @@ public:
   std::string vOperacaoControlePatrimonial;
   int V_CodigoTipoTributacao = -1;
   double qtde_objeto = 0;
-  int Q_LoteValidadeTag = 0;  // 1 once a tab change has stored a new item
   TDataSetNotifyEvent eventoBefore, eventoAfter;
 
   // Snapshot pairs: old and new half of each value whose change recomputes taxes.
@@ -519,7 +506,7 @@ public:
   bool ValidaNotaAlmoxarifado() override;
   bool MaterialFamiliaCombustivel() override;
   double ContaProdutosCaixaUnitaria();
-  void BloqueiaColunasLote(bool bloqueia);
+  void BloqueiaColunasLote(bool bloqueia) override;
 
   // Quantities, values and stock cost (_Valores).
   void DBEdit13Enter(TObject* Sender);
@@ -688,26 +675,10 @@ public:
   // The show step's part: the apportionment panel and the account column's title.
   void LayoutDistribuicao();
 
-  // Lots and validity (_Lote).
-  void b_AdicionaLoteClick(TObject* Sender);
-  void b_ModificaLoteClick(TObject* Sender);
-  void b_ExcluiLoteClick(TObject* Sender);
-  void Adiciona2Click(TObject* Sender);
-  void Exclui2Click(TObject* Sender);
-  void Q_LoteValidadeBeforeInsert(TDataSet& DataSet);
-  void Q_LoteValidadeBeforePost(TDataSet& DataSet);
-  void Q_LoteValidadeAfterPost(TDataSet& DataSet);
-  void Q_LoteValidadeAfterDelete(TDataSet& DataSet);
-  void Q_LoteValidadeAfterOpen(TDataSet& DataSet);
-  void Q_TotalLoteAfterOpen(TDataSet& DataSet);
-  void DBGrid2ColExit(TObject* Sender);
-  void AbreLoteValidade();
-  void AbreTotalLote();
+  // Lots and validity (the shared page's hooks are in _Lote).
   // The tab's opening on a page change: grid and buttons, the lots generated when there are
   // none yet.
   void AtivaLoteValidade();
-  // The show step by the note's origin: a note of origin 'R' changes only the validity.
-  void LayoutLote(bool Retorno);
 
   // Import declaration and intermediary (_Importacao).
   void B_UF_DesembaracaoClick(TObject* Sender);
@@ -822,8 +793,12 @@ private:
   bool ehVisivel() const;
   void CriaDatasets();
   void CriaLayout();
-  void CriaLote();
   void CriaCiap();
+  // The shared lot page's hooks (_Lote).
+  TDataSet* ItemDoLote() override;
+  bool& AdicionandoLote() override;
+  void GravaItemDoLote() override;
+  double ProdutosDoMaterial() override;
   // The shared distribution page's hooks (_Distribuicao).
   TDataSet& ItemDistribuido() override;
   TF_Objeto_Custo_Detalhe& DialogoDistribuicao() override;
@@ -834,7 +809,6 @@ private:
   void MaterialEditavel(bool Editavel) override;
   void CriaAdicao();
   void CriaImportacao();
-  void GravaLote();
   void AbreCategoria();
   std::string SituacaoNota() override;
   void VerificaRetencao();

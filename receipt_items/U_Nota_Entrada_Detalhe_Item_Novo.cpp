@@ -10,7 +10,7 @@
 #include "platform/base/text.h"
 #include "platform/ui/declare.h"
 
-TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo(TComponent* AOwner) : TF_DetailGrid2(AOwner), TDistribuicaoItem(kVariacaoDistribuicaoNova) {
+TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo(TComponent* AOwner) : TF_DetailGrid2(AOwner), TDistribuicaoItem(kVariacaoDistribuicaoNova), TLoteItem(kVariacaoLoteNova) {
   SetName("F_Nota_Entrada_Detalhe_Item_Novo");
   SetCaption("Detalhes Item Entrada");
   SetWidth(1010);
@@ -23,7 +23,7 @@ TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo(TComponent*
   CriaDatasets();
   CriaLayout();
   CriaPatrimonio();
-  CriaLote();
+  CriaLote(this, TabLoteValidade);
   CriaDistribuicao(this, TabSheet2);
   CriaImportacao();
   CriaPrevidencia();

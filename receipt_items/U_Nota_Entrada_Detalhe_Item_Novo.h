@@ -9,6 +9,7 @@
 #include "core/call_registry.h"
 #include "core/nota_entrada_detalhe.h"
 #include "receipt_items/rotinas/distribuicao_item.h"
+#include "receipt_items/rotinas/lote_item.h"
 #include "platform/db/query.h"
 #include "platform/db/update_sql.h"
 #include "framework/NumEdit.h"
@@ -29,8 +30,10 @@
 
 // This form's row of the shared distribution page (_Distribuicao).
 extern const TVariacaoDistribuicao kVariacaoDistribuicaoNova;
+// And of the shared lot page (_Lote).
+extern const TVariacaoLote kVariacaoLoteNova;
 
-class TF_Nota_Entrada_Detalhe_Item_Novo : public TF_DetailGrid2, public INotaEntradaDetalheItem, public TDistribuicaoItem {
+class TF_Nota_Entrada_Detalhe_Item_Novo : public TF_DetailGrid2, public INotaEntradaDetalheItem, public TDistribuicaoItem, public TLoteItem {
 public:
   // The item dataset of the note detail form.
   TDataSource DS_Item_Entrada{"DS_Item_Entrada", nullptr};
@@ -42,8 +45,6 @@ public:
   TQuery Q_NF_Complementar{"Q_NF_Complementar"};
   TQuery Q_NF_Origem{"Q_NF_Origem"};
   TQuery Q_NF_Item{"Q_NF_Item"};
-  TQuery Q_LoteValidade{"Q_LoteValidade"};
-  TQuery Q_TotalLote{"Q_TotalLote"};
   TQuery Q_ValidaNotaAlmoxarifado{"Q_ValidaNotaAlmoxarifado"};
 
   TFormSizing* Sizing;
@@ -239,7 +240,6 @@ public:
   bool vCalculaQtdeEstoque = true;
   bool Novo = false;
   bool ClickAdicionaFlag = false;
-  int Q_LoteValidadeTag = 0;  // 1 once a tab change has stored a new item
   bool validaBaseCiap = false;
   bool vImpostoEntradaAutomatico = false;
   Variant vDataImpostoEntradaAutomatico;
@@ -386,36 +386,6 @@ public:
   // Lays the asset tab out for the category's operation (when the form is shown).
   void LayoutPatrimonio();
 
-  // Lots ("Lote Validade") of the item.
-  TUpdateSQL Upd_LoteValidade{"Upd_LoteValidade"};
-  TDataSource DS_LoteValidade{"DS_LoteValidade", &Q_LoteValidade};
-  TPanel* pnlBotoesLote;
-  TButton* b_AdicionaLote;
-  TButton* b_ModificaLote;
-  TButton* b_ExcluiLote;
-  TLabel* lblTotalLote;
-  TPopupMenu* PopupMenu4;
-  TMenuItem* Adiciona2;
-  TMenuItem* Exclui2;
-  TDBGrid* DBGrid2;
-
-  void Q_LoteValidadeAfterOpen(TDataSet& DataSet);
-  void Q_LoteValidadeBeforeInsert(TDataSet& DataSet);
-  void Q_LoteValidadeBeforePost(TDataSet& DataSet);
-  void Q_LoteValidadeAfterPost(TDataSet& DataSet);
-  void Q_LoteValidadeAfterDelete(TDataSet& DataSet);
-  void b_AdicionaLoteClick(TObject* Sender);
-  void b_ModificaLoteClick(TObject* Sender);
-  void b_ExcluiLoteClick(TObject* Sender);
-  void Adiciona2Click(TObject* Sender);
-  void Exclui2Click(TObject* Sender);
-  // Leaving a column of the lot grid: the column left is the selected one.
-  void DBGrid2ColExit(TObject* Sender);
-  void AbreLoteValidade();
-  void AbreTotalLote();
-  void GravaLote();
-  // The lot page by the note's origin (a note made outside these screens: validity only).
-  void LayoutLote(bool OrigemExterna);
 
   // Cost distribution ("Distribuição Financeira") of the item: the shared page, and the
   // server's recompute.
@@ -581,7 +551,7 @@ public:
   void cbTipoAplicacaoClick(TObject* Sender);
   void AjustaForm();
   // With the flag, the lot grid keeps only the validity date writable (filled with the lot page).
-  virtual void BloqueiaColunasLote(bool Bloqueia);
+  void BloqueiaColunasLote(bool Bloqueia) override;
   // Keeps the window on the screen as it is moved.
   void AoMoverJanela(TObject* Sender);
   bool MaterialFamiliaCombustivel() override;
@@ -832,7 +802,11 @@ private:
   void CriaDatasets();
   void CriaPatrimonio();
   void CriaCiap();
-  void CriaLote();
+  // The shared lot page's hooks (_Lote).
+  TDataSet* ItemDoLote() override;
+  bool& AdicionandoLote() override;
+  void GravaItemDoLote() override;
+  double ProdutosDoMaterial() override;
   // The shared distribution page's hooks (_Distribuicao).
   TDataSet& ItemDistribuido() override;
   TF_Objeto_Custo_Detalhe& DialogoDistribuicao() override;

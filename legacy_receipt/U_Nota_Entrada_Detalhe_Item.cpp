@@ -21,7 +21,8 @@ private:
 };
 
 TF_Nota_Entrada_Detalhe_Item::TF_Nota_Entrada_Detalhe_Item(TComponent* AOwner, TF_Nota_Entrada_Detalhe* ADetalhe)
-    : TF_DetailGrid2(AOwner), TDistribuicaoItem(kVariacaoDistribuicaoAntiga), TLoteItem(kVariacaoLoteAntiga), Detalhe(ADetalhe), publicacao_(std::make_unique<TPublicacao>(*this)) {
+    : TF_DetailGrid2(AOwner), TDistribuicaoItem(kVariacaoDistribuicaoAntiga), TLoteItem(kVariacaoLoteAntiga),
+      TPrevidenciaItem(kVariacaoPrevidenciaAntiga), Detalhe(ADetalhe), publicacao_(std::make_unique<TPublicacao>(*this)) {
   using F = TF_Nota_Entrada_Detalhe_Item;
   SetName("F_Nota_Entrada_Detalhe_Item");
   SetCaption("Detalhes Item Entrada");

@@ -16,6 +16,7 @@
 #include "core/nota_entrada_antiga.h"
 #include "receipt_items/rotinas/distribuicao_item.h"
 #include "receipt_items/rotinas/lote_item.h"
+#include "receipt_items/rotinas/previdencia_item.h"
 #include "platform/db/query.h"
 #include "platform/db/data_source.h"
 #include "platform/db/update_sql.h"
@@ -44,8 +45,10 @@ class TF_NotaEntradaDetalheItemAdicao;
 extern const TVariacaoDistribuicao kVariacaoDistribuicaoAntiga;
 // And of the shared lot page (_Lote).
 extern const TVariacaoLote kVariacaoLoteAntiga;
+// And of the shared withholding page (_Previdencia).
+extern const TVariacaoPrevidencia kVariacaoPrevidenciaAntiga;
 
-class TF_Nota_Entrada_Detalhe_Item : public TF_DetailGrid2, public TDistribuicaoItem, public TLoteItem {
+class TF_Nota_Entrada_Detalhe_Item : public TF_DetailGrid2, public TDistribuicaoItem, public TLoteItem, public TPrevidenciaItem {
 public:
   // Datasets (all on "Data_Base").
   TQuery Q_Categoria{"Q_Categoria"};
@@ -176,36 +179,9 @@ public:
   double aliq_cofins_old = 0, aliq_cofins_new = 0;
   double base_iss_old = 0, base_iss_new = 0;
   double aliq_iss_old = 0, aliq_iss_new = 0;
-  // "Previdência" (_Previdencia).
-  TDBCheckBox* chkPossuiContribuicao;
-  TQuery strprcdCalculaPrevidencia{"strprcdCalculaPrevidencia"};
+  // "Previdência" (_Previdencia): the page's panels; the rest is the shared page's.
   TPanel* pnlPrevClient;
   TPanel* pnlTotalPrev;
-  TDBEdit* edtTipoImposto;  // CODIGO_TIPO_IMPOSTO
-  TSpeedButton* btnTipoImposto;
-  TDBEdit* edtTipoServico;  // CODIGO_TIPO_SERVICO
-  TSpeedButton* btnTipoServico;
-  TPageControl* pgctrlPrevidRetencoes;
-  TTabSheet* tbPrincipal;
-  TTabSheet* tbAdicional;
-  TDBEdit* edtPrevBaseCalculo;
-  TDBEdit* edtPrincipalAliq;
-  TDBEdit* edtPrincipalRetApurada;
-  TDBCheckBox* chkLiberaRetencaoPrincipal;
-  TDBEdit* edtPrincipalSub;
-  TDBEdit* edtPrincipalRetido;
-  TDBEdit* edtPrincipalTotal;
-  TDBEdit* edt15Anos;
-  TDBEdit* edtAliq15Anos;
-  TDBEdit* edt20anos;
-  TDBEdit* edtAliq20Anos;
-  TDBEdit* edt25Anos;
-  TDBEdit* edtAliq25Anos;
-  TDBEdit* edtAdicionalApurada;
-  TDBCheckBox* chkLiberaRetencaoAdicional;
-  TDBEdit* edtValorProcessoAdicional;
-  TDBEdit* edtAdicionalTotal;
-  TDBEdit* edtTotalGeralPrevidencia;
   // "DIFAL" (_Difal).
   TDBEdit* edtDifaBaseCalcUFTermino;      // DIFAL_BASE_ICMS_DESTINO
   TDBEdit* edtDifaAliquotaUFDestino;      // DIFAL_ALIQUOTA_ICMS_DESTINO
@@ -421,9 +397,6 @@ public:
   TF_NotaEntradaDetalheItemAdicao* F_NotaEntradaDetalheItemAdicao = nullptr;
   // Active suppliers by name (the exporter's and the manufacturer's search).
   static const char* const SqlExportadores;
-  // Withholding processes ("Detalhes" labels).
-  TLabel* lblPrevProcessoPrincipal;
-  TLabel* lblPrevProcessoAdicional;
 
   // Form state.
   bool Novo = false;  // while "&Novo" saves and inserts
@@ -629,27 +602,8 @@ public:
   void HabilitaObservacaoLivros(bool Habilita);
   void HabilitaAbaDifal();
   void AtualizaIcmsDestacado();
-  void TotalizaPrevidencia();
-  void chkPossuiContribuicaoClick(TObject* Sender);
-  void CalculaRetencaoPrevidencia();
-  void HabilitaPrevidencia(bool Habilita);
-  void AbreProcessosRetencao(int Tipo, const std::string& Campo, double SequencialItem, double CodigoEmpresa);
-  static std::string TipoProcessoRetencao(int Tipo);
-  void btnTipoImpostoClick(TObject* Sender);
-  void edtTipoImpostoExit(TObject* Sender);
   void edtTipoImpostoKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
-  void btnTipoServicoClick(TObject* Sender);
-  void edtTipoServicoExit(TObject* Sender);
   void edtTipoServicoKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
-  void chkLiberaRetencaoPrincipalClick(TObject* Sender);
-  void chkLiberaRetencaoAdicionalClick(TObject* Sender);
-  void edtPrevBaseCalculoExit(TObject* Sender);
-  void edtPrincipalAliqExit(TObject* Sender);
-  void edtPrincipalRetApuradaExit(TObject* Sender);
-  void edtAdicionalApuradaExit(TObject* Sender);
-  void lblPrevProcessoPrincipalClick(TObject* Sender);
-  void lblPrevProcessoAdicionalClick(TObject* Sender);
-  void tbPrevidenciaShow(TObject* Sender);
   // The show step's part of the page: totals, the principal sub-page, the contribution box.
   void MostraPrevidencia();
   void FormataPrevidencia();
@@ -794,6 +748,14 @@ private:
   void CriaDatasets();
   void CriaLayout();
   void CriaCiap();
+  // The shared withholding page's hooks (_Previdencia).
+  TDataSet& ItemRetido() override;
+  Variant PesquisaTipoImposto() override;
+  Variant PesquisaTipoServico() override;
+  std::unique_ptr<TQuery> TipoImposto(double Codigo) override;
+  std::vector<TWinControl*> PaineisPrevidencia() override;
+  bool DescontoDesconsiderado() override;
+  void GravaItemRetido() override;
   // The shared lot page's hooks (_Lote).
   TDataSet* ItemDoLote() override;
   bool& AdicionandoLote() override;

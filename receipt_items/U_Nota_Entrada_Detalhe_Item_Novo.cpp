@@ -10,7 +10,8 @@
 #include "platform/base/text.h"
 #include "platform/ui/declare.h"
 
-TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo(TComponent* AOwner) : TF_DetailGrid2(AOwner), TDistribuicaoItem(kVariacaoDistribuicaoNova), TLoteItem(kVariacaoLoteNova) {
+TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo(TComponent* AOwner) : TF_DetailGrid2(AOwner), TDistribuicaoItem(kVariacaoDistribuicaoNova), TLoteItem(kVariacaoLoteNova),
+      TPrevidenciaItem(kVariacaoPrevidenciaNova) {
   SetName("F_Nota_Entrada_Detalhe_Item_Novo");
   SetCaption("Detalhes Item Entrada");
   SetWidth(1010);

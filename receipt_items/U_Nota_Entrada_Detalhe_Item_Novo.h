@@ -10,6 +10,7 @@
 #include "core/nota_entrada_detalhe.h"
 #include "receipt_items/rotinas/distribuicao_item.h"
 #include "receipt_items/rotinas/lote_item.h"
+#include "receipt_items/rotinas/previdencia_item.h"
 #include "platform/db/query.h"
 #include "platform/db/update_sql.h"
 #include "framework/NumEdit.h"
@@ -32,8 +33,10 @@
 extern const TVariacaoDistribuicao kVariacaoDistribuicaoNova;
 // And of the shared lot page (_Lote).
 extern const TVariacaoLote kVariacaoLoteNova;
+// And of the shared withholding page (_Previdencia).
+extern const TVariacaoPrevidencia kVariacaoPrevidenciaNova;
 
-class TF_Nota_Entrada_Detalhe_Item_Novo : public TF_DetailGrid2, public INotaEntradaDetalheItem, public TDistribuicaoItem, public TLoteItem {
+class TF_Nota_Entrada_Detalhe_Item_Novo : public TF_DetailGrid2, public INotaEntradaDetalheItem, public TDistribuicaoItem, public TLoteItem, public TPrevidenciaItem {
 public:
   // The item dataset of the note detail form.
   TDataSource DS_Item_Entrada{"DS_Item_Entrada", nullptr};
@@ -109,7 +112,6 @@ public:
   TSpeedButton* b_cfop;
   TSpeedButton* btnVisualizaRegrasImpostos;
   TDBCheckBox* cbNaoConsideraDesconto;
-  TDBCheckBox* chkPossuiContribuicao;
   TPageControl* PageControl4;
   TTabSheet* TabSheet10;
   TTabSheet* TSICMSST;
@@ -452,58 +454,12 @@ public:
   // The issued storage remittances to the note's supplier that carry the item's material.
   std::string SqlNotasRemessa();
 
-  // Social-security retention ("Previdência").
-  TQuery strprcdCalculaPrevidencia{"strprcdCalculaPrevidencia"};
-  TDBEdit* edtTipoImposto;
-  TSpeedButton* btnTipoImposto;
+  // Social-security retention ("Previdência"): the shared page, laid out here.
   TDBText* DBTextTipoImposto;
-  TDBEdit* edtTipoServico;
-  TSpeedButton* btnTipoServico;
   TDBText* DBTextTipoServico;
-  TPageControl* pgctrlPrevidRetencoes;
-  TTabSheet* tbPrincipal;
-  TTabSheet* tbAdicional;
-  TDBEdit* edtPrevBaseCalculo;
-  TDBEdit* edtPrincipalAliq;
-  TDBEdit* edtPrincipalRetApurada;
-  TDBCheckBox* chkLiberaRetencaoPrincipal;
-  TDBEdit* edtPrincipalSub;
-  TDBEdit* edtPrincipalRetido;
-  TLabel* lblPrevProcessoPrincipal;
-  TDBEdit* edtPrincipalTotal;
-  TDBEdit* edt15Anos;
-  TDBEdit* edtAliq15Anos;
-  TDBEdit* edt20anos;
-  TDBEdit* edtAliq20Anos;
-  TDBEdit* edt25Anos;
-  TDBEdit* edtAliq25Anos;
-  TDBEdit* edtAdicionalApurada;
-  TDBCheckBox* chkLiberaRetencaoAdicional;
-  TDBEdit* edtValorProcessoAdicional;
-  TLabel* lblPrevProcessoAdicional;
-  TDBEdit* edtAdicionalTotal;
-  TDBEdit* edtTotalGeralPrevidencia;
-
-  void calculaRetencaoPrevidencia();
-  void totalizaRetencaoPrevidencia();
-  void habilitaPrevidencia(bool Habilita);
-  void abreProcessosRetencao(int Tipo, const std::string& Campo, double CodigoEmpresa, double SequencialItem);
-  static std::string tipoProcessoRetencao(short Tipo);
-  void chkPossuiContribuicaoClick(TObject* Sender);
-  void edtTipoImpostoExit(TObject* Sender);
-  void btnTipoImpostoClick(TObject* Sender);
-  void edtTipoServicoExit(TObject* Sender);
-  void btnTipoServicoClick(TObject* Sender);
+  // The totals under the name this form's document gives them.
+  void totalizaRetencaoPrevidencia() { TotalizaPrevidencia(); }
   void PrevidenciaKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
-  void edtPrevBaseCalculoExit(TObject* Sender);
-  void edtPrincipalAliqExit(TObject* Sender);
-  void edtPrincipalRetApuradaExit(TObject* Sender);
-  void edtAdicionalApuradaExit(TObject* Sender);
-  void chkLiberaRetencaoPrincipalClick(TObject* Sender);
-  void chkLiberaRetencaoAdicionalClick(TObject* Sender);
-  void lblPrevProcessoPrincipalClick(TObject* Sender);
-  void lblPrevProcessoAdicionalClick(TObject* Sender);
-  void tbPrevidenciaShow(TObject* Sender);
   // The entry tax types with social-security retention offered to the note's category.
   std::string SqlTiposImposto(bool Pesquisa);
   // FormShow: totals, the principal page, the box's state and the "Detalhes" links.
@@ -802,6 +758,14 @@ private:
   void CriaDatasets();
   void CriaPatrimonio();
   void CriaCiap();
+  // The shared withholding page's hooks (_Previdencia).
+  TDataSet& ItemRetido() override;
+  Variant PesquisaTipoImposto() override;
+  Variant PesquisaTipoServico() override;
+  std::unique_ptr<TQuery> TipoImposto(double Codigo) override;
+  std::vector<TWinControl*> PaineisPrevidencia() override;
+  bool DescontoDesconsiderado() override;
+  void GravaItemRetido() override;
   // The shared lot page's hooks (_Lote).
   TDataSet* ItemDoLote() override;
   bool& AdicionandoLote() override;

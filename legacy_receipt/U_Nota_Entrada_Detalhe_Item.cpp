@@ -22,7 +22,7 @@ private:
 
 TF_Nota_Entrada_Detalhe_Item::TF_Nota_Entrada_Detalhe_Item(TComponent* AOwner, TF_Nota_Entrada_Detalhe* ADetalhe)
     : TF_DetailGrid2(AOwner), TDistribuicaoItem(kVariacaoDistribuicaoAntiga), TLoteItem(kVariacaoLoteAntiga),
-      TPrevidenciaItem(kVariacaoPrevidenciaAntiga), Detalhe(ADetalhe), publicacao_(std::make_unique<TPublicacao>(*this)) {
+      TPrevidenciaItem(kVariacaoPrevidenciaAntiga), TAdicaoItem(kVariacaoAdicaoAntiga), Detalhe(ADetalhe), publicacao_(std::make_unique<TPublicacao>(*this)) {
   using F = TF_Nota_Entrada_Detalhe_Item;
   SetName("F_Nota_Entrada_Detalhe_Item");
   SetCaption("Detalhes Item Entrada");
@@ -34,7 +34,7 @@ TF_Nota_Entrada_Detalhe_Item::TF_Nota_Entrada_Detalhe_Item(TComponent* AOwner, T
   CriaDistribuicao(this, TabSheet2);
   CriaCiap();
   CriaBem();
-  CriaAdicao();
+  CriaAdicao(this, TS_Adicao);
   CriaImportacao();
   DeclaraImpostos();
   DeclaraDifal();

@@ -15,6 +15,7 @@
 
 #include "core/nota_entrada_antiga.h"
 #include "receipt_items/rotinas/distribuicao_item.h"
+#include "receipt_items/rotinas/adicao_item.h"
 #include "receipt_items/rotinas/lote_item.h"
 #include "receipt_items/rotinas/previdencia_item.h"
 #include "platform/db/query.h"
@@ -47,8 +48,11 @@ extern const TVariacaoDistribuicao kVariacaoDistribuicaoAntiga;
 extern const TVariacaoLote kVariacaoLoteAntiga;
 // And of the shared withholding page (_Previdencia).
 extern const TVariacaoPrevidencia kVariacaoPrevidenciaAntiga;
+// And of the shared addition page (_Adicao).
+extern const TVariacaoAdicao kVariacaoAdicaoAntiga;
 
-class TF_Nota_Entrada_Detalhe_Item : public TF_DetailGrid2, public TDistribuicaoItem, public TLoteItem, public TPrevidenciaItem {
+class TF_Nota_Entrada_Detalhe_Item : public TF_DetailGrid2, public TDistribuicaoItem, public TLoteItem, public TPrevidenciaItem,
+                                     public TAdicaoItem {
 public:
   // Datasets (all on "Data_Base").
   TQuery Q_Categoria{"Q_Categoria"};
@@ -73,9 +77,6 @@ public:
   TQuery Q_FormatoICMSSTRetido{"Q_FormatoICMSSTRetido"};
   TDataSource DS_FormatoICMSSTRetido{"DS_FormatoICMSSTRetido", &Q_FormatoICMSSTRetido};
   TQuery Q_BaseCreditoCFOP{"Q_BaseCreditoCFOP"};
-  TQuery Q_Adicao{"Q_Adicao"};
-  TDataSource DS_Adicao{"DS_Adicao", &Q_Adicao};
-  TUpdateSQL Upd_Adiciao{"Upd_Adiciao"};
 
   TFormSizing* Sizing;
   // Upper panel: the note's shares, taxes, code row, values and stock credits.
@@ -384,15 +385,6 @@ public:
   TDBEdit* DBIntermediador;  // IMPORT_ID_ENTIDADE_INTER
   TSpeedButton* b_Intermediador;
   TDBText* DBTxtIntermediador;  // NOME_INTERMEDIADOR
-  // Additions (_Adicao).
-  TButton* SpeedButton12;  // "Adiciona"
-  TButton* SpeedButton13;  // "Modifica"
-  TButton* SpeedButton14;  // "Exclui"
-  TPopupMenu* PopupMenu5;
-  TMenuItem* Adiciona4;
-  TMenuItem* Modifica4;
-  TMenuItem* Exclui4;
-  TDBGrid* cxGrid2;
   // The addition dialog, made with the form and released with it.
   TF_NotaEntradaDetalheItemAdicao* F_NotaEntradaDetalheItemAdicao = nullptr;
   // Active suppliers by name (the exporter's and the manufacturer's search).
@@ -646,17 +638,6 @@ public:
   void DBIntermediadorKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
   void rgTipoIntermediadorClick(TObject* Sender);
   void rgViaTransporteIntermediadorClick(TObject* Sender);
-  void Q_AdicaoAfterOpen(TDataSet& DataSet);
-  void Q_AdicaoAfterInsert(TDataSet& DataSet);
-  void Q_AdicaoBeforePost(TDataSet& DataSet);
-  void SpeedButton12Click(TObject* Sender);
-  void SpeedButton13Click(TObject* Sender);
-  void SpeedButton14Click(TObject* Sender);
-  void cxGrid2DBTableView1DblClick(TObject* Sender);
-  void Adiciona4Click(TObject* Sender);
-  void Modifica4Click(TObject* Sender);
-  void Exclui4Click(TObject* Sender);
-  void AbreAdicao();
   // The intermediary's and the surcharge's visibility by the two radio groups; with Limpa the
   // hidden values are cleared (the clicks), without it only shown or hidden (the show step).
   void LayoutImportacao(bool Limpa);
@@ -748,6 +729,10 @@ private:
   void CriaDatasets();
   void CriaLayout();
   void CriaCiap();
+  // The shared addition page's hooks (_Adicao).
+  TDataSet& ItemDaAdicao() override;
+  TF_DetailGrid5* DialogoAdicao() override;
+  void GravaItemDaAdicao() override;
   // The shared withholding page's hooks (_Previdencia).
   TDataSet& ItemRetido() override;
   Variant PesquisaTipoImposto() override;
@@ -769,7 +754,6 @@ private:
   bool AlmoxarifadoRecusado() override;
   void RecusaAlmoxarifado() override;
   void MaterialEditavel(bool Editavel) override;
-  void CriaAdicao();
   void CriaImportacao();
   void AbreCategoria();
   std::string SituacaoNota() override;

@@ -11,7 +11,7 @@
 #include "platform/ui/declare.h"
 
 TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo(TComponent* AOwner) : TF_DetailGrid2(AOwner), TDistribuicaoItem(kVariacaoDistribuicaoNova), TLoteItem(kVariacaoLoteNova),
-      TPrevidenciaItem(kVariacaoPrevidenciaNova) {
+      TPrevidenciaItem(kVariacaoPrevidenciaNova), TAdicaoItem(kVariacaoAdicaoNova) {
   SetName("F_Nota_Entrada_Detalhe_Item_Novo");
   SetCaption("Detalhes Item Entrada");
   SetWidth(1010);

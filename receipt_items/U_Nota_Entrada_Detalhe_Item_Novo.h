@@ -9,6 +9,7 @@
 #include "core/call_registry.h"
 #include "core/nota_entrada_detalhe.h"
 #include "receipt_items/rotinas/distribuicao_item.h"
+#include "receipt_items/rotinas/adicao_item.h"
 #include "receipt_items/rotinas/lote_item.h"
 #include "receipt_items/rotinas/previdencia_item.h"
 #include "platform/db/query.h"
@@ -35,8 +36,11 @@ extern const TVariacaoDistribuicao kVariacaoDistribuicaoNova;
 extern const TVariacaoLote kVariacaoLoteNova;
 // And of the shared withholding page (_Previdencia).
 extern const TVariacaoPrevidencia kVariacaoPrevidenciaNova;
+// And of the shared addition page (_Adicao).
+extern const TVariacaoAdicao kVariacaoAdicaoNova;
 
-class TF_Nota_Entrada_Detalhe_Item_Novo : public TF_DetailGrid2, public INotaEntradaDetalheItem, public TDistribuicaoItem, public TLoteItem, public TPrevidenciaItem {
+class TF_Nota_Entrada_Detalhe_Item_Novo : public TF_DetailGrid2, public INotaEntradaDetalheItem, public TDistribuicaoItem, public TLoteItem,
+                                          public TPrevidenciaItem, public TAdicaoItem {
 public:
   // The item dataset of the note detail form.
   TDataSource DS_Item_Entrada{"DS_Item_Entrada", nullptr};
@@ -394,9 +398,6 @@ public:
   void AtualizarDistribuicaoFinanceira();
 
   // Import data ("Importação") and the declaration's additions; the remittance note.
-  TUpdateSQL Upd_Adiciao{"Upd_Adiciao"};
-  TQuery Q_Adicao{"Q_Adicao"};
-  TDataSource DS_Adicao{"DS_Adicao", &Q_Adicao};
   TDBRadioGroup* rgTipoDI;
   TDBEdit* DBEdit60;
   TDBEdit* DBEdit61;
@@ -421,14 +422,6 @@ public:
   TDBEdit* DBIntermediador;
   TSpeedButton* b_Intermediador;
   TDBText* DBTextIntermediador;
-  TButton* SpeedButton12;
-  TButton* SpeedButton13;
-  TButton* SpeedButton14;
-  TPopupMenu* PopupMenu5;
-  TMenuItem* Adiciona4;
-  TMenuItem* Modifica4;
-  TMenuItem* Exclui4;
-  TDBGrid* cxGrid2;
 
   void B_UF_DesembaracaoClick(TObject* Sender);
   void DBEdit66Exit(TObject* Sender);
@@ -442,12 +435,6 @@ public:
   // The intermediary and renewal-value lines by the two radio groups; Limpa clears what a
   // hidden line held.
   void LayoutImportacao(bool Limpa);
-  void SpeedButton12Click(TObject* Sender);
-  void SpeedButton13Click(TObject* Sender);
-  void SpeedButton14Click(TObject* Sender);
-  void Q_AdicaoNewRecord(TDataSet& DataSet);
-  void Q_AdicaoBeforePost(TDataSet& DataSet);
-  void AbreAdicao();
   void btnNotaRemessaClick(TObject* Sender);
   void edtNotaRemessaExit(TObject* Sender);
   void edtNotaRemessaKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
@@ -766,6 +753,10 @@ private:
   std::vector<TWinControl*> PaineisPrevidencia() override;
   bool DescontoDesconsiderado() override;
   void GravaItemRetido() override;
+  // The shared addition page's hooks (_Adicao).
+  TDataSet& ItemDaAdicao() override;
+  TF_DetailGrid5* DialogoAdicao() override;
+  void GravaItemDaAdicao() override;
   // The shared lot page's hooks (_Lote).
   TDataSet* ItemDoLote() override;
   bool& AdicionandoLote() override;

@@ -22,11 +22,6 @@ const TVariacaoPrevidencia kVariacaoPrevidenciaAntiga{
 
 void TF_Nota_Entrada_Detalhe_Item::DeclaraPrevidencia() {
   using F = TF_Nota_Entrada_Detalhe_Item;
-  strprcdCalculaPrevidencia.DatabaseName = "Data_Base";
-  strprcdCalculaPrevidencia.SQL.SetText(
-      "BEGIN NORVA_MAT.PKG_ITEM_ENTRADA.CALCULAR_IMPOSTOS_PREVIDENCIA(:p_prev_base_calculo, :p_prev_aliquota,\n"
-      "  :p_valor_principal, :p_prev_base_15_anos, :p_prev_aliquota_15_anos, :p_prev_base_20_anos,\n"
-      "  :p_prev_aliquota_20_anos, :p_prev_base_25_anos, :p_prev_aliquota_25_anos, :p_valor_adicional); END;");
   TDataSource* ds = &Detalhe->DS_Item_Entrada;
   const auto Rotulo = [&](TWinControl* pai, const std::string& nome, TBounds b, const char* titulo) {
     return Add<TLabel>(this, nome, {.Parent = pai, .Bounds = b, .Caption = titulo});

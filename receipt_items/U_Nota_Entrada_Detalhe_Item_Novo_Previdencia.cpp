@@ -21,11 +21,6 @@ const TVariacaoPrevidencia kVariacaoPrevidenciaNova{
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::CriaPrevidencia() {
   using F = TF_Nota_Entrada_Detalhe_Item_Novo;
-  strprcdCalculaPrevidencia.DatabaseName = "Data_Base";
-  strprcdCalculaPrevidencia.SQL.SetText(
-      "BEGIN NORVA_MAT.PKG_ITEM_ENTRADA.CALCULAR_IMPOSTOS_PREVIDENCIA(:p_prev_base_calculo, :p_prev_aliquota,\n"
-      "  :p_valor_principal, :p_prev_base_15_anos, :p_prev_aliquota_15_anos, :p_prev_base_20_anos,\n"
-      "  :p_prev_aliquota_20_anos, :p_prev_base_25_anos, :p_prev_aliquota_25_anos, :p_valor_adicional); END;");
   TDataSource* ds = &DS_Item_Entrada;
   const auto Edit = [&](TWinControl* pai, const char* nome, TBounds b, const char* dica, const char* campo, long tag = 0) {
     TDBEdit* e = Add<TDBEdit>(this, nome, {.Parent = pai, .Bounds = b, .Hint = dica, .DataSource = ds, .DataField = campo,

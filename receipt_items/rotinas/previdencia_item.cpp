@@ -17,6 +17,14 @@ constexpr TColor clAmareloClaro = static_cast<TColor>(0x00AEFFFF);
 
 }  // namespace
 
+TPrevidenciaItem::TPrevidenciaItem(const TVariacaoPrevidencia& Variacao) : v_(Variacao) {
+  strprcdCalculaPrevidencia.DatabaseName = "Data_Base";
+  strprcdCalculaPrevidencia.SQL.SetText(
+      "BEGIN NORVA_MAT.PKG_ITEM_ENTRADA.CALCULAR_IMPOSTOS_PREVIDENCIA(:p_prev_base_calculo, :p_prev_aliquota,\n"
+      "  :p_valor_principal, :p_prev_base_15_anos, :p_prev_aliquota_15_anos, :p_prev_base_20_anos,\n"
+      "  :p_prev_aliquota_20_anos, :p_prev_base_25_anos, :p_prev_aliquota_25_anos, :p_valor_adicional); END;");
+}
+
 void TPrevidenciaItem::LiberaRetencao(TDBEdit* Edit, bool Liberada) {
   Edit->SetEnabled(Liberada);
   Edit->SetReadOnly(!Liberada);

@@ -57,7 +57,7 @@ public:
   TDBEdit* edtAdicionalTotal;
   TDBEdit* edtTotalGeralPrevidencia;
 
-  explicit TPrevidenciaItem(const TVariacaoPrevidencia& Variacao) : v_(Variacao) {}
+  explicit TPrevidenciaItem(const TVariacaoPrevidencia& Variacao);
   virtual ~TPrevidenciaItem() = default;
 
   void btnTipoImpostoClick(TObject* Sender);

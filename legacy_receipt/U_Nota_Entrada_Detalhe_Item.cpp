@@ -22,7 +22,8 @@ private:
 
 TF_Nota_Entrada_Detalhe_Item::TF_Nota_Entrada_Detalhe_Item(TComponent* AOwner, TF_Nota_Entrada_Detalhe* ADetalhe)
     : TF_DetailGrid2(AOwner), TDistribuicaoItem(kVariacaoDistribuicaoAntiga), TLoteItem(kVariacaoLoteAntiga),
-      TPrevidenciaItem(kVariacaoPrevidenciaAntiga), TAdicaoItem(kVariacaoAdicaoAntiga), Detalhe(ADetalhe), publicacao_(std::make_unique<TPublicacao>(*this)) {
+      TPrevidenciaItem(kVariacaoPrevidenciaAntiga), TAdicaoItem(kVariacaoAdicaoAntiga),
+      TCiapItem(kVariacaoCiapAntiga), Detalhe(ADetalhe), publicacao_(std::make_unique<TPublicacao>(*this)) {
   using F = TF_Nota_Entrada_Detalhe_Item;
   SetName("F_Nota_Entrada_Detalhe_Item");
   SetCaption("Detalhes Item Entrada");

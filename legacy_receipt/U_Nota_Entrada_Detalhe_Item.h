@@ -16,6 +16,7 @@
 #include "core/nota_entrada_antiga.h"
 #include "receipt_items/rotinas/distribuicao_item.h"
 #include "receipt_items/rotinas/adicao_item.h"
+#include "receipt_items/rotinas/ciap_item.h"
 #include "receipt_items/rotinas/lote_item.h"
 #include "receipt_items/rotinas/previdencia_item.h"
 #include "platform/db/query.h"
@@ -50,9 +51,11 @@ extern const TVariacaoLote kVariacaoLoteAntiga;
 extern const TVariacaoPrevidencia kVariacaoPrevidenciaAntiga;
 // And of the shared addition page (_Adicao).
 extern const TVariacaoAdicao kVariacaoAdicaoAntiga;
+// And of the shared CIAP rules (_Ciap).
+extern const TVariacaoCiap kVariacaoCiapAntiga;
 
 class TF_Nota_Entrada_Detalhe_Item : public TF_DetailGrid2, public TDistribuicaoItem, public TLoteItem, public TPrevidenciaItem,
-                                     public TAdicaoItem {
+                                     public TAdicaoItem, public TCiapItem {
 public:
   // Datasets (all on "Data_Base").
   TQuery Q_Categoria{"Q_Categoria"};
@@ -71,9 +74,6 @@ public:
   TUpdateSQL UPD_SeriePlaca{"UPD_SeriePlaca"};
   TQuery Q_SeriePlaca{"Q_SeriePlaca"};
   TDataSource DS_SeriePlaca{"DS_SeriePlaca", &Q_SeriePlaca};
-  TQuery Q_CiapBem{"Q_CiapBem"};
-  TDataSource DS_CiapBem{"DS_CiapBem", &Q_CiapBem};
-  TUpdateSQL upd_CiapBem{"upd_CiapBem"};
   TQuery Q_FormatoICMSSTRetido{"Q_FormatoICMSSTRetido"};
   TDataSource DS_FormatoICMSSTRetido{"DS_FormatoICMSSTRetido", &Q_FormatoICMSSTRetido};
   TQuery Q_BaseCreditoCFOP{"Q_BaseCreditoCFOP"};
@@ -395,11 +395,8 @@ public:
   bool ClickAdiciona = false;  // on while the lot tab's own add path runs
   bool executaVerificaSituacao = false;
   bool vCalculaQtdeEstoque = true;
-  bool validaBaseCiap = false;
   bool semItensPedidoBO = true;  // show step 3: the note has no bulletin order items
   int plano_contas_unificado = 0;
-  int controle_patrimonial = 0;
-  std::string vOperacaoControlePatrimonial;
   int V_CodigoTipoTributacao = -1;
   double qtde_objeto = 0;
   TDataSetNotifyEvent eventoBefore, eventoAfter;
@@ -426,7 +423,6 @@ public:
   std::string sit_trib_Old, sit_trib_New;
   std::string sit_trib_pis_cofins_old, sit_trib_pis_cofins_new;
   std::string sitTribIPIOld, sitTribIPINew;
-  double valorBaseCiapOld = 0, valorBaseCiapNew = 0;
   double Custo_medio_unit_old = 0, Custo_medio_unit_new = 0;
   double aliq_estado_origem_old = 0, aliq_estado_origem_new = 0;
   double aliq_icms_interno_old = 0, aliq_icms_interno_new = 0;
@@ -615,7 +611,7 @@ public:
   void btnCalculoDifalClick(TObject* Sender);
   void edtDifaValorCombatePobrezaExit(TObject* Sender);
   void tbDifalShow(TObject* Sender);
-  void Base_Depreciacao_Bem();
+  void Base_Depreciacao_Bem() override;
 
   // Financial distribution (the shared page's hooks are in _Distribuicao).
   // The show step's part: the apportionment panel and the account column's title.
@@ -684,14 +680,8 @@ public:
   void DBEdit22Exit(TObject* Sender);
   void DBEdit31Exit(TObject* Sender);
   void cbGerarCIAPClick(TObject* Sender);
-  void DBValorCreditoEnter(TObject* Sender);
-  void DBValorCreditoExit(TObject* Sender);
-  void cbNumeroParcelaChange(TObject* Sender);
+  void cbNumeroParcelaChange(TObject* Sender) override;
   void cbNumeroParcelaExit(TObject* Sender);
-  void bGerarParcelasClick(TObject* Sender);
-  void Q_CiapBemBeforeOpen(TDataSet& DataSet);
-  void Q_CiapBemAfterOpen(TDataSet& DataSet);
-  void Q_CiapBemAfterPost(TDataSet& DataSet);
   void b_AdicionaHistoricoClick(TObject* Sender);
   void b_ExcluiHistoricoClick(TObject* Sender);
   void Q_Localizacao_BemAfterInsert(TDataSet& DataSet);
@@ -729,6 +719,16 @@ private:
   void CriaDatasets();
   void CriaLayout();
   void CriaCiap();
+  // The shared CIAP rules' hooks (_Ciap).
+  TDataSet& ItemCiap() override;
+  void Q_CiapBemAfterOpen(TDataSet& DataSet) override;
+  void ContaParcelasCiap(double& Parcelas, double& Total) override;
+  bool ParcelasInformadas() override;
+  void MostraParcelas(int Indice) override;
+  double ValorParcelaMostrado() override;
+  void MostraValorParcela(double Valor) override;
+  bool ValorParcelaVisivel() override;
+  void GravaItemCiap() override;
   // The shared addition page's hooks (_Adicao).
   TDataSet& ItemDaAdicao() override;
   TF_DetailGrid5* DialogoAdicao() override;

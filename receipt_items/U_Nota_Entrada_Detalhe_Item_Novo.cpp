@@ -11,7 +11,8 @@
 #include "platform/ui/declare.h"
 
 TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo(TComponent* AOwner) : TF_DetailGrid2(AOwner), TDistribuicaoItem(kVariacaoDistribuicaoNova), TLoteItem(kVariacaoLoteNova),
-      TPrevidenciaItem(kVariacaoPrevidenciaNova), TAdicaoItem(kVariacaoAdicaoNova) {
+      TPrevidenciaItem(kVariacaoPrevidenciaNova), TAdicaoItem(kVariacaoAdicaoNova),
+      TCiapItem(kVariacaoCiapNova) {
   SetName("F_Nota_Entrada_Detalhe_Item_Novo");
   SetCaption("Detalhes Item Entrada");
   SetWidth(1010);

@@ -10,6 +10,7 @@
 #include "core/nota_entrada_detalhe.h"
 #include "receipt_items/rotinas/distribuicao_item.h"
 #include "receipt_items/rotinas/adicao_item.h"
+#include "receipt_items/rotinas/ciap_item.h"
 #include "receipt_items/rotinas/lote_item.h"
 #include "receipt_items/rotinas/previdencia_item.h"
 #include "platform/db/query.h"
@@ -38,9 +39,12 @@ extern const TVariacaoLote kVariacaoLoteNova;
 extern const TVariacaoPrevidencia kVariacaoPrevidenciaNova;
 // And of the shared addition page (_Adicao).
 extern const TVariacaoAdicao kVariacaoAdicaoNova;
+// And of the shared CIAP rules (_Ciap).
+extern const TVariacaoCiap kVariacaoCiapNova;
 
 class TF_Nota_Entrada_Detalhe_Item_Novo : public TF_DetailGrid2, public INotaEntradaDetalheItem, public TDistribuicaoItem, public TLoteItem,
-                                          public TPrevidenciaItem, public TAdicaoItem {
+                                          public TPrevidenciaItem, public TAdicaoItem,
+                                          public TCiapItem {
 public:
   // The item dataset of the note detail form.
   TDataSource DS_Item_Entrada{"DS_Item_Entrada", nullptr};
@@ -229,7 +233,6 @@ public:
   std::string sit_trib_pis_cofins_old, sit_trib_pis_cofins_new;
   std::string sitTribIPIOld, sitTribIPINew;
   double valorDescontoOld = 0, valorDescontoNew = 0;
-  double valorBaseCiapOld = 0, valorBaseCiapNew = 0;
   double Custo_medio_unit_old = 0, Custo_medio_unit_new = 0;
   double aliq_Desoneracao_Old = 0, aliq_Desoneracao_New = 0;
   double aliq_estado_origem_old = 0, aliq_estado_origem_new = 0;
@@ -246,12 +249,9 @@ public:
   bool vCalculaQtdeEstoque = true;
   bool Novo = false;
   bool ClickAdicionaFlag = false;
-  bool validaBaseCiap = false;
   bool vImpostoEntradaAutomatico = false;
   Variant vDataImpostoEntradaAutomatico;
   int plano_contas_unificado = 0;
-  int controle_patrimonial = 0;
-  std::string vOperacaoControlePatrimonial;
   int V_CodigoTipoTributacao = -1;
   int V_Diferimento = 0;
   int V_CodigoTipoReducao = 0;
@@ -267,9 +267,6 @@ public:
   TUpdateSQL UPD_SeriePlaca{"UPD_SeriePlaca"};
   TQuery Q_SeriePlaca{"Q_SeriePlaca"};
   TDataSource DS_SeriePlaca{"DS_SeriePlaca", &Q_SeriePlaca};
-  TUpdateSQL upd_CiapBem{"upd_CiapBem"};
-  TQuery Q_CiapBem{"Q_CiapBem"};
-  TDataSource DS_CiapBem{"DS_CiapBem", &Q_CiapBem};
   TPanel* PnlPatrimonioGeral;
   TLabel* Label34;
   TDBEdit* DBEdit34;
@@ -375,15 +372,9 @@ public:
   bool RepassaObjetoCustoBens();
   // CIAP.
   void cbGerarCIAPClick(TObject* Sender);
-  void DBValorCreditoEnter(TObject* Sender);
-  void DBValorCreditoExit(TObject* Sender);
-  void cbNumeroParcelaChange(TObject* Sender);
+  void cbNumeroParcelaChange(TObject* Sender) override;
   void cbNumeroParcelaExit(TObject* Sender);
-  void bGerarParcelasClick(TObject* Sender);
-  void Q_CiapBemBeforeOpen(TDataSet& DataSet);
-  void Q_CiapBemAfterPost(TDataSet& DataSet);
   void tsCiapShow(TObject* Sender);
-  void AbreCiapBem();
   // Stores the item at once without the detail's before- and after-post handlers.
   void validaCiapGravaItem();
   double buscaIdBem(double CodigoEmpresa, double CodigoBem);
@@ -603,7 +594,7 @@ public:
 
   // Filled by the tax pages (rate difference, asset depreciation base).
   virtual void CalculaDifalItem();
-  virtual void Base_Depreciacao_Bem();
+  void Base_Depreciacao_Bem() override;
   bool ClickAdiciona() override { return ClickAdicionaFlag; }
 
   // CFOP and tax situations, tax recomputation, tax field handlers, release flags and the
@@ -757,6 +748,17 @@ private:
   TDataSet& ItemDaAdicao() override;
   TF_DetailGrid5* DialogoAdicao() override;
   void GravaItemDaAdicao() override;
+  // The shared CIAP rules' hooks (_Ciap).
+  TDataSet& ItemCiap() override;
+  void Q_CiapBemAfterOpen(TDataSet& DataSet) override;
+  void ContaParcelasCiap(double& Parcelas, double& Total) override;
+  bool ParcelasInformadas() override;
+  void MostraParcelas(int Indice) override;
+  double ValorParcelaMostrado() override;
+  void MostraValorParcela(double Valor) override;
+  bool ValorParcelaVisivel() override;
+  void GravaItemCiap() override;
+  void ExecutaBlocoCiap(const std::string& Sql, const TParametros& Parametros) override;
   // The shared lot page's hooks (_Lote).
   TDataSet* ItemDoLote() override;
   bool& AdicionandoLote() override;

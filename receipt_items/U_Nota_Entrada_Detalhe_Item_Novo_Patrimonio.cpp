@@ -111,26 +111,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CriaPatrimonio() {
   Q_SeriePlaca.BeforePost = Bind(this, &F::Q_SeriePlacaBeforePost);
   Q_SeriePlaca.AfterPost = Bind(this, &F::Q_SeriePlacaAfterPost);
 
-  // The k-th instalment falls k - 1 months after the note's entry.
-  Q_CiapBem.SQL.SetText(
-      "SELECT /*PRG #1757*/ C.ID_ITEM_ENTRADA_BEM_CIAP, C.SEQUENCIAL_ITEM_ENTRADA, C.NUMERO_PARCELA, C.VALOR,\n"
-      "       TO_CHAR(ADD_MONTHS(CAST(:DATA_AQUISICAO AS DATE), CAST(ROW_NUMBER() OVER (ORDER BY C.NUMERO_PARCELA) - 1 AS INTEGER)),\n"
-      "               'YYYY') ANO,\n"
-      "       TO_CHAR(ADD_MONTHS(CAST(:DATA_AQUISICAO AS DATE), CAST(ROW_NUMBER() OVER (ORDER BY C.NUMERO_PARCELA) - 1 AS INTEGER)),\n"
-      "               'MM') MES,\n"
-      "       SUM(C.VALOR) OVER () TOTAL_PARCELAS\n"
-      "  FROM NORVA_MAT.ITEM_ENTRADA_BEM_CIAP C\n"
-      " WHERE C.SEQUENCIAL_ITEM_ENTRADA = :SEQUENCIAL_ITEM_ENTRADA\n"
-      " ORDER BY C.NUMERO_PARCELA");
-  upd_CiapBem.ModifySQL.SetText(
-      "UPDATE /*PRG #1757*/ NORVA_MAT.ITEM_ENTRADA_BEM_CIAP SET VALOR = :VALOR\n"
-      " WHERE ID_ITEM_ENTRADA_BEM_CIAP = :OLD_ID_ITEM_ENTRADA_BEM_CIAP");
-  Q_CiapBem.CachedUpdates = true;
-  Q_CiapBem.UpdateObject = &upd_CiapBem;
-  Q_CiapBem.BeforeOpen = Bind(this, &F::Q_CiapBemBeforeOpen);
-  Q_CiapBem.AfterPost = Bind(this, &F::Q_CiapBemAfterPost);
-  Q_CiapBem.BeforeInsert = [](TDataSet&) { Abort(); };
-  Q_CiapBem.BeforeDelete = [](TDataSet&) { Abort(); };
+  CriaParcelasCiap();
 
   // The page's controls.
   TDataSource* ds = &DS_Item_Entrada;

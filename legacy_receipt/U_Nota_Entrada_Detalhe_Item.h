@@ -720,7 +720,7 @@ private:
   void CriaLayout();
   void CriaCiap();
   // The shared CIAP rules' hooks (_Ciap).
-  TDataSet& ItemCiap() override;
+  TQuery& ItemCiap() override;
   void Q_CiapBemAfterOpen(TDataSet& DataSet) override;
   void ContaParcelasCiap(double& Parcelas, double& Total) override;
   bool ParcelasInformadas() override;
@@ -728,7 +728,7 @@ private:
   double ValorParcelaMostrado() override;
   void MostraValorParcela(double Valor) override;
   bool ValorParcelaVisivel() override;
-  void GravaItemCiap() override;
+  void PreparaItemCiap() override;
   // The shared addition page's hooks (_Adicao).
   TDataSet& ItemDaAdicao() override;
   TF_DetailGrid5* DialogoAdicao() override;

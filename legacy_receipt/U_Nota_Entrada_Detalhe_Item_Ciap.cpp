@@ -142,38 +142,7 @@ double TF_Nota_Entrada_Detalhe_Item::RetornaIdBem(double CodigoEmpresa, double C
   return q->IsEmpty() ? 0 : Num(*q, "ID_BEM");
 }
 
-// The item row written where it stands, with the detail's item check but without the
-// dataset's own events; a CIAP credit (when there is one) must stay below the unit price.
-void TF_Nota_Entrada_Detalhe_Item::GravaItemPatrimonio() {
-  TQuery& item = Item();
-  const double credito = Num(item, "VALOR_BASE_CIAP_BEM");
-  const double preco = Num(item, "VALOR_UNITARIO_ITEM");
-  if (credito > 0 && credito >= preco) {
-    MessageDlg("ATENÇÃO! O valor ICMS unitário do CIAP " + FormatFloat("#,##0.00", credito) +
-                   " (Aba Patrimônio) deve ser menor que o valor unitário do item " + FormatFloat("#,##0.00", preco),
-               mtError, {mbOK});
-    Abort();
-  }
-  eventoBefore = item.BeforePost;
-  eventoAfter = item.AfterPost;
-  item.BeforePost = nullptr;
-  item.AfterPost = nullptr;
-  const auto Restaura = [&] {
-    item.BeforePost = eventoBefore;
-    item.AfterPost = eventoAfter;
-    if (!Editando(item)) item.Edit();
-  };
-  try {
-    Detalhe->BeforePostItemEntrada();
-    if (Editando(item)) item.Post();
-    item.ApplyUpdates();
-    item.CommitUpdates();
-  } catch (...) {
-    Restaura();
-    throw;
-  }
-  Restaura();
-}
+void TF_Nota_Entrada_Detalhe_Item::GravaItemPatrimonio() { GravaItemCiap(); }
 
 // The depreciation base typed stays while none of the values it comes from changed.
 void TF_Nota_Entrada_Detalhe_Item::Base_Depreciacao_Bem() {
@@ -252,7 +221,7 @@ void TF_Nota_Entrada_Detalhe_Item::DBEdit34Exit(TObject*) {
     }
   }
   if (codBemOld != codBemNew && item.State() == dsEdit) {
-    GravaItemPatrimonio();
+    GravaItemCiap();
     Q_SeriePlaca.Close();
     Q_SeriePlaca.ParamByName("SEQUENCIAL_ITEM_ENTRADA").SetAsFloat(Num(item, "SEQUENCIAL_ITEM_ENTRADA"));
     Q_SeriePlaca.Open();
@@ -330,7 +299,7 @@ void TF_Nota_Entrada_Detalhe_Item::cbGerarCIAPClick(TObject*) {
       valorBaseCiapNew = 0;
       item.FieldByName("VALOR_ORIGINAL_CIAP_BEM").SetAsFloat(0);
       item.FieldByName("NUMERO_PARCELA_CIAP_BEM").SetAsFloat(0);
-      GravaItemPatrimonio();
+      GravaItemCiap();
       excluirCiapItem(Num(item, "SEQUENCIAL_ITEM_ENTRADA"));
     }
     Q_CiapBem.Close();
@@ -378,9 +347,11 @@ const TVariacaoCiap kVariacaoCiapAntiga{
     .SqlExcluiParcelas = "BEGIN\n  DELETE /*PRG #1757*/ FROM NORVA_MAT.ITEM_ENTRADA_BEM_CIAP"
                          " WHERE SEQUENCIAL_ITEM_ENTRADA = :SEQUENCIAL_ITEM_ENTRADA;\n  COMMIT;\nEND;",
     .DataComoValor = true,
+    .CreditoZeroConferido = false,
+    .GravaNaPropriaTransacao = false,
 };
 
-TDataSet& TF_Nota_Entrada_Detalhe_Item::ItemCiap() { return Item(); }
+TQuery& TF_Nota_Entrada_Detalhe_Item::ItemCiap() { return Item(); }
 
 // The count and sum as the database holds them.
 void TF_Nota_Entrada_Detalhe_Item::ContaParcelasCiap(double& Parcelas, double& Total) {
@@ -409,7 +380,7 @@ void TF_Nota_Entrada_Detalhe_Item::MostraValorParcela(double Valor) { edtValorPa
 
 bool TF_Nota_Entrada_Detalhe_Item::ValorParcelaVisivel() { return edtValorParcela->Visible(); }
 
-void TF_Nota_Entrada_Detalhe_Item::GravaItemCiap() { GravaItemPatrimonio(); }
+void TF_Nota_Entrada_Detalhe_Item::PreparaItemCiap() { Detalhe->BeforePostItemEntrada(); }
 
 // Location history ----------------------------------------------------------------------------
 

@@ -375,8 +375,6 @@ public:
   void cbNumeroParcelaChange(TObject* Sender) override;
   void cbNumeroParcelaExit(TObject* Sender);
   void tsCiapShow(TObject* Sender);
-  // Stores the item at once without the detail's before- and after-post handlers.
-  void validaCiapGravaItem();
   double buscaIdBem(double CodigoEmpresa, double CodigoBem);
   // The next asset code of the whole register.
   double ProximoCodigoBem();
@@ -749,7 +747,7 @@ private:
   TF_DetailGrid5* DialogoAdicao() override;
   void GravaItemDaAdicao() override;
   // The shared CIAP rules' hooks (_Ciap).
-  TDataSet& ItemCiap() override;
+  TQuery& ItemCiap() override;
   void Q_CiapBemAfterOpen(TDataSet& DataSet) override;
   void ContaParcelasCiap(double& Parcelas, double& Total) override;
   bool ParcelasInformadas() override;
@@ -757,7 +755,7 @@ private:
   double ValorParcelaMostrado() override;
   void MostraValorParcela(double Valor) override;
   bool ValorParcelaVisivel() override;
-  void GravaItemCiap() override;
+  void PreparaItemCiap() override;
   void ExecutaBlocoCiap(const std::string& Sql, const TParametros& Parametros) override;
   // The shared lot page's hooks (_Lote).
   TDataSet* ItemDoLote() override;

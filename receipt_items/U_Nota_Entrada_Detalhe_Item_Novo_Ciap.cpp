@@ -5,6 +5,8 @@
 
 #include "receipt_items/execucao_imediata.h"
 
+#include "receipt/U_Nota_Entrada_Detalhe_Novo.h"
+
 #include "core/nota_entrada_lista.h"
 #include "core/rotinas_tela.h"
 #include "platform/base/exceptions.h"
@@ -78,9 +80,11 @@ const TVariacaoCiap kVariacaoCiapNova{
     .SqlExcluiParcelas = "BEGIN DELETE /*PRG #1757*/ FROM NORVA_MAT.ITEM_ENTRADA_BEM_CIAP"
                          " WHERE SEQUENCIAL_ITEM_ENTRADA = :SEQUENCIAL_ITEM_ENTRADA; END;",
     .DataComoValor = false,
+    .CreditoZeroConferido = true,
+    .GravaNaPropriaTransacao = true,
 };
 
-TDataSet& TF_Nota_Entrada_Detalhe_Item_Novo::ItemCiap() { return *MainTable; }
+TQuery& TF_Nota_Entrada_Detalhe_Item_Novo::ItemCiap() { return *MainTable; }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::Q_CiapBemAfterOpen(TDataSet& d) {
   d.FieldByName("VALOR").DisplayFormat = "R$ ,0.000;-R$ ,0.000";
@@ -106,7 +110,10 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::MostraValorParcela(double Valor) { edtVa
 
 bool TF_Nota_Entrada_Detalhe_Item_Novo::ValorParcelaVisivel() { return edtValorParcela->Visible(); }
 
-void TF_Nota_Entrada_Detalhe_Item_Novo::GravaItemCiap() { validaCiapGravaItem(); }
+void TF_Nota_Entrada_Detalhe_Item_Novo::PreparaItemCiap() {
+  if (TF_Nota_Entrada_Detalhe_Novo* detalhe = TF_Nota_Entrada_Detalhe_Novo::InstanciaAtual())
+    detalhe->BeforePostItemEntrada();
+}
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::ExecutaBlocoCiap(const std::string& Sql, const TParametros& Parametros) {
   std::vector<std::pair<const char*, Variant>> valores;
@@ -151,7 +158,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::cbGerarCIAPClick(TObject*) {
       for (const char* campo : {"VALOR_BASE_CIAP_BEM", "VALOR_ORIGINAL_CIAP_BEM", "NUMERO_PARCELA_CIAP_BEM"})
         item.FieldByName(campo).SetAsFloat(0);
       valorBaseCiapNew = 0;
-      validaCiapGravaItem();
+      GravaItemCiap();
       excluirCiapItem(Num(item, "SEQUENCIAL_ITEM_ENTRADA"));
     }
     Q_CiapBem.Close();

@@ -252,43 +252,6 @@ double TF_Nota_Entrada_Detalhe_Item_Novo::buscaIdBem(double CodigoEmpresa, doubl
   return q.IsEmpty() ? 0 : q.FieldByName("ID_BEM").AsFloat();
 }
 
-void TF_Nota_Entrada_Detalhe_Item_Novo::validaCiapGravaItem() {
-  TDataSet& item = *MainTable;
-  const double base = Num(item, "VALOR_BASE_CIAP_BEM");
-  const double unitario = Num(item, "VALOR_UNITARIO_ITEM");
-  if (base >= unitario) {
-    MessageDlg("ATENÇÃO! O valor ICMS unitário do CIAP " + FormatFloat("#,##0.00", base) +
-                   " (Aba Patrimônio) deve ser menor que o valor unitário do item " + FormatFloat("#,##0.00", unitario),
-               mtError, {mbOK});
-    Abort();
-  }
-  eventoBefore = item.BeforePost;
-  eventoAfter = item.AfterPost;
-  item.BeforePost = nullptr;
-  item.AfterPost = nullptr;
-  const auto Restaura = [&] {
-    item.BeforePost = eventoBefore;
-    item.AfterPost = eventoAfter;
-    if (!Editando(item)) item.Edit();
-  };
-  TDatabase& db = MainTable->Database();
-  const bool propria = !db.InTransaction();
-  try {
-    if (TF_Nota_Entrada_Detalhe_Novo* detalhe = TF_Nota_Entrada_Detalhe_Novo::InstanciaAtual())
-      detalhe->BeforePostItemEntrada();
-    if (propria) db.StartTransaction();
-    if (Editando(item)) item.Post();
-    MainTable->ApplyUpdates();
-    if (propria) db.Commit();
-    MainTable->CommitUpdates();
-  } catch (...) {
-    if (propria && db.InTransaction()) db.Rollback();
-    Restaura();
-    throw;
-  }
-  Restaura();
-}
-
 void TF_Nota_Entrada_Detalhe_Item_Novo::GerarBem() {
   TDataSet& item = *MainTable;
   const std::string operacao = vOperacaoControlePatrimonial;
@@ -429,7 +392,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit34Exit(TObject*) {
     Abort();
   }
   if (codBemOld != codBemNew && item.State() == dsEdit) {
-    validaCiapGravaItem();
+    GravaItemCiap();
     AbreSeriePlaca();
   }
 }
@@ -647,7 +610,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::pcPatrimonioChange(TObject*) {
   if (pcPatrimonio->ActivePage() == tsSeriePlaca) {
     AbreSeriePlaca();
     if (Q_SeriePlaca.IsEmpty() && Editando(*MainTable)) {
-      validaCiapGravaItem();
+      GravaItemCiap();
       AbreSeriePlaca();
     }
   } else if (pcPatrimonio->ActivePage() == tsCiap) {

@@ -131,3 +131,38 @@ void TCiapItem::bGerarParcelasClick(TObject*) {
   AbreCiapBem();
   if (!Q_CiapBem.IsEmpty()) Q_CiapBem.Edit();
 }
+
+void TCiapItem::GravaItemCiap() {
+  TQuery& item = ItemCiap();
+  const double credito = Num(item, "VALOR_BASE_CIAP_BEM");
+  const double preco = Num(item, "VALOR_UNITARIO_ITEM");
+  if ((credito > 0 || v_.CreditoZeroConferido) && credito >= preco) {
+    MessageDlg("ATENÇÃO! O valor ICMS unitário do CIAP " + FormatFloat("#,##0.00", credito) +
+                   " (Aba Patrimônio) deve ser menor que o valor unitário do item " + FormatFloat("#,##0.00", preco),
+               mtError, {mbOK});
+    Abort();
+  }
+  const TDataSetNotifyEvent antes = item.BeforePost, depois = item.AfterPost;
+  item.BeforePost = nullptr;
+  item.AfterPost = nullptr;
+  const auto Restaura = [&] {
+    item.BeforePost = antes;
+    item.AfterPost = depois;
+    if (!Editando(item)) item.Edit();
+  };
+  TDatabase& db = item.Database();
+  const bool propria = v_.GravaNaPropriaTransacao && !db.InTransaction();
+  try {
+    PreparaItemCiap();
+    if (propria) db.StartTransaction();
+    if (Editando(item)) item.Post();
+    item.ApplyUpdates();
+    if (propria) db.Commit();
+    item.CommitUpdates();
+  } catch (...) {
+    if (propria && db.InTransaction()) db.Rollback();
+    Restaura();
+    throw;
+  }
+  Restaura();
+}

@@ -18,6 +18,8 @@ struct TVariacaoCiap {
   const char* SqlParcelas;        // Q_CiapBem: the instalments with their year and month
   const char* SqlExcluiParcelas;  // the block that deletes the item's instalments
   bool DataComoValor;             // the entry date is bound as it stands (else as a date, null as zero)
+  bool CreditoZeroConferido;      // a zero credit is also refused when it is not below the unit price
+  bool GravaNaPropriaTransacao;   // the item is written in a transaction of its own when none is open
 };
 
 class TCiapItem {
@@ -46,6 +48,9 @@ public:
   void DBValorCreditoExit(TObject* Sender);
   // The server generates the instalments of the item, stored before and after.
   void bGerarParcelasClick(TObject* Sender);
+  // The item row written where it stands, with the detail's item check but without the
+  // dataset's own events; its CIAP credit must stay below the unit price.
+  void GravaItemCiap();
 
   virtual TQuery& Nota() = 0;
   virtual void cbNumeroParcelaChange(TObject* Sender) = 0;
@@ -55,7 +60,7 @@ protected:
   void CriaParcelasCiap();
 
   // The item row being edited.
-  virtual TDataSet& ItemCiap() = 0;
+  virtual TQuery& ItemCiap() = 0;
   virtual void Q_CiapBemAfterOpen(TDataSet& DataSet) = 0;
   // The stored instalments: how many and their sum.
   virtual void ContaParcelasCiap(double& Parcelas, double& Total) = 0;
@@ -69,8 +74,8 @@ protected:
   virtual bool ValorParcelaVisivel() = 0;
   // The depreciation base again after the credit changed.
   virtual void Base_Depreciacao_Bem() = 0;
-  // The item stored where it stands, its credit checked against its unit price.
-  virtual void GravaItemCiap() = 0;
+  // The note detail's preparation of the item before it is written.
+  virtual void PreparaItemCiap() = 0;
   // Runs one of the page's blocks.
   virtual void ExecutaBlocoCiap(const std::string& Sql, const TParametros& Parametros) { Executa(Sql, Parametros); }
 

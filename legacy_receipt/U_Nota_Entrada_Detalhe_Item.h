@@ -230,7 +230,6 @@ public:
   TLabel* Label2;
   TEdit* Edit1;  // the supplier's code of the material
   TPanel* pnlAplicacaoDireta;
-  TDBCheckBox* cbTipoAplicacao;
   TLabel* Label6;
   TDBMemo* DBMemo1;  // DETALHES
 

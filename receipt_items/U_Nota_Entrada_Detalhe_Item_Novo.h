@@ -77,7 +77,6 @@ public:
   TLabel* Label2;
   TEdit* Edit1;
   TPanel* pnlAplicacaoDireta;
-  TDBCheckBox* cbTipoAplicacao;
   TDBMemo* DBMemo1;
   // Quantities and values.
   TPanel* pnlValores;

@@ -197,6 +197,15 @@ int TDistribuicaoItem::NotaReferenciada() {
   return q->FieldByName("REFERENCIADA").AsInteger();
 }
 
+TQuery& TDistribuicaoItem::OrdensServicoDaNota() {
+  TQuery& ordens = Q_VerificaOrdemServicoIndustrial;
+  ordens.Close();
+  ordens.ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(Num(Nota(), "SEQUENCIAL_NOTA_ENTRADA"));
+  ordens.ParamByName(v_.ParametroOrdemServico).SetAsFloat(0);
+  ordens.Open();
+  return ordens;
+}
+
 // Row checks, in order; the first refusal keeps the dialog open on the row.
 void TDistribuicaoItem::Q_Objeto_Custo_EmpenhoBeforePost(TDataSet& DataSet) {
   TDataSet& item = ItemDistribuido();
@@ -296,11 +305,7 @@ void TDistribuicaoItem::Q_Objeto_Custo_EmpenhoBeforePost(TDataSet& DataSet) {
       Recusa("Atenção! A categoria exige que seja informada a quantidade executada da ordem de serviço na distribuição "
              "financeira do item!",
              mtWarning);
-    TQuery& ordens = Q_VerificaOrdemServicoIndustrial;
-    ordens.Close();
-    ordens.ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(Num(nota, "SEQUENCIAL_NOTA_ENTRADA"));
-    ordens.ParamByName(v_.ParametroOrdemServico).SetAsFloat(0);
-    ordens.Open();
+    TQuery& ordens = OrdensServicoDaNota();
     if (!ordens.IsEmpty() &&
         !ordens.Locate("SEQUENCIAL_ORDEM_SERVICO", Variant(Num(DataSet, "NUM_OS_MANUTENCAO_INDUSTRIAL"))))
       Recusa("Atenção! A categoria exige que seja informada a ordem de serviço na distribuição financeira do item que "

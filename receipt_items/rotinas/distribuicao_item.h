@@ -13,6 +13,7 @@
 #include "platform/db/update_sql.h"
 #include "platform/ui/buttons.h"
 #include "platform/ui/containers.h"
+#include "platform/ui/db_choice_controls.h"
 #include "platform/ui/db_grid.h"
 #include "platform/ui/edits.h"
 #include "platform/ui/labels.h"
@@ -69,6 +70,7 @@ public:
   TMenuItem* Exclui1;
   TMenuItem* Despesa1;
   TDBGrid* cxGridDistribuicao;
+  TDBCheckBox* cbTipoAplicacao;  // the item's direct application (laid out by the form)
 
   explicit TDistribuicaoItem(const TVariacaoDistribuicao& Variacao) : v_(Variacao) {}
   virtual ~TDistribuicaoItem() = default;
@@ -102,6 +104,10 @@ public:
   void AbreDistribuicao();
   // The note's referenced-note indicator (1 entry notes, 2 exit notes, else 0).
   int NotaReferenciada();
+  // The industrial service orders behind the note's purchase orders (any order), opened.
+  TQuery& OrdensServicoDaNota();
+  // The item row being edited.
+  virtual TDataSet& ItemDistribuido() = 0;
 
   // What each form reaches its own way.
   virtual TQuery& Nota() = 0;
@@ -113,8 +119,7 @@ protected:
   // The datasets' statements and events, and the page's controls (owned by Dono) on Pagina.
   void CriaDistribuicao(TComponent* Dono, TTabSheet* Pagina);
 
-  // The item row being edited.
-  virtual TDataSet& ItemDistribuido() = 0;
+
   virtual TF_Objeto_Custo_Detalhe& DialogoDistribuicao() = 0;
   // The form's picker of trip expenses, owned by the form.
   virtual TF_Despesa_Distribuicao* NovoSeletorDespesas() = 0;

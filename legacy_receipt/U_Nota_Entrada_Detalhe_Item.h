@@ -11,6 +11,9 @@
 // _Gravacao (save, new, exit, close, tab changes), _Material (the code row), _Valores
 // (quantities, values, stock cost), _Impostos (CFOP and tax situations), _Patrimonio (assets
 // and CIAP).
+// The distribution, lot, withholding, addition and CIAP pages are the pages the newer item
+// form carries too (receipt_items/rotinas: TDistribuicaoItem, TLoteItem, TPrevidenciaItem,
+// TAdicaoItem, TCiapItem); this form's row of each and its hooks are in the area's file.
 #include "framework/C_DetailGrid2.h"
 
 #include "core/nota_entrada_antiga.h"

@@ -4,6 +4,10 @@
 // the registry ("TF_Nota_Entrada_Detalhe_Item_Novo") and enters it with NovoRegistro and
 // AlteraRegistro; the methods the detail's item events call (INotaEntradaDetalheItem) work
 // on the datasets only, so they hold while the form is hidden.
+//
+// The distribution, lot, withholding, addition and CIAP pages are the pages the older item
+// form carries too (rotinas/: TDistribuicaoItem, TLoteItem, TPrevidenciaItem, TAdicaoItem,
+// TCiapItem); this form's row of each and its hooks are in the area's file.
 #include "framework/C_DetailGrid2.h"
 
 #include "core/call_registry.h"

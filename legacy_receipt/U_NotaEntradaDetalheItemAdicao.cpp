@@ -6,49 +6,13 @@
 
 #include "framework/C_PesquisaGlobal2.h"
 
-#include "core/config_routines.h"
-#include "core/rotinas_tela.h"
-#include "platform/base/text.h"
-#include "platform/ui/declare.h"
-#include "platform/ui/keys.h"
-
 TF_NotaEntradaDetalheItemAdicao::TF_NotaEntradaDetalheItemAdicao(TComponent* AOwner, TF_Nota_Entrada_Detalhe_Item* AItem)
-    : TF_DetailGrid5(AOwner), item_(AItem) {
-  using F = TF_NotaEntradaDetalheItemAdicao;
-  SetName("F_NotaEntradaDetalheItemAdicao");
-  SetCaption("Adição");
-  SetWidth(480);
-  SetHeight(200);
-  TDataSource* ds = &AItem->DS_Adicao;
-  Label1 = Add<TLabel>(this, "Label1", {.Bounds = {8, 50, 100, 16}, .Caption = "Número Adição"});
-  DBEdit1 = Add<TDBEdit>(this, "DBEdit1", {.Bounds = {120, 48, 60, 21}, .MaxLength = 3, .DataSource = ds,
-                                           .DataField = "NUMERO_ADICAO"});
-  Label2 = Add<TLabel>(this, "Label2", {.Bounds = {8, 80, 110, 16}, .Caption = "Código Fabricante"});
-  DBEdtCodFabricante = Add<TDBEdit>(this, "DBEdtCodFabricante",
-                                    {.Bounds = {120, 78, 80, 21}, .DataSource = ds, .DataField = "CODIGO_FORNECEDOR",
-                                     .OnExit = Bind(this, &F::DBEdtCodFabricanteExit),
-                                     .OnKeyDown = Bind(this, &F::DBEdtCodFabricanteKeyDown)});
-  B_CodFabricante = Add<TSpeedButton>(this, "B_CodFabricante", {.Bounds = {202, 78, 21, 21}, .Caption = "...",
-                                                               .OnClick = Bind(this, &F::B_CodFabricanteClick)});
-  DBText1 = Add<TDBText>(this, "DBText1", {.Bounds = {228, 80, 240, 16}, .DataSource = ds,
-                                           .DataField = "RAZAO_SOCIAL_FABRICANTE"});
-  Label3 = Add<TLabel>(this, "Label3", {.Bounds = {8, 110, 100, 16}, .Caption = "Desconto"});
-  DBEdit3 = Add<TDBEdit>(this, "DBEdit3", {.Bounds = {120, 108, 100, 21}, .DataSource = ds, .DataField = "DESCONTO"});
-  FirstTabField = DBEdit1;
-}
+    : TF_Adicao_Importacao(AOwner, "F_NotaEntradaDetalheItemAdicao", *AItem) {}
 
 void TF_NotaEntradaDetalheItemAdicao::B_CodFabricanteClick(TObject*) {
   if (DBEdtCodFabricante->CanFocus()) DBEdtCodFabricante->SetFocus();
   const Variant codigo = F_PesquisaGlobal2->Open(TF_Nota_Entrada_Detalhe_Item::SqlExportadores, 1, 2, 1, pgWordSearch);
-  adicao_importacao::ApontaFabricante(item_->Q_Adicao, codigo);
+  adicao_importacao::ApontaFabricante(item_.Q_Adicao, codigo);
   if (codigo.IsNull()) return;
   DBEdtCodFabricanteExit(DBEdtCodFabricante);
 }
-
-void TF_NotaEntradaDetalheItemAdicao::DBEdtCodFabricanteKeyDown(TObject*, Word& Key, TShiftState) {
-  if (Key == VK_F3 && B_CodFabricante->Enabled()) B_CodFabricanteClick(B_CodFabricante);
-}
-
-// Only an active supplier is a manufacturer; its entity key is what the addition stores.
-// Anything else clears both, so the save refuses the addition.
-void TF_NotaEntradaDetalheItemAdicao::DBEdtCodFabricanteExit(TObject*) { adicao_importacao::SaiFabricante(item_->Q_Adicao); }

@@ -21,7 +21,9 @@ private:
 };
 
 TF_Nota_Entrada_Detalhe_Item::TF_Nota_Entrada_Detalhe_Item(TComponent* AOwner, TF_Nota_Entrada_Detalhe* ADetalhe)
-    : TF_DetailGrid2(AOwner), Detalhe(ADetalhe), publicacao_(std::make_unique<TPublicacao>(*this)) {
+    : TF_DetailGrid2(AOwner), TDistribuicaoItem(kVariacaoDistribuicaoAntiga), TLoteItem(kVariacaoLoteAntiga),
+      TPrevidenciaItem(kVariacaoPrevidenciaAntiga), TAdicaoItem(kVariacaoAdicaoAntiga),
+      TCiapItem(kVariacaoCiapAntiga), Detalhe(ADetalhe), publicacao_(std::make_unique<TPublicacao>(*this)) {
   using F = TF_Nota_Entrada_Detalhe_Item;
   SetName("F_Nota_Entrada_Detalhe_Item");
   SetCaption("Detalhes Item Entrada");
@@ -29,11 +31,11 @@ TF_Nota_Entrada_Detalhe_Item::TF_Nota_Entrada_Detalhe_Item(TComponent* AOwner, T
   OnDestroy = Bind(this, &F::FormDestroy);
   CriaDatasets();
   CriaLayout();
-  CriaLote();
-  CriaDistribuicao();
+  CriaLote(this, TabLoteValidade);
+  CriaDistribuicao(this, TabSheet2);
   CriaCiap();
   CriaBem();
-  CriaAdicao();
+  CriaAdicao(this, TS_Adicao);
   CriaImportacao();
   DeclaraImpostos();
   DeclaraDifal();

@@ -11,9 +11,17 @@
 // _Gravacao (save, new, exit, close, tab changes), _Material (the code row), _Valores
 // (quantities, values, stock cost), _Impostos (CFOP and tax situations), _Patrimonio (assets
 // and CIAP).
+// The distribution, lot, withholding, addition and CIAP pages are the pages the newer item
+// form carries too (receipt_items/rotinas: TDistribuicaoItem, TLoteItem, TPrevidenciaItem,
+// TAdicaoItem, TCiapItem); this form's row of each and its hooks are in the area's file.
 #include "framework/C_DetailGrid2.h"
 
 #include "core/nota_entrada_antiga.h"
+#include "receipt_items/rotinas/distribuicao_item.h"
+#include "receipt_items/rotinas/adicao_item.h"
+#include "receipt_items/rotinas/ciap_item.h"
+#include "receipt_items/rotinas/lote_item.h"
+#include "receipt_items/rotinas/previdencia_item.h"
 #include "platform/db/query.h"
 #include "platform/db/data_source.h"
 #include "platform/db/update_sql.h"
@@ -38,7 +46,19 @@ class TF_Nota_Entrada_Detalhe;
 class TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe;
 class TF_NotaEntradaDetalheItemAdicao;
 
-class TF_Nota_Entrada_Detalhe_Item : public TF_DetailGrid2 {
+// This form's row of the shared distribution page (_Distribuicao).
+extern const TVariacaoDistribuicao kVariacaoDistribuicaoAntiga;
+// And of the shared lot page (_Lote).
+extern const TVariacaoLote kVariacaoLoteAntiga;
+// And of the shared withholding page (_Previdencia).
+extern const TVariacaoPrevidencia kVariacaoPrevidenciaAntiga;
+// And of the shared addition page (_Adicao).
+extern const TVariacaoAdicao kVariacaoAdicaoAntiga;
+// And of the shared CIAP rules (_Ciap).
+extern const TVariacaoCiap kVariacaoCiapAntiga;
+
+class TF_Nota_Entrada_Detalhe_Item : public TF_DetailGrid2, public TDistribuicaoItem, public TLoteItem, public TPrevidenciaItem,
+                                     public TAdicaoItem, public TCiapItem {
 public:
   // Datasets (all on "Data_Base").
   TQuery Q_Categoria{"Q_Categoria"};
@@ -49,18 +69,6 @@ public:
   TQuery Q_NF_Origem{"Q_NF_Origem"};
   TQuery Q_NF_Item{"Q_NF_Item"};
   TQuery Q_ValidaNotaAlmoxarifado{"Q_ValidaNotaAlmoxarifado"};
-  TQuery Q_Objeto_Custo_Empenho{"Q_Objeto_Custo_Empenho"};
-  TDataSource DS_Objeto_Custo_Empenho{"DS_Objeto_Custo_Empenho", &Q_Objeto_Custo_Empenho};
-  TUpdateSQL UPD_Objeto_Custo_Empenho{"UPD_Objeto_Custo_Empenho"};
-  TQuery Q_Total_Custo{"Q_Total_Custo"};
-  TDataSource DS_Total_Custo{"DS_Total_Custo", &Q_Total_Custo};
-  TQuery Q_Viagem_Despesa{"Q_Viagem_Despesa"};
-  TQuery Q_VerificaOrdemServicoIndustrial{"Q_VerificaOrdemServicoIndustrial"};
-  TQuery Q_LoteValidade{"Q_LoteValidade"};
-  TDataSource DS_LoteValidade{"DS_LoteValidade", &Q_LoteValidade};
-  TUpdateSQL Upd_LoteValidade{"Upd_LoteValidade"};
-  TQuery Q_TotalLote{"Q_TotalLote"};
-  TDataSource DS_TotalLote{"DS_TotalLote", &Q_TotalLote};
   TQuery Q_Bem{"Q_Bem"};
   TQuery Q_Bens{"Q_Bens"};
   TQuery Q_Localizacao_Bem{"Q_Localizacao_Bem"};
@@ -69,15 +77,9 @@ public:
   TUpdateSQL UPD_SeriePlaca{"UPD_SeriePlaca"};
   TQuery Q_SeriePlaca{"Q_SeriePlaca"};
   TDataSource DS_SeriePlaca{"DS_SeriePlaca", &Q_SeriePlaca};
-  TQuery Q_CiapBem{"Q_CiapBem"};
-  TDataSource DS_CiapBem{"DS_CiapBem", &Q_CiapBem};
-  TUpdateSQL upd_CiapBem{"upd_CiapBem"};
   TQuery Q_FormatoICMSSTRetido{"Q_FormatoICMSSTRetido"};
   TDataSource DS_FormatoICMSSTRetido{"DS_FormatoICMSSTRetido", &Q_FormatoICMSSTRetido};
   TQuery Q_BaseCreditoCFOP{"Q_BaseCreditoCFOP"};
-  TQuery Q_Adicao{"Q_Adicao"};
-  TDataSource DS_Adicao{"DS_Adicao", &Q_Adicao};
-  TUpdateSQL Upd_Adiciao{"Upd_Adiciao"};
 
   TFormSizing* Sizing;
   // Upper panel: the note's shares, taxes, code row, values and stock credits.
@@ -181,36 +183,9 @@ public:
   double aliq_cofins_old = 0, aliq_cofins_new = 0;
   double base_iss_old = 0, base_iss_new = 0;
   double aliq_iss_old = 0, aliq_iss_new = 0;
-  // "Previdência" (_Previdencia).
-  TDBCheckBox* chkPossuiContribuicao;
-  TQuery strprcdCalculaPrevidencia{"strprcdCalculaPrevidencia"};
+  // "Previdência" (_Previdencia): the page's panels; the rest is the shared page's.
   TPanel* pnlPrevClient;
   TPanel* pnlTotalPrev;
-  TDBEdit* edtTipoImposto;  // CODIGO_TIPO_IMPOSTO
-  TSpeedButton* btnTipoImposto;
-  TDBEdit* edtTipoServico;  // CODIGO_TIPO_SERVICO
-  TSpeedButton* btnTipoServico;
-  TPageControl* pgctrlPrevidRetencoes;
-  TTabSheet* tbPrincipal;
-  TTabSheet* tbAdicional;
-  TDBEdit* edtPrevBaseCalculo;
-  TDBEdit* edtPrincipalAliq;
-  TDBEdit* edtPrincipalRetApurada;
-  TDBCheckBox* chkLiberaRetencaoPrincipal;
-  TDBEdit* edtPrincipalSub;
-  TDBEdit* edtPrincipalRetido;
-  TDBEdit* edtPrincipalTotal;
-  TDBEdit* edt15Anos;
-  TDBEdit* edtAliq15Anos;
-  TDBEdit* edt20anos;
-  TDBEdit* edtAliq20Anos;
-  TDBEdit* edt25Anos;
-  TDBEdit* edtAliq25Anos;
-  TDBEdit* edtAdicionalApurada;
-  TDBCheckBox* chkLiberaRetencaoAdicional;
-  TDBEdit* edtValorProcessoAdicional;
-  TDBEdit* edtAdicionalTotal;
-  TDBEdit* edtTotalGeralPrevidencia;
   // "DIFAL" (_Difal).
   TDBEdit* edtDifaBaseCalcUFTermino;      // DIFAL_BASE_ICMS_DESTINO
   TDBEdit* edtDifaAliquotaUFDestino;      // DIFAL_ALIQUOTA_ICMS_DESTINO
@@ -258,7 +233,6 @@ public:
   TLabel* Label2;
   TEdit* Edit1;  // the supplier's code of the material
   TPanel* pnlAplicacaoDireta;
-  TDBCheckBox* cbTipoAplicacao;
   TLabel* Label6;
   TDBMemo* DBMemo1;  // DETALHES
 
@@ -324,36 +298,8 @@ public:
   TTabSheet* TS_Valores;
   TTabSheet* TS_Geral;
   TTabSheet* TS_Adicao;
-  // "Distribuição Financeira" (_Distribuicao).
-  TPanel* Panel5;  // the apportionment table
-  TLabel* Label28;
-  TEdit* Edit2;
-  TSpeedButton* SpeedButton1;
-  TLabel* Label29;
-  TSpeedButton* SpeedButton2;
-  TPanel* pnlBotoesDistribuicao;
-  TButton* b_add_obj_custo_empenho;
-  TButton* b_modify_obj_custo_empenho;
-  TButton* b_exc_obj_custo_empenho;
-  TButton* btnDespesa;
-  TPopupMenu* PopupMenu2;
-  TMenuItem* Adiciona1;
-  TMenuItem* Modifica1;
-  TMenuItem* Exclui1;
-  TMenuItem* Despesa1;
-  TDBGrid* cxGridDistribuicao;
   // The cost-object dialog, made with the form and released with it.
   TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe* F_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe = nullptr;
-  // Lots (_Lote).
-  TPanel* pnlBotoesLote;
-  TButton* b_AdicionaLote;
-  TButton* b_ModificaLote;
-  TButton* b_ExcluiLote;
-  TLabel* lblTotalLote;  // "Total do Lote" in the item's unit
-  TPopupMenu* PopupMenu3;
-  TMenuItem* Adiciona2;
-  TMenuItem* Exclui2;
-  TDBGrid* DBGrid2;
   // Assets.
   TLabel* LabelBem;
   TDBEdit* DBEdit29;  // CODIGO_BEM
@@ -441,36 +387,20 @@ public:
   TDBEdit* DBIntermediador;  // IMPORT_ID_ENTIDADE_INTER
   TSpeedButton* b_Intermediador;
   TDBText* DBTxtIntermediador;  // NOME_INTERMEDIADOR
-  // Additions (_Adicao).
-  TButton* SpeedButton12;  // "Adiciona"
-  TButton* SpeedButton13;  // "Modifica"
-  TButton* SpeedButton14;  // "Exclui"
-  TPopupMenu* PopupMenu5;
-  TMenuItem* Adiciona4;
-  TMenuItem* Modifica4;
-  TMenuItem* Exclui4;
-  TDBGrid* cxGrid2;
   // The addition dialog, made with the form and released with it.
   TF_NotaEntradaDetalheItemAdicao* F_NotaEntradaDetalheItemAdicao = nullptr;
   // Active suppliers by name (the exporter's and the manufacturer's search).
   static const char* const SqlExportadores;
-  // Withholding processes ("Detalhes" labels).
-  TLabel* lblPrevProcessoPrincipal;
-  TLabel* lblPrevProcessoAdicional;
 
   // Form state.
   bool Novo = false;  // while "&Novo" saves and inserts
   bool ClickAdiciona = false;  // on while the lot tab's own add path runs
   bool executaVerificaSituacao = false;
   bool vCalculaQtdeEstoque = true;
-  bool validaBaseCiap = false;
   bool semItensPedidoBO = true;  // show step 3: the note has no bulletin order items
   int plano_contas_unificado = 0;
-  int controle_patrimonial = 0;
-  std::string vOperacaoControlePatrimonial;
   int V_CodigoTipoTributacao = -1;
   double qtde_objeto = 0;
-  int Q_LoteValidadeTag = 0;  // 1 once a tab change has stored a new item
   TDataSetNotifyEvent eventoBefore, eventoAfter;
 
   // Snapshot pairs: old and new half of each value whose change recomputes taxes.
@@ -495,7 +425,6 @@ public:
   std::string sit_trib_Old, sit_trib_New;
   std::string sit_trib_pis_cofins_old, sit_trib_pis_cofins_new;
   std::string sitTribIPIOld, sitTribIPINew;
-  double valorBaseCiapOld = 0, valorBaseCiapNew = 0;
   double Custo_medio_unit_old = 0, Custo_medio_unit_new = 0;
   double aliq_estado_origem_old = 0, aliq_estado_origem_new = 0;
   double aliq_icms_interno_old = 0, aliq_icms_interno_new = 0;
@@ -537,10 +466,10 @@ public:
   void VerificaAplicacaoDireta();
   bool ExisteItemCompraAprovado(double material, double notaEntrada);
   std::string SituacaoMaterial(const std::string& codigoMaterial);
-  bool ValidaNotaAlmoxarifado();
-  bool MaterialFamiliaCombustivel();
+  bool ValidaNotaAlmoxarifado() override;
+  bool MaterialFamiliaCombustivel() override;
   double ContaProdutosCaixaUnitaria();
-  void BloqueiaColunasLote(bool bloqueia);
+  void BloqueiaColunasLote(bool bloqueia) override;
 
   // Quantities, values and stock cost (_Valores).
   void DBEdit13Enter(TObject* Sender);
@@ -663,27 +592,8 @@ public:
   void HabilitaObservacaoLivros(bool Habilita);
   void HabilitaAbaDifal();
   void AtualizaIcmsDestacado();
-  void TotalizaPrevidencia();
-  void chkPossuiContribuicaoClick(TObject* Sender);
-  void CalculaRetencaoPrevidencia();
-  void HabilitaPrevidencia(bool Habilita);
-  void AbreProcessosRetencao(int Tipo, const std::string& Campo, double SequencialItem, double CodigoEmpresa);
-  static std::string TipoProcessoRetencao(int Tipo);
-  void btnTipoImpostoClick(TObject* Sender);
-  void edtTipoImpostoExit(TObject* Sender);
   void edtTipoImpostoKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
-  void btnTipoServicoClick(TObject* Sender);
-  void edtTipoServicoExit(TObject* Sender);
   void edtTipoServicoKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
-  void chkLiberaRetencaoPrincipalClick(TObject* Sender);
-  void chkLiberaRetencaoAdicionalClick(TObject* Sender);
-  void edtPrevBaseCalculoExit(TObject* Sender);
-  void edtPrincipalAliqExit(TObject* Sender);
-  void edtPrincipalRetApuradaExit(TObject* Sender);
-  void edtAdicionalApuradaExit(TObject* Sender);
-  void lblPrevProcessoPrincipalClick(TObject* Sender);
-  void lblPrevProcessoAdicionalClick(TObject* Sender);
-  void tbPrevidenciaShow(TObject* Sender);
   // The show step's part of the page: totals, the principal sub-page, the contribution box.
   void MostraPrevidencia();
   void FormataPrevidencia();
@@ -703,61 +613,16 @@ public:
   void btnCalculoDifalClick(TObject* Sender);
   void edtDifaValorCombatePobrezaExit(TObject* Sender);
   void tbDifalShow(TObject* Sender);
-  void TabSheet2Show(TObject* Sender);
-  void Base_Depreciacao_Bem();
+  void Base_Depreciacao_Bem() override;
 
-  // Financial distribution (_Distribuicao).
-  void b_add_obj_custo_empenhoClick(TObject* Sender);
-  void b_modify_obj_custo_empenhoClick(TObject* Sender);
-  void b_exc_obj_custo_empenhoClick(TObject* Sender);
-  void btnDespesaClick(TObject* Sender);
-  void Adiciona1Click(TObject* Sender);
-  void Modifica1Click(TObject* Sender);
-  void Exclui1Click(TObject* Sender);
-  void Despesa1Click(TObject* Sender);
-  void cxGridDistribuicaoDBTableView1DblClick(TObject* Sender);
-  void SpeedButton1Click(TObject* Sender);
-  void Edit2KeyDown(TObject* Sender, Word& Key, TShiftState Shift);
-  void Edit2Exit(TObject* Sender);
-  void SpeedButton2Click(TObject* Sender);
-  void Q_Objeto_Custo_EmpenhoBeforeOpen(TDataSet& DataSet);
-  void Q_Objeto_Custo_EmpenhoAfterOpen(TDataSet& DataSet);
-  void Q_Objeto_Custo_EmpenhoAfterScroll(TDataSet& DataSet);
-  void Q_Objeto_Custo_EmpenhoAfterInsert(TDataSet& DataSet);
-  void Q_Objeto_Custo_EmpenhoBeforePost(TDataSet& DataSet);
-  void Q_Objeto_Custo_EmpenhoBeforeDelete(TDataSet& DataSet);
-  void Q_Total_CustoBeforeOpen(TDataSet& DataSet);
-  void Q_Total_CustoAfterOpen(TDataSet& DataSet);
-  // The item row written with the note detail's lighter item check before the rows change
-  // (they refer to it by note, material and warehouse); EditaAntes puts it in edit first.
-  void SalvaItemDistribuicao(bool EditaAntes);
-  // The rows again, and the material locked while there are any.
-  void AbreDistribuicao();
-  // The note's referenced-note indicator (1 referenced cost lines, 2 stock-expense account).
-  int NotaReferenciada();
+  // Financial distribution (the shared page's hooks are in _Distribuicao).
   // The show step's part: the apportionment panel and the account column's title.
   void LayoutDistribuicao();
 
-  // Lots and validity (_Lote).
-  void b_AdicionaLoteClick(TObject* Sender);
-  void b_ModificaLoteClick(TObject* Sender);
-  void b_ExcluiLoteClick(TObject* Sender);
-  void Adiciona2Click(TObject* Sender);
-  void Exclui2Click(TObject* Sender);
-  void Q_LoteValidadeBeforeInsert(TDataSet& DataSet);
-  void Q_LoteValidadeBeforePost(TDataSet& DataSet);
-  void Q_LoteValidadeAfterPost(TDataSet& DataSet);
-  void Q_LoteValidadeAfterDelete(TDataSet& DataSet);
-  void Q_LoteValidadeAfterOpen(TDataSet& DataSet);
-  void Q_TotalLoteAfterOpen(TDataSet& DataSet);
-  void DBGrid2ColExit(TObject* Sender);
-  void AbreLoteValidade();
-  void AbreTotalLote();
+  // Lots and validity (the shared page's hooks are in _Lote).
   // The tab's opening on a page change: grid and buttons, the lots generated when there are
   // none yet.
   void AtivaLoteValidade();
-  // The show step by the note's origin: a note of origin 'R' changes only the validity.
-  void LayoutLote(bool Retorno);
 
   // Import declaration and intermediary (_Importacao).
   void B_UF_DesembaracaoClick(TObject* Sender);
@@ -771,17 +636,6 @@ public:
   void DBIntermediadorKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
   void rgTipoIntermediadorClick(TObject* Sender);
   void rgViaTransporteIntermediadorClick(TObject* Sender);
-  void Q_AdicaoAfterOpen(TDataSet& DataSet);
-  void Q_AdicaoAfterInsert(TDataSet& DataSet);
-  void Q_AdicaoBeforePost(TDataSet& DataSet);
-  void SpeedButton12Click(TObject* Sender);
-  void SpeedButton13Click(TObject* Sender);
-  void SpeedButton14Click(TObject* Sender);
-  void cxGrid2DBTableView1DblClick(TObject* Sender);
-  void Adiciona4Click(TObject* Sender);
-  void Modifica4Click(TObject* Sender);
-  void Exclui4Click(TObject* Sender);
-  void AbreAdicao();
   // The intermediary's and the surcharge's visibility by the two radio groups; with Limpa the
   // hidden values are cleared (the clicks), without it only shown or hidden (the show step).
   void LayoutImportacao(bool Limpa);
@@ -828,14 +682,8 @@ public:
   void DBEdit22Exit(TObject* Sender);
   void DBEdit31Exit(TObject* Sender);
   void cbGerarCIAPClick(TObject* Sender);
-  void DBValorCreditoEnter(TObject* Sender);
-  void DBValorCreditoExit(TObject* Sender);
-  void cbNumeroParcelaChange(TObject* Sender);
+  void cbNumeroParcelaChange(TObject* Sender) override;
   void cbNumeroParcelaExit(TObject* Sender);
-  void bGerarParcelasClick(TObject* Sender);
-  void Q_CiapBemBeforeOpen(TDataSet& DataSet);
-  void Q_CiapBemAfterOpen(TDataSet& DataSet);
-  void Q_CiapBemAfterPost(TDataSet& DataSet);
   void b_AdicionaHistoricoClick(TObject* Sender);
   void b_ExcluiHistoricoClick(TObject* Sender);
   void Q_Localizacao_BemAfterInsert(TDataSet& DataSet);
@@ -859,7 +707,7 @@ public:
 
   // The detail form's item query and the note row.
   TQuery& Item();
-  TQuery& Nota();
+  TQuery& Nota() override;
   // The detail form's flag: the note's category moves stock.
   int Estoque() const;
   // A column of the note's category as read on show; 0 when the category is not found.
@@ -872,14 +720,45 @@ private:
   bool ehVisivel() const;
   void CriaDatasets();
   void CriaLayout();
-  void CriaLote();
-  void CriaDistribuicao();
   void CriaCiap();
-  void CriaAdicao();
+  // The shared CIAP rules' hooks (_Ciap).
+  TQuery& ItemCiap() override;
+  void Q_CiapBemAfterOpen(TDataSet& DataSet) override;
+  void ContaParcelasCiap(double& Parcelas, double& Total) override;
+  bool ParcelasInformadas() override;
+  void MostraParcelas(int Indice) override;
+  double ValorParcelaMostrado() override;
+  void MostraValorParcela(double Valor) override;
+  bool ValorParcelaVisivel() override;
+  void PreparaItemCiap() override;
+  // The shared addition page's hooks (_Adicao).
+  TDataSet& ItemDaAdicao() override;
+  TF_DetailGrid5* DialogoAdicao() override;
+  void GravaItemDaAdicao() override;
+  // The shared withholding page's hooks (_Previdencia).
+  TDataSet& ItemRetido() override;
+  Variant PesquisaTipoImposto() override;
+  Variant PesquisaTipoServico() override;
+  std::unique_ptr<TQuery> TipoImposto(double Codigo) override;
+  std::vector<TWinControl*> PaineisPrevidencia() override;
+  bool DescontoDesconsiderado() override;
+  void GravaItemRetido() override;
+  // The shared lot page's hooks (_Lote).
+  TDataSet* ItemDoLote() override;
+  bool& AdicionandoLote() override;
+  void GravaItemDoLote() override;
+  double ProdutosDoMaterial() override;
+  // The shared distribution page's hooks (_Distribuicao).
+  TDataSet& ItemDistribuido() override;
+  TF_Objeto_Custo_Detalhe& DialogoDistribuicao() override;
+  TF_Despesa_Distribuicao* NovoSeletorDespesas() override;
+  void GravaItemDistribuido() override;
+  bool AlmoxarifadoRecusado() override;
+  void RecusaAlmoxarifado() override;
+  void MaterialEditavel(bool Editavel) override;
   void CriaImportacao();
-  void GravaLote();
   void AbreCategoria();
-  std::string SituacaoNota();
+  std::string SituacaoNota() override;
   void VerificaRetencao();
   // The tax controls the constructor adds to the tax tabs (_Icms).
   void DeclaraImpostos();

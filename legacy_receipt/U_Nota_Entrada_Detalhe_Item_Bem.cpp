@@ -218,7 +218,7 @@ void TF_Nota_Entrada_Detalhe_Item::pcPatrimonioChange(TObject*) {
     AbreSeriePlaca();
     // The unit rows come from the server once the item is stored.
     if (Q_SeriePlaca.IsEmpty() && Editando(item)) {
-      GravaItemPatrimonio();
+      GravaItemCiap();
       AbreSeriePlaca();
     }
   } else if (pcPatrimonio->ActivePage() == tsCiap) {

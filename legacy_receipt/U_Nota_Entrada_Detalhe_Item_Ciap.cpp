@@ -79,26 +79,7 @@ void TF_Nota_Entrada_Detalhe_Item::CriaCiap() {
                                                          .Caption = "Gerar Parcelas",
                                                          .OnClick = Bind(this, &F::bGerarParcelasClick)});
 
-  Q_CiapBem.SQL.SetText(
-      "SELECT /*PRG #1757*/ C.ID_ITEM_ENTRADA_BEM_CIAP, C.SEQUENCIAL_ITEM_ENTRADA, C.NUMERO_PARCELA, C.VALOR,\n"
-      "       TO_CHAR(CAST(:DATA_AQUISICAO AS DATE) + (ROW_NUMBER() OVER (ORDER BY C.NUMERO_PARCELA) - 1)\n"
-      "               * INTERVAL '1 month', 'YYYY') ANO,\n"
-      "       TO_CHAR(CAST(:DATA_AQUISICAO AS DATE) + (ROW_NUMBER() OVER (ORDER BY C.NUMERO_PARCELA) - 1)\n"
-      "               * INTERVAL '1 month', 'MM') MES,\n"
-      "       SUM(C.VALOR) OVER () TOTAL_PARCELAS\n"
-      "  FROM NORVA_MAT.ITEM_ENTRADA_BEM_CIAP C\n"
-      " WHERE C.SEQUENCIAL_ITEM_ENTRADA = :SEQUENCIAL_ITEM_ENTRADA\n"
-      " ORDER BY C.NUMERO_PARCELA");
-  upd_CiapBem.ModifySQL.SetText(
-      "UPDATE /*PRG #1757*/ NORVA_MAT.ITEM_ENTRADA_BEM_CIAP SET VALOR = :VALOR\n"
-      " WHERE ID_ITEM_ENTRADA_BEM_CIAP = :OLD_ID_ITEM_ENTRADA_BEM_CIAP");
-  Q_CiapBem.CachedUpdates = true;
-  Q_CiapBem.UpdateObject = &upd_CiapBem;
-  Q_CiapBem.BeforeOpen = Bind(this, &F::Q_CiapBemBeforeOpen);
-  Q_CiapBem.AfterOpen = Bind(this, &F::Q_CiapBemAfterOpen);
-  Q_CiapBem.AfterPost = Bind(this, &F::Q_CiapBemAfterPost);
-  Q_CiapBem.BeforeInsert = [](TDataSet&) { Abort(); };
-  Q_CiapBem.BeforeDelete = [](TDataSet&) { Abort(); };
+  CriaParcelasCiap();
   grdCiap = Add<TDBGrid>(this, "grdCiap", {.Parent = tsCiap, .Bounds = {0, 90, 560, 300}});
   grdCiap->SetDataSource(&DS_CiapBem);
   SetColumns(grdCiap, {{.FieldName = "NUMERO_PARCELA", .Title = "Parcela", .Width = 70, .ReadOnly = true},
@@ -149,20 +130,9 @@ void TF_Nota_Entrada_Detalhe_Item::CriaCiap() {
                         .FooterFormat = ",0.##"}});
 }
 
-void TF_Nota_Entrada_Detalhe_Item::Q_CiapBemBeforeOpen(TDataSet&) {
-  Q_CiapBem.ParamByName("SEQUENCIAL_ITEM_ENTRADA").SetAsFloat(Num(Item(), "SEQUENCIAL_ITEM_ENTRADA"));
-  Q_CiapBem.ParamByName("DATA_AQUISICAO").SetValue(Nota().FieldByName("DATA_ENTRADA").Value());
-}
-
 void TF_Nota_Entrada_Detalhe_Item::Q_CiapBemAfterOpen(TDataSet& DataSet) {
   DataSet.FieldByName("VALOR").DisplayFormat = "R$ ,0.000;-R$ ,0.000";
   DataSet.FieldByName("TOTAL_PARCELAS").DisplayFormat = "R$ ,0.000;-R$ ,0.000";
-}
-
-// A changed instalment is written at once.
-void TF_Nota_Entrada_Detalhe_Item::Q_CiapBemAfterPost(TDataSet&) {
-  NaTransacao(Q_CiapBem.Database(), [&] { Q_CiapBem.ApplyUpdates(); });
-  Q_CiapBem.CommitUpdates();
 }
 
 double TF_Nota_Entrada_Detalhe_Item::RetornaIdBem(double CodigoEmpresa, double CodigoBem) {
@@ -172,38 +142,7 @@ double TF_Nota_Entrada_Detalhe_Item::RetornaIdBem(double CodigoEmpresa, double C
   return q->IsEmpty() ? 0 : Num(*q, "ID_BEM");
 }
 
-// The item row written where it stands, with the detail's item check but without the
-// dataset's own events; a CIAP credit (when there is one) must stay below the unit price.
-void TF_Nota_Entrada_Detalhe_Item::GravaItemPatrimonio() {
-  TQuery& item = Item();
-  const double credito = Num(item, "VALOR_BASE_CIAP_BEM");
-  const double preco = Num(item, "VALOR_UNITARIO_ITEM");
-  if (credito > 0 && credito >= preco) {
-    MessageDlg("ATENÇÃO! O valor ICMS unitário do CIAP " + FormatFloat("#,##0.00", credito) +
-                   " (Aba Patrimônio) deve ser menor que o valor unitário do item " + FormatFloat("#,##0.00", preco),
-               mtError, {mbOK});
-    Abort();
-  }
-  eventoBefore = item.BeforePost;
-  eventoAfter = item.AfterPost;
-  item.BeforePost = nullptr;
-  item.AfterPost = nullptr;
-  const auto Restaura = [&] {
-    item.BeforePost = eventoBefore;
-    item.AfterPost = eventoAfter;
-    if (!Editando(item)) item.Edit();
-  };
-  try {
-    Detalhe->BeforePostItemEntrada();
-    if (Editando(item)) item.Post();
-    item.ApplyUpdates();
-    item.CommitUpdates();
-  } catch (...) {
-    Restaura();
-    throw;
-  }
-  Restaura();
-}
+void TF_Nota_Entrada_Detalhe_Item::GravaItemPatrimonio() { GravaItemCiap(); }
 
 // The depreciation base typed stays while none of the values it comes from changed.
 void TF_Nota_Entrada_Detalhe_Item::Base_Depreciacao_Bem() {
@@ -282,7 +221,7 @@ void TF_Nota_Entrada_Detalhe_Item::DBEdit34Exit(TObject*) {
     }
   }
   if (codBemOld != codBemNew && item.State() == dsEdit) {
-    GravaItemPatrimonio();
+    GravaItemCiap();
     Q_SeriePlaca.Close();
     Q_SeriePlaca.ParamByName("SEQUENCIAL_ITEM_ENTRADA").SetAsFloat(Num(item, "SEQUENCIAL_ITEM_ENTRADA"));
     Q_SeriePlaca.Open();
@@ -360,35 +299,13 @@ void TF_Nota_Entrada_Detalhe_Item::cbGerarCIAPClick(TObject*) {
       valorBaseCiapNew = 0;
       item.FieldByName("VALOR_ORIGINAL_CIAP_BEM").SetAsFloat(0);
       item.FieldByName("NUMERO_PARCELA_CIAP_BEM").SetAsFloat(0);
-      GravaItemPatrimonio();
+      GravaItemCiap();
       excluirCiapItem(Num(item, "SEQUENCIAL_ITEM_ENTRADA"));
     }
     Q_CiapBem.Close();
     grdCiap->SetEnabled(false);
   }
   if (Editando(item)) Base_Depreciacao_Bem();
-}
-
-void TF_Nota_Entrada_Detalhe_Item::DBValorCreditoEnter(TObject*) { valorBaseCiapOld = Num(Item(), "VALOR_BASE_CIAP_BEM"); }
-
-void TF_Nota_Entrada_Detalhe_Item::DBValorCreditoExit(TObject*) {
-  TQuery& item = Item();
-  if (!Editando(item)) return;
-  const double credito = Num(item, "VALOR_BASE_CIAP_BEM");
-  if (credito != 0 && Num(item, "NUMERO_PARCELA_CIAP_BEM") == 0) {
-    item.FieldByName("NUMERO_PARCELA_CIAP_BEM").SetAsFloat(48);
-    cbNumeroParcela->SetItemIndex(48);
-  } else if (credito == 0) {
-    item.FieldByName("NUMERO_PARCELA_CIAP_BEM").Clear();
-    cbNumeroParcela->SetItemIndex(0);
-  }
-  valorBaseCiapNew = credito;
-  if (Num(item, "NUMERO_PARCELA_CIAP_BEM") == 48) item.FieldByName("VALOR_ORIGINAL_CIAP_BEM").SetAsFloat(credito);
-  if (valorBaseCiapOld != valorBaseCiapNew) {
-    edtValorParcela->SetText(FormatFloat("0.000", 0));
-    Base_Depreciacao_Bem();
-    if (vOperacaoControlePatrimonial == "T") cbNumeroParcelaChange(cbNumeroParcela);
-  }
 }
 
 // The instalment value is kept as shown, at three decimals.
@@ -416,39 +333,54 @@ void TF_Nota_Entrada_Detalhe_Item::cbNumeroParcelaExit(TObject*) {
     item.FieldByName("VALOR_ORIGINAL_CIAP_BEM").Clear();
 }
 
-void TF_Nota_Entrada_Detalhe_Item::bGerarParcelasClick(TObject*) {
-  const std::string op = vOperacaoControlePatrimonial;
-  if (controle_patrimonial != 1 || (op != "A" && op != "T")) return;
-  TQuery& item = Item();
-  if (cbNumeroParcela->ItemIndex() <= 0 && Num(item, "NUMERO_PARCELA_CIAP_BEM") == 0) {
-    MessageDlg("O número de parcelas do CIAP deve ser informado. Por favor verifique!", mtError, {mbOK});
-    Abort();
-  }
-  if (!(Num(item, "VALOR_BASE_CIAP_BEM") > 0)) {
-    MessageDlg("O Valor Crédito do CIAP deve ser maior que zero. Por favor verifique!", mtError, {mbOK});
-    Abort();
-  }
-  GravaItemPatrimonio();
-  const double parcelas = Num(item, "NUMERO_PARCELA_CIAP_BEM");
-  const double credito = Num(item, "VALOR_BASE_CIAP_BEM");
+const TVariacaoCiap kVariacaoCiapAntiga{
+    .SqlParcelas =
+      "SELECT /*PRG #1757*/ C.ID_ITEM_ENTRADA_BEM_CIAP, C.SEQUENCIAL_ITEM_ENTRADA, C.NUMERO_PARCELA, C.VALOR,\n"
+      "       TO_CHAR(CAST(:DATA_AQUISICAO AS DATE) + (ROW_NUMBER() OVER (ORDER BY C.NUMERO_PARCELA) - 1)\n"
+      "               * INTERVAL '1 month', 'YYYY') ANO,\n"
+      "       TO_CHAR(CAST(:DATA_AQUISICAO AS DATE) + (ROW_NUMBER() OVER (ORDER BY C.NUMERO_PARCELA) - 1)\n"
+      "               * INTERVAL '1 month', 'MM') MES,\n"
+      "       SUM(C.VALOR) OVER () TOTAL_PARCELAS\n"
+      "  FROM NORVA_MAT.ITEM_ENTRADA_BEM_CIAP C\n"
+      " WHERE C.SEQUENCIAL_ITEM_ENTRADA = :SEQUENCIAL_ITEM_ENTRADA\n"
+      " ORDER BY C.NUMERO_PARCELA",
+    .SqlExcluiParcelas = "BEGIN\n  DELETE /*PRG #1757*/ FROM NORVA_MAT.ITEM_ENTRADA_BEM_CIAP"
+                         " WHERE SEQUENCIAL_ITEM_ENTRADA = :SEQUENCIAL_ITEM_ENTRADA;\n  COMMIT;\nEND;",
+    .DataComoValor = true,
+    .CreditoZeroConferido = false,
+    .GravaNaPropriaTransacao = false,
+};
+
+TQuery& TF_Nota_Entrada_Detalhe_Item::ItemCiap() { return Item(); }
+
+// The count and sum as the database holds them.
+void TF_Nota_Entrada_Detalhe_Item::ContaParcelasCiap(double& Parcelas, double& Total) {
+  auto ciap = Consulta("SELECT /*PRG #1757*/ COUNT(*) PARCELAS, NVL(SUM(VALOR), 0) TOTAL_PARCELAS\n"
+                       "  FROM NORVA_MAT.ITEM_ENTRADA_BEM_CIAP WHERE SEQUENCIAL_ITEM_ENTRADA = :SEQUENCIAL_ITEM_ENTRADA",
+                       {{"SEQUENCIAL_ITEM_ENTRADA", Num(Item(), "SEQUENCIAL_ITEM_ENTRADA")}});
+  Parcelas = ciap->FieldByName("PARCELAS").AsFloat();
+  Total = ciap->FieldByName("TOTAL_PARCELAS").AsFloat();
+}
+
+// The box's count counts even before it reaches the item.
+bool TF_Nota_Entrada_Detalhe_Item::ParcelasInformadas() {
+  return cbNumeroParcela->ItemIndex() > 0 || Num(Item(), "NUMERO_PARCELA_CIAP_BEM") != 0;
+}
+
+void TF_Nota_Entrada_Detalhe_Item::MostraParcelas(int Indice) { cbNumeroParcela->SetItemIndex(Indice); }
+
+double TF_Nota_Entrada_Detalhe_Item::ValorParcelaMostrado() {
   double valor = 0;
   TryStrToFloat(Trim(edtValorParcela->Text()), valor);
-  if (valor == 0 || !edtValorParcela->Visible()) {
-    valor = parcelas != 0 ? credito / parcelas : 0;
-    edtValorParcela->SetText(FormatFloat("0.000", valor));
-    TryStrToFloat(edtValorParcela->Text(), valor);  // the value passed is the one shown
-  }
-  Executa("BEGIN NORVA_MAT.PKG_ITEM_ENTRADA_BEM_CIAP.GERAR_PARCELA_ITEM_ENTRADA(:SEQUENCIAL_ITEM_ENTRADA,"
-          " :NUMERO_PARCELAS, :VALOR_CREDITO, :VALOR_PARCELA); END;",
-          {{"SEQUENCIAL_ITEM_ENTRADA", Num(item, "SEQUENCIAL_ITEM_ENTRADA")},
-           {"NUMERO_PARCELAS", parcelas},
-           {"VALOR_CREDITO", credito},
-           {"VALOR_PARCELA", valor}});
-  GravaItemPatrimonio();
-  Q_CiapBem.Close();
-  Q_CiapBem.Open();
-  if (!Q_CiapBem.IsEmpty()) Q_CiapBem.Edit();
+  return valor;
 }
+
+// At three decimals.
+void TF_Nota_Entrada_Detalhe_Item::MostraValorParcela(double Valor) { edtValorParcela->SetText(FormatFloat("0.000", Valor)); }
+
+bool TF_Nota_Entrada_Detalhe_Item::ValorParcelaVisivel() { return edtValorParcela->Visible(); }
+
+void TF_Nota_Entrada_Detalhe_Item::PreparaItemCiap() { Detalhe->BeforePostItemEntrada(); }
 
 // Location history ----------------------------------------------------------------------------
 

@@ -1,81 +1,23 @@
-// The "Distribuição Financeira" tab: the item's value split among commitments or accounts,
-// cost objects, assets and service orders. Rows are written one at a time through the
-// cost-object dialog (each committed as it is saved), from an apportionment table or from
-// trip expenses, always after the item row itself is stored; the row checks run here when a
-// row is posted.
+// The older item form's "Distribuição Financeira" page: the shared page (TDistribuicaoItem)
+// with this form's row and hooks. Its totals count the rows of the item's own warehouse and
+// give the gross value and the discount share; its service orders come through purchase
+// orders that still exist; its refusals end in the silent abort; the table's block commits
+// itself.
 #include "legacy_receipt/U_Nota_Entrada_Detalhe_Item.h"
 
 #include "legacy_receipt/U_Nota_Entrada_Detalhe.h"
 #include "legacy_receipt/U_Nota_Entrada_Detalhe_Item_Despesa.h"
 #include "legacy_receipt/U_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe.h"
 
-#include "framework/C_PesquisaGlobal2.h"
-
-#include "core/config_routines.h"
-#include "core/number_routines.h"
-#include "core/rotinas_tela.h"
-#include "platform/base/exceptions.h"
-#include "platform/base/format.h"
-#include "platform/base/text.h"
-#include "platform/db/database.h"
 #include "platform/db/field_values.h"
 #include "platform/ui/declare.h"
-#include "platform/ui/message_box.h"
 
-void TF_Nota_Entrada_Detalhe_Item::CriaDistribuicao() {
-  using F = TF_Nota_Entrada_Detalhe_Item;
-  // The commitment is joined without outer join: a row whose commitment is gone is not listed.
-  Q_Objeto_Custo_Empenho.SQL.SetText(
-      "SELECT /*PRG #1757*/ O.ID_OBJETO_CUSTO_ITEM_ENTRADA, O.CODIGO_MATERIAL, O.CODIGO_ALMOXARIFADO,\n"
-      "       O.SEQUENCIAL_NOTA_ENTRADA, O.CODIGO_OBJETO_CUSTO, O.CODIGO_EMPENHO, O.VALOR, O.ID_BEM,\n"
-      "       O.QUANTIDADE_COMBUSTIVEL, O.KM_ATUAL, O.NUM_OS_MANUTENCAO_INDUSTRIAL, O.QUANTIDADE_OS_MANUTENCAO,\n"
-      "       O.NUM_OS_FROTAS, E.DESCRICAO DESCRICAO_EMPENHO, OC.DESCRICAO DESCRICAO_OBJETO_CUSTO,\n"
-      "       B.CODIGO_BEM, B.DESCRICAO DESCRICAO_BEM,\n"
-      "       SUBSTR(CASE WHEN O.NUM_OS_FROTAS IS NOT NULL THEN TO_CHAR(FO.DATA_ABERTURA, 'DD/MM/YYYY')\n"
-      "                   ELSE MO.DESCRICAO_ORDEM_SERVICO END, 1, 255) DESC_ORDEM_SERVICO,\n"
-      "       NVL(O.NUM_OS_FROTAS, O.NUM_OS_MANUTENCAO_INDUSTRIAL) NUM_OS_SERVICO\n"
-      "  FROM NORVA_MAT.OBJETO_CUSTO_ITEM_ENTRADA O\n"
-      "  JOIN NORVA_GER.EMPENHO E ON E.CODIGO_EMPENHO = O.CODIGO_EMPENHO\n"
-      "  LEFT JOIN NORVA_GER.OBJETO_CUSTO OC ON OC.CODIGO_OBJETO_CUSTO = O.CODIGO_OBJETO_CUSTO\n"
-      "  LEFT JOIN NORVA_FIS.BEM B ON B.ID_BEM = O.ID_BEM\n"
-      "  LEFT JOIN NORVA_FRO.ORDEM_SERVICO FO ON FO.SEQUENCIAL_ORDEM_SERVICO = O.NUM_OS_FROTAS\n"
-      "  LEFT JOIN NORVA_MAN.ORDEM_SERVICO MO ON MO.SEQUENCIAL_ORDEM_SERVICO = O.NUM_OS_MANUTENCAO_INDUSTRIAL\n"
-      " WHERE O.CODIGO_MATERIAL = :MATERIAL AND O.CODIGO_ALMOXARIFADO = :ALMOXARIFADO\n"
-      "   AND O.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA\n"
-      " ORDER BY O.ID_OBJETO_CUSTO_ITEM_ENTRADA");
-  UPD_Objeto_Custo_Empenho.InsertSQL.SetText(
-      "INSERT /*PRG #1757*/ INTO NORVA_MAT.OBJETO_CUSTO_ITEM_ENTRADA (ID_OBJETO_CUSTO_ITEM_ENTRADA, CODIGO_MATERIAL,\n"
-      "       CODIGO_ALMOXARIFADO, SEQUENCIAL_NOTA_ENTRADA, CODIGO_OBJETO_CUSTO, CODIGO_EMPENHO, VALOR, ID_BEM,\n"
-      "       QUANTIDADE_COMBUSTIVEL, KM_ATUAL, NUM_OS_MANUTENCAO_INDUSTRIAL, QUANTIDADE_OS_MANUTENCAO, NUM_OS_FROTAS)\n"
-      "VALUES (:ID_OBJETO_CUSTO_ITEM_ENTRADA, :CODIGO_MATERIAL, :CODIGO_ALMOXARIFADO, :SEQUENCIAL_NOTA_ENTRADA,\n"
-      "       :CODIGO_OBJETO_CUSTO, :CODIGO_EMPENHO, :VALOR, :ID_BEM, :QUANTIDADE_COMBUSTIVEL, :KM_ATUAL,\n"
-      "       :NUM_OS_MANUTENCAO_INDUSTRIAL, :QUANTIDADE_OS_MANUTENCAO, :NUM_OS_FROTAS)");
-  UPD_Objeto_Custo_Empenho.ModifySQL.SetText(
-      "UPDATE /*PRG #1757*/ NORVA_MAT.OBJETO_CUSTO_ITEM_ENTRADA SET\n"
-      "       ID_OBJETO_CUSTO_ITEM_ENTRADA = :ID_OBJETO_CUSTO_ITEM_ENTRADA, CODIGO_MATERIAL = :CODIGO_MATERIAL,\n"
-      "       CODIGO_ALMOXARIFADO = :CODIGO_ALMOXARIFADO, SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA,\n"
-      "       CODIGO_OBJETO_CUSTO = :CODIGO_OBJETO_CUSTO, CODIGO_EMPENHO = :CODIGO_EMPENHO, VALOR = :VALOR,\n"
-      "       ID_BEM = :ID_BEM, QUANTIDADE_COMBUSTIVEL = :QUANTIDADE_COMBUSTIVEL, KM_ATUAL = :KM_ATUAL,\n"
-      "       NUM_OS_MANUTENCAO_INDUSTRIAL = :NUM_OS_MANUTENCAO_INDUSTRIAL,\n"
-      "       QUANTIDADE_OS_MANUTENCAO = :QUANTIDADE_OS_MANUTENCAO, NUM_OS_FROTAS = :NUM_OS_FROTAS\n"
-      " WHERE ID_OBJETO_CUSTO_ITEM_ENTRADA = :OLD_ID_OBJETO_CUSTO_ITEM_ENTRADA");
-  UPD_Objeto_Custo_Empenho.DeleteSQL.SetText(
-      "DELETE /*PRG #1757*/ FROM NORVA_MAT.OBJETO_CUSTO_ITEM_ENTRADA\n"
-      " WHERE ID_OBJETO_CUSTO_ITEM_ENTRADA = :OLD_ID_OBJETO_CUSTO_ITEM_ENTRADA");
-  Q_Objeto_Custo_Empenho.CachedUpdates = true;
-  Q_Objeto_Custo_Empenho.UpdateObject = &UPD_Objeto_Custo_Empenho;
-  Q_Objeto_Custo_Empenho.BeforeOpen = Bind(this, &F::Q_Objeto_Custo_EmpenhoBeforeOpen);
-  Q_Objeto_Custo_Empenho.AfterOpen = Bind(this, &F::Q_Objeto_Custo_EmpenhoAfterOpen);
-  Q_Objeto_Custo_Empenho.AfterScroll = Bind(this, &F::Q_Objeto_Custo_EmpenhoAfterScroll);
-  Q_Objeto_Custo_Empenho.AfterInsert = Bind(this, &F::Q_Objeto_Custo_EmpenhoAfterInsert);
-  Q_Objeto_Custo_Empenho.BeforePost = Bind(this, &F::Q_Objeto_Custo_EmpenhoBeforePost);
-  Q_Objeto_Custo_Empenho.BeforeDelete = Bind(this, &F::Q_Objeto_Custo_EmpenhoBeforeDelete);
-
-  // The item's totals: what its rows hold and what is left, with the note's discount share
-  // when no item of the note carries a discount of its own. The item and the rows are those
-  // of the material and warehouse being edited (another warehouse's item of the same
-  // material is another item).
-  Q_Total_Custo.SQL.SetText(
+const TVariacaoDistribuicao kVariacaoDistribuicaoAntiga{
+    // The item's totals: what its rows hold and what is left, with the note's discount share
+    // when no item of the note carries a discount of its own. The item and the rows are those
+    // of the material and warehouse being edited (another warehouse's item of the same
+    // material is another item).
+    .SqlTotais =
       "SELECT /*PRG #1757*/ X.VALOR_DISTRIBUIDO, ROUND(X.BRUTO - X.VLR_AUX, 2) - X.VALOR_DISTRIBUIDO A_DISTRIBUIR,\n"
       "       X.BRUTO - X.VLR_AUX A_DISTRIBUIR_, X.VALOR_TOTAL, X.VALOR_MERCADORIA, X.VLR_AUX\n"
       "  FROM (SELECT I.SEQUENCIAL_ITEM_ENTRADA,\n"
@@ -97,15 +39,11 @@ void TF_Nota_Entrada_Detalhe_Item::CriaDistribuicao() {
       "          JOIN NORVA_MAT.NOTA_ENTRADA N ON N.SEQUENCIAL_NOTA_ENTRADA = I.SEQUENCIAL_NOTA_ENTRADA\n"
       "         WHERE I.SEQUENCIAL_NOTA_ENTRADA = :NOTA_ENTRADA AND I.CODIGO_MATERIAL = :MATERIAL\n"
       "           AND I.CODIGO_ALMOXARIFADO = :ALMOXARIFADO) X\n"
-      " ORDER BY X.SEQUENCIAL_ITEM_ENTRADA");
-  Q_Total_Custo.BeforeOpen = Bind(this, &F::Q_Total_CustoBeforeOpen);
-  Q_Total_Custo.AfterOpen = Bind(this, &F::Q_Total_CustoAfterOpen);
-
-  Q_Viagem_Despesa.SQL.SetText(
-      "SELECT /*PRG #1757*/ ID_CTE_VIAGEM, ID_CTE_VIAGEM_DESPESA FROM NORVA_FIS.CTE_VIAGEM_DESPESA\n"
-      " WHERE ID_OBJETO_CUSTO_ITEM_ENTRADA = :ID_OBJETO_CUSTO_ITEM_ENTRADA");
-  // The service orders behind the purchase orders delivered with the note; 0 lists them all.
-  Q_VerificaOrdemServicoIndustrial.SQL.SetText(
+      " ORDER BY X.SEQUENCIAL_ITEM_ENTRADA",
+    .ParametroNotaTotais = "NOTA_ENTRADA",
+    .ParametroDescontoTotais = "VALOR_DESCONTO",
+    // The service orders behind the purchase orders delivered with the note; 0 lists them all.
+    .SqlOrdensServico =
       "SELECT /*PRG #1757*/ DISTINCT S.SEQUENCIAL_ORDEM_SERVICO\n"
       "  FROM NORVA_MAT.ORDEM_COMPRA_ENTREGUE OC, NORVA_MAT.ORDEM_COMPRA C, NORVA_MAT.PROCESSO_COMPRA P,\n"
       "       NORVA_MAT.SOLICITACAO_COMPRA S\n"
@@ -114,392 +52,59 @@ void TF_Nota_Entrada_Detalhe_Item::CriaDistribuicao() {
       "   AND P.NUMERO_ORDEM_COMPRA = C.NUMERO_ORDEM_COMPRA AND P.ANO_ORDEM_COMPRA = C.ANO_ORDEM_COMPRA\n"
       "   AND S.ID_PROCESSO_COMPRA = P.ID_PROCESSO_COMPRA AND S.SEQUENCIAL_ORDEM_SERVICO IS NOT NULL\n"
       "   AND (:SEQUENCIAL_ORDEM_SERVICO = 0 OR S.SEQUENCIAL_ORDEM_SERVICO = :SEQUENCIAL_ORDEM_SERVICO)\n"
-      " ORDER BY 1");
+      " ORDER BY 1",
+    .ParametroOrdemServico = "SEQUENCIAL_ORDEM_SERVICO",
+    .SqlGeraDaTabela =
+        "BEGIN\n"
+        "  norva_ger.pkg_tabela_rateio_item.incluir_distribuicao_entrada(:p_id_tabela_rateio, :p_codigo_almoxarifado,\n"
+        "    :p_codigo_material, :p_sequencial_nota_entrada);\n"
+        "  COMMIT;\n"
+        "END;",
+    .TituloExclui = "Exclui",
+    .LarguraDescricao = 220,
+    .LarguraEmpenho = 90,
+    .LarguraValor = 110,
+    .TotalNoRodape = false,
+    .RecusaAborta = true,
+    .ModificaReconfereBotao = false,
+    .DespesaPeloMenuConfereBotao = false,
+};
 
-  TabSheet2->OnShow = Bind(this, &F::TabSheet2Show);
-  Panel5 = Add<TPanel>(this, "Panel5", {.Parent = TabSheet2, .Align = alTop, .Height = 30, .Visible = false});
-  Label28 = Add<TLabel>(this, "Label28", {.Parent = Panel5, .Bounds = {8, 8, 40, 16}, .Caption = "Tabela"});
-  Edit2 = Add<TEdit>(this, "Edit2", {.Parent = Panel5, .Bounds = {50, 4, 60, 21}, .OnExit = Bind(this, &F::Edit2Exit),
-                                     .OnKeyDown = Bind(this, &F::Edit2KeyDown)});
-  SpeedButton1 = Add<TSpeedButton>(this, "SpeedButton1", {.Parent = Panel5, .Bounds = {112, 4, 21, 21}, .Caption = "...",
-                                                         .OnClick = Bind(this, &F::SpeedButton1Click)});
-  Label29 = Add<TLabel>(this, "Label29", {.Parent = Panel5, .Bounds = {140, 8, 300, 16}, .Caption = ""});
-  SpeedButton2 = Add<TSpeedButton>(this, "SpeedButton2", {.Parent = Panel5, .Bounds = {450, 4, 120, 21},
-                                                         .Caption = "Gerar Distribuição",
-                                                         .OnClick = Bind(this, &F::SpeedButton2Click)});
-  pnlBotoesDistribuicao = Add<TPanel>(this, "pnlBotoesDistribuicao", {.Parent = TabSheet2, .Align = alTop, .Height = 32});
-  const auto Botao = [&](const char* nome, int left, const char* titulo, const char* dica, void (F::*clique)(TObject*)) {
-    return Add<TButton>(this, nome, {.Parent = pnlBotoesDistribuicao, .Bounds = {left, 4, 80, 24}, .Caption = titulo,
-                                     .Hint = dica, .OnClick = Bind(this, clique)});
-  };
-  b_add_obj_custo_empenho = Botao("b_add_obj_custo_empenho", 4, "Adiciona", "Adiciona um novo registro",
-                                  &F::b_add_obj_custo_empenhoClick);
-  b_modify_obj_custo_empenho = Botao("b_modify_obj_custo_empenho", 88, "Modifica", "Edita o registro corrente",
-                                     &F::b_modify_obj_custo_empenhoClick);
-  b_exc_obj_custo_empenho = Botao("b_exc_obj_custo_empenho", 172, "Exclui", "Exclui o registro corrente",
-                                  &F::b_exc_obj_custo_empenhoClick);
-  btnDespesa = Botao("btnDespesa", 256, "Despesa", "Incluir despesas de viagem", &F::btnDespesaClick);
-  PopupMenu2 = Add<TPopupMenu>(this, "PopupMenu2");
-  AddMenuItems(this, PopupMenu2->Items(),
-               {{&Adiciona1, "Adiciona1", "Adiciona", "", Bind(this, &F::Adiciona1Click)},
-                {&Modifica1, "Modifica1", "Modifica", "", Bind(this, &F::Modifica1Click)},
-                {&Exclui1, "Exclui1", "Exclui", "", Bind(this, &F::Exclui1Click)},
-                {&Despesa1, "Despesa1", "Despesa", "", Bind(this, &F::Despesa1Click)}});
-  cxGridDistribuicao = Add<TDBGrid>(this, "cxGridDistribuicao", {.Parent = TabSheet2, .Align = alClient,
-                                                                .ReadOnly = true, .PopupMenu = PopupMenu2,
-                                                                .OnDblClick = Bind(this, &F::cxGridDistribuicaoDBTableView1DblClick)});
-  cxGridDistribuicao->SetDataSource(&DS_Objeto_Custo_Empenho);
-  SetColumns(cxGridDistribuicao, {{.FieldName = "CODIGO_OBJETO_CUSTO", .Title = "Objeto Custo", .Width = 80},
-                                  {.FieldName = "DESCRICAO_OBJETO_CUSTO", .Title = "Descrição", .Width = 220},
-                                  {.FieldName = "CODIGO_EMPENHO", .Title = "Empenho", .Width = 90},
-                                  {.FieldName = "DESCRICAO_EMPENHO", .Title = "Descrição", .Width = 220},
-                                  {.FieldName = "CODIGO_BEM", .Title = "Bem", .Width = 70},
-                                  {.FieldName = "VALOR", .Title = "Valor", .Width = 110, .FooterSum = true,
-                                   .FooterFormat = ",0.00"},
-                                  {.FieldName = "QUANTIDADE_COMBUSTIVEL", .Title = "Qtde. Comb", .Width = 80, .Visible = false},
-                                  {.FieldName = "KM_ATUAL", .Title = "Km Atual", .Width = 70, .Visible = false},
-                                  {.FieldName = "NUM_OS_SERVICO", .Title = "OS", .Width = 70, .Visible = false},
-                                  {.FieldName = "QUANTIDADE_OS_MANUTENCAO", .Title = "Qtde. OS", .Width = 70, .Visible = false}});
+TDataSet& TF_Nota_Entrada_Detalhe_Item::ItemDistribuido() { return Item(); }
+
+TF_Objeto_Custo_Detalhe& TF_Nota_Entrada_Detalhe_Item::DialogoDistribuicao() {
+  return *F_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe;
 }
 
-// Datasets -----------------------------------------------------------------------------------
-
-void TF_Nota_Entrada_Detalhe_Item::Q_Objeto_Custo_EmpenhoBeforeOpen(TDataSet&) {
-  TDataSet& item = Item();
-  Q_Objeto_Custo_Empenho.ParamByName("MATERIAL").SetAsFloat(Num(item, "CODIGO_MATERIAL"));
-  Q_Objeto_Custo_Empenho.ParamByName("ALMOXARIFADO").SetAsFloat(Num(item, "CODIGO_ALMOXARIFADO"));
-  Q_Objeto_Custo_Empenho.ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(Num(Nota(), "SEQUENCIAL_NOTA_ENTRADA"));
+TF_Despesa_Distribuicao* TF_Nota_Entrada_Detalhe_Item::NovoSeletorDespesas() {
+  return NewComponent<TF_Nota_Entrada_Detalhe_Item_Despesa>(static_cast<TComponent*>(this));
 }
 
-void TF_Nota_Entrada_Detalhe_Item::Q_Objeto_Custo_EmpenhoAfterOpen(TDataSet& DataSet) {
-  DataSet.FieldByName("VALOR").DisplayFormat = ",0.00";
-  DataSet.FieldByName("QUANTIDADE_COMBUSTIVEL").DisplayFormat = "##,###,##0.00";
-  DataSet.FieldByName("KM_ATUAL").DisplayFormat = "##,###,##0";
-  DataSet.FieldByName("QUANTIDADE_OS_MANUTENCAO").DisplayFormat = "###,###,##0.00";
-  Q_Objeto_Custo_EmpenhoAfterScroll(DataSet);
+// The note detail's lighter item check, then the item row written.
+void TF_Nota_Entrada_Detalhe_Item::GravaItemDistribuido() {
+  Detalhe->BeforePostItemEntrada();
+  Grava();
 }
 
-// The trip expense behind the current row, if it came from one.
-void TF_Nota_Entrada_Detalhe_Item::Q_Objeto_Custo_EmpenhoAfterScroll(TDataSet& DataSet) {
-  Q_Viagem_Despesa.Close();
-  Q_Viagem_Despesa.ParamByName("ID_OBJETO_CUSTO_ITEM_ENTRADA").SetAsFloat(Num(DataSet, "ID_OBJETO_CUSTO_ITEM_ENTRADA"));
-  Q_Viagem_Despesa.Open();
-}
-
-// A new row proposes what is left to distribute.
-void TF_Nota_Entrada_Detalhe_Item::Q_Objeto_Custo_EmpenhoAfterInsert(TDataSet& DataSet) {
-  TDataSet& item = Item();
-  DataSet.FieldByName("ID_OBJETO_CUSTO_ITEM_ENTRADA").SetAsFloat(ProximaSequencia("NORVA_MAT.SQ_OBJETO_CUSTO_ITEM_ENTRADA"));
-  DataSet.FieldByName("VALOR").SetAsFloat(Q_Total_Custo.Active() && !Q_Total_Custo.IsEmpty() ? Num(Q_Total_Custo, "A_DISTRIBUIR")
-                                                                                            : 0);
-  DataSet.FieldByName("CODIGO_MATERIAL").SetAsFloat(Num(item, "CODIGO_MATERIAL"));
-  DataSet.FieldByName("CODIGO_ALMOXARIFADO").SetAsFloat(Num(item, "CODIGO_ALMOXARIFADO"));
-  DataSet.FieldByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(Num(item, "SEQUENCIAL_NOTA_ENTRADA"));
-  Q_Viagem_Despesa.Close();
-}
-
-// The trip expense the row came from is offered again.
-void TF_Nota_Entrada_Detalhe_Item::Q_Objeto_Custo_EmpenhoBeforeDelete(TDataSet&) {
-  if (!Q_Viagem_Despesa.Active() || Q_Viagem_Despesa.IsEmpty()) return;
-  Executa("BEGIN UPDATE /*PRG #1757*/ NORVA_FIS.CTE_VIAGEM_DESPESA SET ID_OBJETO_CUSTO_ITEM_ENTRADA = NULL"
-          " WHERE ID_CTE_VIAGEM_DESPESA = :ID_CTE_VIAGEM_DESPESA; END;",
-          {{"ID_CTE_VIAGEM_DESPESA", Variant(Q_Viagem_Despesa.FieldByName("ID_CTE_VIAGEM_DESPESA").AsString())}});
-}
-
-void TF_Nota_Entrada_Detalhe_Item::Q_Total_CustoBeforeOpen(TDataSet&) {
-  TDataSet& item = Item();
-  Q_Total_Custo.ParamByName("VALOR_DESCONTO").SetAsFloat(Num(item, "VALOR_DESCONTO_ITEM"));
-  Q_Total_Custo.ParamByName("MATERIAL").SetAsFloat(Num(item, "CODIGO_MATERIAL"));
-  Q_Total_Custo.ParamByName("ALMOXARIFADO").SetAsFloat(Num(item, "CODIGO_ALMOXARIFADO"));
-  Q_Total_Custo.ParamByName("NOTA_ENTRADA").SetAsFloat(Num(Nota(), "SEQUENCIAL_NOTA_ENTRADA"));
-}
-
-void TF_Nota_Entrada_Detalhe_Item::Q_Total_CustoAfterOpen(TDataSet& DataSet) {
-  DataSet.FieldByName("VALOR_DISTRIBUIDO").DisplayFormat = ",0.00";
-  DataSet.FieldByName("A_DISTRIBUIR").DisplayFormat = ",0.00";
-}
-
-int TF_Nota_Entrada_Detalhe_Item::NotaReferenciada() {
-  auto q = Consulta("SELECT /*PRG #1757*/ NORVA_MAT.PKG_NOTA_ENTRADA.VERIFICANOTAREFERENCIADA(:SEQUENCIAL_NOTA_ENTRADA)"
-                    " REFERENCIADA FROM DUAL",
-                    {{"SEQUENCIAL_NOTA_ENTRADA", Num(Nota(), "SEQUENCIAL_NOTA_ENTRADA")}});
-  return q->FieldByName("REFERENCIADA").AsInteger();
-}
-
-// Row checks, in order; the first refusal keeps the dialog open on the row.
-void TF_Nota_Entrada_Detalhe_Item::Q_Objeto_Custo_EmpenhoBeforePost(TDataSet& DataSet) {
-  TDataSet& item = Item();
-  TQuery& nota = Nota();
-  TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe& dialogo = *F_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe;
-  const auto Recusa = [](const std::string& mensagem, TMsgDlgType tipo) {
-    MessageDlg(mensagem, tipo, {mbOK});
-    Abort();
-  };
-
-  // 1. Balance: the item's value with IPI, freight and ICMS ST, less the other stored rows,
-  // both at cents.
-  {
-    auto outras = Consulta("SELECT /*PRG #1757*/ NVL(SUM(VALOR), 0) VALOR FROM NORVA_MAT.OBJETO_CUSTO_ITEM_ENTRADA\n"
-                           " WHERE CODIGO_MATERIAL = :CODIGO_MATERIAL AND CODIGO_ALMOXARIFADO = :CODIGO_ALMOXARIFADO\n"
-                           "   AND SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA\n"
-                           "   AND ID_OBJETO_CUSTO_ITEM_ENTRADA <> :ID_OBJETO_CUSTO_ITEM_ENTRADA",
-                           {{"CODIGO_MATERIAL", Num(DataSet, "CODIGO_MATERIAL")},
-                            {"CODIGO_ALMOXARIFADO", Num(DataSet, "CODIGO_ALMOXARIFADO")},
-                            {"SEQUENCIAL_NOTA_ENTRADA", Num(DataSet, "SEQUENCIAL_NOTA_ENTRADA")},
-                            {"ID_OBJETO_CUSTO_ITEM_ENTRADA", Num(DataSet, "ID_OBJETO_CUSTO_ITEM_ENTRADA")}});
-    const double saldo = Num(item, "VALOR_MERCADORIA") + Num(item, "DESPESAS_ACESSORIAS") + Num(item, "VALOR_IPI") +
-                         Num(item, "VALOR_FRETE") - Num(*outras, "VALOR") + Num(item, "VALOR_ICMS_ST");
-    if (RedondaValores(saldo, 2) < RedondaValores(Num(DataSet, "VALOR"), 2))
-      Recusa("Valor maior que saldo a ser Distribuído!!!", mtWarning);
-  }
-
-  // 2. Asset, when the dialog asks for one.
-  if (dialogo.DBEdit4->Visible()) {
-    TField& idBem = DataSet.FieldByName("ID_BEM");
-    if (Vazio(DataSet, "CODIGO_BEM"))
-      idBem.Clear();
-    else
-      idBem.SetValue(BuscaCampo("NORVA_FIS.BEM", "ID_BEM", "CODIGO_BEM", "", DataSet.FieldByName("CODIGO_BEM").Value()));
-    if (idBem.IsNull()) {
-      MessageDlg("É obrigatório a escolha um patrimônio.!", mtWarning, {mbOK});
-      if (dialogo.DBEdit4->CanFocus()) dialogo.DBEdit4->SetFocus();
-      Abort();
-    }
-    if (!BuscaCampo("NORVA_FIS.BEM", "DATA_BAIXA", "ID_BEM", "", idBem.Value()).IsNull())
-      Recusa("OPERAÇÃO NÃO PERMITIDA! O Bem informado já foi baixado. Por favor verifique.", mtError);
-    if (!DataSet.FieldByName("CODIGO_OBJETO_CUSTO").IsNull()) {
-      auto bens = Consulta("SELECT /*PRG #1757*/ DATA_BAIXA FROM NORVA_FIS.BEM WHERE CODIGO_OBJETO_CUSTO = :CODIGO_OBJETO_CUSTO"
-                           " ORDER BY ID_BEM",
-                           {{"CODIGO_OBJETO_CUSTO", Num(DataSet, "CODIGO_OBJETO_CUSTO")}});
-      if (!bens->IsEmpty() && !bens->FieldByName("DATA_BAIXA").IsNull())
-        Recusa("OPERAÇÃO NÃO PERMITIDA! O Objeto de Custo informado está vinculado a um Bem que já foi baixado. Por "
-               "favor verifique.",
-               mtError);
-    }
-  }
-
-  // 3. Account and cost object under the unified chart.
-  if (dialogo.plano_contas_unificado == 1) {
-    dialogo.verifica_conta_contabil(Num(DataSet, "CODIGO_EMPENHO"));
-    TQuery& conta = dialogo.Q_ContaContabil;
-    const bool achou = !conta.IsEmpty();
-    if (achou && Num(conta, "POSSUI_OBJETO_CUSTO") >= 1) {
-      auto permitido = Consulta(
-          "SELECT /*PRG #1757*/ 1 FROM NORVA_FIS.CONTA_CONTABIL_OBJETO_CUSTO CO, NORVA_GER.OBJETO_CUSTO O\n"
-          " WHERE CO.CODIGO_CONTA_CONTABIL = :CODIGO_CONTA_CONTABIL AND CO.CODIGO_OBJETO_CUSTO = :CODIGO_OBJETO_CUSTO\n"
-          "   AND O.CODIGO_OBJETO_CUSTO = CO.CODIGO_OBJETO_CUSTO AND O.ATIVO = 1",
-          {{"CODIGO_CONTA_CONTABIL", Num(conta, "CODIGO_CONTA_CONTABIL")},
-           {"CODIGO_OBJETO_CUSTO", Num(DataSet, "CODIGO_OBJETO_CUSTO")}});
-      if (permitido->IsEmpty())
-        Recusa("Objeto de Custo não permitido para esta Conta Contábil! Verificar Tabela de Rateio! ", mtError);
-    }
-    if ((!achou || Num(conta, "POSSUI_CENTRO_CUSTO") == 0) && !DataSet.FieldByName("CODIGO_OBJETO_CUSTO").IsNull())
-      DataSet.FieldByName("CODIGO_OBJETO_CUSTO").Clear();
-    if (!DataSet.FieldByName("CODIGO_EMPENHO").IsNull()) {
-      TQuery valida("Q_ContaValida");
-      valida.DatabaseName = "Data_Base";
-      valida.SQL.SetText(TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe::SqlContaPlanoUnificado(NotaReferenciada(),
-                                                                                               false, true));
-      for (const auto& [nome, valor] : {std::pair<const char*, double>{"CODIGO_EMPRESA", Num(nota, "CODIGO_EMPRESA")},
-                                        {"SEQUENCIAL_NOTA_ENTRADA", Num(nota, "SEQUENCIAL_NOTA_ENTRADA")},
-                                        {"CODIGO_MATERIAL", Num(item, "CODIGO_MATERIAL")},
-                                        {"CODIGO_EMPENHO", Num(DataSet, "CODIGO_EMPENHO")}})
-        if (TParam* p = valida.Params().FindParam(nome)) p->SetAsFloat(valor);
-      valida.Open();
-      if (valida.IsEmpty())
-        Recusa("Conta Contábil inválida, não pertencente á empresa ou não visível no Módulo Financeiro! É necessário "
-               "configurá-la no cadastro de Plano de Contas! ",
-               mtError);
-    }
-  }
-
-  // 4. Fuel.
-  if (dialogo.gpbFrotas->Visible() && (Num(DataSet, "QUANTIDADE_COMBUSTIVEL") <= 0 || Num(DataSet, "KM_ATUAL") < 1))
-    Recusa("O Material pertence a um Grupo da Família combustível. \rOs campos Quantidade e KM Atual são obrigatórios!",
-           mtWarning);
-
-  // 5-7. Industrial maintenance, on a note not yet closed.
-  if (dialogo.grpManutencaoIndustrial->Visible() && SituacaoNota() != "F") {
-    if (Num(DataSet, "NUM_OS_MANUTENCAO_INDUSTRIAL") == 0)
-      Recusa("Atenção! A categoria exige que seja informada a ordem de serviço na distribuição financeira do item!",
-             mtWarning);
-    if (Num(DataSet, "QUANTIDADE_OS_MANUTENCAO") == 0)
-      Recusa("Atenção! A categoria exige que seja informada a quantidade executada da ordem de serviço na distribuição "
-             "financeira do item!",
-             mtWarning);
-    TQuery& ordens = Q_VerificaOrdemServicoIndustrial;
-    ordens.Close();
-    ordens.ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(Num(nota, "SEQUENCIAL_NOTA_ENTRADA"));
-    ordens.ParamByName("SEQUENCIAL_ORDEM_SERVICO").SetAsFloat(0);
-    ordens.Open();
-    if (!ordens.IsEmpty() &&
-        !ordens.Locate("SEQUENCIAL_ORDEM_SERVICO", Variant(Num(DataSet, "NUM_OS_MANUTENCAO_INDUSTRIAL"))))
-      Recusa("Atenção! A categoria exige que seja informada a ordem de serviço na distribuição financeira do item que "
-             "esteja relacionado com as Orden(s) de Compra(s) informado(s) na Nota de Entrada!",
-             mtWarning);
-  }
-}
-
-// Actions ------------------------------------------------------------------------------------
-
-void TF_Nota_Entrada_Detalhe_Item::SalvaItemDistribuicao(bool EditaAntes) {
+bool TF_Nota_Entrada_Detalhe_Item::AlmoxarifadoRecusado() {
   TQuery& item = Item();
-  if (EditaAntes && !Editando(item)) item.Edit();
-  eventoBefore = item.BeforePost;
-  item.BeforePost = nullptr;
-  const auto Restaura = [&] {
-    item.BeforePost = eventoBefore;
-    if (!Editando(item)) item.Edit();
-  };
-  try {
-    Detalhe->BeforePostItemEntrada();
-    Grava();
-  } catch (...) {
-    Restaura();
-    throw;
-  }
-  Restaura();
+  return Detalhe
+      ->ValidaAlmoxarifado(Num(item, "CODIGO_ALMOXARIFADO"), Num(Nota(), "CODIGO_EMPRESA"), Num(item, "CODIGO_MATERIAL"))
+      .empty();
 }
 
-void TF_Nota_Entrada_Detalhe_Item::AbreDistribuicao() {
-  Q_Objeto_Custo_Empenho.Close();
-  Q_Objeto_Custo_Empenho.Open();
-  const bool semLinhas = Q_Objeto_Custo_Empenho.IsEmpty();
-  DBEdit1->SetEnabled(semLinhas);
-  b_fornecedor->SetEnabled(semLinhas);
+void TF_Nota_Entrada_Detalhe_Item::RecusaAlmoxarifado() {
+  if (DBEdit1->CanFocus()) DBEdit1->SetFocus();
+  cbTipoAplicacao->SetChecked(false);
 }
 
-void TF_Nota_Entrada_Detalhe_Item::b_add_obj_custo_empenhoClick(TObject*) {
-  if (!b_add_obj_custo_empenho->Enabled()) return;
-  TQuery& item = Item();
-  if (Num(item, "CODIGO_ALMOXARIFADO") > 0 &&
-      Detalhe->ValidaAlmoxarifado(Num(item, "CODIGO_ALMOXARIFADO"), Num(Nota(), "CODIGO_EMPRESA"),
-                                  Num(item, "CODIGO_MATERIAL"))
-          .empty()) {
-    if (DBEdit1->CanFocus()) DBEdit1->SetFocus();
-    cbTipoAplicacao->SetChecked(false);
-    Abort();
-  }
-  SalvaItemDistribuicao(true);
-  Q_Total_Custo.Close();
-  Q_Total_Custo.Open();
-  if (Num(Q_Total_Custo, "A_DISTRIBUIR") == 0 && Num(Q_Total_Custo, "VALOR_DISTRIBUIDO") > 0) {
-    MessageDlg("Não há mais Saldo a ser Distribuído!!!", mtWarning, {mbOK});
-    Abort();
-  }
-  if (!ValidaNotaAlmoxarifado()) Abort();
-  if (!Q_Objeto_Custo_Empenho.Active()) Q_Objeto_Custo_Empenho.Open();
-  F_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe->NovoRegistro(Q_Objeto_Custo_Empenho);
-  AbreDistribuicao();
-}
-
-// There is no balance check before editing a row.
-void TF_Nota_Entrada_Detalhe_Item::b_modify_obj_custo_empenhoClick(TObject*) {
-  if (!b_modify_obj_custo_empenho->Enabled()) return;
-  SalvaItemDistribuicao(true);
-  if (!Q_Objeto_Custo_Empenho.Active() || Q_Objeto_Custo_Empenho.IsEmpty()) return;
-  F_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe->AlteraRegistro(Q_Objeto_Custo_Empenho);
-}
-
-void TF_Nota_Entrada_Detalhe_Item::b_exc_obj_custo_empenhoClick(TObject*) {
-  if (!b_exc_obj_custo_empenho->Enabled() || !Q_Objeto_Custo_Empenho.Active() || Q_Objeto_Custo_Empenho.IsEmpty())
-    return;
-  F_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe->ExcluiRegistro(Q_Objeto_Custo_Empenho);
-  AbreDistribuicao();
-}
-
-// The menu and the double click go to the buttons, which look at their own state; the
-// expense import does not.
-void TF_Nota_Entrada_Detalhe_Item::Adiciona1Click(TObject* Sender) { b_add_obj_custo_empenhoClick(Sender); }
-void TF_Nota_Entrada_Detalhe_Item::Modifica1Click(TObject* Sender) { b_modify_obj_custo_empenhoClick(Sender); }
-void TF_Nota_Entrada_Detalhe_Item::Exclui1Click(TObject* Sender) { b_exc_obj_custo_empenhoClick(Sender); }
-void TF_Nota_Entrada_Detalhe_Item::Despesa1Click(TObject* Sender) { btnDespesaClick(Sender); }
-void TF_Nota_Entrada_Detalhe_Item::cxGridDistribuicaoDBTableView1DblClick(TObject* Sender) {
-  b_modify_obj_custo_empenhoClick(Sender);
-}
-
-// The trip-expense picker, made for the occasion and released whatever happens.
-void TF_Nota_Entrada_Detalhe_Item::btnDespesaClick(TObject*) {
-  SalvaItemDistribuicao(false);
-  auto* picker = NewComponent<TF_Nota_Entrada_Detalhe_Item_Despesa>(static_cast<TComponent*>(this));
-  const auto Fim = [&] {
-    picker->Free();
-    AbreDistribuicao();
-  };
-  try {
-    picker->Q_ViagemDespesa.ParamByName("codigo_empresa").SetAsFloat(Num(Nota(), "CODIGO_EMPRESA"));
-    picker->Q_ViagemDespesa.ParamByName("codigo_fornecedor").SetAsFloat(Num(Nota(), "CODIGO_FORNECEDOR"));
-    picker->Q_ViagemDespesa.Open();
-    picker->ShowModal();
-  } catch (...) {
-    Fim();
-    throw;
-  }
-  Fim();
-}
-
-// Columns by the category and the note (also run by the show step and the direct-application
-// switch).
-void TF_Nota_Entrada_Detalhe_Item::TabSheet2Show(TObject*) {
-  if (!Nota().Active()) return;
-  const bool equipamento = BuscaCampo("NORVA_MAT.CATEGORIA_NOTA_ENTRADA", "NVL(INFORMAR_EQUIPAMENTO_ITEM, 0)",
-                                      "SEQUENCIAL_CATEGORIA_ENTRADA", "",
-                                      Nota().FieldByName("SEQUENCIAL_CATEGORIA_ENTRADA").Value())
-                               .AsInteger() == 1;
-  const bool combustivel = equipamento && MaterialFamiliaCombustivel();
-  for (const char* campo : {"QUANTIDADE_COMBUSTIVEL", "KM_ATUAL"})
-    cxGridDistribuicao->ColumnByFieldName(campo)->SetVisible(combustivel);
-  const bool ordemServico = Num(Nota(), "EXIGE_OS_MNT_APLICACAO_DIRETA") == 1;
-  for (const char* campo : {"NUM_OS_SERVICO", "QUANTIDADE_OS_MANUTENCAO"})
-    cxGridDistribuicao->ColumnByFieldName(campo)->SetVisible(ordemServico);
+void TF_Nota_Entrada_Detalhe_Item::MaterialEditavel(bool Editavel) {
+  DBEdit1->SetEnabled(Editavel);
+  b_fornecedor->SetEnabled(Editavel);
 }
 
 void TF_Nota_Entrada_Detalhe_Item::LayoutDistribuicao() {
   Panel5->SetVisible(plano_contas_unificado == 1);
   cxGridDistribuicao->ColumnByFieldName("CODIGO_EMPENHO")
       ->SetTitleCaption(plano_contas_unificado == 1 ? "Conta Contábil" : "Empenho");
-}
-
-// Apportionment tables ---------------------------------------------------------------------------
-
-void TF_Nota_Entrada_Detalhe_Item::SpeedButton1Click(TObject*) {
-  if (Edit2->CanFocus()) Edit2->SetFocus();
-  const Variant tabela = F_PesquisaGlobal2->Open(
-      "SELECT /*PRG #1757*/ ID_TABELA_RATEIO \"Tabela\", DESCRICAO \"Descrição\" FROM NORVA_GER.TABELA_RATEIO WHERE 1 = 1",
-      1, 2, 1, pgWordSearch);
-  if (tabela.IsNull()) return;
-  Edit2->SetText(tabela.AsString());
-  Edit2Exit(Edit2);
-}
-
-void TF_Nota_Entrada_Detalhe_Item::Edit2KeyDown(TObject*, Word& Key, TShiftState) {
-  if (Key == VK_F3 && SpeedButton1->Enabled()) SpeedButton1Click(SpeedButton1);
-}
-
-void TF_Nota_Entrada_Detalhe_Item::Edit2Exit(TObject*) {
-  const std::string tabela = Trim(Edit2->Text());
-  if (tabela.empty()) return;
-  Label29->SetCaption(BuscaCampo("NORVA_GER.TABELA_RATEIO", "DESCRICAO", "ID_TABELA_RATEIO", "", Variant(tabela)).AsString());
-}
-
-// The server makes the rows from the table; the form does not check them.
-void TF_Nota_Entrada_Detalhe_Item::SpeedButton2Click(TObject*) {
-  SalvaItemDistribuicao(true);
-  const std::string tabela = Trim(Edit2->Text());
-  if (tabela.empty()) return;
-  if (MessageDlg("Deseja incluir a Distribuição Financeira com base na Tabela " + Label29->Caption() + "?", mtConfirmation,
-                 {mbYes, mbNo}) != mrYes)
-    return;
-  TDataSet& item = Item();
-  Executa("BEGIN\n"
-          "  norva_ger.pkg_tabela_rateio_item.incluir_distribuicao_entrada(:p_id_tabela_rateio, :p_codigo_almoxarifado,\n"
-          "    :p_codigo_material, :p_sequencial_nota_entrada);\n"
-          "  COMMIT;\n"
-          "END;",
-          {{"p_id_tabela_rateio", StrToFloat(tabela)},
-           {"p_codigo_almoxarifado", Num(item, "CODIGO_ALMOXARIFADO")},
-           {"p_codigo_material", Num(item, "CODIGO_MATERIAL")},
-           {"p_sequencial_nota_entrada", Num(Nota(), "SEQUENCIAL_NOTA_ENTRADA")}});
-  Q_Objeto_Custo_Empenho.Close();
-  Q_Objeto_Custo_Empenho.Open();
 }

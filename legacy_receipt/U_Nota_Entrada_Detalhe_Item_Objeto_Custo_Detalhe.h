@@ -7,20 +7,5 @@ class TF_Nota_Entrada_Detalhe_Item;
 
 class TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe : public TF_Objeto_Custo_Detalhe {
 public:
-  // The item form whose distribution row this edits.
-  TF_Nota_Entrada_Detalhe_Item* Item = nullptr;
-
   TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe(TComponent* AOwner, TF_Nota_Entrada_Detalhe_Item* AItem);
-  ~TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe() override;
-
-protected:
-  TQuery& Linha() override;
-  TQuery& Nota() override;
-  TDataSet& ItemEditado() override;
-  TQuery& TotalCusto() override;
-  TQuery& ViagemDespesa() override;
-  bool MaterialFamiliaCombustivel() override;
-  bool AplicacaoDireta() override;
-  int NotaReferenciada() override;
-  TQuery& OrdensServicoIndustriais() override;
 };

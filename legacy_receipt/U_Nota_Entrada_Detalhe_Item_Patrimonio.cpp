@@ -24,44 +24,7 @@ Variant NumeroOuNulo(const TDataSet& d, const char* campo) {
 
 }  // namespace
 
-bool TF_Nota_Entrada_Detalhe_Item::validaSomaParcelaCIAPBem() {
-  const std::string op = vOperacaoControlePatrimonial;
-  if (controle_patrimonial != 1 || (op != "A" && op != "T")) {
-    validaBaseCiap = true;
-    return true;
-  }
-  TQuery& item = Item();
-  bool resultado = true;
-  if (validaBaseCiap && Num(item, "GERAR_CIAP_BEM") == 1) {
-    TQuery ciap("Q_CiapBem");
-    ciap.DatabaseName = "Data_Base";
-    ciap.SQL.SetText("SELECT /*PRG #1757*/ COUNT(*) PARCELAS, NVL(SUM(VALOR), 0) TOTAL_PARCELAS\n"
-                     "  FROM NORVA_MAT.ITEM_ENTRADA_BEM_CIAP WHERE SEQUENCIAL_ITEM_ENTRADA = :SEQUENCIAL_ITEM_ENTRADA");
-    ciap.ParamByName("SEQUENCIAL_ITEM_ENTRADA").SetAsFloat(Num(item, "SEQUENCIAL_ITEM_ENTRADA"));
-    ciap.Open();
-    const double parcelas = ciap.FieldByName("PARCELAS").AsFloat();
-    const double total = ciap.FieldByName("TOTAL_PARCELAS").AsFloat();
-    const double base = Num(item, "VALOR_BASE_CIAP_BEM");
-    if (parcelas == 0) {
-      MessageDlg("As parcelas do CIAP não foram geradas. \nPor favor, verifique na aba CIAP dentro da aba Patrimônio!",
-                 mtInformation, {mbOK});
-      resultado = false;
-    } else if (parcelas != Num(item, "NUMERO_PARCELA_CIAP_BEM")) {
-      MessageDlg("A quantidade de parcelas do CIAP não confere com o número de parcelas informado. \n"
-                 "Por favor, verifique na aba CIAP dentro da aba Patrimônio!",
-                 mtInformation, {mbOK});
-      resultado = false;
-    } else if (Redonda(total, 4) != Redonda(base, 4)) {  // the database's ROUND
-      MessageDlg("A Soma das parcelas do CIAP (R$ " + FormatFloat("#,##0.00", total) +
-                     ") não confere com o valor do Crédito (R$ " + FormatFloat("#,##0.00", base) +
-                     "). \nPor favor, verifique os valores na aba CIAP dentro da aba Patrimônio!",
-                 mtInformation, {mbOK});
-      resultado = false;
-    }
-  }
-  validaBaseCiap = true;
-  return resultado;
-}
+bool TF_Nota_Entrada_Detalhe_Item::validaSomaParcelaCIAPBem() { return ConfereParcelasCiap(); }
 
 bool TF_Nota_Entrada_Detalhe_Item::GerarBem() {
   TQuery& item = Item();
@@ -169,8 +132,4 @@ void TF_Nota_Entrada_Detalhe_Item::atualizaDadosBemPatrimonio() {
            {"CODIGO_BEM_INICIAL", Variant(Num(item, "CODIGO_BEM_INICIAL"))}});
 }
 
-void TF_Nota_Entrada_Detalhe_Item::excluirCiapItem(double sequencialItemEntrada) {
-  Executa("BEGIN\n  DELETE /*PRG #1757*/ FROM NORVA_MAT.ITEM_ENTRADA_BEM_CIAP"
-          " WHERE SEQUENCIAL_ITEM_ENTRADA = :SEQUENCIAL_ITEM_ENTRADA;\n  COMMIT;\nEND;",
-          {{"SEQUENCIAL_ITEM_ENTRADA", Variant(sequencialItemEntrada)}});
-}
+void TF_Nota_Entrada_Detalhe_Item::excluirCiapItem(double sequencialItemEntrada) { ExcluiParcelasCiap(sequencialItemEntrada); }

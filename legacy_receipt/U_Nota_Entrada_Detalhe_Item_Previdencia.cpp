@@ -1,46 +1,27 @@
-// The page "Previdência": the social-security contribution withheld on a service item (the
-// principal on the item's base, the additional on the special-retirement bases, less what
-// subcontractors withheld and what suspension processes leave unwithheld), computed by the
-// item package's procedure, with the processes in their own dialog after the item is stored.
+// The page "Previdência" of the older item form: its layout (captions over the edits, the
+// total in a panel of its own) and its lookups on the shared withholding page
+// (TPrevidenciaItem). Its searches are the second global search; an empty code and a missing
+// description read ""; the contribution box of a closed note aborts.
 #include "legacy_receipt/U_Nota_Entrada_Detalhe_Item.h"
 
 #include "legacy_receipt/U_Nota_Entrada_Detalhe.h"
 
-#include "receipt_items/rotinas/U_Nota_Entrada_Detalhe_Item_Processos.h"
-#include "receipt_items/rotinas/retencao_previdencia.h"
-
 #include "core/config_routines.h"
 #include "core/rotinas_tela.h"
 #include "framework/C_PesquisaGlobal2.h"
-#include "platform/base/exceptions.h"
 #include "platform/base/format.h"
 #include "platform/db/field_values.h"
-#include "platform/ui/application.h"
 #include "platform/ui/declare.h"
 #include "platform/ui/keys.h"
-#include "platform/ui/message_box.h"
 
-namespace {
-
-constexpr TColor clAmareloClaro = static_cast<TColor>(0x00AEFFFF);
-
-// A released withholding is typed (light yellow, black); a held one is the procedure's.
-void LiberaRetencao(TDBEdit* edit, bool liberada) {
-  edit->SetEnabled(liberada);
-  edit->SetReadOnly(!liberada);
-  edit->SetColor(liberada ? clAmareloClaro : clBtnFace);
-  edit->Font()->SetColor(liberada ? clBlack : clGray);
-}
-
-}  // namespace
+const TVariacaoPrevidencia kVariacaoPrevidenciaAntiga{
+    .CodigoVazioComoTexto = true,
+    .AliquotasDiversasNoItem = false,
+    .NotaFechadaAborta = true,
+};
 
 void TF_Nota_Entrada_Detalhe_Item::DeclaraPrevidencia() {
   using F = TF_Nota_Entrada_Detalhe_Item;
-  strprcdCalculaPrevidencia.DatabaseName = "Data_Base";
-  strprcdCalculaPrevidencia.SQL.SetText(
-      "BEGIN NORVA_MAT.PKG_ITEM_ENTRADA.CALCULAR_IMPOSTOS_PREVIDENCIA(:p_prev_base_calculo, :p_prev_aliquota,\n"
-      "  :p_valor_principal, :p_prev_base_15_anos, :p_prev_aliquota_15_anos, :p_prev_base_20_anos,\n"
-      "  :p_prev_aliquota_20_anos, :p_prev_base_25_anos, :p_prev_aliquota_25_anos, :p_valor_adicional); END;");
   TDataSource* ds = &Detalhe->DS_Item_Entrada;
   const auto Rotulo = [&](TWinControl* pai, const std::string& nome, TBounds b, const char* titulo) {
     return Add<TLabel>(this, nome, {.Parent = pai, .Bounds = b, .Caption = titulo});
@@ -131,10 +112,6 @@ void TF_Nota_Entrada_Detalhe_Item::DeclaraPrevidencia() {
     e->SetReadOnly(true);
 }
 
-std::string TF_Nota_Entrada_Detalhe_Item::TipoProcessoRetencao(int Tipo) {
-  return Tipo == 0 ? "P" : Tipo == 1 ? "A" : "";
-}
-
 // The withholding tax types of entries, for every category or for the note's.
 std::string TF_Nota_Entrada_Detalhe_Item::SqlTiposImposto(bool Pesquisa) {
   return std::string("SELECT /*PRG #1757*/ T.CODIGO_TIPO_IMPOSTO \"Código\", T.DESCRICAO \"Nome\"") +
@@ -158,132 +135,30 @@ void TF_Nota_Entrada_Detalhe_Item::edtTipoServicoKeyDown(TObject*, Word& Key, TS
   if (Key == VK_F3 && btnTipoServico->Enabled() && btnTipoServico->OnClick) btnTipoServicoClick(btnTipoServico);
 }
 
-void TF_Nota_Entrada_Detalhe_Item::btnTipoImpostoClick(TObject*) {
-  const Variant codigo = F_PesquisaGlobal2->Open(SqlTiposImposto(true), 1, 2, 1, pgWordSearch);
-  TQuery& item = Item();
-  if (codigo.IsNull() || !Editando(item)) return;
-  item.FieldByName("CODIGO_TIPO_IMPOSTO").SetValue(codigo);
-  edtTipoImpostoExit(edtTipoImposto);
+
+TDataSet& TF_Nota_Entrada_Detalhe_Item::ItemRetido() { return Item(); }
+
+Variant TF_Nota_Entrada_Detalhe_Item::PesquisaTipoImposto() {
+  return F_PesquisaGlobal2->Open(SqlTiposImposto(true), 1, 2, 1, pgWordSearch);
 }
 
-// The type's rates (the gross-revenue rate for a supplier that contributes on its revenue);
-// empty bases become 0 before the procedure runs.
-void TF_Nota_Entrada_Detalhe_Item::edtTipoImpostoExit(TObject*) {
-  TQuery& item = Item();
-  if (!Editando(item)) return;
-  if (Vazio(item, "CODIGO_TIPO_IMPOSTO")) {
-    item.FieldByName("DESCRICAO_TIPO_IMPOSTO").SetAsString("");
-    return;
-  }
-  auto q = Consulta(SqlTiposImposto(false), {{"CODIGO_TIPO_IMPOSTO", Num(item, "CODIGO_TIPO_IMPOSTO")}});
-  if (q->IsEmpty()) {
-    item.FieldByName("DESCRICAO_TIPO_IMPOSTO").SetAsString("");
-    MessageDlg("Código tipo imposto informado não foi encontrado.\n Verifique o cadastro de Tipo Imposto!", mtWarning, {mbOK});
-    if (edtTipoImposto->CanFocus()) edtTipoImposto->SetFocus();
-    return;
-  }
-  item.FieldByName("DESCRICAO_TIPO_IMPOSTO").SetValue(q->FieldByName("Nome").Value());
-  const bool receitaBruta = retencao_previdencia::SobreReceitaBruta(Nota().FieldByName("CODIGO_FORNECEDOR").Value());
-  retencao_previdencia::AplicaTipoImposto(item, *q, receitaBruta);
-  CalculaRetencaoPrevidencia();
-  const bool diversas = Num(*q, "PERMITIR_ALIQUOTAS_DIVERSAS") != 0;
-  for (TDBEdit* e : {edtPrincipalAliq, edtAliq15Anos, edtAliq20Anos, edtAliq25Anos}) {
-    e->SetReadOnly(!diversas);
-    e->SetColor(diversas ? clWindow : clBtnFace);
-  }
-}
-
-void TF_Nota_Entrada_Detalhe_Item::btnTipoServicoClick(TObject*) {
-  const Variant codigo = F_PesquisaGlobal2->Open(
+Variant TF_Nota_Entrada_Detalhe_Item::PesquisaTipoServico() {
+  return F_PesquisaGlobal2->Open(
       "select codigo \"Código\", descricao \"Descrição\" from norva_fis.v_reinf_classificacao_servicos t", 1, 2, 1,
       pgWordSearch);
-  TQuery& item = Item();
-  if (codigo.IsNull() || !Editando(item)) return;
-  item.FieldByName("CODIGO_TIPO_SERVICO").SetValue(codigo);
-  edtTipoServicoExit(edtTipoServico);
 }
 
-void TF_Nota_Entrada_Detalhe_Item::edtTipoServicoExit(TObject*) {
-  TQuery& item = Item();
-  if (!Editando(item)) return;
-  if (Vazio(item, "CODIGO_TIPO_SERVICO")) {
-    item.FieldByName("DESCRICAO_TIPO_SERVICO").SetAsString("");
-    return;
-  }
-  const Variant descricao = BuscaCampo("NORVA_FIS.V_REINF_CLASSIFICACAO_SERVICOS", "DESCRICAO", "CODIGO", "",
-                                       Variant(Texto(item, "CODIGO_TIPO_SERVICO")));
-  item.FieldByName("DESCRICAO_TIPO_SERVICO").SetValue(descricao);
-  if (descricao.IsNull()) {
-    item.FieldByName("DESCRICAO_TIPO_SERVICO").SetAsString("");
-    MessageDlg("Código tipo serviço informado não foi encontrado.", mtWarning, {mbOK});
-    if (edtTipoServico->CanFocus()) edtTipoServico->SetFocus();
-  }
+std::unique_ptr<TQuery> TF_Nota_Entrada_Detalhe_Item::TipoImposto(double Codigo) {
+  return Consulta(SqlTiposImposto(false), {{"CODIGO_TIPO_IMPOSTO", Codigo}});
 }
 
-// The procedure's withholdings, unless the clerk released them for typing; then the totals.
-void TF_Nota_Entrada_Detalhe_Item::CalculaRetencaoPrevidencia() {
-  retencao_previdencia::Calcula(strprcdCalculaPrevidencia, Item(), chkLiberaRetencaoPrincipal->Checked(),
-                                chkLiberaRetencaoAdicional->Checked());
+std::vector<TWinControl*> TF_Nota_Entrada_Detalhe_Item::PaineisPrevidencia() {
+  return {pnlPrevClient, pnlTotalPrev, tbPrincipal, tbAdicional};
 }
 
-void TF_Nota_Entrada_Detalhe_Item::TotalizaPrevidencia() { retencao_previdencia::Totaliza(Item()); }
+bool TF_Nota_Entrada_Detalhe_Item::DescontoDesconsiderado() { return cbNaoConsideraDesconto->Checked(); }
 
-void TF_Nota_Entrada_Detalhe_Item::edtPrevBaseCalculoExit(TObject*) { CalculaRetencaoPrevidencia(); }
-void TF_Nota_Entrada_Detalhe_Item::edtPrincipalAliqExit(TObject*) { CalculaRetencaoPrevidencia(); }
-void TF_Nota_Entrada_Detalhe_Item::edtPrincipalRetApuradaExit(TObject*) { TotalizaPrevidencia(); }
-void TF_Nota_Entrada_Detalhe_Item::edtAdicionalApuradaExit(TObject*) { TotalizaPrevidencia(); }
-
-void TF_Nota_Entrada_Detalhe_Item::chkLiberaRetencaoPrincipalClick(TObject*) {
-  LiberaRetencao(edtPrincipalRetApurada, chkLiberaRetencaoPrincipal->Checked());
-  if (!chkLiberaRetencaoPrincipal->Checked()) CalculaRetencaoPrevidencia();
-}
-
-void TF_Nota_Entrada_Detalhe_Item::chkLiberaRetencaoAdicionalClick(TObject*) {
-  LiberaRetencao(edtAdicionalApurada, chkLiberaRetencaoAdicional->Checked());
-  if (!chkLiberaRetencaoAdicional->Checked()) CalculaRetencaoPrevidencia();
-}
-
-// Locking takes the searches and the process dialogs away with the typed fields (tag 1).
-void TF_Nota_Entrada_Detalhe_Item::HabilitaPrevidencia(bool Habilita) {
-  using F = TF_Nota_Entrada_Detalhe_Item;
-  btnTipoImposto->OnClick = Habilita ? Bind(this, &F::btnTipoImpostoClick) : TNotifyEvent{};
-  btnTipoServico->OnClick = Habilita ? Bind(this, &F::btnTipoServicoClick) : TNotifyEvent{};
-  lblPrevProcessoPrincipal->OnClick = Habilita ? Bind(this, &F::lblPrevProcessoPrincipalClick) : TNotifyEvent{};
-  lblPrevProcessoAdicional->OnClick = Habilita ? Bind(this, &F::lblPrevProcessoAdicionalClick) : TNotifyEvent{};
-  for (TWinControl* pai : std::initializer_list<TWinControl*>{pnlPrevClient, pnlTotalPrev, tbPrincipal, tbAdicional})
-    for (int i = 0; i < pai->ControlCount(); ++i) {
-      TControl* c = pai->Controls(i);
-      if (!dynamic_cast<TLabel*>(c) && !dynamic_cast<TSpeedButton*>(c) && !dynamic_cast<TDBEdit*>(c)) continue;
-      c->SetEnabled(Habilita);
-      if (auto* e = dynamic_cast<TDBEdit*>(c); e && e->Tag() == 1) {
-        e->SetReadOnly(!Habilita);
-        e->SetColor(Habilita ? clWindow : clBtnFace);
-      }
-    }
-}
-
-void TF_Nota_Entrada_Detalhe_Item::chkPossuiContribuicaoClick(TObject*) {
-  TQuery& item = Item();
-  if (Editando(item)) {
-    if (SituacaoNota() == "F") Abort();
-    const bool possui = chkPossuiContribuicao->Checked();
-    HabilitaPrevidencia(possui);
-    if (possui && Num(item, "PREV_BASE_CALCULO") == 0)
-      item.FieldByName("PREV_BASE_CALCULO")
-          .SetAsFloat(Num(item, "VALOR_MERCADORIA") + Num(item, "DESPESAS_ACESSORIAS") -
-                      (cbNaoConsideraDesconto->Checked() ? 0 : Num(item, "DESCONTO_NOTA")));
-  }
-  chkLiberaRetencaoPrincipal->SetEnabled(chkPossuiContribuicao->Checked());
-  chkLiberaRetencaoAdicional->SetEnabled(chkPossuiContribuicao->Checked());
-}
-
-void TF_Nota_Entrada_Detalhe_Item::tbPrevidenciaShow(TObject*) {
-  const bool diversas = Num(Item(), "PERMITIR_ALIQUOTAS_DIVERSAS") != 0;
-  for (TDBEdit* e : {edtPrincipalAliq, edtAliq15Anos, edtAliq20Anos, edtAliq25Anos}) {
-    e->SetReadOnly(!diversas);
-    e->SetColor(diversas ? clWindow : clBtnFace);
-  }
-}
+void TF_Nota_Entrada_Detalhe_Item::GravaItemRetido() { SalvaItemDistribuicao(false); }
 
 // The page's amounts and rates as the clerk reads them (the item query names the others).
 void TF_Nota_Entrada_Detalhe_Item::FormataPrevidencia() {
@@ -312,46 +187,4 @@ void TF_Nota_Entrada_Detalhe_Item::MostraPrevidencia() {
   chkLiberaRetencaoAdicional->SetEnabled(!travada && chkPossuiContribuicao->Checked());
   LiberaRetencao(edtPrincipalRetApurada, !travada && chkLiberaRetencaoPrincipal->Checked());
   LiberaRetencao(edtAdicionalApurada, !travada && chkLiberaRetencaoAdicional->Checked());
-}
-
-// The item is stored first (its process rows point to it), with the item dataset's own
-// before-post parked; whatever happens the handler comes back and the row returns to edit.
-void TF_Nota_Entrada_Detalhe_Item::AbreProcessosRetencao(int Tipo, const std::string& Campo, double SequencialItem,
-                                                         double CodigoEmpresa) {
-  TQuery& item = Item();
-  struct TRestaura {
-    TQuery& item;
-    TDataSetNotifyEvent antes;
-    ~TRestaura() {
-      item.BeforePost = antes;
-      try {
-        if (!Editando(item)) item.Edit();
-      } catch (const Exception&) {
-        // the error already on its way is the one the clerk sees
-      }
-    }
-  };
-  {
-    TRestaura restaura{item, item.BeforePost};
-    eventoBefore = item.BeforePost;
-    item.BeforePost = nullptr;
-    Detalhe->BeforePostItemEntrada();
-    Grava();
-  }
-  if (SequencialItem == 0) SequencialItem = Num(item, "SEQUENCIAL_ITEM_ENTRADA");
-  ComponentPtr<TF_Nota_Entrada_Detalhe_Item_Processos> processos = MakeComponent<TF_Nota_Entrada_Detalhe_Item_Processos>(
-      static_cast<TComponent*>(Application), SequencialItem, TipoProcessoRetencao(Tipo), CodigoEmpresa);
-  processos->ShowModal();
-  item.FieldByName(Campo).SetAsFloat(processos->valorTotalDosProcessos());
-  CalculaRetencaoPrevidencia();
-}
-
-void TF_Nota_Entrada_Detalhe_Item::lblPrevProcessoPrincipalClick(TObject*) {
-  AbreProcessosRetencao(0, "PREV_VALOR_PROCESSO_PRINCIPAL", Num(Item(), "SEQUENCIAL_ITEM_ENTRADA"),
-                        Num(Nota(), "CODIGO_EMPRESA"));
-}
-
-void TF_Nota_Entrada_Detalhe_Item::lblPrevProcessoAdicionalClick(TObject*) {
-  AbreProcessosRetencao(1, "PREV_VALOR_PROCESSO_ADICIONAL", Num(Item(), "SEQUENCIAL_ITEM_ENTRADA"),
-                        Num(Nota(), "CODIGO_EMPRESA"));
 }

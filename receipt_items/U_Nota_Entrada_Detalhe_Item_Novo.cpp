@@ -10,7 +10,9 @@
 #include "platform/base/text.h"
 #include "platform/ui/declare.h"
 
-TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo(TComponent* AOwner) : TF_DetailGrid2(AOwner) {
+TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo(TComponent* AOwner) : TF_DetailGrid2(AOwner), TDistribuicaoItem(kVariacaoDistribuicaoNova), TLoteItem(kVariacaoLoteNova),
+      TPrevidenciaItem(kVariacaoPrevidenciaNova), TAdicaoItem(kVariacaoAdicaoNova),
+      TCiapItem(kVariacaoCiapNova) {
   SetName("F_Nota_Entrada_Detalhe_Item_Novo");
   SetCaption("Detalhes Item Entrada");
   SetWidth(1010);
@@ -23,8 +25,8 @@ TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo(TComponent*
   CriaDatasets();
   CriaLayout();
   CriaPatrimonio();
-  CriaLote();
-  CriaDistribuicao();
+  CriaLote(this, TabLoteValidade);
+  CriaDistribuicao(this, TabSheet2);
   CriaImportacao();
   CriaPrevidencia();
   CriaTributacao();
@@ -354,7 +356,6 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CriaLayout() {
 
   PageControl1 = Add<TPageControl>(this, "PageControl1", {.Align = alClient, .OnChange = Bind(this, &F::PageControl1Change)});
   Aba(PageControl1, TabSheet2, "TabSheet2", "Distribuição Financeira");
-  TabSheet2->OnShow = Bind(this, &F::TabSheet2Show);
   Aba(PageControl1, TabLoteValidade, "TabLoteValidade", "Lote Validade");
   Aba(PageControl1, TabSheet1, "TabSheet1", "Patrimônio");
   Aba(PageControl1, TS_Importacao, "TS_Importacao", "Importação");

@@ -4,10 +4,19 @@
 // the registry ("TF_Nota_Entrada_Detalhe_Item_Novo") and enters it with NovoRegistro and
 // AlteraRegistro; the methods the detail's item events call (INotaEntradaDetalheItem) work
 // on the datasets only, so they hold while the form is hidden.
+//
+// The distribution, lot, withholding, addition and CIAP pages are the pages the older item
+// form carries too (rotinas/: TDistribuicaoItem, TLoteItem, TPrevidenciaItem, TAdicaoItem,
+// TCiapItem); this form's row of each and its hooks are in the area's file.
 #include "framework/C_DetailGrid2.h"
 
 #include "core/call_registry.h"
 #include "core/nota_entrada_detalhe.h"
+#include "receipt_items/rotinas/distribuicao_item.h"
+#include "receipt_items/rotinas/adicao_item.h"
+#include "receipt_items/rotinas/ciap_item.h"
+#include "receipt_items/rotinas/lote_item.h"
+#include "receipt_items/rotinas/previdencia_item.h"
 #include "platform/db/query.h"
 #include "platform/db/update_sql.h"
 #include "framework/NumEdit.h"
@@ -26,7 +35,20 @@
 #include <memory>
 #include <string>
 
-class TF_Nota_Entrada_Detalhe_Item_Novo : public TF_DetailGrid2, public INotaEntradaDetalheItem {
+// This form's row of the shared distribution page (_Distribuicao).
+extern const TVariacaoDistribuicao kVariacaoDistribuicaoNova;
+// And of the shared lot page (_Lote).
+extern const TVariacaoLote kVariacaoLoteNova;
+// And of the shared withholding page (_Previdencia).
+extern const TVariacaoPrevidencia kVariacaoPrevidenciaNova;
+// And of the shared addition page (_Adicao).
+extern const TVariacaoAdicao kVariacaoAdicaoNova;
+// And of the shared CIAP rules (_Ciap).
+extern const TVariacaoCiap kVariacaoCiapNova;
+
+class TF_Nota_Entrada_Detalhe_Item_Novo : public TF_DetailGrid2, public INotaEntradaDetalheItem, public TDistribuicaoItem, public TLoteItem,
+                                          public TPrevidenciaItem, public TAdicaoItem,
+                                          public TCiapItem {
 public:
   // The item dataset of the note detail form.
   TDataSource DS_Item_Entrada{"DS_Item_Entrada", nullptr};
@@ -38,10 +60,6 @@ public:
   TQuery Q_NF_Complementar{"Q_NF_Complementar"};
   TQuery Q_NF_Origem{"Q_NF_Origem"};
   TQuery Q_NF_Item{"Q_NF_Item"};
-  TQuery Q_Objeto_Custo_Empenho{"Q_Objeto_Custo_Empenho"};
-  TQuery Q_Total_Custo{"Q_Total_Custo"};
-  TQuery Q_LoteValidade{"Q_LoteValidade"};
-  TQuery Q_TotalLote{"Q_TotalLote"};
   TQuery Q_ValidaNotaAlmoxarifado{"Q_ValidaNotaAlmoxarifado"};
 
   TFormSizing* Sizing;
@@ -63,7 +81,6 @@ public:
   TLabel* Label2;
   TEdit* Edit1;
   TPanel* pnlAplicacaoDireta;
-  TDBCheckBox* cbTipoAplicacao;
   TDBMemo* DBMemo1;
   // Quantities and values.
   TPanel* pnlValores;
@@ -106,7 +123,6 @@ public:
   TSpeedButton* b_cfop;
   TSpeedButton* btnVisualizaRegrasImpostos;
   TDBCheckBox* cbNaoConsideraDesconto;
-  TDBCheckBox* chkPossuiContribuicao;
   TPageControl* PageControl4;
   TTabSheet* TabSheet10;
   TTabSheet* TSICMSST;
@@ -220,7 +236,6 @@ public:
   std::string sit_trib_pis_cofins_old, sit_trib_pis_cofins_new;
   std::string sitTribIPIOld, sitTribIPINew;
   double valorDescontoOld = 0, valorDescontoNew = 0;
-  double valorBaseCiapOld = 0, valorBaseCiapNew = 0;
   double Custo_medio_unit_old = 0, Custo_medio_unit_new = 0;
   double aliq_Desoneracao_Old = 0, aliq_Desoneracao_New = 0;
   double aliq_estado_origem_old = 0, aliq_estado_origem_new = 0;
@@ -237,13 +252,9 @@ public:
   bool vCalculaQtdeEstoque = true;
   bool Novo = false;
   bool ClickAdicionaFlag = false;
-  int Q_LoteValidadeTag = 0;  // 1 once a tab change has stored a new item
-  bool validaBaseCiap = false;
   bool vImpostoEntradaAutomatico = false;
   Variant vDataImpostoEntradaAutomatico;
   int plano_contas_unificado = 0;
-  int controle_patrimonial = 0;
-  std::string vOperacaoControlePatrimonial;
   int V_CodigoTipoTributacao = -1;
   int V_Diferimento = 0;
   int V_CodigoTipoReducao = 0;
@@ -259,9 +270,6 @@ public:
   TUpdateSQL UPD_SeriePlaca{"UPD_SeriePlaca"};
   TQuery Q_SeriePlaca{"Q_SeriePlaca"};
   TDataSource DS_SeriePlaca{"DS_SeriePlaca", &Q_SeriePlaca};
-  TUpdateSQL upd_CiapBem{"upd_CiapBem"};
-  TQuery Q_CiapBem{"Q_CiapBem"};
-  TDataSource DS_CiapBem{"DS_CiapBem", &Q_CiapBem};
   TPanel* PnlPatrimonioGeral;
   TLabel* Label34;
   TDBEdit* DBEdit34;
@@ -367,112 +375,21 @@ public:
   bool RepassaObjetoCustoBens();
   // CIAP.
   void cbGerarCIAPClick(TObject* Sender);
-  void DBValorCreditoEnter(TObject* Sender);
-  void DBValorCreditoExit(TObject* Sender);
-  void cbNumeroParcelaChange(TObject* Sender);
+  void cbNumeroParcelaChange(TObject* Sender) override;
   void cbNumeroParcelaExit(TObject* Sender);
-  void bGerarParcelasClick(TObject* Sender);
-  void Q_CiapBemBeforeOpen(TDataSet& DataSet);
-  void Q_CiapBemAfterPost(TDataSet& DataSet);
   void tsCiapShow(TObject* Sender);
-  void AbreCiapBem();
-  // Stores the item at once without the detail's before- and after-post handlers.
-  void validaCiapGravaItem();
   double buscaIdBem(double CodigoEmpresa, double CodigoBem);
   // The next asset code of the whole register.
   double ProximoCodigoBem();
   // Lays the asset tab out for the category's operation (when the form is shown).
   void LayoutPatrimonio();
 
-  // Lots ("Lote Validade") of the item.
-  TUpdateSQL Upd_LoteValidade{"Upd_LoteValidade"};
-  TDataSource DS_LoteValidade{"DS_LoteValidade", &Q_LoteValidade};
-  TPanel* pnlBotoesLote;
-  TButton* b_AdicionaLote;
-  TButton* b_ModificaLote;
-  TButton* b_ExcluiLote;
-  TLabel* lblTotalLote;
-  TPopupMenu* PopupMenu4;
-  TMenuItem* Adiciona2;
-  TMenuItem* Exclui2;
-  TDBGrid* DBGrid2;
 
-  void Q_LoteValidadeAfterOpen(TDataSet& DataSet);
-  void Q_LoteValidadeBeforeInsert(TDataSet& DataSet);
-  void Q_LoteValidadeBeforePost(TDataSet& DataSet);
-  void Q_LoteValidadeAfterPost(TDataSet& DataSet);
-  void Q_LoteValidadeAfterDelete(TDataSet& DataSet);
-  void b_AdicionaLoteClick(TObject* Sender);
-  void b_ModificaLoteClick(TObject* Sender);
-  void b_ExcluiLoteClick(TObject* Sender);
-  void Adiciona2Click(TObject* Sender);
-  void Exclui2Click(TObject* Sender);
-  // Leaving a column of the lot grid: the column left is the selected one.
-  void DBGrid2ColExit(TObject* Sender);
-  void AbreLoteValidade();
-  void AbreTotalLote();
-  void GravaLote();
-  // The lot page by the note's origin (a note made outside these screens: validity only).
-  void LayoutLote(bool OrigemExterna);
-
-  // Cost distribution ("Distribuição Financeira") of the item.
-  TUpdateSQL UPD_Objeto_Custo_Empenho{"UPD_Objeto_Custo_Empenho"};
-  TDataSource DS_Objeto_Custo_Empenho{"DS_Objeto_Custo_Empenho", &Q_Objeto_Custo_Empenho};
-  TDataSource DS_Total_Custo{"DS_Total_Custo", &Q_Total_Custo};
-  TQuery Q_Viagem_Despesa{"Q_Viagem_Despesa"};
-  TQuery Q_VerificaOrdemServicoIndustrial{"Q_VerificaOrdemServicoIndustrial"};
-  TPanel* Panel5;
-  TLabel* Label28;
-  TEdit* Edit2;
-  TSpeedButton* SpeedButton1;
-  TLabel* Label29;
-  TSpeedButton* SpeedButton2;
-  TPanel* pnlBotoesDistribuicao;
-  TButton* b_add_obj_custo_empenho;
-  TButton* b_modify_obj_custo_empenho;
-  TButton* b_exc_obj_custo_empenho;
-  TButton* btnDespesa;
-  TPopupMenu* PopupMenu2;
-  TMenuItem* Adiciona1;
-  TMenuItem* Modifica1;
-  TMenuItem* Exclui1;
-  TMenuItem* Despesa1;
-  TDBGrid* cxGridDistribuicao;
-  TLabel* lblTotalDistribuicao;
-
-  void b_add_obj_custo_empenhoClick(TObject* Sender);
-  void b_modify_obj_custo_empenhoClick(TObject* Sender);
-  void b_exc_obj_custo_empenhoClick(TObject* Sender);
-  void btnDespesaClick(TObject* Sender);
-  void Adiciona1Click(TObject* Sender);
-  void Modifica1Click(TObject* Sender);
-  void Exclui1Click(TObject* Sender);
-  void Despesa1Click(TObject* Sender);
-  void cxGridDistribuicaoDBTableView1DblClick(TObject* Sender);
-  void Edit2Exit(TObject* Sender);
-  void Edit2KeyDown(TObject* Sender, Word& Key, TShiftState Shift);
-  void SpeedButton1Click(TObject* Sender);
-  void SpeedButton2Click(TObject* Sender);
-  void Q_Objeto_Custo_EmpenhoBeforeOpen(TDataSet& DataSet);
-  void Q_Objeto_Custo_EmpenhoAfterOpen(TDataSet& DataSet);
-  void Q_Objeto_Custo_EmpenhoAfterInsert(TDataSet& DataSet);
-  void Q_Objeto_Custo_EmpenhoBeforePost(TDataSet& DataSet);
-  void Q_Objeto_Custo_EmpenhoBeforeDelete(TDataSet& DataSet);
-  void Q_Objeto_Custo_EmpenhoAfterScroll(TDataSet& DataSet);
-  void Q_Total_CustoBeforeOpen(TDataSet& DataSet);
-  void Q_Total_CustoAfterOpen(TDataSet& DataSet);
-  // Saves the item without the detail's before-post (its preparation runs) and goes on
-  // editing it; EditaAntes puts a browsed item into edit first.
-  void SalvaItemDistribuicao(bool EditaAntes);
+  // Cost distribution ("Distribuição Financeira") of the item: the shared page, and the
+  // server's recompute.
   void AtualizarDistribuicaoFinanceira();
-  void AbreDistribuicao();
-  // The note's referenced-note indicator (1 entry notes, 2 exit notes, else 0).
-  int NotaReferenciada();
 
   // Import data ("Importação") and the declaration's additions; the remittance note.
-  TUpdateSQL Upd_Adiciao{"Upd_Adiciao"};
-  TQuery Q_Adicao{"Q_Adicao"};
-  TDataSource DS_Adicao{"DS_Adicao", &Q_Adicao};
   TDBRadioGroup* rgTipoDI;
   TDBEdit* DBEdit60;
   TDBEdit* DBEdit61;
@@ -497,14 +414,6 @@ public:
   TDBEdit* DBIntermediador;
   TSpeedButton* b_Intermediador;
   TDBText* DBTextIntermediador;
-  TButton* SpeedButton12;
-  TButton* SpeedButton13;
-  TButton* SpeedButton14;
-  TPopupMenu* PopupMenu5;
-  TMenuItem* Adiciona4;
-  TMenuItem* Modifica4;
-  TMenuItem* Exclui4;
-  TDBGrid* cxGrid2;
 
   void B_UF_DesembaracaoClick(TObject* Sender);
   void DBEdit66Exit(TObject* Sender);
@@ -518,70 +427,18 @@ public:
   // The intermediary and renewal-value lines by the two radio groups; Limpa clears what a
   // hidden line held.
   void LayoutImportacao(bool Limpa);
-  void SpeedButton12Click(TObject* Sender);
-  void SpeedButton13Click(TObject* Sender);
-  void SpeedButton14Click(TObject* Sender);
-  void Q_AdicaoNewRecord(TDataSet& DataSet);
-  void Q_AdicaoBeforePost(TDataSet& DataSet);
-  void AbreAdicao();
   void btnNotaRemessaClick(TObject* Sender);
   void edtNotaRemessaExit(TObject* Sender);
   void edtNotaRemessaKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
   // The issued storage remittances to the note's supplier that carry the item's material.
   std::string SqlNotasRemessa();
 
-  // Social-security retention ("Previdência").
-  TQuery strprcdCalculaPrevidencia{"strprcdCalculaPrevidencia"};
-  TDBEdit* edtTipoImposto;
-  TSpeedButton* btnTipoImposto;
+  // Social-security retention ("Previdência"): the shared page, laid out here.
   TDBText* DBTextTipoImposto;
-  TDBEdit* edtTipoServico;
-  TSpeedButton* btnTipoServico;
   TDBText* DBTextTipoServico;
-  TPageControl* pgctrlPrevidRetencoes;
-  TTabSheet* tbPrincipal;
-  TTabSheet* tbAdicional;
-  TDBEdit* edtPrevBaseCalculo;
-  TDBEdit* edtPrincipalAliq;
-  TDBEdit* edtPrincipalRetApurada;
-  TDBCheckBox* chkLiberaRetencaoPrincipal;
-  TDBEdit* edtPrincipalSub;
-  TDBEdit* edtPrincipalRetido;
-  TLabel* lblPrevProcessoPrincipal;
-  TDBEdit* edtPrincipalTotal;
-  TDBEdit* edt15Anos;
-  TDBEdit* edtAliq15Anos;
-  TDBEdit* edt20anos;
-  TDBEdit* edtAliq20Anos;
-  TDBEdit* edt25Anos;
-  TDBEdit* edtAliq25Anos;
-  TDBEdit* edtAdicionalApurada;
-  TDBCheckBox* chkLiberaRetencaoAdicional;
-  TDBEdit* edtValorProcessoAdicional;
-  TLabel* lblPrevProcessoAdicional;
-  TDBEdit* edtAdicionalTotal;
-  TDBEdit* edtTotalGeralPrevidencia;
-
-  void calculaRetencaoPrevidencia();
-  void totalizaRetencaoPrevidencia();
-  void habilitaPrevidencia(bool Habilita);
-  void abreProcessosRetencao(int Tipo, const std::string& Campo, double CodigoEmpresa, double SequencialItem);
-  static std::string tipoProcessoRetencao(short Tipo);
-  void chkPossuiContribuicaoClick(TObject* Sender);
-  void edtTipoImpostoExit(TObject* Sender);
-  void btnTipoImpostoClick(TObject* Sender);
-  void edtTipoServicoExit(TObject* Sender);
-  void btnTipoServicoClick(TObject* Sender);
+  // The totals under the name this form's document gives them.
+  void totalizaRetencaoPrevidencia() { TotalizaPrevidencia(); }
   void PrevidenciaKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
-  void edtPrevBaseCalculoExit(TObject* Sender);
-  void edtPrincipalAliqExit(TObject* Sender);
-  void edtPrincipalRetApuradaExit(TObject* Sender);
-  void edtAdicionalApuradaExit(TObject* Sender);
-  void chkLiberaRetencaoPrincipalClick(TObject* Sender);
-  void chkLiberaRetencaoAdicionalClick(TObject* Sender);
-  void lblPrevProcessoPrincipalClick(TObject* Sender);
-  void lblPrevProcessoAdicionalClick(TObject* Sender);
-  void tbPrevidenciaShow(TObject* Sender);
   // The entry tax types with social-security retention offered to the note's category.
   std::string SqlTiposImposto(bool Pesquisa);
   // FormShow: totals, the principal page, the box's state and the "Detalhes" links.
@@ -611,7 +468,7 @@ public:
   void DBLookupComboBox1KeyUp(TObject* Sender, Word& Key, TShiftState Shift);
   void DBLookupComboBox1Click(TObject* Sender);
   void DBEdit11Exit(TObject* Sender);
-  bool ValidaNotaAlmoxarifado();
+  bool ValidaNotaAlmoxarifado() override;
   void VerificaAplicacaoDireta();
   bool ExisteOrdemCompraMaterial(double CodigoMaterial, double SequencialNota);
   void SituacaoMaterial(const std::string& CodigoMaterial, std::string& Situacao);
@@ -626,14 +483,13 @@ public:
   void B_SairClick(TObject* Sender) override;
   void FormClose(TObject* Sender, TCloseAction& Action) override;
   void PageControl1Change(TObject* Sender);
-  void TabSheet2Show(TObject* Sender);
   void cbTipoAplicacaoClick(TObject* Sender);
   void AjustaForm();
   // With the flag, the lot grid keeps only the validity date writable (filled with the lot page).
-  virtual void BloqueiaColunasLote(bool Bloqueia);
+  void BloqueiaColunasLote(bool Bloqueia) override;
   // Keeps the window on the screen as it is moved.
   void AoMoverJanela(TObject* Sender);
-  bool MaterialFamiliaCombustivel();
+  bool MaterialFamiliaCombustivel() override;
   void Verifica_Insercao_Automatica();
 
   // The tax pages' handlers and methods (relief, ICMS base and ST, IVA, rate difference,
@@ -706,8 +562,8 @@ public:
   virtual void chkLiberadoICMSClick(TObject* Sender);
 
   // The note (the list's current row) and the detail's switches.
-  TQuery& Nota();
-  std::string SituacaoNota();
+  TQuery& Nota() override;
+  std::string SituacaoNota() override;
 
   // INotaEntradaDetalheItem: the item's checks the note detail runs before and after a post.
   void DBEdit18Exit(TObject* Sender) override;
@@ -739,7 +595,7 @@ public:
 
   // Filled by the tax pages (rate difference, asset depreciation base).
   virtual void CalculaDifalItem();
-  virtual void Base_Depreciacao_Bem();
+  void Base_Depreciacao_Bem() override;
   bool ClickAdiciona() override { return ClickAdicionaFlag; }
 
   // CFOP and tax situations, tax recomputation, tax field handlers, release flags and the
@@ -881,8 +737,43 @@ private:
   void CriaDatasets();
   void CriaPatrimonio();
   void CriaCiap();
-  void CriaLote();
-  void CriaDistribuicao();
+  // The shared withholding page's hooks (_Previdencia).
+  TDataSet& ItemRetido() override;
+  Variant PesquisaTipoImposto() override;
+  Variant PesquisaTipoServico() override;
+  std::unique_ptr<TQuery> TipoImposto(double Codigo) override;
+  std::vector<TWinControl*> PaineisPrevidencia() override;
+  bool DescontoDesconsiderado() override;
+  void GravaItemRetido() override;
+  // The shared addition page's hooks (_Adicao).
+  TDataSet& ItemDaAdicao() override;
+  TF_DetailGrid5* DialogoAdicao() override;
+  void GravaItemDaAdicao() override;
+  // The shared CIAP rules' hooks (_Ciap).
+  TQuery& ItemCiap() override;
+  void Q_CiapBemAfterOpen(TDataSet& DataSet) override;
+  void ContaParcelasCiap(double& Parcelas, double& Total) override;
+  bool ParcelasInformadas() override;
+  void MostraParcelas(int Indice) override;
+  double ValorParcelaMostrado() override;
+  void MostraValorParcela(double Valor) override;
+  bool ValorParcelaVisivel() override;
+  void PreparaItemCiap() override;
+  void ExecutaBlocoCiap(const std::string& Sql, const TParametros& Parametros) override;
+  // The shared lot page's hooks (_Lote).
+  TDataSet* ItemDoLote() override;
+  bool& AdicionandoLote() override;
+  void GravaItemDoLote() override;
+  double ProdutosDoMaterial() override;
+  // The shared distribution page's hooks (_Distribuicao).
+  TDataSet& ItemDistribuido() override;
+  TF_Objeto_Custo_Detalhe& DialogoDistribuicao() override;
+  TF_Despesa_Distribuicao* NovoSeletorDespesas() override;
+  void GravaItemDistribuido() override;
+  bool AlmoxarifadoRecusado() override;
+  void RecusaAlmoxarifado() override;
+  void MaterialEditavel(bool Editavel) override;
+  void ExecutaGeracaoDaTabela(const std::string& Sql, const TParametros& Parametros) override;
   void CriaImportacao();
   void CriaPrevidencia();
   std::unique_ptr<TPublicaFormulario<INotaEntradaDetalheItem>> publicacao_;

@@ -5,6 +5,8 @@
 
 #include "receipt_items/execucao_imediata.h"
 
+#include "receipt/U_Nota_Entrada_Detalhe_Novo.h"
+
 #include "core/nota_entrada_lista.h"
 #include "core/rotinas_tela.h"
 #include "platform/base/exceptions.h"
@@ -60,73 +62,68 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CriaCiap() {
                        {.FieldName = "MES", .Title = "Mês", .Width = 40, .ReadOnly = true},
                        {.FieldName = "VALOR", .Title = "Valor", .Width = 110, .FooterSum = true,
                         .FooterFormat = "R$ ,0.000;-R$ ,0.000"}});
-  Q_CiapBem.AfterOpen = [this](TDataSet& d) {
-    d.FieldByName("VALOR").DisplayFormat = "R$ ,0.000;-R$ ,0.000";
-    lblTotalCiap->SetCaption(d.IsEmpty() ? FormatFloat("R$ ,0.000;-R$ ,0.000", 0)
-                                         : FormatFloat("R$ ,0.000;-R$ ,0.000", d.FieldByName("TOTAL_PARCELAS").AsFloat()));
-  };
   lblTotalCiap = Add<TLabel>(this, "lblTotalCiap", {.Parent = tsCiap, .Align = alBottom, .Caption = ""});
 }
 
-void TF_Nota_Entrada_Detalhe_Item_Novo::Q_CiapBemBeforeOpen(TDataSet&) {
-  Q_CiapBem.ParamByName("SEQUENCIAL_ITEM_ENTRADA").SetAsFloat(Num(*MainTable, "SEQUENCIAL_ITEM_ENTRADA"));
-  Q_CiapBem.ParamByName("DATA_AQUISICAO").SetAsDateTime(Nota().FieldByName("DATA_ENTRADA").AsDateTime());
+const TVariacaoCiap kVariacaoCiapNova{
+    // The k-th instalment falls k - 1 months after the note's entry.
+    .SqlParcelas =
+      "SELECT /*PRG #1757*/ C.ID_ITEM_ENTRADA_BEM_CIAP, C.SEQUENCIAL_ITEM_ENTRADA, C.NUMERO_PARCELA, C.VALOR,\n"
+      "       TO_CHAR(ADD_MONTHS(CAST(:DATA_AQUISICAO AS DATE), CAST(ROW_NUMBER() OVER (ORDER BY C.NUMERO_PARCELA) - 1 AS INTEGER)),\n"
+      "               'YYYY') ANO,\n"
+      "       TO_CHAR(ADD_MONTHS(CAST(:DATA_AQUISICAO AS DATE), CAST(ROW_NUMBER() OVER (ORDER BY C.NUMERO_PARCELA) - 1 AS INTEGER)),\n"
+      "               'MM') MES,\n"
+      "       SUM(C.VALOR) OVER () TOTAL_PARCELAS\n"
+      "  FROM NORVA_MAT.ITEM_ENTRADA_BEM_CIAP C\n"
+      " WHERE C.SEQUENCIAL_ITEM_ENTRADA = :SEQUENCIAL_ITEM_ENTRADA\n"
+      " ORDER BY C.NUMERO_PARCELA",
+    .SqlExcluiParcelas = "BEGIN DELETE /*PRG #1757*/ FROM NORVA_MAT.ITEM_ENTRADA_BEM_CIAP"
+                         " WHERE SEQUENCIAL_ITEM_ENTRADA = :SEQUENCIAL_ITEM_ENTRADA; END;",
+    .DataComoValor = false,
+    .CreditoZeroConferido = true,
+    .GravaNaPropriaTransacao = true,
+};
+
+TQuery& TF_Nota_Entrada_Detalhe_Item_Novo::ItemCiap() { return *MainTable; }
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::Q_CiapBemAfterOpen(TDataSet& d) {
+  d.FieldByName("VALOR").DisplayFormat = "R$ ,0.000;-R$ ,0.000";
+  lblTotalCiap->SetCaption(d.IsEmpty() ? FormatFloat("R$ ,0.000;-R$ ,0.000", 0)
+                                       : FormatFloat("R$ ,0.000;-R$ ,0.000", d.FieldByName("TOTAL_PARCELAS").AsFloat()));
 }
 
-void TF_Nota_Entrada_Detalhe_Item_Novo::AbreCiapBem() {
-  Q_CiapBem.Close();
-  Q_CiapBem.Open();
-}
-
-// A typed instalment is stored at once.
-void TF_Nota_Entrada_Detalhe_Item_Novo::Q_CiapBemAfterPost(TDataSet&) {
-  NaTransacao(Q_CiapBem.Database(), [&] {
-    Q_CiapBem.ApplyUpdates();
-  });
-  Q_CiapBem.CommitUpdates();
-}
-
-bool TF_Nota_Entrada_Detalhe_Item_Novo::validaSomaParcelaCIAPBem() {
-  const std::string op = vOperacaoControlePatrimonial;
-  if (controle_patrimonial != 1 || (op != "A" && op != "T")) {
-    validaBaseCiap = true;
-    return true;
-  }
-  TDataSet& item = *MainTable;
+// The count and sum of the list opened again.
+void TF_Nota_Entrada_Detalhe_Item_Novo::ContaParcelasCiap(double& Parcelas, double& Total) {
   AbreCiapBem();
-  bool resultado = true;
-  if (validaBaseCiap && Num(item, "GERAR_CIAP_BEM") == 1) {
-    if (Q_CiapBem.IsEmpty()) {
-      MessageDlg("As parcelas do CIAP não foram geradas. \nPor favor, verifique na aba CIAP dentro da aba Patrimônio!",
-                 mtInformation, {mbOK});
-      resultado = false;
-    } else if (Q_CiapBem.RecordCount() != static_cast<int>(Num(item, "NUMERO_PARCELA_CIAP_BEM"))) {
-      MessageDlg(
-          "A quantidade de parcelas do CIAP não confere com o número de parcelas informado. \n"
-          "Por favor, verifique na aba CIAP dentro da aba Patrimônio!",
-          mtInformation, {mbOK});
-      resultado = false;
-    } else {
-      const double total = Q_CiapBem.FieldByName("TOTAL_PARCELAS").AsFloat();
-      const double base = Num(item, "VALOR_BASE_CIAP_BEM");
-      if (Redonda(total, 4) != Redonda(base, 4)) {
-        MessageDlg("A Soma das parcelas do CIAP (R$ " + FormatFloat("#,##0.00", total) +
-                       ") não confere com o valor do Crédito (R$ " + FormatFloat("#,##0.00", base) +
-                       "). \nPor favor, verifique os valores na aba CIAP dentro da aba Patrimônio!",
-                   mtInformation, {mbOK});
-        resultado = false;
-      }
-    }
-  }
-  validaBaseCiap = true;
-  return resultado;
+  Parcelas = Q_CiapBem.IsEmpty() ? 0 : Q_CiapBem.RecordCount();
+  Total = Q_CiapBem.IsEmpty() ? 0 : Q_CiapBem.FieldByName("TOTAL_PARCELAS").AsFloat();
 }
 
-void TF_Nota_Entrada_Detalhe_Item_Novo::excluirCiapItem(double SequencialItem) {
-  ExecutaImediato("BEGIN DELETE /*PRG #1757*/ FROM NORVA_MAT.ITEM_ENTRADA_BEM_CIAP"
-               " WHERE SEQUENCIAL_ITEM_ENTRADA = :SEQUENCIAL_ITEM_ENTRADA; END;",
-               {{"SEQUENCIAL_ITEM_ENTRADA", SequencialItem}});
+bool TF_Nota_Entrada_Detalhe_Item_Novo::ParcelasInformadas() { return Num(*MainTable, "NUMERO_PARCELA_CIAP_BEM") != 0; }
+
+// The count's box is bound to the item.
+void TF_Nota_Entrada_Detalhe_Item_Novo::MostraParcelas(int) {}
+
+double TF_Nota_Entrada_Detalhe_Item_Novo::ValorParcelaMostrado() { return edtValorParcela->Value(); }
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::MostraValorParcela(double Valor) { edtValorParcela->SetValue(Valor); }
+
+bool TF_Nota_Entrada_Detalhe_Item_Novo::ValorParcelaVisivel() { return edtValorParcela->Visible(); }
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::PreparaItemCiap() {
+  if (TF_Nota_Entrada_Detalhe_Novo* detalhe = TF_Nota_Entrada_Detalhe_Novo::InstanciaAtual())
+    detalhe->BeforePostItemEntrada();
 }
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::ExecutaBlocoCiap(const std::string& Sql, const TParametros& Parametros) {
+  std::vector<std::pair<const char*, Variant>> valores;
+  for (const auto& [nome, valor] : Parametros) valores.emplace_back(nome.c_str(), valor);
+  ExecutaImediato(Sql, valores);
+}
+
+bool TF_Nota_Entrada_Detalhe_Item_Novo::validaSomaParcelaCIAPBem() { return ConfereParcelasCiap(); }
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::excluirCiapItem(double SequencialItem) { ExcluiParcelasCiap(SequencialItem); }
 
 // Tag 0 lays the block out as the form is shown; tag 1 is the clerk's click, which also
 // clears the credit and its instalments when the box is unticked.
@@ -161,35 +158,13 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::cbGerarCIAPClick(TObject*) {
       for (const char* campo : {"VALOR_BASE_CIAP_BEM", "VALOR_ORIGINAL_CIAP_BEM", "NUMERO_PARCELA_CIAP_BEM"})
         item.FieldByName(campo).SetAsFloat(0);
       valorBaseCiapNew = 0;
-      validaCiapGravaItem();
+      GravaItemCiap();
       excluirCiapItem(Num(item, "SEQUENCIAL_ITEM_ENTRADA"));
     }
     Q_CiapBem.Close();
     cxgCiap->SetEnabled(false);
   }
   if (Editando(item)) Base_Depreciacao_Bem();
-}
-
-void TF_Nota_Entrada_Detalhe_Item_Novo::DBValorCreditoEnter(TObject*) {
-  valorBaseCiapOld = Num(*MainTable, "VALOR_BASE_CIAP_BEM");
-}
-
-void TF_Nota_Entrada_Detalhe_Item_Novo::DBValorCreditoExit(TObject*) {
-  TDataSet& item = *MainTable;
-  if (!Editando(item)) return;
-  const double base = Num(item, "VALOR_BASE_CIAP_BEM");
-  TField& parcelas = item.FieldByName("NUMERO_PARCELA_CIAP_BEM");
-  if (base != 0 && (parcelas.IsNull() || parcelas.AsFloat() == 0))
-    parcelas.SetAsFloat(48);
-  else if (base == 0)
-    parcelas.Clear();
-  valorBaseCiapNew = base;
-  if (Num(item, "NUMERO_PARCELA_CIAP_BEM") == 48) item.FieldByName("VALOR_ORIGINAL_CIAP_BEM").SetAsFloat(base);
-  if (valorBaseCiapOld != valorBaseCiapNew) {
-    edtValorParcela->SetValue(0);
-    Base_Depreciacao_Bem();
-    if (vOperacaoControlePatrimonial == "T") cbNumeroParcelaChange(cbNumeroParcela);
-  }
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::cbNumeroParcelaChange(TObject*) {
@@ -209,34 +184,6 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::cbNumeroParcelaExit(TObject*) {
     item.FieldByName("VALOR_ORIGINAL_CIAP_BEM").SetAsFloat(Num(item, "VALOR_BASE_CIAP_BEM"));
   else if (Num(item, "VALOR_ORIGINAL_CIAP_BEM") == Num(item, "VALOR_BASE_CIAP_BEM"))
     item.FieldByName("VALOR_ORIGINAL_CIAP_BEM").SetAsFloat(0);
-}
-
-void TF_Nota_Entrada_Detalhe_Item_Novo::bGerarParcelasClick(TObject*) {
-  const std::string op = vOperacaoControlePatrimonial;
-  if (controle_patrimonial != 1 || (op != "A" && op != "T")) return;
-  TDataSet& item = *MainTable;
-  if (item.FieldByName("NUMERO_PARCELA_CIAP_BEM").IsNull() || Num(item, "NUMERO_PARCELA_CIAP_BEM") == 0) {
-    MessageDlg("O número de parcelas do CIAP deve ser informado. Por favor verifique!", mtError, {mbOK});
-    Abort();
-  }
-  if (item.FieldByName("VALOR_BASE_CIAP_BEM").IsNull() || Num(item, "VALOR_BASE_CIAP_BEM") <= 0) {
-    MessageDlg("O Valor Crédito do CIAP deve ser maior que zero. Por favor verifique!", mtError, {mbOK});
-    Abort();
-  }
-  validaCiapGravaItem();
-  const double base = Num(item, "VALOR_BASE_CIAP_BEM");
-  const double parcelas = Num(item, "NUMERO_PARCELA_CIAP_BEM");
-  if (edtValorParcela->Value() == 0 || !edtValorParcela->Visible()) edtValorParcela->SetValue(base / parcelas);
-  ExecutaImediato(
-      "BEGIN NORVA_MAT.PKG_ITEM_ENTRADA_BEM_CIAP.GERAR_PARCELA_ITEM_ENTRADA(:SEQUENCIAL_ITEM_ENTRADA,"
-      " :NUMERO_PARCELAS, :VALOR_CREDITO, :VALOR_PARCELA); END;",
-      {{"SEQUENCIAL_ITEM_ENTRADA", Num(item, "SEQUENCIAL_ITEM_ENTRADA")},
-       {"NUMERO_PARCELAS", parcelas},
-       {"VALOR_CREDITO", base},
-       {"VALOR_PARCELA", edtValorParcela->Value()}});
-  validaCiapGravaItem();
-  AbreCiapBem();
-  if (!Q_CiapBem.IsEmpty()) Q_CiapBem.Edit();
 }
 
 // The instalment value is typed only for a transfer of an open note.

@@ -161,22 +161,6 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::PageControl1Change(TObject*) {
   }
 }
 
-// Fuel columns for a fuel material of a category that names equipment; service-order
-// columns when the note's category requires an order for direct application.
-void TF_Nota_Entrada_Detalhe_Item_Novo::TabSheet2Show(TObject*) {
-  if (!Nota().Active()) return;
-  const bool equipamento = BuscaCampo("NORVA_MAT.CATEGORIA_NOTA_ENTRADA", "NVL(INFORMAR_EQUIPAMENTO_ITEM, 0)",
-                                      "SEQUENCIAL_CATEGORIA_ENTRADA", "",
-                                      Nota().FieldByName("SEQUENCIAL_CATEGORIA_ENTRADA").Value())
-                               .AsInteger() == 1;
-  const bool combustivel = equipamento && MaterialFamiliaCombustivel();
-  for (const char* campo : {"QUANTIDADE_COMBUSTIVEL", "KM_ATUAL"})
-    cxGridDistribuicao->ColumnByFieldName(campo)->SetVisible(combustivel);
-  const bool ordemServico = Num(Nota(), "EXIGE_OS_MNT_APLICACAO_DIRETA") == 1;
-  for (const char* campo : {"NUM_OS_SERVICO", "QUANTIDADE_OS_MANUTENCAO"})
-    cxGridDistribuicao->ColumnByFieldName(campo)->SetVisible(ordemServico);
-}
-
 void TF_Nota_Entrada_Detalhe_Item_Novo::cbTipoAplicacaoClick(TObject*) {
   TDataSet& item = *MainTable;
   const bool temRateio = Q_Objeto_Custo_Empenho.Active() && !Q_Objeto_Custo_Empenho.IsEmpty();

@@ -36,14 +36,6 @@ const char* const SqlFornecedoresAtivos =
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::CriaImportacao() {
   using F = TF_Nota_Entrada_Detalhe_Item_Novo;
-  Declara(Q_Adicao, {.Sql = adicao_importacao::Lista});
-  adicao_importacao::DeclaraAtualizacao(Upd_Adiciao);
-  Q_Adicao.CachedUpdates = true;
-  Q_Adicao.UpdateObject = &Upd_Adiciao;
-  Q_Adicao.OnNewRecord = Bind(this, &F::Q_AdicaoNewRecord);
-  Q_Adicao.BeforePost = Bind(this, &F::Q_AdicaoBeforePost);
-  Q_Adicao.AfterOpen = [](TDataSet& d) { d.FieldByName("DESCONTO").DisplayFormat = "###,###,##0.00"; };
-
   TDataSource* ds = &DS_Item_Entrada;
   const auto Edit = [&](TWinControl* pai, const char* nome, TBounds b, const char* dica, const char* campo) {
     return Add<TDBEdit>(this, nome, {.Parent = pai, .Bounds = b, .Hint = dica, .DataSource = ds, .DataField = campo});
@@ -111,23 +103,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CriaImportacao() {
   b_Intermediador = Botao(TS_Geral, "b_Intermediador", {182, 138, 21, 21}, &F::b_IntermediadorClick);
   DBTextIntermediador = Texto(TS_Geral, "DBTextIntermediador", {208, 140, 300, 16}, "NOME_INTERMEDIADOR");
 
-  PopupMenu5 = Add<TPopupMenu>(this, "PopupMenu5");
-  AddMenuItems(this, PopupMenu5->Items(),
-               {{&Adiciona4, "Adiciona4", "Adiciona", "Ins", Bind(this, &F::SpeedButton12Click)},
-                {&Modifica4, "Modifica4", "Modifica", "Enter", Bind(this, &F::SpeedButton13Click)},
-                {&Exclui4, "Exclui4", "Exclui", "Ctrl+Del", Bind(this, &F::SpeedButton14Click)}});
-  SpeedButton12 = Add<TButton>(this, "SpeedButton12", {.Parent = TS_Adicao, .Bounds = {4, 4, 80, 24}, .Caption = "Adiciona",
-                                                      .OnClick = Bind(this, &F::SpeedButton12Click)});
-  SpeedButton13 = Add<TButton>(this, "SpeedButton13", {.Parent = TS_Adicao, .Bounds = {88, 4, 80, 24}, .Caption = "Modifica",
-                                                      .OnClick = Bind(this, &F::SpeedButton13Click)});
-  SpeedButton14 = Add<TButton>(this, "SpeedButton14", {.Parent = TS_Adicao, .Bounds = {172, 4, 80, 24}, .Caption = "Exclui   ",
-                                                      .OnClick = Bind(this, &F::SpeedButton14Click)});
-  cxGrid2 = Add<TDBGrid>(this, "cxGrid2", {.Parent = TS_Adicao, .Bounds = {4, 32, 600, 150}, .ReadOnly = true,
-                                          .PopupMenu = PopupMenu5, .OnDblClick = Bind(this, &F::SpeedButton13Click)});
-  cxGrid2->SetDataSource(&DS_Adicao);
-  SetColumns(cxGrid2, {{.FieldName = "NUMERO_ADICAO", .Title = "Número Adição", .Width = 90},
-                       {.FieldName = "CODIGO_FORNECEDOR", .Title = "Código Fabricante", .Width = 110},
-                       {.FieldName = "DESCONTO", .Title = "Desconto", .Width = 100}});
+  CriaAdicao(this, TS_Adicao);
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::ImportacaoKeyDown(TObject* Sender, Word& Key, TShiftState) {
@@ -211,40 +187,14 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::rgViaTransporteIntermediadorClick(TObjec
 
 // Additions --------------------------------------------------------------------------------------
 
-void TF_Nota_Entrada_Detalhe_Item_Novo::AbreAdicao() {
-  Q_Adicao.Close();
-  Q_Adicao.ParamByName("SEQUENCIAL_ITEM_ENTRADA").SetAsFloat(Num(*MainTable, "SEQUENCIAL_ITEM_ENTRADA"));
-  Q_Adicao.Open();
-}
+const TVariacaoAdicao kVariacaoAdicaoNova{
+    .TituloExclui = "Exclui   ",
+    .ChavesAoInserir = false,
+};
 
-void TF_Nota_Entrada_Detalhe_Item_Novo::SpeedButton12Click(TObject*) {
-  TDataSet& item = *MainTable;
-  if (Editando(item)) {
-    Grava();
-    item.Edit();
-  }
-  if (!SpeedButton12->Enabled()) return;
-  if (!Q_Adicao.Active()) AbreAdicao();
-  F_NotaEntradaDetalheItemAdicao_Novo->NovoRegistro(Q_Adicao);
-}
-
-void TF_Nota_Entrada_Detalhe_Item_Novo::SpeedButton13Click(TObject*) {
-  if (!SpeedButton13->Enabled() || !Q_Adicao.Active() || Q_Adicao.IsEmpty()) return;
-  F_NotaEntradaDetalheItemAdicao_Novo->AlteraRegistro(Q_Adicao);
-}
-
-void TF_Nota_Entrada_Detalhe_Item_Novo::SpeedButton14Click(TObject*) {
-  if (!SpeedButton14->Enabled() || !Q_Adicao.Active() || Q_Adicao.IsEmpty()) return;
-  F_NotaEntradaDetalheItemAdicao_Novo->ExcluiRegistro(Q_Adicao);
-}
-
-void TF_Nota_Entrada_Detalhe_Item_Novo::Q_AdicaoNewRecord(TDataSet& DataSet) {
-  adicao_importacao::NovaLinha(DataSet, *MainTable);
-}
-
-void TF_Nota_Entrada_Detalhe_Item_Novo::Q_AdicaoBeforePost(TDataSet& DataSet) {
-  adicao_importacao::ChecaLinha(DataSet, F_NotaEntradaDetalheItemAdicao_Novo);
-}
+TDataSet& TF_Nota_Entrada_Detalhe_Item_Novo::ItemDaAdicao() { return *MainTable; }
+TF_DetailGrid5* TF_Nota_Entrada_Detalhe_Item_Novo::DialogoAdicao() { return F_NotaEntradaDetalheItemAdicao_Novo; }
+void TF_Nota_Entrada_Detalhe_Item_Novo::GravaItemDaAdicao() { Grava(); }
 
 // Remittance note --------------------------------------------------------------------------------
 

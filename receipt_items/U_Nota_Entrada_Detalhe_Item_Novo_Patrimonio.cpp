@@ -111,26 +111,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CriaPatrimonio() {
   Q_SeriePlaca.BeforePost = Bind(this, &F::Q_SeriePlacaBeforePost);
   Q_SeriePlaca.AfterPost = Bind(this, &F::Q_SeriePlacaAfterPost);
 
-  // The k-th instalment falls k - 1 months after the note's entry.
-  Q_CiapBem.SQL.SetText(
-      "SELECT /*PRG #1757*/ C.ID_ITEM_ENTRADA_BEM_CIAP, C.SEQUENCIAL_ITEM_ENTRADA, C.NUMERO_PARCELA, C.VALOR,\n"
-      "       TO_CHAR(ADD_MONTHS(CAST(:DATA_AQUISICAO AS DATE), CAST(ROW_NUMBER() OVER (ORDER BY C.NUMERO_PARCELA) - 1 AS INTEGER)),\n"
-      "               'YYYY') ANO,\n"
-      "       TO_CHAR(ADD_MONTHS(CAST(:DATA_AQUISICAO AS DATE), CAST(ROW_NUMBER() OVER (ORDER BY C.NUMERO_PARCELA) - 1 AS INTEGER)),\n"
-      "               'MM') MES,\n"
-      "       SUM(C.VALOR) OVER () TOTAL_PARCELAS\n"
-      "  FROM NORVA_MAT.ITEM_ENTRADA_BEM_CIAP C\n"
-      " WHERE C.SEQUENCIAL_ITEM_ENTRADA = :SEQUENCIAL_ITEM_ENTRADA\n"
-      " ORDER BY C.NUMERO_PARCELA");
-  upd_CiapBem.ModifySQL.SetText(
-      "UPDATE /*PRG #1757*/ NORVA_MAT.ITEM_ENTRADA_BEM_CIAP SET VALOR = :VALOR\n"
-      " WHERE ID_ITEM_ENTRADA_BEM_CIAP = :OLD_ID_ITEM_ENTRADA_BEM_CIAP");
-  Q_CiapBem.CachedUpdates = true;
-  Q_CiapBem.UpdateObject = &upd_CiapBem;
-  Q_CiapBem.BeforeOpen = Bind(this, &F::Q_CiapBemBeforeOpen);
-  Q_CiapBem.AfterPost = Bind(this, &F::Q_CiapBemAfterPost);
-  Q_CiapBem.BeforeInsert = [](TDataSet&) { Abort(); };
-  Q_CiapBem.BeforeDelete = [](TDataSet&) { Abort(); };
+  CriaParcelasCiap();
 
   // The page's controls.
   TDataSource* ds = &DS_Item_Entrada;
@@ -269,43 +250,6 @@ double TF_Nota_Entrada_Detalhe_Item_Novo::buscaIdBem(double CodigoEmpresa, doubl
   q.ParamByName("CODIGO_BEM").SetAsFloat(CodigoBem);
   q.Open();
   return q.IsEmpty() ? 0 : q.FieldByName("ID_BEM").AsFloat();
-}
-
-void TF_Nota_Entrada_Detalhe_Item_Novo::validaCiapGravaItem() {
-  TDataSet& item = *MainTable;
-  const double base = Num(item, "VALOR_BASE_CIAP_BEM");
-  const double unitario = Num(item, "VALOR_UNITARIO_ITEM");
-  if (base >= unitario) {
-    MessageDlg("ATENÇÃO! O valor ICMS unitário do CIAP " + FormatFloat("#,##0.00", base) +
-                   " (Aba Patrimônio) deve ser menor que o valor unitário do item " + FormatFloat("#,##0.00", unitario),
-               mtError, {mbOK});
-    Abort();
-  }
-  eventoBefore = item.BeforePost;
-  eventoAfter = item.AfterPost;
-  item.BeforePost = nullptr;
-  item.AfterPost = nullptr;
-  const auto Restaura = [&] {
-    item.BeforePost = eventoBefore;
-    item.AfterPost = eventoAfter;
-    if (!Editando(item)) item.Edit();
-  };
-  TDatabase& db = MainTable->Database();
-  const bool propria = !db.InTransaction();
-  try {
-    if (TF_Nota_Entrada_Detalhe_Novo* detalhe = TF_Nota_Entrada_Detalhe_Novo::InstanciaAtual())
-      detalhe->BeforePostItemEntrada();
-    if (propria) db.StartTransaction();
-    if (Editando(item)) item.Post();
-    MainTable->ApplyUpdates();
-    if (propria) db.Commit();
-    MainTable->CommitUpdates();
-  } catch (...) {
-    if (propria && db.InTransaction()) db.Rollback();
-    Restaura();
-    throw;
-  }
-  Restaura();
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::GerarBem() {
@@ -448,7 +392,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit34Exit(TObject*) {
     Abort();
   }
   if (codBemOld != codBemNew && item.State() == dsEdit) {
-    validaCiapGravaItem();
+    GravaItemCiap();
     AbreSeriePlaca();
   }
 }
@@ -666,7 +610,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::pcPatrimonioChange(TObject*) {
   if (pcPatrimonio->ActivePage() == tsSeriePlaca) {
     AbreSeriePlaca();
     if (Q_SeriePlaca.IsEmpty() && Editando(*MainTable)) {
-      validaCiapGravaItem();
+      GravaItemCiap();
       AbreSeriePlaca();
     }
   } else if (pcPatrimonio->ActivePage() == tsCiap) {

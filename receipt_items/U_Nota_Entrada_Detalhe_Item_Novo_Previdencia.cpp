@@ -1,38 +1,26 @@
-// The "Previdência" page: the social-security retention of a service item (principal and
-// additional, less what subcontractors retained and what suspension processes justify),
-// computed by the server, with the processes in their own dialog.
+// The "Previdência" page of the item form: its layout (hints on the edits, the total beside
+// the sub-pages) and its lookups on the shared withholding page (TPrevidenciaItem). Its
+// searches are the global search with the note's category bound; an empty code and a missing
+// description are null; the contribution box of a closed note returns quietly.
 #include "receipt_items/U_Nota_Entrada_Detalhe_Item_Novo.h"
-
-#include "receipt_items/rotinas/U_Nota_Entrada_Detalhe_Item_Processos.h"
-#include "receipt_items/rotinas/retencao_previdencia.h"
-
-#include "receipt/U_Nota_Entrada_Detalhe_Novo.h"
 
 #include "framework/C_PesquisaGlobal.h"
 
 #include "core/config_routines.h"
-#include "core/nota_entrada_lista.h"
+#include "core/module_query.h"
 #include "core/rotinas_tela.h"
-#include "platform/base/format.h"
 #include "platform/base/text.h"
 #include "platform/db/field_values.h"
-#include "platform/ui/application.h"
 #include "platform/ui/declare.h"
-#include "platform/ui/message_box.h"
 
-namespace {
-
-constexpr TColor clAmareloClaro = static_cast<TColor>(0x00AEFFFF);
-
-}  // namespace
+const TVariacaoPrevidencia kVariacaoPrevidenciaNova{
+    .CodigoVazioComoTexto = false,
+    .AliquotasDiversasNoItem = true,
+    .NotaFechadaAborta = false,
+};
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::CriaPrevidencia() {
   using F = TF_Nota_Entrada_Detalhe_Item_Novo;
-  strprcdCalculaPrevidencia.DatabaseName = "Data_Base";
-  strprcdCalculaPrevidencia.SQL.SetText(
-      "BEGIN NORVA_MAT.PKG_ITEM_ENTRADA.CALCULAR_IMPOSTOS_PREVIDENCIA(:p_prev_base_calculo, :p_prev_aliquota,\n"
-      "  :p_valor_principal, :p_prev_base_15_anos, :p_prev_aliquota_15_anos, :p_prev_base_20_anos,\n"
-      "  :p_prev_aliquota_20_anos, :p_prev_base_25_anos, :p_prev_aliquota_25_anos, :p_valor_adicional); END;");
   TDataSource* ds = &DS_Item_Entrada;
   const auto Edit = [&](TWinControl* pai, const char* nome, TBounds b, const char* dica, const char* campo, long tag = 0) {
     TDBEdit* e = Add<TDBEdit>(this, nome, {.Parent = pai, .Bounds = b, .Hint = dica, .DataSource = ds, .DataField = campo,
@@ -113,8 +101,6 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CriaPrevidencia() {
     e->SetReadOnly(true);
 }
 
-std::string TF_Nota_Entrada_Detalhe_Item_Novo::tipoProcessoRetencao(short Tipo) { return Tipo == 0 ? "P" : "A"; }
-
 std::string TF_Nota_Entrada_Detalhe_Item_Novo::SqlTiposImposto(bool Pesquisa) {
   return std::string("SELECT /*PRG #1757*/ T.CODIGO_TIPO_IMPOSTO \"Código\", T.DESCRICAO \"Nome\", T.REINF_ALIQUOTA_PRINCIPAL,\n"
                      "       T.REINF_ALIQUOTA_CPRB, T.REINF_ALIQUOTA_15_ANOS, T.REINF_ALIQUOTA_20_ANOS, T.REINF_ALIQUOTA_25_ANOS,\n"
@@ -135,190 +121,44 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::PrevidenciaKeyDown(TObject* Sender, Word
   if (Sender == edtTipoServico && btnTipoServico->Enabled()) btnTipoServicoClick(btnTipoServico);
 }
 
-void TF_Nota_Entrada_Detalhe_Item_Novo::btnTipoImpostoClick(TObject*) {
+TDataSet& TF_Nota_Entrada_Detalhe_Item_Novo::ItemRetido() { return *MainTable; }
+
+Variant TF_Nota_Entrada_Detalhe_Item_Novo::PesquisaTipoImposto() {
   F_PesquisaGlobal->Query.Close();
   F_PesquisaGlobal->Query.SQL.SetText("SELECT X.\"Código\", X.\"Nome\" FROM (" + SqlTiposImposto(true) + ") X");
   F_PesquisaGlobal->Query.ParamByName("SEQUENCIAL_CATEGORIA_ENTRADA")
       .SetAsFloat(Num(Nota(), "SEQUENCIAL_CATEGORIA_ENTRADA"));
   F_PesquisaGlobal->ResultField = 1;
   F_PesquisaGlobal->WordSearch = true;
-  const Variant codigo = F_PesquisaGlobal->Open();
-  if (codigo.IsNull() || !Editando(*MainTable)) return;
-  MainTable->FieldByName("CODIGO_TIPO_IMPOSTO").SetValue(codigo);
-  edtTipoImpostoExit(edtTipoImposto);
+  return F_PesquisaGlobal->Open();
 }
 
-// The type's rates: the gross-revenue rate for a supplier that contributes on its revenue.
-void TF_Nota_Entrada_Detalhe_Item_Novo::edtTipoImpostoExit(TObject*) {
-  TDataSet& item = *MainTable;
-  if (!Editando(item)) return;
-  if (item.FieldByName("CODIGO_TIPO_IMPOSTO").IsNull()) {
-    item.FieldByName("DESCRICAO_TIPO_IMPOSTO").Clear();
-    return;
-  }
-  TQuery q("Q_TipoImposto");
-  q.DatabaseName = "Data_Base";
-  q.SQL.SetText(SqlTiposImposto(false));
-  q.ParamByName("SEQUENCIAL_CATEGORIA_ENTRADA").SetAsFloat(Num(Nota(), "SEQUENCIAL_CATEGORIA_ENTRADA"));
-  q.ParamByName("CODIGO_TIPO_IMPOSTO").SetAsFloat(Num(item, "CODIGO_TIPO_IMPOSTO"));
-  q.Open();
-  if (q.IsEmpty()) {
-    item.FieldByName("DESCRICAO_TIPO_IMPOSTO").Clear();
-    MessageDlg("Código tipo imposto informado não foi encontrado.\n Verifique o cadastro de Tipo Imposto!", mtWarning, {mbOK});
-    if (edtTipoImposto->CanFocus()) edtTipoImposto->SetFocus();
-    return;
-  }
-  item.FieldByName("DESCRICAO_TIPO_IMPOSTO").SetValue(q.FieldByName("Nome").Value());
-  item.FieldByName("PERMITIR_ALIQUOTAS_DIVERSAS").SetValue(q.FieldByName("PERMITIR_ALIQUOTAS_DIVERSAS").Value());
-  const bool receitaBruta = retencao_previdencia::SobreReceitaBruta(Nota().FieldByName("CODIGO_FORNECEDOR").Value());
-  retencao_previdencia::AplicaTipoImposto(item, q, receitaBruta);
-  calculaRetencaoPrevidencia();
-  tbPrevidenciaShow(tbPrevidencia);
+Variant TF_Nota_Entrada_Detalhe_Item_Novo::PesquisaTipoServico() {
+  return Pesquisa(*F_PesquisaGlobal,
+                  "SELECT /*PRG #1757*/ CODIGO \"Código\", DESCRICAO \"Descrição\""
+                  " FROM NORVA_FIS.V_REINF_CLASSIFICACAO_SERVICOS"
+                  " WHERE UPPER(DESCRICAO) LIKE :WordSearch ORDER BY CODIGO",
+                  {.ResultField = 1, .WordSearch = true});
 }
 
-void TF_Nota_Entrada_Detalhe_Item_Novo::btnTipoServicoClick(TObject*) {
-  const Variant codigo = Pesquisa(*F_PesquisaGlobal,
-                                  "SELECT /*PRG #1757*/ CODIGO \"Código\", DESCRICAO \"Descrição\""
-                                  " FROM NORVA_FIS.V_REINF_CLASSIFICACAO_SERVICOS"
-                                  " WHERE UPPER(DESCRICAO) LIKE :WordSearch ORDER BY CODIGO",
-                                  {.ResultField = 1, .WordSearch = true});
-  if (codigo.IsNull() || !Editando(*MainTable)) return;
-  MainTable->FieldByName("CODIGO_TIPO_SERVICO").SetValue(codigo);
-  edtTipoServicoExit(edtTipoServico);
+std::unique_ptr<TQuery> TF_Nota_Entrada_Detalhe_Item_Novo::TipoImposto(double Codigo) {
+  std::unique_ptr<TQuery> q = NovaConsulta(SqlTiposImposto(false));
+  q->ParamByName("SEQUENCIAL_CATEGORIA_ENTRADA").SetAsFloat(Num(Nota(), "SEQUENCIAL_CATEGORIA_ENTRADA"));
+  q->ParamByName("CODIGO_TIPO_IMPOSTO").SetAsFloat(Codigo);
+  q->Open();
+  return q;
 }
 
-void TF_Nota_Entrada_Detalhe_Item_Novo::edtTipoServicoExit(TObject*) {
-  TDataSet& item = *MainTable;
-  if (!Editando(item)) return;
-  if (item.FieldByName("CODIGO_TIPO_SERVICO").IsNull()) {
-    item.FieldByName("DESCRICAO_TIPO_SERVICO").Clear();
-    return;
-  }
-  const Variant descricao = BuscaCampo("NORVA_FIS.V_REINF_CLASSIFICACAO_SERVICOS", "DESCRICAO", "CODIGO", "",
-                                       item.FieldByName("CODIGO_TIPO_SERVICO").Value());
-  item.FieldByName("DESCRICAO_TIPO_SERVICO").SetValue(descricao);
-  if (descricao.IsNull()) {
-    MessageDlg("Código tipo serviço informado não foi encontrado.", mtWarning, {mbOK});
-    if (edtTipoServico->CanFocus()) edtTipoServico->SetFocus();
-  }
+std::vector<TWinControl*> TF_Nota_Entrada_Detalhe_Item_Novo::PaineisPrevidencia() {
+  return {tbPrevidencia, tbPrincipal, tbAdicional};
 }
 
-// The server's retentions, unless the clerk released them for typing.
-void TF_Nota_Entrada_Detalhe_Item_Novo::calculaRetencaoPrevidencia() {
-  retencao_previdencia::Calcula(strprcdCalculaPrevidencia, *MainTable, chkLiberaRetencaoPrincipal->Checked(),
-                                chkLiberaRetencaoAdicional->Checked());
-}
+bool TF_Nota_Entrada_Detalhe_Item_Novo::DescontoDesconsiderado() { return cbNaoConsideraDesconto->Checked(); }
 
-void TF_Nota_Entrada_Detalhe_Item_Novo::totalizaRetencaoPrevidencia() { retencao_previdencia::Totaliza(*MainTable); }
-
-void TF_Nota_Entrada_Detalhe_Item_Novo::edtPrevBaseCalculoExit(TObject*) { calculaRetencaoPrevidencia(); }
-void TF_Nota_Entrada_Detalhe_Item_Novo::edtPrincipalAliqExit(TObject*) { calculaRetencaoPrevidencia(); }
-void TF_Nota_Entrada_Detalhe_Item_Novo::edtPrincipalRetApuradaExit(TObject*) { totalizaRetencaoPrevidencia(); }
-void TF_Nota_Entrada_Detalhe_Item_Novo::edtAdicionalApuradaExit(TObject*) { totalizaRetencaoPrevidencia(); }
-
-namespace {
-
-// A released retention is typed (light yellow); a held one is the server's.
-void LiberaRetencao(TDBEdit* edit, bool liberada) {
-  edit->SetEnabled(liberada);
-  edit->SetReadOnly(!liberada);
-  edit->SetColor(liberada ? clAmareloClaro : clBtnFace);
-  edit->Font()->SetColor(liberada ? clBlack : clGray);
-}
-
-}  // namespace
-
-void TF_Nota_Entrada_Detalhe_Item_Novo::chkLiberaRetencaoPrincipalClick(TObject*) {
-  LiberaRetencao(edtPrincipalRetApurada, chkLiberaRetencaoPrincipal->Checked());
-  if (!chkLiberaRetencaoPrincipal->Checked()) calculaRetencaoPrevidencia();
-}
-
-void TF_Nota_Entrada_Detalhe_Item_Novo::chkLiberaRetencaoAdicionalClick(TObject*) {
-  LiberaRetencao(edtAdicionalApurada, chkLiberaRetencaoAdicional->Checked());
-  if (!chkLiberaRetencaoAdicional->Checked()) calculaRetencaoPrevidencia();
-}
-
-// The typed fields (tag 1) open for typing; everything else on the page is enabled.
-void TF_Nota_Entrada_Detalhe_Item_Novo::habilitaPrevidencia(bool Habilita) {
-  btnTipoImposto->OnClick = Habilita ? Bind(this, &TF_Nota_Entrada_Detalhe_Item_Novo::btnTipoImpostoClick) : TNotifyEvent{};
-  btnTipoServico->OnClick = Habilita ? Bind(this, &TF_Nota_Entrada_Detalhe_Item_Novo::btnTipoServicoClick) : TNotifyEvent{};
-  lblPrevProcessoPrincipal->OnClick =
-      Habilita ? Bind(this, &TF_Nota_Entrada_Detalhe_Item_Novo::lblPrevProcessoPrincipalClick) : TNotifyEvent{};
-  lblPrevProcessoAdicional->OnClick =
-      Habilita ? Bind(this, &TF_Nota_Entrada_Detalhe_Item_Novo::lblPrevProcessoAdicionalClick) : TNotifyEvent{};
-  for (TWinControl* pai : std::initializer_list<TWinControl*>{tbPrevidencia, tbPrincipal, tbAdicional})
-    for (int i = 0; i < pai->ControlCount(); ++i) {
-      TControl* c = pai->Controls(i);
-      if (c == chkPossuiContribuicao || c == pgctrlPrevidRetencoes) continue;
-      if (dynamic_cast<TLabel*>(c) || dynamic_cast<TSpeedButton*>(c) || dynamic_cast<TDBEdit*>(c)) c->SetEnabled(Habilita);
-      if (auto* e = dynamic_cast<TDBEdit*>(c); e && e->Tag() == 1) {
-        e->SetReadOnly(!Habilita);
-        e->SetColor(Habilita ? clWindow : clBtnFace);
-      }
-    }
-}
-
-void TF_Nota_Entrada_Detalhe_Item_Novo::chkPossuiContribuicaoClick(TObject*) {
-  TDataSet& item = *MainTable;
-  if (Editando(item)) {
-    if (Copy(Nota().FieldByName("SITUACAO").AsString(), 1, 1) == "F") return;
-    const bool possui = chkPossuiContribuicao->Checked();
-    habilitaPrevidencia(possui);
-    if (possui && Num(item, "PREV_BASE_CALCULO") == 0)
-      item.FieldByName("PREV_BASE_CALCULO")
-          .SetAsFloat(Num(item, "VALOR_MERCADORIA") + Num(item, "DESPESAS_ACESSORIAS") -
-                      (cbNaoConsideraDesconto->Checked() ? 0 : Num(item, "DESCONTO_NOTA")));
-  }
-  chkLiberaRetencaoPrincipal->SetEnabled(chkPossuiContribuicao->Checked());
-  chkLiberaRetencaoAdicional->SetEnabled(chkPossuiContribuicao->Checked());
-}
-
-void TF_Nota_Entrada_Detalhe_Item_Novo::tbPrevidenciaShow(TObject*) {
-  const bool diversas = Num(*MainTable, "PERMITIR_ALIQUOTAS_DIVERSAS") != 0;
-  for (TDBEdit* e : {edtPrincipalAliq, edtAliq15Anos, edtAliq20Anos, edtAliq25Anos}) {
-    e->SetReadOnly(!diversas);
-    e->SetColor(diversas ? clWindow : clBtnFace);
-  }
-}
-
-// The item is stored first (its processes point to it), then the dialog's total comes back.
-void TF_Nota_Entrada_Detalhe_Item_Novo::abreProcessosRetencao(int Tipo, const std::string& Campo, double CodigoEmpresa,
-                                                               double SequencialItem) {
-  TDataSet& item = *MainTable;
-  eventoBefore = item.BeforePost;
-  item.BeforePost = nullptr;
-  const auto Restaura = [&] {
-    item.BeforePost = eventoBefore;
-    if (!Editando(item)) item.Edit();
-  };
-  try {
-    if (TF_Nota_Entrada_Detalhe_Novo* detalhe = TF_Nota_Entrada_Detalhe_Novo::InstanciaAtual())
-      detalhe->BeforePostItemEntrada();
-    if (Editando(item)) Grava();
-  } catch (...) {
-    Restaura();
-    throw;
-  }
-  Restaura();
-  ComponentPtr<TF_Nota_Entrada_Detalhe_Item_Processos> processos = MakeComponent<TF_Nota_Entrada_Detalhe_Item_Processos>(
-      static_cast<TComponent*>(Application), SequencialItem, tipoProcessoRetencao(static_cast<short>(Tipo)), CodigoEmpresa);
-  processos->ShowModal();
-  item.FieldByName(Campo).SetAsFloat(processos->valorTotalDosProcessos());
-  calculaRetencaoPrevidencia();
-}
-
-void TF_Nota_Entrada_Detalhe_Item_Novo::lblPrevProcessoPrincipalClick(TObject*) {
-  abreProcessosRetencao(0, "PREV_VALOR_PROCESSO_PRINCIPAL", Num(Nota(), "CODIGO_EMPRESA"),
-                        Num(*MainTable, "SEQUENCIAL_ITEM_ENTRADA"));
-}
-
-void TF_Nota_Entrada_Detalhe_Item_Novo::lblPrevProcessoAdicionalClick(TObject*) {
-  abreProcessosRetencao(1, "PREV_VALOR_PROCESSO_ADICIONAL", Num(Nota(), "CODIGO_EMPRESA"),
-                        Num(*MainTable, "SEQUENCIAL_ITEM_ENTRADA"));
-}
+void TF_Nota_Entrada_Detalhe_Item_Novo::GravaItemRetido() { SalvaItemDistribuicao(false); }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::LayoutPrevidencia() {
-  totalizaRetencaoPrevidencia();
+  TotalizaPrevidencia();
   pgctrlPrevidRetencoes->SetActivePage(tbPrincipal);
   chkPossuiContribuicaoClick(chkPossuiContribuicao);
   const std::string situacao = Copy(Nota().FieldByName("SITUACAO").AsString(), 1, 1);

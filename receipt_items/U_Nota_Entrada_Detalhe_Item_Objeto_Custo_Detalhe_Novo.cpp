@@ -8,29 +8,10 @@
 TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo* F_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo = nullptr;
 
 TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo(TComponent* AOwner, TF_Nota_Entrada_Detalhe_Item_Novo* AItem)
-    : TF_Objeto_Custo_Detalhe(AOwner, "F_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo", AItem->DS_Objeto_Custo_Empenho, AItem->DS_Total_Custo),
-      Item(AItem) {}
+    : TF_Objeto_Custo_Detalhe(AOwner, "F_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo", *AItem) {}
 
 TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo::~TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo() {
   if (F_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo == this) F_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo = nullptr;
-}
-
-TQuery& TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo::Linha() { return Item->Q_Objeto_Custo_Empenho; }
-TQuery& TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo::Nota() { return Item->Nota(); }
-TDataSet& TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo::ItemEditado() { return *Item->MainTable; }
-TQuery& TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo::TotalCusto() { return Item->Q_Total_Custo; }
-TQuery& TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo::ViagemDespesa() { return Item->Q_Viagem_Despesa; }
-bool TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo::MaterialFamiliaCombustivel() { return Item->MaterialFamiliaCombustivel(); }
-bool TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo::AplicacaoDireta() { return Item->cbTipoAplicacao->Checked(); }
-int TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo::NotaReferenciada() { return Item->NotaReferenciada(); }
-
-TQuery& TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo::OrdensServicoIndustriais() {
-  TQuery& os = Item->Q_VerificaOrdemServicoIndustrial;
-  os.Close();
-  os.ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(Num(Nota(), "SEQUENCIAL_NOTA_ENTRADA"));
-  os.ParamByName("ORDEM_SERVICO").SetAsFloat(0);
-  os.Open();
-  return os;
 }
 
 double TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo::CalculaTotais(double Valor, double& distribuido) {

@@ -1,5 +1,7 @@
 #include "receipt_items/rotinas/objeto_custo_detalhe_form.h"
 
+#include "receipt_items/rotinas/distribuicao_item.h"
+
 #include "framework/C_PesquisaGlobal.h"
 
 #include "core/config_routines.h"
@@ -68,9 +70,10 @@ std::string TF_Objeto_Custo_Detalhe::SqlContaPlanoUnificado(int Referenciada, bo
          (Pesquisa ? "\n   AND UPPER(E.DESCRICAO) LIKE :WordSearch\n ORDER BY 1" : "\n   AND E.CODIGO_EMPENHO = :CODIGO_EMPENHO");
 }
 
-TF_Objeto_Custo_Detalhe::TF_Objeto_Custo_Detalhe(TComponent* AOwner, const std::string& nome, TDataSource& Linhas,
-                                                 TDataSource& Totais)
-    : TF_DetailGrid2(AOwner) {
+TF_Objeto_Custo_Detalhe::TF_Objeto_Custo_Detalhe(TComponent* AOwner, const std::string& nome, TDistribuicaoItem& AItem)
+    : TF_DetailGrid2(AOwner), Item(AItem) {
+  TDataSource& Linhas = Item.DS_Objeto_Custo_Empenho;
+  TDataSource& Totais = Item.DS_Total_Custo;
   using F = TF_Objeto_Custo_Detalhe;
   SetName(nome);
   SetCaption("Detalhes da Distribuição Financeira");
@@ -672,3 +675,13 @@ void TF_Objeto_Custo_Detalhe::DBEdit6Exit(TObject*) {
   }
   linha.FieldByName("DESC_ORDEM_SERVICO").SetAsString(FormatDateTime("dd/mm/yyyy", q.FieldByName("Data Abertura").AsDateTime()));
 }
+
+TQuery& TF_Objeto_Custo_Detalhe::Linha() { return Item.Q_Objeto_Custo_Empenho; }
+TQuery& TF_Objeto_Custo_Detalhe::Nota() { return Item.Nota(); }
+TDataSet& TF_Objeto_Custo_Detalhe::ItemEditado() { return Item.ItemDistribuido(); }
+TQuery& TF_Objeto_Custo_Detalhe::TotalCusto() { return Item.Q_Total_Custo; }
+TQuery& TF_Objeto_Custo_Detalhe::ViagemDespesa() { return Item.Q_Viagem_Despesa; }
+bool TF_Objeto_Custo_Detalhe::MaterialFamiliaCombustivel() { return Item.MaterialFamiliaCombustivel(); }
+bool TF_Objeto_Custo_Detalhe::AplicacaoDireta() { return Item.cbTipoAplicacao->Checked(); }
+int TF_Objeto_Custo_Detalhe::NotaReferenciada() { return Item.NotaReferenciada(); }
+TQuery& TF_Objeto_Custo_Detalhe::OrdensServicoIndustriais() { return Item.OrdensServicoDaNota(); }

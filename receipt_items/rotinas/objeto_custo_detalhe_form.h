@@ -2,7 +2,8 @@
 // The record form of one row of an item's financial distribution, which both item forms
 // open: amount, account or commitment, cost object, asset, fuel and odometer, service order.
 // Each item form derives it under its own name, makes it once without owner and opens it on
-// its Q_Objeto_Custo_Empenho; the row checks run in the item form when the row is posted.
+// its Q_Objeto_Custo_Empenho; what it needs of the item form is the shared distribution page
+// (TDistribuicaoItem). The row checks run there when the row is posted.
 #include "framework/C_DetailGrid2.h"
 
 #include "platform/db/data_source.h"
@@ -13,6 +14,8 @@
 #include "platform/ui/labels.h"
 
 #include <string>
+
+class TDistribuicaoItem;
 
 class TF_Objeto_Custo_Detalhe : public TF_DetailGrid2 {
 public:
@@ -53,8 +56,8 @@ public:
 
   int plano_contas_unificado = 0;
 
-  // Linhas: the item form's distribution rows; Totais: its distributed and remaining sums.
-  TF_Objeto_Custo_Detalhe(TComponent* AOwner, const std::string& nome, TDataSource& Linhas, TDataSource& Totais);
+  // Item: the item form's distribution page (its rows, totals, note and item).
+  TF_Objeto_Custo_Detalhe(TComponent* AOwner, const std::string& nome, TDistribuicaoItem& Item);
 
   void FormShow(TObject* Sender) override;
   void B_NovoClick(TObject* Sender) override;
@@ -93,16 +96,17 @@ public:
 
 protected:
   // What the item form being edited hands over.
-  virtual TQuery& Linha() = 0;  // the distribution row
-  virtual TQuery& Nota() = 0;
-  virtual TDataSet& ItemEditado() = 0;
-  virtual TQuery& TotalCusto() = 0;
-  virtual TQuery& ViagemDespesa() = 0;  // the trip expense the row came from, if any
-  virtual bool MaterialFamiliaCombustivel() = 0;
-  virtual bool AplicacaoDireta() = 0;  // the item form's direct-application box
-  virtual int NotaReferenciada() = 0;
+  TDistribuicaoItem& Item;
+  TQuery& Linha();  // the distribution row
+  TQuery& Nota();
+  TDataSet& ItemEditado();
+  TQuery& TotalCusto();
+  TQuery& ViagemDespesa();  // the trip expense the row came from, if any
+  bool MaterialFamiliaCombustivel();
+  bool AplicacaoDireta();  // the item form's direct-application box
+  int NotaReferenciada();
   // The note's industrial service orders (of any order number), opened.
-  virtual TQuery& OrdensServicoIndustriais() = 0;
+  TQuery& OrdensServicoIndustriais();
 
 private:
   // Binds the parameters a selection of this form uses that the query has.

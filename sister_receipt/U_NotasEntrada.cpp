@@ -22,9 +22,13 @@
 
 namespace {
 
-// Two branches over the note header view: notes that are not customer returns, and customer
-// returns; the outer select adds the NF-e's texts and keeps only finished notes. No ORDER BY
-// and no filter markers: a title click wraps the statement.
+// The finished notes of the note header view, once each, and once per customer return that
+// names them (the return's rows apart): a note that is no return also comes from the NF-e's
+// own origins ('E', 'A'). One statement over the note, not a union of the two kinds, so that
+// a title click reads the first page in the order of the note's index on the column; the
+// columns taken from other rows come from the note's stored copies (LISTA_*), which its
+// triggers keep equal to them. No ORDER BY and no filter markers: a title click wraps the
+// statement.
 constexpr const char* kColunasNota =
     "N.SEQUENCIAL_NOTA_ENTRADA, N.CODIGO_EMPRESA, N.NOTA_ENTRADA, N.SERIE, N.ESPECIE, N.DATA_EMISSAO, N.DATA_ENTRADA,\n"
     "       N.DATA_LIVRO, N.USUARIO_BAIXA_DIVERGENCIA, N.DATA_BAIXA_DIVERGENCIA, N.JUSTIFICATIVA_BAIXA_DIVERGEN,\n"
@@ -41,13 +45,11 @@ constexpr const char* kColunasNota =
     "       N.RAZAO_SOCIAL_FORNECEDOR, N.CGC_FORNECEDOR, N.ID_ENTIDADE, N.RAZAO_SOCIAL_EMPRESA, N.UF_EMPRESA,\n"
     "       N.NOME_CATEGORIA, N.EH_FRETE, N.DESCRICAO_EMPENHO, N.DESCRICAO_OBJETO_CUSTO,\n";
 
-std::string Ramo(bool Devolucao) {
-  const std::string uf = Devolucao ? "CASE WHEN N.CGC_FORNECEDOR IS NULL THEN C.UF ELSE F.UF END"
-                                   : "CASE WHEN CPR.UF IS NOT NULL THEN CPR.UF\n"
-                                     "            WHEN N.CGC_FORNECEDOR IS NULL THEN C.UF ELSE F.UF END";
-  return std::string("SELECT ") + kColunasNota + "       " +
-         (Devolucao ? "'DEVOLUCAO' DESC_ORIGEM, DC.ID_DEVOLUCAO_CLIENTE," : "'' DESC_ORIGEM, 0 ID_DEVOLUCAO_CLIENTE,") +
-         "\n"
+std::string SqlNotas() {
+  return std::string("SELECT /*PRG# 6773*/ ") + kColunasNota +
+         "       CASE WHEN DC.SEQUENCIAL_NOTA_ENTRADA IS NULL THEN '' ELSE 'DEVOLUCAO' END DESC_ORIGEM,\n"
+         "       CASE WHEN DC.SEQUENCIAL_NOTA_ENTRADA IS NULL THEN 0 ELSE DC.ID_DEVOLUCAO_CLIENTE END "
+         "ID_DEVOLUCAO_CLIENTE,\n"
          "       CASE WHEN N.DATA_BAIXA_DIVERGENCIA IS NOT NULL THEN 'FECHADA'\n"
          "            ELSE DECODE(N.SITUACAO, 'A', 'ABERTA', 'C', 'CANCELADA', 'R', 'DENEGADA', 'D', 'DIVERGÊNCIAS',\n"
          "                        'V', 'ADVERTÊNCIAS', 'FECHADA') END DESCRICAO_SITUACAO,\n"
@@ -55,13 +57,10 @@ std::string Ramo(bool Devolucao) {
          "       CASE WHEN EXISTS (SELECT 1 FROM NORVA_MAT.HISTORICO_ALTERACAO_NF_ENTRADA H\n"
          "                          WHERE H.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA) THEN 1 ELSE 0 END "
          "HISTORICO,\n"
-         "       " +
-         uf +
-         " UF_CLIENTE_FORNECEDOR,\n"
-         "       CASE WHEN N.CGC_FORNECEDOR IS NULL THEN N.CODIGO_CLIENTE ELSE N.CODIGO_FORNECEDOR END "
-         "CODIGO_CLIENTE_FORNECEDOR,\n"
-         "       CASE WHEN N.CGC_FORNECEDOR IS NULL THEN C.RAZAO_SOCIAL ELSE N.RAZAO_SOCIAL_FORNECEDOR END "
-         "NOME_CLIENTE_FORNECEDOR,\n"
+         "       CASE WHEN DC.SEQUENCIAL_NOTA_ENTRADA IS NULL AND CPR.UF IS NOT NULL THEN CPR.UF\n"
+         "            WHEN N.CGC_FORNECEDOR IS NULL THEN C.UF ELSE F.UF END UF_CLIENTE_FORNECEDOR,\n"
+         "       N.LISTA_CODIGO_CLIENTE_FORNECEDOR CODIGO_CLIENTE_FORNECEDOR,\n"
+         "       N.LISTA_NOME_CLIENTE_FORNECEDOR NOME_CLIENTE_FORNECEDOR,\n"
          "       (SELECT COUNT(*) FROM NORVA_MAT.ENTRADA_TRANSFERENCIA ET\n"
          "         WHERE ET.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA) TRANSFERENCIA,\n"
          "       CASE WHEN EXISTS (SELECT 1 FROM NORVA_PEC.ITEM_ESPECIE_NOTA IE\n"
@@ -74,7 +73,7 @@ std::string Ramo(bool Devolucao) {
          "       E.INCIDE_IPI, NF.SITUACAO SITUACAO_NFE,\n"
          "       MT.CODIGO CODIGO_MODALIDADE_TRANSPORTE, MT.DESCRICAO DESCRICAO_MODALIDADE_TRANSP, MT.UTILIZA_PLACA,\n"
          "       T.IMPRIME_NOTA_DEVOLUCAO IMPRIME_NOTA,\n"
-         "       NVL(M.CODIGO, MC.CODIGO) CODIGO_MODELO_DOCUMENTO, M.DESCRICAO DESCRICAO_MODELO_DOCUMENTO,\n"
+         "       N.LISTA_CODIGO_MODELO_DOCUMENTO CODIGO_MODELO_DOCUMENTO, M.DESCRICAO DESCRICAO_MODELO_DOCUMENTO,\n"
          "       CT.NUMERO_TIMBRADO, CT.DATA_VALIDADE,\n"
          "       TL.DESCRICAO DESC_TIPO_LIGACAO, GT.DESCRICAO DESC_GRUPO_TENSAO,\n"
          "       CO1.NOME CID_ORIG_DESC, CO2.NOME CID_DEST_DESC,\n"
@@ -88,15 +87,15 @@ std::string Ramo(bool Devolucao) {
          "            THEN CASE WHEN EC.SIMPLES_NACIONAL = 1 THEN 2 WHEN C.CONSUMIDOR_FINAL = 1 THEN 1 ELSE 0 END\n"
          "            ELSE CASE WHEN EF.SIMPLES_NACIONAL = 1 THEN 2 ELSE 0 END END ENQUADRAMENTO,\n"
          "       NVL(F.NATUREZA_ESTABELECIMENTO, 0) NATUREZA_ESTABELECIMENTO,\n"
-         "       NVL(E.EXIGE_BENEFICIO_FISCAL_ICMS, 0) EXIGE_BENEFICIO_FISCAL_ICMS, C.ORGAO_PUBLICO\n"
+         "       NVL(E.EXIGE_BENEFICIO_FISCAL_ICMS, 0) EXIGE_BENEFICIO_FISCAL_ICMS, C.ORGAO_PUBLICO,\n"
+         "       N.LISTA_CCE CCE, N.LISTA_DESC_SITUACAO DESC_SITUACAO, N.LISTA_DESC_FORMA_EMISSAO DESC_FORMA_EMISSAO,\n"
+         "       N.LISTA_CRIACAO CRIACAO, NVL(NF.EMITENTE, 1) EMITENTE\n"
          "  FROM NORVA_MAT.V_NOTA_ENTRADA N\n"
          "  JOIN NORVA_FIN.INDICE I ON I.CODIGO_INDICE = N.CODIGO_INDICE\n"
          "  JOIN NORVA_MAT.CATEGORIA_NOTA_ENTRADA T ON T.SEQUENCIAL_CATEGORIA_ENTRADA = "
          "N.SEQUENCIAL_CATEGORIA_ENTRADA\n"
-         "  JOIN NORVA_FIS.EMPRESA E ON E.CODIGO_EMPRESA = N.CODIGO_EMPRESA\n" +
-         (Devolucao
-              ? "  JOIN NORVA_VEN.DEVOLUCAO_CLIENTE DC ON DC.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA\n"
-              : "") +
+         "  JOIN NORVA_FIS.EMPRESA E ON E.CODIGO_EMPRESA = N.CODIGO_EMPRESA\n"
+         "  LEFT JOIN NORVA_VEN.DEVOLUCAO_CLIENTE DC ON DC.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA\n"
          "  LEFT JOIN NORVA_MAT.FORNECEDOR F ON F.CODIGO_FORNECEDOR = N.CODIGO_FORNECEDOR\n"
          "  LEFT JOIN NORVA_VEN.ENTIDADE EF ON EF.ID_ENTIDADE = F.ID_ENTIDADE\n"
          "  LEFT JOIN NORVA_FIN.CLIENTE C ON C.CODIGO_CLIENTE = N.CODIGO_CLIENTE\n"
@@ -108,19 +107,13 @@ std::string Ramo(bool Devolucao) {
          "  LEFT JOIN NORVA_NFE.NOTA_FISCAL NF ON NF.ID_NOTA_FISCAL = N.ID_NOTA_FISCAL\n"
          "  LEFT JOIN NORVA_MAT.MODALIDADE_TRANSPORTE MT ON MT.ID_MODALIDADE_TRANSPORTE = N.ID_MODALIDADE_TRANSPORTE\n"
          "  LEFT JOIN NORVA_FIS.MODELO_DOCUMENTO_EFD M ON M.ID_MODELO_DOCUMENTO_EFD = N.ID_MODELO_DOCUMENTO_EFD\n"
-         "  LEFT JOIN NORVA_FIS.MODELO_DOCUMENTO_EFD MC ON MC.ID_MODELO_DOCUMENTO_EFD = T.ID_MODELO_DOCUMENTO_EFD\n"
          "  LEFT JOIN NORVA_FIS.CONTROLE_TIMBRADO CT ON CT.ID_CONTROLE_TIMBRADO = N.ID_CONTROLE_TIMBRADO\n"
          "  LEFT JOIN NORVA_FIS.V_TIPO_LIGACAO TL ON TL.CODIGO = N.CODIGO_TIPO_LIGACAO\n"
          "  LEFT JOIN NORVA_FIS.V_GRUPO_TENSAO GT ON GT.CODIGO = N.CODIGO_GRUPO_TENSAO\n"
          "  LEFT JOIN NORVA_FIN.CIDADE CO1 ON CO1.ID_CIDADE = N.ORIGEM_FRETE\n"
          "  LEFT JOIN NORVA_FIN.CIDADE CO2 ON CO2.ID_CIDADE = N.DESTINO_FRETE\n"
-         " WHERE N.ORIGEM IN " +
-         (Devolucao ? "('M', 'D', 'R', 'F')" : "('M', 'D', 'R', 'F', 'E', 'A')") +
-         "\n"
-         "   AND N.SITUACAO IN ('F', 'D', 'C', 'R')\n" +
-         (Devolucao ? ""
-                    : "   AND NOT EXISTS (SELECT 1 FROM NORVA_VEN.DEVOLUCAO_CLIENTE DX\n"
-                      "                    WHERE DX.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA)\n") +
+         " WHERE (N.ORIGEM IN ('M', 'D', 'R', 'F') OR (DC.SEQUENCIAL_NOTA_ENTRADA IS NULL AND N.ORIGEM IN ('E', 'A')))\n"
+         "   AND N.SITUACAO IN ('F', 'D', 'C', 'R')\n"
          "   AND (:CODIGO_EMPRESA = 0 OR N.CODIGO_EMPRESA = :CODIGO_EMPRESA)\n"
          "   AND N.DATA_LIVRO BETWEEN :DATA_INICIAL AND :DATA_FINAL\n"
          "   AND N.CODIGO_EMPRESA IN (SELECT CODIGO_EMPRESA FROM NORVA.EMPRESAS_PERMITIDAS)\n"
@@ -129,26 +122,10 @@ std::string Ramo(bool Devolucao) {
          "        OR (T.UTILIZA_PERMISSAO_USUARIO = 1\n"
          "            AND EXISTS (SELECT 1 FROM NORVA_MAT.CATEGORIA_ENTRADA_USUARIO CU\n"
          "                         WHERE CU.SEQUENCIAL_CATEGORIA_ENTRADA = T.SEQUENCIAL_CATEGORIA_ENTRADA\n"
-         "                           AND UPPER(CU.USERNAME) = USER)))\n";
-}
-
-std::string SqlNotas() {
-  return "SELECT /*PRG# 6773*/ V.*,\n"
-         "       (SELECT COUNT(*) FROM NORVA_NFE.NOTA_FISCAL_CCE CC WHERE CC.ID_NOTA_FISCAL = V.ID_NOTA_FISCAL) CCE,\n"
-         "       SUBSTR(CASE WHEN NVL(NFE.EMITENTE, 1) = 0 THEN NORVA_NFE.DESCRICAO_SITUACAO(NFE.SITUACAO, 'NF')\n"
-         "                   ELSE NORVA_NFE.DESCRICAO_SITUACAO(V.SITUACAO, 'NE') END, 1, 255) DESC_SITUACAO,\n"
-         "       CASE WHEN NVL(NFE.EMITENTE, 1) = 0\n"
-         "            THEN NORVA_NFE.DESCRICAO_FORMA_EMISSAO(NVL(NFE.FORMA_EMISSAO, 1)) END DESC_FORMA_EMISSAO,\n"
-         "       CASE WHEN NFE.ID_NOTA_FISCAL IS NOT NULL\n"
-         "            THEN NFE.USUARIO_CRIACAO || ' ' || TO_CHAR(NFE.DATA_CRIACAO, 'DD/MM/YYYY HH24:MI') END CRIACAO,\n"
-         "       NVL(NFE.EMITENTE, 1) EMITENTE\n"
-         "  FROM (" +
-         Ramo(false) + "        UNION ALL\n" + Ramo(true) +
-         ") V\n"
-         "  LEFT JOIN NORVA_NFE.NOTA_FISCAL NFE ON NFE.ID_NOTA_FISCAL = V.ID_NOTA_FISCAL\n"
-         " WHERE ((:CANCELADA = 'S' AND V.SITUACAO = 'C') OR (:DENEGADA = 'S' AND V.SITUACAO = 'R')\n"
-         "        OR (:FECHADA = 'S' AND (V.SITUACAO = 'F' OR V.DATA_BAIXA_DIVERGENCIA IS NOT NULL)))\n"
-         "   AND V.SITUACAO NOT IN ('A', 'D', 'V')";
+         "                           AND UPPER(CU.USERNAME) = USER)))\n"
+         "   AND ((:CANCELADA = 'S' AND N.SITUACAO = 'C') OR (:DENEGADA = 'S' AND N.SITUACAO = 'R')\n"
+         "        OR (:FECHADA = 'S' AND (N.SITUACAO = 'F' OR N.DATA_BAIXA_DIVERGENCIA IS NOT NULL)))\n"
+         "   AND N.SITUACAO NOT IN ('A', 'D', 'V')";
 }
 
 }  // namespace

@@ -9,8 +9,9 @@
 //   BM_XMLRecebidos           the unified list's "XML Recebidos" tab, its rows in the grid
 //   BM_Ordenacao              a title click on every column of the unified and the older
 //                             list (date filter off), of the payable list and of the sister
-//                             list (last 60 days): one line per column with the seconds up to
-//                             the sorted first page (median of 3)
+//                             list (last 60 days, "irma"; five years, "irma_anos"): one line
+//                             per column with the seconds up to the sorted first page (median
+//                             of 3)
 //   BM_Planos                 a scripted run (the three note lists, default and unfiltered,
 //                             the received XMLs tab, the payable list, a title click on every
 //                             column of the four lists, a note's items in the detail, an NF-e
@@ -276,6 +277,7 @@ void BM_Ordenacao(benchmark::State& state) {
     OrdenaColunas<TF_Nota_Entrada>("antiga", NotasAntigas, "SEQUENCIAL_NOTA_ENTRADA", true);
     OrdenaColunas<TF_Titulo_Pagar>("titulos", Titulos, "SEQUENCIAL_TITULO_PAGAR", false);
     OrdenaColunas<TF_NotasEntrada>("irma", NotasIrma, "SEQUENCIAL_NOTA_ENTRADA", false);
+    OrdenaColunas<TF_NotasEntrada>("irma_anos", NotasIrma, "SEQUENCIAL_NOTA_ENTRADA", true);
   }
 }
 BENCHMARK(BM_Ordenacao)->Iterations(1)->Unit(benchmark::kSecond);
@@ -348,7 +350,7 @@ void RodadaRoteirizada(recv::testing::ScriptedDriver& ui, TDatabase& db) {
   OrdenaColunas<TF_Nota_Entrada_Novo>(nullptr, NotasUnificadas, "SEQUENCIAL_NOTA_ENTRADA", true, 1);
   OrdenaColunas<TF_Nota_Entrada>(nullptr, NotasAntigas, "SEQUENCIAL_NOTA_ENTRADA", true, 1);
   OrdenaColunas<TF_Titulo_Pagar>(nullptr, Titulos, "SEQUENCIAL_TITULO_PAGAR", false, 1);
-  OrdenaColunas<TF_NotasEntrada>(nullptr, NotasIrma, "SEQUENCIAL_NOTA_ENTRADA", false, 1);
+  for (bool anos : {false, true}) OrdenaColunas<TF_NotasEntrada>(nullptr, NotasIrma, "SEQUENCIAL_NOTA_ENTRADA", anos, 1);
   {
     // The detail over a note of six items, as the list hands it its current note.
     ComponentPtr<TF_Nota_Entrada_Novo> lista = MakeComponent<TF_Nota_Entrada_Novo>(nullptr);

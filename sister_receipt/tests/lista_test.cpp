@@ -114,6 +114,30 @@ TEST_F(ListaIrmaTest, ComputedColumnsOfBothBranches) {
             "99-9999-99.999.999/9999-99-99-999-999999999-999999999-9;0;_");
 }
 
+TEST_F(ListaIrmaTest, TheLetterCountFollowsTheLettersAndTheNotesNfe) {
+  // Note 89003 is NF-e 89001's, which has the demo's two letters.
+  Abre();
+  const struct {
+    const char* sql;
+    int cce;
+  } passos[] = {
+      {"INSERT INTO norva_nfe.nota_fiscal_cce (id_nota_fiscal_cce, id_nota_fiscal) VALUES (1, 89001), (2, 89002)", 3},
+      {"UPDATE norva_nfe.nota_fiscal_cce SET id_nota_fiscal = 89002 WHERE id_nota_fiscal_cce = 1", 2},
+      {"UPDATE norva_mat.nota_entrada SET id_nota_fiscal = 89002 WHERE sequencial_nota_entrada = 89003", 2},
+      {"DELETE FROM norva_nfe.nota_fiscal_cce WHERE id_nota_fiscal_cce = 2", 1},
+      {"UPDATE norva_mat.nota_entrada SET id_nota_fiscal = NULL WHERE sequencial_nota_entrada = 89003", 0},
+      {"UPDATE norva_mat.nota_entrada SET id_nota_fiscal = 89001 WHERE sequencial_nota_entrada = 89003", 2},
+      {"TRUNCATE norva_nfe.nota_fiscal_cce", 0},
+  };
+  for (const auto& passo : passos) {
+    SCOPED_TRACE(passo.sql);
+    server.exec(passo.sql);
+    UserInput::Click(*lista->b_executa);
+    Posiciona(89003);
+    EXPECT_EQ(Inteiro(Notas(), "CCE"), passo.cce);
+  }
+}
+
 TEST_F(ListaIrmaTest, SituationColoursComeFromTheServerAndAWrittenOffNoteDrawsClosed) {
   server.exec(
       "UPDATE norva_mat.nota_entrada SET data_baixa_divergencia = localtimestamp WHERE sequencial_nota_entrada = "

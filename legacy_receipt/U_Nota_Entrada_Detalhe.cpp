@@ -147,8 +147,8 @@ TF_Nota_Entrada_Detalhe::TF_Nota_Entrada_Detalhe(TComponent* AOwner, TDataSource
               {.Parent = TabSheetDados, .Bounds = {90, 52, 120, 16}, .Caption = "Natureza Operação"});
   Edit1 = Add<TComboBox>(this, "Edit1", {.Parent = TabSheetDados, .Bounds = {90, 68, 80, 24}});
   Label32 = Add<TLabel>(this, "Label32", {.Parent = TabSheetDados, .Bounds = {176, 72, 300, 16}});
-  Panel24 = Add<TPanel>(this, "Panel24", {.Parent = TabSheetDados, .Bounds = {690, 0, 300, 160}});
-  Panel24->OnExit = Bind(this, &F::Panel24Exit);
+  Panel24 = Add<TPanel>(this, "Panel24",
+                        {.Parent = TabSheetDados, .Bounds = {690, 0, 300, 160}, .OnExit = Bind(this, &F::Panel24Exit)});
   struct Valor {
     TLabel** rotulo;
     const char* nomeRotulo;

@@ -11,6 +11,7 @@
 #include "core/erro_carregando_dll.h"
 #include "core/module_query.h"
 #include "core/print_exports.h"
+#include "core/rotinas_tela.h"
 #include "core/session_routines.h"
 #include "core/situation_colours.h"
 #include "core/sql_blocks.h"
@@ -73,11 +74,9 @@ TF_Nota_Entrada::TF_Nota_Entrada(TComponent* AOwner) : TF_EntryGrid2(AOwner) {
 
   DeclaraGravacaoNotaEntrada(Upd_Nota_Entrada);
 
-  Q_Nota_Entrada.DatabaseName = "Data_Base";
   // The columns from other tables that a title click sorts by are the note's own LISTA_ copies,
   // which the server keeps and indexes: a sorted first page does not join every note.
-  Q_Nota_Entrada.SQL.SetText(
-      "SELECT /* PRG# 1753 */ N.*, FU.NOME, EMP.DESCRICAO DESCRICAO_EMPENHO, OC.DESCRICAO DESCRICAO_OBJETO_CUSTO,\n"
+  Declara(Q_Nota_Entrada, {.Sql = "SELECT /* PRG# 1753 */ N.*, FU.NOME, EMP.DESCRICAO DESCRICAO_EMPENHO, OC.DESCRICAO DESCRICAO_OBJETO_CUSTO,\n"
       "       F.RAZAO_SOCIAL RAZAO_SOCIAL_FORNECEDOR, F.CGC CGC_FORNECEDOR, F.CGC_MATRIZ, F.UF UF_FORNECEDOR,\n"
       "       E.RAZAO_SOCIAL RAZAO_SOCIAL_EMPRESA, E.UF UF_EMPRESA, P.CODIGO_PAIS,\n"
       "       N.LISTA_NOME_CATEGORIA NOME_CATEGORIA,\n"
@@ -163,35 +162,26 @@ TF_Nota_Entrada::TF_Nota_Entrada(TComponent* AOwner) : TF_EntryGrid2(AOwner) {
       "                      AND UPPER(CU.USERNAME) = USER))\n"
       "/* este parametro é utilizado por prgs. que chamam este só para visualizar os detalhes - não retire-o */\n"
       "   /*CHAVE(I)*/ AND N.SEQUENCIAL_NOTA_ENTRADA = DECODE(:CHAVE, 0, N.SEQUENCIAL_NOTA_ENTRADA, :CHAVE) /*CHAVE(F)*/\n"
-      "   /*DATA(I)*/ AND N.DATA_ENTRADA BETWEEN :DATA_INICIAL AND :DATA_FINAL /*DATA(F)*/");
-  Q_Nota_Entrada.CachedUpdates = true;
-  Q_Nota_Entrada.UpdateObject = &Upd_Nota_Entrada;
-  Q_Nota_Entrada.BeforeOpen = Bind(this, &F::Q_Nota_EntradaBeforeOpen);
-  Q_Nota_Entrada.AfterOpen = Bind(this, &F::Q_Nota_EntradaAfterOpen);
-  Q_Nota_Entrada.AfterInsert = Bind(this, &F::Q_Nota_EntradaAfterInsert);
-  Q_Nota_Entrada.BeforePost = Bind(this, &F::Q_Nota_EntradaBeforePost);
-  Q_Nota_Entrada.AfterPost = Bind(this, &F::Q_Nota_EntradaAfterPost);
-  Q_Nota_Entrada.BeforeDelete = Bind(this, &F::Q_Nota_EntradaBeforeDelete);
+      "   /*DATA(I)*/ AND N.DATA_ENTRADA BETWEEN :DATA_INICIAL AND :DATA_FINAL /*DATA(F)*/",
+      .CachedUpdates = true,
+      .Update = &Upd_Nota_Entrada,
+      .BeforeOpen = Bind(this, &F::Q_Nota_EntradaBeforeOpen),
+      .AfterOpen = Bind(this, &F::Q_Nota_EntradaAfterOpen),
+      .AfterInsert = Bind(this, &F::Q_Nota_EntradaAfterInsert),
+      .BeforePost = Bind(this, &F::Q_Nota_EntradaBeforePost),
+      .AfterPost = Bind(this, &F::Q_Nota_EntradaAfterPost),
+      .BeforeDelete = Bind(this, &F::Q_Nota_EntradaBeforeDelete)});
 
-  Q_Empresa.DatabaseName = "Data_Base";
-  Q_Empresa.SQL.SetText(
-      "SELECT /*PRG #1753*/ CODIGO_EMPRESA, RAZAO_SOCIAL FROM (\n"
+  Declara(Q_Empresa, {.Sql = "SELECT /*PRG #1753*/ CODIGO_EMPRESA, RAZAO_SOCIAL FROM (\n"
       "  SELECT E.CODIGO_EMPRESA, '(' || LPAD(E.CODIGO_EMPRESA, 2, '0') || ') ' || E.RAZAO_SOCIAL RAZAO_SOCIAL\n"
       "    FROM NORVA_FIS.EMPRESA E WHERE NORVA.PERMISSAO_EMPRESA(E.CODIGO_EMPRESA) = 1\n"
       "  UNION ALL SELECT 0, '<Todas>' FROM DUAL) X\n"
-      " ORDER BY RAZAO_SOCIAL");
-  Q_ConfigNorva.DatabaseName = "Data_Base";
-  Q_ConfigNorva.SQL.SetText("SELECT /*PRG #1753*/ CODIGO_PAIS_EMPRESA, CALCULO_FATURAMENTO FROM NORVA.CONFIG_NORVA");
-  Q_NotaEntradaParametro.DatabaseName = "Data_Base";
-  Q_NotaEntradaParametro.SQL.SetText(
-      "SELECT /*PRG #1753*/ MASCARA_NUMERO_DOCUMENTO, PERMITE_VARIAS_ORDENS_COMPRA\n"
-      "  FROM NORVA_MAT.NOTA_ENTRADA_PARAMETROS WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA");
-  qryFluxoEntrada.DatabaseName = "Data_Base";
-  qryFluxoEntrada.SQL.SetText(
-      "SELECT /*PRG #1753*/ FLUXO_ENTRADA FROM NORVA_VEN.PARAMETROS WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA");
-  SP_DESCRICAO_SITUACAO_TELAS.DatabaseName = "Data_Base";
-  SP_DESCRICAO_SITUACAO_TELAS.SQL.SetText(
-      "SELECT SITUACAO, COR_LABEL FROM NORVA_NFE.DESCRICAO_SITUACAO_TELAS(:SITUACAO)");
+      " ORDER BY RAZAO_SOCIAL"});
+  Declara(Q_ConfigNorva, {.Sql = "SELECT /*PRG #1753*/ CODIGO_PAIS_EMPRESA, CALCULO_FATURAMENTO FROM NORVA.CONFIG_NORVA"});
+  Declara(Q_NotaEntradaParametro, {.Sql = "SELECT /*PRG #1753*/ MASCARA_NUMERO_DOCUMENTO, PERMITE_VARIAS_ORDENS_COMPRA\n"
+      "  FROM NORVA_MAT.NOTA_ENTRADA_PARAMETROS WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA"});
+  Declara(qryFluxoEntrada, {.Sql = "SELECT /*PRG #1753*/ FLUXO_ENTRADA FROM NORVA_VEN.PARAMETROS WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA"});
+  Declara(SP_DESCRICAO_SITUACAO_TELAS, {.Sql = "SELECT SITUACAO, COR_LABEL FROM NORVA_NFE.DESCRICAO_SITUACAO_TELAS(:SITUACAO)"});
 
   Panel1 = Add<TPanel>(this, "Panel1", {.Align = alTop, .Height = 62});
   Label1 = Add<TLabel>(this, "Label1", {.Parent = Panel1, .Bounds = {8, 8, 50, 16}, .Caption = "Empresa"});

@@ -147,8 +147,8 @@ TF_Nota_Entrada_Detalhe::TF_Nota_Entrada_Detalhe(TComponent* AOwner, TDataSource
               {.Parent = TabSheetDados, .Bounds = {90, 52, 120, 16}, .Caption = "Natureza Operação"});
   Edit1 = Add<TComboBox>(this, "Edit1", {.Parent = TabSheetDados, .Bounds = {90, 68, 80, 24}});
   Label32 = Add<TLabel>(this, "Label32", {.Parent = TabSheetDados, .Bounds = {176, 72, 300, 16}});
-  Panel24 = Add<TPanel>(this, "Panel24", {.Parent = TabSheetDados, .Bounds = {690, 0, 300, 160}});
-  Panel24->OnExit = Bind(this, &F::Panel24Exit);
+  Panel24 = Add<TPanel>(this, "Panel24",
+                        {.Parent = TabSheetDados, .Bounds = {690, 0, 300, 160}, .OnExit = Bind(this, &F::Panel24Exit)});
   struct Valor {
     TLabel** rotulo;
     const char* nomeRotulo;
@@ -306,48 +306,34 @@ TF_Nota_Entrada_Detalhe::TF_Nota_Entrada_Detalhe(TComponent* AOwner, TDataSource
   CriaCabecalho();
   CriaRotinas();
 
-  for (TQuery* q : {&Q_NumeroNFe, &Q_ContaContabil, &Q_Item_Entrada, &Q_TituloPagar, &qryOrdCompAnimais, &Q_Parametros,
-                    &Q_EspecieSerie, &Q_NotaReferenciada, &Q_ModalidadeFrete, &Q_UF})
-    q->DatabaseName = "Data_Base";
-  Q_NumeroNFe.SQL.SetText(
-      "SELECT /*PRG #1753*/ NORVA_MAT.GERAR_NUMERO_NFE(:CODIGO_EMPRESA,:TIPO_NOTA) NUMERO_NOTA FROM DUAL");
-  Q_Item_Entrada.SQL.SetText("SELECT /*PRG #1754*/ I.*, M.NOME NOME_MATERIAL\n"
-                             "  FROM NORVA_MAT.ITEM_ENTRADA I LEFT JOIN NORVA_MAT.MATERIAL M ON M.CODIGO_MATERIAL = I.CODIGO_MATERIAL\n"
-                             " WHERE I.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA ORDER BY I.SEQUENCIAL_ITEM_ENTRADA");
-  Q_Parametros.SQL.SetText("SELECT /*PRG #1754*/ P.*, NVL(P.VERSAO_XML_NFE, '3.10') VERSAO_NFE\n"
-                           "  FROM NORVA_VEN.PARAMETROS P WHERE P.CODIGO_EMPRESA = :CODIGO_EMPRESA");
-  Q_EspecieSerie.SQL.SetText(
-      "SELECT /*PRG #1754*/ M.ESPECIE_PADRAO, M.SERIE_PADRAO, M.FORMATO_SERIE,\n"
+  Declara(Q_NumeroNFe, {.Sql = "SELECT /*PRG #1753*/ NORVA_MAT.GERAR_NUMERO_NFE(:CODIGO_EMPRESA,:TIPO_NOTA) NUMERO_NOTA FROM DUAL"});
+  Declara(Q_Parametros, {.Sql = "SELECT /*PRG #1754*/ P.*, NVL(P.VERSAO_XML_NFE, '3.10') VERSAO_NFE\n"
+                           "  FROM NORVA_VEN.PARAMETROS P WHERE P.CODIGO_EMPRESA = :CODIGO_EMPRESA"});
+  Declara(Q_EspecieSerie, {.Sql = "SELECT /*PRG #1754*/ M.ESPECIE_PADRAO, M.SERIE_PADRAO, M.FORMATO_SERIE,\n"
       "       CASE WHEN M.FORMATO_SERIE IS NOT NULL\n"
       "            THEN LTRIM(TO_CHAR(TO_NUMBER(M.SERIE_PADRAO), M.FORMATO_SERIE)) END SERIE_FORMATADA\n"
-      "  FROM NORVA_FIS.MODELO_DOCUMENTO_EFD M WHERE M.CODIGO = :CODIGO_MODELO_DOCUMENTO");
-  Q_NotaReferenciada.SQL.SetText(
-      "SELECT /*PRG #1754*/ norva_mat.pkg_nota_entrada.verificanotareferenciada(:SEQUENCIAL_NOTA_ENTRADA) referenciada"
-      " FROM DUAL");
-  Q_ModalidadeFrete.SQL.SetText(
-      "SELECT /*PRG #1754*/ DECODE(M.CODIGO, 0, 'C', 1, 'F', TO_CHAR(M.CODIGO)) CODIGO,\n"
+      "  FROM NORVA_FIS.MODELO_DOCUMENTO_EFD M WHERE M.CODIGO = :CODIGO_MODELO_DOCUMENTO"});
+  Declara(Q_NotaReferenciada, {.Sql = "SELECT /*PRG #1754*/ norva_mat.pkg_nota_entrada.verificanotareferenciada(:SEQUENCIAL_NOTA_ENTRADA) referenciada"
+      " FROM DUAL"});
+  Declara(Q_ModalidadeFrete, {.Sql = "SELECT /*PRG #1754*/ DECODE(M.CODIGO, 0, 'C', 1, 'F', TO_CHAR(M.CODIGO)) CODIGO,\n"
       "       SUBSTR(M.CODIGO || ' - ' || M.DESCRICAO, 1, 120) DESCRICAO\n"
       "  FROM NORVA_FIS.MODALIDADE_FRETE_NFE M\n"
       " WHERE (M.CODIGO IN (0, 1, 2, 3, 4, 9) OR SUBSTR(:VERSAO_XML_NFE, 1, 1) BETWEEN '4' AND '9')\n"
-      " ORDER BY M.CODIGO");
-  Q_Categoria.DatabaseName = "Data_Base";
-  Q_Categoria.SQL.SetText(
-      "SELECT /*PRG #1754*/ C.*, M.CODIGO CODIGO_MODELO_DOCUMENTO_EFD, M.DESCRICAO DESC_MODELO_DOCUMENTO_EFD,\n"
+      " ORDER BY M.CODIGO"});
+  Declara(Q_Categoria, {.Sql = "SELECT /*PRG #1754*/ C.*, M.CODIGO CODIGO_MODELO_DOCUMENTO_EFD, M.DESCRICAO DESC_MODELO_DOCUMENTO_EFD,\n"
       "       CASE WHEN M.FORMATO_SERIE IS NOT NULL\n"
       "            THEN LTRIM(TO_CHAR(TO_NUMBER(M.SERIE_PADRAO), M.FORMATO_SERIE)) ELSE M.SERIE_PADRAO END SERIE_PADRAO\n"
       "  FROM NORVA_MAT.CATEGORIA_NOTA_ENTRADA C\n"
       "  LEFT JOIN NORVA_FIS.MODELO_DOCUMENTO_EFD M ON M.ID_MODELO_DOCUMENTO_EFD = C.ID_MODELO_DOCUMENTO_EFD\n"
-      " WHERE C.SEQUENCIAL_CATEGORIA_ENTRADA = :SEQUENCIAL_CATEGORIA_ENTRADA");
-  Q_ParametrosFinanceiro.DatabaseName = "Data_Base";
-  Q_ParametrosFinanceiro.SQL.SetText(
-      "SELECT /*PRG #1754*/ NVL(APROVA_TITULO_FECHAMENTO_NOTA, 0) APROVA_TITULO_FECHAMENTO_NOTA,\n"
+      " WHERE C.SEQUENCIAL_CATEGORIA_ENTRADA = :SEQUENCIAL_CATEGORIA_ENTRADA"});
+  Declara(Q_ParametrosFinanceiro, {.Sql = "SELECT /*PRG #1754*/ NVL(APROVA_TITULO_FECHAMENTO_NOTA, 0) APROVA_TITULO_FECHAMENTO_NOTA,\n"
       "       NVL(PERMITE_APROVACAO_CRIADOR, 0) PERMITE_APROVACAO_CRIADOR,\n"
       "       NVL(DIAS_MINIMO_VENCIMENTO, 0) DIAS_MINIMO_VENCIMENTO,\n"
       "       CAST(:DATA_ENTRADA AS TIMESTAMP) + NVL(DIAS_MINIMO_VENCIMENTO, 0) DATA_VENCIMENTO\n"
       "  FROM NORVA_FIN.PARAMETROS\n"
       " WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA\n"
-      "   AND (DATA_INICIAL IS NULL OR DATA_INICIAL <= CAST(:DATA_ENTRADA AS TIMESTAMP))");
-  Q_UF.SQL.SetText("SELECT /*PRG #1754*/ UF FROM NORVA_MAT.ESTADO UNION ALL SELECT NULL FROM DUAL ORDER BY 1");
+      "   AND (DATA_INICIAL IS NULL OR DATA_INICIAL <= CAST(:DATA_ENTRADA AS TIMESTAMP))"});
+  Declara(Q_UF, {.Sql = "SELECT /*PRG #1754*/ UF FROM NORVA_MAT.ESTADO UNION ALL SELECT NULL FROM DUAL ORDER BY 1"});
 
   CriaItens();
   CriaItemChecagem();

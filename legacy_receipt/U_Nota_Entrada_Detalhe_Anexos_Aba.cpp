@@ -6,6 +6,7 @@
 
 #include "core/config_routines.h"
 #include "core/module_query.h"
+#include "core/rotinas_tela.h"
 #include "core/shell_files.h"
 #include "platform/base/exceptions.h"
 #include "platform/db/field_rows.h"
@@ -17,10 +18,12 @@
 
 void TF_Nota_Entrada_Detalhe::CriaAnexos() {
   using F = TF_Nota_Entrada_Detalhe;
-  Q_NotaEntradaAnexos.DatabaseName = "Data_Base";
-  Q_NotaEntradaAnexos.SQL.SetText(SqlAnexosNotaEntrada("1754"));
-  Q_NotaEntradaAnexos.CachedUpdates = true;
-  Q_NotaEntradaAnexos.UpdateObject = &UPD_NotaEntradaAnexos;
+  Declara(Q_NotaEntradaAnexos, {.Sql = SqlAnexosNotaEntrada("1754"),
+      .CachedUpdates = true,
+      .Update = &UPD_NotaEntradaAnexos,
+      .AfterInsert = Bind(this, &F::Q_NotaEntradaAnexosAfterInsert),
+      .BeforePost = Bind(this, &F::Q_NotaEntradaAnexosBeforePost),
+      .AfterScroll = Bind(this, &F::Q_NotaEntradaAnexosAfterScroll)});
   UPD_NotaEntradaAnexos.InsertSQL.SetText(
       "INSERT /*PRG #1754*/ INTO NORVA_MAT.NOTA_ENTRADA_ANEXOS (DESCRICAO, NOME_ARQUIVO, ID_NOTA_ENTRADA_ANEXOS,\n"
       "  SEQUENCIAL_NOTA_ENTRADA)\n"
@@ -38,9 +41,6 @@ void TF_Nota_Entrada_Detalhe::CriaAnexos() {
                                   {.Name = "ID_NOTA_ENTRADA_ANEXOS", .Type = ftFloat},
                                   {.Name = "SEQUENCIAL_NOTA_ENTRADA", .Type = ftFloat},
                                   {.Name = "ID_ANEXO", .Type = ftFloat}});
-  Q_NotaEntradaAnexos.AfterScroll = Bind(this, &F::Q_NotaEntradaAnexosAfterScroll);
-  Q_NotaEntradaAnexos.AfterInsert = Bind(this, &F::Q_NotaEntradaAnexosAfterInsert);
-  Q_NotaEntradaAnexos.BeforePost = Bind(this, &F::Q_NotaEntradaAnexosBeforePost);
 
   PanelAnexos = Add<TPanel>(this, "PanelAnexos", {.Parent = tabAnexos, .Align = alTop, .Height = 44});
   B_AdicionaAnexos = Add<TSpeedButton>(this, "B_AdicionaAnexos",

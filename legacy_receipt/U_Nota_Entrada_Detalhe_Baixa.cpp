@@ -6,6 +6,7 @@
 #include "receipt/U_Consulta_Divergencia_Baixar.h"
 
 #include "core/config_routines.h"
+#include "core/rotinas_tela.h"
 #include "platform/base/exceptions.h"
 #include "platform/db/field_rows.h"
 #include "platform/ui/application.h"
@@ -20,10 +21,8 @@ void TF_Nota_Entrada_Detalhe::CriaBaixa() {
   BaixarDivergncias1->OnClick = Bind(this, &F::b_baixarClick);
   b_seleciona_tudo->OnClick = Bind(this, &F::B_SelecionarTodosClick);
   Seleciona3->OnClick = Bind(this, &F::B_SelecionarTodosClick);
-  Q_PermissaoBaixarDivergencias.DatabaseName = "Data_Base";
-  Q_PermissaoBaixarDivergencias.SQL.SetText(
-      "SELECT /*PRG #1754*/ 1 FROM NORVA_MAT.PARAMETRO_MATERIAIS_USUARIO_CP\n"
-      " WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA AND USUARIO = TRIM(UPPER(:USUARIO))");
+  Declara(Q_PermissaoBaixarDivergencias, {.Sql = "SELECT /*PRG #1754*/ 1 FROM NORVA_MAT.PARAMETRO_MATERIAIS_USUARIO_CP\n"
+      " WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA AND USUARIO = TRIM(UPPER(:USUARIO))"});
 }
 
 void TF_Nota_Entrada_Detalhe::b_baixarClick(TObject*) {

@@ -6,6 +6,7 @@
 #include "framework/C_PesquisaGlobal5.h"
 
 #include "core/config_routines.h"
+#include "core/rotinas_tela.h"
 #include "core/session_routines.h"
 #include "platform/base/exceptions.h"
 #include "platform/base/format.h"
@@ -72,9 +73,7 @@ void TF_Nota_Entrada_Detalhe::CriaBoletim(TDataSource* DS) {
   valores.Add("R");
   valores.Add("C");
   cxDB_RegraFinanceira->SetValues(std::move(valores));
-  Q_BO.DatabaseName = "Data_Base";
-  Q_BO.SQL.SetText(
-      "SELECT /*PRG #1754*/ B.ID_BOLETIM_OCORRENCIA_DEV, B.DATA, B.SEQUENCIAL_PEDIDO,\n"
+  Declara(Q_BO, {.Sql = "SELECT /*PRG #1754*/ B.ID_BOLETIM_OCORRENCIA_DEV, B.DATA, B.SEQUENCIAL_PEDIDO,\n"
       "       DECODE(B.GERA_RECEPCAO_FISICA, 1, 'Sim', 'Não') DESC_RECEPCAO_FISICA, NS.NOTA_SAIDA NF,\n"
       "       DECODE(B.OPERACAO, 'I', 'Integral', 'Parcial') TIPO_DEVOLUCAO\n"
       "  FROM NORVA_VEN.BOLETIM_OCORRENCIA_DEV B\n"
@@ -88,7 +87,7 @@ void TF_Nota_Entrada_Detalhe::CriaBoletim(TDataSource* DS) {
       "  JOIN NORVA_MAT.NOTA_SAIDA NS ON NS.SEQUENCIAL_NOTA_SAIDA = B.SEQUENCIAL_NOTA_SAIDA\n"
       " WHERE B.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA AND NVL(B.OPERACAO, 'X') <> 'R'\n"
       "   AND B.OPCAO_DEVOLUCAO IN ('C', 'N')\n"
-      " ORDER BY 1");
+      " ORDER BY 1"});
 }
 
 void TF_Nota_Entrada_Detalhe::AbreBO() {

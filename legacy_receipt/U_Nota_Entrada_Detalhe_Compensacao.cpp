@@ -2,6 +2,7 @@
 // open and what the settlement took, and the freight letter a note pays.
 #include "legacy_receipt/U_Nota_Entrada_Detalhe.h"
 
+#include "core/rotinas_tela.h"
 #include "platform/db/field_rows.h"
 #include "platform/ui/declare.h"
 
@@ -16,11 +17,10 @@ void Formata(TDataSet& d, std::initializer_list<const char*> campos, const std::
 
 void TF_Nota_Entrada_Detalhe::CriaCompensacao() {
   using F = TF_Nota_Entrada_Detalhe;
-  Q_Titulo_Compensacao.DatabaseName = "Data_Base";
   // What the settlement took of a receivable: its receipts in the transaction the
   // compensation row names (a receipt counted once however many links reach it).
-  Q_Titulo_Compensacao.SQL.SetText(
-      "SELECT /*PRG #1754*/ DISTINCT TR.SEQUENCIAL_TITULO_RECEBER, TR.NUMERO_TITULO, TR.DATA_EMISSAO,\n"
+  // Nothing is ever written through the list: its update object has no statements.
+  Declara(Q_Titulo_Compensacao, {.Sql = "SELECT /*PRG #1754*/ DISTINCT TR.SEQUENCIAL_TITULO_RECEBER, TR.NUMERO_TITULO, TR.DATA_EMISSAO,\n"
       "       TR.DATA_VENCIMENTO, TR.VALOR, TR.MORA_DIARIA, TR.MULTA, I.CIFRA,\n"
       "       NORVA_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO(TR.SEQUENCIAL_TITULO_RECEBER) VALOR_ABERTO,\n"
       "       NVL((SELECT SUM(DISTINCT RF.VALOR_LIQUIDO)\n"
@@ -35,11 +35,10 @@ void TF_Nota_Entrada_Detalhe::CriaCompensacao() {
       "  JOIN NORVA_FIN.TITULO_RECEBER TR ON TR.SEQUENCIAL_TITULO_RECEBER = C.SEQUENCIAL_TITULO_RECEBER\n"
       "  LEFT JOIN NORVA_FIN.INDICE I ON I.CODIGO_INDICE = TR.CODIGO_INDICE\n"
       " WHERE C.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA\n"
-      " ORDER BY TR.DATA_VENCIMENTO");
-  // Nothing is ever written through the list: its update object has no statements.
-  Q_Titulo_Compensacao.CachedUpdates = true;
-  Q_Titulo_Compensacao.UpdateObject = &Up_Titulo_Compensacao;
-  Q_Titulo_Compensacao.AfterOpen = Bind(this, &F::Q_Titulo_CompensacaoAfterOpen);
+      " ORDER BY TR.DATA_VENCIMENTO",
+      .CachedUpdates = true,
+      .Update = &Up_Titulo_Compensacao,
+      .AfterOpen = Bind(this, &F::Q_Titulo_CompensacaoAfterOpen)});
   // Under the distribution, at the foot of the tab; the show step sizes it.
   GrTitulosCompensados->SetAlign(alBottom);
   GrTitulosCompensados->SetHeight(150);
@@ -66,9 +65,7 @@ void TF_Nota_Entrada_Detalhe::CriaCompensacao() {
         .FooterFormat = ",0.00"},
        {.FieldName = "SEQUENCIAL_TITULO_RECEBER", .Title = "Chave", .Width = 70}});
 
-  Q_CartaFrete.DatabaseName = "Data_Base";
-  Q_CartaFrete.SQL.SetText(
-      "SELECT /*PRG #1754*/ C.ID_CTE CHAVE_CTE, C.NUMERO_CTE, C.VALOR_TOTAL_SERVICO VALOR_CTE,\n"
+  Declara(Q_CartaFrete, {.Sql = "SELECT /*PRG #1754*/ C.ID_CTE CHAVE_CTE, C.NUMERO_CTE, C.VALOR_TOTAL_SERVICO VALOR_CTE,\n"
       "       CF.ID_CTE_CARTA_FRETE CHAVE_CARTA_FRETE,\n"
       "       TO_NUMBER(CF.SERIE || TO_CHAR(CF.NUMERO_DOCUMENTO)) NUMERO_CARTA_FRETE,\n"
       "       CF.VALOR_SUBCONTRATACAO VALOR_CARTA_FRETE,\n"
@@ -76,8 +73,8 @@ void TF_Nota_Entrada_Detalhe::CriaCompensacao() {
       "  FROM NORVA_FIS.CTE_CARTA_FRETE CF\n"
       "  JOIN NORVA_FIS.CTE C ON C.ID_CTE = CF.ID_CTE\n"
       "  LEFT JOIN NORVA_FIS.EMPRESA E ON E.CODIGO_EMPRESA = C.CODIGO_EMPRESA\n"
-      " WHERE CF.ID_CTE_CARTA_FRETE = :sequencial_carta_frete");
-  Q_CartaFrete.AfterOpen = Bind(this, &F::Q_CartaFreteAfterOpen);
+      " WHERE CF.ID_CTE_CARTA_FRETE = :sequencial_carta_frete",
+      .AfterOpen = Bind(this, &F::Q_CartaFreteAfterOpen)});
   struct Valor {
     TDBText** texto;
     const char* nome;

@@ -5,6 +5,7 @@
 #include "receipt/U_Consulta_Divergencia_Detalhe.h"
 
 #include "core/config_routines.h"
+#include "core/rotinas_tela.h"
 #include "platform/base/exceptions.h"
 #include "platform/base/format.h"
 #include "platform/ui/declare.h"
@@ -96,19 +97,16 @@ void TF_Nota_Entrada_Detalhe::CriaConferencia() {
                                        {.Parent = grpResolucao, .Align = alClient, .ReadOnly = true,
                                         .DataSource = &DS_DivergenciaRecepcaoFisica, .DataField = "COMO_RESOLVER"});
 
-  for (TQuery* q : {&Q_Compra, &Q_DivergenciaRecepcaoFisica, &Q_DivergenciaRecepcaoFisicaDet, &Q_Divergencias})
-    q->DatabaseName = "Data_Base";
-  Q_Compra.SQL.SetText("SELECT /*PRG #1754*/ DESCRICAO OCORRENCIA, VALOR_A, VALOR_B, TIPO\n"
+  Declara(Q_Compra, {.Sql = "SELECT /*PRG #1754*/ DESCRICAO OCORRENCIA, VALOR_A, VALOR_B, TIPO\n"
                        "  FROM NORVA_MAT.NOTA_ENTRADA_DIVERGENCIA\n"
                        " WHERE SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA\n"
-                       " ORDER BY TIPO DESC, ID_NOTA_ENTRADA_DIVERGENCIA");
-  Q_Compra.AfterOpen = FormataValoresDivergencia;
-  Q_DivergenciaRecepcaoFisica.SQL.SetText(
-      "SELECT /*PRG #1754*/ X.*, SUBSTR(X.CODIGO_MATERIAL || ' - ' || X.DESCRICAO_MATERIAL, 1, 255) PRODUTO,\n"
+                       " ORDER BY TIPO DESC, ID_NOTA_ENTRADA_DIVERGENCIA",
+      .AfterOpen = FormataValoresDivergencia});
+  Declara(Q_DivergenciaRecepcaoFisica, {.Sql = "SELECT /*PRG #1754*/ X.*, SUBSTR(X.CODIGO_MATERIAL || ' - ' || X.DESCRICAO_MATERIAL, 1, 255) PRODUTO,\n"
       "       LPAD(REPLACE(TO_CHAR(NVL(X.TOLERANCIA, 0), 'FM99999990.00'), '.', ',') || '%', 9) TOLERANCIA_DESC\n"
       "  FROM NORVA_MAT.PKG_NOTA_ENTRADA.PPL_DIVERGENCIA_NOTA(:P_SEQUENCIAL_NOTA_ENTRADA) X\n"
-      " ORDER BY X.CODIGO_MATERIAL");
-  Q_DivergenciaRecepcaoFisica.AfterOpen = Bind(this, &F::Q_DivergenciaRecepcaoFisicaAfterOpen);
+      " ORDER BY X.CODIGO_MATERIAL",
+      .AfterOpen = Bind(this, &F::Q_DivergenciaRecepcaoFisicaAfterOpen)});
   // Received, refactured, returned, complemented and adjusted quantities of each component,
   // under the product of the note it belongs to.
   const std::string recepcaoDaNota =
@@ -183,8 +181,7 @@ void TF_Nota_Entrada_Detalhe::CriaConferencia() {
   auto peso = [](const char* coluna) {
     return std::string("SUM(CASE WHEN D.CODIGO_UNIDADE_MEDIDA = 'KG' THEN D.") + coluna + " ELSE 0 END) " + coluna;
   };
-  Q_DivergenciaRecepcaoFisicaDet.SQL.SetText(
-      "SELECT /*PRG #1754*/ '    ' || D.PRODUTO PRODUTO, D.DESCRICAO_MATERIAL, CAST(NULL AS VARCHAR(9)) TOLERANCIA_DESC,\n"
+  Declara(Q_DivergenciaRecepcaoFisicaDet, {.Sql = "SELECT /*PRG #1754*/ '    ' || D.PRODUTO PRODUTO, D.DESCRICAO_MATERIAL, CAST(NULL AS VARCHAR(9)) TOLERANCIA_DESC,\n"
       "       D.CODIGO_UNIDADE_MEDIDA, 0 AJUSTE_ENTRADA_PC, 0 AJUSTE_SAIDA_PC, 0 QUANTIDADE_SAIDA, 0 PESO_SAIDA,\n"
       "       CAST(NULL AS NUMERIC) DIFERENCA_QTDE, CAST(NULL AS NUMERIC) DIFERENCA_PESO,\n"
       "       D.CODIGO_MATERIAL_PAI, D.CODIGO_MATERIAL, 0 PESO_NOTA, 0 QTDE_NOTA,\n"
@@ -207,8 +204,8 @@ void TF_Nota_Entrada_Detalhe::CriaConferencia() {
       "          JOIN NORVA_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = F.SEQUENCIAL_PRODUTO) D\n"
       " WHERE D.CODIGO_MATERIAL_PAI IS NOT NULL\n"
       " GROUP BY D.PRODUTO, D.DESCRICAO_MATERIAL, D.CODIGO_UNIDADE_MEDIDA, D.CODIGO_MATERIAL_PAI, D.CODIGO_MATERIAL\n"
-      " ORDER BY D.CODIGO_MATERIAL_PAI, D.CODIGO_MATERIAL");
-  Q_DivergenciaRecepcaoFisicaDet.AfterOpen = Bind(this, &F::Q_DivergenciaRecepcaoFisicaDetAfterOpen);
+      " ORDER BY D.CODIGO_MATERIAL_PAI, D.CODIGO_MATERIAL",
+      .AfterOpen = Bind(this, &F::Q_DivergenciaRecepcaoFisicaDetAfterOpen)});
   // The detail's columns stand under the master's, one for one.
   SetColumns(cxGridDBRecepcaoFisicaDet, {{.FieldName = "PRODUTO", .Title = "Produto", .Width = 193},
                                          {.FieldName = "TOLERANCIA_DESC", .Title = "Tolerância"},
@@ -231,9 +228,9 @@ void TF_Nota_Entrada_Detalhe::CriaConferencia() {
                                          {.FieldName = "PESO_DEVOLUCAO", .Title = "Kg"},
                                          {.FieldName = "DIFERENCA_QTDE", .Title = "Pç"},
                                          {.FieldName = "DIFERENCA_PESO", .Title = "Kg"}});
-  Q_Divergencias.SQL.SetText("SELECT /*PRG #1754*/ D.SEQUENCIAL_NOTA_ENTRADA FROM NORVA_MAT.NOTA_ENTRADA_DIVERGENCIA D\n"
-                             " WHERE D.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA AND D.TIPO_DIVERGENCIA = 'RF'");
-  Q_Divergencias.BeforeOpen = Bind(this, &F::Q_DivergenciasBeforeOpen);
+  Declara(Q_Divergencias, {.Sql = "SELECT /*PRG #1754*/ D.SEQUENCIAL_NOTA_ENTRADA FROM NORVA_MAT.NOTA_ENTRADA_DIVERGENCIA D\n"
+                             " WHERE D.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA AND D.TIPO_DIVERGENCIA = 'RF'",
+      .BeforeOpen = Bind(this, &F::Q_DivergenciasBeforeOpen)});
 }
 
 void TF_Nota_Entrada_Detalhe::AbreConferencia() {

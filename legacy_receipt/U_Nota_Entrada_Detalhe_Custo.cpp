@@ -62,10 +62,9 @@ TF_Nota_Entrada_Detalhe_Custo::TF_Nota_Entrada_Detalhe_Custo(TComponent* AOwner,
   SetName("F_Nota_Entrada_Detalhe_Custo");
   SetCaption("Detalhes Distribuição Financeira");
   SetBounds(0, 0, 620, 330);
-  for (TQuery* q : {&Q_ConsultaConta, &Q_ConsultaContaReferenciada, &Q_ContaContabil}) q->DatabaseName = "Data_Base";
-  Q_ConsultaConta.SQL.SetText(kSqlConsultaConta);
-  Q_ConsultaContaReferenciada.SQL.SetText(kSqlConsultaContaReferenciada);
-  Q_ContaContabil.SQL.SetText(distribuicao::kSqlContaContabil);
+  Declara(Q_ConsultaConta, {.Sql = kSqlConsultaConta});
+  Declara(Q_ConsultaContaReferenciada, {.Sql = kSqlConsultaContaReferenciada});
+  Declara(Q_ContaContabil, {.Sql = distribuicao::kSqlContaContabil});
   TDataSource* ds = &detalhe_->DS_DistribuicaoCusto;
   TDataSource* total = &detalhe_->DS_Total_Custo;
   const TKeyEvent f3 = Bind(this, &F::CampoKeyDown);

@@ -36,19 +36,19 @@ void Reabre(TQuery& q, const char* parametro, double valor) {
 
 void TF_Nota_Entrada_Detalhe::CriaDistribuicao() {
   using F = TF_Nota_Entrada_Detalhe;
-  for (TQuery* q : {&Q_DistribuicaoCusto, &Q_Total_Custo, &Q_validaAlteracaoDistribuicao, &Q_ContaContabil})
-    q->DatabaseName = "Data_Base";
-  Q_DistribuicaoCusto.SQL.SetText(
-      "SELECT /*PRG #1754*/ C.*, E.DESCRICAO DESCRICAO_EMPENHO, O.DESCRICAO DESCRICAO_OBJETO_CUSTO,\n"
+  Declara(Q_DistribuicaoCusto, {.Sql = "SELECT /*PRG #1754*/ C.*, E.DESCRICAO DESCRICAO_EMPENHO, O.DESCRICAO DESCRICAO_OBJETO_CUSTO,\n"
       "       CC.DESCRICAO DESCRICAO_CONTA_CONTABIL, CC.CONTA\n"
       "  FROM NORVA_MAT.NOTA_ENTRADA_CUSTO C\n"
       "  LEFT JOIN NORVA_GER.EMPENHO E ON E.CODIGO_EMPENHO = C.CODIGO_EMPENHO\n"
       "  LEFT JOIN NORVA_GER.OBJETO_CUSTO O ON O.CODIGO_OBJETO_CUSTO = C.CODIGO_OBJETO_CUSTO\n"
       "  LEFT JOIN NORVA_FIS.CONTA_CONTABIL CC ON CC.CODIGO_CONTA_CONTABIL = C.CODIGO_CONTA_CONTABIL\n"
       " WHERE C.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA\n"
-      " ORDER BY C.ID_NOTA_ENTRADA_CUSTO");
-  Q_DistribuicaoCusto.CachedUpdates = true;
-  Q_DistribuicaoCusto.UpdateObject = &Upd_DistribuicaoCusto;
+      " ORDER BY C.ID_NOTA_ENTRADA_CUSTO",
+      .CachedUpdates = true,
+      .Update = &Upd_DistribuicaoCusto,
+      .AfterInsert = Bind(this, &F::Q_DistribuicaoCustoAfterInsert),
+      .BeforePost = Bind(this, &F::Q_DistribuicaoCustoBeforePost),
+      .AfterScroll = Bind(this, &F::Q_DistribuicaoCustoAfterScroll)});
   Upd_DistribuicaoCusto.InsertSQL.SetText(
       "INSERT /*PRG #1754*/ INTO NORVA_MAT.NOTA_ENTRADA_CUSTO (ID_NOTA_ENTRADA_CUSTO, SEQUENCIAL_NOTA_ENTRADA,\n"
       "  CODIGO_OBJETO_CUSTO, CODIGO_EMPENHO, CODIGO_CONTA_CONTABIL, VALOR, ORIGEM)\n"
@@ -72,26 +72,21 @@ void TF_Nota_Entrada_Detalhe::CriaDistribuicao() {
                                   {.Name = "DESCRICAO_OBJETO_CUSTO", .Type = ftString, .Size = 100},
                                   {.Name = "DESCRICAO_CONTA_CONTABIL", .Type = ftString, .Size = 200},
                                   {.Name = "CONTA", .Type = ftString, .Size = 30}});
-  Q_DistribuicaoCusto.AfterInsert = Bind(this, &F::Q_DistribuicaoCustoAfterInsert);
-  Q_DistribuicaoCusto.AfterScroll = Bind(this, &F::Q_DistribuicaoCustoAfterScroll);
-  Q_DistribuicaoCusto.BeforePost = Bind(this, &F::Q_DistribuicaoCustoBeforePost);
-  Q_Total_Custo.SQL.SetText(
-      "SELECT /*PRG #1754*/ NVL(SUM(C.VALOR), 0) VALOR_DISTRIBUIDO,\n"
+  Declara(Q_Total_Custo, {.Sql = "SELECT /*PRG #1754*/ NVL(SUM(C.VALOR), 0) VALOR_DISTRIBUIDO,\n"
       "       NVL(N.VALOR_TOTAL, 0) - NVL(SUM(C.VALOR), 0) A_DISTRIBUIR\n"
       "  FROM NORVA_MAT.NOTA_ENTRADA N\n"
       "  LEFT JOIN NORVA_MAT.NOTA_ENTRADA_CUSTO C ON C.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA\n"
       " WHERE N.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA\n"
-      " GROUP BY N.VALOR_TOTAL");
+      " GROUP BY N.VALOR_TOTAL",
+      .AfterOpen = Bind(this, &F::Q_Total_CustoAfterOpen)});
   AddFields(Q_Total_Custo, {{.Name = "VALOR_DISTRIBUIDO", .Type = ftFloat, .DisplayFormat = ",0.00"},
                             {.Name = "A_DISTRIBUIR", .Type = ftFloat, .DisplayFormat = ",0.00"}});
-  Q_Total_Custo.AfterOpen = Bind(this, &F::Q_Total_CustoAfterOpen);
-  Q_validaAlteracaoDistribuicao.SQL.SetText(
-      "SELECT /*PRG #1754*/ C.ID_NOTA_ENTRADA_CUSTO FROM NORVA_MAT.NOTA_ENTRADA_CUSTO C\n"
+  Declara(Q_validaAlteracaoDistribuicao, {.Sql = "SELECT /*PRG #1754*/ C.ID_NOTA_ENTRADA_CUSTO FROM NORVA_MAT.NOTA_ENTRADA_CUSTO C\n"
       " WHERE C.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA AND C.CODIGO_EMPENHO = :CODIGO_EMPENHO\n"
       "   AND EXISTS (SELECT 1 FROM NORVA_MAT.OBJETO_CUSTO_ITEM_ENTRADA O\n"
       "                WHERE O.SEQUENCIAL_NOTA_ENTRADA = C.SEQUENCIAL_NOTA_ENTRADA\n"
-      "                  AND O.CODIGO_EMPENHO = C.CODIGO_EMPENHO)");
-  Q_ContaContabil.SQL.SetText(distribuicao::kSqlContaContabil);
+      "                  AND O.CODIGO_EMPENHO = C.CODIGO_EMPENHO)"});
+  Declara(Q_ContaContabil, {.Sql = distribuicao::kSqlContaContabil});
 
   // Between the titles' group at the top and the compensated receivables at the foot.
   GrCusto->SetAlign(alClient);
@@ -164,7 +159,8 @@ void TF_Nota_Entrada_Detalhe::CriaDistribuicao() {
                           .Align = alClient,
                           .ReadOnly = true,
                           .DataSource = &DS_DistribuicaoCusto,
-                          .PopupMenu = PopupCusto});
+                          .PopupMenu = PopupCusto,
+                          .OnDblClick = [this](TObject* Sender) { b_ModificaCustoClick(Sender); }});
   SetColumns(DBGrid8,
              {{.FieldName = "CODIGO_EMPENHO", .Title = "Cód.", .Width = 60},
               {.FieldName = "DESCRICAO_EMPENHO", .Title = "Empenho", .Width = 180},
@@ -173,7 +169,6 @@ void TF_Nota_Entrada_Detalhe::CriaDistribuicao() {
               {.FieldName = "CONTA", .Title = "Cód.", .Width = 80, .Color = clInfoBk},
               {.FieldName = "DESCRICAO_CONTA_CONTABIL", .Title = "Conta Contábil", .Width = 180, .Color = clInfoBk},
               {.FieldName = "VALOR", .Title = "Valor", .Width = 90, .Alignment = taRightJustify}});
-  DBGrid8->OnDblClick = [this](TObject* Sender) { b_ModificaCustoClick(Sender); };
   DBGrid8->OnTitleClick = [this](TColumn* Coluna) { OrdenaGridPeloTitulo(DBGrid8, Coluna); };
   b_empenho->OnClick = Bind(this, &F::b_empenhoClick);
   b_objeto_custo->OnClick = Bind(this, &F::b_objeto_custoClick);

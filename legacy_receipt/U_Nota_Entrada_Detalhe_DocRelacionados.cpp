@@ -150,19 +150,19 @@ const char* const kSelectDocumentos =
 
 void TF_Nota_Entrada_Detalhe::CriaDocumentosRelacionados(TDataSource* DS) {
   using F = TF_Nota_Entrada_Detalhe;
-  Q_TipoDocRelacionados.DatabaseName = "Data_Base";
-  Q_TipoDocRelacionados.SQL.SetText(
-      "SELECT /*PRG #1754*/ 'NE' CODIGO, 'Nota Entrada' DESCRICAO, 1 ORDEM FROM DUAL\n"
+  Declara(Q_TipoDocRelacionados, {.Sql = "SELECT /*PRG #1754*/ 'NE' CODIGO, 'Nota Entrada' DESCRICAO, 1 ORDEM FROM DUAL\n"
       "UNION ALL SELECT 'NS', 'Nota Saída', 2 FROM DUAL\n"
       "UNION ALL SELECT 'RG', 'Recebimento de Gado', 3 FROM DUAL\n"
       "UNION ALL SELECT 'NP', 'Nota Fiscal Produtor', 4 FROM DUAL\n"
       "UNION ALL SELECT 'CT', 'CT-e', 5 FROM DUAL\n"
-      " ORDER BY 3");
+      " ORDER BY 3"});
 
-  q_DocumentosRelacionados.DatabaseName = "Data_Base";
-  q_DocumentosRelacionados.SQL.SetText(kSelectDocumentos);
-  q_DocumentosRelacionados.CachedUpdates = true;
-  q_DocumentosRelacionados.UpdateObject = &UPD_DocumentosRelacionados;
+  Declara(q_DocumentosRelacionados, {.Sql = kSelectDocumentos,
+      .CachedUpdates = true,
+      .Update = &UPD_DocumentosRelacionados,
+      .AfterOpen = Bind(this, &F::q_DocumentosRelacionadosAfterOpen),
+      .AfterInsert = Bind(this, &F::q_DocumentosRelacionadosAfterInsert),
+      .BeforePost = Bind(this, &F::q_DocumentosRelacionadosBeforePost)});
   // The typed producer's note is written only on rows of that kind; 0 means no note.
   UPD_DocumentosRelacionados.InsertSQL.SetText(
       "INSERT INTO NORVA_MAT.NOTA_ENTRADA_DOCUMENTOS (ID_NOTA_ENTRADA_DOCUMENTOS, SEQUENCIAL_NOTA_ENTRADA,\n"
@@ -224,18 +224,13 @@ void TF_Nota_Entrada_Detalhe::CriaDocumentosRelacionados(TDataSource* DS) {
              {.Name = "DESC_PROPRIEDADE_RURAL", .Type = ftString, .Size = 100},
              {.Name = "NP_ID_ENTIDADE", .Type = ftFloat},
              {.Name = "ID_CTE", .Type = ftFloat}});
-  q_DocumentosRelacionados.AfterOpen = Bind(this, &F::q_DocumentosRelacionadosAfterOpen);
-  q_DocumentosRelacionados.AfterInsert = Bind(this, &F::q_DocumentosRelacionadosAfterInsert);
-  q_DocumentosRelacionados.BeforePost = Bind(this, &F::q_DocumentosRelacionadosBeforePost);
 
-  Q_InsereNotasRomaneioRef.DatabaseName = "Data_Base";
-  Q_InsereNotasRomaneioRef.SQL.SetText(
-      "BEGIN\n"
+  Declara(Q_InsereNotasRomaneioRef, {.Sql = "BEGIN\n"
       "  INSERT INTO NORVA_MAT.NOTA_ENTRADA_DOCUMENTOS (ID_NOTA_ENTRADA_DOCUMENTOS, SEQUENCIAL_NOTA_ENTRADA,\n"
       "    NOTA_ENTRADA_RELACIONADA, NOTA_SAIDA_RELACIONADA, TIPO, SEQUENCIAL_ROMANEIO)\n"
       "  VALUES (NORVA_MAT.SQ_NOTA_ENTRADA_DOCUMENTOS.NEXTVAL, :SEQUENCIAL_NOTA_ENTRADA,\n"
       "    NULLIF(:NOTA_ENTRADA_RELACIONADA, 0), NULLIF(:NOTA_SAIDA_RELACIONADA, 0), :TIPO, :SEQUENCIAL_ROMANEIO);\n"
-      "END;");
+      "END;"});
 
   pnlDocumentosRelacionados =
       Add<TPanel>(this, "pnlDocumentosRelacionados", {.Parent = tsDocumentosRelacionados, .Align = alTop, .Height = 44});

@@ -3,24 +3,23 @@
 #include "legacy_receipt/U_Nota_Entrada_Detalhe_Historico_Equipamento.h"
 
 #include "core/config_routines.h"
+#include "core/rotinas_tela.h"
 #include "platform/base/exceptions.h"
 #include "platform/ui/declare.h"
 #include "platform/ui/message_box.h"
 
 void TF_Nota_Entrada_Detalhe::CriaEquipamento() {
   using F = TF_Nota_Entrada_Detalhe;
-  Q_HistoricoEquip.DatabaseName = "Data_Base";
-  Q_HistoricoEquip.SQL.SetText(
-      "SELECT /*PRG #1754*/ B.DESCRICAO, H.ID_HISTORICO_NOTA_EQUIPAMENTO, H.ID_BEM, H.SEQUENCIAL_NOTA_ENTRADA,\n"
+  Declara(Q_HistoricoEquip, {.Sql = "SELECT /*PRG #1754*/ B.DESCRICAO, H.ID_HISTORICO_NOTA_EQUIPAMENTO, H.ID_BEM, H.SEQUENCIAL_NOTA_ENTRADA,\n"
       "       H.OBSERVACOES, B.CODIGO_BEM, RPAD(H.OBSERVACOES, 50) OBSERVACAO\n"
       "  FROM NORVA_MAT.HISTORICO_NOTA_EQUIPAMENTO H\n"
       "  LEFT JOIN NORVA_FIS.BEM B ON B.ID_BEM = H.ID_BEM\n"
       " WHERE H.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA\n"
-      " ORDER BY H.ID_HISTORICO_NOTA_EQUIPAMENTO");
-  Q_HistoricoEquip.CachedUpdates = true;
-  Q_HistoricoEquip.UpdateObject = &Upd_HistoricoEquip;
-  Q_HistoricoEquip.AfterInsert = Bind(this, &F::Q_HistoricoEquipAfterInsert);
-  Q_HistoricoEquip.BeforePost = Bind(this, &F::Q_HistoricoEquipBeforePost);
+      " ORDER BY H.ID_HISTORICO_NOTA_EQUIPAMENTO",
+      .CachedUpdates = true,
+      .Update = &Upd_HistoricoEquip,
+      .AfterInsert = Bind(this, &F::Q_HistoricoEquipAfterInsert),
+      .BeforePost = Bind(this, &F::Q_HistoricoEquipBeforePost)});
   Upd_HistoricoEquip.InsertSQL.SetText(
       "INSERT /*PRG #1754*/ INTO NORVA_MAT.HISTORICO_NOTA_EQUIPAMENTO (ID_HISTORICO_NOTA_EQUIPAMENTO, ID_BEM,\n"
       "  SEQUENCIAL_NOTA_ENTRADA, OBSERVACOES)\n"

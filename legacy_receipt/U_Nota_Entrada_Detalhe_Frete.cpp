@@ -20,17 +20,17 @@
 
 void TF_Nota_Entrada_Detalhe::CriaFrete(TDataSource* DS) {
   using F = TF_Nota_Entrada_Detalhe;
-  Q_Frete_Nota.DatabaseName = "Data_Base";
-  Q_Frete_Nota.SQL.SetText(
-      "SELECT /*PRG #1754*/ FN.SEQUENCIAL_FRETE_NOTA_ENTRADA, FN.SEQUENCIAL_NOTA_FRETE, FN.SEQUENCIAL_NOTA_ENTRADA,\n"
+  Declara(Q_Frete_Nota, {.Sql = "SELECT /*PRG #1754*/ FN.SEQUENCIAL_FRETE_NOTA_ENTRADA, FN.SEQUENCIAL_NOTA_FRETE, FN.SEQUENCIAL_NOTA_ENTRADA,\n"
       "       N.NOTA_ENTRADA, N.SERIE, N.ESPECIE, N.DATA_ENTRADA, N.VALOR_TOTAL, F.RAZAO_SOCIAL, F.CODIGO_FORNECEDOR\n"
       "  FROM NORVA_MAT.FRETE_NOTA_ENTRADA FN\n"
       "  JOIN NORVA_MAT.NOTA_ENTRADA N ON N.SEQUENCIAL_NOTA_ENTRADA = FN.SEQUENCIAL_NOTA_ENTRADA\n"
       "  JOIN NORVA_MAT.FORNECEDOR F ON F.CODIGO_FORNECEDOR = N.CODIGO_FORNECEDOR\n"
       " WHERE FN.SEQUENCIAL_NOTA_FRETE = :SEQUENCIAL_NOTA_ENTRADA\n"
-      " ORDER BY FN.SEQUENCIAL_FRETE_NOTA_ENTRADA");
-  Q_Frete_Nota.CachedUpdates = true;
-  Q_Frete_Nota.UpdateObject = &Upd_Frete_Nota;
+      " ORDER BY FN.SEQUENCIAL_FRETE_NOTA_ENTRADA",
+      .CachedUpdates = true,
+      .Update = &Upd_Frete_Nota,
+      .OnNewRecord = Bind(this, &F::Q_Frete_NotaNewRecord),
+      .BeforePost = Bind(this, &F::Q_Frete_NotaBeforePost)});
   Upd_Frete_Nota.InsertSQL.SetText(
       "INSERT INTO NORVA_MAT.FRETE_NOTA_ENTRADA (SEQUENCIAL_FRETE_NOTA_ENTRADA, SEQUENCIAL_NOTA_FRETE,\n"
       "  SEQUENCIAL_NOTA_ENTRADA)\n"
@@ -51,14 +51,10 @@ void TF_Nota_Entrada_Detalhe::CriaFrete(TDataSource* DS) {
                            {.Name = "VALOR_TOTAL", .Type = ftFloat, .DisplayFormat = "###,###,##0.00"},
                            {.Name = "RAZAO_SOCIAL", .Type = ftString, .Size = 100},
                            {.Name = "CODIGO_FORNECEDOR", .Type = ftFloat}});
-  Q_Frete_Nota.OnNewRecord = Bind(this, &F::Q_Frete_NotaNewRecord);
-  Q_Frete_Nota.BeforePost = Bind(this, &F::Q_Frete_NotaBeforePost);
 
-  Q_ModalidadeTransporte.DatabaseName = "Data_Base";
-  Q_ModalidadeTransporte.SQL.SetText(
-      "SELECT /*PRG #1754*/ TIPO_FRETE, ID_MODALIDADE_TRANSPORTE FROM NORVA_MAT.CATEGORIA_NOTA_ENTRADA\n"
+  Declara(Q_ModalidadeTransporte, {.Sql = "SELECT /*PRG #1754*/ TIPO_FRETE, ID_MODALIDADE_TRANSPORTE FROM NORVA_MAT.CATEGORIA_NOTA_ENTRADA\n"
       " WHERE SEQUENCIAL_CATEGORIA_ENTRADA = :SEQUENCIAL_CATEGORIA_ENTRADA\n"
-      "   AND (TIPO_FRETE IS NOT NULL OR ID_MODALIDADE_TRANSPORTE IS NOT NULL)");
+      "   AND (TIPO_FRETE IS NOT NULL OR ID_MODALIDADE_TRANSPORTE IS NOT NULL)"});
 
   PanelFrete = Add<TPanel>(this, "PanelFrete", {.Parent = TabSheetFrete, .Align = alTop, .Height = 44});
   B_Adiciona_Nota = Add<TSpeedButton>(this, "B_Adiciona_Nota", {.Parent = PanelFrete, .Caption = "Adiciona",

@@ -4,6 +4,7 @@
 #include "legacy_receipt/U_Nota_Entrada_Detalhe_Tributacao.h"
 
 #include "core/config_routines.h"
+#include "core/rotinas_tela.h"
 #include "platform/base/exceptions.h"
 #include "platform/base/format.h"
 #include "platform/ui/application.h"
@@ -31,21 +32,19 @@ std::string Apara(std::string s) {
 
 void TF_Nota_Entrada_Detalhe::CriaImpostos() {
   using F = TF_Nota_Entrada_Detalhe;
-  Q_Grid_Tributacao.DatabaseName = "Data_Base";
-  Q_Grid_Tributacao.SQL.SetText(
-      "SELECT /*PRG #1754*/ CASE T.CODIGO_TIPO_IMPOSTO\n"
+  Declara(Q_Grid_Tributacao, {.Sql = "SELECT /*PRG #1754*/ CASE T.CODIGO_TIPO_IMPOSTO\n"
       "         WHEN 1 THEN CASE WHEN C.CODIGO_PAIS_EMPRESA = 5860 THEN 'IVA' ELSE 'ICMS' END\n"
       "         WHEN 2 THEN 'IPI' WHEN 3 THEN 'PIS' WHEN 4 THEN 'COFINS' WHEN 11 THEN 'ISS' END TIPO_IMPOSTO, T.*\n"
       "  FROM NORVA_MAT.V_TRIBUTACAO_ENTRADA T, NORVA.CONFIG_NORVA C\n"
       " WHERE T.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA\n"
       "   AND ((:FRETE = 0 AND T.CODIGO_TIPO_IMPOSTO IN (1, 2, 3, 4, 11)) OR (:FRETE = 1 AND T.CODIGO_TIPO_IMPOSTO IN (1, 2, 3, 4)))\n"
       "   AND T.CODIGO_TIPO_TRIBUTACAO IN (1, 2, 3, 4, 5)\n"
-      " ORDER BY TIPO_IMPOSTO");
-  Q_Grid_Tributacao.CachedUpdates = true;
-  Q_Grid_Tributacao.UpdateObject = &UpdateSQL1;
-  Q_Grid_Tributacao.AfterOpen = Bind(this, &F::Q_Grid_TributacaoAfterOpen);
-  Q_Grid_Tributacao.AfterInsert = Bind(this, &F::Q_Grid_TributacaoAfterInsert);
-  Q_Grid_Tributacao.BeforePost = Bind(this, &F::Q_Grid_TributacaoBeforePost);
+      " ORDER BY TIPO_IMPOSTO",
+      .CachedUpdates = true,
+      .Update = &UpdateSQL1,
+      .AfterOpen = Bind(this, &F::Q_Grid_TributacaoAfterOpen),
+      .AfterInsert = Bind(this, &F::Q_Grid_TributacaoAfterInsert),
+      .BeforePost = Bind(this, &F::Q_Grid_TributacaoBeforePost)});
   ds_grid_tributacao.OnDataChange = [this](TDataSource&, TField* Field) { ds_grid_tributacaoDataChange(nullptr, Field); };
   UpdateSQL1.InsertSQL.SetText(
       "INSERT /*PRG #1754*/ INTO NORVA_MAT.TRIBUTACAO_ENTRADA (SEQUENCIAL_TRIBUTACAO_ENTRADA, SEQUENCIAL_NOTA_ENTRADA,\n"

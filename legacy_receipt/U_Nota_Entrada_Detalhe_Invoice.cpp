@@ -14,17 +14,19 @@
 
 void TF_Nota_Entrada_Detalhe::CriaInvoices() {
   using F = TF_Nota_Entrada_Detalhe;
-  Q_NotaEntradaInvoice.DatabaseName = "Data_Base";
-  Q_NotaEntradaInvoice.SQL.SetText(
-      "SELECT /*PRG #1754*/ NI.ID_NOTA_ENTRADA_INVOICE, NI.SEQUENCIAL_NOTA_ENTRADA, NI.ID_INVOICE, NI.VALOR,\n"
+  Declara(Q_NotaEntradaInvoice, {.Sql = "SELECT /*PRG #1754*/ NI.ID_NOTA_ENTRADA_INVOICE, NI.SEQUENCIAL_NOTA_ENTRADA, NI.ID_INVOICE, NI.VALOR,\n"
       "       I.NUMERO_INVOICE, OV.ID_ORDEM_VENDA, OV.DESCRICAO, OV.CODIGO_EMPRESA\n"
       "  FROM NORVA_MAT.NOTA_ENTRADA_INVOICE NI\n"
       "  JOIN NORVA_VEN.INVOICE I ON I.ID_INVOICE = NI.ID_INVOICE\n"
       "  JOIN NORVA_VEN.ORDEM_VENDA OV ON OV.ID_ORDEM_VENDA = I.ID_ORDEM_VENDA\n"
       " WHERE NI.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA\n"
-      " ORDER BY NI.ID_NOTA_ENTRADA_INVOICE");
-  Q_NotaEntradaInvoice.CachedUpdates = true;
-  Q_NotaEntradaInvoice.UpdateObject = &Upd_NotaEntradaInvoice;
+      " ORDER BY NI.ID_NOTA_ENTRADA_INVOICE",
+      .CachedUpdates = true,
+      .Update = &Upd_NotaEntradaInvoice,
+      .OnNewRecord = Bind(this, &F::Q_NotaEntradaInvoiceNewRecord),
+      .BeforePost = Bind(this, &F::Q_NotaEntradaInvoiceBeforePost),
+      .AfterPost = Bind(this, &F::Q_NotaEntradaInvoiceAfterPost),
+      .AfterDelete = Bind(this, &F::Q_NotaEntradaInvoiceAfterPost)});
   Upd_NotaEntradaInvoice.InsertSQL.SetText(
       "INSERT INTO NORVA_MAT.NOTA_ENTRADA_INVOICE (ID_NOTA_ENTRADA_INVOICE, SEQUENCIAL_NOTA_ENTRADA, ID_INVOICE, VALOR)\n"
       "VALUES (:ID_NOTA_ENTRADA_INVOICE, :SEQUENCIAL_NOTA_ENTRADA, :ID_INVOICE, :VALOR)");
@@ -41,15 +43,9 @@ void TF_Nota_Entrada_Detalhe::CriaInvoices() {
                                    {.Name = "ID_ORDEM_VENDA", .Type = ftFloat},
                                    {.Name = "DESCRICAO", .Type = ftString, .Size = 100},
                                    {.Name = "CODIGO_EMPRESA", .Type = ftFloat}});
-  Q_NotaEntradaInvoice.OnNewRecord = Bind(this, &F::Q_NotaEntradaInvoiceNewRecord);
-  Q_NotaEntradaInvoice.BeforePost = Bind(this, &F::Q_NotaEntradaInvoiceBeforePost);
-  Q_NotaEntradaInvoice.AfterPost = Bind(this, &F::Q_NotaEntradaInvoiceAfterPost);
-  Q_NotaEntradaInvoice.AfterDelete = Bind(this, &F::Q_NotaEntradaInvoiceAfterPost);
-  Q_Invoice.DatabaseName = "Data_Base";
-  Q_Invoice.SQL.SetText(
-      "SELECT /*PRG #1754*/ I.ID_INVOICE, I.NUMERO_INVOICE, OV.ID_ORDEM_VENDA, OV.DESCRICAO, OV.CODIGO_EMPRESA\n"
+  Declara(Q_Invoice, {.Sql = "SELECT /*PRG #1754*/ I.ID_INVOICE, I.NUMERO_INVOICE, OV.ID_ORDEM_VENDA, OV.DESCRICAO, OV.CODIGO_EMPRESA\n"
       "  FROM NORVA_VEN.INVOICE I JOIN NORVA_VEN.ORDEM_VENDA OV ON OV.ID_ORDEM_VENDA = I.ID_ORDEM_VENDA\n"
-      " WHERE I.ID_INVOICE = :ID_INVOICE");
+      " WHERE I.ID_INVOICE = :ID_INVOICE"});
 
   PanelInvoice = Add<TPanel>(this, "PanelInvoice", {.Parent = TabInvoice, .Align = alTop, .Height = 44});
   SpeedButton4 = Add<TSpeedButton>(this, "SpeedButton4", {.Parent = PanelInvoice, .Caption = "Adiciona",

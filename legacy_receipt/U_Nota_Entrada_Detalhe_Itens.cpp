@@ -8,6 +8,7 @@
 
 #include "core/call_registry.h"
 #include "core/config_routines.h"
+#include "core/rotinas_tela.h"
 #include "framework/C_DetailGrid2.h"
 #include "framework/ordena_grid.h"
 #include "platform/base/exceptions.h"
@@ -39,16 +40,16 @@ void TF_Nota_Entrada_Detalhe::CriaItens() {
       if (const auto p = sql.find(juncao); p != std::string::npos) sql.insert(p + 2, "LEFT ");
     Q_Item_Entrada.SQL.SetText(sql);
   }
-  Q_Item_Entrada.CachedUpdates = true;
-  Q_Item_Entrada.UpdateObject = &Upd_Item_Entrada;
-  Q_Item_Entrada.AfterOpen = Bind(this, &F::Q_Item_EntradaAfterOpen);
-  Q_Item_Entrada.AfterInsert = Bind(this, &F::Q_Item_EntradaAfterInsert);
-  Q_Item_Entrada.AfterEdit = Bind(this, &F::Q_Item_EntradaAfterEdit);
-  Q_Item_Entrada.BeforePost = Bind(this, &F::Q_Item_EntradaBeforePost);
-  Q_Item_Entrada.AfterPost = Bind(this, &F::Q_Item_EntradaAfterPost);
-  Q_Item_Entrada.BeforeDelete = Bind(this, &F::Q_Item_EntradaBeforeDelete);
-  Q_Item_Entrada.AfterDelete = Bind(this, &F::Q_Item_EntradaAfterDelete);
-  Q_Item_Entrada.AfterScroll = Bind(this, &F::Q_Item_EntradaAfterScroll);
+  Declara(Q_Item_Entrada, {.CachedUpdates = true,
+                           .Update = &Upd_Item_Entrada,
+                           .AfterOpen = Bind(this, &F::Q_Item_EntradaAfterOpen),
+                           .AfterInsert = Bind(this, &F::Q_Item_EntradaAfterInsert),
+                           .AfterEdit = Bind(this, &F::Q_Item_EntradaAfterEdit),
+                           .BeforePost = Bind(this, &F::Q_Item_EntradaBeforePost),
+                           .AfterPost = Bind(this, &F::Q_Item_EntradaAfterPost),
+                           .BeforeDelete = Bind(this, &F::Q_Item_EntradaBeforeDelete),
+                           .AfterDelete = Bind(this, &F::Q_Item_EntradaAfterDelete),
+                           .AfterScroll = Bind(this, &F::Q_Item_EntradaAfterScroll)});
   b_add_item->OnClick = Bind(this, &F::b_add_itemClick);
   b_modifica_item->OnClick = Bind(this, &F::b_modifica_itemClick);
   b_exclui_item->OnClick = Bind(this, &F::b_exclui_itemClick);
@@ -86,9 +87,8 @@ void TF_Nota_Entrada_Detalhe::CriaItens() {
                 {&Exclui3, "Exclui3", "Exclui", "Ctrl+Del", Bind(this, &F::b_exclui_itemClick)},
                 {&Seleciona3, "Seleciona3", "Seleciona"}});
   DBGrid1->SetPopupMenu(PopupItens);
-  Q_VerificaLoteValidade.DatabaseName = "Data_Base";
-  Q_VerificaLoteValidade.SQL.SetText("SELECT /*PRG #1754*/ 1 FROM NORVA_MAT.LOTE_VALIDADE\n"
-                                     " WHERE SEQUENCIAL_ITEM_ENTRADA = :SEQUENCIAL_ITEM_ENTRADA AND ETIQUETA_IMPRESSA = 1");
+  Declara(Q_VerificaLoteValidade, {.Sql = "SELECT /*PRG #1754*/ 1 FROM NORVA_MAT.LOTE_VALIDADE\n"
+                                     " WHERE SEQUENCIAL_ITEM_ENTRADA = :SEQUENCIAL_ITEM_ENTRADA AND ETIQUETA_IMPRESSA = 1"});
 }
 
 TF_Nota_Entrada_Detalhe_Item* TF_Nota_Entrada_Detalhe::FormItem() const {

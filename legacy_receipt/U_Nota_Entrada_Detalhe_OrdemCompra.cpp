@@ -4,6 +4,7 @@
 #include "legacy_receipt/U_Nota_Entrada_Detalhe.h"
 #include "legacy_receipt/U_Nota_Entrada_Detalhe_Ordem.h"
 
+#include "core/rotinas_tela.h"
 #include "platform/base/exceptions.h"
 #include "platform/base/format.h"
 #include "platform/base/text.h"
@@ -39,18 +40,21 @@ const char* const TF_Nota_Entrada_Detalhe_Ordem::FamiliaFornecedorSql =
 
 void TF_Nota_Entrada_Detalhe::CriaOrdensCompra() {
   using F = TF_Nota_Entrada_Detalhe;
-  Q_Ordem_Compra_Entregue.DatabaseName = "Data_Base";
-  Q_Ordem_Compra_Entregue.SQL.SetText(
-      std::string("SELECT /*PRG #1754*/ OE.SEQUENCIAL_NOTA_ENTRADA, OE.NUMERO_ORDEM_COMPRA, OE.ANO_ORDEM_COMPRA,\n"
+  Declara(Q_Ordem_Compra_Entregue, {.Sql = std::string("SELECT /*PRG #1754*/ OE.SEQUENCIAL_NOTA_ENTRADA, OE.NUMERO_ORDEM_COMPRA, OE.ANO_ORDEM_COMPRA,\n"
                   "       O.NUMERO_ORDEM, O.DATA_EMISSAO, O.CODIGO_EMPENHO, O.VALOR_TOTAL,\n"
                   "       ") + TF_Nota_Entrada_Detalhe_Ordem::PrazoPagamentoSql + " PRAZO_PAGAMENTO\n"
       "  FROM NORVA_MAT.ORDEM_COMPRA_ENTREGUE OE\n"
       "  JOIN NORVA_MAT.ORDEM_COMPRA O ON O.NUMERO_ORDEM_COMPRA = OE.NUMERO_ORDEM_COMPRA\n"
       "                               AND O.ANO_ORDEM_COMPRA = OE.ANO_ORDEM_COMPRA\n"
       " WHERE OE.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA\n"
-      " ORDER BY OE.ANO_ORDEM_COMPRA, OE.NUMERO_ORDEM_COMPRA");
-  Q_Ordem_Compra_Entregue.CachedUpdates = true;
-  Q_Ordem_Compra_Entregue.UpdateObject = &Upd_Ordem_Compra_Entregue;
+      " ORDER BY OE.ANO_ORDEM_COMPRA, OE.NUMERO_ORDEM_COMPRA",
+      .CachedUpdates = true,
+      .Update = &Upd_Ordem_Compra_Entregue,
+      .AfterOpen = Bind(this, &F::Q_Ordem_Compra_EntregueAfterOpen),
+      .AfterInsert = Bind(this, &F::Q_Ordem_Compra_EntregueAfterInsert),
+      .BeforePost = Bind(this, &F::Q_Ordem_Compra_EntregueBeforePost),
+      .AfterPost = Bind(this, &F::Q_Ordem_Compra_EntregueAfterPost),
+      .AfterDelete = Bind(this, &F::Q_Ordem_Compra_EntregueAfterDelete)});
   Upd_Ordem_Compra_Entregue.InsertSQL.SetText(
       "INSERT /*PRG #1754*/ INTO NORVA_MAT.ORDEM_COMPRA_ENTREGUE (SEQUENCIAL_NOTA_ENTRADA, ANO_ORDEM_COMPRA,\n"
       "  NUMERO_ORDEM_COMPRA) VALUES (:SEQUENCIAL_NOTA_ENTRADA, :ANO_ORDEM_COMPRA, :NUMERO_ORDEM_COMPRA)");
@@ -71,11 +75,6 @@ void TF_Nota_Entrada_Detalhe::CriaOrdensCompra() {
                                       {.Name = "CODIGO_EMPENHO", .Type = ftFloat},
                                       {.Name = "VALOR_TOTAL", .Type = ftFloat},
                                       {.Name = "PRAZO_PAGAMENTO", .Type = ftString, .Size = 40}});
-  Q_Ordem_Compra_Entregue.AfterOpen = Bind(this, &F::Q_Ordem_Compra_EntregueAfterOpen);
-  Q_Ordem_Compra_Entregue.AfterInsert = Bind(this, &F::Q_Ordem_Compra_EntregueAfterInsert);
-  Q_Ordem_Compra_Entregue.BeforePost = Bind(this, &F::Q_Ordem_Compra_EntregueBeforePost);
-  Q_Ordem_Compra_Entregue.AfterPost = Bind(this, &F::Q_Ordem_Compra_EntregueAfterPost);
-  Q_Ordem_Compra_Entregue.AfterDelete = Bind(this, &F::Q_Ordem_Compra_EntregueAfterDelete);
 
   b_add_ordem->OnClick = Bind(this, &F::b_add_ordemClick);
   b_exclui_ordem->OnClick = Bind(this, &F::b_exclui_ordemClick);

@@ -6,6 +6,7 @@
 #include "framework/C_PesquisaGlobal5.h"
 
 #include "core/config_routines.h"
+#include "core/rotinas_tela.h"
 #include "platform/base/exceptions.h"
 #include "platform/base/format.h"
 #include "platform/db/database.h"
@@ -15,8 +16,7 @@
 
 void TF_Nota_Entrada_Detalhe::CriaOrdensAnimaisAbastecimento() {
   using F = TF_Nota_Entrada_Detalhe;
-  qryOrdCompAnimais.SQL.SetText(
-      "SELECT /*PRG #1754*/ NO.ID_NOTA_ENTRADA_ORD_COMP_GADO, NO.SEQUENCIAL_NOTA_ENTRADA, NO.ID_ORDEM_COMPRA_GADO,\n"
+  Declara(qryOrdCompAnimais, {.Sql = "SELECT /*PRG #1754*/ NO.ID_NOTA_ENTRADA_ORD_COMP_GADO, NO.SEQUENCIAL_NOTA_ENTRADA, NO.ID_ORDEM_COMPRA_GADO,\n"
       "       O.VALOR_TOTAL, P.DESCRICAO PROPRIEDADE, E.NOME PECUARISTA\n"
       "  FROM NORVA_MAT.NOTA_ENTRADA_ORDEM_COMPRA_GADO NO\n"
       "  LEFT JOIN NORVA_PEC.ORDEM_COMPRA_GADO O ON O.ID_ORDEM_COMPRA_GADO = NO.ID_ORDEM_COMPRA_GADO\n"
@@ -24,9 +24,11 @@ void TF_Nota_Entrada_Detalhe::CriaOrdensAnimaisAbastecimento() {
       "  LEFT JOIN NORVA_PEC.PECUARISTA PC ON PC.CODIGO_PECUARISTA = P.CODIGO_PECUARISTA\n"
       "  LEFT JOIN NORVA_VEN.ENTIDADE E ON E.ID_ENTIDADE = PC.ID_ENTIDADE\n"
       " WHERE NO.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA\n"
-      " ORDER BY NO.ID_NOTA_ENTRADA_ORD_COMP_GADO");
-  qryOrdCompAnimais.CachedUpdates = true;
-  qryOrdCompAnimais.UpdateObject = &updOrdCompAnimais;
+      " ORDER BY NO.ID_NOTA_ENTRADA_ORD_COMP_GADO",
+      .CachedUpdates = true,
+      .Update = &updOrdCompAnimais,
+      .AfterOpen = Bind(this, &F::qryOrdCompAnimaisAfterOpen),
+      .AfterInsert = Bind(this, &F::qryOrdCompAnimaisAfterInsert)});
   updOrdCompAnimais.InsertSQL.SetText(
       "INSERT /*PRG #1754*/ INTO NORVA_MAT.NOTA_ENTRADA_ORDEM_COMPRA_GADO (ID_NOTA_ENTRADA_ORD_COMP_GADO,\n"
       "  SEQUENCIAL_NOTA_ENTRADA, ID_ORDEM_COMPRA_GADO)\n"
@@ -44,8 +46,6 @@ void TF_Nota_Entrada_Detalhe::CriaOrdensAnimaisAbastecimento() {
                                 {.Name = "VALOR_TOTAL", .Type = ftFloat},
                                 {.Name = "PROPRIEDADE", .Type = ftString, .Size = 100},
                                 {.Name = "PECUARISTA", .Type = ftString, .Size = 100}});
-  qryOrdCompAnimais.AfterInsert = Bind(this, &F::qryOrdCompAnimaisAfterInsert);
-  qryOrdCompAnimais.AfterOpen = Bind(this, &F::qryOrdCompAnimaisAfterOpen);
   b_add_ordem_animal->OnClick = Bind(this, &F::btnAdicionaOcClick);
   b_exclui_ordem_animal->OnClick = Bind(this, &F::btnExcluiOcClick);
   PopupMenu15 = Add<TPopupMenu>(this, "PopupMenu15");
@@ -65,14 +65,12 @@ void TF_Nota_Entrada_Detalhe::CriaOrdensAnimaisAbastecimento() {
                                  {.FieldName = "PECUARISTA", .Title = "Pecuarista", .Width = 200},
                                  {.FieldName = "PROPRIEDADE", .Title = "Propriedade", .Width = 200}});
 
-  Q_OrdemAbastecimento.DatabaseName = "Data_Base";
-  Q_OrdemAbastecimento.SQL.SetText(
-      "SELECT /*PRG #1754*/ A.*, V.ID_CTE_VIAGEM VIAGEM, V.DATA_EMISSAO\n"
+  Declara(Q_OrdemAbastecimento, {.Sql = "SELECT /*PRG #1754*/ A.*, V.ID_CTE_VIAGEM VIAGEM, V.DATA_EMISSAO\n"
       "  FROM NORVA_FIS.CTE_VIAGEM_ABASTECIMENTO A\n"
       "  LEFT JOIN NORVA_FIS.CTE_VIAGEM V ON V.ID_CTE_VIAGEM = A.ID_CTE_VIAGEM\n"
       " WHERE A.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA\n"
-      " ORDER BY A.CODIGO_ORDEM_ABASTECIMENTO");
-  Q_OrdemAbastecimento.AfterOpen = Bind(this, &F::Q_OrdemAbastecimentoAfterOpen);
+      " ORDER BY A.CODIGO_ORDEM_ABASTECIMENTO",
+      .AfterOpen = Bind(this, &F::Q_OrdemAbastecimentoAfterOpen)});
   b_add_abastecimento->OnClick = Bind(this, &F::btnAdicionaOrdemAbastecimentoClick);
   b_exclui_abastecimento->OnClick = Bind(this, &F::btnExcluiOrdemAbastecimentoClick);
   AddMenuItems(this, PopupAbastecimento->Items(),

@@ -4,6 +4,7 @@
 #include "legacy_receipt/U_Nota_Entrada_Detalhe_Outra_Tributacao.h"
 
 #include "core/config_routines.h"
+#include "core/rotinas_tela.h"
 #include "framework/C_DetailGrid2.h"
 #include "platform/base/exceptions.h"
 #include "platform/base/format.h"
@@ -15,8 +16,8 @@
 #include <cmath>
 
 void TF_Nota_Entrada_Detalhe::CriaOutrosImpostos() {
-  Q_Outra_Tributacao.DatabaseName = "Data_Base";
-  Q_Outra_Tributacao.SQL.SetText(
+  using F = TF_Nota_Entrada_Detalhe;
+  Declara(Q_Outra_Tributacao, {.Sql =
       "SELECT /*PRG #1754*/ T.*, I.DESCRICAO NOME_IMPOSTO, I.RETENCAO_FONTE, I.BASE_CALCULO_CUMULATIVA,\n"
       "       I.TIPO_ALIQUOTA_IMP_RETENCAO, E.DESTACADO, E.ID_TIPO_RETENCAO_IRRF, E.LIBERADO_IMPOSTO_CREDITADO,\n"
       "       R.CODIGO_RETENCAO, R.DESCRICAO DESCRICAO_CODIGO_RETENCAO\n"
@@ -27,9 +28,13 @@ void TF_Nota_Entrada_Detalhe::CriaOutrosImpostos() {
       " WHERE T.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA AND T.CODIGO_TIPO_TRIBUTACAO = 1\n"
       "   AND ((:CODIGO_PAIS = 55 AND T.CODIGO_TIPO_IMPOSTO NOT IN (1, 2, 3, 4, 11)) OR :CODIGO_PAIS <> 55\n"
       "        OR (:FRETE = 1 AND T.CODIGO_TIPO_IMPOSTO NOT IN (1, 2, 3, 4)))\n"
-      " ORDER BY T.SEQUENCIAL_TRIBUTACAO_ENTRADA");
-  Q_Outra_Tributacao.CachedUpdates = true;
-  Q_Outra_Tributacao.UpdateObject = &Upd_Outra_Tributacao;
+      " ORDER BY T.SEQUENCIAL_TRIBUTACAO_ENTRADA",
+                               .CachedUpdates = true,
+                               .Update = &Upd_Outra_Tributacao,
+                               .AfterInsert = Bind(this, &F::Q_Outra_TributacaoAfterInsert),
+                               .BeforePost = Bind(this, &F::Q_Outra_TributacaoBeforePost),
+                               .AfterPost = Bind(this, &F::Q_Outra_TributacaoAfterPost),
+                               .AfterScroll = Bind(this, &F::Q_Outra_TributacaoAfterScroll)});
   PanelOutrosImpostos = Add<TPanel>(this, "PanelOutrosImpostos", {.Parent = GrOutrosImpostos, .Align = alTop, .Height = 34});
   DBGrid5 = Add<TDBGrid>(this, "DBGrid5", {.Parent = GrOutrosImpostos, .Align = alClient, .ReadOnly = true,
                                            .DataSource = &DS_Outra_Tributacao});
@@ -69,10 +74,6 @@ namespace {
 
 void TF_Nota_Entrada_Detalhe::CriaBotoesOutrosImpostos() {
   using F = TF_Nota_Entrada_Detalhe;
-  Q_Outra_Tributacao.AfterInsert = Bind(this, &F::Q_Outra_TributacaoAfterInsert);
-  Q_Outra_Tributacao.BeforePost = Bind(this, &F::Q_Outra_TributacaoBeforePost);
-  Q_Outra_Tributacao.AfterPost = Bind(this, &F::Q_Outra_TributacaoAfterPost);
-  Q_Outra_Tributacao.AfterScroll = Bind(this, &F::Q_Outra_TributacaoAfterScroll);
   Upd_Outra_Tributacao.InsertSQL.SetText(
       "INSERT /*PRG #1754*/ INTO NORVA_MAT.TRIBUTACAO_ENTRADA (SEQUENCIAL_TRIBUTACAO_ENTRADA, SEQUENCIAL_NOTA_ENTRADA,\n"
       "  CODIGO_TIPO_IMPOSTO, CODIGO_TIPO_TRIBUTACAO, BASE_CALCULO, ALIQUOTA, IMPOSTO_CREDITADO, CODIGO_NATUREZA_OPERACAO,\n"

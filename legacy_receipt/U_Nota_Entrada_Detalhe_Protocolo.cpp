@@ -4,6 +4,7 @@
 #include "legacy_receipt/U_Nota_Entrada_Detalhe.h"
 
 #include "core/nota_entrada_antiga.h"
+#include "core/rotinas_tela.h"
 #include "framework/C_Preview.h"
 #include "platform/db/field_rows.h"
 #include "platform/ui/declare.h"
@@ -43,9 +44,7 @@ std::string SqlTitulosProtocolo(const std::string& Origem, const std::string& Fi
 
 void TF_Nota_Entrada_Detalhe::CriaProtocolo() {
   using F = TF_Nota_Entrada_Detalhe;
-  Q_Protocolo.DatabaseName = "Data_Base";
-  Q_Protocolo.SQL.SetText(
-      "SELECT /*PRG #1754*/ * FROM (\n" +
+  Declara(Q_Protocolo, {.Sql = "SELECT /*PRG #1754*/ * FROM (\n" +
       SqlTitulosProtocolo("NORVA_FIN.V_TITULO_PAGAR T",
                           "   AND T.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA\n"
                           "   AND NOT EXISTS (SELECT 1 FROM NORVA_MAT.VENCIMENTOS_NOTA V\n"
@@ -54,7 +53,7 @@ void TF_Nota_Entrada_Detalhe::CriaProtocolo() {
       SqlTitulosProtocolo("NORVA_MAT.VENCIMENTOS_NOTA VN\n"
                           "  JOIN NORVA_FIN.V_TITULO_PAGAR T ON T.SEQUENCIAL_TITULO_PAGAR = VN.SEQUENCIAL_TITULO_PAGAR",
                           "   AND VN.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA\n") +
-      ") X ORDER BY DATA_VENCIMENTO");
+      ") X ORDER BY DATA_VENCIMENTO"});
   btnProtocolo->OnClick = Bind(this, &F::btnProtocoloClick);
   Protocolo1->OnClick = Bind(this, &F::btnProtocoloClick);
 

@@ -4,6 +4,7 @@
 #include "legacy_receipt/U_Nota_Entrada_Detalhe.h"
 
 #include "core/config_routines.h"
+#include "core/rotinas_tela.h"
 #include "platform/base/exceptions.h"
 #include "platform/base/format.h"
 #include "platform/base/text.h"
@@ -23,13 +24,11 @@ void TF_Nota_Entrada_Detalhe::CriaPesquisaItens() {
                                                      .OnKeyPress = Bind(this, &F::cbCampoPesqKeyPress)});
   edtPesq = Add<TEdit>(this, "edtPesq", {.Parent = gbPesquisa, .Bounds = {112, 16, 300, 22},
                                          .OnChange = Bind(this, &F::edtPesqChange)});
-  Q_ItemNota.DatabaseName = "Data_Base";
-  Q_ItemNota.SQL.SetText(
-      "SELECT /*PRG #1754*/ I.SEQUENCIAL_ITEM_ENTRADA,\n"
+  Declara(Q_ItemNota, {.Sql = "SELECT /*PRG #1754*/ I.SEQUENCIAL_ITEM_ENTRADA,\n"
       "       NORVA_MAT.CALCULA_VALOR_UNITARIO(:SEQUENCIAL_NOTA_ENTRADA, I.CODIGO_MATERIAL, :DESCONTOS,\n"
       "                                        :TOTAL_PRODUTOS)\n"
       "       / DECODE(NVL(I.QUANTIDADE_UND, 0), 0, 1, I.QUANTIDADE_UND) VALOR_UNITARIO_CORRIGIDO\n"
-      "  FROM NORVA_MAT.ITEM_ENTRADA I WHERE I.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA");
+      "  FROM NORVA_MAT.ITEM_ENTRADA I WHERE I.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA"});
 }
 
 void TF_Nota_Entrada_Detalhe::verificaDivergenciaRateioItem() {

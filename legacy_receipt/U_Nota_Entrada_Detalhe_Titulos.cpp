@@ -6,6 +6,7 @@
 #include "core/call_registry.h"
 #include "core/config_routines.h"
 #include "core/nota_entrada_antiga.h"
+#include "core/rotinas_tela.h"
 #include "core/session_routines.h"
 #include "core/titulo_pagar_nota.h"
 #include "platform/base/format.h"
@@ -55,16 +56,13 @@ const char* const kExcluirTitulos =
 
 void TF_Nota_Entrada_Detalhe::CriaTitulos() {
   using F = TF_Nota_Entrada_Detalhe;
-  for (TQuery* q : {&Q_Empenho, &Q_VerificaTransportadora, &Q_GeraTituloPagar, &Q_TaxaDescontoContratual,
-                    &SP_ComplementoTitulo, &Q_ExcluirTitulos})
-    q->DatabaseName = "Data_Base";
-  Q_TituloPagar.SQL.SetText(kTitulosNota);
-  Q_TituloPagar.CachedUpdates = true;
-  Q_TituloPagar.UpdateObject = &Upd_Titulo_Pagar;
-  Q_TituloPagar.AfterOpen = Bind(this, &F::Q_TituloPagarAfterOpen);
-  Q_TituloPagar.AfterInsert = Bind(this, &F::Q_TituloPagarAfterInsert);
-  Q_TituloPagar.BeforePost = Bind(this, &F::Q_TituloPagarBeforePost);
-  Q_TituloPagar.AfterScroll = Bind(this, &F::Q_TituloPagarAfterScroll);
+  Declara(Q_TituloPagar, {.Sql = kTitulosNota,
+      .CachedUpdates = true,
+      .Update = &Upd_Titulo_Pagar,
+      .AfterOpen = Bind(this, &F::Q_TituloPagarAfterOpen),
+      .AfterInsert = Bind(this, &F::Q_TituloPagarAfterInsert),
+      .BeforePost = Bind(this, &F::Q_TituloPagarBeforePost),
+      .AfterScroll = Bind(this, &F::Q_TituloPagarAfterScroll)});
   Upd_Titulo_Pagar.InsertSQL.SetText(
       "INSERT /*PRG #1754*/ INTO NORVA_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, CODIGO_FORNECEDOR, DATA_EMISSAO,\n"
       "  DATA_VENCIMENTO_ORIGINAL, DATA_VENCIMENTO, VALOR, NUMERO_TITULO, MULTA, MORA_DIARIA, DESCONTO, DATA_DESCONTO,\n"
@@ -88,10 +86,9 @@ void TF_Nota_Entrada_Detalhe::CriaTitulos() {
       " WHERE SEQUENCIAL_TITULO_PAGAR = :OLD_SEQUENCIAL_TITULO_PAGAR");
   Upd_Titulo_Pagar.DeleteSQL.SetText(
       "DELETE /*PRG #1754*/ FROM NORVA_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = :OLD_SEQUENCIAL_TITULO_PAGAR");
-  Q_Empenho.SQL.SetText("SELECT /*PRG #1754*/ CODIGO_EMPENHO FROM NORVA_MAT.FORNECEDOR\n"
-                        " WHERE CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR");
-  Q_VerificaTransportadora.SQL.SetText(
-      "SELECT /*PRG #1754*/\n"
+  Declara(Q_Empenho, {.Sql = "SELECT /*PRG #1754*/ CODIGO_EMPENHO FROM NORVA_MAT.FORNECEDOR\n"
+                        " WHERE CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR"});
+  Declara(Q_VerificaTransportadora, {.Sql = "SELECT /*PRG #1754*/\n"
       "       CASE WHEN NVL(C.FRETE, 0) = 1 AND NVL(T.ID_TRANSP_PARAMETROS_REGRAS, 0) > 0\n"
       "             AND NVL(CN.UTILIZA_FECHAMENTO_FIN_FRETE, 0) = 1 THEN 1 ELSE 0 END GERA_TITULO_FRETE_AUTO,\n"
       "       P.NUMERO, P.PERCENTUAL, P.DIAS_VENCIMENTO, NVL(T.CRITERIO_APROVACAO_PARCELAS, 'T') CRITERIO_APROVACAO_PARCELAS,\n"
@@ -104,9 +101,8 @@ void TF_Nota_Entrada_Detalhe::CriaTitulos() {
       "  LEFT JOIN NORVA_VEN.TRANSP_PARAMETROS_PARCELAS P ON P.ID_TRANSP_PARAMETROS_REGRAS = T.ID_TRANSP_PARAMETROS_REGRAS\n"
       "  CROSS JOIN NORVA.CONFIG_NORVA CN\n"
       " WHERE N.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA\n"
-      " ORDER BY P.NUMERO");
-  Q_GeraTituloPagar.SQL.SetText(
-      "BEGIN\n"
+      " ORDER BY P.NUMERO"});
+  Declara(Q_GeraTituloPagar, {.Sql = "BEGIN\n"
       " INSERT /*PRG #1754*/ INTO NORVA_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, CODIGO_FORNECEDOR, DATA_EMISSAO,\n"
       "   DATA_VENCIMENTO_ORIGINAL, DATA_VENCIMENTO, VALOR, NUMERO_TITULO, MULTA, MORA_DIARIA, DESCONTO, VALOR_PAGO,\n"
       "   SEQUENCIAL_ESPECIE_TITULO, ORIGEM, ABATIMENTO, DESPESAS, CODIGO_EMPRESA, CODIGO_EMPRESA_LOCAL, CODIGO_INDICE,\n"
@@ -117,18 +113,16 @@ void TF_Nota_Entrada_Detalhe::CriaTitulos() {
       "     WHERE PM.CODIGO_EMPRESA = :CODIGO_EMPRESA),\n"
       "   'M', 0, 0, :CODIGO_EMPRESA, :CODIGO_EMPRESA_LOCAL, N.CODIGO_INDICE, '.', 0, 0, 0, :SEQUENCIAL_NOTA_ENTRADA\n"
       "   FROM NORVA_MAT.NOTA_ENTRADA N WHERE N.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA;\n"
-      "END;");
-  Q_TaxaDescontoContratual.SQL.SetText(
-      "SELECT /*PRG #1754*/ MAX(NVL(IP.DESCONTO_CONTRATUAL, 0)) DESCONTO_CONTRATUAL\n"
+      "END;"});
+  Declara(Q_TaxaDescontoContratual, {.Sql = "SELECT /*PRG #1754*/ MAX(NVL(IP.DESCONTO_CONTRATUAL, 0)) DESCONTO_CONTRATUAL\n"
       "  FROM NORVA_VEN.BOLETIM_OCORRENCIA_DEV B\n"
       "  JOIN NORVA_VEN.BOLETIM_OCORRENCIA_DEV_ITEM BI ON BI.ID_BOLETIM_OCORRENCIA_DEV = B.ID_BOLETIM_OCORRENCIA_DEV\n"
       "  JOIN NORVA_VEN.ITEM_PEDIDO IP ON IP.SEQUENCIAL_ITEM_PEDIDO = BI.SEQUENCIAL_ITEM_PEDIDO\n"
       " WHERE B.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA\n"
-      "HAVING COUNT(*) > 0");
-  SP_ComplementoTitulo.SQL.SetText(
-      "SELECT /*PRG #1754*/ NORVA_FIN.COMPLEMENTO_TITULO(:P_SEQUENCIAL_NOTA_ENTRADA, :P_COMPLEMENTO_TITULO,\n"
-      "       :P_NUMERO_COMPLEMENTO) P_COMPLEMENTO_TITULO_NUMERO FROM DUAL");
-  Q_ExcluirTitulos.SQL.SetText(kExcluirTitulos);
+      "HAVING COUNT(*) > 0"});
+  Declara(SP_ComplementoTitulo, {.Sql = "SELECT /*PRG #1754*/ NORVA_FIN.COMPLEMENTO_TITULO(:P_SEQUENCIAL_NOTA_ENTRADA, :P_COMPLEMENTO_TITULO,\n"
+      "       :P_NUMERO_COMPLEMENTO) P_COMPLEMENTO_TITULO_NUMERO FROM DUAL"});
+  Declara(Q_ExcluirTitulos, {.Sql = kExcluirTitulos});
 
   // The group takes the frame's buttons and grid.
   GrTitulo = Add<TGroupBox>(this, "GrTitulo", {.Parent = TabSheetCusto, .Align = alTop, .Height = 220,

@@ -7,6 +7,7 @@
 
 #include "core/config_routines.h"
 #include "core/module_query.h"
+#include "core/rotinas_tela.h"
 #include "platform/base/exceptions.h"
 #include "platform/base/format.h"
 #include "platform/base/text.h"
@@ -58,15 +59,14 @@ void TF_Nota_Entrada_Detalhe::CriaWorkflow(TDataSource* DS) {
   DBMemoWorkflowJustificativa = Add<TDBMemo>(this, "DBMemoWorkflowJustificativa",
                                              {.Parent = pnlWorkflow, .Bounds = {332, 20, 400, 36}, .ReadOnly = true,
                                               .DataSource = &dsWorkflow, .DataField = "JUSTIFICATIVA"});
-  qryWorkflow.DatabaseName = "Data_Base";
   // The latest request decides.
-  qryWorkflow.SQL.SetText("SELECT /*PRG #1754*/ W.DATA, W.USUARIO,\n"
+  Declara(qryWorkflow, {.Sql = "SELECT /*PRG #1754*/ W.DATA, W.USUARIO,\n"
                           "       CASE W.SITUACAO WHEN 'R' THEN 'Reprovado' WHEN 'A' THEN 'Aprovado'\n"
                           "                       WHEN 'V' THEN 'Vistado' ELSE 'Pendente' END SITUACAO,\n"
                           "       W.JUSTIFICATIVA\n"
                           "  FROM NORVA_MAT.APROVACAO_DIVERGENCIA_WORKFLOW W\n"
                           " WHERE W.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA\n"
-                          " ORDER BY W.DATA DESC, W.ID_APROVACAO_DIVERG_WORKFLOW DESC");
+                          " ORDER BY W.DATA DESC, W.ID_APROVACAO_DIVERG_WORKFLOW DESC"});
 }
 
 void TF_Nota_Entrada_Detalhe::verificaAdvertenciaObrigatoria() {

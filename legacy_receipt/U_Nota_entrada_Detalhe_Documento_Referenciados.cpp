@@ -5,6 +5,7 @@
 #include "framework/C_PesquisaGlobal2.h"
 
 #include "core/config_routines.h"
+#include "core/rotinas_tela.h"
 #include "core/session_routines.h"
 #include "platform/base/exceptions.h"
 #include "platform/base/format.h"
@@ -42,16 +43,12 @@ TF_Nota_entrada_Detalhe_Documento_Referenciados::TF_Nota_entrada_Detalhe_Documen
   SetWidth(640);
   SetHeight(330);
 
-  Q_modeloDocumentoFiscal.DatabaseName = "Data_Base";
-  Q_modeloDocumentoFiscal.SQL.SetText(
-      "SELECT /*PRG #1754*/ 1 MODELO_DOCUMENTO_FISCAL, '1B - Nota Fiscal Avulsa' DESCRICAO_DOCUMENTO_FISCAL FROM DUAL\n"
+  Declara(Q_modeloDocumentoFiscal, {.Sql = "SELECT /*PRG #1754*/ 1 MODELO_DOCUMENTO_FISCAL, '1B - Nota Fiscal Avulsa' DESCRICAO_DOCUMENTO_FISCAL FROM DUAL\n"
       "UNION ALL SELECT 4, '04 - Nota Fiscal de Produtor' FROM DUAL\n"
       "UNION ALL SELECT 5, '55 - Nota Fiscal Eletrônica' FROM DUAL\n"
       "UNION ALL SELECT 6, '01 - Nota Fiscal Modelo 1' FROM DUAL\n"
-      "UNION ALL SELECT 7, 'GTA - Guia Trânsito Animal' FROM DUAL");
-  Q_BuscaNota.DatabaseName = "Data_Base";
-  Q_BuscaNota.SQL.SetText(
-      "SELECT /*PRG #1754*/ X.* FROM (\n"
+      "UNION ALL SELECT 7, 'GTA - Guia Trânsito Animal' FROM DUAL"});
+  Declara(Q_BuscaNota, {.Sql = "SELECT /*PRG #1754*/ X.* FROM (\n"
       "  SELECT N.NOTA_ENTRADA \"Número Documento\", N.SERIE \"Série\", N.ESPECIE \"Espécie\",\n"
       "         C.RAZAO_SOCIAL \"Fornecedor/Cliente\", N.SEQUENCIAL_NOTA_ENTRADA \"Sequencial\"\n"
       "    FROM NORVA_MAT.NOTA_ENTRADA N JOIN NORVA_FIN.CLIENTE C ON C.CODIGO_CLIENTE = N.CODIGO_CLIENTE\n"
@@ -64,7 +61,7 @@ TF_Nota_entrada_Detalhe_Documento_Referenciados::TF_Nota_entrada_Detalhe_Documen
       " WHERE NVL(N.SITUACAO, 'X') NOT IN ('R', 'C') AND N.SEQUENCIAL_NOTA_ENTRADA <> :SEQUENCIAL_NOTA_ENTRADA\n"
       "   AND N.SEQUENCIAL_NOTA_ENTRADA NOT IN (SELECT NVL(D.NOTA_ENTRADA_RELACIONADA, -1)\n"
       "                                           FROM NORVA_MAT.NOTA_ENTRADA_DOCUMENTOS D\n"
-      "                                          WHERE D.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA)");
+      "                                          WHERE D.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA)"});
 
   TDataSource* ds = &detalhe_->ds_DocumentosRelacionados;
   // Rows of 28 pixels: caption on the left, then the edit, its lookup and what it shows.

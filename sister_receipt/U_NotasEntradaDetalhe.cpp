@@ -54,8 +54,8 @@ TF_NotasEntradaDetalhe::TF_NotasEntradaDetalhe(TComponent* AOwner, TDataSource* 
 
   DeclaraDados();
   CriaCabecalho();
-  PageControl1 = Add<TPageControl>(this, "PageControl1", {.Align = alClient});
-  PageControl1->OnChange = Bind(this, &F::PageControl1Change);
+  PageControl1 =
+      Add<TPageControl>(this, "PageControl1", {.Align = alClient, .OnChange = Bind(this, &F::PageControl1Change)});
   const std::pair<TTabSheet**, std::pair<const char*, const char*>> abas[] = {
       {&TabSheet1, {"TabSheet1", "Dados"}},      {&TabSheet2, {"TabSheet2", "Itens"}},
       {&TabSheet10, {"TabSheet10", "Itens"}},    {&TabSheet7, {"TabSheet7", "Itens"}},

@@ -56,10 +56,8 @@ constexpr const char* kDief =
 
 // The rate difference group on the ICMS tab and the split on the tab "DIFAL".
 void TF_NotasEntradaDetalheItem::DeclaraDifal(TDataSource* ds) {
-  Q_BaseCreditoCFOP.DatabaseName = "Data_Base";
-  Q_BaseCreditoCFOP.SQL.SetText(kBaseCreditoCfop);
-  qryDief.DatabaseName = "Data_Base";
-  qryDief.SQL.SetText(kDief);
+  Declara(Q_BaseCreditoCFOP, {.Sql = kBaseCreditoCfop});
+  Declara(qryDief, {.Sql = kDief});
 
   const auto Rotulo = [&](TWinControl* pai, const char* nome, TBounds b, const char* titulo) {
     return Add<TLabel>(this, nome, {.Parent = pai, .Bounds = b, .Caption = titulo});

@@ -86,29 +86,34 @@ void TF_NotasEntradaDetalhe::DeclaraDados() {
                   " ORDER BY T.CODIGO_TIPO_TRIBUTACAO",
            .CachedUpdates = true,
            .Update = &UPD_grid_Tributacao,
-           .AfterOpen = [](TDataSet& d) {
-             for (const char* campo : {"BASE_CALCULO", "IMPOSTO_CREDITADO"})
-               if (TField* f = d.FindField(campo)) f->DisplayFormat = "#,###,###,##0.00";
-             for (const char* campo : {"ALIQUOTA", "ALIQUOTA_ICMS_CORRESP"})
-               if (TField* f = d.FindField(campo)) f->DisplayFormat = "##,###,##0.0000";
-           }});
-  Declara(Q_Outra_Tributacao,
-          {.Sql = "SELECT /*PRG #6774*/ T.*, I.DESCRICAO NOME_IMPOSTO, I.RETENCAO_FONTE, I.TIPO_ALIQUOTA_IMP_RETENCAO,\n"
-                  "       E.DESTACADO, E.ID_TIPO_RETENCAO_IRRF, R.CODIGO_RETENCAO,\n"
-                  "       R.DESCRICAO DESCRICAO_CODIGO_RETENCAO\n"
-                  "  FROM NORVA_MAT.V_TRIBUTACAO_ENTRADA T\n"
-                  "  JOIN NORVA_MAT.TRIBUTACAO_ENTRADA E ON E.SEQUENCIAL_TRIBUTACAO_ENTRADA = "
-                  "T.SEQUENCIAL_TRIBUTACAO_ENTRADA\n"
-                  "  LEFT JOIN NORVA_FIS.TIPO_IMPOSTO I ON I.CODIGO_TIPO_IMPOSTO = T.CODIGO_TIPO_IMPOSTO\n"
-                  "  LEFT JOIN NORVA_FIS.TIPO_RETENCAO_IRRF R ON R.ID_TIPO_RETENCAO_IRRF = E.ID_TIPO_RETENCAO_IRRF\n"
-                  " WHERE T.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA AND T.CODIGO_TIPO_TRIBUTACAO = 1\n"
-                  "   AND (NVL(:CODIGO_PAIS, 0) <> 55\n"
-                  "        OR T.CODIGO_TIPO_IMPOSTO NOT IN (1, 2, 3, 4, 11)\n"
-                  "        OR (:FRETE = 1 AND T.CODIGO_TIPO_IMPOSTO NOT IN (1, 2, 3, 4)))\n"
-                  " ORDER BY T.SEQUENCIAL_TRIBUTACAO_ENTRADA",
-           .CachedUpdates = true,
-           .Update = &Upd_Outra_Tributacao,
-           .AfterOpen = Bind(this, &TF_NotasEntradaDetalhe::Q_Outra_TributacaoAfterOpen)});
+           .AfterOpen =
+               [](TDataSet& d) {
+                 for (const char* campo : {"BASE_CALCULO", "IMPOSTO_CREDITADO"})
+                   if (TField* f = d.FindField(campo)) f->DisplayFormat = "#,###,###,##0.00";
+                 for (const char* campo : {"ALIQUOTA", "ALIQUOTA_ICMS_CORRESP"})
+                   if (TField* f = d.FindField(campo)) f->DisplayFormat = "##,###,##0.0000";
+               },
+           .BeforePost = Bind(this, &TF_NotasEntradaDetalhe::Q_Grid_TributacaoBeforePost)});
+  Declara(
+      Q_Outra_Tributacao,
+      {.Sql = "SELECT /*PRG #6774*/ T.*, I.DESCRICAO NOME_IMPOSTO, I.RETENCAO_FONTE, I.TIPO_ALIQUOTA_IMP_RETENCAO,\n"
+              "       E.DESTACADO, E.ID_TIPO_RETENCAO_IRRF, R.CODIGO_RETENCAO,\n"
+              "       R.DESCRICAO DESCRICAO_CODIGO_RETENCAO\n"
+              "  FROM NORVA_MAT.V_TRIBUTACAO_ENTRADA T\n"
+              "  JOIN NORVA_MAT.TRIBUTACAO_ENTRADA E ON E.SEQUENCIAL_TRIBUTACAO_ENTRADA = "
+              "T.SEQUENCIAL_TRIBUTACAO_ENTRADA\n"
+              "  LEFT JOIN NORVA_FIS.TIPO_IMPOSTO I ON I.CODIGO_TIPO_IMPOSTO = T.CODIGO_TIPO_IMPOSTO\n"
+              "  LEFT JOIN NORVA_FIS.TIPO_RETENCAO_IRRF R ON R.ID_TIPO_RETENCAO_IRRF = E.ID_TIPO_RETENCAO_IRRF\n"
+              " WHERE T.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA AND T.CODIGO_TIPO_TRIBUTACAO = 1\n"
+              "   AND (NVL(:CODIGO_PAIS, 0) <> 55\n"
+              "        OR T.CODIGO_TIPO_IMPOSTO NOT IN (1, 2, 3, 4, 11)\n"
+              "        OR (:FRETE = 1 AND T.CODIGO_TIPO_IMPOSTO NOT IN (1, 2, 3, 4)))\n"
+              " ORDER BY T.SEQUENCIAL_TRIBUTACAO_ENTRADA",
+       .CachedUpdates = true,
+       .Update = &Upd_Outra_Tributacao,
+       .AfterOpen = Bind(this, &TF_NotasEntradaDetalhe::Q_Outra_TributacaoAfterOpen),
+       .AfterInsert = Bind(this, &TF_NotasEntradaDetalhe::Q_Outra_TributacaoAfterInsert),
+       .BeforePost = Bind(this, &TF_NotasEntradaDetalhe::Q_Outra_TributacaoBeforePost)});
   DeclaraImpostos();
   // The notes whose freight this freight note carries; the link keeps the two keys.
   Upd_Frete_Nota.ModifySQL.SetText(

@@ -14,11 +14,9 @@
 #include "platform/ui/dialogs.h"
 
 void TF_NotasEntradaDetalhe::DeclaraImpostos() {
-  using F = TF_NotasEntradaDetalhe;
   UPD_grid_Tributacao.ModifySQL.SetText(
       "UPDATE /*PRG #6774*/ NORVA_MAT.TRIBUTACAO_ENTRADA SET OBSERVACOES = :OBSERVACOES\n"
       " WHERE SEQUENCIAL_TRIBUTACAO_ENTRADA = :OLD_SEQUENCIAL_TRIBUTACAO_ENTRADA");
-  Q_Grid_Tributacao.BeforePost = Bind(this, &F::Q_Grid_TributacaoBeforePost);
   Upd_Outra_Tributacao.InsertSQL.SetText(
       "INSERT /*PRG #6774*/ INTO NORVA_MAT.TRIBUTACAO_ENTRADA (SEQUENCIAL_TRIBUTACAO_ENTRADA, SEQUENCIAL_NOTA_ENTRADA,\n"
       "  CODIGO_TIPO_IMPOSTO, CODIGO_TIPO_TRIBUTACAO, BASE_CALCULO, ALIQUOTA, IMPOSTO_CREDITADO,\n"
@@ -34,8 +32,6 @@ void TF_NotasEntradaDetalhe::DeclaraImpostos() {
   Upd_Outra_Tributacao.DeleteSQL.SetText(
       "DELETE /*PRG #6774*/ FROM NORVA_MAT.TRIBUTACAO_ENTRADA\n"
       " WHERE SEQUENCIAL_TRIBUTACAO_ENTRADA = :OLD_SEQUENCIAL_TRIBUTACAO_ENTRADA");
-  Q_Outra_Tributacao.AfterInsert = Bind(this, &F::Q_Outra_TributacaoAfterInsert);
-  Q_Outra_Tributacao.BeforePost = Bind(this, &F::Q_Outra_TributacaoBeforePost);
 }
 
 // 1. A summary line opens only when there is one; the tab is refreshed in every case.

@@ -21,14 +21,17 @@ TF_NotasEntradaFrete::TF_NotasEntradaFrete(TComponent* AOwner, TDataSource* ds) 
   Novo1->SetVisible(false);
   Label1 = Add<TLabel>(this, "Label1", {.Bounds = {8, 8, 100, 16}, .Caption = "Fornecedor"});
   DBEdit1 = Add<TDBEdit>(this, "DBEdit1",
-                         {.Bounds = {8, 24, 80, 23}, .DataSource = ds, .DataField = "CODIGO_FORNECEDOR"});
-  b_fornecedor = Add<TSpeedButton>(this, "b_fornecedor", {.Bounds = {90, 24, 23, 23}, .Caption = "..."});
+                         {.Bounds = {8, 24, 80, 23},
+                          .DataSource = ds,
+                          .DataField = "CODIGO_FORNECEDOR",
+                          .OnExit = Bind(this, &F::DBEdit1Exit),
+                          .OnKeyDown = Bind(this, &F::DBEdit1KeyDown)});
+  b_fornecedor =
+      Add<TSpeedButton>(this, "b_fornecedor",
+                        {.Bounds = {90, 24, 23, 23}, .Caption = "...", .OnClick = Bind(this, &F::b_fornecedorClick)});
   DBText1 = Add<TDBText>(this, "DBText1", {.Bounds = {118, 28, 380, 17}, .DataSource = ds, .DataField = "RAZAO_SOCIAL"});
   Label2 = Add<TLabel>(this, "Label2", {.Bounds = {8, 54, 100, 16}, .Caption = "Nota Entrada"});
   DBEdit2 = Add<TDBEdit>(this, "DBEdit2", {.Bounds = {8, 70, 110, 23}, .DataSource = ds, .DataField = "NOTA_ENTRADA"});
-  DBEdit1->OnExit = Bind(this, &F::DBEdit1Exit);
-  DBEdit1->OnKeyDown = Bind(this, &F::DBEdit1KeyDown);
-  b_fornecedor->OnClick = Bind(this, &F::b_fornecedorClick);
   FirstTabField = DBEdit1;
 }
 

@@ -2,7 +2,7 @@
 // answering as the demo's server does (company 1's rows as the demo leaves them, its delimiter
 // "|"): the typed notes 86501, 86502 and 86503 sent and authorised, then 86503 cancelled.
 #include "edoc/U_eDoc.h"
-#include "edoc/testing/document_server_stub.h"
+#include "edoc/tests/demo_servidor_edoc.h"
 
 #include "core/call_registry.h"
 #include "core/rotinas_tela.h"
@@ -21,19 +21,10 @@ namespace {
 
 Variant N(double v) { return Variant(v); }
 
-class DemoNFeTest : public testing::Test {
+class DemoNFeTest : public testing::Test, protected TDemoServidorEDoc {
 protected:
   DemoNFeTest() {
-    const std::string demo = "bash '" RECV_SOURCE_DIR "/server/server' demo '" + server.conninfo() + "' >/dev/null";
-    if (std::system(demo.c_str()) != 0) ADD_FAILURE() << "the demo rows did not load";
-    dataBase.Params.SetValue("SERVER NAME", server.conninfo());
-    dataBase.Open();
-    stub.Start();
-    stub.DefineVencimentoCertificado("15/12/2099 23:59:59");
     stub.AutorizaLotes(true);
-    // Only the port moves: the stub listens where the test's free port is.
-    Executa("UPDATE NORVA_NFE.PARAMETROS SET EDOC_HOST = '127.0.0.1', EDOC_PORTA = :PORTA WHERE CODIGO_EMPRESA = 1",
-            {{"PORTA", N(stub.Porta())}});
     RegistraEntrada("TF_eDocCancelamento", [&](const TArgumentosChamada&) -> TForm* {
       form->dadosCancelamento("Nota emitida com valor incorreto", "Erro de faturamento", 0, 0, 0, true);
       return nullptr;
@@ -70,10 +61,7 @@ protected:
   }
 
   std::vector<TLinhaLog> linhas;
-  recv::testing::TestDatabase server;
-  TDatabase dataBase{"Data_Base"};
   recv::testing::ScriptedDriver ui;
-  TDocumentServerStub stub;
   ComponentPtr<TF_eDoc> form;
 };
 

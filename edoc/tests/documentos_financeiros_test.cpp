@@ -17,7 +17,7 @@
 #include "platform/report/testing/report_capture.h"
 #include "platform/ui/testing/scripted_driver.h"
 #include "tests/support/test_database.h"
-#include "edoc/testing/document_server_stub.h"
+#include "edoc/tests/demo_servidor_edoc.h"
 #include "edoc/tests/boleto_teste.h"
 
 #include <gtest/gtest.h>
@@ -36,18 +36,9 @@ const std::string kPng("\x89\x50\x4e\x47\x0d\x0a\x1a\x0a\x00\x00\x00\x0d\x49\x48
                        "\x00\x00\x02\xa4\x01\x01\xe3\x4c\xa7\x2d\x00\x00\x00\x00\x49\x45\x4e\x44\xae\x42\x60\x82",
                        69);
 
-class DocumentosFinanceirosTest : public testing::Test {
+class DocumentosFinanceirosTest : public testing::Test, protected TDemoServidorEDoc {
 protected:
   DocumentosFinanceirosTest() {
-    const std::string demo = "bash '" RECV_SOURCE_DIR "/server/server' demo '" + server.conninfo() + "' >/dev/null";
-    if (std::system(demo.c_str()) != 0) ADD_FAILURE() << "the demo rows did not load";
-    dataBase.Params.SetValue("SERVER NAME", server.conninfo());
-    dataBase.Open();
-    // The document server answers the manager's certificate check.
-    stub.Start();
-    stub.DefineVencimentoCertificado("15/12/2099 23:59:59");
-    Executa("UPDATE NORVA_NFE.PARAMETROS SET EDOC_HOST = '127.0.0.1', EDOC_PORTA = :PORTA WHERE CODIGO_EMPRESA = 1",
-            {{"PORTA", N(stub.Porta())}});
     TextoDadosBoletoEDoc = kTextoLinhas;
     RegistraEntrada("TF_eDocImpressaoBoleto",
                     [this](const TArgumentosChamada& a) -> TForm* { return new TBoletoTeste(a.Owner, registro); });
@@ -82,9 +73,6 @@ protected:
   }
 
   TRegistroBoleto registro;
-  recv::testing::TestDatabase server;
-  TDocumentServerStub stub;
-  TDatabase dataBase{"Data_Base"};
   recv::testing::ScriptedDriver ui;
   TReportCapture captura;
   ComponentPtr<TF_eDoc> form;

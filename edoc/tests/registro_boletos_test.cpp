@@ -2,7 +2,7 @@
 // banking subsystem as the modules register it, against its stub of the registration service
 // on 127.0.0.1: the bank's number issued, the title registered, fetched and printed.
 #include "edoc/U_eDoc.h"
-#include "edoc/testing/document_server_stub.h"
+#include "edoc/tests/demo_servidor_edoc.h"
 
 #include "banking/U_PlugBoleto.h"
 #include "banking/entradas_banking.h"
@@ -25,19 +25,9 @@
 
 namespace {
 
-Variant N(double v) { return Variant(v); }
-
-class RegistroBoletosTest : public testing::Test {
+class RegistroBoletosTest : public testing::Test, protected TDemoServidorEDoc {
 protected:
   RegistroBoletosTest() {
-    const std::string demo = "bash '" RECV_SOURCE_DIR "/server/server' demo '" + server.conninfo() + "' >/dev/null";
-    if (std::system(demo.c_str()) != 0) ADD_FAILURE() << "the demo rows did not load";
-    dataBase.Params.SetValue("SERVER NAME", server.conninfo());
-    dataBase.Open();
-    stub.Start();
-    stub.DefineVencimentoCertificado("15/12/2099 23:59:59");
-    Executa("UPDATE NORVA_NFE.PARAMETROS SET EDOC_HOST = '127.0.0.1', EDOC_PORTA = :PORTA WHERE CODIGO_EMPRESA = 1",
-            {{"PORTA", N(stub.Porta())}});
     // The printer takes the merged slips.
     WriteFile(pasta.Path() / "lp", "#!/bin/sh\necho \"$@\" >> '" + (pasta.Path() / "lp.log").string() + "'\n");
     std::filesystem::permissions(pasta.Path() / "lp", std::filesystem::perms::owner_all);
@@ -57,10 +47,7 @@ protected:
     return false;
   }
 
-  recv::testing::TestDatabase server;
-  TDatabase dataBase{"Data_Base"};
   recv::testing::ScriptedDriver ui;
-  TDocumentServerStub stub;
   TServicoBoletos servico;
   TTestFolder pasta;
   TScopedEnv caminho{"PATH", pasta.Path().string() + ":/usr/bin:/bin"};

@@ -26,8 +26,7 @@ long Unidade(std::string_view texto, std::size_t pos) {
 }
 
 // U+00C0..U+00FF as US-ASCII, by their base letter.
-constexpr std::string_view LetrasLatinas =
-    "AAAAAAACEEEEIIIIDNOOOOO?OUUUUY?saaaaaaaceeeeiiiidnooooo?ouuuuy?y";
+constexpr std::string_view LetrasLatinas = "AAAAAAACEEEEIIIIDNOOOOO?OUUUUY?saaaaaaaceeeeiiiidnooooo?ouuuuy?y";
 
 }  // namespace
 

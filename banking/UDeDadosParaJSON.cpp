@@ -118,9 +118,12 @@ std::optional<nlohmann::ordered_json> TDeDadosParaJSON::Valor(const TDataSet& Da
   if (!f) {
     switch (tipoDoCampoJSON_) {
       case tpString: return "";
-      case tpNumeric: case tpInteger: case tpMoney: return 0;
+      case tpNumeric:
+      case tpInteger:
+      case tpMoney: return 0;
       case tpBoolean: return false;
-      case tpDate: case tpDateTime: return nullptr;
+      case tpDate:
+      case tpDateTime: return nullptr;
     }
     return std::nullopt;
   }

@@ -11,19 +11,19 @@
 
 #include "core/config_routines.h"
 #include "core/control_routines.h"
-#include "platform/base/text.h"
-#include "platform/db/data_source.h"
-#include "platform/db/query.h"
+#include "core/rotinas_tela.h"
 #include "framework/C_PesquisaGlobal5.h"
 #include "framework/ordena_grid.h"
-#include "platform/ui/application.h"
 #include "platform/base/exceptions.h"
 #include "platform/base/format.h"
+#include "platform/base/text.h"
+#include "platform/db/data_source.h"
 #include "platform/db/database.h"
-#include "platform/ui/message_box.h"
 #include "platform/db/field_rows.h"
+#include "platform/db/query.h"
+#include "platform/ui/application.h"
 #include "platform/ui/declare.h"
-#include "core/rotinas_tela.h"
+#include "platform/ui/message_box.h"
 
 TF_Banco_Detalhe::TF_Banco_Detalhe(TComponent* AOwner, TDataSource* DS_Banco)
     : TF_DetailGrid2(AOwner), DS_Banco(DS_Banco) {
@@ -33,18 +33,27 @@ TF_Banco_Detalhe::TF_Banco_Detalhe(TComponent* AOwner, TDataSource* DS_Banco)
   SetBounds(0, 0, 640, 560);
   Panel1 = Add<TPanel>(this, "Panel1", {.Align = alTop, .Height = 90});
   Add<TLabel>(this, "Label1", {.Parent = Panel1, .Bounds = {8, 10, 80, 16}, .Caption = "Banco"});
-  DBEdit1 = Add<TDBEdit>(this, "DBEdit1", {.Parent = Panel1, .Bounds = {90, 6, 60, 22}, .DataSource = DS_Banco,
-                                           .DataField = "CODIGO_BANCO", .OnExit = Bind(this, &F::DBEdit1Exit)});
+  DBEdit1 = Add<TDBEdit>(this, "DBEdit1",
+                         {.Parent = Panel1,
+                          .Bounds = {90, 6, 60, 22},
+                          .DataSource = DS_Banco,
+                          .DataField = "CODIGO_BANCO",
+                          .OnExit = Bind(this, &F::DBEdit1Exit)});
   DBCheckBox1 = Add<TDBCheckBox>(this, "DBCheckBox1",
-                                 {.Parent = Panel1, .Bounds = {170, 8, 200, 20}, .Caption = "Banco Correspondente",
-                                  .DataSource = DS_Banco, .DataField = "BANCO_CORRESPONDENTE", .ValueChecked = "1",
+                                 {.Parent = Panel1,
+                                  .Bounds = {170, 8, 200, 20},
+                                  .Caption = "Banco Correspondente",
+                                  .DataSource = DS_Banco,
+                                  .DataField = "BANCO_CORRESPONDENTE",
+                                  .ValueChecked = "1",
                                   .ValueUnchecked = "0"});
   Add<TLabel>(this, "Label2", {.Parent = Panel1, .Bounds = {8, 36, 80, 16}, .Caption = "Nome"});
   DBEdit2 = Add<TDBEdit>(this, "DBEdit2",
                          {.Parent = Panel1, .Bounds = {90, 32, 400, 22}, .DataSource = DS_Banco, .DataField = "NOME"});
   Add<TLabel>(this, "Label3", {.Parent = Panel1, .Bounds = {8, 62, 80, 16}, .Caption = "Página Web"});
-  DBEdit3 = Add<TDBEdit>(this, "DBEdit3",
-                         {.Parent = Panel1, .Bounds = {90, 58, 400, 22}, .DataSource = DS_Banco, .DataField = "HOME_PAGE"});
+  DBEdit3 =
+      Add<TDBEdit>(this, "DBEdit3",
+                   {.Parent = Panel1, .Bounds = {90, 58, 400, 22}, .DataSource = DS_Banco, .DataField = "HOME_PAGE"});
 
   PageControl1 = Add<TPageControl>(this, "PageControl1", {.Align = alClient});
   TabPagamentoEletronico = Add<TTabSheet>(this, "TabPagamentoEletronico", {.Caption = "Pagamento Eletrônico"});
@@ -66,23 +75,25 @@ TF_Banco_Detalhe::TF_Banco_Detalhe(TComponent* AOwner, TDataSource* DS_Banco)
   edtRetorno = campo("edtRetorno", "Processa Retorno", "RETORNO_PAGAMENTO_ELETRONICO", {.OnExit = minuscula});
   Add<TLabel>(this, "lblLeiaute", {.Parent = TabPagamentoEletronico, .Caption = "Leiaute"});
   cmbLeiaute = Add<TDBComboBox>(this, "cmbLeiaute",
-                                {.Parent = TabPagamentoEletronico, .DataSource = DS_Banco, .DataField = "LEIAUTE_PAGFOR",
+                                {.Parent = TabPagamentoEletronico,
+                                 .DataSource = DS_Banco,
+                                 .DataField = "LEIAUTE_PAGFOR",
                                  .Items = {"CNAB 240", "CNAB 320", "CNAB 400", "CNAB 500", "CNAB 600"},
                                  .Style = csDropDownList});
   edtCodigoISPB = campo("edtCodigoISPB", "Codigo ISPB", "CODIGO_ISPB",
                         {.MaxLength = 8, .OnKeyPress = Bind(this, &F::edtCodigoISPBKeyPress)});
-  edtVersaoLeiaute =
-      campo("edtVersaoLeiaute", "Versão Layout Arquivo", "VERSAO_LEIAUTE_ARQUIVO_PAGFOR", {.MaxLength = 3, .OnExit = minuscula});
-  edtDensidade =
-      campo("edtDensidade", "Densidade Gravação Remessa", "DENSIDADE_GRAVACAO_PAGFOR", {.MaxLength = 5, .OnExit = minuscula});
+  edtVersaoLeiaute = campo("edtVersaoLeiaute", "Versão Layout Arquivo", "VERSAO_LEIAUTE_ARQUIVO_PAGFOR",
+                           {.MaxLength = 3, .OnExit = minuscula});
+  edtDensidade = campo("edtDensidade", "Densidade Gravação Remessa", "DENSIDADE_GRAVACAO_PAGFOR",
+                       {.MaxLength = 5, .OnExit = minuscula});
   edtNumeroInicialRemessa =
       campo("edtNumeroInicialRemessa", "Número Inícial Remessa", "NUMERO_INICIAL_REMESSA_PAGFOR", {.MaxLength = 5});
   // The cheque's elements where a cheque has them; each button places its element.
   PanelCheque = Add<TPanel>(this, "PanelCheque", {.Parent = TabCheque, .Align = alTop, .Height = 210});
   const auto elemento = [&](TButton*& botao, const char* nome, const char* caption, TBounds limites,
                             void (F::*clique)(TObject*)) {
-    botao = Add<TButton>(this, nome, {.Parent = PanelCheque, .Bounds = limites, .Caption = caption,
-                                      .OnClick = Bind(this, clique)});
+    botao = Add<TButton>(this, nome,
+                         {.Parent = PanelCheque, .Bounds = limites, .Caption = caption, .OnClick = Bind(this, clique)});
   };
   const auto texto = [&](const char* nome, const char* caption, TBounds limites) {
     Add<TLabel>(this, nome, {.Parent = PanelCheque, .Bounds = limites, .Caption = caption});
@@ -106,10 +117,10 @@ TF_Banco_Detalhe::TF_Banco_Detalhe(TComponent* AOwner, TDataSource* DS_Banco)
   campo("edtQuantidadeCheques", "Quantidade Cheques", "QUANTIDADE_CHEQUES", {}, pagina);
 
   Declara(Q_TipoCodBar, {.Sql = "SELECT ID_TIPO_CODBAR, CODIGO_BANCO, DESCRICAO, CODIGO_BARRA_PADRAO --PRG# 3467\n"
-      "  FROM NORVA_FIN.TIPO_CODBAR\n"
-      " WHERE CODIGO_BANCO = :CODIGO_BANCO\n"
-      "/* Clausula ORDER BY */\n"
-      " ORDER BY ID_TIPO_CODBAR"});
+                                "  FROM NORVA_FIN.TIPO_CODBAR\n"
+                                " WHERE CODIGO_BANCO = :CODIGO_BANCO\n"
+                                "/* Clausula ORDER BY */\n"
+                                " ORDER BY ID_TIPO_CODBAR"});
   Q_TipoCodBar.CachedUpdates = true;
   Q_TipoCodBar.UpdateObject = &Upd_TipoCodBar;
   Upd_TipoCodBar.InsertSQL.SetText(
@@ -127,21 +138,38 @@ TF_Banco_Detalhe::TF_Banco_Detalhe(TComponent* AOwner, TDataSource* DS_Banco)
                 {&ModificaTipo1, "ModificaTipo1", "Modifica", "Alt+Enter", Bind(this, &F::B_ModificaTipoClick)},
                 {&ExcluiTipo1, "ExcluiTipo1", "Exclui", "Ctrl+Del", Bind(this, &F::B_ExcluiTipoClick)},
                 {&CopiaTipo1, "CopiaTipo1", "Cópia", "", Bind(this, &F::B_CopiaTipoClick)}});
-  TPanel* botoesTipo = Add<TPanel>(this, "PanelTiposCodBar", {.Parent = TabTiposCodBar, .Align = alBottom, .Height = 60});
-  lblTipoPadrao = Add<TLabel>(this, "lblTipoPadrao", {.Parent = botoesTipo, .Bounds = {8, 4, 200, 16},
-                                                      .Caption = "Código de Barra Padrão"});
+  TPanel* botoesTipo =
+      Add<TPanel>(this, "PanelTiposCodBar", {.Parent = TabTiposCodBar, .Align = alBottom, .Height = 60});
+  lblTipoPadrao = Add<TLabel>(this, "lblTipoPadrao",
+                              {.Parent = botoesTipo, .Bounds = {8, 4, 200, 16}, .Caption = "Código de Barra Padrão"});
   lblTipoPadrao->Font()->SetColor(clBlue);
-  B_AdicionaTipo = Add<TButton>(this, "B_AdicionaTipo", {.Parent = botoesTipo, .Bounds = {8, 28, 90, 24},
-                                                         .Caption = "Adiciona", .OnClick = Bind(this, &F::B_AdicionaTipoClick)});
-  B_ModificaTipo = Add<TButton>(this, "B_ModificaTipo", {.Parent = botoesTipo, .Bounds = {104, 28, 90, 24},
-                                                         .Caption = "Modifica", .OnClick = Bind(this, &F::B_ModificaTipoClick)});
-  B_ExcluiTipo = Add<TButton>(this, "B_ExcluiTipo", {.Parent = botoesTipo, .Bounds = {200, 28, 90, 24},
-                                                     .Caption = "Exclui", .OnClick = Bind(this, &F::B_ExcluiTipoClick)});
-  B_CopiaTipo = Add<TButton>(this, "B_CopiaTipo", {.Parent = botoesTipo, .Bounds = {296, 28, 90, 24},
-                                                   .Caption = "&Copia", .OnClick = Bind(this, &F::B_CopiaTipoClick)});
-  GridTipoCodBar = Add<TDBGrid>(this, "GridTipoCodBar", {.Parent = TabTiposCodBar, .Align = alClient, .ReadOnly = true,
-                                                         .DataSource = &DS_TipoCodBar, .PopupMenu = PopupTipoCodBar,
-                                                         .OnDblClick = Bind(this, &F::B_ModificaTipoClick)});
+  B_AdicionaTipo = Add<TButton>(this, "B_AdicionaTipo",
+                                {.Parent = botoesTipo,
+                                 .Bounds = {8, 28, 90, 24},
+                                 .Caption = "Adiciona",
+                                 .OnClick = Bind(this, &F::B_AdicionaTipoClick)});
+  B_ModificaTipo = Add<TButton>(this, "B_ModificaTipo",
+                                {.Parent = botoesTipo,
+                                 .Bounds = {104, 28, 90, 24},
+                                 .Caption = "Modifica",
+                                 .OnClick = Bind(this, &F::B_ModificaTipoClick)});
+  B_ExcluiTipo = Add<TButton>(this, "B_ExcluiTipo",
+                              {.Parent = botoesTipo,
+                               .Bounds = {200, 28, 90, 24},
+                               .Caption = "Exclui",
+                               .OnClick = Bind(this, &F::B_ExcluiTipoClick)});
+  B_CopiaTipo = Add<TButton>(this, "B_CopiaTipo",
+                             {.Parent = botoesTipo,
+                              .Bounds = {296, 28, 90, 24},
+                              .Caption = "&Copia",
+                              .OnClick = Bind(this, &F::B_CopiaTipoClick)});
+  GridTipoCodBar = Add<TDBGrid>(this, "GridTipoCodBar",
+                                {.Parent = TabTiposCodBar,
+                                 .Align = alClient,
+                                 .ReadOnly = true,
+                                 .DataSource = &DS_TipoCodBar,
+                                 .PopupMenu = PopupTipoCodBar,
+                                 .OnDblClick = Bind(this, &F::B_ModificaTipoClick)});
   GridTipoCodBar->OnDrawColumnCell = Bind(this, &F::GridTipoCodBarDrawColumnCell);
   GridTipoCodBar->OnTitleClick = Bind(this, &F::GridTipoCodBarTitleClick);
   SetColumns(GridTipoCodBar, {{.FieldName = "ID_TIPO_CODBAR", .Title = "Código", .Width = 70},
@@ -150,12 +178,16 @@ TF_Banco_Detalhe::TF_Banco_Detalhe(TComponent* AOwner, TDataSource* DS_Banco)
 
   TabExtratoBancario = Add<TTabSheet>(this, "TabExtratoBancario", {.Caption = "Extrato Bancário"});
   TabExtratoBancario->SetPageControl(PageControl1);
-  Declara(Q_HistConcBanco, {.Sql = "SELECT /*PRG# 3467*/ H.*, HC.DESCRICAO DESC_HIST_CRE, HD.DESCRICAO DESC_HIST_DEB\n"
-      "  FROM NORVA_FIN.HISTORICO_CONCILIACAO_EXTRATO H\n"
-      "  LEFT JOIN NORVA_FIN.HISTORICO_BANCARIO HC ON HC.CODIGO_HISTORICO_BANCARIO = H.CODIGO_HISTORICO_BANCARIO\n"
-      "  LEFT JOIN NORVA_FIN.HISTORICO_BANCARIO HD ON HD.CODIGO_HISTORICO_BANCARIO = H.CODIGO_HISTORICO_BANCARIO_DEB\n"
-      " WHERE H.CODIGO_BANCO = :CODIGO_BANCO\n"
-      " ORDER BY H.HISTORICO_CORRESPONDENTE"});
+  Declara(
+      Q_HistConcBanco,
+      {.Sql =
+           "SELECT /*PRG# 3467*/ H.*, HC.DESCRICAO DESC_HIST_CRE, HD.DESCRICAO DESC_HIST_DEB\n"
+           "  FROM NORVA_FIN.HISTORICO_CONCILIACAO_EXTRATO H\n"
+           "  LEFT JOIN NORVA_FIN.HISTORICO_BANCARIO HC ON HC.CODIGO_HISTORICO_BANCARIO = H.CODIGO_HISTORICO_BANCARIO\n"
+           "  LEFT JOIN NORVA_FIN.HISTORICO_BANCARIO HD ON HD.CODIGO_HISTORICO_BANCARIO = "
+           "H.CODIGO_HISTORICO_BANCARIO_DEB\n"
+           " WHERE H.CODIGO_BANCO = :CODIGO_BANCO\n"
+           " ORDER BY H.HISTORICO_CORRESPONDENTE"});
   Q_HistConcBanco.CachedUpdates = true;
   Q_HistConcBanco.UpdateObject = &Upd_HistConcBanco;
   Upd_HistConcBanco.InsertSQL.SetText(
@@ -175,18 +207,27 @@ TF_Banco_Detalhe::TF_Banco_Detalhe(TComponent* AOwner, TDataSource* DS_Banco)
   Q_HistConcBanco.AfterInsert = Bind(this, &F::Q_HistConcBancoAfterInsert);
   Q_HistConcBanco.BeforePost = Bind(this, &F::Q_HistConcBancoBeforePost);
   TPanel* botoes = Add<TPanel>(this, "PanelExtrato", {.Parent = TabExtratoBancario, .Align = alBottom, .Height = 36});
-  B_AdicionaExtrato = Add<TButton>(this, "B_AdicionaExtrato", {.Parent = botoes, .Bounds = {8, 6, 90, 24},
-                                                               .Caption = "&Adiciona",
-                                                               .OnClick = Bind(this, &F::B_AdicionaExtratoClick)});
-  B_ModificaExtrato = Add<TButton>(this, "B_ModificaExtrato", {.Parent = botoes, .Bounds = {104, 6, 90, 24},
-                                                               .Caption = "&Modifica",
-                                                               .OnClick = Bind(this, &F::B_ModificaExtratoClick)});
-  B_ExcluiExtrato = Add<TButton>(this, "B_ExcluiExtrato", {.Parent = botoes, .Bounds = {200, 6, 90, 24},
-                                                           .Caption = "&Exclui",
-                                                           .OnClick = Bind(this, &F::B_ExcluiExtratoClick)});
-  GridExtrato = Add<TDBGrid>(this, "GridExtrato", {.Parent = TabExtratoBancario, .Align = alClient, .ReadOnly = true,
-                                                   .DataSource = &DS_HistConcBanco,
-                                                   .OnDblClick = Bind(this, &F::B_ModificaExtratoClick)});
+  B_AdicionaExtrato = Add<TButton>(this, "B_AdicionaExtrato",
+                                   {.Parent = botoes,
+                                    .Bounds = {8, 6, 90, 24},
+                                    .Caption = "&Adiciona",
+                                    .OnClick = Bind(this, &F::B_AdicionaExtratoClick)});
+  B_ModificaExtrato = Add<TButton>(this, "B_ModificaExtrato",
+                                   {.Parent = botoes,
+                                    .Bounds = {104, 6, 90, 24},
+                                    .Caption = "&Modifica",
+                                    .OnClick = Bind(this, &F::B_ModificaExtratoClick)});
+  B_ExcluiExtrato = Add<TButton>(this, "B_ExcluiExtrato",
+                                 {.Parent = botoes,
+                                  .Bounds = {200, 6, 90, 24},
+                                  .Caption = "&Exclui",
+                                  .OnClick = Bind(this, &F::B_ExcluiExtratoClick)});
+  GridExtrato = Add<TDBGrid>(this, "GridExtrato",
+                             {.Parent = TabExtratoBancario,
+                              .Align = alClient,
+                              .ReadOnly = true,
+                              .DataSource = &DS_HistConcBanco,
+                              .OnDblClick = Bind(this, &F::B_ModificaExtratoClick)});
   SetColumns(GridExtrato, {{.FieldName = "HISTORICO_CORRESPONDENTE", .Title = "Descrição Extrato", .Width = 220},
                            {.FieldName = "CODIGO_HISTORICO_BANCARIO", .Title = "Histórico Crédito", .Width = 90},
                            {.FieldName = "DESC_HIST_CRE", .Title = "", .Width = 150},
@@ -196,28 +237,37 @@ TF_Banco_Detalhe::TF_Banco_Detalhe(TComponent* AOwner, TDataSource* DS_Banco)
 
   TabProdutosFinanceiros = Add<TTabSheet>(this, "TabProdutosFinanceiros", {.Caption = "Produtos Financeiros"});
   TabProdutosFinanceiros->SetPageControl(PageControl1);
-  Declara(Q_BancoProduto, {.Sql = "SELECT /*PRG# 3468*/ BP.ID_BANCO_PRODUTO_FINANCEIRO, BP.ID_PRODUTO_FINANCEIRO, BP.CODIGO_BANCO, P.DESCRICAO\n"
-      "  FROM NORVA_FIN.BANCO_PRODUTO_FINANCEIRO BP\n"
-      "  JOIN NORVA_FIN.PRODUTO_FINANCEIRO P ON P.ID_PRODUTO_FINANCEIRO = BP.ID_PRODUTO_FINANCEIRO\n"
-      " WHERE BP.CODIGO_BANCO = :CODIGO_BANCO\n"
-      " ORDER BY BP.ID_PRODUTO_FINANCEIRO"});
+  Declara(Q_BancoProduto,
+          {.Sql = "SELECT /*PRG# 3468*/ BP.ID_BANCO_PRODUTO_FINANCEIRO, BP.ID_PRODUTO_FINANCEIRO, BP.CODIGO_BANCO, "
+                  "P.DESCRICAO\n"
+                  "  FROM NORVA_FIN.BANCO_PRODUTO_FINANCEIRO BP\n"
+                  "  JOIN NORVA_FIN.PRODUTO_FINANCEIRO P ON P.ID_PRODUTO_FINANCEIRO = BP.ID_PRODUTO_FINANCEIRO\n"
+                  " WHERE BP.CODIGO_BANCO = :CODIGO_BANCO\n"
+                  " ORDER BY BP.ID_PRODUTO_FINANCEIRO"});
   Q_BancoProduto.CachedUpdates = true;
   Q_BancoProduto.UpdateObject = &Upd_BancoProduto;
   Upd_BancoProduto.InsertSQL.SetText(
-      "INSERT INTO NORVA_FIN.BANCO_PRODUTO_FINANCEIRO (ID_BANCO_PRODUTO_FINANCEIRO, ID_PRODUTO_FINANCEIRO, CODIGO_BANCO)"
+      "INSERT INTO NORVA_FIN.BANCO_PRODUTO_FINANCEIRO (ID_BANCO_PRODUTO_FINANCEIRO, ID_PRODUTO_FINANCEIRO, "
+      "CODIGO_BANCO)"
       " VALUES (:ID_BANCO_PRODUTO_FINANCEIRO, :ID_PRODUTO_FINANCEIRO, :CODIGO_BANCO)");
   Upd_BancoProduto.DeleteSQL.SetText(
-      "DELETE FROM NORVA_FIN.BANCO_PRODUTO_FINANCEIRO WHERE ID_BANCO_PRODUTO_FINANCEIRO = :OLD_ID_BANCO_PRODUTO_FINANCEIRO");
+      "DELETE FROM NORVA_FIN.BANCO_PRODUTO_FINANCEIRO WHERE ID_BANCO_PRODUTO_FINANCEIRO = "
+      ":OLD_ID_BANCO_PRODUTO_FINANCEIRO");
   TPanel* botoesProduto =
       Add<TPanel>(this, "PanelProdutos", {.Parent = TabProdutosFinanceiros, .Align = alBottom, .Height = 36});
-  B_AdicionaProduto = Add<TButton>(this, "B_AdicionaProduto", {.Parent = botoesProduto, .Bounds = {8, 6, 90, 24},
-                                                               .Caption = "Adiciona",
-                                                               .OnClick = Bind(this, &F::B_AdicionaProdutoClick)});
-  B_ExcluiProduto = Add<TButton>(this, "B_ExcluiProduto", {.Parent = botoesProduto, .Bounds = {104, 6, 90, 24},
-                                                           .Caption = "Exclui",
-                                                           .OnClick = Bind(this, &F::B_ExcluiProdutoClick)});
-  GridProdutos = Add<TDBGrid>(this, "GridProdutos", {.Parent = TabProdutosFinanceiros, .Align = alClient,
-                                                     .ReadOnly = true, .DataSource = &DS_BancoProduto});
+  B_AdicionaProduto = Add<TButton>(this, "B_AdicionaProduto",
+                                   {.Parent = botoesProduto,
+                                    .Bounds = {8, 6, 90, 24},
+                                    .Caption = "Adiciona",
+                                    .OnClick = Bind(this, &F::B_AdicionaProdutoClick)});
+  B_ExcluiProduto = Add<TButton>(this, "B_ExcluiProduto",
+                                 {.Parent = botoesProduto,
+                                  .Bounds = {104, 6, 90, 24},
+                                  .Caption = "Exclui",
+                                  .OnClick = Bind(this, &F::B_ExcluiProdutoClick)});
+  GridProdutos = Add<TDBGrid>(
+      this, "GridProdutos",
+      {.Parent = TabProdutosFinanceiros, .Align = alClient, .ReadOnly = true, .DataSource = &DS_BancoProduto});
   SetColumns(GridProdutos, {{.FieldName = "ID_PRODUTO_FINANCEIRO", .Title = "Código", .Width = 70},
                             {.FieldName = "DESCRICAO", .Title = "Descrição", .Width = 300}});
   FirstTabField = DBEdit1;
@@ -273,7 +323,8 @@ void TF_Banco_Detalhe::B_AdicionaProdutoClick(TObject*) {
   const Variant produto = F_PesquisaGlobal5->Open(
       "SELECT P.ID_PRODUTO_FINANCEIRO \"Código\", P.DESCRICAO \"Descrição\" FROM NORVA_FIN.PRODUTO_FINANCEIRO P"
       " WHERE NOT EXISTS (SELECT 1 FROM NORVA_FIN.BANCO_PRODUTO_FINANCEIRO BP"
-      " WHERE BP.ID_PRODUTO_FINANCEIRO = P.ID_PRODUTO_FINANCEIRO AND BP.CODIGO_BANCO = " + FormatFloat("0", banco) + ")",
+      " WHERE BP.ID_PRODUTO_FINANCEIRO = P.ID_PRODUTO_FINANCEIRO AND BP.CODIGO_BANCO = " +
+          FormatFloat("0", banco) + ")",
       1, 2, 3, pgWordSearch, "");
   if (produto.IsNull()) return;
   TQuery q;
@@ -379,9 +430,8 @@ void TF_Banco_Detalhe::GridTipoCodBarDrawColumnCell(TObject*, const TRect& Rect,
   if (State.Contains(gdSelected))
     GridTipoCodBar->Canvas()->Font()->SetColor(clWhite);
   else
-    GridTipoCodBar->Canvas()->Font()->SetColor(Q_TipoCodBar.FieldByName("CODIGO_BARRA_PADRAO").AsString() == "1"
-                                                   ? clBlue
-                                                   : clBlack);
+    GridTipoCodBar->Canvas()->Font()->SetColor(
+        Q_TipoCodBar.FieldByName("CODIGO_BARRA_PADRAO").AsString() == "1" ? clBlue : clBlack);
   GridTipoCodBar->DefaultDrawColumnCell(Rect, DataCol, Column, State);
 }
 

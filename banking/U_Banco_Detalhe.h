@@ -22,9 +22,9 @@ class TF_Banco_Detalhe : public TF_DetailGrid2 {
 public:
   TDataSource* DS_Banco;
   TPanel* Panel1;
-  TDBEdit* DBEdit1;  // CODIGO_BANCO
-  TDBEdit* DBEdit2;  // NOME
-  TDBEdit* DBEdit3;  // HOME_PAGE
+  TDBEdit* DBEdit1;          // CODIGO_BANCO
+  TDBEdit* DBEdit2;          // NOME
+  TDBEdit* DBEdit3;          // HOME_PAGE
   TDBCheckBox* DBCheckBox1;  // BANCO_CORRESPONDENTE
   TPageControl* PageControl1;
   TTabSheet* TabPagamentoEletronico;

@@ -9,47 +9,54 @@
 #include "platform/ui/declare.h"
 #include "platform/ui/message_box.h"
 
-TF_Banco_Detalhe_Extrato_Bancario::TF_Banco_Detalhe_Extrato_Bancario(TComponent* AOwner,
-                                                                     TDataSource* DS_HistConcBanco)
+TF_Banco_Detalhe_Extrato_Bancario::TF_Banco_Detalhe_Extrato_Bancario(TComponent* AOwner, TDataSource* DS_HistConcBanco)
     : TF_DetailGrid2(AOwner), DS_HistConcBanco(DS_HistConcBanco) {
   using F = TF_Banco_Detalhe_Extrato_Bancario;
   SetName("F_Banco_Detalhe_Extrato_Bancario");
   SetCaption("Banco Extrato Bancário");
   SetBounds(0, 0, 560, 260);
   Add<TLabel>(this, "Label1", {.Bounds = {8, 44, 150, 16}, .Caption = "Descrição"});
-  edtDescricao = Add<TDBEdit>(this, "edtDescricao", {.Bounds = {160, 40, 380, 22}, .DataSource = DS_HistConcBanco,
-                                                     .DataField = "HISTORICO_CORRESPONDENTE"});
+  edtDescricao = Add<TDBEdit>(
+      this, "edtDescricao",
+      {.Bounds = {160, 40, 380, 22}, .DataSource = DS_HistConcBanco, .DataField = "HISTORICO_CORRESPONDENTE"});
   Add<TLabel>(this, "Label2", {.Bounds = {8, 72, 150, 16}, .Caption = "Histórico Bancário Crédito"});
   edtHistoricoCredito = Add<TDBEdit>(this, "edtHistoricoCredito",
-                                     {.Bounds = {160, 68, 70, 22}, .DataSource = DS_HistConcBanco,
+                                     {.Bounds = {160, 68, 70, 22},
+                                      .DataSource = DS_HistConcBanco,
                                       .DataField = "CODIGO_HISTORICO_BANCARIO",
                                       .OnExit = Bind(this, &F::edtHistoricoCreditoExit)});
-  B_HistoricoCredito = Add<TSpeedButton>(this, "B_HistoricoCredito",
-                                         {.Bounds = {232, 68, 22, 22}, .Caption = "...",
-                                          .OnClick = Bind(this, &F::B_HistoricoCreditoClick)});
+  B_HistoricoCredito = Add<TSpeedButton>(
+      this, "B_HistoricoCredito",
+      {.Bounds = {232, 68, 22, 22}, .Caption = "...", .OnClick = Bind(this, &F::B_HistoricoCreditoClick)});
   edtHistoricoCredito->SetSearchButton(B_HistoricoCredito);
-  edtDescricaoCredito = Add<TDBEdit>(this, "edtDescricaoCredito",
-                                     {.Bounds = {258, 68, 282, 22}, .ReadOnly = true, .DataSource = DS_HistConcBanco,
-                                      .DataField = "DESC_HIST_CRE"});
+  edtDescricaoCredito = Add<TDBEdit>(
+      this, "edtDescricaoCredito",
+      {.Bounds = {258, 68, 282, 22}, .ReadOnly = true, .DataSource = DS_HistConcBanco, .DataField = "DESC_HIST_CRE"});
   Add<TLabel>(this, "Label3", {.Bounds = {8, 100, 150, 16}, .Caption = "Histórico Bancário Débito"});
   edtHistoricoDebito = Add<TDBEdit>(this, "edtHistoricoDebito",
-                                    {.Bounds = {160, 96, 70, 22}, .DataSource = DS_HistConcBanco,
+                                    {.Bounds = {160, 96, 70, 22},
+                                     .DataSource = DS_HistConcBanco,
                                      .DataField = "CODIGO_HISTORICO_BANCARIO_DEB",
                                      .OnExit = Bind(this, &F::edtHistoricoDebitoExit)});
-  B_HistoricoDebito = Add<TSpeedButton>(this, "B_HistoricoDebito",
-                                        {.Bounds = {232, 96, 22, 22}, .Caption = "...",
-                                         .OnClick = Bind(this, &F::B_HistoricoDebitoClick)});
+  B_HistoricoDebito = Add<TSpeedButton>(
+      this, "B_HistoricoDebito",
+      {.Bounds = {232, 96, 22, 22}, .Caption = "...", .OnClick = Bind(this, &F::B_HistoricoDebitoClick)});
   edtHistoricoDebito->SetSearchButton(B_HistoricoDebito);
-  edtDescricaoDebito = Add<TDBEdit>(this, "edtDescricaoDebito",
-                                    {.Bounds = {258, 96, 282, 22}, .ReadOnly = true, .DataSource = DS_HistConcBanco,
-                                     .DataField = "DESC_HIST_DEB"});
+  edtDescricaoDebito = Add<TDBEdit>(
+      this, "edtDescricaoDebito",
+      {.Bounds = {258, 96, 282, 22}, .ReadOnly = true, .DataSource = DS_HistConcBanco, .DataField = "DESC_HIST_DEB"});
   chkAtualizaExtrato = Add<TDBCheckBox>(this, "chkAtualizaExtrato",
-                                        {.Bounds = {160, 126, 200, 20}, .Caption = "Atualiza Extrato",
-                                         .DataSource = DS_HistConcBanco, .DataField = "ATUALIZA_EXTRATO",
-                                         .ValueChecked = "1", .ValueUnchecked = "0"});
+                                        {.Bounds = {160, 126, 200, 20},
+                                         .Caption = "Atualiza Extrato",
+                                         .DataSource = DS_HistConcBanco,
+                                         .DataField = "ATUALIZA_EXTRATO",
+                                         .ValueChecked = "1",
+                                         .ValueUnchecked = "0"});
   rgFormaBusca = Add<TDBRadioGroup>(this, "rgFormaBusca",
-                                    {.Bounds = {160, 150, 300, 60}, .Caption = "Forma Busca",
-                                     .DataSource = DS_HistConcBanco, .DataField = "FORMA_BUSCA_HIST_BANCARIO",
+                                    {.Bounds = {160, 150, 300, 60},
+                                     .Caption = "Forma Busca",
+                                     .DataSource = DS_HistConcBanco,
+                                     .DataField = "FORMA_BUSCA_HIST_BANCARIO",
                                      .Items = {"Texto Exato", "Texto Iniciado Por"}});
   rgFormaBusca->SetValues(TStringList{"0", "1"});
   FirstTabField = edtDescricao;

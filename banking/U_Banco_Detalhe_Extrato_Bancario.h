@@ -13,13 +13,13 @@ class TDataSource;
 class TF_Banco_Detalhe_Extrato_Bancario : public TF_DetailGrid2 {
 public:
   TDataSource* DS_HistConcBanco;
-  TDBEdit* edtDescricao;          // HISTORICO_CORRESPONDENTE
-  TDBEdit* edtHistoricoCredito;   // CODIGO_HISTORICO_BANCARIO
+  TDBEdit* edtDescricao;         // HISTORICO_CORRESPONDENTE
+  TDBEdit* edtHistoricoCredito;  // CODIGO_HISTORICO_BANCARIO
   TSpeedButton* B_HistoricoCredito;
-  TDBEdit* edtDescricaoCredito;   // DESC_HIST_CRE
-  TDBEdit* edtHistoricoDebito;    // CODIGO_HISTORICO_BANCARIO_DEB
+  TDBEdit* edtDescricaoCredito;  // DESC_HIST_CRE
+  TDBEdit* edtHistoricoDebito;   // CODIGO_HISTORICO_BANCARIO_DEB
   TSpeedButton* B_HistoricoDebito;
-  TDBEdit* edtDescricaoDebito;    // DESC_HIST_DEB
+  TDBEdit* edtDescricaoDebito;  // DESC_HIST_DEB
   TDBCheckBox* chkAtualizaExtrato;
   TDBRadioGroup* rgFormaBusca;
 

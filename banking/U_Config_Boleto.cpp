@@ -18,10 +18,15 @@ TF_Config_Boleto::TF_Config_Boleto(TComponent* AOwner, TDataSource* DS_Config_Bo
   edtOrdem = Add<TDBEdit>(this, "edtOrdem",
                           {.Bounds = {96, 44, 60, 22}, .DataSource = DS_Config_Boleto, .DataField = "ORDEM"});
   Add<TLabel>(this, "Label2", {.Bounds = {8, 76, 80, 16}, .Caption = "Campo"});
-  edtCampo = Add<TDBEdit>(this, "edtCampo", {.Bounds = {96, 72, 240, 22}, .DataSource = DS_Config_Boleto,
-                                             .DataField = "NOME_CAMPO", .OnExit = Bind(this, &F::edtCampoExit)});
+  edtCampo = Add<TDBEdit>(this, "edtCampo",
+                          {.Bounds = {96, 72, 240, 22},
+                           .DataSource = DS_Config_Boleto,
+                           .DataField = "NOME_CAMPO",
+                           .OnExit = Bind(this, &F::edtCampoExit)});
   B_PesquisaCampo = Add<TSpeedButton>(this, "B_PesquisaCampo",
-                                      {.Bounds = {340, 72, 22, 22}, .Caption = "...", .Hint = "Pesquisa Proprietário",
+                                      {.Bounds = {340, 72, 22, 22},
+                                       .Caption = "...",
+                                       .Hint = "Pesquisa Proprietário",
                                        .OnClick = Bind(this, &F::B_PesquisaCampoClick)});
   edtCampo->SetSearchButton(B_PesquisaCampo);
   Add<TLabel>(this, "Label3", {.Bounds = {8, 104, 80, 16}, .Caption = "Descrição"});
@@ -33,9 +38,12 @@ TF_Config_Boleto::TF_Config_Boleto(TComponent* AOwner, TDataSource* DS_Config_Bo
   Add<TLabel>(this, "Label5", {.Bounds = {8, 160, 80, 16}, .Caption = "Tamanho"});
   edtTamanho = Add<TDBEdit>(this, "edtTamanho",
                             {.Bounds = {96, 156, 60, 22}, .DataSource = DS_Config_Boleto, .DataField = "TAMANHO"});
-  rgTipo = Add<TDBRadioGroup>(this, "rgTipo", {.Bounds = {96, 186, 280, 60}, .Caption = " Tipo ",
-                                               .DataSource = DS_Config_Boleto, .DataField = "TIPO",
-                                               .Items = {"Código Barra", "Linha Digitável"}});
+  rgTipo = Add<TDBRadioGroup>(this, "rgTipo",
+                              {.Bounds = {96, 186, 280, 60},
+                               .Caption = " Tipo ",
+                               .DataSource = DS_Config_Boleto,
+                               .DataField = "TIPO",
+                               .Items = {"Código Barra", "Linha Digitável"}});
   rgTipo->SetValues(TStringList{"0", "1"});
   FirstTabField = edtCampo;
 }

@@ -15,8 +15,8 @@ class TDataSource;
 class TF_Config_Boleto : public TF_DetailGrid2 {
 public:
   TDataSource* DS_Config_Boleto;
-  TDBEdit* edtOrdem;      // ORDEM
-  TDBEdit* edtCampo;      // NOME_CAMPO
+  TDBEdit* edtOrdem;  // ORDEM
+  TDBEdit* edtCampo;  // NOME_CAMPO
   TSpeedButton* B_PesquisaCampo;
   TDBEdit* edtDescricao;  // DESCRICAO
   TDBEdit* edtPosicao;    // POSICAO

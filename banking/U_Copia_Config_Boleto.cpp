@@ -50,11 +50,13 @@ TF_Copia_Config_Boleto::TF_Copia_Config_Boleto(TComponent* AOwner) : TFilter(AOw
   L_TipoCodBarOrigem = Add<TLabel>(this, "L_TipoCodBarOrigem", {.Bounds = {120, 80, 380, 16}});
   Label3 = Add<TLabel>(this, "Label3", {.Bounds = {12, 112, 100, 16}, .Caption = "Banco Destino"});
   edtBancoDestino = Add<TEdit>(this, "edtBancoDestino",
-                               {.Bounds = {120, 108, 70, 22}, .MaxLength = 5,
+                               {.Bounds = {120, 108, 70, 22},
+                                .MaxLength = 5,
                                 .OnExit = Bind(this, &F::edtBancoDestinoExit),
                                 .OnKeyPress = Bind(this, &F::edtBancoDestinoKeyPress)});
-  B_PesquisaBanco = Add<TSpeedButton>(this, "B_PesquisaBanco", {.Bounds = {194, 108, 22, 22}, .Caption = "...",
-                                                                .OnClick = Bind(this, &F::B_PesquisaBancoClick)});
+  B_PesquisaBanco = Add<TSpeedButton>(
+      this, "B_PesquisaBanco",
+      {.Bounds = {194, 108, 22, 22}, .Caption = "...", .OnClick = Bind(this, &F::B_PesquisaBancoClick)});
   edtBancoDestino->SetSearchButton(B_PesquisaBanco);
   L_NomeBancoDestino = Add<TLabel>(this, "L_NomeBancoDestino", {.Bounds = {222, 112, 280, 16}});
 }

@@ -10,11 +10,19 @@ TF_Detalhe_Banco_Cheque::TF_Detalhe_Banco_Cheque(TComponent* AOwner, TDataSource
   SetCaption(Caption);
   SetBounds(0, 0, 300, 150);
   Label1 = Add<TLabel>(this, "Label1", {.Bounds = {16, 48, 60, 16}, .Caption = "Linha"});
-  edtLinha = Add<TDBEdit>(this, "edtLinha", {.Bounds = {80, 44, 60, 22}, .MaxLength = 5, .DataSource = DS_Banco,
-                                             .DataField = Linha, .OnKeyPress = Bind(this, &F::NumeroKeyPress)});
+  edtLinha = Add<TDBEdit>(this, "edtLinha",
+                          {.Bounds = {80, 44, 60, 22},
+                           .MaxLength = 5,
+                           .DataSource = DS_Banco,
+                           .DataField = Linha,
+                           .OnKeyPress = Bind(this, &F::NumeroKeyPress)});
   Label2 = Add<TLabel>(this, "Label2", {.Bounds = {16, 78, 60, 16}, .Caption = "Coluna"});
-  edtColuna = Add<TDBEdit>(this, "edtColuna", {.Bounds = {80, 74, 60, 22}, .MaxLength = 5, .DataSource = DS_Banco,
-                                               .DataField = Coluna, .OnKeyPress = Bind(this, &F::NumeroKeyPress)});
+  edtColuna = Add<TDBEdit>(this, "edtColuna",
+                           {.Bounds = {80, 74, 60, 22},
+                            .MaxLength = 5,
+                            .DataSource = DS_Banco,
+                            .DataField = Coluna,
+                            .OnKeyPress = Bind(this, &F::NumeroKeyPress)});
 }
 
 void TF_Detalhe_Banco_Cheque::FormShow(TObject* Sender) {

@@ -52,8 +52,7 @@ std::string TF_eDocImpressaoBoleto::GeraNossoNumero(double SequencialTitulo) {
 void TF_eDocImpressaoBoleto::GravaBoletoGerado(double SequencialTitulo, const std::string& Arquivo,
                                                const std::string& Origem, double Valor,
                                                const std::vector<std::string>& LinhasInstrucao,
-                                               const std::string& MensagemCompleta,
-                                               const std::string& LinhaDigitavel) {
+                                               const std::string& MensagemCompleta, const std::string& LinhaDigitavel) {
   std::ifstream arquivo(Arquivo, std::ios::binary);
   if (!arquivo) throw Exception("Arquivo do boleto não encontrado: " + Arquivo);
   std::ostringstream bytes;
@@ -69,11 +68,14 @@ void TF_eDocImpressaoBoleto::GravaBoletoGerado(double SequencialTitulo, const st
       colunas += ", LINHA_INSTRUCAO_" + std::to_string(i);
       valores += ", :LINHA_INSTRUCAO_" + std::to_string(i);
     }
-    insere.SQL.SetText("INSERT INTO NORVA_FIN.TITULO_RECEBER_BOLETO (ID_TITULO_RECEBER_BOLETO, SEQUENCIAL_TITULO_RECEBER,"
-                       " NOME_ARQUIVO, BOLETO_IMPRESSO, USUARIO_CRIACAO, DATA_CRIACAO, ORIGEM, VALOR_BOLETO" + colunas +
-                       ", MENSAGEM_COMPLETA, JUSTIFICATIVA) VALUES (NORVA_FIN.SQ_TITULO_RECEBER_BOLETO.NEXTVAL,"
-                       " :SEQUENCIAL_TITULO_RECEBER, :NOME_ARQUIVO, :BOLETO_IMPRESSO, :USUARIO_CRIACAO, SYSDATE, :ORIGEM,"
-                       " :VALOR_BOLETO" + valores + ", :MENSAGEM_COMPLETA, :JUSTIFICATIVA)");
+    insere.SQL.SetText(
+        "INSERT INTO NORVA_FIN.TITULO_RECEBER_BOLETO (ID_TITULO_RECEBER_BOLETO, SEQUENCIAL_TITULO_RECEBER,"
+        " NOME_ARQUIVO, BOLETO_IMPRESSO, USUARIO_CRIACAO, DATA_CRIACAO, ORIGEM, VALOR_BOLETO" +
+        colunas +
+        ", MENSAGEM_COMPLETA, JUSTIFICATIVA) VALUES (NORVA_FIN.SQ_TITULO_RECEBER_BOLETO.NEXTVAL,"
+        " :SEQUENCIAL_TITULO_RECEBER, :NOME_ARQUIVO, :BOLETO_IMPRESSO, :USUARIO_CRIACAO, SYSDATE, :ORIGEM,"
+        " :VALOR_BOLETO" +
+        valores + ", :MENSAGEM_COMPLETA, :JUSTIFICATIVA)");
     insere.ParamByName("SEQUENCIAL_TITULO_RECEBER").SetAsFloat(SequencialTitulo);
     insere.ParamByName("NOME_ARQUIVO").SetAsString(std::filesystem::path(Arquivo).filename().string());
     insere.ParamByName("BOLETO_IMPRESSO").SetAsBlob(bytes.str());
@@ -88,8 +90,9 @@ void TF_eDocImpressaoBoleto::GravaBoletoGerado(double SequencialTitulo, const st
     insere.ExecSQL();
     TQuery linha;
     linha.DatabaseName = "Data_Base";
-    linha.SQL.SetText("UPDATE NORVA_FIN.TITULO_RECEBER SET LINHA_DIGITAVEL_BOLETO = :LINHA"
-                      " WHERE SEQUENCIAL_TITULO_RECEBER = :SEQUENCIAL_TITULO_RECEBER");
+    linha.SQL.SetText(
+        "UPDATE NORVA_FIN.TITULO_RECEBER SET LINHA_DIGITAVEL_BOLETO = :LINHA"
+        " WHERE SEQUENCIAL_TITULO_RECEBER = :SEQUENCIAL_TITULO_RECEBER");
     linha.ParamByName("LINHA").SetAsString(LinhaDigitavel);
     linha.ParamByName("SEQUENCIAL_TITULO_RECEBER").SetAsFloat(SequencialTitulo);
     linha.ExecSQL();
@@ -104,15 +107,17 @@ std::string TF_eDocImpressaoBoleto::carregarBoleto(double SequencialTitulo) {
   try {
     TQuery q;
     q.DatabaseName = "Data_Base";
-    q.SQL.SetText("SELECT BOLETO_IMPRESSO, NOME_ARQUIVO FROM NORVA_FIN.TITULO_RECEBER_BOLETO"
-                  " WHERE SEQUENCIAL_TITULO_RECEBER = :SEQUENCIAL_TITULO_RECEBER"
-                  " ORDER BY DATA_CRIACAO DESC, ID_TITULO_RECEBER_BOLETO DESC");
+    q.SQL.SetText(
+        "SELECT BOLETO_IMPRESSO, NOME_ARQUIVO FROM NORVA_FIN.TITULO_RECEBER_BOLETO"
+        " WHERE SEQUENCIAL_TITULO_RECEBER = :SEQUENCIAL_TITULO_RECEBER"
+        " ORDER BY DATA_CRIACAO DESC, ID_TITULO_RECEBER_BOLETO DESC");
     q.ParamByName("SEQUENCIAL_TITULO_RECEBER").SetAsFloat(SequencialTitulo);
     q.Open();
     if (q.IsEmpty()) return {};
     std::string nome = Trim(q.FieldByName("NOME_ARQUIVO").AsString());
     if (nome.empty())
-      nome = "Tit" + FormatFloat("0", SequencialTitulo) + Digitos(FormatDateTime("dd/mm/yyyy hh:nn:ss", Now())) + ".pdf";
+      nome =
+          "Tit" + FormatFloat("0", SequencialTitulo) + Digitos(FormatDateTime("dd/mm/yyyy hh:nn:ss", Now())) + ".pdf";
     const std::filesystem::path caminho = std::filesystem::temp_directory_path() / nome;
     std::ofstream saida(caminho, std::ios::binary | std::ios::trunc);
     saida << q.FieldByName("BOLETO_IMPRESSO").AsString();

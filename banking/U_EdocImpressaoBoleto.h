@@ -7,8 +7,8 @@
 #include "platform/report/report.h"
 
 #include "banking/automacao.h"
-#include "core/impressao_boleto_edoc.h"
 #include "banking/gb_titulo.h"
+#include "core/impressao_boleto_edoc.h"
 #include "platform/base/string_list.h"
 #include "platform/base/variant.h"
 
@@ -25,11 +25,11 @@ public:
   TQuery Q_Impressao_Boleto_Laser{"Q_Impressao_Boleto_Laser"};
   // Never opened itself: its text replaces the slip rows' while the manager shows a note tab.
   TQuery Q_Impressao_Boleto_Avulsa_Laser{"Q_Impressao_Boleto_Avulsa_Laser"};
-  TQuery Q_Parametros{"Q_Parametros"};                    // sales parameters of the run's company
+  TQuery Q_Parametros{"Q_Parametros"};                      // sales parameters of the run's company
   TQuery Q_ParametrosFinanceiro{"Q_ParametrosFinanceiro"};  // finance parameters of the run's company
-  TQuery Q_DadosCedente{"Q_DadosCedente"};                // the beneficiary company
-  TQuery Q_AgenciaBoleto{"Q_AgenciaBoleto"};              // agency of the title's account and correspondent
-  TQuery Q_Observacao_Banco{"Q_Observacao_Banco"};        // the observation of the account or bank
+  TQuery Q_DadosCedente{"Q_DadosCedente"};                  // the beneficiary company
+  TQuery Q_AgenciaBoleto{"Q_AgenciaBoleto"};                // agency of the title's account and correspondent
+  TQuery Q_Observacao_Banco{"Q_Observacao_Banco"};          // the observation of the account or bank
   // The standard duplicate: the receivable titles of the notes listed under key 8, of the
   // companies the session may see; the document manager opens the query and prints the report.
   TQuery Q_Duplicata{"Q_Duplicata"};
@@ -37,9 +37,9 @@ public:
   // The slip object, filled title after title; each title starts from its start values.
   TgbTitulo gbBoleto;
 
-  std::string Metodo_Faturamento;   // billing method of NORVA.CONFIG_NORVA
-  std::string Calculo_Mora;         // "METODO_C": the daily interest is a percentage
-  std::string Calculo_Multa;        // "METODO_A": the fine is a percentage
+  std::string Metodo_Faturamento;  // billing method of NORVA.CONFIG_NORVA
+  std::string Calculo_Mora;        // "METODO_C": the daily interest is a percentage
+  std::string Calculo_Multa;       // "METODO_A": the fine is a percentage
   double Seq_Titulo = 0, Codigo_Banco = 0;
   Variant Banco_Correspondente, conta_correspondente;  // Null when the title has none
   double banco_NN = 0, sequencial_conta = 0;
@@ -53,8 +53,8 @@ public:
   // receivable title's screen, which no caller of this dialog does.
   std::string V_ObservacaoBoleto, V_PostoAgencia, V_DadosAgenciaBoleto;
   bool ImpressaoBoletoPelaTelaTituloReceber = false;
-  bool VDivergenciaHomologacao = false;  // a title of the run was refused by the check
-  Variant CaminhoExe;                       // the component's image folder, then its banner file
+  bool VDivergenciaHomologacao = false;         // a title of the run was refused by the check
+  Variant CaminhoExe;                           // the component's image folder, then its banner file
   std::shared_ptr<TObjetoAutomacao> CobreBemX;  // the outside slip component of the current title
   std::string sql_boleto_laser, sql_boleto_avulso;
 
@@ -78,9 +78,9 @@ public:
   std::string GeraNossoNumero(double SequencialTitulo);
   // Stores the slip PDF with its value and instruction lines and sets the title's digitable
   // line, in one transaction.
-  void GravaBoletoGerado(double SequencialTitulo, const std::string& Arquivo, const std::string& Origem,
-                         double Valor, const std::vector<std::string>& LinhasInstrucao,
-                         const std::string& MensagemCompleta, const std::string& LinhaDigitavel);
+  void GravaBoletoGerado(double SequencialTitulo, const std::string& Arquivo, const std::string& Origem, double Valor,
+                         const std::vector<std::string>& LinhasInstrucao, const std::string& MensagemCompleta,
+                         const std::string& LinhaDigitavel);
   // Whether any slip of the title is stored.
   static bool ExisteBoletoGerado(double SequencialTitulo);
   // The newest stored slip of the title, written to the temporary folder; empty when none.

@@ -85,8 +85,9 @@ std::string ObservacaoBoletoPlugBoleto(const TDataSet& Titulos, TQuery& Dados) {
 
   const double abatimento = ValorTitulo(Titulos, "DESCONTO_ABATIMENTO");
   Substitui(texto, "<valor abatimento>",
-            abatimento > 0 ? " Conceder Abatimento de R$" + FormatFloat(",0.00", abatimento) + " sobre o Valor do Título"
-                           : std::string());
+            abatimento > 0
+                ? " Conceder Abatimento de R$" + FormatFloat(",0.00", abatimento) + " sobre o Valor do Título"
+                : std::string());
   Substitui(texto, "<valor_multa>", FormatFloat("####0.00", ValorTitulo(Titulos, "VALOR_MULTA")));
   const TField* protesto = Titulos.FindField("DIAS_PROTESTO");
   const bool comProtesto = protesto && protesto->AsFloat() > 0;

@@ -105,7 +105,8 @@ constexpr std::size_t TamanhoMaximoId = 100;
 bool IdValido(const std::string& id) {
   if (id.empty() || id.size() > TamanhoMaximoId) return false;
   for (const char c : id)
-    if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '.' || c == '_' || c == '-'))
+    if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '.' || c == '_' ||
+          c == '-'))
       return false;
   return true;
 }
@@ -161,9 +162,9 @@ double NumeroCampo(const TDataSet& dados, const char* coluna) {
 // An answer outside 2xx ends the step it came in, with its status.
 const THttpResponse& Exige(const THttpResponse& resposta) {
   if (!resposta.IsSuccess())
-    throw ENetError("O serviço de registro de boletos recusou o pedido (HTTP " + std::to_string(resposta.StatusCode) +
-                        ").",
-                    resposta.StatusCode);
+    throw ENetError(
+        "O serviço de registro de boletos recusou o pedido (HTTP " + std::to_string(resposta.StatusCode) + ").",
+        resposta.StatusCode);
   return resposta;
 }
 
@@ -175,7 +176,8 @@ std::string PastaPrograma() {
 
 }  // namespace
 
-THttpResponse THttpPlugBoleto::Envia(const std::string& Metodo, const std::string& Url, const std::string& Corpo) const {
+THttpResponse THttpPlugBoleto::Envia(const std::string& Metodo, const std::string& Url,
+                                     const std::string& Corpo) const {
   THttpRequest pedido = Modelo;
   pedido.Method = Metodo;
   pedido.Url = Url;
@@ -226,8 +228,8 @@ void IncluiBoletosPlugBoleto(TComponent* /*Form*/, TDataSet& Titulos, TQuery& Da
   Titulos.First();
   for (const json& boleto : boletos) {
     const std::string nossoNumero = TextoCampo(Titulos, "NUMERO_TITULO_BANCO");
-    const THttpResponse resposta =
-        http->Envia("POST", http->UrlApi + CaminhoLote, "[" + boleto.dump(-1, ' ', false, json::error_handler_t::replace) + "]");
+    const THttpResponse resposta = http->Envia("POST", http->UrlApi + CaminhoLote,
+                                               "[" + boleto.dump(-1, ' ', false, json::error_handler_t::replace) + "]");
     if (resposta.IsSuccess()) {
       const json lido = LeResposta(resposta);
       const json& dados = DadosResposta(lido);
@@ -260,12 +262,14 @@ void IncluiBoletosPlugBoleto(TComponent* /*Form*/, TDataSet& Titulos, TQuery& Da
     } else if (resposta.StatusCode == 400) {
       if (Log) {
         falha("Boleto com o título nosso número " + nossoNumero + " não foi incluído. ");
-        falha("Verifique os campos Cedente Conta Número, Cedente Código Banco e/ou Cedente Convenio Número. "
-              "Campos Obrigatórios. ");
+        falha(
+            "Verifique os campos Cedente Conta Número, Cedente Código Banco e/ou Cedente Convenio Número. "
+            "Campos Obrigatórios. ");
       } else {
         MostraTextoServico(resposta.Body);
       }
-      MessageDlg(" Boleto " + nossoNumero + " não Gerado, Verifique os campos Cedente Conta Número, "
+      MessageDlg(" Boleto " + nossoNumero +
+                     " não Gerado, Verifique os campos Cedente Conta Número, "
                      "Cedente Código Banco e/ou Cedente Convenio Número. Campos Obrigatórios.",
                  mtWarning, {mbOK});
     } else if (resposta.StatusCode == 403) {
@@ -298,7 +302,8 @@ bool GravaBoletoTituloReceber(TDadosBoleto& Dados, const std::string& IdIntegrac
   Dados.nomeArquivo = "pb_" + FormatDateTime("dd-mm-yyyy", Date()) + "_" + NomeArquivoValido(IdIntegracao) + ".pdf";
   try {
     auto q = NovaConsulta(
-        "INSERT INTO NORVA_FIN.TITULO_RECEBER_BOLETO (ID_TITULO_RECEBER_BOLETO, SEQUENCIAL_TITULO_RECEBER, NOME_ARQUIVO,"
+        "INSERT INTO NORVA_FIN.TITULO_RECEBER_BOLETO (ID_TITULO_RECEBER_BOLETO, SEQUENCIAL_TITULO_RECEBER, "
+        "NOME_ARQUIVO,"
         " BOLETO_IMPRESSO, USUARIO_CRIACAO, DATA_CRIACAO, ORIGEM, VALOR_BOLETO, JUSTIFICATIVA)"
         " VALUES (NORVA_FIN.SQ_TITULO_RECEBER_BOLETO.NEXTVAL, :SEQUENCIAL_TITULO_RECEBER, :NOME_ARQUIVO,"
         " :BOLETO_IMPRESSO, :USUARIO_CRIACAO, SYSDATE, :ORIGEM, :VALOR_BOLETO, :JUSTIFICATIVA)");
@@ -329,9 +334,9 @@ bool ConsultaBoletoPlugBoleto(TComponent* /*Form*/, TDataSet& Titulos, const std
     const json& registrados = DadosResposta(situacao);
     if (!registrados.is_array() || registrados.empty()) continue;
 
-    const THttpResponse pedido = Exige(http->Envia(
-        "POST", http->UrlApi + CaminhoImpressao,
-        MontaJsonImpressaoPlugBoleto(Titulos, {id}).dump(-1, ' ', false, json::error_handler_t::replace)));
+    const THttpResponse pedido = Exige(
+        http->Envia("POST", http->UrlApi + CaminhoImpressao,
+                    MontaJsonImpressaoPlugBoleto(Titulos, {id}).dump(-1, ' ', false, json::error_handler_t::replace)));
     if (pedido.Body.find("FALHA") != std::string::npos) {
       const json motivo = LeResposta(Exige(Consulta(*http, "idIntegracao", {id})));
       const json& itens = DadosResposta(motivo);
@@ -343,7 +348,8 @@ bool ConsultaBoletoPlugBoleto(TComponent* /*Form*/, TDataSet& Titulos, const std
     }
     const std::string protocolo = Protocolo(LeResposta(pedido));
     Espera(VariavelPlugBoletoEsperaConsulta, 5000);
-    const THttpResponse pdf = Exige(http->Envia("GET", http->UrlImpressao + CaminhoImpressao + "/" + UrlEncode(protocolo)));
+    const THttpResponse pdf =
+        Exige(http->Envia("GET", http->UrlImpressao + CaminhoImpressao + "/" + UrlEncode(protocolo)));
 
     if (!EhPdf(pdf.Body))
       throw Exception("O serviço de registro de boletos não enviou um PDF para o boleto " + id + ".");
@@ -385,16 +391,17 @@ std::string ImprimeBoletosPlugBoleto(TComponent* /*Form*/, TDataSet& Titulos, co
           if (id.is_string() && IdValido(id.get<std::string>()))
             lote.push_back(id.get<std::string>());
           else
-            RegistraLogPlugBoleto(Log, "O serviço respondeu com uma identificação de boleto inválida: " + IdRecebido(id),
-                                  clRed);
+            RegistraLogPlugBoleto(
+                Log, "O serviço respondeu com uma identificação de boleto inválida: " + IdRecebido(id), clRed);
         }
 
-    const THttpResponse pedido = Exige(http->Envia(
-        "POST", http->UrlApi + CaminhoImpressao,
-        MontaJsonImpressaoPlugBoleto(Titulos, lote).dump(-1, ' ', false, json::error_handler_t::replace)));
+    const THttpResponse pedido = Exige(
+        http->Envia("POST", http->UrlApi + CaminhoImpressao,
+                    MontaJsonImpressaoPlugBoleto(Titulos, lote).dump(-1, ' ', false, json::error_handler_t::replace)));
     const std::string protocolo = Protocolo(LeResposta(pedido));
     Espera(VariavelPlugBoletoEsperaImpressao, 6000);
-    const THttpResponse pdf = Exige(http->Envia("GET", http->UrlImpressao + CaminhoImpressao + "/" + UrlEncode(protocolo)));
+    const THttpResponse pdf =
+        Exige(http->Envia("GET", http->UrlImpressao + CaminhoImpressao + "/" + UrlEncode(protocolo)));
 
     if (!EhPdf(pdf.Body)) throw Exception("O serviço de registro de boletos não enviou um PDF com os boletos.");
     std::error_code erro;
@@ -403,15 +410,19 @@ std::string ImprimeBoletosPlugBoleto(TComponent* /*Form*/, TDataSet& Titulos, co
     arquivo.write(pdf.Body.data(), static_cast<std::streamsize>(pdf.Body.size()));
     arquivo.close();
     if (!arquivo) throw Exception("Não foi possível gravar o arquivo " + destino + ".");
-    if (Acao == "Print") ImprimeArquivo(destino);
-    else if (Acao == "Open") AbreArquivo(destino);
+    if (Acao == "Print")
+      ImprimeArquivo(destino);
+    else if (Acao == "Open")
+      AbreArquivo(destino);
     return destino;
   } catch (const ENetError& e) {
     if (e.StatusCode() == 0) throw;
     const int status = e.StatusCode();
-    RegistraLogPlugBoleto(Log, "Ocorreu algum Erro ao Solicitar o Processo de Geração de Boletos: o serviço respondeu HTTP " +
-                                   std::to_string(status) + ".",
-                          clRed);
+    RegistraLogPlugBoleto(
+        Log,
+        "Ocorreu algum Erro ao Solicitar o Processo de Geração de Boletos: o serviço respondeu HTTP " +
+            std::to_string(status) + ".",
+        clRed);
     if (status == 400 || status == 401 || status == 403 || status == 404)
       MessageDlg("Ocorreu algum Erro ao Solicitar o Processo de Geração de Boletos. ", mtWarning, {mbOK});
     return {};

@@ -16,14 +16,14 @@
 #include <string>
 
 // Settings (environment of the host process).
-inline constexpr const char* VariavelPlugBoletoUrlApi = "RECV_SLIP_API_URL";         // scheme and host
-inline constexpr const char* VariavelPlugBoletoUrlImpressao = "RECV_SLIP_PRINT_URL"; // batch downloads
+inline constexpr const char* VariavelPlugBoletoUrlApi = "RECV_SLIP_API_URL";          // scheme and host
+inline constexpr const char* VariavelPlugBoletoUrlImpressao = "RECV_SLIP_PRINT_URL";  // batch downloads
 inline constexpr const char* VariavelPlugBoletoCnpjSh = "RECV_SLIP_SH_CNPJ";
-inline constexpr const char* VariavelPlugBoletoTokenSh = "RECV_SLIP_SH_TOKEN";       // secret
+inline constexpr const char* VariavelPlugBoletoTokenSh = "RECV_SLIP_SH_TOKEN";  // secret
 inline constexpr const char* VariavelPlugBoletoCnpjCedente = "RECV_SLIP_BENEFICIARY_CNPJ";
 // Waits that give the service time to render a batch before it is downloaded (ms).
-inline constexpr const char* VariavelPlugBoletoEsperaConsulta = "RECV_SLIP_QUERY_WAIT_MS";  // 5000
-inline constexpr const char* VariavelPlugBoletoEsperaImpressao = "RECV_SLIP_PRINT_WAIT_MS"; // 6000
+inline constexpr const char* VariavelPlugBoletoEsperaConsulta = "RECV_SLIP_QUERY_WAIT_MS";   // 5000
+inline constexpr const char* VariavelPlugBoletoEsperaImpressao = "RECV_SLIP_PRINT_WAIT_MS";  // 6000
 
 // A client for one use with the service's JSON content type and its three headers.
 struct THttpPlugBoleto {
@@ -40,7 +40,7 @@ struct TDadosBoleto {
   double sequencialTitulo = 0;
   double valorBoleto = 0;
   std::string nomeArquivo;
-  std::string origem;         // "M", "A" or empty
+  std::string origem;  // "M", "A" or empty
   std::string justificativa;
   std::string arquivoBoleto;  // the PDF's bytes
 };
@@ -61,8 +61,8 @@ void IncluiBoletosPlugBoleto(TComponent* Form, TDataSet& Titulos, TQuery& Dados,
 // service reports in failure ends the whole run after telling the user why (the service's
 // reason in the error window); the answer then is false. A download that is not a PDF ends the
 // run with an error.
-bool ConsultaBoletoPlugBoleto(TComponent* Form, TDataSet& Titulos, const std::string& Modulo,
-                              const std::string& Origem, const std::string& Justificativa);
+bool ConsultaBoletoPlugBoleto(TComponent* Form, TDataSet& Titulos, const std::string& Modulo, const std::string& Origem,
+                              const std::string& Justificativa);
 
 // Fetches one PDF with the slips of every title of Titulos that has an integration id and
 // saves it as Pasta + "ZENTROVAPlugBoleto.pdf" (the program's folder when Pasta is empty),
@@ -73,8 +73,8 @@ std::string ImprimeBoletosPlugBoleto(TComponent* Form, TDataSet& Titulos, const 
                                      const std::string& Pasta);
 
 // Stores the slip PDF on its title as "pb_<dd-mm-yyyy>_<integration id>.pdf" (today's date,
-// characters a file name cannot hold in the id as "-"; the name is set in Dados) in one transaction; a database failure is shown and the run goes
-// on. Answers whether it stored.
+// characters a file name cannot hold in the id as "-"; the name is set in Dados) in one transaction; a database failure
+// is shown and the run goes on. Answers whether it stored.
 bool GravaBoletoTituloReceber(TDadosBoleto& Dados, const std::string& IdIntegracao);
 // Whether the title has no stored slip yet.
 bool BoletoNaoArmazenado(double SequencialTitulo);

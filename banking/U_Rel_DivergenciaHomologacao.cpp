@@ -1,11 +1,11 @@
 #include "banking/U_Rel_DivergenciaHomologacao.h"
 
 #include "core/lookup_routines.h"
+#include "core/rotinas_tela.h"
 #include "core/session_routines.h"
 #include "framework/C_Preview.h"
 #include "platform/base/exceptions.h"
 #include "platform/report/elements.h"
-#include "core/rotinas_tela.h"
 
 #include <type_traits>
 
@@ -39,20 +39,22 @@ TppDBText* Campo(TppBand& banda, TDataSet& dados, const char* campo, double left
 TF_Rel_DivergenciaHomologacao::TF_Rel_DivergenciaHomologacao(TComponent* AOwner) : TFilter(AOwner) {
   SetName("F_Rel_DivergenciaHomologacao");
   SetCaption("Divergências Homologação Boleto");
-  Declara(Q_DivergenciaHomologacaoBoleto, {.Sql = "SELECT TO_CHAR(E.ID_ESPECIE_COBRANCA) || ' - ' || E.DESCRICAO ESPECIE_COBRANCA,\n"
-      "       '(' || LPAD(TO_CHAR(F.CODIGO_EMPRESA), 2, '0') || ')' || F.RAZAO_SOCIAL EMPRESA,\n"
-      "       TO_CHAR(B.CODIGO_BANCO) || ' - ' || B.NOME BANCO,\n"
-      "       A.CODIGO_AGENCIA || ' - ' || A.NOME AGENCIA,\n"
-      "       C.NUMERO_CONTA || '-' || C.DIGITO_CONTA || ' - ' || C.NOME CONTA_CORRENTE,\n"
-      "       D.CAMPO_ALTERADO, D.VALOR_ANTIGO, D.VALOR_NOVO\n"
-      "  FROM NORVA_FIN.DIVERGENCIA_HOMOLOGACAO_BOLETO D\n"
-      "  JOIN NORVA_FIN.CONTA_CORRENTE C ON C.SEQUENCIAL_CONTA_CORRENTE = D.SEQUENCIAL_CONTA_CORRENTE\n"
-      "  JOIN NORVA_FIN.TITULO_RECEBER T ON T.SEQUENCIAL_TITULO_RECEBER = D.SEQUENCIAL_TITULO_RECEBER\n"
-      "  JOIN NORVA_FIS.EMPRESA F ON F.CODIGO_EMPRESA = T.CODIGO_EMPRESA\n"
-      "  JOIN NORVA_FIN.ESPECIE_COBRANCA E ON E.ID_ESPECIE_COBRANCA = D.ID_ESPECIE_COBRANCA\n"
-      "  JOIN NORVA_FIN.AGENCIA A ON A.CODIGO_BANCO = C.CODIGO_BANCO AND A.CODIGO_AGENCIA = C.CODIGO_AGENCIA\n"
-      "  JOIN NORVA_FIN.BANCO B ON B.CODIGO_BANCO = A.CODIGO_BANCO\n"
-      " ORDER BY D.CAMPO_ALTERADO"});
+  Declara(
+      Q_DivergenciaHomologacaoBoleto,
+      {.Sql = "SELECT TO_CHAR(E.ID_ESPECIE_COBRANCA) || ' - ' || E.DESCRICAO ESPECIE_COBRANCA,\n"
+              "       '(' || LPAD(TO_CHAR(F.CODIGO_EMPRESA), 2, '0') || ')' || F.RAZAO_SOCIAL EMPRESA,\n"
+              "       TO_CHAR(B.CODIGO_BANCO) || ' - ' || B.NOME BANCO,\n"
+              "       A.CODIGO_AGENCIA || ' - ' || A.NOME AGENCIA,\n"
+              "       C.NUMERO_CONTA || '-' || C.DIGITO_CONTA || ' - ' || C.NOME CONTA_CORRENTE,\n"
+              "       D.CAMPO_ALTERADO, D.VALOR_ANTIGO, D.VALOR_NOVO\n"
+              "  FROM NORVA_FIN.DIVERGENCIA_HOMOLOGACAO_BOLETO D\n"
+              "  JOIN NORVA_FIN.CONTA_CORRENTE C ON C.SEQUENCIAL_CONTA_CORRENTE = D.SEQUENCIAL_CONTA_CORRENTE\n"
+              "  JOIN NORVA_FIN.TITULO_RECEBER T ON T.SEQUENCIAL_TITULO_RECEBER = D.SEQUENCIAL_TITULO_RECEBER\n"
+              "  JOIN NORVA_FIS.EMPRESA F ON F.CODIGO_EMPRESA = T.CODIGO_EMPRESA\n"
+              "  JOIN NORVA_FIN.ESPECIE_COBRANCA E ON E.ID_ESPECIE_COBRANCA = D.ID_ESPECIE_COBRANCA\n"
+              "  JOIN NORVA_FIN.AGENCIA A ON A.CODIGO_BANCO = C.CODIGO_BANCO AND A.CODIGO_AGENCIA = C.CODIGO_AGENCIA\n"
+              "  JOIN NORVA_FIN.BANCO B ON B.CODIGO_BANCO = A.CODIGO_BANCO\n"
+              " ORDER BY D.CAMPO_ALTERADO"});
   MontaRelatorio();
 }
 
@@ -73,8 +75,10 @@ void TF_Rel_DivergenciaHomologacao::MontaRelatorio() {
     const char* rotulo;
     const char* campo;
   } constexpr Identificacao[] = {
-      {"Empresa:", "EMPRESA"},       {"Banco:", "BANCO"},
-      {"Agência:", "AGENCIA"},       {"Conta Corrente:", "CONTA_CORRENTE"},
+      {"Empresa:", "EMPRESA"},
+      {"Banco:", "BANCO"},
+      {"Agência:", "AGENCIA"},
+      {"Conta Corrente:", "CONTA_CORRENTE"},
       {"Espécie Cobrança:", "ESPECIE_COBRANCA"},
   };
   double y = 8;

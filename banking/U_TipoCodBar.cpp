@@ -1,10 +1,10 @@
 #include "banking/U_TipoCodBar.h"
 
+#include "core/rotinas_tela.h"
 #include "platform/base/exceptions.h"
 #include "platform/base/text.h"
 #include "platform/ui/declare.h"
 #include "platform/ui/message_box.h"
-#include "core/rotinas_tela.h"
 
 TF_TipoCodBar::TF_TipoCodBar(TComponent* AOwner, TDataSource* DS_TipoCodBar)
     : TF_DetailGrid2(AOwner), DS_TipoCodBar(DS_TipoCodBar) {
@@ -12,11 +12,14 @@ TF_TipoCodBar::TF_TipoCodBar(TComponent* AOwner, TDataSource* DS_TipoCodBar)
   SetName("F_TipoCodBar");
   SetCaption("Tipo de CodBar");
   SetBounds(0, 0, 600, 420);
-  Declara(Q_Config_Boleto, {.Sql = "SELECT ID_CONFIG_BOLETO, CODIGO_BANCO, ID_TIPO_CODBAR, TIPO, DESCRICAO_TIPO, ORDEM, NOME_CAMPO, DESCRICAO,"
-      " POSICAO, TAMANHO\n"
-      "  FROM NORVA_FIN.V_CONFIG_BOLETO\n"
-      " WHERE ID_TIPO_CODBAR = :ID_TIPO_CODBAR\n"
-      " ORDER BY TIPO, ORDEM"});
+  Declara(
+      Q_Config_Boleto,
+      {.Sql =
+           "SELECT ID_CONFIG_BOLETO, CODIGO_BANCO, ID_TIPO_CODBAR, TIPO, DESCRICAO_TIPO, ORDEM, NOME_CAMPO, DESCRICAO,"
+           " POSICAO, TAMANHO\n"
+           "  FROM NORVA_FIN.V_CONFIG_BOLETO\n"
+           " WHERE ID_TIPO_CODBAR = :ID_TIPO_CODBAR\n"
+           " ORDER BY TIPO, ORDEM"});
   Q_Config_Boleto.CachedUpdates = true;
   Q_Config_Boleto.UpdateObject = &Upd_Config_Boleto;
   Upd_Config_Boleto.InsertSQL.SetText(
@@ -31,29 +34,51 @@ TF_TipoCodBar::TF_TipoCodBar(TComponent* AOwner, TDataSource* DS_TipoCodBar)
       "DELETE FROM NORVA_FIN.CONFIG_BOLETO WHERE ID_CONFIG_BOLETO = :OLD_ID_CONFIG_BOLETO");
   Q_Config_Boleto.AfterInsert = Bind(this, &F::Q_Config_BoletoAfterInsert);
   Q_Config_Boleto.BeforePost = Bind(this, &F::Q_Config_BoletoBeforePost);
-  Declara(Q_TipoConfig, {.Sql = "SELECT DISTINCT TIPO, DESCRICAO_TIPO, CAST(NULL AS VARCHAR(1)) CAMPO, CAST(NULL AS VARCHAR(1)) DESCRICAO,"
-      " CAST(NULL AS VARCHAR(1)) POSICAO, CAST(NULL AS VARCHAR(1)) TAMANHO"
-      "  FROM NORVA_FIN.V_CONFIG_BOLETO WHERE ID_TIPO_CODBAR = :ID_TIPO_CODBAR"
-      " ORDER BY TIPO"});
+  Declara(
+      Q_TipoConfig,
+      {.Sql =
+           "SELECT DISTINCT TIPO, DESCRICAO_TIPO, CAST(NULL AS VARCHAR(1)) CAMPO, CAST(NULL AS VARCHAR(1)) DESCRICAO,"
+           " CAST(NULL AS VARCHAR(1)) POSICAO, CAST(NULL AS VARCHAR(1)) TAMANHO"
+           "  FROM NORVA_FIN.V_CONFIG_BOLETO WHERE ID_TIPO_CODBAR = :ID_TIPO_CODBAR"
+           " ORDER BY TIPO"});
 
   Panel1 = Add<TPanel>(this, "Panel1", {.Align = alTop, .Height = 64});
   Add<TLabel>(this, "Label1", {.Parent = Panel1, .Bounds = {8, 10, 70, 16}, .Caption = "Código"});
-  edtCodigo = Add<TDBEdit>(this, "edtCodigo", {.Parent = Panel1, .Bounds = {80, 6, 70, 22}, .Color = clBtnFace,
-                                               .ReadOnly = true, .DataSource = DS_TipoCodBar,
-                                               .DataField = "ID_TIPO_CODBAR"});
-  chkPadrao = Add<TDBCheckBox>(this, "chkPadrao", {.Parent = Panel1, .Bounds = {170, 8, 100, 20}, .Caption = "Padrão",
-                                                   .DataSource = DS_TipoCodBar, .DataField = "CODIGO_BARRA_PADRAO",
-                                                   .ValueChecked = "1", .ValueUnchecked = "0"});
+  edtCodigo = Add<TDBEdit>(this, "edtCodigo",
+                           {.Parent = Panel1,
+                            .Bounds = {80, 6, 70, 22},
+                            .Color = clBtnFace,
+                            .ReadOnly = true,
+                            .DataSource = DS_TipoCodBar,
+                            .DataField = "ID_TIPO_CODBAR"});
+  chkPadrao = Add<TDBCheckBox>(this, "chkPadrao",
+                               {.Parent = Panel1,
+                                .Bounds = {170, 8, 100, 20},
+                                .Caption = "Padrão",
+                                .DataSource = DS_TipoCodBar,
+                                .DataField = "CODIGO_BARRA_PADRAO",
+                                .ValueChecked = "1",
+                                .ValueUnchecked = "0"});
   Add<TLabel>(this, "Label2", {.Parent = Panel1, .Bounds = {8, 38, 70, 16}, .Caption = "Descrição"});
-  edtDescricao = Add<TDBEdit>(this, "edtDescricao", {.Parent = Panel1, .Bounds = {80, 34, 400, 22},
-                                                     .DataSource = DS_TipoCodBar, .DataField = "DESCRICAO"});
+  edtDescricao = Add<TDBEdit>(
+      this, "edtDescricao",
+      {.Parent = Panel1, .Bounds = {80, 34, 400, 22}, .DataSource = DS_TipoCodBar, .DataField = "DESCRICAO"});
   Panel2 = Add<TPanel>(this, "Panel2", {.Align = alBottom, .Height = 36});
-  B_Adiciona = Add<TButton>(this, "B_Adiciona", {.Parent = Panel2, .Bounds = {8, 6, 90, 24}, .Caption = "Adiciona",
-                                                 .OnClick = Bind(this, &F::ChamaCadastroConfigBoleto)});
-  B_Modifica = Add<TButton>(this, "B_Modifica", {.Parent = Panel2, .Bounds = {104, 6, 90, 24}, .Caption = "Modifica",
-                                                 .OnClick = Bind(this, &F::ChamaCadastroConfigBoleto)});
-  B_Exclui = Add<TButton>(this, "B_Exclui", {.Parent = Panel2, .Bounds = {200, 6, 90, 24}, .Caption = "Exclui",
-                                             .OnClick = Bind(this, &F::ChamaCadastroConfigBoleto)});
+  B_Adiciona = Add<TButton>(this, "B_Adiciona",
+                            {.Parent = Panel2,
+                             .Bounds = {8, 6, 90, 24},
+                             .Caption = "Adiciona",
+                             .OnClick = Bind(this, &F::ChamaCadastroConfigBoleto)});
+  B_Modifica = Add<TButton>(this, "B_Modifica",
+                            {.Parent = Panel2,
+                             .Bounds = {104, 6, 90, 24},
+                             .Caption = "Modifica",
+                             .OnClick = Bind(this, &F::ChamaCadastroConfigBoleto)});
+  B_Exclui = Add<TButton>(this, "B_Exclui",
+                          {.Parent = Panel2,
+                           .Bounds = {200, 6, 90, 24},
+                           .Caption = "Exclui",
+                           .OnClick = Bind(this, &F::ChamaCadastroConfigBoleto)});
   // The map grouped by kind: a row per kind with the kind's text, its map rows under it in
   // the same columns.
   GridConfig = Add<TDBGrid>(this, "GridConfig", {.Align = alClient, .ReadOnly = true, .DataSource = &DS_TipoConfig});
@@ -126,7 +151,8 @@ void TF_TipoCodBar::Q_Config_BoletoAfterInsert(TDataSet& DataSet) {
   q.DatabaseName = "Data_Base";
   q.SQL.SetText(
       "SELECT NORVA_FIN.SQ_CONFIG_BOLETO.NEXTVAL ID,"
-      " (SELECT NVL(MAX(ORDEM), 0) + 1 FROM NORVA_FIN.CONFIG_BOLETO WHERE ID_TIPO_CODBAR = :ID_TIPO_CODBAR AND TIPO = 0)"
+      " (SELECT NVL(MAX(ORDEM), 0) + 1 FROM NORVA_FIN.CONFIG_BOLETO WHERE ID_TIPO_CODBAR = :ID_TIPO_CODBAR AND TIPO = "
+      "0)"
       " ORDEM FROM DUAL");
   q.ParamByName("ID_TIPO_CODBAR").SetAsFloat(tipo);
   q.Open();

@@ -24,8 +24,8 @@ public:
   TQuery Q_TipoConfig{"Q_TipoConfig"};
   TDataSource DS_TipoConfig{"DS_TipoConfig", &Q_TipoConfig};
   TPanel* Panel1;
-  TDBEdit* edtCodigo;     // ID_TIPO_CODBAR
-  TDBEdit* edtDescricao;  // DESCRICAO
+  TDBEdit* edtCodigo;      // ID_TIPO_CODBAR
+  TDBEdit* edtDescricao;   // DESCRICAO
   TDBCheckBox* chkPadrao;  // CODIGO_BARRA_PADRAO
   TDBGrid* GridConfig;
   TDBGrid* GridConfigDet;

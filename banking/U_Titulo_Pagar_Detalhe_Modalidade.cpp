@@ -3,15 +3,15 @@
 #include "banking/U_Banco.h"
 #include "core/config_routines.h"
 #include "core/control_routines.h"
+#include "core/rotinas_tela.h"
 #include "framework/C_PesquisaGlobal.h"
 #include "platform/base/exceptions.h"
 #include "platform/base/text.h"
 #include "platform/db/field_rows.h"
+#include "platform/ui/application.h"
 #include "platform/ui/declare.h"
 #include "platform/ui/keys.h"
-#include "platform/ui/application.h"
 #include "platform/ui/message_box.h"
-#include "core/rotinas_tela.h"
 
 #include <memory>
 
@@ -20,29 +20,34 @@ using F = TF_Titulo_Pagar_Detalhe_Modalidade;
 TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(TComponent* AOwner,
                                                                        TDataSource* DS_Titulo_Modalidade,
                                                                        TDataSource* DS_TituloPagar)
-    : TF_DetailGrid2(AOwner), DS_Titulo_Modalidade(DS_Titulo_Modalidade), DS_TituloPagar(DS_TituloPagar),
+    : TF_DetailGrid2(AOwner),
+      DS_Titulo_Modalidade(DS_Titulo_Modalidade),
+      DS_TituloPagar(DS_TituloPagar),
       MascarasDocumento(DS_Titulo_Modalidade, {"CNPJ_CPF_FAVORECIDO", "CNPJ_CPF_PAGADOR", "CNPJ_CPF_SACADOR"}) {
   SetName("F_Titulo_Pagar_Detalhe_Modalidade");
   SetCaption("Modalidade de Pagamento");
   SetBounds(0, 0, 920, 700);
 
-  for (auto [q, sql] : {std::pair{&Q_ModalidadePagFor,
-                                  "SELECT MODALIDADE_PAGAMENTO, DESCRICAO_MODALIDADE, CODIGO_BANCO, TIPO, EVIAR_OBSERVACAO"
-                                  "  FROM NORVA_FIN.V_DESCRICAO_MODALIDADE_PAGTO WHERE CODIGO_BANCO = :codigo_banco"
-                                  " ORDER BY DESCRICAO_MODALIDADE"},
-                        std::pair{&Q_FinalidadeDocPagto,
-                                  "SELECT FINALIDADE_DOC, DESCRICAO_FINALIDADE_DOC, CODIGO_BANCO"
-                                  "  FROM NORVA_FIN.V_FINALIDADE_DOC_PAGTO WHERE CODIGO_BANCO = :codigo_banco"},
-                        std::pair{&Q_CompTipoServicoPagto,
-                                  "SELECT COMP_TIPO_SERVICO, DESCRICAO_COMP_TIPO_SERVICO, CODIGO_BANCO"
-                                  "  FROM NORVA_FIN.V_COMP_TIPO_SERVICO_PAGTO WHERE CODIGO_BANCO = :codigo_banco"},
-                        std::pair{&Q_FinalidadeTedPagto,
-                                  "SELECT FINALIDADE_TED, DESCRICAO_FINALIDADE_TED, CODIGO_BANCO"
-                                  "  FROM NORVA_FIN.V_FINALIDADE_TED_PAGTO WHERE CODIGO_BANCO = :codigo_banco"}}) {
+  for (auto [q, sql] :
+       {std::pair{&Q_ModalidadePagFor,
+                  "SELECT MODALIDADE_PAGAMENTO, DESCRICAO_MODALIDADE, CODIGO_BANCO, TIPO, EVIAR_OBSERVACAO"
+                  "  FROM NORVA_FIN.V_DESCRICAO_MODALIDADE_PAGTO WHERE CODIGO_BANCO = :codigo_banco"
+                  " ORDER BY DESCRICAO_MODALIDADE"},
+        std::pair{&Q_FinalidadeDocPagto,
+                  "SELECT FINALIDADE_DOC, DESCRICAO_FINALIDADE_DOC, CODIGO_BANCO"
+                  "  FROM NORVA_FIN.V_FINALIDADE_DOC_PAGTO WHERE CODIGO_BANCO = :codigo_banco"},
+        std::pair{&Q_CompTipoServicoPagto,
+                  "SELECT COMP_TIPO_SERVICO, DESCRICAO_COMP_TIPO_SERVICO, CODIGO_BANCO"
+                  "  FROM NORVA_FIN.V_COMP_TIPO_SERVICO_PAGTO WHERE CODIGO_BANCO = :codigo_banco"},
+        std::pair{&Q_FinalidadeTedPagto,
+                  "SELECT FINALIDADE_TED, DESCRICAO_FINALIDADE_TED, CODIGO_BANCO"
+                  "  FROM NORVA_FIN.V_FINALIDADE_TED_PAGTO WHERE CODIGO_BANCO = :codigo_banco"}}) {
     q->DatabaseName = "Data_Base";
     q->SQL.SetText(sql);
   }
-  Declara(Q_EmpresaLocal, {.Sql = "SELECT cgc, razao_social, tipo_pessoa FROM norva_fis.empresa WHERE codigo_empresa = :codigo_empresa"});
+  Declara(
+      Q_EmpresaLocal,
+      {.Sql = "SELECT cgc, razao_social, tipo_pessoa FROM norva_fis.empresa WHERE codigo_empresa = :codigo_empresa"});
   AddFields(Q_Grid, {{.Name = "DESCRICAO_CAMPO", .Type = ftString, .Size = 60},
                      {.Name = "VALOR_CAMPO", .Type = ftString, .Size = 60},
                      {.Name = "NOME_CAMPO", .Type = ftString, .Size = 30}});
@@ -50,25 +55,43 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(TComponen
   Q_Grid.BeforeScroll = Bind(this, &F::Q_GridBeforeScroll);
   Q_Grid.AfterScroll = Bind(this, &F::Q_GridAfterScroll);
 
-  AddToolButtons(this, ToolBar1, {.Width = 150, .Height = 38, .Left = 160},
-                 {{&B_AtualizaCadForn, "B_AtualizaCadForn", "&Atualizar Fornecedor",
-                   Bind(this, &F::B_AtualizaCadFornClick), "Atualizar dados de conta corrente no cadastro do fornecedor"},
-                  {&B_Leitor, "B_Leitor", "&Leitor", Bind(this, &F::B_LeitorClick),
-                   "Possibilita configurar o Dispositivo Óptico (Leitor CodBar)"}});
+  AddToolButtons(
+      this, ToolBar1, {.Width = 150, .Height = 38, .Left = 160},
+      {{&B_AtualizaCadForn, "B_AtualizaCadForn", "&Atualizar Fornecedor", Bind(this, &F::B_AtualizaCadFornClick),
+        "Atualizar dados de conta corrente no cadastro do fornecedor"},
+       {&B_Leitor, "B_Leitor", "&Leitor", Bind(this, &F::B_LeitorClick),
+        "Possibilita configurar o Dispositivo Óptico (Leitor CodBar)"}});
 
   Panel1 = Add<TPanel>(this, "Panel1", {.Align = alTop, .Height = 40});
   Label1 = Add<TLabel>(this, "Label1", {.Parent = Panel1, .Bounds = {8, 12, 90, 16}, .Caption = "Banco Pagador"});
   DBEdit2 = Add<TDBEdit>(this, "DBEdit2",
-                         {.Parent = Panel1, .Bounds = {100, 8, 60, 22}, .DataSource = DS_Titulo_Modalidade, .DataField = "CODIGO_BANCO_MODALIDADE",
-                          .OnExit = Bind(this, &F::DBEdit2Exit), .OnKeyDown = Bind(this, &F::DBEdit2KeyDown)});
+                         {.Parent = Panel1,
+                          .Bounds = {100, 8, 60, 22},
+                          .DataSource = DS_Titulo_Modalidade,
+                          .DataField = "CODIGO_BANCO_MODALIDADE",
+                          .OnExit = Bind(this, &F::DBEdit2Exit),
+                          .OnKeyDown = Bind(this, &F::DBEdit2KeyDown)});
   SpeedButton6 = Add<TSpeedButton>(this, "SpeedButton6",
-                                   {.Parent = Panel1, .Bounds = {162, 8, 22, 22}, .Caption = "...", .Hint = "Pesquisa Banco", .OnClick = Bind(this, &F::SpeedButton6Click)});
+                                   {.Parent = Panel1,
+                                    .Bounds = {162, 8, 22, 22},
+                                    .Caption = "...",
+                                    .Hint = "Pesquisa Banco",
+                                    .OnClick = Bind(this, &F::SpeedButton6Click)});
   SpeedButton7 = Add<TSpeedButton>(this, "SpeedButton7",
-                                   {.Parent = Panel1, .Bounds = {186, 8, 22, 22}, .Caption = "+", .Hint = "Cadastrar Bancos",
+                                   {.Parent = Panel1,
+                                    .Bounds = {186, 8, 22, 22},
+                                    .Caption = "+",
+                                    .Hint = "Cadastrar Bancos",
                                     .OnClick = Bind(this, &F::SpeedButton7Click)});
-  DBText1 = Add<TDBText>(this, "DBText1", {.Parent = Panel1, .Bounds = {214, 12, 330, 16}, .DataSource = DS_Titulo_Modalidade, .DataField = "BANCO_MODALIDADE"});
+  DBText1 = Add<TDBText>(this, "DBText1",
+                         {.Parent = Panel1,
+                          .Bounds = {214, 12, 330, 16},
+                          .DataSource = DS_Titulo_Modalidade,
+                          .DataField = "BANCO_MODALIDADE"});
   Label2 = Add<TLabel>(this, "Label2", {.Parent = Panel1, .Bounds = {560, 12, 40, 16}, .Caption = "Valor"});
-  DBEdit1 = Add<TDBEdit>(this, "DBEdit1", {.Parent = Panel1, .Bounds = {604, 8, 120, 22}, .DataSource = DS_Titulo_Modalidade, .DataField = "VALOR"});
+  DBEdit1 = Add<TDBEdit>(
+      this, "DBEdit1",
+      {.Parent = Panel1, .Bounds = {604, 8, 120, 22}, .DataSource = DS_Titulo_Modalidade, .DataField = "VALOR"});
 
   PageControl1 = Add<TPageControl>(this, "PageControl1", {.Align = alClient});
   PageControl1->OnChange = Bind(this, &F::PageControl1Change);
@@ -85,9 +108,13 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(TComponen
   const auto escolha = [&](const char* nome, TTabSheet* aba, std::vector<std::string> itens,
                            void (F::*mudanca)(TObject*), TComboBoxStyle estilo) {
     TDBComboBox* c = Add<TDBComboBox>(this, nome,
-                                      {.Parent = topo(aba), .Bounds = {140, 6, 460, 22}, .DataSource = DS_Titulo_Modalidade,
-                                       .DataField = "DESCRICAO_MODALIDADE", .Items = std::move(itens),
-                                       .Style = estilo, .OnChange = Bind(this, mudanca)});
+                                      {.Parent = topo(aba),
+                                       .Bounds = {140, 6, 460, 22},
+                                       .DataSource = DS_Titulo_Modalidade,
+                                       .DataField = "DESCRICAO_MODALIDADE",
+                                       .Items = std::move(itens),
+                                       .Style = estilo,
+                                       .OnChange = Bind(this, mudanca)});
     return c;
   };
   DBComboBox1 = escolha("DBComboBox1", TabBradesco, ItensBradescoPagFor(), &F::DBComboBox1Change, csDropDown);
@@ -110,8 +137,11 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(TComponen
   DBCBFormaLancamentoBradesco = escolha("DBCBFormaLancamentoBradesco", TabBradescoCNAB240, ItensBradescoCnab240(),
                                         &F::DBCBFormaLancamentoBradescoChange, csDropDownList);
   const auto listada = [&](const char* nome, TTabSheet* aba) {
-    TDBLookupComboBox* c = Add<TDBLookupComboBox>(
-        this, nome, {.Parent = topo(aba), .Bounds = {140, 6, 460, 22}, .DataSource = DS_Titulo_Modalidade, .DataField = "MODALIDADE_PAGAMENTO"});
+    TDBLookupComboBox* c = Add<TDBLookupComboBox>(this, nome,
+                                                  {.Parent = topo(aba),
+                                                   .Bounds = {140, 6, 460, 22},
+                                                   .DataSource = DS_Titulo_Modalidade,
+                                                   .DataField = "MODALIDADE_PAGAMENTO"});
     c->SetListSource(&DS_ModalidadePagFor);
     c->SetKeyField("MODALIDADE_PAGAMENTO");
     c->SetListField("DESCRICAO_MODALIDADE");
@@ -125,16 +155,21 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(TComponen
 
   pnlPagadorItau = static_cast<TPanel*>(FindComponent("pnlPagadorSacadorItau"));
   pnlObservacaoSantander = Add<TPanel>(this, "pnlObservacaoSantander", {.Parent = TabSantander});
-  Add<TLabel>(this, "lblObservacaoSantander", {.Parent = pnlObservacaoSantander, .Caption = "Observação Pagamento Eletrônico"});
+  Add<TLabel>(this, "lblObservacaoSantander",
+              {.Parent = pnlObservacaoSantander, .Caption = "Observação Pagamento Eletrônico"});
   Add<TDBEdit>(this, "edtObservacaoSantander",
-               {.Parent = pnlObservacaoSantander, .ReadOnly = true, .DataSource = DS_TituloPagar,
+               {.Parent = pnlObservacaoSantander,
+                .ReadOnly = true,
+                .DataSource = DS_TituloPagar,
                 .DataField = "OBSERVACAO_PAGFOR"});
   TTabSheet* creditoBanrisul = static_cast<TTabSheet*>(FindComponent("tabBanrisulContaCorrente"));
-  rgpBanrisulCamaraCompensacao = Add<TDBRadioGroup>(
-      this, "rgpBanrisulCamaraCompensacao",
-      {.Parent = creditoBanrisul, .Caption = "Câmara de Compensação", .DataSource = DS_Titulo_Modalidade,
-       .DataField = "CODIGO_COMPENSACAO", .Items = {"DOC", "TED", "PIX"},
-       .OnClick = Bind(this, &F::rgpBanrisulCamaraCompensacaoClick)});
+  rgpBanrisulCamaraCompensacao = Add<TDBRadioGroup>(this, "rgpBanrisulCamaraCompensacao",
+                                                    {.Parent = creditoBanrisul,
+                                                     .Caption = "Câmara de Compensação",
+                                                     .DataSource = DS_Titulo_Modalidade,
+                                                     .DataField = "CODIGO_COMPENSACAO",
+                                                     .Items = {"DOC", "TED", "PIX"},
+                                                     .OnClick = Bind(this, &F::rgpBanrisulCamaraCompensacaoClick)});
   rgpBanrisulCamaraCompensacao->SetValues(TStringList({"700", "018", "009"}));
   pnlBanrisulPix = Add<TPanel>(this, "pnlBanrisulPix", {.Parent = creditoBanrisul});
   CriaControlesPix();
@@ -147,8 +182,9 @@ void F::FormCreate(TObject* Sender) {
   TF_DetailGrid2::FormCreate(Sender);
   SQL_TipoDocUnb = MontaSQLTipoDocUnb();
   SQL_FilialCitiBank = MontaSQLFilialCitiBank();
-  SQL_Boleto = " SELECT /*PRG #6018 */ '/*DESCRICAO_CAMPO*/' DESCRICAO_CAMPO,         '/*VALOR_CAMPO*/' VALOR_CAMPO, "
-               "        '/*NOME_CAMPO*/' NOME_CAMPO    FROM DUAL ";
+  SQL_Boleto =
+      " SELECT /*PRG #6018 */ '/*DESCRICAO_CAMPO*/' DESCRICAO_CAMPO,         '/*VALOR_CAMPO*/' VALOR_CAMPO, "
+      "        '/*NOME_CAMPO*/' NOME_CAMPO    FROM DUAL ";
 }
 
 // --- helpers -----------------------------------------------------------------------------
@@ -244,10 +280,11 @@ void F::FormShow(TObject* Sender) {
   ConfiguraCamposModalidade();
   if (Inserindo()) {
     const Variant fornecedor = CampoTitulo("CODIGO_FORNECEDOR");
-    const std::pair<const char*, const char*> colunas[] = {
-        {"CODIGO_BANCO_FORNECEDOR", "codigo_banco"}, {"CONTA_CORRENTE_FORNECEDOR", "conta_corrente"},
-        {"DIGITO_CONTA_FORNECEDOR", "digito_conta_corrente"}, {"CODIGO_AGENCIA_FORNECEDOR", "codigo_agencia"},
-        {"DIGITO_AGENCIA_FORNECEDOR", "digito_agencia"}};
+    const std::pair<const char*, const char*> colunas[] = {{"CODIGO_BANCO_FORNECEDOR", "codigo_banco"},
+                                                           {"CONTA_CORRENTE_FORNECEDOR", "conta_corrente"},
+                                                           {"DIGITO_CONTA_FORNECEDOR", "digito_conta_corrente"},
+                                                           {"CODIGO_AGENCIA_FORNECEDOR", "codigo_agencia"},
+                                                           {"DIGITO_AGENCIA_FORNECEDOR", "digito_agencia"}};
     for (const auto& [coluna, cadastro] : colunas) {
       try {
         if (Campo(coluna).IsNull() || Campo(coluna).AsString().empty())
@@ -295,14 +332,13 @@ void F::FormShow(TObject* Sender) {
 // With a favoured party other than the supplier, the payee and its account come from the
 // title: their edits and the supplier-bank searches are locked.
 void F::BloqueiaFavorecido(bool bloqueia) {
-  static const std::set<std::string> colunas{"CODIGO_BANCO_FORNECEDOR",  "CODIGO_AGENCIA_FORNECEDOR",
-                                             "DIGITO_AGENCIA_FORNECEDOR", "CONTA_CORRENTE_FORNECEDOR",
-                                             "DIGITO_CONTA_FORNECEDOR",   "RAZAO_SOCIAL_FAVORECIDO",
-                                             "CNPJ_CPF_FAVORECIDO"};
+  static const std::set<std::string> colunas{
+      "CODIGO_BANCO_FORNECEDOR", "CODIGO_AGENCIA_FORNECEDOR", "DIGITO_AGENCIA_FORNECEDOR", "CONTA_CORRENTE_FORNECEDOR",
+      "DIGITO_CONTA_FORNECEDOR", "RAZAO_SOCIAL_FAVORECIDO",   "CNPJ_CPF_FAVORECIDO"};
   for (int i = 0; i < ComponentCount(); ++i) {
     TComponent* c = Components(i);
-    if (auto* e = dynamic_cast<TDBEdit*>(c); e && e->DataSource() == DS_Titulo_Modalidade &&
-                                              colunas.count(UpperCase(e->DataField()))) {
+    if (auto* e = dynamic_cast<TDBEdit*>(c);
+        e && e->DataSource() == DS_Titulo_Modalidade && colunas.count(UpperCase(e->DataField()))) {
       if (bloqueia) {
         e->SetReadOnly(true);
         e->SetColor(clBtnFace);
@@ -389,8 +425,8 @@ void F::DBEdit2Exit(TObject*) {
     return;
   }
   if (Editando()) PropoeBancoFornecedor(!Inserindo());
-  const Variant nome = BuscaCampo("NORVA_FIN.BANCO", "NOME", "CODIGO_BANCO", " REMESSA_PAGAMENTO_ELETRONICO IS NOT NULL ",
-                                  banco.Value());
+  const Variant nome = BuscaCampo("NORVA_FIN.BANCO", "NOME", "CODIGO_BANCO",
+                                  " REMESSA_PAGAMENTO_ELETRONICO IS NOT NULL ", banco.Value());
   const Variant leiaute = BuscaCampo("NORVA_FIN.BANCO", "LEIAUTE_PAGFOR", "CODIGO_BANCO",
                                      " REMESSA_PAGAMENTO_ELETRONICO IS NOT NULL ", banco.Value());
   if (Editando()) Campo("BANCO_MODALIDADE").SetValue(nome);
@@ -405,9 +441,7 @@ void F::DBEdit2Exit(TObject*) {
 
 // --- save --------------------------------------------------------------------------------
 
-void F::B_GravaClick(TObject* Sender) {
-  TF_DetailGrid2::B_GravaClick(Sender);
-}
+void F::B_GravaClick(TObject* Sender) { TF_DetailGrid2::B_GravaClick(Sender); }
 
 void F::Grava() {
   if (BancoModalidade() == 41) {
@@ -422,11 +456,13 @@ void F::Grava() {
     if (pix) {
       const std::string tipo = Campo("TIPO_CHAVE").AsString();
       if (ckb_Banrisul_tipo_chave_pix->ItemIndex() < 0 || tipo.empty())
-        recusa("Atenção: para Forma de Lançamento = \"Transferências via PIX\" é obrigatório o campo \"Tipo PIX\" "
-               "prenchido! Por favor verifique");
+        recusa(
+            "Atenção: para Forma de Lançamento = \"Transferências via PIX\" é obrigatório o campo \"Tipo PIX\" "
+            "prenchido! Por favor verifique");
       if (tipo != "05" && Trim(Campo("CHAVE_PIX").AsString()).empty())
-        recusa("Atenção: para Forma de Lançamento = \"Transferências via PIX\" é obrigatório o campo \"CHAVE PIX\" "
-               "prenchido! Por favor verifique");
+        recusa(
+            "Atenção: para Forma de Lançamento = \"Transferências via PIX\" é obrigatório o campo \"CHAVE PIX\" "
+            "prenchido! Por favor verifique");
     }
   }
   TF_DetailGrid2::Grava();
@@ -449,8 +485,9 @@ void F::B_AtualizaCadFornClick(TObject*) {
     } else {
       TQuery atualiza;
       atualiza.DatabaseName = "Data_Base";
-      atualiza.SQL.SetText("UPDATE /*PRG #6018 */ norva_mat.fornecedor    SET tipo_chave = :tipo_chave, chave_pix = :chave_pix"
-                        "  WHERE codigo_fornecedor = :codigo_fornecedor");
+      atualiza.SQL.SetText(
+          "UPDATE /*PRG #6018 */ norva_mat.fornecedor    SET tipo_chave = :tipo_chave, chave_pix = :chave_pix"
+          "  WHERE codigo_fornecedor = :codigo_fornecedor");
       atualiza.ParamByName("tipo_chave").SetAsString(Campo("TIPO_CHAVE").AsString());
       atualiza.ParamByName("chave_pix").SetAsString(Campo("CHAVE_PIX").AsString());
       atualiza.ParamByName("codigo_fornecedor").SetValue(CampoTitulo("CODIGO_FORNECEDOR"));

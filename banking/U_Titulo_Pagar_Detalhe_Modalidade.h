@@ -87,20 +87,20 @@ struct TPaginaBoleto {
   int Banco = 0;
   bool Cnab240 = false;
   TTabSheet* Pagina = nullptr;
-  TEdit* CodigoBarra = nullptr;        // typed bar code or line, not bound
+  TEdit* CodigoBarra = nullptr;  // typed bar code or line, not bound
   TLabel* LabelCodigo = nullptr;
-  TRadioGroup* Layout = nullptr;       // "Código de Barra", "Linha Digitável"
-  TDBEdit* TipoCodBar = nullptr;       // ID_TIPO_CODBAR
+  TRadioGroup* Layout = nullptr;  // "Código de Barra", "Linha Digitável"
+  TDBEdit* TipoCodBar = nullptr;  // ID_TIPO_CODBAR
   TLabel* LabelTipo = nullptr;
   TSpeedButton* BuscaTipo = nullptr;
   TDBEdit* BancoFornecedor = nullptr;  // CODIGO_BANCO_FORNECEDOR
   TSpeedButton* BuscaBanco = nullptr;
   TLabel* LabelBanco = nullptr;
-  TDBGrid* Grade = nullptr;            // the field grid
-  std::set<std::string> Validados;     // launch forms whose typed code is checked
-  bool ValidaPorTexto = false;         // the code is looked up within a text ("30, 31")
+  TDBGrid* Grade = nullptr;         // the field grid
+  std::set<std::string> Validados;  // launch forms whose typed code is checked
+  bool ValidaPorTexto = false;      // the code is looked up within a text ("30, 31")
   std::string TextoValidados;
-  bool ExigeBanco = false;             // the supplier bank comes first (41, 422, 637, 756)
+  bool ExigeBanco = false;  // the supplier bank comes first (41, 422, 637, 756)
 };
 
 // The bills page ("Contas e Tributos com Código de Barras") of a paying bank.
@@ -197,9 +197,9 @@ public:
   TDBRadioGroup* rgTipoDocumentoPagFor;
   TDBEdit* edtHoraConsultaSaldoCC;
   TDBEdit* edtHoraConsultaSaldoDOC;
-  TDBRadioGroup* AdrockRadioGroup2;  // DOC/TED type (CAMPO_LIVRE)
-  TDBEdit* AdrockRadioGroup3;        // the row's purpose
-  TDBRadioGroup* AdrockRadioGroup4;  // the title's purpose
+  TDBRadioGroup* AdrockRadioGroup2;    // DOC/TED type (CAMPO_LIVRE)
+  TDBEdit* AdrockRadioGroup3;          // the row's purpose
+  TDBRadioGroup* AdrockRadioGroup4;    // the title's purpose
   TDBRadioGroup* AdrockDBRadioGroup1;  // account type of the DOC page
   // HSBC: the credit and slip pages and the credit page's own edits.
   TPageControl* PageControl3;

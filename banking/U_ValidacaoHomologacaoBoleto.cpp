@@ -166,8 +166,8 @@ void ValidaHomologacaoBoleto(const TFonteHomologacaoBoleto& Fonte) {
 
   const TDataSet& laser = *Fonte.Laser;
   const TField& correspondente = laser.FieldByName("SEQ_CONTA_CORRESPONDENTE");
-  const double conta = correspondente.IsNull() ? laser.FieldByName("SEQ_CONTA_CORRENTE_DEFAULT").AsFloat()
-                                               : correspondente.AsFloat();
+  const double conta =
+      correspondente.IsNull() ? laser.FieldByName("SEQ_CONTA_CORRENTE_DEFAULT").AsFloat() : correspondente.AsFloat();
   CarregaHomologacaoBoleto(laser.FieldByName("ID_ESPECIE_COBRANCA").AsFloat(), conta);
   THomologacaoBoleto& h = HomologacaoBoleto;
   if (h.Id_homologacao_boleto == 0) return;
@@ -219,8 +219,9 @@ void GravaChaveHomologacao(const std::string& ChaveSelada) {
 }
 
 void ComparaChaveHomologacao(const std::string& Chave) {
-  const std::string armazenada =
-      HomologacaoBoleto.Chave_boleto.empty() ? std::string() : CriptografaTexto('D', HomologacaoBoleto.Chave_boleto, "");
+  const std::string armazenada = HomologacaoBoleto.Chave_boleto.empty()
+                                     ? std::string()
+                                     : CriptografaTexto('D', HomologacaoBoleto.Chave_boleto, "");
   if (HomologacaoBoleto.Versao_chave_boleto == "1") ComparaCamposChave(armazenada, Chave);
 }
 

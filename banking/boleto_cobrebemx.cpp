@@ -32,8 +32,8 @@ void TF_eDocImpressaoBoleto::ImprimeBoletoCobreBemX() {
 }
 
 void TF_eDocImpressaoBoleto::ConfiguraCobreBemX() {
-  const bool semCaminho = Q_ParametrosFinanceiro.IsEmpty() ||
-                          Q_ParametrosFinanceiro.FieldByName("CAMINHO_IMAGENS_COBREBEMX").IsNull();
+  const bool semCaminho =
+      Q_ParametrosFinanceiro.IsEmpty() || Q_ParametrosFinanceiro.FieldByName("CAMINHO_IMAGENS_COBREBEMX").IsNull();
   if (semCaminho) {
     MessageDlg("É necessário informar o caminho das imagens nos Parâmetros Financeiro! ", mtError, {mbOK});
     Abort();
@@ -146,8 +146,9 @@ void TF_eDocImpressaoBoleto::PreencheDocumentoCobreBemX() {
 std::string TF_eDocImpressaoBoleto::LayoutHtmlBanco(double Banco) {
   TQuery q;
   q.DatabaseName = "Data_Base";
-  q.SQL.SetText("SELECT HTML_BOLETO_COBREBEMX FROM NORVA_FIN.BANCO"
-                " WHERE CODIGO_BANCO = :BANCO AND HTML_BOLETO_COBREBEMX IS NOT NULL");
+  q.SQL.SetText(
+      "SELECT HTML_BOLETO_COBREBEMX FROM NORVA_FIN.BANCO"
+      " WHERE CODIGO_BANCO = :BANCO AND HTML_BOLETO_COBREBEMX IS NOT NULL");
   q.ParamByName("BANCO").SetAsFloat(Banco);
   q.Open();
   return q.IsEmpty() ? std::string() : q.FieldByName("HTML_BOLETO_COBREBEMX").AsString();

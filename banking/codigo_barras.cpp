@@ -23,16 +23,13 @@ bool LeInteiro(const std::string& texto, int& valor) {
 
 const char* MensagemConferenciaBoleto(TConferenciaBoleto Conferencia) {
   switch (Conferencia) {
-    case TConferenciaBoleto::QuantidadeLinha:
-      return "Atenção! Quantidade de dígitos da Linha Digitável Incorreta!";
+    case TConferenciaBoleto::QuantidadeLinha: return "Atenção! Quantidade de dígitos da Linha Digitável Incorreta!";
     case TConferenciaBoleto::LinhaIncorreta:
       return "Atenção! Linha Digitável Incorreta!\rDac´s da Linha Digitável não conferem!";
-    case TConferenciaBoleto::QuantidadeCodigo:
-      return "Atenção! Quantidade de dígitos do Código de Barra Incorreta!";
+    case TConferenciaBoleto::QuantidadeCodigo: return "Atenção! Quantidade de dígitos do Código de Barra Incorreta!";
     case TConferenciaBoleto::CodigoIncorreto:
       return "Atenção! Código de Barra Incorreto!\rDígito verificador do Código de Barras não confere!";
-    case TConferenciaBoleto::Correto:
-      break;
+    case TConferenciaBoleto::Correto: break;
   }
   return "";
 }

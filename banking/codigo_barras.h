@@ -37,8 +37,7 @@ enum class TDecodificacaoFEBRABAN { Correta, QuantidadeIncorreta, DigitoIncorret
 // Fills Resultado from the code. The due date is read from the free field (positions 20-27,
 // or 24-31 for segment 6) as YYYYMMDD; a date that does not exist, or one before the
 // title's issue date, counts as none. Modulo 10 for value types 6 and 7, else 11.
-TDecodificacaoFEBRABAN DecodificaFEBRABAN(const std::string& Codigo, TDateTime DataEmissao,
-                                          TCodBarFEBRABAN& Resultado);
+TDecodificacaoFEBRABAN DecodificaFEBRABAN(const std::string& Codigo, TDateTime DataEmissao, TCodBarFEBRABAN& Resultado);
 // The modulus of a collection code or line by its value type (third character).
 int ModuloFEBRABAN(const std::string& Codigo);
 // The due date a 44-digit collection code carries, 0 for none.

@@ -3,8 +3,8 @@
 // value; one related only to the note's sales order stands for the whole note.
 #include "banking/U_EdocImpressaoBoleto.h"
 
-#include "platform/db/field.h"
 #include "core/rotinas_tela.h"
+#include "platform/db/field.h"
 
 #include <type_traits>
 
@@ -40,32 +40,41 @@ void Caixa(TppBand& banda, double left, double top, double width, double height)
 }  // namespace
 
 void TF_eDocImpressaoBoleto::MontaDuplicata() {
-  Declara(Q_Duplicata, {.Sql = "SELECT /*PRG# 4410*/ E.RAZAO_SOCIAL NOME_EMPRESA,"
-      "       TRIM(COALESCE(E.ENDERECO, '') || ', ' || COALESCE(E.NUMERO, '')) ENDERECO_EMPRESA,"
-      "       E.BAIRRO BAIRRO_EMPRESA,"
-      "       COALESCE(E.CIDADE, '') || ' - ' || COALESCE(E.UF, '') || '   Fone ' || COALESCE(E.TELEFONE, '') CIDADE_EMPRESA,"
-      "       'Insc. CNPJ: ' || COALESCE(E.CGC, '') || '   Insc. Est.: ' || COALESCE(E.INSCRICAO_ESTADUAL, '') INSCRICOES_EMPRESA,"
-      "       E.LOGOTIPO, N.NUMERO_NOTA NUMERO_FATURA, N.VALOR_TOTAL VALOR_FATURA,"
-      "       T.NUMERO_TITULO NUMERO_DUPLICATA, X.VALOR_DUPLICATA, T.DATA_EMISSAO, T.DATA_VENCIMENTO,"
-      "       T.DESCONTO, T.DATA_DESCONTO, C.RAZAO_SOCIAL SACADO, C.ENDERECO ENDERECO_SACADO, C.CIDADE CIDADE_SACADO,"
-      "       C.UF UF_SACADO, C.CEP CEP_SACADO, NORVA.FORMATA_CNPJ(C.CGC) CNPJ_SACADO, C.INSCRICAO_ESTADUAL IE_SACADO,"
-      "       '**' || NORVA.EXTENSO(X.VALOR_DUPLICATA) || '**' VALOR_EXTENSO,"
-      "       'Reconheço (cemos) a exatidão desta DUPLICATA DE VENDA MERCANTIL, na importância acima que pagarei à '"
-      "       || E.RAZAO_SOCIAL || '., ou à sua ordem na praça e vencimento acima indicados.' ACEITE\n"
-      "  FROM NORVA_MAT.NOTA_SAIDA N\n"
-      "  JOIN NORVA_FIN.TITULO_RECEBER T ON T.SEQUENCIAL_TITULO_RECEBER IN\n"
-      "       (SELECT R.SEQUENCIAL_TITULO_RECEBER FROM NORVA_FIN.RELACIONAMENTO_TITULO_RECEBER R\n"
-      "         WHERE R.SEQUENCIAL_NOTA_SAIDA = N.SEQUENCIAL_NOTA_SAIDA\n"
-      "            OR (R.SEQUENCIAL_NOTA_SAIDA IS NULL AND R.SEQUENCIAL_PEDIDO = N.SEQUENCIAL_PEDIDO))\n"
-      "  CROSS JOIN LATERAL (SELECT CASE WHEN EXISTS (SELECT 1 FROM NORVA_FIN.RELACIONAMENTO_TITULO_RECEBER D\n"
-      "                                                WHERE D.SEQUENCIAL_TITULO_RECEBER = T.SEQUENCIAL_TITULO_RECEBER\n"
-      "                                                  AND D.SEQUENCIAL_NOTA_SAIDA = N.SEQUENCIAL_NOTA_SAIDA)\n"
-      "                             THEN T.VALOR ELSE N.VALOR_TOTAL END VALOR_DUPLICATA) X\n"
-      "  JOIN NORVA_FIS.EMPRESA E ON E.CODIGO_EMPRESA = N.CODIGO_EMPRESA\n"
-      "  LEFT JOIN NORVA_FIN.CLIENTE C ON C.CODIGO_CLIENTE = T.CODIGO_CLIENTE\n"
-      " WHERE N.SEQUENCIAL_NOTA_SAIDA IN (SELECT NUMERO FROM NORVA.CLAUSULA_IN WHERE CHAVE = 8)\n"
-      "   AND N.CODIGO_EMPRESA IN (SELECT CODIGO_EMPRESA FROM NORVA.EMPRESAS_PERMITIDAS)\n"
-      " ORDER BY C.RAZAO_SOCIAL, N.NUMERO_NOTA, T.DATA_VENCIMENTO"});
+  Declara(
+      Q_Duplicata,
+      {.Sql =
+           "SELECT /*PRG# 4410*/ E.RAZAO_SOCIAL NOME_EMPRESA,"
+           "       TRIM(COALESCE(E.ENDERECO, '') || ', ' || COALESCE(E.NUMERO, '')) ENDERECO_EMPRESA,"
+           "       E.BAIRRO BAIRRO_EMPRESA,"
+           "       COALESCE(E.CIDADE, '') || ' - ' || COALESCE(E.UF, '') || '   Fone ' || COALESCE(E.TELEFONE, '') "
+           "CIDADE_EMPRESA,"
+           "       'Insc. CNPJ: ' || COALESCE(E.CGC, '') || '   Insc. Est.: ' || COALESCE(E.INSCRICAO_ESTADUAL, '') "
+           "INSCRICOES_EMPRESA,"
+           "       E.LOGOTIPO, N.NUMERO_NOTA NUMERO_FATURA, N.VALOR_TOTAL VALOR_FATURA,"
+           "       T.NUMERO_TITULO NUMERO_DUPLICATA, X.VALOR_DUPLICATA, T.DATA_EMISSAO, T.DATA_VENCIMENTO,"
+           "       T.DESCONTO, T.DATA_DESCONTO, C.RAZAO_SOCIAL SACADO, C.ENDERECO ENDERECO_SACADO, C.CIDADE "
+           "CIDADE_SACADO,"
+           "       C.UF UF_SACADO, C.CEP CEP_SACADO, NORVA.FORMATA_CNPJ(C.CGC) CNPJ_SACADO, C.INSCRICAO_ESTADUAL "
+           "IE_SACADO,"
+           "       '**' || NORVA.EXTENSO(X.VALOR_DUPLICATA) || '**' VALOR_EXTENSO,"
+           "       'Reconheço (cemos) a exatidão desta DUPLICATA DE VENDA MERCANTIL, na importância acima que pagarei "
+           "à '"
+           "       || E.RAZAO_SOCIAL || '., ou à sua ordem na praça e vencimento acima indicados.' ACEITE\n"
+           "  FROM NORVA_MAT.NOTA_SAIDA N\n"
+           "  JOIN NORVA_FIN.TITULO_RECEBER T ON T.SEQUENCIAL_TITULO_RECEBER IN\n"
+           "       (SELECT R.SEQUENCIAL_TITULO_RECEBER FROM NORVA_FIN.RELACIONAMENTO_TITULO_RECEBER R\n"
+           "         WHERE R.SEQUENCIAL_NOTA_SAIDA = N.SEQUENCIAL_NOTA_SAIDA\n"
+           "            OR (R.SEQUENCIAL_NOTA_SAIDA IS NULL AND R.SEQUENCIAL_PEDIDO = N.SEQUENCIAL_PEDIDO))\n"
+           "  CROSS JOIN LATERAL (SELECT CASE WHEN EXISTS (SELECT 1 FROM NORVA_FIN.RELACIONAMENTO_TITULO_RECEBER D\n"
+           "                                                WHERE D.SEQUENCIAL_TITULO_RECEBER = "
+           "T.SEQUENCIAL_TITULO_RECEBER\n"
+           "                                                  AND D.SEQUENCIAL_NOTA_SAIDA = N.SEQUENCIAL_NOTA_SAIDA)\n"
+           "                             THEN T.VALOR ELSE N.VALOR_TOTAL END VALOR_DUPLICATA) X\n"
+           "  JOIN NORVA_FIS.EMPRESA E ON E.CODIGO_EMPRESA = N.CODIGO_EMPRESA\n"
+           "  LEFT JOIN NORVA_FIN.CLIENTE C ON C.CODIGO_CLIENTE = T.CODIGO_CLIENTE\n"
+           " WHERE N.SEQUENCIAL_NOTA_SAIDA IN (SELECT NUMERO FROM NORVA.CLAUSULA_IN WHERE CHAVE = 8)\n"
+           "   AND N.CODIGO_EMPRESA IN (SELECT CODIGO_EMPRESA FROM NORVA.EMPRESAS_PERMITIDAS)\n"
+           " ORDER BY C.RAZAO_SOCIAL, N.NUMERO_NOTA, T.DATA_VENCIMENTO"});
   Q_Duplicata.AfterOpen = [](TDataSet& d) {
     for (const char* campo : {"VALOR_FATURA", "VALOR_DUPLICATA", "DESCONTO"})
       if (TField* f = d.FindField(campo)) f->DisplayFormat = "#,0.00;-#,0.00";
@@ -117,8 +126,8 @@ void TF_eDocImpressaoBoleto::MontaDuplicata() {
     // Customer.
     const double c = b + 24;
     const std::pair<const char*, const char*> sacado[] = {
-        {"Nome Sacado:", "SACADO"}, {"Endereço:", "ENDERECO_SACADO"}, {"Município:", "CIDADE_SACADO"},
-        {"Estado:", "UF_SACADO"},   {"Cep:", "CEP_SACADO"},           {"Praça Pagto.:", "CIDADE_SACADO"},
+        {"Nome Sacado:", "SACADO"},        {"Endereço:", "ENDERECO_SACADO"}, {"Município:", "CIDADE_SACADO"},
+        {"Estado:", "UF_SACADO"},          {"Cep:", "CEP_SACADO"},           {"Praça Pagto.:", "CIDADE_SACADO"},
         {"Insc. CNPJ N°:", "CNPJ_SACADO"}, {"Inscr. Est. N°:", "IE_SACADO"},
     };
     for (std::size_t i = 0; i < std::size(sacado); ++i) {

@@ -22,7 +22,7 @@ struct TgbBanco {
 
 struct TgbContaBancaria {
   TgbBanco Banco{};
-  std::string CodigoAgencia{}, DigitoAgencia{};     // branch digits, without check digit
+  std::string CodigoAgencia{}, DigitoAgencia{};  // branch digits, without check digit
   std::string NumeroConta{}, DigitoConta{}, TipoConta{};
   std::string BancoCorrespondente{};
   std::string CodigoAgenciaCorrespondente{}, DigitoAgenciaCorrespondente{};
@@ -69,9 +69,9 @@ public:
   std::string EmissaoBoleto = "ebClienteEmite";
   int TipoIdentificadorBoleto = 4;
   int CobrancaRegistrada = 1;
-  std::string Carteira{};       // portfolio
-  std::string NossoNumero{};    // as the bank forms it (Santander: with its check digit)
-  std::string Modalidade{};     // Sicoob's modality, "01" when empty
+  std::string Carteira{};     // portfolio
+  std::string NossoNumero{};  // as the bank forms it (Santander: with its check digit)
+  std::string Modalidade{};   // Sicoob's modality, "01" when empty
   TDateTime DataDocumento = 0, DataVencimento = 0, DataProcessamento = 0;
   std::string DataJuliana{}, Parcela{};
   std::string NumeroDocumento{};

@@ -31,34 +31,49 @@ void TF_eDocImpressaoBoleto::MontaConsultas() {
     consulta->DatabaseName = "Data_Base";
   Q_Impressao_Boleto_Laser.SQL.SetText(kTextoBoletoLaser);
   Q_Impressao_Boleto_Avulsa_Laser.SQL.SetText(kTextoBoletoAvulsaLaser);
-  Q_Parametros.SQL.SetText("SELECT VALOR_MINIMO_BOLETO, TAXA_ADICIONAL, DESCONTO_ABATIMENTO_BOLETO"
-                           "  FROM NORVA_VEN.PARAMETROS WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA");
-  Q_ParametrosFinanceiro.SQL.SetText("SELECT IMPRIME_COMPROVANTE_ENTREGA, CAMINHO_IMAGENS_COBREBEMX"
-                                     "  FROM NORVA_FIN.PARAMETROS WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA");
+  Q_Parametros.SQL.SetText(
+      "SELECT VALOR_MINIMO_BOLETO, TAXA_ADICIONAL, DESCONTO_ABATIMENTO_BOLETO"
+      "  FROM NORVA_VEN.PARAMETROS WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA");
+  Q_ParametrosFinanceiro.SQL.SetText(
+      "SELECT IMPRIME_COMPROVANTE_ENTREGA, CAMINHO_IMAGENS_COBREBEMX"
+      "  FROM NORVA_FIN.PARAMETROS WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA");
   // Under billing method "METODO_E" companies 1 and 2 bill for companies 3 and 4.
   Q_DadosCedente.SQL.SetText(
       "SELECT RAZAO_SOCIAL CEDENTE, CGC, ENDERECO, CEP, BAIRRO, CIDADE, UF FROM NORVA_FIS.EMPRESA"
       " WHERE CODIGO_EMPRESA = CASE WHEN (SELECT MAX(CALCULO_FATURAMENTO) FROM NORVA.CONFIG_NORVA) = 'METODO_E'"
-      "                             THEN CASE CAST(:EMPRESA AS NUMERIC) WHEN 1 THEN 3 WHEN 2 THEN 4 ELSE CAST(:EMPRESA AS NUMERIC) END"
+      "                             THEN CASE CAST(:EMPRESA AS NUMERIC) WHEN 1 THEN 3 WHEN 2 THEN 4 ELSE CAST(:EMPRESA "
+      "AS NUMERIC) END"
       "                             ELSE CAST(:EMPRESA AS NUMERIC) END");
   Q_AgenciaBoleto.SQL.SetText(
-      "SELECT MAX(CASE WHEN C.SEQUENCIAL_CONTA_CORRENTE = :SEQUENCIAL_CONTA_CORRENTE THEN C.CODIGO_AGENCIA END) CODIGO_AGENCIA_DEFAULT,"
-      "       MAX(CASE WHEN C.SEQUENCIAL_CONTA_CORRENTE = :SEQUENCIAL_CONTA_CORRENTE THEN A.DIGITO_AGENCIA END) DIGITO_AGENCIA_DEFAULT,"
-      "       MAX(CASE WHEN C.SEQUENCIAL_CONTA_CORRENTE = :SEQUENCIAL_CONTA_CORRENTE THEN C.NUMERO_CONTA END) NUMERO_CONTA_DEFAULT,"
-      "       MAX(CASE WHEN C.SEQUENCIAL_CONTA_CORRENTE = :SEQUENCIAL_CONTA_CORRENTE THEN C.DIGITO_CONTA END) DIGITO_CONTA_DEFAULT,"
-      "       MAX(CASE WHEN C.SEQUENCIAL_CONTA_CORRENTE = :SEQUENCIAL_CONTA_CORRENTE THEN C.PREFIXO_BOLETO END) PREFIXO_BOLETO_DEFAULT,"
-      "       MAX(CASE WHEN C.SEQUENCIAL_CONTA_CORRENTE = :SEQUENCIAL_CONTA_CORRENTE THEN A.POSTO_AGENCIA END) POSTO_AGENCIA,"
-      "       MAX(CASE WHEN C.SEQUENCIAL_CONTA_CORRENTE = :SEQ_CONTA_CORRESPONDENTE THEN C.CODIGO_AGENCIA END) CODIGO_AGENCIA_CORRESPONDENTE,"
-      "       MAX(CASE WHEN C.SEQUENCIAL_CONTA_CORRENTE = :SEQ_CONTA_CORRESPONDENTE THEN A.DIGITO_AGENCIA END) DIGITO_AGENCIA_CORRESPONDENTE,"
-      "       MAX(CASE WHEN C.SEQUENCIAL_CONTA_CORRENTE = :SEQ_CONTA_CORRESPONDENTE THEN C.NUMERO_CONTA END) NUMERO_CONTA_CORRESPONDENTE,"
-      "       MAX(CASE WHEN C.SEQUENCIAL_CONTA_CORRENTE = :SEQ_CONTA_CORRESPONDENTE THEN C.DIGITO_CONTA END) DIGITO_CONTA_CORRESPONDENTE,"
-      "       MAX(CASE WHEN C.SEQUENCIAL_CONTA_CORRENTE = :SEQ_CONTA_CORRESPONDENTE THEN C.PREFIXO_BOLETO END) PREFIXO_BOLETO_CORRESPONDENTE"
+      "SELECT MAX(CASE WHEN C.SEQUENCIAL_CONTA_CORRENTE = :SEQUENCIAL_CONTA_CORRENTE THEN C.CODIGO_AGENCIA END) "
+      "CODIGO_AGENCIA_DEFAULT,"
+      "       MAX(CASE WHEN C.SEQUENCIAL_CONTA_CORRENTE = :SEQUENCIAL_CONTA_CORRENTE THEN A.DIGITO_AGENCIA END) "
+      "DIGITO_AGENCIA_DEFAULT,"
+      "       MAX(CASE WHEN C.SEQUENCIAL_CONTA_CORRENTE = :SEQUENCIAL_CONTA_CORRENTE THEN C.NUMERO_CONTA END) "
+      "NUMERO_CONTA_DEFAULT,"
+      "       MAX(CASE WHEN C.SEQUENCIAL_CONTA_CORRENTE = :SEQUENCIAL_CONTA_CORRENTE THEN C.DIGITO_CONTA END) "
+      "DIGITO_CONTA_DEFAULT,"
+      "       MAX(CASE WHEN C.SEQUENCIAL_CONTA_CORRENTE = :SEQUENCIAL_CONTA_CORRENTE THEN C.PREFIXO_BOLETO END) "
+      "PREFIXO_BOLETO_DEFAULT,"
+      "       MAX(CASE WHEN C.SEQUENCIAL_CONTA_CORRENTE = :SEQUENCIAL_CONTA_CORRENTE THEN A.POSTO_AGENCIA END) "
+      "POSTO_AGENCIA,"
+      "       MAX(CASE WHEN C.SEQUENCIAL_CONTA_CORRENTE = :SEQ_CONTA_CORRESPONDENTE THEN C.CODIGO_AGENCIA END) "
+      "CODIGO_AGENCIA_CORRESPONDENTE,"
+      "       MAX(CASE WHEN C.SEQUENCIAL_CONTA_CORRENTE = :SEQ_CONTA_CORRESPONDENTE THEN A.DIGITO_AGENCIA END) "
+      "DIGITO_AGENCIA_CORRESPONDENTE,"
+      "       MAX(CASE WHEN C.SEQUENCIAL_CONTA_CORRENTE = :SEQ_CONTA_CORRESPONDENTE THEN C.NUMERO_CONTA END) "
+      "NUMERO_CONTA_CORRESPONDENTE,"
+      "       MAX(CASE WHEN C.SEQUENCIAL_CONTA_CORRENTE = :SEQ_CONTA_CORRESPONDENTE THEN C.DIGITO_CONTA END) "
+      "DIGITO_CONTA_CORRESPONDENTE,"
+      "       MAX(CASE WHEN C.SEQUENCIAL_CONTA_CORRENTE = :SEQ_CONTA_CORRESPONDENTE THEN C.PREFIXO_BOLETO END) "
+      "PREFIXO_BOLETO_CORRESPONDENTE"
       "  FROM NORVA_FIN.CONTA_CORRENTE C"
       "  LEFT JOIN NORVA_FIN.AGENCIA A ON A.CODIGO_BANCO = C.CODIGO_BANCO AND A.CODIGO_AGENCIA = C.CODIGO_AGENCIA"
       " WHERE C.SEQUENCIAL_CONTA_CORRENTE IN (:SEQUENCIAL_CONTA_CORRENTE, :SEQ_CONTA_CORRESPONDENTE)");
   // The account's own observation when it uses one, else the bank's.
   Q_Observacao_Banco.SQL.SetText(
-      "SELECT CASE WHEN C.UTILIZA_OBSERVACAO_BOLETO = 1 THEN C.OBSERVACAO_BOLETO ELSE B.OBSERVACAO_BOLETO END OBSERVACAO_BOLETO,"
+      "SELECT CASE WHEN C.UTILIZA_OBSERVACAO_BOLETO = 1 THEN C.OBSERVACAO_BOLETO ELSE B.OBSERVACAO_BOLETO END "
+      "OBSERVACAO_BOLETO,"
       "       CASE WHEN C.UTILIZA_OBSERVACAO_BOLETO = 1 THEN COALESCE(C.GERAR_OBS_PADRAO_VARIAVEIS, 0) ELSE 0 END"
       "       GERAR_OBS_PADRAO_VARIAVEIS"
       "  FROM NORVA_FIN.BANCO B"
@@ -113,7 +128,7 @@ bool TF_eDocImpressaoBoleto::GerarBoleto(const std::string& Origem, const std::s
   TQuery& q = Q_Impressao_Boleto_Laser;
   q.Close();
   q.SQL.SetText(GerenciadorExibindo() && (F_eDoc->AbaNFeVisivel() || F_eDoc->AbaNFSeVisivel()) ? sql_boleto_avulso
-                                                                                                 : sql_boleto_laser);
+                                                                                               : sql_boleto_laser);
   AtivaBlocoSQL(q, {"CRITERIO-00", "CRITERIO-01"}, false);
   if (Origem == "A") {
     AtivaBlocoSQL(q, {"CRITERIO-01"}, true);
@@ -154,9 +169,10 @@ bool TF_eDocImpressaoBoleto::GerarBoleto(const std::string& Origem, const std::s
   bool imprimeNoFim = false;
   for (; !q.Eof(); q.Next()) {
     if (q.FieldByName("SITUACAO_APROVACAO").AsString() != "A" && !SomenteLinhaDigitavel) {
-      MessageDlg("Atenção! Não é permitido gerar Boleto de Títulos a Receber originados de Notas de Saída não "
-                 "autorizada!",
-                 mtError, {mbOK});
+      MessageDlg(
+          "Atenção! Não é permitido gerar Boleto de Títulos a Receber originados de Notas de Saída não "
+          "autorizada!",
+          mtError, {mbOK});
       Abort();
     }
     const double titulo = q.FieldByName("SEQUENCIAL_TITULO_RECEBER").AsFloat();
@@ -202,7 +218,8 @@ bool TF_eDocImpressaoBoleto::GerarBoleto(const std::string& Origem, const std::s
       }
       VerificaFaixaNossoNumero(Variant(banco_NN), Variant(sequencial_conta));
       if (q.FieldByName("UTILIZA_COBREBEMX").AsInteger() == 1) {
-        if (static_cast<int>(Codigo_Banco) == 104) NumeroBoletoTitulo = Copy(NumeroBoletoTitulo, 2, Length(NumeroBoletoTitulo));
+        if (static_cast<int>(Codigo_Banco) == 104)
+          NumeroBoletoTitulo = Copy(NumeroBoletoTitulo, 2, Length(NumeroBoletoTitulo));
         ImprimeBoletoCobreBemX();
         Abort();
       }
@@ -242,7 +259,8 @@ bool TF_eDocImpressaoBoleto::GerarBoleto(const std::string& Origem, const std::s
 bool TF_eDocImpressaoBoleto::ExisteBoletoGerado(double SequencialTitulo) {
   TQuery q;
   q.DatabaseName = "Data_Base";
-  q.SQL.SetText("SELECT 1 FROM NORVA_FIN.TITULO_RECEBER_BOLETO WHERE SEQUENCIAL_TITULO_RECEBER = :SEQUENCIAL_TITULO_RECEBER");
+  q.SQL.SetText(
+      "SELECT 1 FROM NORVA_FIN.TITULO_RECEBER_BOLETO WHERE SEQUENCIAL_TITULO_RECEBER = :SEQUENCIAL_TITULO_RECEBER");
   q.ParamByName("SEQUENCIAL_TITULO_RECEBER").SetAsFloat(SequencialTitulo);
   q.Open();
   return !q.IsEmpty();

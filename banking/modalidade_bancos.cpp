@@ -23,7 +23,10 @@ TRegraBanco RegraCredito(int banco, bool cnab240) {
   switch (banco) {
     case 237: return cnab240 ? TRegraBanco::C : TRegraBanco::A;
     case 399: return TRegraBanco::B;
-    case 756: case 41: case 422: case 637: return TRegraBanco::D;
+    case 756:
+    case 41:
+    case 422:
+    case 637: return TRegraBanco::D;
     default: return TRegraBanco::C;
   }
 }
@@ -42,9 +45,9 @@ const char* const kMensagemBancoCnab240 = "Banco não encontrado. Verifique!";
 const std::pair<const char*, std::vector<const char*>> kCodigosGPS[] = {
     {"1", {"1201", "3204", "4006", "6440"}},
     {"2", {"6009", "6106", "6203", "6300", "8001", "8109", "8133", "8141", "8150", "8168", "8176", "8206", "8257"}},
-    {"3", {"2003", "2011", "2020", "2100", "2119", "2305", "2402", "2437", "2445", "2500", "2607", "2615", "2631",
-           "2640", "2909", "2917", "3000", "4103", "4316", "5037", "5045", "5053", "5061", "5088", "5096", "5100",
-           "5118", "5126", "5134", "6408"}},
+    {"3", {"2003", "2011", "2020", "2100", "2119", "2305", "2402", "2437", "2445", "2500",
+           "2607", "2615", "2631", "2640", "2909", "2917", "3000", "4103", "4316", "5037",
+           "5045", "5053", "5061", "5088", "5096", "5100", "5118", "5126", "5134", "6408"}},
     {"6", {"2208", "2216", "2321", "2429", "2658", "2682", "2704", "2712", "2801", "2810", "3107", "6432"}},
     {"7", {"1007", "1104", "1120", "1147", "1406", "1457", "1503", "1554", "1600", "1651", "1708", "6467"}},
     {"8", {"6459", "9008", "9016"}},
@@ -68,8 +71,8 @@ std::string DescricaoGPS(const std::string& codigo) {
 }
 
 const std::pair<const char*, const char*> kFiliaisCitibank[] = {
-    {"001", "SÃO PAULO"}, {"003", "RIO DE JANEIRO"}, {"004", "CAMPINAS"},       {"006", "RECIFE"},
-    {"007", "SALVADOR"},  {"008", "BRASILIA"},       {"009", "BELO HORIZONTE"}, {"010", "CURITUBA"},
+    {"001", "SÃO PAULO"},    {"003", "RIO DE JANEIRO"}, {"004", "CAMPINAS"},       {"006", "RECIFE"},
+    {"007", "SALVADOR"},     {"008", "BRASILIA"},       {"009", "BELO HORIZONTE"}, {"010", "CURITUBA"},
     {"011", "PORTO ALEGRE"}, {"016", "RIBEIRÃO PRETO"}, {"021", "CAMPO GRANDE"}};
 
 std::string Literal(const std::string& texto) { return "'" + texto + "'"; }
@@ -98,8 +101,9 @@ std::string F::MontaSQLFilialCitiBank() {
 double F::TipoCodBarPadraoBanco(double Banco) {
   TQuery q;
   q.DatabaseName = "Data_Base";
-  q.SQL.SetText("SELECT ID_TIPO_CODBAR FROM NORVA_FIN.TIPO_CODBAR WHERE CODIGO_BANCO = :codigo_banco"
-                " AND CODIGO_BARRA_PADRAO = 1");
+  q.SQL.SetText(
+      "SELECT ID_TIPO_CODBAR FROM NORVA_FIN.TIPO_CODBAR WHERE CODIGO_BANCO = :codigo_banco"
+      " AND CODIGO_BARRA_PADRAO = 1");
   q.ParamByName("codigo_banco").SetAsFloat(Banco);
   q.Open();
   return q.IsEmpty() ? 0 : q.FieldByName("ID_TIPO_CODBAR").AsFloat();
@@ -260,8 +264,9 @@ void F::CodigoPagamentoExit(TObject*) {
   try {
     TQuery q;
     q.DatabaseName = "Data_Base";
-    q.SQL.SetText("SELECT /*PRG #6018 */ ID_PARAMETRO_PAGAMENTO_INSS, DESCRICAO   FROM NORVA_RH.PARAMETRO_PAGAMENTO_INSS "
-                  " WHERE CODIGO = :CODIGO_PARAMETRO_PAG_INSS");
+    q.SQL.SetText(
+        "SELECT /*PRG #6018 */ ID_PARAMETRO_PAGAMENTO_INSS, DESCRICAO   FROM NORVA_RH.PARAMETRO_PAGAMENTO_INSS "
+        " WHERE CODIGO = :CODIGO_PARAMETRO_PAG_INSS");
     // Bound as an integer: the stored code is a text, compared as a number ("0561" is 561).
     q.ParamByName("CODIGO_PARAMETRO_PAG_INSS").SetAsInteger(static_cast<long long>(codigo.AsFloat()));
     q.Open();

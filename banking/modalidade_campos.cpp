@@ -30,7 +30,7 @@ enum TExtra : unsigned {
 struct TRegraCampos {
   std::vector<const char*> Codigos;  // empty: any code no other row names
   TPagina Pagina = TPagina::Nenhuma;
-  const char* Exercicio = nullptr;   // the period's caption (the group shows)
+  const char* Exercicio = nullptr;  // the period's caption (the group shows)
   std::vector<G> Mostra{};
   std::vector<G> Oculta{};
   bool Servicos = false;  // the row switches the service choices: those listed on, all others off
@@ -39,46 +39,95 @@ struct TRegraCampos {
   unsigned Extra = 0;
 };
 
-const std::vector<G> kOcultaTributoBB{G::Favorecido, G::FGTS, G::Parcela, G::ReceitaBruta, G::InscricaoEstadual,
-                                      G::DividaAtiva, G::TipoServicoTributo};
+const std::vector<G> kOcultaTributoBB{G::Favorecido,        G::FGTS,        G::Parcela,           G::ReceitaBruta,
+                                      G::InscricaoEstadual, G::DividaAtiva, G::TipoServicoTributo};
 
 const std::vector<TRegraCampos> kBrasil{
     {{"01", "02", "03", "04", "05", "10"}, TPagina::Credito, nullptr, {G::Favorecido, G::DocumentoFavorecido}},
-    {{"11"}, TPagina::Boleto, nullptr, {G::Favorecido},
+    {{"11"},
+     TPagina::Boleto,
+     nullptr,
+     {G::Favorecido},
      {G::DocumentoFavorecido, G::Periodo, G::Parcela, G::ReceitaBruta, G::OutrasEntidades, G::InscricaoEstadual,
       G::DividaAtiva, G::TipoServicoTributo},
-     false, {}, {}, Finalidade98SemFGTS | TributoComFGTS | MontaGrade},
+     false,
+     {},
+     {},
+     Finalidade98SemFGTS | TributoComFGTS | MontaGrade},
     {{"16"}, TPagina::Tributo, "Exercício (DDMMAAAA)", {G::OutrasEntidades}, kOcultaTributoBB},
     {{"17"}, TPagina::Tributo, "Exercício (MMAAAA)", {G::OutrasEntidades}, kOcultaTributoBB},
-    {{"18"}, TPagina::Tributo, "Exercício (MMAAAA)", {G::ReceitaBruta, G::OutrasEntidades},
+    {{"18"},
+     TPagina::Tributo,
+     "Exercício (MMAAAA)",
+     {G::ReceitaBruta, G::OutrasEntidades},
      {G::Favorecido, G::FGTS, G::Parcela, G::InscricaoEstadual, G::DividaAtiva, G::TipoServicoTributo}},
-    {{"21"}, TPagina::Tributo, "Exercício (MMAAAA) / N° Parcela", {G::InscricaoEstadual},
+    {{"21"},
+     TPagina::Tributo,
+     "Exercício (MMAAAA) / N° Parcela",
+     {G::InscricaoEstadual},
      {G::Favorecido, G::FGTS, G::Parcela, G::ReceitaBruta, G::OutrasEntidades, G::DividaAtiva, G::TipoServicoTributo}},
-    {{"22", "23", "24"}, TPagina::Tributo, "Exercício (MMAAAA)",
+    {{"22", "23", "24"},
+     TPagina::Tributo,
+     "Exercício (MMAAAA)",
      {G::Parcela, G::OutrasEntidades, G::InscricaoEstadual, G::DividaAtiva},
      {G::Favorecido, G::FGTS, G::ReceitaBruta, G::TipoServicoTributo}},
     {{"30", "31"}, TPagina::Boleto, nullptr, {G::Favorecido, G::DocumentoFavorecido}, {}, false, {}, {}, MontaGrade},
 };
 
-const std::vector<G> kOcultaTributoSantander{G::Favorecido, G::FGTS, G::Parcela, G::ReceitaBruta,
+const std::vector<G> kOcultaTributoSantander{G::Favorecido,        G::FGTS,       G::Parcela, G::ReceitaBruta,
                                              G::InscricaoEstadual, G::DividaAtiva};
 
 const std::vector<TRegraCampos> kSantander{
-    {{"01", "05", "10"}, TPagina::Credito, nullptr, {G::Favorecido, G::DocumentoFavorecido, G::TipoServico},
+    {{"01", "05", "10"},
+     TPagina::Credito,
+     nullptr,
+     {G::Favorecido, G::DocumentoFavorecido, G::TipoServico},
      {G::FGTS, G::TipoConta, G::Camara}},
-    {{"03"}, TPagina::Credito, nullptr,
-     {G::Favorecido, G::DocumentoFavorecido, G::TipoConta, G::Camara, G::TipoServico}, {G::FGTS}},
-    {{"20", "35"}, TPagina::Credito, nullptr, {G::Favorecido, G::DocumentoFavorecido, G::TipoServico},
+    {{"03"},
+     TPagina::Credito,
+     nullptr,
+     {G::Favorecido, G::DocumentoFavorecido, G::TipoConta, G::Camara, G::TipoServico},
+     {G::FGTS}},
+    {{"20", "35"},
+     TPagina::Credito,
+     nullptr,
+     {G::Favorecido, G::DocumentoFavorecido, G::TipoServico},
      {G::TipoConta, G::Camara}},
-    {{"11"}, TPagina::Contas, nullptr, {G::Favorecido, G::DocumentoFavorecido}, {}, false, {}, {},
+    {{"11"},
+     TPagina::Contas,
+     nullptr,
+     {G::Favorecido, G::DocumentoFavorecido},
+     {},
+     false,
+     {},
+     {},
      Finalidade98 | ConfiguraLayout | MontaGrade},
-    {{"16"}, TPagina::Tributo, "Exercício (\"DDMMAAAA\")", {G::OutrasEntidades, G::TipoServicoTributo},
-     kOcultaTributoSantander, false, {}, {}, ReferenciaLigada},
-    {{"17"}, TPagina::Tributo, "Exercício (\"MMAAAA\")", {G::OutrasEntidades, G::TipoServicoTributo},
-     kOcultaTributoSantander, false, {}, {}, ReferenciaDesligada},
-    {{"18"}, TPagina::Tributo, "Exercício (\"DDMMAAAA\")", {G::ReceitaBruta, G::OutrasEntidades, G::TipoServicoTributo},
+    {{"16"},
+     TPagina::Tributo,
+     "Exercício (\"DDMMAAAA\")",
+     {G::OutrasEntidades, G::TipoServicoTributo},
+     kOcultaTributoSantander,
+     false,
+     {},
+     {},
+     ReferenciaLigada},
+    {{"17"},
+     TPagina::Tributo,
+     "Exercício (\"MMAAAA\")",
+     {G::OutrasEntidades, G::TipoServicoTributo},
+     kOcultaTributoSantander,
+     false,
+     {},
+     {},
+     ReferenciaDesligada},
+    {{"18"},
+     TPagina::Tributo,
+     "Exercício (\"DDMMAAAA\")",
+     {G::ReceitaBruta, G::OutrasEntidades, G::TipoServicoTributo},
      {G::Favorecido, G::FGTS, G::Parcela, G::InscricaoEstadual, G::DividaAtiva}},
-    {{"22", "23", "24"}, TPagina::Tributo, "Exercício (\"MMAAAA\")",
+    {{"22", "23", "24"},
+     TPagina::Tributo,
+     "Exercício (\"MMAAAA\")",
      {G::Parcela, G::InscricaoEstadual, G::DividaAtiva, G::TipoServicoTributo},
      {G::Favorecido, G::FGTS, G::ReceitaBruta, G::OutrasEntidades}},
     {{"25", "26", "27"}, TPagina::Ipva, nullptr, {}, {G::Favorecido}},
@@ -88,8 +137,8 @@ const std::vector<TRegraCampos> kSantander{
 // The tax rows of Bradesco CNAB 240 and Itaú differ only in the service their credit
 // choice keeps on.
 std::vector<TRegraCampos> TributosCnab(const char* servico) {
-  const std::vector<G> base{G::DocumentoFavorecido, G::Parcela,  G::ReceitaBruta, G::InscricaoEstadual,
-                            G::DividaAtiva,         G::Honorario, G::CodigoINSS,  G::Referencia};
+  const std::vector<G> base{G::DocumentoFavorecido, G::Parcela,   G::ReceitaBruta, G::InscricaoEstadual,
+                            G::DividaAtiva,         G::Honorario, G::CodigoINSS,   G::Referencia};
   const auto sem = [&](std::initializer_list<G> manter) {
     std::vector<G> r;
     for (G g : base)
@@ -97,17 +146,34 @@ std::vector<TRegraCampos> TributosCnab(const char* servico) {
     return r;
   };
   return {
-      {{"16"}, TPagina::Tributo, "Exercício (DDMMAAAA)",
+      {{"16"},
+       TPagina::Tributo,
+       "Exercício (DDMMAAAA)",
        {G::Favorecido, G::OutrasEntidades, G::CodigoINSS, G::TipoServicoTributo, G::Referencia},
-       sem({G::CodigoINSS, G::Referencia}), true, {servico}},
-      {{"17"}, TPagina::Tributo, "Exercício (MMAAAA)", {G::Favorecido, G::OutrasEntidades, G::TipoServicoTributo},
-       base, true, {servico}},
-      {{"18"}, TPagina::Tributo, "Exercício (DDMMAAAA)",
-       {G::Favorecido, G::ReceitaBruta, G::OutrasEntidades, G::TipoServicoTributo}, sem({G::ReceitaBruta}), true,
+       sem({G::CodigoINSS, G::Referencia}),
+       true,
        {servico}},
-      {{"22"}, TPagina::Tributo, "Exercício (MMAAAA)",
+      {{"17"},
+       TPagina::Tributo,
+       "Exercício (MMAAAA)",
+       {G::Favorecido, G::OutrasEntidades, G::TipoServicoTributo},
+       base,
+       true,
+       {servico}},
+      {{"18"},
+       TPagina::Tributo,
+       "Exercício (DDMMAAAA)",
+       {G::Favorecido, G::ReceitaBruta, G::OutrasEntidades, G::TipoServicoTributo},
+       sem({G::ReceitaBruta}),
+       true,
+       {servico}},
+      {{"22"},
+       TPagina::Tributo,
+       "Exercício (MMAAAA)",
        {G::Favorecido, G::Parcela, G::InscricaoEstadual, G::DividaAtiva, G::Honorario, G::TipoServicoTributo},
-       {G::DocumentoFavorecido, G::ReceitaBruta, G::OutrasEntidades, G::CodigoINSS, G::Referencia}, true, {servico}},
+       {G::DocumentoFavorecido, G::ReceitaBruta, G::OutrasEntidades, G::CodigoINSS, G::Referencia},
+       true,
+       {servico}},
       {{"25", "27"}, TPagina::Ipva, nullptr, {G::Favorecido}, {G::DocumentoFavorecido}, true, {servico}},
   };
 }
@@ -121,7 +187,12 @@ const std::vector<G> kFavDoc{G::Favorecido, G::DocumentoFavorecido};
 
 const std::vector<TRegraCampos> kBradescoCnab240 = Juntas(
     {
-        {{"01", "03", "41", "02", "10"}, TPagina::Credito, nullptr, kFavDoc, {}, true,
+        {{"01", "03", "41", "02", "10"},
+         TPagina::Credito,
+         nullptr,
+         kFavDoc,
+         {},
+         true,
          {"01", "02", "03", "05", "06", "07", "08", "09"}},
         {{"04"}, TPagina::Credito, nullptr, kFavDoc, {}, true, {"05"}},
         {{"05"}, TPagina::Credito, nullptr, kFavDoc, {}, true, {"01", "03", "06", "09"}},
@@ -141,7 +212,12 @@ const std::vector<TRegraCampos> kBradescoCnab240 = Juntas(
 
 const std::vector<TRegraCampos> kItau = Juntas(
     {
-        {{"01", "03", "41", "02", "10"}, TPagina::Credito, nullptr, kFavDoc, {}, true,
+        {{"01", "03", "41", "02", "10"},
+         TPagina::Credito,
+         nullptr,
+         kFavDoc,
+         {},
+         true,
          {"10", "15", "20", "30", "40", "50", "60", "80"}},
         {{"05"}, TPagina::Credito, nullptr, kFavDoc, {}, true, {"10", "20", "40", "80"}},
         {{"06", "07", "43"}, TPagina::Credito, nullptr, kFavDoc, {}, true, {"20", "80"}},
@@ -155,23 +231,45 @@ const std::vector<TRegraCampos> kItau = Juntas(
     },
     TributosCnab("22"));
 
-const std::vector<G> kOcultaTributoReal{G::Favorecido, G::FGTS, G::Parcela, G::ReceitaBruta, G::InscricaoEstadual,
-                                        G::DividaAtiva};
+const std::vector<G> kOcultaTributoReal{G::Favorecido,        G::FGTS,       G::Parcela, G::ReceitaBruta,
+                                        G::InscricaoEstadual, G::DividaAtiva};
 
 const std::vector<TRegraCampos> kReal{
     {{"01", "02", "03", "10"}, TPagina::Credito, nullptr, kFavDoc, {G::Periodo, G::FGTS}},
     {{"20", "41", "43"}, TPagina::Credito, nullptr, kFavDoc},
     kBrasil[1],
-    {{"16"}, TPagina::Tributo, "Exercício (\"DDMMAAAA\")", {G::OutrasEntidades, G::TipoServicoTributo},
-     kOcultaTributoReal, false, {}, {}, ReferenciaLigada},
-    {{"17"}, TPagina::Tributo, "Exercício (\"MMAAAA\")", {G::OutrasEntidades, G::TipoServicoTributo},
-     kOcultaTributoReal, false, {}, {}, ReferenciaDesligada},
-    {{"18"}, TPagina::Tributo, "Exercício (\"DDMMAAAA\")", {G::ReceitaBruta, G::OutrasEntidades, G::TipoServicoTributo},
+    {{"16"},
+     TPagina::Tributo,
+     "Exercício (\"DDMMAAAA\")",
+     {G::OutrasEntidades, G::TipoServicoTributo},
+     kOcultaTributoReal,
+     false,
+     {},
+     {},
+     ReferenciaLigada},
+    {{"17"},
+     TPagina::Tributo,
+     "Exercício (\"MMAAAA\")",
+     {G::OutrasEntidades, G::TipoServicoTributo},
+     kOcultaTributoReal,
+     false,
+     {},
+     {},
+     ReferenciaDesligada},
+    {{"18"},
+     TPagina::Tributo,
+     "Exercício (\"DDMMAAAA\")",
+     {G::ReceitaBruta, G::OutrasEntidades, G::TipoServicoTributo},
      {G::Favorecido, G::FGTS, G::Parcela, G::InscricaoEstadual, G::DividaAtiva}},
-    {{"19"}, TPagina::Tributo, nullptr, {G::TipoServicoTributo},
+    {{"19"},
+     TPagina::Tributo,
+     nullptr,
+     {G::TipoServicoTributo},
      {G::Favorecido, G::FGTS, G::Periodo, G::Parcela, G::ReceitaBruta, G::OutrasEntidades, G::InscricaoEstadual,
       G::DividaAtiva}},
-    {{"22", "23", "24"}, TPagina::Tributo, "Exercício (\"MMAAAA\")",
+    {{"22", "23", "24"},
+     TPagina::Tributo,
+     "Exercício (\"MMAAAA\")",
      {G::Parcela, G::InscricaoEstadual, G::DividaAtiva, G::TipoServicoTributo},
      {G::Favorecido, G::FGTS, G::ReceitaBruta, G::OutrasEntidades}},
     {{"25", "26", "27"}, TPagina::Ipva, nullptr, {}, {G::Favorecido}},
@@ -182,17 +280,33 @@ const std::vector<TRegraCampos> kUnibanco{
     {{"01", "02"}, TPagina::Credito, nullptr, kFavDoc, {}, true, {"1", "2", "3", "4"}},
     {{"03"}, TPagina::Credito, nullptr, kFavDoc, {}, true},
     {{"04"}, TPagina::Credito, nullptr, kFavDoc, {}, true, {"7", "8"}},
-    {{"05"}, TPagina::Tributo, "Exercício (AAAAMMDD)",
+    {{"05"},
+     TPagina::Tributo,
+     "Exercício (AAAAMMDD)",
      {G::Favorecido, G::ReceitaBruta, G::OutrasEntidades, G::TipoServicoTributo},
-     {G::DocumentoFavorecido, G::FGTS, G::Parcela, G::InscricaoEstadual, G::DividaAtiva, G::TipoDocumento}, true, {}, {},
+     {G::DocumentoFavorecido, G::FGTS, G::Parcela, G::InscricaoEstadual, G::DividaAtiva, G::TipoDocumento},
+     true,
+     {},
+     {},
      ReferenciaDesligada},
-    {{"06"}, TPagina::Tributo, "Exercício (AAAAMMDD)", {G::Favorecido, G::OutrasEntidades, G::TipoServicoTributo},
+    {{"06"},
+     TPagina::Tributo,
+     "Exercício (AAAAMMDD)",
+     {G::Favorecido, G::OutrasEntidades, G::TipoServicoTributo},
      {G::DocumentoFavorecido, G::FGTS, G::Parcela, G::ReceitaBruta, G::InscricaoEstadual, G::DividaAtiva,
       G::TipoDocumento},
-     true, {}, {}, ReferenciaLigada},
-    {{"07"}, TPagina::Tributo, "Exercício (AAAAMM)",
+     true,
+     {},
+     {},
+     ReferenciaLigada},
+    {{"07"},
+     TPagina::Tributo,
+     "Exercício (AAAAMM)",
      {G::Favorecido, G::OutrasEntidades, G::TipoServicoTributo, G::TipoDocumento, G::BuscaGPS},
-     {G::DocumentoFavorecido, G::FGTS, G::Parcela, G::ReceitaBruta, G::InscricaoEstadual, G::DividaAtiva}, true, {}, {},
+     {G::DocumentoFavorecido, G::FGTS, G::Parcela, G::ReceitaBruta, G::InscricaoEstadual, G::DividaAtiva},
+     true,
+     {},
+     {},
      ReferenciaLigada},
     {{"30", "31"}, TPagina::Boleto, nullptr, kFavDoc, {}, true, {}, {}, MontaGrade},
     {{}, TPagina::Nenhuma, nullptr, {}, {}, true},
@@ -316,7 +430,10 @@ void F::ConfiguraCamposModalidade() {
         Liga(*aba, G::Conta, !Em(codigo, {"02", "10"}));
         if (aba->ServicoCredito) {
           auto& ligados = ServicosHabilitados[aba->ServicoCredito];
-          if (codigo == "05") ligados.erase("20"); else ligados.insert("20");
+          if (codigo == "05")
+            ligados.erase("20");
+          else
+            ligados.insert("20");
         }
         if (aba->ServicoBoleto) aba->ServicoBoleto->SetEnabled(!Em(codigo, {"30", "31"}));
         Mostra(*aba, G::TipoServico, codigo != "04");
@@ -348,8 +465,7 @@ void F::ConfiguraCamposModalidade() {
         Mostra(*aba, G::ReceitaBruta, codigo == "05");
         Mostra(*aba, G::BuscaGPS, codigo == "07");
         break;
-      default:
-        break;
+      default: break;
     }
     if (banco == 41 || banco == 422 || banco == 637 || banco == 756) {
       MostraCamposListados();
@@ -362,7 +478,7 @@ void F::ConfiguraCamposModalidade() {
     if (banco == 33) {
       // The shown page is captioned by the launch form, the tax and IPVA pages with a prefix.
       const std::string texto = dbFormaLancamentoSantander->Text().empty() ? Campo("DESCRICAO_MODALIDADE").AsString()
-                                                                            : dbFormaLancamentoSantander->Text();
+                                                                           : dbFormaLancamentoSantander->Text();
       if (TTabSheet* ativa = aba->Paginas->ActivePage()) {
         const bool tributo = ativa == aba->Pagina[I(TPagina::Tributo)] || ativa == aba->Pagina[I(TPagina::Ipva)];
         ativa->SetCaption(tributo ? "Tributos e Impostos SEM código de barras - " + texto : texto);
@@ -414,11 +530,14 @@ void F::UltimosPassos() {
   }
   const Variant favorecido = CampoTitulo("CODIGO_FAVORECIDO");
   if (novo && !favorecido.IsNull() && favorecido.AsFloat() != 0) {
-    const std::pair<const char*, const char*> colunas[] = {
-        {"TIPO_PESSOA_FAVORECIDO", "TIPO_PESSOA_FAVORECIDO_CCE"}, {"CNPJ_CPF_FAVORECIDO", "CGC_FAVORECIDO"},
-        {"CODIGO_BANCO_FORNECEDOR", "CODIGO_BANCO_FAVORECIDO_CCE"}, {"CODIGO_AGENCIA_FORNECEDOR", "AGENCIA_FAVORECIDO_CCE"},
-        {"CONTA_CORRENTE_FORNECEDOR", "CONTA_FAVORECIDO_CCE"},       {"DIGITO_AGENCIA_FORNECEDOR", "DIGITO_AGENCIA_CCE"},
-        {"DIGITO_CONTA_FORNECEDOR", "DIGITO_CONTA_FAVORECIDO_CCE"},  {"RAZAO_SOCIAL_FAVORECIDO", "RAZAO_FAVORECIDO"}};
+    const std::pair<const char*, const char*> colunas[] = {{"TIPO_PESSOA_FAVORECIDO", "TIPO_PESSOA_FAVORECIDO_CCE"},
+                                                           {"CNPJ_CPF_FAVORECIDO", "CGC_FAVORECIDO"},
+                                                           {"CODIGO_BANCO_FORNECEDOR", "CODIGO_BANCO_FAVORECIDO_CCE"},
+                                                           {"CODIGO_AGENCIA_FORNECEDOR", "AGENCIA_FAVORECIDO_CCE"},
+                                                           {"CONTA_CORRENTE_FORNECEDOR", "CONTA_FAVORECIDO_CCE"},
+                                                           {"DIGITO_AGENCIA_FORNECEDOR", "DIGITO_AGENCIA_CCE"},
+                                                           {"DIGITO_CONTA_FORNECEDOR", "DIGITO_CONTA_FAVORECIDO_CCE"},
+                                                           {"RAZAO_SOCIAL_FAVORECIDO", "RAZAO_FAVORECIDO"}};
     for (const auto& [coluna, titulo] : colunas) Campo(coluna).SetValue(CampoTitulo(titulo));
   }
   // The control that stands for the payee (and its document) of each paying bank.

@@ -106,11 +106,12 @@ void F::SetarCodBarraBoleto() {
   {
     TQuery q;
     q.DatabaseName = "Data_Base";
-    q.SQL.SetText("SELECT /*PRG #6018 */ NOME_CAMPO, POSICAO, TAMANHO,"
-               "       MAX(POSICAO + TAMANHO - 1) OVER () POSICAO_MAXIMA"
-               "  FROM NORVA_FIN.V_CONFIG_BOLETO"
-               " WHERE ID_TIPO_CODBAR = :id_tipo_codbar AND TIPO = :tipo"
-               " ORDER BY ORDEM");
+    q.SQL.SetText(
+        "SELECT /*PRG #6018 */ NOME_CAMPO, POSICAO, TAMANHO,"
+        "       MAX(POSICAO + TAMANHO - 1) OVER () POSICAO_MAXIMA"
+        "  FROM NORVA_FIN.V_CONFIG_BOLETO"
+        " WHERE ID_TIPO_CODBAR = :id_tipo_codbar AND TIPO = :tipo"
+        " ORDER BY ORDEM");
     q.ParamByName("id_tipo_codbar").SetValue(Campo("ID_TIPO_CODBAR").Value());
     q.ParamByName("tipo").SetAsInteger(pagina->Layout->ItemIndex() == 1 ? 1 : 0);
     q.Open();
@@ -123,11 +124,12 @@ void F::SetarCodBarraBoleto() {
   }
   try {
     if (!mapa.empty() && static_cast<int>(texto.size()) < posicaoMaxima) {
-      MessageDlg("Atenção! Quantidade de dígitos do Código de Barra é insuficiente para a parametrização desse "
-                 "banco!\rExistem campos parametrizados que vão até a posição " +
-                     std::to_string(posicaoMaxima) + " e o código de barras informado possui apenas " +
-                     std::to_string(texto.size()) + " posições.",
-                 mtError, {mbOK});
+      MessageDlg(
+          "Atenção! Quantidade de dígitos do Código de Barra é insuficiente para a parametrização desse "
+          "banco!\rExistem campos parametrizados que vão até a posição " +
+              std::to_string(posicaoMaxima) + " e o código de barras informado possui apenas " +
+              std::to_string(texto.size()) + " posições.",
+          mtError, {mbOK});
       Abort();
     }
     if (!mapa.empty()) {
@@ -169,8 +171,9 @@ void F::MontaGradeCamposBoleto() {
   if (tipo.IsNull() || tipo.AsString().empty()) return;
   TQuery q;
   q.DatabaseName = "Data_Base";
-  q.SQL.SetText("SELECT /*PRG #6018 */ DISTINCT DESCRICAO, NOME_CAMPO FROM NORVA_FIN.V_CONFIG_BOLETO"
-             " WHERE COALESCE(ID_TIPO_CODBAR, 0) = :id_tipo_codbar AND TIPO = :tipo");
+  q.SQL.SetText(
+      "SELECT /*PRG #6018 */ DISTINCT DESCRICAO, NOME_CAMPO FROM NORVA_FIN.V_CONFIG_BOLETO"
+      " WHERE COALESCE(ID_TIPO_CODBAR, 0) = :id_tipo_codbar AND TIPO = :tipo");
   q.ParamByName("id_tipo_codbar").SetAsFloat(tipo.AsFloat());
   q.ParamByName("tipo").SetAsInteger(pagina->Layout->ItemIndex() == 1 ? 1 : 0);
   q.Open();
@@ -253,7 +256,7 @@ void F::TipoCodBarKeyDown(TObject* Sender, Word& Key, TShiftState) {
   if (Key != 114) return;
   TPaginaBoleto* pagina = PaginaBoletoAtual();
   if (!pagina || Sender != pagina->TipoCodBar || pagina->Banco == 756) return;
-  const bool pode = pagina->Banco == 1 ? pagina->TipoCodBar->Enabled()
+  const bool pode = pagina->Banco == 1   ? pagina->TipoCodBar->Enabled()
                     : pagina->ExigeBanco ? pagina->BuscaTipo->Visible()
                                          : pagina->BuscaTipo->Enabled();
   if (pode) pagina->BuscaTipo->Click();
@@ -296,14 +299,16 @@ void F::BancoFornecedorCreditoExit(TDBEdit*) {
 void F::LayoutBoletoClick(TObject* Sender) {
   if (!RespondeAoClerk()) return;
   for (TPaginaBoleto& p : PaginasBoleto)
-    if (p.Layout == Sender && p.Layout->ItemIndex() >= 0) p.LabelCodigo->SetCaption(p.Layout->Items()[p.Layout->ItemIndex()]);
+    if (p.Layout == Sender && p.Layout->ItemIndex() >= 0)
+      p.LabelCodigo->SetCaption(p.Layout->Items()[p.Layout->ItemIndex()]);
   MontaGradeCamposBoleto();
 }
 
 void F::rg_Linha_BarraClick(TObject* Sender) {
   if (!RespondeAoClerk()) return;
   for (TPaginaBoleto& p : PaginasBoleto)
-    if (p.Layout == Sender && p.Layout->ItemIndex() >= 0) p.LabelCodigo->SetCaption(p.Layout->Items()[p.Layout->ItemIndex()]);
+    if (p.Layout == Sender && p.Layout->ItemIndex() >= 0)
+      p.LabelCodigo->SetCaption(p.Layout->Items()[p.Layout->ItemIndex()]);
   if (Campo("CODIGO_BANCO_FORNECEDOR").IsNull())
     MontaGradeCamposBoleto();
   else
@@ -328,8 +333,7 @@ void F::DecodificaCodBarFEBRABAN(const std::string& Codigo, TCodBarFEBRABAN& Res
     case TDecodificacaoFEBRABAN::DigitoIncorreto:
       MessageDlg("Atenção! Dígito Verificador não confere!", mtError, {mbOK});
       Abort();
-    case TDecodificacaoFEBRABAN::Correta:
-      break;
+    case TDecodificacaoFEBRABAN::Correta: break;
   }
 }
 
@@ -400,8 +404,8 @@ void F::BlocoContasExit(TObject* Sender) {
   }
   const std::string linha = bloco(0) + bloco(1) + bloco(2) + bloco(3);
   if (linha.size() != 48) return;
-  Campo("CODIGO_BARRA_BOLETO").SetAsString(bloco(0).substr(0, 11) + bloco(1).substr(0, 11) + bloco(2).substr(0, 11) +
-                                           bloco(3).substr(0, 11));
+  Campo("CODIGO_BARRA_BOLETO")
+      .SetAsString(bloco(0).substr(0, 11) + bloco(1).substr(0, 11) + bloco(2).substr(0, 11) + bloco(3).substr(0, 11));
   CodigoContasExit(nullptr);
 }
 

@@ -26,52 +26,116 @@ struct TLinhaAba {
 };
 
 const TLinhaAba kAbas[] = {
-    {1, false, "TabBrasil", "Banco do Brasil", "BB", "pgFormaLancBB",
+    {1,
+     false,
+     "TabBrasil",
+     "Banco do Brasil",
+     "BB",
+     "pgFormaLancBB",
      {"", "TabCreditoCCBB", "TabLiquidacaoBB", "TabTributoBB", "", "", ""},
      {"", "Crédito em Conta Corrente", "Liquidação de Títulos em Carteira de Cobrança", "Tributo", "", "", ""}},
-    {33, false, "TabSantander", "Santander", "Santander", "pgFormaLancSantander",
+    {33,
+     false,
+     "TabSantander",
+     "Santander",
+     "Santander",
+     "pgFormaLancSantander",
      {"", "TabCreditoCCSantander", "TabLiquidacaoSantander", "TabTributoSantander", "TabIpvaSantander",
       "TabContasTributosSantander", ""},
      {"", "Crédito em Conta Corrente", "Liquidação de Títulos em Carteira de Cobrança", "Tributo ", "Ipva",
       "Contas e Tributos com Código de Barras", ""}},
-    {41, false, "tabBanrisul", "Banrisul", "Banrisul", "pgcBanrisulTipoDocumentos",
+    {41,
+     false,
+     "tabBanrisul",
+     "Banrisul",
+     "Banrisul",
+     "pgcBanrisulTipoDocumentos",
      {"", "tabBanrisulContaCorrente", "tabBanrisulTT", "tabBanrisulTributo", "",
       "tabBanrisulContasTributosComCodigoBarras", ""},
      {"", "Crédito em Conta Corrente", "Liquidação de Títulos em Carteira de Cobrança", "Tributo", "",
       "Contas e Tributos com Código de Barras", ""}},
-    {237, false, "TabBradesco", "Bradesco", "Bradesco", "PageControl2",
+    {237,
+     false,
+     "TabBradesco",
+     "Bradesco",
+     "Bradesco",
+     "PageControl2",
      {"", "TabSheet_cc", "TabSheet_terceiro", "", "", "", ""},
      {"", "Crédito em Conta Corrente", "Título de Terceiro", "", "", "", ""}},
-    {237, true, "TabBradescoCNAB240", "Bradesco", "BradescoCNAB240", "pgFormaLancBradesco",
+    {237,
+     true,
+     "TabBradescoCNAB240",
+     "Bradesco",
+     "BradescoCNAB240",
+     "pgFormaLancBradesco",
      {"", "TabCreditoCCBradesco", "TabLiquidacaoBradesco", "TabTributoBradesco", "TabIpvaBradesco",
       "TabContasTributosBradesco", "TabPix"},
      {"", "Crédito em Conta Corrente", "Liquidação de Títulos em Carteira de Cobrança", "Tributo ", "Ipva",
       "Contas e Tributos com Código de Barras", "Pix"}},
-    {341, false, "TabItau", "Itaú", "Itau", "pgFormaLancItau",
+    {341,
+     false,
+     "TabItau",
+     "Itaú",
+     "Itau",
+     "pgFormaLancItau",
      {"", "TabCreditoCCItau", "TabLiquidacaoItau", "TabTributoItau", "TabIpvaItau", "", "tbPIX"},
-     {"", "Crédito em Conta Corrente", "Liquidação de Títulos em Carteira de Cobrança", "Tributo ", "Ipva", "",
-      "Pix"}},
-    {356, false, "TabReal", "Banco Real", "Real", "pgFormaLancReal",
+     {"", "Crédito em Conta Corrente", "Liquidação de Títulos em Carteira de Cobrança", "Tributo ", "Ipva", "", "Pix"}},
+    {356,
+     false,
+     "TabReal",
+     "Banco Real",
+     "Real",
+     "pgFormaLancReal",
      {"", "TabCreditoCCReal", "TabLiquidacaoReal", "TabTributoReal", "TabIpvaReal", "", ""},
      {"", "Crédito em Conta Corrente", "Liquidação de Títulos em Carteira de Cobrança", "Tributo", "Ipva", "", ""}},
-    {399, false, "TabHSBC", "HSBC", "HSBC", "PageControl3",
+    {399,
+     false,
+     "TabHSBC",
+     "HSBC",
+     "HSBC",
+     "PageControl3",
      {"", "TabSheet1", "TabSheet2", "", "", "", ""},
      {"", "Crédito em Conta Corrente", "Liquidação de Títulos em Carteira de Cobrança no HSBC", "", "", "", ""}},
-    {409, false, "TabUnibanco", "Unibanco", "Unb", "pgFormaLancUnb",
+    {409,
+     false,
+     "TabUnibanco",
+     "Unibanco",
+     "Unb",
+     "pgFormaLancUnb",
      {"", "TabCreditoCCUnb", "TabLiquidacaoUnb", "TabTributoUnb", "", "", ""},
      {"", "Crédito em Conta Corrente", "Liquidação de Títulos em Carteira de Cobrança", "Tributo", "", "", ""}},
-    {422, false, "tabSafra", "Safra", "Safra", "pgcSafraTipoDocumentos",
+    {422,
+     false,
+     "tabSafra",
+     "Safra",
+     "Safra",
+     "pgcSafraTipoDocumentos",
      {"", "tabSafraContaCorrente", "tabSafraTitulo", "", "", "", ""},
      {"", "DOC / TED / Crédito em Conta", "Liquidação de cobrança", "", "", "", ""}},
-    {637, false, "tabSofisa", "Sofisa", "Sofisa", "pgcSofisaTipoDocumentos",
+    {637,
+     false,
+     "tabSofisa",
+     "Sofisa",
+     "Sofisa",
+     "pgcSofisaTipoDocumentos",
      {"", "tabSofisaContaCorrente", "tabSofisaTT", "tabSofisaTributo", "", "tabSofisaContasTributosComCodigoBarras",
       "tabSofisaPIX"},
      {"", "Crédito em Conta Corrente", "Liquidação de Títulos em Carteira de Cobrança", "Tributo", "",
       "Contas e Tributos com Código de Barras", "Pix"}},
-    {745, false, "TabCitibank", "CitiBank", "Ctb", "pgFormaLancCtb",
+    {745,
+     false,
+     "TabCitibank",
+     "CitiBank",
+     "Ctb",
+     "pgFormaLancCtb",
      {"", "TabCreditoCCCtb", "TabLiquidacaoCtb", "", "", "", ""},
      {"", "Crédito em Conta Corrente", "Liquidação de Títulos em Carteira de Cobrança", "", "", "", ""}},
-    {756, false, "TbSSicoob", "SICOOB", "Sicoob", "PgCSicoob",
+    {756,
+     false,
+     "TbSSicoob",
+     "SICOOB",
+     "Sicoob",
+     "PgCSicoob",
      {"", "TbSCreditoCCSicoob", "TbSDupBancariaSicoob", "TbSTributoSicoob", "",
       "TbSContasTributosComCodigoBarrasSicoob", ""},
      {"", "Crédito em Conta Corrente", "Liquidação de Títulos em Carteira de Cobrança", "Tributo", "",
@@ -99,43 +163,71 @@ bool TemGrupo(const TLinhaGrupo& grupo, int banco) {
 const std::vector<TLinhaGrupo>& Grupos() {
   static const std::vector<TLinhaGrupo> grupos{
       {TGrupoCampos::Favorecido, TPagina::Nenhuma, "pnlFavorecido", {{"RAZAO_SOCIAL_FAVORECIDO", "Favorecido"}}},
-      {TGrupoCampos::DocumentoFavorecido, TPagina::Nenhuma, "pnlDocFavorecido",
-       {{"CNPJ_CPF_FAVORECIDO", "CNPJ/CPF"}}},
+      {TGrupoCampos::DocumentoFavorecido, TPagina::Nenhuma, "pnlDocFavorecido", {{"CNPJ_CPF_FAVORECIDO", "CNPJ/CPF"}}},
       {TGrupoCampos::BancoFornecedor, TPagina::Credito, "pnlBancoFornecedor", {{"CODIGO_BANCO_FORNECEDOR", "Banco"}}},
-      {TGrupoCampos::Conta, TPagina::Credito, "pnlConta",
-       {{"CODIGO_AGENCIA_FORNECEDOR", "Agência"}, {"DIGITO_AGENCIA_FORNECEDOR", "Dígito"},
-        {"CONTA_CORRENTE_FORNECEDOR", "Conta Corrente"}, {"DIGITO_CONTA_FORNECEDOR", "Dígito"}}},
+      {TGrupoCampos::Conta,
+       TPagina::Credito,
+       "pnlConta",
+       {{"CODIGO_AGENCIA_FORNECEDOR", "Agência"},
+        {"DIGITO_AGENCIA_FORNECEDOR", "Dígito"},
+        {"CONTA_CORRENTE_FORNECEDOR", "Conta Corrente"},
+        {"DIGITO_CONTA_FORNECEDOR", "Dígito"}}},
       {TGrupoCampos::TipoServico, TPagina::Credito, "pnlTipoServico", {}},
       {TGrupoCampos::TipoConta, TPagina::Credito, "pnlTipoConta", {{"TIPO_CONTA", "Tipo de Conta"}}, {33}},
-      {TGrupoCampos::Camara, TPagina::Credito, "pnlCamara", {{"CODIGO_COMPENSACAO", "Câmara de Compensação"}},
+      {TGrupoCampos::Camara,
+       TPagina::Credito,
+       "pnlCamara",
+       {{"CODIGO_COMPENSACAO", "Câmara de Compensação"}},
        {33, 409}},
       {TGrupoCampos::Filial, TPagina::Credito, "pnlFilial", {{"CODIGO_FILIAL", "Filial"}}, {745}},
       {TGrupoCampos::FlagFGTS, TPagina::Boleto, "pnlFlagFGTS", {}, {1, 356}},
-      {TGrupoCampos::PagadorSacador, TPagina::Boleto, "pnlPagadorSacador",
-       {{"RAZAO_SOCIAL_PAGADOR", "Pagador"}, {"CNPJ_CPF_PAGADOR", "CNPJ/CPF Pagador"},
-        {"RAZAO_SOCIAL_SACADOR", "Sacador"}, {"CNPJ_CPF_SACADOR", "CNPJ/CPF Sacador"}},
+      {TGrupoCampos::PagadorSacador,
+       TPagina::Boleto,
+       "pnlPagadorSacador",
+       {{"RAZAO_SOCIAL_PAGADOR", "Pagador"},
+        {"CNPJ_CPF_PAGADOR", "CNPJ/CPF Pagador"},
+        {"RAZAO_SOCIAL_SACADOR", "Sacador"},
+        {"CNPJ_CPF_SACADOR", "CNPJ/CPF Sacador"}},
        {341}},
       {TGrupoCampos::Periodo, TPagina::Tributo, "pnlPeriodo", {{"EXERCICIO", "Exercício"}}},
       {TGrupoCampos::Parcela, TPagina::Tributo, "pnlParcela", {{"NUMERO_PARCELA_NOTIFICACAO", "Nº Parcela"}}},
-      {TGrupoCampos::ReceitaBruta, TPagina::Tributo, "pnlReceitaBruta",
+      {TGrupoCampos::ReceitaBruta,
+       TPagina::Tributo,
+       "pnlReceitaBruta",
        {{"VALOR_RECEITA_BRUTA_ACUMULADA", "Receita Bruta Acumulada"}}},
-      {TGrupoCampos::OutrasEntidades, TPagina::Tributo, "pnlOutrasEntidades",
+      {TGrupoCampos::OutrasEntidades,
+       TPagina::Tributo,
+       "pnlOutrasEntidades",
        {{"VALOR_OUTRAS_ENTIDADES", "Valor Outras Entidades"}}},
-      {TGrupoCampos::InscricaoEstadual, TPagina::Tributo, "pnlInscricaoEstadual",
+      {TGrupoCampos::InscricaoEstadual,
+       TPagina::Tributo,
+       "pnlInscricaoEstadual",
        {{"INSCRICAO_ESTADUAL", "Inscrição Estadual"}}},
       {TGrupoCampos::DividaAtiva, TPagina::Tributo, "pnlDividaAtiva", {{"CODIGO_DIVIDA_ATIVA", "Dívida Ativa"}}},
       {TGrupoCampos::Honorario, TPagina::Tributo, "pnlHonorario", {{"VALOR_HONORARIO", "Honorários"}}},
-      {TGrupoCampos::CodigoINSS, TPagina::Tributo, "pnlCodigoINSS",
+      {TGrupoCampos::CodigoINSS,
+       TPagina::Tributo,
+       "pnlCodigoINSS",
        {{"CODIGO_PARAMETRO_PAG_INSS", "Código Pagamento INSS"}}},
-      {TGrupoCampos::Referencia, TPagina::Tributo, "pnlReferencia",
+      {TGrupoCampos::Referencia,
+       TPagina::Tributo,
+       "pnlReferencia",
        {{"NUMERO_REFERENCIA_TRIBUTO", "Número de Referência"}}},
-      {TGrupoCampos::TipoServicoTributo, TPagina::Tributo, "pnlTipoServicoTributo",
+      {TGrupoCampos::TipoServicoTributo,
+       TPagina::Tributo,
+       "pnlTipoServicoTributo",
        {{"FINALIDADE_DOC", "Tipo do Serviço / Tipo do Pagamento"}}},
-      {TGrupoCampos::TipoDocumento, TPagina::Tributo, "pnlTipoDocumento", {{"TIPO_DOCUMENTO", "Tipo de Documento"}},
+      {TGrupoCampos::TipoDocumento,
+       TPagina::Tributo,
+       "pnlTipoDocumento",
+       {{"TIPO_DOCUMENTO", "Tipo de Documento"}},
        {409}},
       {TGrupoCampos::BuscaGPS, TPagina::Tributo, "pnlBuscaGPS", {}, {409}},
-      {TGrupoCampos::FGTS, TPagina::Tributo, "pnlFGTS",
-       {{"ID_FGTS", "Identificação FGTS"}, {"NUMERO_LACRE_CONECT_SOCIAL", "Lacre Conectividade Social"},
+      {TGrupoCampos::FGTS,
+       TPagina::Tributo,
+       "pnlFGTS",
+       {{"ID_FGTS", "Identificação FGTS"},
+        {"NUMERO_LACRE_CONECT_SOCIAL", "Lacre Conectividade Social"},
         {"DIGITO_LACRE_CONECT_SOCIAL", "Dígito"}}},
   };
   return grupos;
@@ -151,34 +243,72 @@ struct TLinhaServicos {
 
 const std::vector<TLinhaServicos>& Servicos() {
   static const std::vector<TLinhaServicos> servicos{
-      {1, false,
-       {{"20", "Pagamento Fornecedor"}, {"30", "Pagamento Salários"}, {"50", "Pagamento Sinistros Segurados"},
-        {"60", "Pagamento Despesas Viajante em Trânsito"}, {"70", "Pagamento Autorizado"},
-        {"75", "Pagamento Credenciados"}, {"80", "Pagto Representantes/Vendedores Autorizados"},
-        {"90", "Pagamento Benefícios"}, {"98", "Pagamento Diversos"}, {"22", "Pagamento de Contas, Tributos e Impostos"}},
-       {{"14", "Consulta de Tributos a pagar"}, {"22", "Pagamento de Contas, Tributos e Impostos"},
-        {"90", "Pagamento Benefícios"}, {"98", "Pagamento Diversos"}}},
+      {1,
+       false,
+       {{"20", "Pagamento Fornecedor"},
+        {"30", "Pagamento Salários"},
+        {"50", "Pagamento Sinistros Segurados"},
+        {"60", "Pagamento Despesas Viajante em Trânsito"},
+        {"70", "Pagamento Autorizado"},
+        {"75", "Pagamento Credenciados"},
+        {"80", "Pagto Representantes/Vendedores Autorizados"},
+        {"90", "Pagamento Benefícios"},
+        {"98", "Pagamento Diversos"},
+        {"22", "Pagamento de Contas, Tributos e Impostos"}},
+       {{"14", "Consulta de Tributos a pagar"},
+        {"22", "Pagamento de Contas, Tributos e Impostos"},
+        {"90", "Pagamento Benefícios"},
+        {"98", "Pagamento Diversos"}}},
       {33, false, {{"20", "Pagamento Fornecedores"}, {"98", "Pagamentos Diversos"}}, {}},
-      {356, false, {{"20", "Pagamento Fornecedores"}},
-       {{"14", "Consulta de Tributos a pagar"}, {"22", "Pagamento de Contas, Tributos e Impostos"},
-        {"90", "Pagamento Benefícios"}, {"98", "Pagamento Diversos"}}},
-      {237, true,
-       {{"01", " Crédito em Conta"}, {"02", "Pagamento de Aluguel/Condomínio"}, {"03", "Pagamento de Duplicata/Títulos"},
-        {"04", "Pagamento de Dividendos"}, {"05", "Pagamento de Mensalidade Escolar"}, {"06", "Pagamento de Salários"},
-        {"07", "Pagamento a Fornecedores"}, {"08", "Operações de Câmbios/Fundos/Bolsa de Valores"},
-        {"09", "Repasse de Arrecadação/Pagamento de Tributos"}, {"10", "Pagamento a Correntista"},
-        {"11", "Pagamento de Previdência"}, {"12", "Pagamento de Terceiros"}, {"13", "Pagamento de Honorários"},
-        {"16", "Pagamento de Fundos"}, {"17", "Pagamento de Bolsa de Estudos"}, {"18", "Pagamento de Pensão"},
+      {356,
+       false,
+       {{"20", "Pagamento Fornecedores"}},
+       {{"14", "Consulta de Tributos a pagar"},
+        {"22", "Pagamento de Contas, Tributos e Impostos"},
+        {"90", "Pagamento Benefícios"},
+        {"98", "Pagamento Diversos"}}},
+      {237,
+       true,
+       {{"01", " Crédito em Conta"},
+        {"02", "Pagamento de Aluguel/Condomínio"},
+        {"03", "Pagamento de Duplicata/Títulos"},
+        {"04", "Pagamento de Dividendos"},
+        {"05", "Pagamento de Mensalidade Escolar"},
+        {"06", "Pagamento de Salários"},
+        {"07", "Pagamento a Fornecedores"},
+        {"08", "Operações de Câmbios/Fundos/Bolsa de Valores"},
+        {"09", "Repasse de Arrecadação/Pagamento de Tributos"},
+        {"10", "Pagamento a Correntista"},
+        {"11", "Pagamento de Previdência"},
+        {"12", "Pagamento de Terceiros"},
+        {"13", "Pagamento de Honorários"},
+        {"16", "Pagamento de Fundos"},
+        {"17", "Pagamento de Bolsa de Estudos"},
+        {"18", "Pagamento de Pensão"},
         {"19", "Pagamento de Remuneração"}},
        {{"20", "Pagamento Fornecedores"}, {"98", "Pagamentos Diversos"}, {"22", "Tributos"}}},
-      {341, false,
-       {{"10", "Dividendos"}, {"15", "Debêntures "}, {"20", "Fornecedores"}, {"22", "Tributos"}, {"30", "Salários"},
-        {"40", "Fundos De Investimentos"}, {"50", "Sinistros De Seguros"}, {"60", "Despesas Viajante Em Trânsito"},
-        {"80", "Representantes Autorizados"}, {"90", "Benefícios"}, {"98", "Diversos"}},
+      {341,
+       false,
+       {{"10", "Dividendos"},
+        {"15", "Debêntures "},
+        {"20", "Fornecedores"},
+        {"22", "Tributos"},
+        {"30", "Salários"},
+        {"40", "Fundos De Investimentos"},
+        {"50", "Sinistros De Seguros"},
+        {"60", "Despesas Viajante Em Trânsito"},
+        {"80", "Representantes Autorizados"},
+        {"90", "Benefícios"},
+        {"98", "Diversos"}},
        {{"20", "Fornecedores"}, {"98", "Diversos"}, {"22", "Tributos"}}},
-      {409, false,
-       {{"1", "Pagamento Salários"}, {"2", "Pagamento de Fornecedores"}, {"3", "Pagamento de Terceiros"},
-        {"4", "Seviços"}, {"7", "Ordem de Pagamento"}, {"8", "Cheque Administrativo"}},
+      {409,
+       false,
+       {{"1", "Pagamento Salários"},
+        {"2", "Pagamento de Fornecedores"},
+        {"3", "Pagamento de Terceiros"},
+        {"4", "Seviços"},
+        {"7", "Ordem de Pagamento"},
+        {"8", "Cheque Administrativo"}},
        {}},
   };
   return servicos;
@@ -197,7 +327,9 @@ void F::CriaAbas() {
     aba.Sufixo = sufixo;
     aba.Topo = Add<TPanel>(this, "pnlFormaLancamento" + sufixo, {.Parent = aba.Aba, .Height = 36});
     Add<TLabel>(this, "lblFormaLancamento" + sufixo,
-                {.Parent = aba.Topo, .Bounds = {8, 10, 130, 16}, .Caption = aba.Banco == 237 && !aba.Cnab240 ? "Modalidade" : "Forma de Lançamento"});
+                {.Parent = aba.Topo,
+                 .Bounds = {8, 10, 130, 16},
+                 .Caption = aba.Banco == 237 && !aba.Cnab240 ? "Modalidade" : "Forma de Lançamento"});
     // Groups above the pages first (payee and its document), then the pages with theirs.
     for (const TLinhaGrupo& grupo : Grupos()) {
       if (grupo.Pagina != TPagina::Nenhuma || !TemGrupo(grupo, aba.Banco)) continue;
@@ -208,10 +340,11 @@ void F::CriaAbas() {
                      {.Parent = painel, .DataSource = DS_Titulo_Modalidade, .DataField = campo.Campo});
       }
       if (grupo.Grupo == TGrupoCampos::DocumentoFavorecido) {
-        TDBRadioGroup* pessoa = Add<TDBRadioGroup>(
-            this, "rgTipoPessoa" + sufixo,
-            {.Parent = painel, .DataSource = DS_Titulo_Modalidade, .DataField = "TIPO_PESSOA_FAVORECIDO",
-             .Items = {"Física", "Jurídica"}});
+        TDBRadioGroup* pessoa = Add<TDBRadioGroup>(this, "rgTipoPessoa" + sufixo,
+                                                   {.Parent = painel,
+                                                    .DataSource = DS_Titulo_Modalidade,
+                                                    .DataField = "TIPO_PESSOA_FAVORECIDO",
+                                                    .Items = {"Física", "Jurídica"}});
         pessoa->SetValues(TStringList({"F", "J"}));
         pessoa->SetColumns(2);  // one line: the slip page below keeps its height
       }
@@ -231,23 +364,27 @@ void F::CriaAbas() {
         TPanel* painel = Add<TPanel>(this, grupo.Nome + sufixo, {.Parent = pagina});
         for (const TCampoGrupo& campo : grupo.Campos) {
           Add<TLabel>(this, std::string("lbl") + campo.Campo + sufixo, {.Parent = painel, .Caption = campo.Caption});
-          TDBEdit* edit = Add<TDBEdit>(this, std::string("edt") + campo.Campo + sufixo,
-                                       {.Parent = painel, .DataSource = DS_Titulo_Modalidade, .DataField = campo.Campo});
+          TDBEdit* edit =
+              Add<TDBEdit>(this, std::string("edt") + campo.Campo + sufixo,
+                           {.Parent = painel, .DataSource = DS_Titulo_Modalidade, .DataField = campo.Campo});
           if (grupo.Grupo == TGrupoCampos::Periodo) aba.Exercicio = edit;
           if (grupo.Grupo == TGrupoCampos::Referencia) aba.Referencia = edit;
           if (grupo.Grupo == TGrupoCampos::BancoFornecedor) aba.BancoFornecedorCredito = edit;
         }
         if (grupo.Grupo == TGrupoCampos::Periodo)
           aba.LabelExercicio = static_cast<TLabel*>(FindComponent(std::string("lblEXERCICIO") + sufixo));
-        if (grupo.Grupo == TGrupoCampos::Filial)
-          Add<TLabel>(this, "lblFilialCitiBank", {.Parent = painel});
+        if (grupo.Grupo == TGrupoCampos::Filial) Add<TLabel>(this, "lblFilialCitiBank", {.Parent = painel});
         if (grupo.Grupo == TGrupoCampos::BancoFornecedor)
           aba.BuscaBancoCredito = Add<TSpeedButton>(this, "psqBancoFornecedor" + sufixo,
                                                     {.Parent = painel, .Caption = "...", .Hint = "Pesquisa Banco"});
         if (grupo.Grupo == TGrupoCampos::FlagFGTS)
           Add<TDBCheckBox>(this, "ckPagFGTS" + sufixo,
-                           {.Parent = painel, .Caption = "Pagamento de FGTS", .DataSource = DS_Titulo_Modalidade,
-                            .DataField = "PAGAMENTO_FGTS", .ValueChecked = "1", .ValueUnchecked = "0",
+                           {.Parent = painel,
+                            .Caption = "Pagamento de FGTS",
+                            .DataSource = DS_Titulo_Modalidade,
+                            .DataField = "PAGAMENTO_FGTS",
+                            .ValueChecked = "1",
+                            .ValueUnchecked = "0",
                             .OnClick = Bind(this, &F::CkBPgtoFGTSSicoobPropertiesChange)});
         aba.Grupo[G(grupo.Grupo)] = painel;
       }
@@ -314,39 +451,175 @@ struct TLinhaBoleto {
 
 const std::vector<TLinhaBoleto>& LinhasBoleto() {
   static const std::vector<TLinhaBoleto> linhas{
-      {1, false, "edtCodBarBB", "lblCodBarBB", "rgTipoLayoutBB", "dbtTipoCodBarBB", "lblTipoCodBarBB",
-       "psqTipoCodBarBB", "dbtCodBancoFornBB", "lblBancoFornBB", "btnApagaCodBarBB", {"30", "31"}, nullptr},
-      {33, false, "edtCodBarSantander", "lblCodBarSantander", "rgTipoLayoutSantander", "dbtTipoCodBarSantander",
-       "lblTipoCodBarSantander", "psqTipoCodBarSantander", "dbtCodBancoFornSantander", "lblBancoFornSantander",
-       "SpeedButton23", {"11", "30", "31"}, nullptr},
-      {41, false, "edtBanrisulCodBarraTT", "lblBanrisulCodBarras", "rgpBanrisulTipoLayout", "edtBanrisulTipoCodBarraTT",
-       "LblTipoCodigoBarraBanrisul", "btnBanrisulTipoCodigoBarra", "edtBanrisulBancoFornecedorTT",
-       "LblBancoFornBanrisul", "btnBanrisulCodBarraLimpa", {}, "30, 31"},
-      {237, false, "ed_Codigo_Barra", "lb_Linha_Barra", "rg_Linha_Barra", "dbtTipoCodBar", "lblTipoCodBar",
-       "psqTipoCodBar", "edBanco", "lblBancoFornBradesco", "SpeedButton1", {"31"}, nullptr},
-      {237, true, "edtCodBarBradesco", "Label230", "rgTipoLayoutBradesco", "dbtTipoCodBarBradesco",
-       "lblTipoCodBarBradesco", "psqTipoCodBarbradesco", "dbtCodBancoFornBradesco", "lblBancoFornBradescoCNAB240",
-       "SpeedButton26", {"19", "30", "31"}, nullptr},
-      {341, false, "edtCodBarItau", "lblCodBarItau", "rgTipoLayoutItau", "dbtTipoCodBarItau", "lblTipoCodBarItau",
-       "psqTipoCodBarItau", "dbtCodBancoFornItau", "lblBancoFornItau", "SpeedButton22", {"13", "19", "28", "30", "31"},
+      {1,
+       false,
+       "edtCodBarBB",
+       "lblCodBarBB",
+       "rgTipoLayoutBB",
+       "dbtTipoCodBarBB",
+       "lblTipoCodBarBB",
+       "psqTipoCodBarBB",
+       "dbtCodBancoFornBB",
+       "lblBancoFornBB",
+       "btnApagaCodBarBB",
+       {"30", "31"},
        nullptr},
-      {356, false, "edtCodBarReal", "lblCodBarReal", "rgTipoLayoutReal", "dbtTipoCodBarReal", "lblTipoCodBarReal",
-       "psqTipoCodBarReal", "dbtCodBancoFornReal", "lblBancoFornReal", "SpeedButton16", {"30", "31"}, nullptr},
-      {399, false, "edtCodBarHSBC", "Label20", "rgTipoLayoutHSBC", "dbtTipoCodBarHSBC", "lblTipoCodBarHSBC",
-       "psqTipoCodBarHSBC", "DBEdit13", "lblBancoFornHSBC", "SpeedButton12", {"31"}, nullptr},
-      {409, false, "edtCodBarUnb", "lblCodBarUnb", "rgTipoLayoutUnb", "dbtTipoCodBarUnb", "lblTipoCodBarUnb",
-       "psqTipoCodBarUnb", "dbtCodBancoFornUnb", "lblBancoFornUnb", "SpeedButton18", {"30", "31"}, nullptr},
-      {422, false, "edtSafraCodBarraTT", "lblSafraCodBarras", "rgpSafraTipoLayout", "edtSafraTipoCodBarraTT",
-       "LblTipoCodigoBarraSafra", "btnSafraTipoCodigoBarra", "edtSafraBancoFornecedorTT", "LblBancoFornSafra",
-       "btnSafraCodBarraLimpa", {}, "CAB, COB"},
-      {637, false, "edtSofisaCodBarraTT", "lblSofisaCodBarras", "rgpSofisaTipoLayout", "edtSofisaTipoCodBarraTT",
-       "LblTipoCodigoBarraSofisa", "btnSofisaTipoCodigoBarra", "edtSofisaBancoFornecedorTT", "LblBancoFornSofisa",
-       "btnSofisaCodBarraLimpa", {}, "30, 31"},
-      {745, false, "edtCodBarCtb", "lblCodBarCtb", "rgTipoLayoutCtb", "dbtTipoCodBarCtb", "lblTipoCodBarCtb",
-       "psqTipoCodBarCtb", "dbtCodBancoFornCtb", "lblBancoFornCtb", "SpeedButton20", {"081"}, nullptr},
-      {756, false, "EdtCodBarraSicoob", "Label296", "RdGTipoLayoutSicoob", "DBEdTipoCodBarSicoob",
-       "LblTipoCodigoBarraSicoob", "SpBTipoCodigoBarraSicoob", "DBEdtCodBancoFornSicoob", "LblBancoFornSicoob",
-       "SpBCodigoBarraSicoob", {}, "30, 31"},
+      {33,
+       false,
+       "edtCodBarSantander",
+       "lblCodBarSantander",
+       "rgTipoLayoutSantander",
+       "dbtTipoCodBarSantander",
+       "lblTipoCodBarSantander",
+       "psqTipoCodBarSantander",
+       "dbtCodBancoFornSantander",
+       "lblBancoFornSantander",
+       "SpeedButton23",
+       {"11", "30", "31"},
+       nullptr},
+      {41,
+       false,
+       "edtBanrisulCodBarraTT",
+       "lblBanrisulCodBarras",
+       "rgpBanrisulTipoLayout",
+       "edtBanrisulTipoCodBarraTT",
+       "LblTipoCodigoBarraBanrisul",
+       "btnBanrisulTipoCodigoBarra",
+       "edtBanrisulBancoFornecedorTT",
+       "LblBancoFornBanrisul",
+       "btnBanrisulCodBarraLimpa",
+       {},
+       "30, 31"},
+      {237,
+       false,
+       "ed_Codigo_Barra",
+       "lb_Linha_Barra",
+       "rg_Linha_Barra",
+       "dbtTipoCodBar",
+       "lblTipoCodBar",
+       "psqTipoCodBar",
+       "edBanco",
+       "lblBancoFornBradesco",
+       "SpeedButton1",
+       {"31"},
+       nullptr},
+      {237,
+       true,
+       "edtCodBarBradesco",
+       "Label230",
+       "rgTipoLayoutBradesco",
+       "dbtTipoCodBarBradesco",
+       "lblTipoCodBarBradesco",
+       "psqTipoCodBarbradesco",
+       "dbtCodBancoFornBradesco",
+       "lblBancoFornBradescoCNAB240",
+       "SpeedButton26",
+       {"19", "30", "31"},
+       nullptr},
+      {341,
+       false,
+       "edtCodBarItau",
+       "lblCodBarItau",
+       "rgTipoLayoutItau",
+       "dbtTipoCodBarItau",
+       "lblTipoCodBarItau",
+       "psqTipoCodBarItau",
+       "dbtCodBancoFornItau",
+       "lblBancoFornItau",
+       "SpeedButton22",
+       {"13", "19", "28", "30", "31"},
+       nullptr},
+      {356,
+       false,
+       "edtCodBarReal",
+       "lblCodBarReal",
+       "rgTipoLayoutReal",
+       "dbtTipoCodBarReal",
+       "lblTipoCodBarReal",
+       "psqTipoCodBarReal",
+       "dbtCodBancoFornReal",
+       "lblBancoFornReal",
+       "SpeedButton16",
+       {"30", "31"},
+       nullptr},
+      {399,
+       false,
+       "edtCodBarHSBC",
+       "Label20",
+       "rgTipoLayoutHSBC",
+       "dbtTipoCodBarHSBC",
+       "lblTipoCodBarHSBC",
+       "psqTipoCodBarHSBC",
+       "DBEdit13",
+       "lblBancoFornHSBC",
+       "SpeedButton12",
+       {"31"},
+       nullptr},
+      {409,
+       false,
+       "edtCodBarUnb",
+       "lblCodBarUnb",
+       "rgTipoLayoutUnb",
+       "dbtTipoCodBarUnb",
+       "lblTipoCodBarUnb",
+       "psqTipoCodBarUnb",
+       "dbtCodBancoFornUnb",
+       "lblBancoFornUnb",
+       "SpeedButton18",
+       {"30", "31"},
+       nullptr},
+      {422,
+       false,
+       "edtSafraCodBarraTT",
+       "lblSafraCodBarras",
+       "rgpSafraTipoLayout",
+       "edtSafraTipoCodBarraTT",
+       "LblTipoCodigoBarraSafra",
+       "btnSafraTipoCodigoBarra",
+       "edtSafraBancoFornecedorTT",
+       "LblBancoFornSafra",
+       "btnSafraCodBarraLimpa",
+       {},
+       "CAB, COB"},
+      {637,
+       false,
+       "edtSofisaCodBarraTT",
+       "lblSofisaCodBarras",
+       "rgpSofisaTipoLayout",
+       "edtSofisaTipoCodBarraTT",
+       "LblTipoCodigoBarraSofisa",
+       "btnSofisaTipoCodigoBarra",
+       "edtSofisaBancoFornecedorTT",
+       "LblBancoFornSofisa",
+       "btnSofisaCodBarraLimpa",
+       {},
+       "30, 31"},
+      {745,
+       false,
+       "edtCodBarCtb",
+       "lblCodBarCtb",
+       "rgTipoLayoutCtb",
+       "dbtTipoCodBarCtb",
+       "lblTipoCodBarCtb",
+       "psqTipoCodBarCtb",
+       "dbtCodBancoFornCtb",
+       "lblBancoFornCtb",
+       "SpeedButton20",
+       {"081"},
+       nullptr},
+      {756,
+       false,
+       "EdtCodBarraSicoob",
+       "Label296",
+       "RdGTipoLayoutSicoob",
+       "DBEdTipoCodBarSicoob",
+       "LblTipoCodigoBarraSicoob",
+       "SpBTipoCodigoBarraSicoob",
+       "DBEdtCodBancoFornSicoob",
+       "LblBancoFornSicoob",
+       "SpBCodigoBarraSicoob",
+       {},
+       "30, 31"},
   };
   return linhas;
 }
@@ -365,31 +638,51 @@ struct TLinhaContas {
 };
 
 const TLinhaContas kContas[] = {
-    {33, "edtCodBarraSantanderCtaTriComCodigoBarra",
+    {33,
+     "edtCodBarraSantanderCtaTriComCodigoBarra",
      {"edtLinDig1SantanderCtaTriComCodigoBarra", "edtLinDig2SantanderCtaTriComCodigoBarra",
       "edtLinDig3SantanderCtaTriComCodigoBarra", "edtLinDig4SantanderCtaTriComCodigoBarra"},
-     "rgTipoLayoutSantanderCtaTriComCodigoBarra", "edtDataVencimentoSantanderCtaTriComCodigoBarra",
-     "edtValorSantanderCtaTriComCodigoBarra", "SpeedButton24", "SpeedButton28"},
-    {41, "EdtCodBarraBanrisulCtaTriComCodigoBarra",
+     "rgTipoLayoutSantanderCtaTriComCodigoBarra",
+     "edtDataVencimentoSantanderCtaTriComCodigoBarra",
+     "edtValorSantanderCtaTriComCodigoBarra",
+     "SpeedButton24",
+     "SpeedButton28"},
+    {41,
+     "EdtCodBarraBanrisulCtaTriComCodigoBarra",
      {"EdtLinDig1BanrisulCtaTriComCodigoBarra", "edtLinDig2BanrisulCtaTriComCodigoBarra",
       "edtLinDig3BanrisulCtaTriComCodigoBarra", "edtLinDig4BanrisulCtaTriComCodigoBarra"},
-     "RdGTipoLayoutTributosBanrisul", "edtDataVencimentoBanrisulCtaTriComCodigoBarra",
-     "edtValorBanrisulCtaTriComCodigoBarra", "SpeedButton39", "btnBanrisulCodBrrasLimpaLinhaDigitavel"},
-    {237, "edtCodBarraBradescoCtaTriComCodigoBarra",
+     "RdGTipoLayoutTributosBanrisul",
+     "edtDataVencimentoBanrisulCtaTriComCodigoBarra",
+     "edtValorBanrisulCtaTriComCodigoBarra",
+     "SpeedButton39",
+     "btnBanrisulCodBrrasLimpaLinhaDigitavel"},
+    {237,
+     "edtCodBarraBradescoCtaTriComCodigoBarra",
      {"edtLinDig1BradescoCtaTriComCodigoBarra", "edtLinDig2BradescoCtaTriComCodigoBarra",
       "edtLinDig3BradescoCtaTriComCodigoBarra", "edtLinDig4BradescoCtaTriComCodigoBarra"},
-     "rgTipoLayoutBradescoCtaTriComCodigoBarra", "edtDataVencimentoCtaTriComCodigoBarra", "edtValorCtaTriComCodigoBarra",
-     "SpeedButton27", "SpeedButton13"},
-    {637, "EdtCodBarraSofisaCtaTriComCodigoBarra",
+     "rgTipoLayoutBradescoCtaTriComCodigoBarra",
+     "edtDataVencimentoCtaTriComCodigoBarra",
+     "edtValorCtaTriComCodigoBarra",
+     "SpeedButton27",
+     "SpeedButton13"},
+    {637,
+     "EdtCodBarraSofisaCtaTriComCodigoBarra",
      {"EdtLinDig1SofisaCtaTriComCodigoBarra", "EdtLinDig2SofisaCtaTriComCodigoBarra",
       "EdtLinDig3SofisaCtaTriComCodigoBarra", "EdtLinDig4SofisaCtaTriComCodigoBarra"},
-     "RdGTipoLayoutTributosSofisa", "EdtDataVencimentoSofisaCtaTriComCodigoBarra", "edtValorSofisaCtaTriComCodigoBarra",
-     "btnCodBarraSofisaCtaTriComCodigoBarra", "btnSofisaCodBrrasLimpaLinhaDigitavel"},
-    {756, "EdtCodBarraSicoobCtaTriComCodigoBarra",
+     "RdGTipoLayoutTributosSofisa",
+     "EdtDataVencimentoSofisaCtaTriComCodigoBarra",
+     "edtValorSofisaCtaTriComCodigoBarra",
+     "btnCodBarraSofisaCtaTriComCodigoBarra",
+     "btnSofisaCodBrrasLimpaLinhaDigitavel"},
+    {756,
+     "EdtCodBarraSicoobCtaTriComCodigoBarra",
      {"EdtLinDig1SicoobCtaTriComCodigoBarra", "EdtLinDig2SicoobCtaTriComCodigoBarra",
       "EdtLinDig3SicoobCtaTriComCodigoBarra", "EdtLinDig4SicoobCtaTriComCodigoBarra"},
-     "RdGTipoLayoutTributosSicoob", "EdtDataVencimentoSicoobCtaTriComCodigoBarra", "edtValorSicoobCtaTriComCodigoBarra",
-     "SpeedButton30", "SpeedButton32"},
+     "RdGTipoLayoutTributosSicoob",
+     "EdtDataVencimentoSicoobCtaTriComCodigoBarra",
+     "edtValorSicoobCtaTriComCodigoBarra",
+     "SpeedButton30",
+     "SpeedButton32"},
 };
 
 const std::vector<std::string> kItensLayout{"Código de Barra", "Linha Digitável"};
@@ -399,36 +692,38 @@ const std::vector<std::string> kItensLayout{"Código de Barra", "Linha Digitáve
 // The service-type choices of the credit and slip pages, after the pages' own controls.
 void F::CriaServicos(TAbaBanco& aba) {
   const std::string& sufixo = aba.Sufixo;
-    for (const TLinhaServicos& s : Servicos()) {
-      if (s.Banco != aba.Banco || s.Cnab240 != aba.Cnab240) continue;
-      const auto radio = [&](const char* nome, TPagina pagina, const auto& itens, TWinControl* pai) {
-        if (itens.empty() || !aba.Pagina[P(pagina)]) return static_cast<TDBRadioGroup*>(nullptr);
-        std::vector<std::string> textos;
-        TStringList valores;
-        for (const auto& [valor, texto] : itens) {
-          textos.emplace_back(texto);
-          valores.Add(valor);
-        }
-        TDBRadioGroup* r = Add<TDBRadioGroup>(this, nome + sufixo,
-                                              {.Parent = pai, .Caption = "Tipo do Serviço / Tipo do Pagamento",
-                                               .DataSource = DS_Titulo_Modalidade, .DataField = "FINALIDADE_DOC",
-                                               .Items = std::move(textos)});
-        r->SetValues(std::move(valores));
-        std::set<std::string>& habilitados = ServicosHabilitados[r];
-        for (const auto& item : itens) habilitados.insert(item.first);
-        return r;
-      };
-      aba.ServicoCredito = radio("rgTipoServico", TPagina::Credito, s.Credito,
-                                 aba.Grupo[G(TGrupoCampos::TipoServico)]
-                                     ? aba.Grupo[G(TGrupoCampos::TipoServico)]
-                                     : static_cast<TWinControl*>(aba.Pagina[P(TPagina::Credito)]));
-      aba.ServicoBoleto = radio("rgTipoServicoBoleto", TPagina::Boleto, s.Boleto, aba.Pagina[P(TPagina::Boleto)]);
-      // On the slip page the choice sits under the bar-code rows, ahead of the reader's grid.
-      if (aba.ServicoBoleto) {
-        aba.ServicoBoleto->SetBounds(8, 108, 620, 64);
-        aba.ServicoBoleto->SetColumns(2);
+  for (const TLinhaServicos& s : Servicos()) {
+    if (s.Banco != aba.Banco || s.Cnab240 != aba.Cnab240) continue;
+    const auto radio = [&](const char* nome, TPagina pagina, const auto& itens, TWinControl* pai) {
+      if (itens.empty() || !aba.Pagina[P(pagina)]) return static_cast<TDBRadioGroup*>(nullptr);
+      std::vector<std::string> textos;
+      TStringList valores;
+      for (const auto& [valor, texto] : itens) {
+        textos.emplace_back(texto);
+        valores.Add(valor);
       }
+      TDBRadioGroup* r = Add<TDBRadioGroup>(this, nome + sufixo,
+                                            {.Parent = pai,
+                                             .Caption = "Tipo do Serviço / Tipo do Pagamento",
+                                             .DataSource = DS_Titulo_Modalidade,
+                                             .DataField = "FINALIDADE_DOC",
+                                             .Items = std::move(textos)});
+      r->SetValues(std::move(valores));
+      std::set<std::string>& habilitados = ServicosHabilitados[r];
+      for (const auto& item : itens) habilitados.insert(item.first);
+      return r;
+    };
+    aba.ServicoCredito =
+        radio("rgTipoServico", TPagina::Credito, s.Credito,
+              aba.Grupo[G(TGrupoCampos::TipoServico)] ? aba.Grupo[G(TGrupoCampos::TipoServico)]
+                                                      : static_cast<TWinControl*>(aba.Pagina[P(TPagina::Credito)]));
+    aba.ServicoBoleto = radio("rgTipoServicoBoleto", TPagina::Boleto, s.Boleto, aba.Pagina[P(TPagina::Boleto)]);
+    // On the slip page the choice sits under the bar-code rows, ahead of the reader's grid.
+    if (aba.ServicoBoleto) {
+      aba.ServicoBoleto->SetBounds(8, 108, 620, 64);
+      aba.ServicoBoleto->SetColumns(2);
     }
+  }
 }
 
 // The slip page keeps its fields in three short rows so that the reader's grid, flowing
@@ -445,36 +740,57 @@ void F::CriaPaginaBoleto(TAbaBanco& aba, const char* sufixo) {
     Add<TLabel>(this, std::string("lblBancoFornecedorBoleto") + sufixo,
                 {.Parent = pagina, .Bounds = {8, 12, 40, 16}, .Caption = "Banco"});
     b.BancoFornecedor = Add<TDBEdit>(this, linha.BancoFornecedor,
-                                     {.Parent = pagina, .Bounds = {52, 8, 50, 22}, .DataSource = DS_Titulo_Modalidade,
+                                     {.Parent = pagina,
+                                      .Bounds = {52, 8, 50, 22},
+                                      .DataSource = DS_Titulo_Modalidade,
                                       .DataField = "CODIGO_BANCO_FORNECEDOR"});
     b.Layout = Add<TRadioGroup>(this, linha.Layout,
-                                {.Parent = pagina, .Bounds = {8, 36, 180, 68}, .Caption = "Tipo Lay-Out", .Items = kItensLayout, .ItemIndex = 0,
+                                {.Parent = pagina,
+                                 .Bounds = {8, 36, 180, 68},
+                                 .Caption = "Tipo Lay-Out",
+                                 .Items = kItensLayout,
+                                 .ItemIndex = 0,
                                  .OnClick = Bind(this, linha.Banco == 237 && !linha.Cnab240 ? &F::rg_Linha_BarraClick
-                                                                                             : &F::LayoutBoletoClick)});
+                                                                                            : &F::LayoutBoletoClick)});
     Add<TLabel>(this, std::string("lblTipoCodBarCaption") + sufixo,
                 {.Parent = pagina, .Bounds = {200, 46, 100, 16}, .Caption = "Tipo Cód. Barra"});
-    b.BuscaBanco = Add<TSpeedButton>(this, std::string("psqBancoFornBoleto") + sufixo,
-                                     {.Parent = pagina, .Bounds = {104, 8, 22, 22}, .Caption = "...", .Hint = "Pesquisa Banco"});
+    b.BuscaBanco =
+        Add<TSpeedButton>(this, std::string("psqBancoFornBoleto") + sufixo,
+                          {.Parent = pagina, .Bounds = {104, 8, 22, 22}, .Caption = "...", .Hint = "Pesquisa Banco"});
     b.TipoCodBar = Add<TDBEdit>(this, linha.Tipo,
-                                {.Parent = pagina, .Bounds = {304, 42, 80, 22}, .DataSource = DS_Titulo_Modalidade, .DataField = "ID_TIPO_CODBAR",
+                                {.Parent = pagina,
+                                 .Bounds = {304, 42, 80, 22},
+                                 .DataSource = DS_Titulo_Modalidade,
+                                 .DataField = "ID_TIPO_CODBAR",
                                  .OnExit = Bind(this, &F::TipoCodBarExit),
                                  .OnKeyDown = Bind(this, &F::TipoCodBarKeyDown)});
     b.BuscaTipo = Add<TSpeedButton>(this, linha.BuscaTipo,
-                                    {.Parent = pagina, .Bounds = {386, 42, 22, 22}, .Caption = "...", .Hint = "Pesquisa Tipo Código de Barra",
+                                    {.Parent = pagina,
+                                     .Bounds = {386, 42, 22, 22},
+                                     .Caption = "...",
+                                     .Hint = "Pesquisa Tipo Código de Barra",
                                      .OnClick = Bind(this, &F::TipoCodBarBuscaClick)});
     b.LabelTipo = Add<TLabel>(this, linha.LabelTipo, {.Parent = pagina, .Bounds = {414, 46, 320, 16}});
-    b.LabelCodigo = Add<TLabel>(this, linha.Label, {.Parent = pagina, .Bounds = {200, 76, 100, 16}, .Caption = "Código de Barra"});
+    b.LabelCodigo =
+        Add<TLabel>(this, linha.Label, {.Parent = pagina, .Bounds = {200, 76, 100, 16}, .Caption = "Código de Barra"});
     b.CodigoBarra = Add<TEdit>(this, linha.Edit,
-                               {.Parent = pagina, .Bounds = {304, 72, 380, 22}, .MaxLength = 47, .OnExit = Bind(this, &F::SlipEditExit),
+                               {.Parent = pagina,
+                                .Bounds = {304, 72, 380, 22},
+                                .MaxLength = 47,
+                                .OnExit = Bind(this, &F::SlipEditExit),
                                 .OnKeyDown = Bind(this, &F::SlipEditKeyDown)});
     Add<TSpeedButton>(this, linha.Limpa,
-                      {.Parent = pagina, .Bounds = {686, 72, 22, 22}, .Caption = "X", .Hint = "Limpar", .OnClick = Bind(this, &F::LimpaCodigoBoletoClick)});
-    RotulosLeitor.push_back(Add<TLabel>(this, std::string("lblLeitorCodBar") + sufixo,
-                                        {.Parent = pagina, .Caption = "Leitor CodBar"}));
+                      {.Parent = pagina,
+                       .Bounds = {686, 72, 22, 22},
+                       .Caption = "X",
+                       .Hint = "Limpar",
+                       .OnClick = Bind(this, &F::LimpaCodigoBoletoClick)});
+    RotulosLeitor.push_back(
+        Add<TLabel>(this, std::string("lblLeitorCodBar") + sufixo, {.Parent = pagina, .Caption = "Leitor CodBar"}));
     b.Grade = Add<TDBGrid>(this, std::string("DBCtrlGrid") + sufixo, {.Parent = pagina});
     b.Grade->SetDataSource(&DS_Grid);
     SetColumns(b.Grade, {{.FieldName = "DESCRICAO_CAMPO", .Title = "Campo", .Width = 160, .ReadOnly = true},
-                          {.FieldName = "VALOR_CAMPO", .Title = "Valor", .Width = 220}});
+                         {.FieldName = "VALOR_CAMPO", .Title = "Valor", .Width = 220}});
     for (const char* codigo : linha.Validados) b.Validados.insert(codigo);
     b.ValidaPorTexto = linha.TextoValidados != nullptr;
     if (b.ValidaPorTexto) b.TextoValidados = linha.TextoValidados;
@@ -490,30 +806,43 @@ void F::CriaPaginaContas(TAbaBanco& aba, const char*) {
     TPaginaContas c;
     c.Banco = aba.Banco;
     c.Layout = Add<TRadioGroup>(this, linha.Layout,
-                                {.Parent = pagina, .Caption = "Tipo Lay-Out", .Items = kItensLayout, .ItemIndex = 0,
+                                {.Parent = pagina,
+                                 .Caption = "Tipo Lay-Out",
+                                 .Items = kItensLayout,
+                                 .ItemIndex = 0,
                                  .OnClick = Bind(this, &F::LayoutContasClick)});
     Add<TLabel>(this, std::string("lbl") + linha.Codigo, {.Parent = pagina, .Caption = "Código de Barra"});
     c.CodigoBarra = Add<TDBEdit>(this, linha.Codigo,
-                                 {.Parent = pagina, .MaxLength = 44, .DataSource = DS_Titulo_Modalidade,
-                                  .DataField = "CODIGO_BARRA_BOLETO", .OnExit = Bind(this, &F::CodigoContasExit)});
-    c.LimpaCodigo = Add<TSpeedButton>(this, linha.LimpaCodigo,
-                                      {.Parent = pagina, .Caption = "X", .Hint = "Limpar", .OnClick = Bind(this, &F::LimpaCodigoContasClick)});
+                                 {.Parent = pagina,
+                                  .MaxLength = 44,
+                                  .DataSource = DS_Titulo_Modalidade,
+                                  .DataField = "CODIGO_BARRA_BOLETO",
+                                  .OnExit = Bind(this, &F::CodigoContasExit)});
+    c.LimpaCodigo = Add<TSpeedButton>(
+        this, linha.LimpaCodigo,
+        {.Parent = pagina, .Caption = "X", .Hint = "Limpar", .OnClick = Bind(this, &F::LimpaCodigoContasClick)});
     Add<TLabel>(this, std::string("lbl") + linha.Blocos[0], {.Parent = pagina, .Caption = "Linha Digitável"});
     for (int i = 0; i < 4; ++i)
       c.Blocos[i] = Add<TDBEdit>(this, linha.Blocos[i],
-                                 {.Parent = pagina, .MaxLength = 12, .DataSource = DS_Titulo_Modalidade,
+                                 {.Parent = pagina,
+                                  .MaxLength = 12,
+                                  .DataSource = DS_Titulo_Modalidade,
                                   .DataField = "LINHA_DIGITAVEL_BLOCO" + std::to_string(i + 1),
                                   .OnExit = Bind(this, &F::BlocoContasExit)});
-    c.LimpaBlocos = Add<TSpeedButton>(this, linha.LimpaBlocos,
-                                      {.Parent = pagina, .Caption = "X", .Hint = "Limpar", .OnClick = Bind(this, &F::LimpaBlocosContasClick)});
+    c.LimpaBlocos = Add<TSpeedButton>(
+        this, linha.LimpaBlocos,
+        {.Parent = pagina, .Caption = "X", .Hint = "Limpar", .OnClick = Bind(this, &F::LimpaBlocosContasClick)});
     Add<TLabel>(this, std::string("lbl") + linha.Vencimento, {.Parent = pagina, .Caption = "Vencimento"});
-    c.Vencimento = Add<TDBDateEdit>(this, linha.Vencimento,
-                                    {.Parent = pagina, .DataSource = DS_Titulo_Modalidade, .DataField = "DATA_VENCIMENTO_BOLETO"});
+    c.Vencimento =
+        Add<TDBDateEdit>(this, linha.Vencimento,
+                         {.Parent = pagina, .DataSource = DS_Titulo_Modalidade, .DataField = "DATA_VENCIMENTO_BOLETO"});
     Add<TLabel>(this, std::string("lblPagamento") + linha.Codigo, {.Parent = pagina, .Caption = "Pagamento"});
-    c.Pagamento = Add<TDBDateEdit>(this, std::string("edtDataPagamento") + linha.Codigo,
-                                   {.Parent = pagina, .DataSource = DS_Titulo_Modalidade, .DataField = "DATA_PAGAMENTO_BOLETO"});
+    c.Pagamento =
+        Add<TDBDateEdit>(this, std::string("edtDataPagamento") + linha.Codigo,
+                         {.Parent = pagina, .DataSource = DS_Titulo_Modalidade, .DataField = "DATA_PAGAMENTO_BOLETO"});
     Add<TLabel>(this, std::string("lbl") + linha.Valor, {.Parent = pagina, .Caption = "Valor"});
-    c.Valor = Add<TDBEdit>(this, linha.Valor, {.Parent = pagina, .DataSource = DS_Titulo_Modalidade, .DataField = "VALOR"});
+    c.Valor =
+        Add<TDBEdit>(this, linha.Valor, {.Parent = pagina, .DataSource = DS_Titulo_Modalidade, .DataField = "VALOR"});
     c.FocoNoCodigo = linha.Banco == 41 || linha.Banco == 637;
     PaginasContas.push_back(c);
   }

@@ -4,8 +4,8 @@
 
 #include "core/config_routines.h"
 #include "platform/base/text.h"
-#include "platform/ui/declare.h"
 #include "platform/ui/application.h"
+#include "platform/ui/declare.h"
 #include "platform/ui/message_box.h"
 
 #include <algorithm>
@@ -21,11 +21,14 @@ struct TItem {
   const char* Codigo;
 };
 
-const std::vector<TItem> kPagFor{
-    {"Crédito Conta Corrente", "01"},         {"Cheque OP - Ordem Pagamento", "02"},
-    {"DOC - Documento Ordem de Crédito", "03"}, {"Crédito Conta Corrente Real Time", "05"},
-    {"TED CIP", "07"},                          {"TED STR", "08"},
-    {"Título de Terceiro (Boleto Bancário)", "31"}, {"Rastreamento de Titulo (DDA)", "30"}};
+const std::vector<TItem> kPagFor{{"Crédito Conta Corrente", "01"},
+                                 {"Cheque OP - Ordem Pagamento", "02"},
+                                 {"DOC - Documento Ordem de Crédito", "03"},
+                                 {"Crédito Conta Corrente Real Time", "05"},
+                                 {"TED CIP", "07"},
+                                 {"TED STR", "08"},
+                                 {"Título de Terceiro (Boleto Bancário)", "31"},
+                                 {"Rastreamento de Titulo (DDA)", "30"}};
 
 const std::vector<TItem> kHSBC{{"Crédito Conta Corrente", "01"},
                                {"Crédito Administrativo", "02"},
@@ -137,24 +140,39 @@ const std::vector<TItem> kSantander{{"Crédito em Conta Corrente", "01"},
 // nothing the two slip and two PIX ones.
 const std::vector<TItem>& BradescoCnab240() {
   static const std::vector<TItem> itens = [] {
-    const std::vector<TItem> base{
-        {"Crédito em Conta Corrente", "01"},  {"Cheque Pagamento / Administrativo", "02"},
-        {"DOC/TED", "03"},                    {"Cartão Salário", "04"},
-        {"Crédito em Conta Poupança", "05"},  {"OP à Disposição", "10"},
-        {"Pagamento de Contas e Tributos com Código de Barras", "11"},
-        {"Tributo - DARF Normal", "16"},      {"Tributo - GPS (Guia da Previdência Social)", "17"},
-        {"Tributo - DARF Simples", "18"},     {"Tributo - IPTU - Prefeituras", "19"},
-        {"Pagamento com Autenticação", "20"}, {"Tributo - DARJ", "21"},
-        {"Tributo - GARE-SP ICMS", "22"},     {"Tributo - GARE-SP DR", "23"},
-        {"Tributo - GARE-SP ITCMD", "24"},    {"Tributo - IPVA", "25"},
-        {"Tributo - Licenciamento", "26"},    {"Tributo - DPVAT", "27"},
-        {"Liquidação de Títulos do Próprio Banco", "30"}, {"Pagamento de Títulos de Outros Bancos", "31"},
-        {"Extrato de Conta Corrente", "40"},  {"TED - Outra Titularidade", "41"},
-        {"TED - Mesma Titularidade", "43"},   {"TED para Transferência de Conta Investimento", "44"},
-        {"Pix Transferência", "45"},          {"Pix QR-CODE", "47"},
-        {"Débito em Conta Corrente", "50"},   {"Extrato para Gestão de Caixa", "70"},
-        {"Depósito Judicial em Conta Corrente", "71"}, {"Depósito Judicial em Poupança", "72"},
-        {"Extrato de Conta Investimento", "73"}, {"Cadastro de favorecidos", "99"}};
+    const std::vector<TItem> base{{"Crédito em Conta Corrente", "01"},
+                                  {"Cheque Pagamento / Administrativo", "02"},
+                                  {"DOC/TED", "03"},
+                                  {"Cartão Salário", "04"},
+                                  {"Crédito em Conta Poupança", "05"},
+                                  {"OP à Disposição", "10"},
+                                  {"Pagamento de Contas e Tributos com Código de Barras", "11"},
+                                  {"Tributo - DARF Normal", "16"},
+                                  {"Tributo - GPS (Guia da Previdência Social)", "17"},
+                                  {"Tributo - DARF Simples", "18"},
+                                  {"Tributo - IPTU - Prefeituras", "19"},
+                                  {"Pagamento com Autenticação", "20"},
+                                  {"Tributo - DARJ", "21"},
+                                  {"Tributo - GARE-SP ICMS", "22"},
+                                  {"Tributo - GARE-SP DR", "23"},
+                                  {"Tributo - GARE-SP ITCMD", "24"},
+                                  {"Tributo - IPVA", "25"},
+                                  {"Tributo - Licenciamento", "26"},
+                                  {"Tributo - DPVAT", "27"},
+                                  {"Liquidação de Títulos do Próprio Banco", "30"},
+                                  {"Pagamento de Títulos de Outros Bancos", "31"},
+                                  {"Extrato de Conta Corrente", "40"},
+                                  {"TED - Outra Titularidade", "41"},
+                                  {"TED - Mesma Titularidade", "43"},
+                                  {"TED para Transferência de Conta Investimento", "44"},
+                                  {"Pix Transferência", "45"},
+                                  {"Pix QR-CODE", "47"},
+                                  {"Débito em Conta Corrente", "50"},
+                                  {"Extrato para Gestão de Caixa", "70"},
+                                  {"Depósito Judicial em Conta Corrente", "71"},
+                                  {"Depósito Judicial em Poupança", "72"},
+                                  {"Extrato de Conta Investimento", "73"},
+                                  {"Cadastro de favorecidos", "99"}};
     static std::vector<std::string> textos;
     textos.reserve(base.size());
     std::vector<TItem> r;
@@ -228,7 +246,8 @@ void F::DBComboBox1KeyPress(TObject*, char32_t& Key) { Key = 0; }
 
 void F::MostraPaginaPagFor(TTabSheet* pagina, const char* caption) {
   PageControl2->SetVisible(true);
-  for (int i = 0; i < PageControl2->PageCount(); ++i) PageControl2->Pages(i)->SetTabVisible(PageControl2->Pages(i) == pagina);
+  for (int i = 0; i < PageControl2->PageCount(); ++i)
+    PageControl2->Pages(i)->SetTabVisible(PageControl2->Pages(i) == pagina);
   PageControl2->SetActivePage(pagina);
   if (caption) pagina->SetCaption(caption);
 }
@@ -252,7 +271,9 @@ void F::DBComboBox1Change(TObject*) {
     MostraPaginaPagFor(TabSheet_ChequeOp, nullptr);
     DBEdit1->SetReadOnly(true);
   } else if (c == "03" || c == "07" || c == "08") {
-    MostraPaginaPagFor(TabSheet_doc, c == "03" ? "DOC - Documento de Ordem de Crédito" : c == "07" ? "TED CIP" : "TED STR");
+    MostraPaginaPagFor(TabSheet_doc, c == "03"   ? "DOC - Documento de Ordem de Crédito"
+                                     : c == "07" ? "TED CIP"
+                                                 : "TED STR");
     DBEdit1->SetReadOnly(c == "07");
     AdrockRadioGroup2->SetEnabled(true);
     AdrockRadioGroup3->SetEnabled(true);
@@ -288,7 +309,9 @@ void F::ConfiguraPagFor() {
   } else if (c == "02") {
     MostraPaginaPagFor(TabSheet_ChequeOp, nullptr);
   } else if (c == "03" || c == "07" || c == "08") {
-    MostraPaginaPagFor(TabSheet_doc, c == "03" ? "DOC - Documento de Ordem de Crédito" : c == "07" ? "TED CIP" : "TED STR");
+    MostraPaginaPagFor(TabSheet_doc, c == "03"   ? "DOC - Documento de Ordem de Crédito"
+                                     : c == "07" ? "TED CIP"
+                                                 : "TED STR");
     if (c == "07" && Inserindo()) Campo("CAMPO_LIVRE").SetAsString("C");
   } else if (c == "30") {
     MostraPaginaPagFor(TabDDA, "Rastreamento de Titulos (DDA)");
@@ -323,9 +346,9 @@ void F::DBComboBox2Change(TObject*) {
     TabSheet1->SetTabVisible(true);
     TabSheet2->SetTabVisible(false);
     PageControl3->SetActivePage(TabSheet1);
-    static const char* const captions[] = {"Crédito em Conta Corrente",       "Crédito Administrativo",
+    static const char* const captions[] = {"Crédito em Conta Corrente",           "Crédito Administrativo",
                                            "DOC - Documento de Ordem de Crédito", "Crédito em Conta Poupança",
-                                           "Emissão de Cheque Salário",       "Arrecadação de Tributos Federeais"};
+                                           "Emissão de Cheque Salário",           "Arrecadação de Tributos Federeais"};
     TabSheet1->SetCaption(captions[item]);
     if (item != 5) LimpaCodigoINSS();
     GrupoINSSHSBC->SetVisible(item == 5);
@@ -559,9 +582,10 @@ void F::dbFormaLancamentoSantanderChange(TObject*) {
   if (c != "16") LimpaCodigoINSS();
   const bool permiteObservacao = c == "01" || c == "03" || c == "05" || c == "10" || c == "20";
   if (!permiteObservacao && !Trim(CampoTitulo("OBSERVACAO_PAGFOR").AsString()).empty())
-    MessageDlg("Atenção! O Título possui observação Pagamento Eletrônico e a Modalidade selecionada não permite o "
-               "envio.\r\nPor Favor verificar.",
-               mtWarning, {mbOK});
+    MessageDlg(
+        "Atenção! O Título possui observação Pagamento Eletrônico e a Modalidade selecionada não permite o "
+        "envio.\r\nPor Favor verificar.",
+        mtWarning, {mbOK});
   ConfiguraCamposModalidade();
 }
 
@@ -616,7 +640,9 @@ void F::TabsAoMostrar() {
       MostraPaginaPagFor(TabSheet_ChequeOp, nullptr);
       DBEdit1->SetReadOnly(true);
     } else if (c == "03" || c == "07" || c == "08") {
-      MostraPaginaPagFor(TabSheet_doc, c == "03" ? "DOC - Documento de Ordem de Crédito" : c == "07" ? "TED CIP" : "TED STR");
+      MostraPaginaPagFor(TabSheet_doc, c == "03"   ? "DOC - Documento de Ordem de Crédito"
+                                       : c == "07" ? "TED CIP"
+                                                   : "TED STR");
       for (TControl* g : std::initializer_list<TControl*>{AdrockRadioGroup2, AdrockRadioGroup3, AdrockRadioGroup4})
         g->SetEnabled(true);
       DBEdit1->SetReadOnly(c == "07");
@@ -634,9 +660,9 @@ void F::TabsAoMostrar() {
     }
   } else if (TabHSBC->TabVisible()) {
     static const std::vector<std::pair<const char*, const char*>> credito{
-        {"01", "Crédito em Conta Corrente"},        {"02", "Crédito Administrativo"},
+        {"01", "Crédito em Conta Corrente"},           {"02", "Crédito Administrativo"},
         {"03", "DOC - Documento de Ordem de Crédito"}, {"05", "Crédito em Conta Poupança"},
-        {"07", "Emissão de Cheque Salário"},        {"34", "Arrecadação de Tributos Federeais"}};
+        {"07", "Emissão de Cheque Salário"},           {"34", "Arrecadação de Tributos Federeais"}};
     for (const auto& [codigo, caption] : credito) {
       if (c != codigo) continue;
       PageControl3->SetActivePage(TabSheet1);
@@ -665,38 +691,51 @@ void F::CriaControlesPagForHSBC() {
   TabSheet_ChequeOp->SetPageControl(PageControl2);
   TabDDA = Add<TTabSheet>(this, "TabDDA", {.Caption = "Rastreamento de Títulos (DDA)"});
   TabDDA->SetPageControl(PageControl2);
-  rgTipoDocumentoPagFor = Add<TDBRadioGroup>(this, "rgTipoDocumentoPagFor",
-                                             {.Parent = credito, .Caption = "Tipo de Documento",
-                                              .DataSource = DS_Titulo_Modalidade, .DataField = "TIPO_DOCUMENTO",
-                                              .Items = {"01 - Nota Fiscal", "02 - Fatura", "03 - Nota Fiscal/Fatura",
-                                                        "04 - Duplicata", "05 - Outros"}});
+  rgTipoDocumentoPagFor = Add<TDBRadioGroup>(
+      this, "rgTipoDocumentoPagFor",
+      {.Parent = credito,
+       .Caption = "Tipo de Documento",
+       .DataSource = DS_Titulo_Modalidade,
+       .DataField = "TIPO_DOCUMENTO",
+       .Items = {"01 - Nota Fiscal", "02 - Fatura", "03 - Nota Fiscal/Fatura", "04 - Duplicata", "05 - Outros"}});
   rgTipoDocumentoPagFor->SetValues(TStringList({"01", "02", "03", "04", "05"}));
-  edtHoraConsultaSaldoCC = Add<TDBEdit>(this, "edtHoraConsultaSaldoCC",
-                                        {.Parent = credito, .DataSource = DS_Titulo_Modalidade,
-                                         .DataField = "HORA_CONSULTA_SALDO"});
+  edtHoraConsultaSaldoCC =
+      Add<TDBEdit>(this, "edtHoraConsultaSaldoCC",
+                   {.Parent = credito, .DataSource = DS_Titulo_Modalidade, .DataField = "HORA_CONSULTA_SALDO"});
   AdrockRadioGroup2 = Add<TDBRadioGroup>(this, "AdrockRadioGroup2",
-                                         {.Parent = TabSheet_doc, .Caption = "Tipo DOC/TED",
-                                          .DataSource = DS_Titulo_Modalidade, .DataField = "CAMPO_LIVRE",
+                                         {.Parent = TabSheet_doc,
+                                          .Caption = "Tipo DOC/TED",
+                                          .DataSource = DS_Titulo_Modalidade,
+                                          .DataField = "CAMPO_LIVRE",
                                           .Items = {"C (Outra Titularidade)", "D (Mesma Titularidade)"}});
   AdrockRadioGroup2->SetValues(TStringList({"C", "D"}));
-  AdrockRadioGroup3 = Add<TDBEdit>(this, "AdrockRadioGroup3",
-                                   {.Parent = TabSheet_doc, .DataSource = DS_Titulo_Modalidade, .DataField = "FINALIDADE_DOC"});
+  AdrockRadioGroup3 =
+      Add<TDBEdit>(this, "AdrockRadioGroup3",
+                   {.Parent = TabSheet_doc, .DataSource = DS_Titulo_Modalidade, .DataField = "FINALIDADE_DOC"});
   AdrockRadioGroup4 = Add<TDBRadioGroup>(this, "AdrockRadioGroup4",
-                                         {.Parent = TabSheet_doc, .Caption = "Finalidade", .DataSource = DS_TituloPagar,
+                                         {.Parent = TabSheet_doc,
+                                          .Caption = "Finalidade",
+                                          .DataSource = DS_TituloPagar,
                                           .DataField = "FINALIDADE_DOC",
                                           .Items = {"Crédito em Conta Corrente", "DOC para Depósito Judicial"}});
   AdrockRadioGroup4->SetValues(TStringList({"1", "12"}));
   AdrockDBRadioGroup1 = Add<TDBRadioGroup>(this, "AdrockDBRadioGroup1",
-                                           {.Parent = TabSheet_doc, .Caption = "Tipo Conta", .DataSource = DS_Titulo_Modalidade,
-                                            .DataField = "TIPO_CONTA", .Items = {"01", "02", "03", "11", "12", "13"}});
+                                           {.Parent = TabSheet_doc,
+                                            .Caption = "Tipo Conta",
+                                            .DataSource = DS_Titulo_Modalidade,
+                                            .DataField = "TIPO_CONTA",
+                                            .Items = {"01", "02", "03", "11", "12", "13"}});
   AdrockDBRadioGroup1->SetValues(TStringList({"01", "02", "03", "11", "12", "13"}));
-  edtHoraConsultaSaldoDOC = Add<TDBEdit>(this, "edtHoraConsultaSaldoDOC",
-                                         {.Parent = TabSheet_doc, .DataSource = DS_Titulo_Modalidade,
-                                          .DataField = "HORA_CONSULTA_SALDO"});
-  Add<TDBEdit>(this, "edtInstrucao", {.Parent = TabSheet_ChequeOp, .DataSource = DS_Titulo_Modalidade, .DataField = "INSTRUCAO"});
+  edtHoraConsultaSaldoDOC =
+      Add<TDBEdit>(this, "edtHoraConsultaSaldoDOC",
+                   {.Parent = TabSheet_doc, .DataSource = DS_Titulo_Modalidade, .DataField = "HORA_CONSULTA_SALDO"});
+  Add<TDBEdit>(this, "edtInstrucao",
+               {.Parent = TabSheet_ChequeOp, .DataSource = DS_Titulo_Modalidade, .DataField = "INSTRUCAO"});
   Panel14 = Add<TPanel>(this, "Panel14", {.Parent = TabDDA});
-  for (const char* campo : {"MOEDA", "CAMPO_LIVRE", "DIGITO_CODIGO_BARRA", "RECONHECIMENTO_DIVIDA", "CODIGO_MOTIVO_ALEGACAO"})
-    Add<TDBEdit>(this, std::string("edtDDA") + campo, {.Parent = Panel14, .DataSource = DS_Titulo_Modalidade, .DataField = campo});
+  for (const char* campo :
+       {"MOEDA", "CAMPO_LIVRE", "DIGITO_CODIGO_BARRA", "RECONHECIMENTO_DIVIDA", "CODIGO_MOTIVO_ALEGACAO"})
+    Add<TDBEdit>(this, std::string("edtDDA") + campo,
+                 {.Parent = Panel14, .DataSource = DS_Titulo_Modalidade, .DataField = campo});
 
   PageControl3 = static_cast<TPageControl*>(FindComponent("PageControl3"));
   TabSheet1 = static_cast<TTabSheet*>(FindComponent("TabSheet1"));
@@ -711,20 +750,27 @@ void F::CriaControlesPagForHSBC() {
   DBEdit10 = edit("DBEdit10", "DIGITO_CONTA_FORNECEDOR");
   DBEdit3 = edit("DBEdit3", "VALOR");
   AdrockDBRadioGroup12 = Add<TDBRadioGroup>(this, "AdrockDBRadioGroup12",
-                                            {.Parent = TabSheet1, .Caption = "Tipo do Serviço",
-                                             .DataSource = DS_Titulo_Modalidade, .DataField = "FINALIDADE_DOC",
+                                            {.Parent = TabSheet1,
+                                             .Caption = "Tipo do Serviço",
+                                             .DataSource = DS_Titulo_Modalidade,
+                                             .DataField = "FINALIDADE_DOC",
                                              .Items = {"Pagamento Fornecedores", "Pagamento Salários",
                                                        "Pagamento da Guia da Previdência Social", "Tributos"}});
   AdrockDBRadioGroup12->SetValues(TStringList({"20", "30", "95", "22"}));
   AdrockDBRadioGroup6 = Add<TDBRadioGroup>(this, "AdrockDBRadioGroup6",
-                                           {.Parent = TabSheet1, .Caption = "Tipo Conta", .DataSource = DS_Titulo_Modalidade,
-                                            .DataField = "TIPO_CONTA", .Items = {"Conta Corrente", "Poupança"}});
+                                           {.Parent = TabSheet1,
+                                            .Caption = "Tipo Conta",
+                                            .DataSource = DS_Titulo_Modalidade,
+                                            .DataField = "TIPO_CONTA",
+                                            .Items = {"Conta Corrente", "Poupança"}});
   AdrockDBRadioGroup6->SetValues(TStringList({"1", "2"}));
   GrupoINSSHSBC = Add<TPanel>(this, "GrupoINSSHSBC", {.Parent = TabSheet1});
   Add<TLabel>(this, "Label17", {.Parent = GrupoINSSHSBC, .Caption = "Código Pagamento INSS"});
-  DBEdit11 = Add<TDBEdit>(this, "DBEdit11", {.Parent = GrupoINSSHSBC, .DataSource = DS_Titulo_Modalidade,
-                                  .DataField = "CODIGO_PARAMETRO_PAG_INSS"});
-  Add<TDBText>(this, "DBText4", {.Parent = GrupoINSSHSBC, .DataSource = DS_Titulo_Modalidade,
-                                 .DataField = "DESCRICAO_PARAMETRO_PAG_INSS"});
+  DBEdit11 = Add<TDBEdit>(
+      this, "DBEdit11",
+      {.Parent = GrupoINSSHSBC, .DataSource = DS_Titulo_Modalidade, .DataField = "CODIGO_PARAMETRO_PAG_INSS"});
+  Add<TDBText>(
+      this, "DBText4",
+      {.Parent = GrupoINSSHSBC, .DataSource = DS_Titulo_Modalidade, .DataField = "DESCRICAO_PARAMETRO_PAG_INSS"});
   Add<TSpeedButton>(this, "SpeedButton9", {.Parent = GrupoINSSHSBC, .Hint = "Pesquisa Código INSS"});
 }

@@ -2,13 +2,13 @@
 // the form shows, and each code read put into the bar-code edit of the modality's bank.
 #include "banking/U_Titulo_Pagar_Detalhe_Modalidade.h"
 
+#include "core/rotinas_tela.h"
 #include "core/session_routines.h"
 #include "core/workstation.h"
 #include "platform/base/exceptions.h"
 #include "platform/base/text.h"
 #include "platform/ui/application.h"
 #include "platform/ui/message_box.h"
-#include "core/rotinas_tela.h"
 
 using F = TF_Titulo_Pagar_Detalhe_Modalidade;
 
@@ -50,7 +50,7 @@ F::~TF_Titulo_Pagar_Detalhe_Modalidade() {
 
 void F::LigaLeitor() {
   Declara(Q_ParametroPerifericos, {.Sql = "SELECT /*PRG #6018 */ * FROM NORVA_PCP.PARAMETRO_BALANCA"
-                                     " WHERE CODIGO_EMPRESA = :codigo_empresa AND ESTACAO = :estacao"});
+                                          " WHERE CODIGO_EMPRESA = :codigo_empresa AND ESTACAO = :estacao"});
   // The reader's thread hands everything to the user-interface thread.
   ComPortLeitor.OnPacote = [this](const std::string& pacote) {
     Application->PostFromThread(this, [this, pacote] { ComDataPacketLeitorPacket(this, pacote); });
@@ -82,8 +82,8 @@ void F::ConfiguraLeitorCodBar() {
     const double parada = campo("BITS_PARADA_LEITOR").AsFloat();
     c.BitsParada = parada == 1 ? os::TBitsParada::Um : parada == 1.5 ? os::TBitsParada::UmEMeio : os::TBitsParada::Dois;
     const std::string paridade = campo("PARIDADE_LEITOR").AsString();
-    c.Paridade = paridade == "Nenhum" ? os::TParidade::Nenhuma
-                 : paridade == "Par"  ? os::TParidade::Par
+    c.Paridade = paridade == "Nenhum"  ? os::TParidade::Nenhuma
+                 : paridade == "Par"   ? os::TParidade::Par
                  : paridade == "Ímpar" ? os::TParidade::Impar
                  : paridade == "Marca" ? os::TParidade::Marca
                                        : os::TParidade::Espaco;
@@ -95,9 +95,10 @@ void F::ConfiguraLeitorCodBar() {
     ComPortLeitor.TextoFim = "\r\n";
     ComPortLeitor.Abre();
   } catch (const Exception&) {
-    MessageDlg("Problemas ao abrir conexão com o leitor de CodBar!\rVerifique as suas configurações no cadastro de "
-               "parâmetros ou no botão \"Leitor\" desta Tela!",
-               mtError, {mbOK});
+    MessageDlg(
+        "Problemas ao abrir conexão com o leitor de CodBar!\rVerifique as suas configurações no cadastro de "
+        "parâmetros ou no botão \"Leitor\" desta Tela!",
+        mtError, {mbOK});
   }
 }
 
@@ -122,7 +123,8 @@ void F::ComDataPacketLeitorPacket(TObject*, const std::string& Str) {
 
 // The reader's state on every bar-code page.
 void F::ComLedLeitorChange(TObject*, bool Ligado) {
-  for (TLabel* rotulo : RotulosLeitor) rotulo->SetCaption(Ligado ? "Leitor CodBar ativado" : "Leitor CodBar desativado");
+  for (TLabel* rotulo : RotulosLeitor)
+    rotulo->SetCaption(Ligado ? "Leitor CodBar ativado" : "Leitor CodBar desativado");
 }
 
 // Closes the port and opens it again with the settings in force.

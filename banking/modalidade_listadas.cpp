@@ -7,8 +7,8 @@
 #include "core/control_routines.h"
 #include "platform/base/exceptions.h"
 #include "platform/base/text.h"
-#include "platform/ui/declare.h"
 #include "platform/ui/application.h"
+#include "platform/ui/declare.h"
 #include "platform/ui/message_box.h"
 
 using F = TF_Titulo_Pagar_Detalhe_Modalidade;
@@ -22,7 +22,7 @@ constexpr size_t I(TGrupoCampos g) { return static_cast<size_t>(g); }
 // the new-row routine, the codes that keep the bar-code type, the chamber's codes.
 struct TBancoListado {
   int Banco;
-  const char* Camara;             // the chamber group
+  const char* Camara;  // the chamber group
   const char* TransferenciaPagina;
   const char* BoletoPagina;
   const char* ContasPagina;
@@ -32,15 +32,15 @@ struct TBancoListado {
   const char* BoletoLimpa;
   const char* TributoLimpa;
   const char* PixLimpa;
-  const char* MantemTipo;         // transfer codes after which the bar-code type stays
-  const char* CamaraCodigos;      // codes whose chamber the routine sets (700 for "03", else 018)
+  const char* MantemTipo;     // transfer codes after which the bar-code type stays
+  const char* CamaraCodigos;  // codes whose chamber the routine sets (700 for "03", else 018)
 };
 
 const TBancoListado kListados[] = {
     {41, "rgpBanrisulCamaraCompensacao", "01, 03, 05, 10, 41, 43, 45", "20, 30, 31", "11", "16, 17, 18", "",
      "01, 03, 10, 41, 43, 45", "20, 30, 31", "16, 17, 18", "", "01, 10, 03, 41, 43, 45", "03, 41, 43, 10"},
-    {422, "rgpSafraCamaraCompensacao", "CC, DOC, TED, CHQ", "CAB, COB", "", "", "", "CC, DOC, TED, CHQ", "CAB, COB",
-     "", "", "", ""},
+    {422, "rgpSafraCamaraCompensacao", "CC, DOC, TED, CHQ", "CAB, COB", "", "", "", "CC, DOC, TED, CHQ", "CAB, COB", "",
+     "", "", ""},
     {637, "rgpSofisaCamaraCompensacao", "01, 03, 04, 05, 41, 43, 44, 50, 70", "30, 31", "11",
      "16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27", "45, 47", "01, 03, 05, 41, 43, 44, 50, 70", "30, 31",
      "16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27", "45, 47", "01, 03, 05, 41, 43, 44", "03, 41, 43, 44"},
@@ -126,7 +126,7 @@ void F::MostraCamposListados() {
       // Safra's own codes: the chamber follows the code and stays closed.
       pnlSafraCamaraCompensacao->SetVisible(codigo != "CHQ");
       aba->Pagina[I(TPagina::Credito)]->SetCaption(codigo == "CHQ" ? "Cheque Administrativo"
-                                                                    : "DOC / TED / Crédito em Conta");
+                                                                   : "DOC / TED / Crédito em Conta");
       if (codigo != "CHQ") {
         rgpSafraCamaraCompensacao->SetItemIndex(codigo == "DOC" ? 0 : codigo == "TED" ? 1 : 2);
         rgpSafraCamaraCompensacao->SetEnabled(false);
@@ -230,7 +230,10 @@ void F::LimpaCamposListados() {
     Q_Grid.Close();
     if (banco->Banco == 41) {
       for (const char* c : {"FINALIDADE_TED", "FINALIDADE_DOC", "COMP_TIPO_SERVICO"})
-        if (vazio(c)) Campo(c).SetAsString(std::string(c) == "FINALIDADE_TED" ? "5" : std::string(c) == "FINALIDADE_DOC" ? "20" : "01");
+        if (vazio(c))
+          Campo(c).SetAsString(std::string(c) == "FINALIDADE_TED"   ? "5"
+                               : std::string(c) == "FINALIDADE_DOC" ? "20"
+                                                                    : "01");
     } else if (!safra) {
       Campo("FINALIDADE_TED").SetAsString("5");
       Campo("FINALIDADE_DOC").SetAsString("20");
@@ -259,8 +262,8 @@ void F::LimpaCamposListados() {
   } else if (Em(codigo, banco->BoletoLimpa)) {
     limpa({"CODIGO_COMPENSACAO", "COMP_TIPO_SERVICO", "FINALIDADE_TED", "ID_FGTS", "NUMERO_LACRE_CONECT_SOCIAL",
            "CODIGO_RECEITA_TRIBUTO", "NUMERO_REFERENCIA_TRIBUTO", "TIPO_CONTRIBUINTE", "ID_CONTRIBUINTE",
-           "NOME_CONTRIBUINTE", "EXERCICIO", "VALOR_OUTRAS_ENTIDADES", "CODIGO_BARRA_BOLETO",
-           "DATA_VENCIMENTO_BOLETO", "DATA_PAGAMENTO_BOLETO"});
+           "NOME_CONTRIBUINTE", "EXERCICIO", "VALOR_OUTRAS_ENTIDADES", "CODIGO_BARRA_BOLETO", "DATA_VENCIMENTO_BOLETO",
+           "DATA_PAGAMENTO_BOLETO"});
     if (!safra) Campo("INDICATIVO_FORMA_PAGAMENTO").Clear();
     for (const char* c : blocos) Campo(c).Clear();
     for (const char* c : parametro) Campo(c).Clear();
@@ -330,18 +333,22 @@ void F::CriaControlesListados() {
   const auto camara = [&](const char* nome, const char* pagina, std::vector<std::string> itens, TStringList valores) {
     auto* r = Add<TDBRadioGroup>(this, nome,
                                  {.Parent = static_cast<TWinControl*>(FindComponent(pagina)),
-                                  .Caption = "Câmara de Compensação", .DataSource = DS_Titulo_Modalidade,
-                                  .DataField = "CODIGO_COMPENSACAO", .Items = std::move(itens)});
+                                  .Caption = "Câmara de Compensação",
+                                  .DataSource = DS_Titulo_Modalidade,
+                                  .DataField = "CODIGO_COMPENSACAO",
+                                  .Items = std::move(itens)});
     r->SetValues(std::move(valores));
     return r;
   };
   camara("rgpSofisaCamaraCompensacao", "tabSofisaContaCorrente", {"DOC", "TED"}, TStringList({"700", "018"}));
   camara("cxDBRadioGroup28", "TbSCreditoCCSicoob", {"DOC", "TED"}, TStringList({"700", "018"}));
-  pnlSafraCamaraCompensacao = Add<TPanel>(this, "pnlSafraCamaraCompensacao",
-                                          {.Parent = static_cast<TWinControl*>(FindComponent("tabSafraContaCorrente"))});
+  pnlSafraCamaraCompensacao = Add<TPanel>(
+      this, "pnlSafraCamaraCompensacao", {.Parent = static_cast<TWinControl*>(FindComponent("tabSafraContaCorrente"))});
   rgpSafraCamaraCompensacao = Add<TDBRadioGroup>(this, "rgpSafraCamaraCompensacao",
-                                                 {.Parent = pnlSafraCamaraCompensacao, .Caption = "Câmara de Compensação",
-                                                  .DataSource = DS_Titulo_Modalidade, .DataField = "CODIGO_COMPENSACAO",
+                                                 {.Parent = pnlSafraCamaraCompensacao,
+                                                  .Caption = "Câmara de Compensação",
+                                                  .DataSource = DS_Titulo_Modalidade,
+                                                  .DataField = "CODIGO_COMPENSACAO",
                                                   .Items = {"DOC", "TED", "CC"},
                                                   .OnClick = Bind(this, &F::rgpBanrisulCamaraCompensacaoClick)});
   rgpSafraCamaraCompensacao->SetValues(TStringList({"01", "02", "03"}));
@@ -351,8 +358,12 @@ void F::CriaControlesListados() {
                              : std::string(pagina) == "tabSofisaContasTributosComCodigoBarras" ? "cxDBCheckBox1"
                                                                                                : "CkBPgtoFGTSSicoob";
     Add<TDBCheckBox>(this, nome,
-                     {.Parent = static_cast<TWinControl*>(FindComponent(pagina)), .Caption = "Pagamento de FGTS",
-                      .DataSource = DS_Titulo_Modalidade, .DataField = "PAGAMENTO_FGTS", .ValueChecked = "1",
-                      .ValueUnchecked = "0", .OnClick = Bind(this, &F::CkBPgtoFGTSSicoobPropertiesChange)});
+                     {.Parent = static_cast<TWinControl*>(FindComponent(pagina)),
+                      .Caption = "Pagamento de FGTS",
+                      .DataSource = DS_Titulo_Modalidade,
+                      .DataField = "PAGAMENTO_FGTS",
+                      .ValueChecked = "1",
+                      .ValueUnchecked = "0",
+                      .OnClick = Bind(this, &F::CkBPgtoFGTSSicoobPropertiesChange)});
   }
 }

@@ -36,11 +36,17 @@ const TLinhaPix kPix[] = {
      "ckb_Banrisul_tipo_conta_pix", nullptr},
 };
 
-const std::vector<std::pair<const char*, const char*>> kFinalidadesItau{
-    {"10", "Dividendos"},         {"15", "Debêntures "},        {"20", "Fornecedores"},
-    {"22", "Tributos"},           {"30", "Salários"},           {"40", "Fundos De Investimentos"},
-    {"50", "Sinistros De Seguros"}, {"60", "Despesas Viajante Em Trânsito"}, {"80", "Representantes Autorizados"},
-    {"90", "Benefícios"},         {"98", "Diversos"}};
+const std::vector<std::pair<const char*, const char*>> kFinalidadesItau{{"10", "Dividendos"},
+                                                                        {"15", "Debêntures "},
+                                                                        {"20", "Fornecedores"},
+                                                                        {"22", "Tributos"},
+                                                                        {"30", "Salários"},
+                                                                        {"40", "Fundos De Investimentos"},
+                                                                        {"50", "Sinistros De Seguros"},
+                                                                        {"60", "Despesas Viajante Em Trânsito"},
+                                                                        {"80", "Representantes Autorizados"},
+                                                                        {"90", "Benefícios"},
+                                                                        {"98", "Diversos"}};
 
 const std::vector<std::pair<const char*, const char*>> kFinalidadesCnab{
     {"01", " Crédito em Conta"},
@@ -83,22 +89,32 @@ void F::CriaControlesPix() {
       valores.Add("05");
     }
     pix.TipoChave = Add<TDBRadioGroup>(this, linha.TipoChave,
-                                       {.Parent = pai, .Caption = "Tipo PIX", .DataSource = DS_Titulo_Modalidade,
-                                        .DataField = "TIPO_CHAVE", .Items = std::move(tipos),
+                                       {.Parent = pai,
+                                        .Caption = "Tipo PIX",
+                                        .DataSource = DS_Titulo_Modalidade,
+                                        .DataField = "TIPO_CHAVE",
+                                        .Items = std::move(tipos),
                                         .OnClick = Bind(this, &F::TipoChavePixChange)});
     pix.TipoChave->SetValues(std::move(valores));
     Add<TLabel>(this, std::string("lbl") + linha.Chave, {.Parent = pai, .Caption = "Chave PIX"});
     pix.Chave = Add<TDBMemo>(this, linha.Chave,
-                             {.Parent = pai, .Height = 40, .MaxLength = 40, .DataSource = DS_Titulo_Modalidade,
-                              .DataField = "CHAVE_PIX", .OnExit = Bind(this, &F::ChavePixExit),
+                             {.Parent = pai,
+                              .Height = 40,
+                              .MaxLength = 40,
+                              .DataSource = DS_Titulo_Modalidade,
+                              .DataField = "CHAVE_PIX",
+                              .OnExit = Bind(this, &F::ChavePixExit),
                               .OnKeyPress = Bind(this, &F::ChavePixKeyPress)});
     if (linha.QRCode) {
       Add<TLabel>(this, std::string("lbl") + linha.QRCode, {.Parent = pai, .Caption = "Pix QR-CODE"});
-      pix.QRCode = Add<TDBMemo>(this, linha.QRCode,
-                                {.Parent = pai, .Height = 60, .DataSource = DS_Titulo_Modalidade, .DataField = "PIX_QRCODE"});
+      pix.QRCode =
+          Add<TDBMemo>(this, linha.QRCode,
+                       {.Parent = pai, .Height = 60, .DataSource = DS_Titulo_Modalidade, .DataField = "PIX_QRCODE"});
     }
     pix.TipoConta = Add<TDBRadioGroup>(this, linha.TipoConta,
-                                       {.Parent = pai, .Caption = "Tipo de Conta", .DataSource = DS_Titulo_Modalidade,
+                                       {.Parent = pai,
+                                        .Caption = "Tipo de Conta",
+                                        .DataSource = DS_Titulo_Modalidade,
                                         .DataField = "TIPO_CONTA",
                                         .Items = {"Conta Corrente", "Conta Pagamento", "Conta Poupança"}});
     pix.TipoConta->SetValues(TStringList({"01", "02", "03"}));
@@ -111,8 +127,10 @@ void F::CriaControlesPix() {
         codigos.Add(codigo);
       }
       pix.Finalidade = Add<TDBRadioGroup>(this, linha.Finalidade,
-                                          {.Parent = pai, .Caption = "Tipo do Serviço / Tipo do Pagamento",
-                                           .DataSource = DS_Titulo_Modalidade, .DataField = "FINALIDADE_DOC",
+                                          {.Parent = pai,
+                                           .Caption = "Tipo do Serviço / Tipo do Pagamento",
+                                           .DataSource = DS_Titulo_Modalidade,
+                                           .DataField = "FINALIDADE_DOC",
                                            .Items = std::move(itens)});
       pix.Finalidade->SetValues(std::move(codigos));
     }

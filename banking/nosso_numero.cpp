@@ -10,8 +10,7 @@
 
 void ExibeMensagemNossoNumero(const std::string& Mensagem) {
   std::unique_ptr<TF_MensagemNossoNumero, void (*)(TF_MensagemNossoNumero*)> aviso(
-      NewComponent<TF_MensagemNossoNumero>(static_cast<TComponent*>(Application)),
-      [](TF_MensagemNossoNumero* f) {
+      NewComponent<TF_MensagemNossoNumero>(static_cast<TComponent*>(Application)), [](TF_MensagemNossoNumero* f) {
         F_MensagemNossoNumero = nullptr;
         f->Free();
       });

@@ -21,8 +21,9 @@ void TF_eDocImpressaoBoleto::ReiniciaAvisoNotificacao() { avisoEnderecosDado = f
 std::string TF_eDocImpressaoBoleto::EmailsFinanceirosEntidade(double IdEntidade) {
   TQuery q;
   q.DatabaseName = "Data_Base";
-  q.SQL.SetText("SELECT EM.EMAIL FROM NORVA_VEN.ENTIDADE_EMAIL EM"
-                " WHERE EM.ID_ENTIDADE = :id_entidade AND EM.TIPO_MAIL = 'FI' ORDER BY EM.ID_ENTIDADE_EMAIL");
+  q.SQL.SetText(
+      "SELECT EM.EMAIL FROM NORVA_VEN.ENTIDADE_EMAIL EM"
+      " WHERE EM.ID_ENTIDADE = :id_entidade AND EM.TIPO_MAIL = 'FI' ORDER BY EM.ID_ENTIDADE_EMAIL");
   q.ParamByName("id_entidade").SetAsFloat(IdEntidade);
   q.Open();
   std::string emails;
@@ -40,9 +41,10 @@ bool TF_eDocImpressaoBoleto::GerarNotificacaoEnvioBoleto(double SequencialTitulo
   {
     TQuery chave;
     chave.DatabaseName = "Data_Base";
-    chave.SQL.SetText("SELECT 1 FROM NORVA_FIN.TITULO_RECEBER T"
-                      "  JOIN NORVA_FIN.PARAMETROS P ON P.CODIGO_EMPRESA = T.CODIGO_EMPRESA"
-                      " WHERE T.SEQUENCIAL_TITULO_RECEBER = :SEQUENCIAL_TITULO_RECEBER AND P.ENVIAR_EMAIL_BOLETO = 1");
+    chave.SQL.SetText(
+        "SELECT 1 FROM NORVA_FIN.TITULO_RECEBER T"
+        "  JOIN NORVA_FIN.PARAMETROS P ON P.CODIGO_EMPRESA = T.CODIGO_EMPRESA"
+        " WHERE T.SEQUENCIAL_TITULO_RECEBER = :SEQUENCIAL_TITULO_RECEBER AND P.ENVIAR_EMAIL_BOLETO = 1");
     chave.ParamByName("SEQUENCIAL_TITULO_RECEBER").SetAsFloat(SequencialTitulo);
     chave.Open();
     if (chave.IsEmpty()) return true;
@@ -125,22 +127,24 @@ bool TF_eDocImpressaoBoleto::GerarNotificacaoEnvioBoleto(double SequencialTitulo
   if (avisoEnderecosDado || !F_eDoc) return true;
   TQuery nota;
   nota.DatabaseName = "Data_Base";
-  nota.SQL.SetText("SELECT NF.NUMERO_DOCUMENTO, NF.SERIE FROM NORVA_FIN.RELACIONAMENTO_TITULO_RECEBER R"
-                   "  JOIN NORVA_MAT.NOTA_SAIDA NS ON NS.SEQUENCIAL_NOTA_SAIDA = R.SEQUENCIAL_NOTA_SAIDA AND NS.SITUACAO = 'I'"
-                   "  JOIN NORVA_NFE.NOTA_FISCAL NF ON NF.ID_NOTA_FISCAL = NS.ID_NOTA_FISCAL AND NF.SITUACAO = 'A'"
-                   " WHERE R.SEQUENCIAL_TITULO_RECEBER = CAST(:titulo AS NUMERIC)");
+  nota.SQL.SetText(
+      "SELECT NF.NUMERO_DOCUMENTO, NF.SERIE FROM NORVA_FIN.RELACIONAMENTO_TITULO_RECEBER R"
+      "  JOIN NORVA_MAT.NOTA_SAIDA NS ON NS.SEQUENCIAL_NOTA_SAIDA = R.SEQUENCIAL_NOTA_SAIDA AND NS.SITUACAO = 'I'"
+      "  JOIN NORVA_NFE.NOTA_FISCAL NF ON NF.ID_NOTA_FISCAL = NS.ID_NOTA_FISCAL AND NF.SITUACAO = 'A'"
+      " WHERE R.SEQUENCIAL_TITULO_RECEBER = CAST(:titulo AS NUMERIC)");
   nota.ParamByName("titulo").SetAsString(FormatFloat("0", SequencialTitulo));
   nota.Open();
   const std::string numero = nota.IsEmpty() ? std::string() : nota.FieldByName("NUMERO_DOCUMENTO").AsString();
   const std::string serie = nota.IsEmpty() ? std::string() : nota.FieldByName("SERIE").AsString();
   if (remetente.empty())
-    F_eDoc->exibirLog("É necessário informar o email do remetente(Processo Notificação 1) para a NFe " + numero +
-                          " série " + serie,
-                      clRed);
+    F_eDoc->exibirLog(
+        "É necessário informar o email do remetente(Processo Notificação 1) para a NFe " + numero + " série " + serie,
+        clRed);
   if (Trim(destinatarios).empty())
-    F_eDoc->exibirLog("É necessário informar o email do destinatário(Grupo Financeiro dos emails da Entidade) para a NFe " +
-                          numero + " série " + serie,
-                      clRed);
+    F_eDoc->exibirLog(
+        "É necessário informar o email do destinatário(Grupo Financeiro dos emails da Entidade) para a NFe " + numero +
+            " série " + serie,
+        clRed);
   avisoEnderecosDado = true;
   return false;
 }

@@ -31,9 +31,7 @@ std::string CarteiraBoleto(TQuery& q, int banco, const std::string& metodo) {
 }
 
 // A beneficiary code as a number with leading zeros; a code that is no number ends the run.
-std::string CodigoComZeros(const TField& campo, const char* mascara) {
-  return FormatFloat(mascara, campo.AsFloat());
-}
+std::string CodigoComZeros(const TField& campo, const char* mascara) { return FormatFloat(mascara, campo.AsFloat()); }
 
 }  // namespace
 
@@ -83,15 +81,17 @@ std::string TF_eDocImpressaoBoleto::SubstituiVariaveisObservacao(const std::stri
 
   passo([&] {
     if (Pos("<numero nota>", texto) > 0)
-      troca("<numero nota>", primeiro("SELECT NS.NOTA_SAIDA FROM NORVA_FIN.RELACIONAMENTO_TITULO_RECEBER R"
-                                      " JOIN NORVA_MAT.NOTA_SAIDA NS ON NS.SEQUENCIAL_NOTA_SAIDA = R.SEQUENCIAL_NOTA_SAIDA"
-                                      " WHERE R.SEQUENCIAL_TITULO_RECEBER = :TITULO ORDER BY NS.SEQUENCIAL_NOTA_SAIDA LIMIT 1"));
+      troca("<numero nota>",
+            primeiro("SELECT NS.NOTA_SAIDA FROM NORVA_FIN.RELACIONAMENTO_TITULO_RECEBER R"
+                     " JOIN NORVA_MAT.NOTA_SAIDA NS ON NS.SEQUENCIAL_NOTA_SAIDA = R.SEQUENCIAL_NOTA_SAIDA"
+                     " WHERE R.SEQUENCIAL_TITULO_RECEBER = :TITULO ORDER BY NS.SEQUENCIAL_NOTA_SAIDA LIMIT 1"));
   });
   passo([&] {
     if (Pos("<numero pedido>", texto) > 0)
-      troca("<numero pedido>", primeiro("SELECT P.NUMERO_PEDIDO FROM NORVA_FIN.RELACIONAMENTO_TITULO_RECEBER R"
-                                        " JOIN NORVA_VEN.PEDIDO P ON P.SEQUENCIAL_PEDIDO = R.SEQUENCIAL_PEDIDO"
-                                        " WHERE R.SEQUENCIAL_TITULO_RECEBER = :TITULO ORDER BY P.SEQUENCIAL_PEDIDO LIMIT 1"));
+      troca("<numero pedido>",
+            primeiro("SELECT P.NUMERO_PEDIDO FROM NORVA_FIN.RELACIONAMENTO_TITULO_RECEBER R"
+                     " JOIN NORVA_VEN.PEDIDO P ON P.SEQUENCIAL_PEDIDO = R.SEQUENCIAL_PEDIDO"
+                     " WHERE R.SEQUENCIAL_TITULO_RECEBER = :TITULO ORDER BY P.SEQUENCIAL_PEDIDO LIMIT 1"));
   });
   passo([&] {
     if (Pos("<codigo cliente>", texto) == 0 && Pos("<codigo agente>", texto) == 0) return;
@@ -106,10 +106,10 @@ std::string TF_eDocImpressaoBoleto::SubstituiVariaveisObservacao(const std::stri
     if (Flag != 1)
       troca("<valor abatimento>", FormatFloat(",0.00", abatimento));
     else
-      troca("<valor abatimento>", abatimento > 0 && OpcaoValor == 0
-                                      ? " Conceder Abatimento de R$" + FormatFloat(",0.00", abatimento) +
-                                            " sobre o Valor do Título"
-                                      : std::string());
+      troca("<valor abatimento>",
+            abatimento > 0 && OpcaoValor == 0
+                ? " Conceder Abatimento de R$" + FormatFloat(",0.00", abatimento) + " sobre o Valor do Título"
+                : std::string());
   }
   passo([&] { troca("<valor_multa>", valor("VALOR_MULTA")); });
   if (Pos("<dias protesto>", texto) > 0) {
@@ -266,7 +266,8 @@ void TF_eDocImpressaoBoleto::PreencheBoleto(int OpcaoValor) {
                                                     flag, OpcaoValor);
     b.Instrucoes.push_back(ObservacaoBoleto);
   }
-  const bool temObservacao = !Q_Observacao_Banco.IsEmpty() && !Q_Observacao_Banco.FieldByName("OBSERVACAO_BOLETO").IsNull();
+  const bool temObservacao =
+      !Q_Observacao_Banco.IsEmpty() && !Q_Observacao_Banco.FieldByName("OBSERVACAO_BOLETO").IsNull();
   Q_Observacao_Banco.Close();
   const std::string especie = Trim(texto("ESPECIE_BOLETO"));
   if (especie == "DM")
@@ -288,7 +289,8 @@ void TF_eDocImpressaoBoleto::PreencheBoleto(int OpcaoValor) {
   b.Sacado.Endereco.Estado = Copy(texto("UF"), 1, 2);
   const bool abatimentoNoBoleto =
       !Q_Parametros.IsEmpty() && Q_Parametros.FieldByName("DESCONTO_ABATIMENTO_BOLETO").AsInteger() == 1;
-  b.DescontoAbatimento = abatimentoNoBoleto && ObservacaoValorAbatimento == 0 ? campo("DESCONTO_ABATIMENTO").AsFloat() : 0;
+  b.DescontoAbatimento =
+      abatimentoNoBoleto && ObservacaoValorAbatimento == 0 ? campo("DESCONTO_ABATIMENTO").AsFloat() : 0;
   if (!Banco_Correspondente.IsNull() || inteiro("IMPRIME_SACADOR_AVALISTA") == 1) {
     b.SacadoAvalista.Nome = texto("SACADOR_AVALISTA");
     b.SacadoAvalista.NumeroCPFCGC = DigitosComZeros14(texto("SACADOR_AVALISTA_CNPJ"));
@@ -308,8 +310,8 @@ void TF_eDocImpressaoBoleto::PreencheBoleto(int OpcaoValor) {
     b.Instrucoes.push_back("C.N.P.J./CEDENTE - " + cedente("CGC"));
     b.Instrucoes.push_back("  ");
     if (!temObservacao) b.Instrucoes.insert(b.Instrucoes.end(), {"  ", "  "});
-    b.Instrucoes.push_back("(" + texto("CODIGO_CLIENTE_REPRESENTANTE") + ") (NF: " +
-                           TextoNumero(campo("NOTA_SAIDA").AsFloat()) + ")");
+    b.Instrucoes.push_back("(" + texto("CODIGO_CLIENTE_REPRESENTANTE") +
+                           ") (NF: " + TextoNumero(campo("NOTA_SAIDA").AsFloat()) + ")");
   } else if (Metodo_Faturamento == "METODO_E" && !temObservacao) {
     if (banco == 453) {
       b.EspecieDocumento = "edFatura";

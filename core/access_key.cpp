@@ -24,9 +24,8 @@ std::string Documento14(const std::string& documento) {
   return digitos;
 }
 
-std::vector<std::string> Divergencias(const std::string& Chave, int UF, const std::string& CNPJ,
-                                      TDateTime Emissao, int Modelo, int Serie, int Numero,
-                                      const std::string& CNPJ2) {
+std::vector<std::string> Divergencias(const std::string& Chave, int UF, const std::string& CNPJ, TDateTime Emissao,
+                                      int Modelo, int Serie, int Numero, const std::string& CNPJ2) {
   // Characters, not bytes: a typed accented letter is one wrong character of the key.
   if (Length(Chave) != 44) return {"Chave de Acesso deve possuir 44 dígitos"};
   if (!SoDigitos(Chave) || DigitoModulo(Chave.substr(0, 43), 11) != Chave[43] - '0')
@@ -48,8 +47,8 @@ std::vector<std::string> Divergencias(const std::string& Chave, int UF, const st
 
 }  // namespace
 
-std::string ValidaChaveAcesso(const std::string& Chave, int UF, const std::string& CNPJ, TDateTime Emissao,
-                              int Modelo, int Serie, int Numero, const std::string& CNPJ2) {
+std::string ValidaChaveAcesso(const std::string& Chave, int UF, const std::string& CNPJ, TDateTime Emissao, int Modelo,
+                              int Serie, int Numero, const std::string& CNPJ2) {
   const auto linhas = Divergencias(Chave, UF, CNPJ, Emissao, Modelo, Serie, Numero, CNPJ2);
   if (linhas.empty()) return {};
   std::string mensagem = "Divergencia entre Chave de Acesso e Informação Digitada na Nota: \n";

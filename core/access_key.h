@@ -11,5 +11,5 @@
 // model, series and number it holds differing from the typed ones. The emitter (CNPJ or
 // CPF) must be CNPJ or CNPJ2; it is not compared when CNPJ2 is empty or the key's series is
 // 890 to 899.
-std::string ValidaChaveAcesso(const std::string& Chave, int UF, const std::string& CNPJ, TDateTime Emissao,
-                              int Modelo, int Serie, int Numero, const std::string& CNPJ2);
+std::string ValidaChaveAcesso(const std::string& Chave, int UF, const std::string& CNPJ, TDateTime Emissao, int Modelo,
+                              int Serie, int Numero, const std::string& CNPJ2);

@@ -24,10 +24,10 @@
 
 struct TArgumentosChamada {
   TComponent* Owner = nullptr;
-  int Empresa = 0;            // company code
-  std::string ChaveNota{};    // the note's key (access key or sequential)
-  std::string Tipo{};         // the kind the callee is opened for (NF-e, CT-e ...)
-  std::string Documento{};    // a document's text (an XML)
+  int Empresa = 0;          // company code
+  std::string ChaveNota{};  // the note's key (access key or sequential)
+  std::string Tipo{};       // the kind the callee is opened for (NF-e, CT-e ...)
+  std::string Documento{};  // a document's text (an XML)
   bool Modal = true;
 };
 

@@ -12,11 +12,14 @@ constexpr TCaminhoEDoc kCaminhos[] = {
     {"nfe/consulta/chave", "nfe/consulta?limite=1&Campos={campos}&Filtro=chave={chave}"},
     {"nfe/consulta/chave/visao", "nfe/consulta?limite=1&Campos={campos}&Visao=TspdNFe&Filtro=chave={chave}"},
     {"nfe/consulta/chave/todos", "nfe/consulta?&Campos={campos}&Visao=TspdNFe&Filtro=chave={chave}"},
-    {"nfe/consulta/xmlcancelamento", "nfe/consulta?limite=1&Campos=xmlcancdestinatario&Visao=TspdNFe&Filtro=chave={chave}"},
+    {"nfe/consulta/xmlcancelamento",
+     "nfe/consulta?limite=1&Campos=xmlcancdestinatario&Visao=TspdNFe&Filtro=chave={chave}"},
     {"nfe/consulta/xmldestinatario", "nfe/consulta?&Campos=xmldestinatario&Visao=TspdNFe&Filtro=chave={chave}"},
-    {"nfe/consulta/chave/recente", "nfe/consulta?&Campos={campos}&Visao=TspdNFe&Filtro=chave={chave}&Ordem=handle%20desc"},
+    {"nfe/consulta/chave/recente",
+     "nfe/consulta?&Campos={campos}&Visao=TspdNFe&Filtro=chave={chave}&Ordem=handle%20desc"},
     {"nfe/consulta/xmlautorizado",
-     "nfe/consulta?&Campos=xmldestinatario&Visao=TspdNFe&Filtro=chave={chave}+and+situacao=AUTORIZADA&Limite=100&Inicio=0"
+     "nfe/"
+     "consulta?&Campos=xmldestinatario&Visao=TspdNFe&Filtro=chave={chave}+and+situacao=AUTORIZADA&Limite=100&Inicio=0"
      "&Ordem=handle%20desc"},
     {"nfe/resolve", "nfe/resolve"},
     {"nfe/descarta", "nfe/descarta"},
@@ -79,7 +82,8 @@ constexpr TCaminhoEDoc kCaminhos[] = {
     {"cte/envia", "cte/envia"},
     {"cte/consulta/lote", "cte/consulta?Campos={campos}&Visao=TspdCTe&Filtro=lote={lote}"},
     {"cte/consulta/chave", "cte/consulta?limite=1&Campos={campos}&Filtro=chave={chave}"},
-    {"cte/consulta/xmlcancelamento", "cte/consulta?limite=1&Campos=xmlctecancelamento&Visao=TspdCTe&Filtro=chave={chave}"},
+    {"cte/consulta/xmlcancelamento",
+     "cte/consulta?limite=1&Campos=xmlctecancelamento&Visao=TspdCTe&Filtro=chave={chave}"},
     {"cte/resolve", "cte/resolve"},
     {"cte/descarta", "cte/descarta"},
     {"cte/cancela", "cte/cancela"},
@@ -98,7 +102,8 @@ constexpr TCaminhoEDoc kCaminhos[] = {
     {"mdfe/consulta/chave", "mdfe/consulta?Campos={campos}&Filtro=chave={chave}"},
     {"mdfe/consulta/chave/limite", "mdfe/consulta?limite=1&Campos={campos}&Filtro=chave={chave}"},
     {"mdfe/consulta/xml", "mdfe/consulta?limite=1&Campos=xml&Visao=TspdMDFe&Filtro=chave={chave}"},
-    {"mdfe/consulta/xmlcancelamento", "mdfe/consulta?limite=1&Campos=xmlcancdestinatario&Visao=TspdMDFe&Filtro=chave={chave}"},
+    {"mdfe/consulta/xmlcancelamento",
+     "mdfe/consulta?limite=1&Campos=xmlcancdestinatario&Visao=TspdMDFe&Filtro=chave={chave}"},
     {"mdfe/resolve", "mdfe/resolve"},
     {"mdfe/descarta", "mdfe/descarta"},
     {"mdfe/cancela", "mdfe/cancela"},
@@ -118,7 +123,8 @@ constexpr TCaminhoEDoc kCaminhos[] = {
     {"nfse/resolve", "nfse/resolve"},
     {"nfse/consulta/handle/idintegracao",
      "nfse/consulta?limite=1&Campos=handle&Visao=TspdNFSe&Filtro=cnpj={cnpj}+and+idintegracao={idintegracao}"},
-    {"nfse/consulta/rps", "nfse/consulta?Campos={campos}&Visao=TspdNFSe&Filtro=cnpj={cnpj}+and+nrps={numero}+and+serie={serie}"},
+    {"nfse/consulta/rps",
+     "nfse/consulta?Campos={campos}&Visao=TspdNFSe&Filtro=cnpj={cnpj}+and+nrps={numero}+and+serie={serie}"},
     {"nfse/consulta/handle", "nfse/consulta?Campos={campos}&visao=TspdNFSe&Filtro=handle={handle}"},
     {"nfse/consulta/idintegracao", "nfse/consulta?Campos={campos}&visao=TspdNFSe&Filtro=idintegracao={idintegracao}"},
     {"nfse/descarta", "nfse/descarta"},
@@ -140,7 +146,8 @@ constexpr TCaminhoEDoc kCaminhos[] = {
 
 std::span<const TCaminhoEDoc> CaminhosEDoc() { return kCaminhos; }
 
-std::string CaminhoEDoc(std::string_view nome, std::initializer_list<std::pair<std::string_view, std::string>> valores) {
+std::string CaminhoEDoc(std::string_view nome,
+                        std::initializer_list<std::pair<std::string_view, std::string>> valores) {
   const TCaminhoEDoc* achado = nullptr;
   for (const TCaminhoEDoc& c : kCaminhos)
     if (c.Nome == nome) achado = &c;

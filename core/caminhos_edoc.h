@@ -13,11 +13,11 @@
 // The "Campos" lists of the queries.
 namespace CamposEDoc {
 inline constexpr std::string_view N1 =
-    "nprotenvio,chave,cstat,xmotivo,situacao,envemail,email,dtCancelamento,dtAutorizacao,nnf,serie,nprotcanc,xmldestinatario";
+    "nprotenvio,chave,cstat,xmotivo,situacao,envemail,email,dtCancelamento,dtAutorizacao,nnf,serie,nprotcanc,"
+    "xmldestinatario";
 inline constexpr std::string_view N2 =
     "nprotenvio,chave,cstat,motivo,situacao,envemail,email,dtCancelamento,dtAutorizacao,numero,serie,nprotcanc";
-inline constexpr std::string_view CCe =
-    "nprotenvio,chave,motivo,situacao,envemail,email,dtCancelamento,dtAutorizacao";
+inline constexpr std::string_view CCe = "nprotenvio,chave,motivo,situacao,envemail,email,dtCancelamento,dtAutorizacao";
 inline constexpr std::string_view N3 =
     "nprotenvio,chave,xmotivo,situacao,envemail,email,dtCancelamento,dtAutorizacao,nnf,serie,nprotcanc,xmldestinatario";
 inline constexpr std::string_view C1 =

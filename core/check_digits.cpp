@@ -8,8 +8,7 @@ namespace {
 
 int Digito(const std::string& texto, std::size_t index) {
   const char c = texto[index];
-  if (c < '0' || c > '9')
-    throw EConvertError("'" + std::string(1, c) + "' não é um valor numérico válido");
+  if (c < '0' || c > '9') throw EConvertError("'" + std::string(1, c) + "' não é um valor numérico válido");
   return c - '0';
 }
 
@@ -60,8 +59,7 @@ int DigitoModulo(const std::string& Numero, int Modulo) {
 
 std::string DigitoContaModulo11(const std::string& Numero) {
   static constexpr int Pesos[7] = {2, 7, 6, 5, 4, 3, 2};
-  if (Numero.size() > 7)
-    throw EConvertError("'" + Numero + "' tem mais de 7 dígitos");
+  if (Numero.size() > 7) throw EConvertError("'" + Numero + "' tem mais de 7 dígitos");
   const std::string numero = std::string(7 - Numero.size(), '0') + Numero;
   int soma = 0;
   for (std::size_t i = 0; i < 7; ++i) soma += Digito(numero, i) * Pesos[i];

@@ -6,9 +6,8 @@
 
 namespace {
 
-std::unique_ptr<TQuery> AbreBusca(const std::string& Tabela, const std::string& Campos,
-                                  const std::string& CampoChave, const std::string& Condicao,
-                                  const Variant& Valor) {
+std::unique_ptr<TQuery> AbreBusca(const std::string& Tabela, const std::string& Campos, const std::string& CampoChave,
+                                  const std::string& Condicao, const Variant& Valor) {
   auto consulta = NovaConsulta("SELECT " + Campos + " FROM " + Tabela + " WHERE " + CampoChave + " = :1");
   if (!Condicao.empty()) consulta->SQL.Add("AND (" + Condicao + ")");
   consulta->ParamByName("1").SetAsString(Valor.AsString());
@@ -31,8 +30,7 @@ Variant BuscaCampo(const std::string& Tabela, const std::string& Campo, const st
 }
 
 std::unique_ptr<TParams> BuscaCampos(const std::string& Tabela, const std::string& Campos,
-                                     const std::string& CampoChave, const std::string& Condicao,
-                                     const Variant& Valor) {
+                                     const std::string& CampoChave, const std::string& Condicao, const Variant& Valor) {
   auto consulta = AbreBusca(Tabela, Campos, CampoChave, Condicao, Valor);
   if (consulta->IsEmpty()) return nullptr;
   auto valores = std::make_unique<TParams>();

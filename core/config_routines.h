@@ -19,8 +19,7 @@ Variant BuscaCampo(const std::string& Tabela, const std::string& Campo, const st
 // The same with several columns: one item per selected column, named as the column, in the
 // order of Campos (a Null reads blank); nullptr when there is no row.
 std::unique_ptr<TParams> BuscaCampos(const std::string& Tabela, const std::string& Campos,
-                                     const std::string& CampoChave, const std::string& Condicao,
-                                     const Variant& Valor);
+                                     const std::string& CampoChave, const std::string& Condicao, const Variant& Valor);
 
 // Creates a query on "Data_Base" into Consulta, opens SQL on it and returns it.
 TQuery* AbreConsulta(std::unique_ptr<TQuery>& Consulta, const std::string& SQL);

@@ -23,8 +23,7 @@ std::string Utf16LE(const std::string& texto) {
   return out;
 }
 
-constexpr char Alfabeto6Bits[] =
-    "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz+/";
+constexpr char Alfabeto6Bits[] = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz+/";
 
 }  // namespace
 

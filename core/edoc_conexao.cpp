@@ -28,9 +28,7 @@ std::string CampoEDoc(std::string_view linha, std::string_view delimitador, int 
   return std::string(linha.substr(inicio, fim == std::string_view::npos ? std::string_view::npos : fim - inicio));
 }
 
-bool ExcecaoEDoc(std::string_view resposta) {
-  return MaiusculasAscii(resposta).find("EXCEPTION") != std::string::npos;
-}
+bool ExcecaoEDoc(std::string_view resposta) { return MaiusculasAscii(resposta).find("EXCEPTION") != std::string::npos; }
 
 std::string TextoExcecaoEDoc(std::string_view resposta, std::string_view delimitador) {
   std::string_view resto = resposta;

@@ -24,8 +24,10 @@ std::string NomePlanilha(const std::string& escolhido) {
 office::TCell Celula(const TField& campo) {
   if (campo.IsNull()) return {};
   switch (campo.DataType()) {
-    case ftSmallint: case ftInteger: case ftLargeint: case ftFloat:
-      return office::TNumberCell{campo.AsFloat(), campo.DisplayFormat};
+    case ftSmallint:
+    case ftInteger:
+    case ftLargeint:
+    case ftFloat: return office::TNumberCell{campo.AsFloat(), campo.DisplayFormat};
     case ftDate:
       return office::TDateCell{campo.AsDateTime(), campo.DisplayFormat.empty() ? "dd/mm/yyyy" : campo.DisplayFormat};
     case ftTime:
@@ -33,10 +35,8 @@ office::TCell Celula(const TField& campo) {
     case ftDateTime:
       return office::TDateCell{campo.AsDateTime(),
                                campo.DisplayFormat.empty() ? "dd/mm/yyyy hh:nn:ss" : campo.DisplayFormat};
-    case ftMemo:
-      return campo.AsString();
-    default:
-      return campo.DisplayText();
+    case ftMemo: return campo.AsString();
+    default: return campo.DisplayText();
   }
 }
 

@@ -13,8 +13,8 @@ double R2(double valor) { return RoundHalfEven(valor, 2); }
 
 // The note's other stored items decide the rounding remainder of the shares: it goes to
 // the item with the largest VALOR_TOTAL, so the shares add up to the note's amounts.
-void AjustaSobraNoMaiorItem(double SequencialNota, double SequencialItem, double DescontosNota,
-                            double DespesasNota, double& DescontoItem, double& DespesasItem) {
+void AjustaSobraNoMaiorItem(double SequencialNota, double SequencialItem, double DescontosNota, double DespesasNota,
+                            double& DescontoItem, double& DespesasItem) {
   auto itens = NovaConsulta(
       "SELECT SEQUENCIAL_ITEM_ENTRADA, NVL(DESCONTO_NOTA, 0) DESCONTO_NOTA,\n"
       "       NVL(DESPESAS_ACESSORIAS, 0) DESPESAS_ACESSORIAS\n"

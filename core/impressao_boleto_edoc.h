@@ -35,7 +35,8 @@ public:
 inline std::string TextoDadosBoletoEDoc;
 
 // (Form, Titulos, Dados, Log): registers the titles at the service, each outcome in the log.
-inline std::function<void(TComponent* Form, TDataSet& Titulos, TQuery& Dados, IEDocLog* Log)> IncluiBoletosPlugBoletoEDoc;
+inline std::function<void(TComponent* Form, TDataSet& Titulos, TQuery& Dados, IEDocLog* Log)>
+    IncluiBoletosPlugBoletoEDoc;
 // (Form, Titulos, Modulo, Origem, Justificativa): fetches the registered slips; False when
 // the service reported one in failure.
 inline std::function<bool(TComponent* Form, TDataSet& Titulos, const std::string& Modulo, const std::string& Origem,

@@ -18,8 +18,8 @@ std::string RamoAtividadeEmpresa(double Empresa) {
 
 std::unique_ptr<TBitmap> LogotipoEmpresa() {
   try {
-    auto consulta = NovaConsulta(
-        "SELECT LOGOTIPO FROM NORVA_FIS.EMPRESA WHERE CODIGO_EMPRESA = NORVA.PKG_NORVA.GET_EMPRESA");
+    auto consulta =
+        NovaConsulta("SELECT LOGOTIPO FROM NORVA_FIS.EMPRESA WHERE CODIGO_EMPRESA = NORVA.PKG_NORVA.GET_EMPRESA");
     consulta->Open();
     if (consulta->IsEmpty() || consulta->Fields(0).IsNull()) return nullptr;
     std::string imagem = consulta->Fields(0).AsString();

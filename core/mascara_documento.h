@@ -30,8 +30,7 @@ inline std::string MascaraChaveAcesso(const std::string& chave) {
 // that they show the value with its mask; it leaves the data source when it goes.
 class TMascarasDocumento : public TDataLink {
 public:
-  TMascarasDocumento(TDataSource* Fonte, std::vector<std::string> Campos)
-      : fonte_(Fonte), campos_(std::move(Campos)) {
+  TMascarasDocumento(TDataSource* Fonte, std::vector<std::string> Campos) : fonte_(Fonte), campos_(std::move(Campos)) {
     if (fonte_) fonte_->AddLink(this);
   }
   ~TMascarasDocumento() override {

@@ -20,19 +20,16 @@ double TextoParaValor(const std::string& Texto, double Padrao) {
   return StrToFloatDef(StringReplace(Texto, ".", "", rfReplaceAll), Padrao);
 }
 
-std::string DigitosComZeros15(const std::string& Texto) {
-  return NumeroComZeros(ApenasDigitos(Texto), 15);
-}
+std::string DigitosComZeros15(const std::string& Texto) { return NumeroComZeros(ApenasDigitos(Texto), 15); }
 
 std::string FormataCNPJ(std::string& Numero) {
   const std::string digitos = ApenasDigitos(Numero);
-  if (digitos.empty())
-    throw EConvertError("'" + Numero + "' não é um valor numérico válido");
+  if (digitos.empty()) throw EConvertError("'" + Numero + "' não é um valor numérico válido");
   // Digits beyond 14 stay in the first group, as a number written with the mask would.
   const std::string n = NumeroComZeros(digitos, 14);
   const std::size_t head = n.size() - 12;
-  Numero = n.substr(0, head) + "." + n.substr(head, 3) + "." + n.substr(head + 3, 3) + "/" +
-           n.substr(head + 6, 4) + "-" + n.substr(head + 10, 2);
+  Numero = n.substr(0, head) + "." + n.substr(head, 3) + "." + n.substr(head + 3, 3) + "/" + n.substr(head + 6, 4) +
+           "-" + n.substr(head + 10, 2);
   return Numero;
 }
 

@@ -32,8 +32,9 @@ void VerificaPermissaoCTe() {
       "SELECT NVL(CTE_PERMITIR_FATURAR, 1) PERMITE FROM NORVA_RH.FUNCIONARIO WHERE UPPER(USERNAME) = USER");
   consulta->Open();
   if (consulta->IsEmpty() || consulta->Fields(0).AsInteger() != 0) return;
-  MessageDlg("O seu Usuário não tem Permissão para Manifestar um CTe (Cadastro de Funcionário aba \"Permissões\" "
-             "sub-aba \"CTe\". Por Favor Verifique!",
-             mtWarning, {mbOK});
+  MessageDlg(
+      "O seu Usuário não tem Permissão para Manifestar um CTe (Cadastro de Funcionário aba \"Permissões\" "
+      "sub-aba \"CTe\". Por Favor Verifique!",
+      mtWarning, {mbOK});
   Abort();
 }

@@ -11,7 +11,8 @@ public:
   virtual ~IReclassificacao() = default;
   // "OK", or the peer's status or the client's error text.
   virtual std::string Post_Reclassificacao(const std::string& AId_Reclassificacao, const std::string& AOperacao,
-                                           const std::string& ATipoReclassificacao, const std::string& AJsonRetorno) = 0;
+                                           const std::string& ATipoReclassificacao,
+                                           const std::string& AJsonRetorno) = 0;
 };
 
 inline std::function<std::unique_ptr<IReclassificacao>()> CriaReclassificacao;

@@ -12,8 +12,7 @@ bool RegistroAlterado(const TQuery* Consulta) {
     const TField& campo = Consulta->Fields(i);
     if (campo.FieldKind() != fkData) continue;  // calculated and lookup columns follow the others
     if (campo.IsBlob() && campo.Modified()) return true;
-    if (estado == dsEdit && !campo.IsBlob() && campo.Value().AsString() != campo.OldValue().AsString())
-      return true;
+    if (estado == dsEdit && !campo.IsBlob() && campo.Value().AsString() != campo.OldValue().AsString()) return true;
     if (estado == dsInsert && !campo.IsNull()) return true;
   }
   return false;

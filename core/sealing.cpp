@@ -63,10 +63,8 @@ void DefineChaveCriptografia(std::string Chave) { ChaveModulo() = std::move(Chav
 bool ChaveCriptografiaDefinida() { return ChaveModulo() && !ChaveModulo()->empty(); }
 
 std::string CriptografaTexto(char Modo, const std::string& Texto, const std::string& Chave) {
-  if (Modo != 'E' && Modo != 'D')
-    throw Exception(std::string("Modo de criptografia inválido: ") + Modo);
-  if (!ChaveCriptografiaDefinida())
-    throw Exception("Chave de criptografia do módulo não configurada.");
+  if (Modo != 'E' && Modo != 'D') throw Exception(std::string("Modo de criptografia inválido: ") + Modo);
+  if (!ChaveCriptografiaDefinida()) throw Exception("Chave de criptografia do módulo não configurada.");
   if (Texto.empty()) return {};
   return Modo == 'E' ? Sela(Texto, Chave) : Abre(Texto, Chave);
 }

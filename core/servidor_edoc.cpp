@@ -1,12 +1,12 @@
 #include "core/servidor_edoc.h"
 
 #include "core/shell_files.h"
-#include "platform/soap/base64.h"
 #include "platform/base/exceptions.h"
 #include "platform/base/text.h"
 #include "platform/db/dataset.h"
 #include "platform/db/field_values.h"
 #include "platform/net/screen_http.h"
+#include "platform/soap/base64.h"
 
 #include <fcntl.h>
 #include <unistd.h>

@@ -22,8 +22,7 @@ std::string UsuarioBanco() { return PrimeiroValor("select user \"USER\" from dua
 
 std::int64_t CodigoUsuarioBanco() {
   // The login's role id, as Oracle's UID numbers the session user.
-  return PrimeiroValor(
-             "SELECT CAST(R.OID AS BIGINT) CODIGO FROM PG_CATALOG.PG_ROLES R WHERE R.ROLNAME = SESSION_USER")
+  return PrimeiroValor("SELECT CAST(R.OID AS BIGINT) CODIGO FROM PG_CATALOG.PG_ROLES R WHERE R.ROLNAME = SESSION_USER")
       .AsInteger();
 }
 

@@ -9,11 +9,22 @@
 #include <utility>
 
 inline TColor CorPeloNome(std::string_view nome) {
-  static constexpr std::array<std::pair<std::string_view, TColor>, 16> cores{{
-      {"clBlack", clBlack}, {"clMaroon", clMaroon}, {"clGreen", clGreen}, {"clOlive", clOlive},
-      {"clNavy", clNavy}, {"clPurple", clPurple}, {"clTeal", clTeal}, {"clGray", clGray},
-      {"clSilver", clSilver}, {"clRed", clRed}, {"clLime", clLime}, {"clYellow", clYellow},
-      {"clBlue", clBlue}, {"clFuchsia", clFuchsia}, {"clAqua", clAqua}, {"clWhite", clWhite}}};
+  static constexpr std::array<std::pair<std::string_view, TColor>, 16> cores{{{"clBlack", clBlack},
+                                                                              {"clMaroon", clMaroon},
+                                                                              {"clGreen", clGreen},
+                                                                              {"clOlive", clOlive},
+                                                                              {"clNavy", clNavy},
+                                                                              {"clPurple", clPurple},
+                                                                              {"clTeal", clTeal},
+                                                                              {"clGray", clGray},
+                                                                              {"clSilver", clSilver},
+                                                                              {"clRed", clRed},
+                                                                              {"clLime", clLime},
+                                                                              {"clYellow", clYellow},
+                                                                              {"clBlue", clBlue},
+                                                                              {"clFuchsia", clFuchsia},
+                                                                              {"clAqua", clAqua},
+                                                                              {"clWhite", clWhite}}};
   for (const auto& [n, c] : cores)
     if (n == nome) return c;
   return clWindowText;

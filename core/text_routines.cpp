@@ -1,8 +1,8 @@
 #include "core/text_routines.h"
 
-#include "platform/base/utf8.h"
 #include "platform/base/exceptions.h"
 #include "platform/base/text.h"
+#include "platform/base/utf8.h"
 
 #include <array>
 #include <string_view>
@@ -49,16 +49,14 @@ constexpr Troca Trocas[] = {
 const std::unordered_map<char32_t, char>& MapaAcentos() {
   static const auto mapa = [] {
     std::unordered_map<char32_t, char> m;
-    for (const Troca& t : Trocas)
-      ForEachUtf8(t.de, [&](TUtf8Char c) { m.emplace(c.code, t.para); });
+    for (const Troca& t : Trocas) ForEachUtf8(t.de, [&](TUtf8Char c) { m.emplace(c.code, t.para); });
     return m;
   }();
   return mapa;
 }
 
-constexpr std::array<const char*, 12> Meses = {
-    "Janeiro", "Fevereiro", "Março",    "Abril",   "Maio",     "Junho",
-    "Julho",   "Agosto",    "Setembro", "Outubro", "Novembro", "Dezembro"};
+constexpr std::array<const char*, 12> Meses = {"Janeiro", "Fevereiro", "Março",    "Abril",   "Maio",     "Junho",
+                                               "Julho",   "Agosto",    "Setembro", "Outubro", "Novembro", "Dezembro"};
 
 }  // namespace
 
@@ -74,8 +72,7 @@ std::string JuntaLinhas(const std::string& Texto) {
     if (end == std::string::npos) end = Texto.size();
     result += Trim(std::string_view(Texto).substr(start, end - start)) + ' ';
     // CR LF is one break; a lone CR or LF is one too.
-    if (end < Texto.size() && Texto[end] == '\r' && end + 1 < Texto.size() && Texto[end + 1] == '\n')
-      ++end;
+    if (end < Texto.size() && Texto[end] == '\r' && end + 1 < Texto.size() && Texto[end + 1] == '\n') ++end;
     start = end + 1;
   }
   return Trim(result);
@@ -95,8 +92,7 @@ std::string RemoveAcentos(const std::string& Texto) {
   return result;
 }
 
-std::string SubstituiTexto(const std::string& Texto, const std::string& Procura,
-                           const std::string& Substituto) {
+std::string SubstituiTexto(const std::string& Texto, const std::string& Procura, const std::string& Substituto) {
   return StringReplace(Texto, Procura, Substituto, rfReplaceAll);
 }
 

@@ -15,8 +15,7 @@ std::string JuntaLinhas(const std::string& Texto);
 std::string RemoveAcentos(const std::string& Texto);
 
 // Every occurrence of Procura, left to right, case-sensitive, inserted text not rescanned.
-std::string SubstituiTexto(const std::string& Texto, const std::string& Procura,
-                           const std::string& Substituto);
+std::string SubstituiTexto(const std::string& Texto, const std::string& Procura, const std::string& Substituto);
 
 std::string TrocaCaractere(const std::string& Texto, char32_t De, char32_t Para);
 

@@ -21,33 +21,66 @@ constexpr TParamDecl kAverbaCTe[] = {
     {"usuario", "string"}, {"senha", "string"}, {"codatm", "string"}, {"xmlCTe", "string"}};
 constexpr TParamDecl kAverbaNFe[] = {
     {"usuario", "string"}, {"senha", "string"}, {"codatm", "string"}, {"xmlNFe", "string"}};
-constexpr TParamDecl kAverbaATM[] = {
-    {"usuario", "string"}, {"senha", "string"}, {"codatm", "string"},
-    {"Serie", "string"}, {"Numero", "string"}, {"UFOrigem", "string"}, {"UFDestino", "string"},
-    {"Urbano", "string"}, {"TipoMercadoria", "string"}, {"ValorMercadoria", "string"}, {"Placa", "string"},
-    {"CodigoLiberacao", "string"}, {"CPFMotorista", "string"}, {"CNPJEmissor", "string"}, {"OCD", "string"},
-    {"IC", "string"}, {"RI", "string"}, {"TranspProprio", "string"}, {"DataEmissao", "string"},
-    {"TipoDocto", "string"}, {"TipoTransporte", "string"}, {"TipoMovimento", "string"}, {"TaxaRCFDC", "string"},
-    {"PercursoComplementar", "string"}, {"PercursoComplementarTransporte", "string"},
-    {"PercursoComplementarUFOrigem", "string"}, {"PercursoComplementarUFDestino", "string"},
-    {"RGMotorista", "string"}, {"Ramo", "string"}, {"Filial", "string"}, {"Rastreado", "string"},
-    {"Escolta", "string"}, {"Observacoes", "string"}, {"ValorContainner", "string"}, {"ValorAcessorios", "string"},
-    {"MeiosProprios", "string"}, {"DataEmbarque", "string"}, {"ValorFrete", "string"}, {"ValorDespesas", "string"},
-    {"ValorImpostos", "string"}, {"ValorLucrosEsperados", "string"}, {"ValorAvarias", "string"},
-    {"CodigoDaMercadoria", "string"}, {"HoraEmbarque", "string"}, {"CEPOrigem", "string"}, {"CEPDestino", "string"},
-    {"CNPJDDR", "string"}, {"MercadoriaNova", "string"}, {"TipoDeViagem", "string"}};
+constexpr TParamDecl kAverbaATM[] = {{"usuario", "string"},
+                                     {"senha", "string"},
+                                     {"codatm", "string"},
+                                     {"Serie", "string"},
+                                     {"Numero", "string"},
+                                     {"UFOrigem", "string"},
+                                     {"UFDestino", "string"},
+                                     {"Urbano", "string"},
+                                     {"TipoMercadoria", "string"},
+                                     {"ValorMercadoria", "string"},
+                                     {"Placa", "string"},
+                                     {"CodigoLiberacao", "string"},
+                                     {"CPFMotorista", "string"},
+                                     {"CNPJEmissor", "string"},
+                                     {"OCD", "string"},
+                                     {"IC", "string"},
+                                     {"RI", "string"},
+                                     {"TranspProprio", "string"},
+                                     {"DataEmissao", "string"},
+                                     {"TipoDocto", "string"},
+                                     {"TipoTransporte", "string"},
+                                     {"TipoMovimento", "string"},
+                                     {"TaxaRCFDC", "string"},
+                                     {"PercursoComplementar", "string"},
+                                     {"PercursoComplementarTransporte", "string"},
+                                     {"PercursoComplementarUFOrigem", "string"},
+                                     {"PercursoComplementarUFDestino", "string"},
+                                     {"RGMotorista", "string"},
+                                     {"Ramo", "string"},
+                                     {"Filial", "string"},
+                                     {"Rastreado", "string"},
+                                     {"Escolta", "string"},
+                                     {"Observacoes", "string"},
+                                     {"ValorContainner", "string"},
+                                     {"ValorAcessorios", "string"},
+                                     {"MeiosProprios", "string"},
+                                     {"DataEmbarque", "string"},
+                                     {"ValorFrete", "string"},
+                                     {"ValorDespesas", "string"},
+                                     {"ValorImpostos", "string"},
+                                     {"ValorLucrosEsperados", "string"},
+                                     {"ValorAvarias", "string"},
+                                     {"CodigoDaMercadoria", "string"},
+                                     {"HoraEmbarque", "string"},
+                                     {"CEPOrigem", "string"},
+                                     {"CEPDestino", "string"},
+                                     {"CNPJDDR", "string"},
+                                     {"MercadoriaNova", "string"},
+                                     {"TipoDeViagem", "string"}};
 constexpr TParamDecl kListaErros[] = {{"usuario", "string"}, {"senha", "string"}, {"codatm", "string"}};
-constexpr TParamDecl kAddBackMail[] = {
-    {"usuario", "string"},  {"senha", "string"},        {"codatm", "string"}, {"aplicacao", "string"},
-    {"assunto", "string"},  {"remetentes", "string"},   {"destinatarios", "string"},
-    {"corpo", "string"},    {"chave", "string"},        {"chaveresp", "string"}};
+constexpr TParamDecl kAddBackMail[] = {{"usuario", "string"},       {"senha", "string"},   {"codatm", "string"},
+                                       {"aplicacao", "string"},     {"assunto", "string"}, {"remetentes", "string"},
+                                       {"destinatarios", "string"}, {"corpo", "string"},   {"chave", "string"},
+                                       {"chaveresp", "string"}};
 
 // The port type's operations in order; only averbaCTe20 is called.
-constexpr TMethodDecl kMetodos[] = {
-    {"averbaCTe", kAverbaCTe, "string"},   {"averbaCTe20", kAverbaCTe, "string"},
-    {"averbaNFe", kAverbaNFe, "string"},   {"averbaNFe20", kAverbaNFe, "string"},
-    {"averbaATM", kAverbaATM, "string"},   {"listaErros", kListaErros, "string"},
-    {"AddBackMail", kAddBackMail, "string"}};
+constexpr TMethodDecl kMetodos[] = {{"averbaCTe", kAverbaCTe, "string"},    {"averbaCTe20", kAverbaCTe, "string"},
+                                    {"averbaNFe", kAverbaNFe, "string"},    {"averbaNFe20", kAverbaNFe, "string"},
+                                    {"averbaATM", kAverbaATM, "string"},    {"listaErros", kListaErros, "string"},
+                                    {"AddBackMail", kAddBackMail, "string"}};
 
 constexpr const char* kSqlEnvio =
     "SELECT /*PRG #8115*/ C.ARQUIVO_CTE, C.XML_CANCELAMENTO, S.UTILIZA_WEB_SERVICE, S.CODIGO_ATM,\n"
@@ -64,7 +97,8 @@ std::string Filho(pugi::xml_node no, const char* nome) { return no.child(nome).t
 // The password must not leave in a text the caller logs, whatever the peer echoed.
 std::string SemSenha(std::string texto, const std::string& senha) {
   if (senha.empty()) return texto;
-  for (auto pos = texto.find(senha); pos != std::string::npos; pos = texto.find(senha, pos)) texto.replace(pos, senha.size(), "***");
+  for (auto pos = texto.find(senha); pos != std::string::npos; pos = texto.find(senha, pos))
+    texto.replace(pos, senha.size(), "***");
   return texto;
 }
 
@@ -94,7 +128,8 @@ void RegisterATMWebSvr() {
   std::call_once(once, [] { RegisterATMWebSvr(InvRegistry()); });
 }
 
-std::unique_ptr<THTTPRIO> obtemServicoATM(bool, const std::string& Endereco, const TInvokableClassRegistry& interfaces) {
+std::unique_ptr<THTTPRIO> obtemServicoATM(bool, const std::string& Endereco,
+                                          const TInvokableClassRegistry& interfaces) {
   std::string endereco = Endereco;
   if (endereco.empty()) {
     std::string host = ConfiguracaoModulo(VariavelEnderecoAverbacao);

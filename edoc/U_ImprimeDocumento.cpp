@@ -23,9 +23,9 @@
 
 #include <chrono>
 #include <fstream>
-#include <thread>
 #include <iterator>
 #include <sstream>
+#include <thread>
 
 namespace {
 
@@ -62,7 +62,8 @@ constexpr const char* kSqlTodosParametros =
 
 constexpr const char* kSqlComandoPesquisa =
     "SELECT /*PRG #7730*/ Q.COMANDO_SQL FROM NORVA.MODELO_DOCUMENTO_PARAMETRO P, NORVA.MODELO_DOCUMENTO_QUERY Q\n"
-    " WHERE Q.ID_MODELO_DOCUMENTO_QUERY = P.ID_MODELO_DOCUMENTO_QUERY AND P.ID_MODELO_DOCUMENTO = :ID_MODELO_DOCUMENTO\n"
+    " WHERE Q.ID_MODELO_DOCUMENTO_QUERY = P.ID_MODELO_DOCUMENTO_QUERY AND P.ID_MODELO_DOCUMENTO = "
+    ":ID_MODELO_DOCUMENTO\n"
     "   AND UPPER(P.NOME) = UPPER(:NOME)";
 
 // The first query parameter of that name, ignoring case; nullptr when none.
@@ -98,9 +99,7 @@ std::string ArquivoDaCopia(const std::string& escolhido, std::size_t indice) {
 class TEditDocumento : public TEdit {
 public:
   using TEdit::TEdit;
-  bool WantsKeyFirst(Word key, TShiftState shift) const override {
-    return key == VK_TAB && !shift.Contains(ssCtrl);
-  }
+  bool WantsKeyFirst(Word key, TShiftState shift) const override { return key == VK_TAB && !shift.Contains(ssCtrl); }
   void DefaultKeyDown(Word& key, TShiftState shift) override {
     if (key != VK_TAB) {
       TEdit::DefaultKeyDown(key, shift);
@@ -126,18 +125,21 @@ TF_ImprimeDocumento::TF_ImprimeDocumento(TComponent* AOwner) : TF_Print_Form5(AO
   Q_Reports.ParamByName("ID_MODELO_DOCUMENTO").DataType = ftFloat;
 
   Label1 = Add<TLabel>(this, "Label1", {.Bounds = {4, 50, 72, 17}, .Caption = "Documento"});
-  edtDocumento = Add<TEditDocumento>(this, "edtDocumento", {.Bounds = {80, 46, 70, 23},
-                                                   .OnEnter = Bind(this, &F::edtDocumentoEnter),
-                                                   .OnExit = Bind(this, &F::edtDocumentoExit),
-                                                   .OnChange = Bind(this, &F::edtDocumentoChange),
-                                                   .OnKeyDown = Bind(this, &F::edtDocumentoKeyDown)});
-  btnDocumento = Add<TSpeedButton>(this, "btnDocumento", {.Bounds = {152, 46, 23, 23}, .Caption = "...",
-                                                          .Flat = true, .OnClick = Bind(this, &F::btnDocumentoClick)});
+  edtDocumento = Add<TEditDocumento>(this, "edtDocumento",
+                                     {.Bounds = {80, 46, 70, 23},
+                                      .OnEnter = Bind(this, &F::edtDocumentoEnter),
+                                      .OnExit = Bind(this, &F::edtDocumentoExit),
+                                      .OnChange = Bind(this, &F::edtDocumentoChange),
+                                      .OnKeyDown = Bind(this, &F::edtDocumentoKeyDown)});
+  btnDocumento = Add<TSpeedButton>(
+      this, "btnDocumento",
+      {.Bounds = {152, 46, 23, 23}, .Caption = "...", .Flat = true, .OnClick = Bind(this, &F::btnDocumentoClick)});
   lblDocumento = Add<TLabel>(this, "lblDocumento", {.Bounds = {180, 50, 450, 17}, .Caption = "<Nenhum>"});
   lblDocumento->Font()->SetColor(clNavy);
   lblDocumento->Font()->SetStyle({fsBold});
-  gbParametros = Add<TGroupBox>(this, "gbParametros", {.Bounds = {4, 76, 624, 25}, .Caption = "Parâmetros",
-                                                       .OnEnter = Bind(this, &F::gbParametrosEnter)});
+  gbParametros = Add<TGroupBox>(
+      this, "gbParametros",
+      {.Bounds = {4, 76, 624, 25}, .Caption = "Parâmetros", .OnEnter = Bind(this, &F::gbParametrosEnter)});
 }
 
 TF_ImprimeDocumento::~TF_ImprimeDocumento() = default;
@@ -154,7 +156,8 @@ void TF_ImprimeDocumento::btnDocumentoClick(TObject*) {
   edtDocumento->SetFocus();
   const Variant escolhido = F_PesquisaGlobal5->Open(
       std::string("SELECT /*PRG #7730*/ MODELO.ID_MODELO_DOCUMENTO \"Código\", MODELO.DESCRICAO \"Descrição\"\n"
-                  "  FROM NORVA.MODELO_DOCUMENTO MODELO WHERE ") + kCondicaoAcesso,
+                  "  FROM NORVA.MODELO_DOCUMENTO MODELO WHERE ") +
+          kCondicaoAcesso,
       1, 1, 2, pgWordSearch, "");
   if (escolhido.IsNull()) return;
   edtDocumento->SetText(escolhido.AsString());
@@ -180,10 +183,9 @@ void TF_ImprimeDocumento::edtDocumentoExit(TObject*) {
   if (numero.empty()) return;
   // A number the key cannot hold is no model of the user's.
   const double id = StrToFloatDef(numero, -1);
-  const Variant descricao =
-      id < 0 ? Variant::Null()
-             : BuscaCampo("NORVA.MODELO_DOCUMENTO MODELO", "MODELO.DESCRICAO", "MODELO.ID_MODELO_DOCUMENTO",
-                          kCondicaoAcesso, Variant(id));
+  const Variant descricao = id < 0 ? Variant::Null()
+                                   : BuscaCampo("NORVA.MODELO_DOCUMENTO MODELO", "MODELO.DESCRICAO",
+                                                "MODELO.ID_MODELO_DOCUMENTO", kCondicaoAcesso, Variant(id));
   if (descricao.IsNull()) {
     MessageDlg("Atenção! Documento não localizado. Por favor verifique.", mtWarning, {mbOK});
     lblDocumento->SetCaption("<Nenhum>");
@@ -222,15 +224,17 @@ void TF_ImprimeDocumento::MontaParametros(double ID) {
     TControl* controle = nullptr;
     bool lista = false;
     if (tipo == "CARACTER" || tipo == "NUMÉRICO") {
-      controle = Add<TEdit>(gbParametros, nome, {.Bounds = {104, y + 25, tamanho, 23},
-                                                 .Caption = Texto(qryParametros, "VALOR_DEFAULT"), .Tag = ordem});
+      controle = Add<TEdit>(
+          gbParametros, nome,
+          {.Bounds = {104, y + 25, tamanho, 23}, .Caption = Texto(qryParametros, "VALOR_DEFAULT"), .Tag = ordem});
     } else if (tipo == "DATA") {
       auto* data = Add<TDateEdit>(gbParametros, nome, {.Bounds = {104, y + 25, tamanho, 23}, .Tag = ordem});
       data->SetDate(Date());
       controle = data;
     } else if (tipo == "LISTA DE VALORES") {
-      auto* memo = Add<TMemo>(gbParametros, nome, {.Bounds = {104, y + 25, tamanho, 50},
-                                                   .Hint = "Pressione Ctrl+ENTER para adicionar itens", .Tag = ordem});
+      auto* memo = Add<TMemo>(
+          gbParametros, nome,
+          {.Bounds = {104, y + 25, tamanho, 50}, .Hint = "Pressione Ctrl+ENTER para adicionar itens", .Tag = ordem});
       memo->SetShowHint(true);
       if (pesquisa) memo->OnKeyDown = Bind(this, &F::ParametroKeyDown);
       controle = memo;
@@ -238,11 +242,15 @@ void TF_ImprimeDocumento::MontaParametros(double ID) {
       cresce(28);
     }
     if (pesquisa) {
-      Add<TSpeedButton>(gbParametros, "psq" + nome, {.Bounds = {tamanho + 104 + 2, y + 25, 23, 23}, .Caption = "...",
-                                                     .Flat = true, .Tag = ordem, .OnClick = Bind(this, &F::psqClick)});
+      Add<TSpeedButton>(gbParametros, "psq" + nome,
+                        {.Bounds = {tamanho + 104 + 2, y + 25, 23, 23},
+                         .Caption = "...",
+                         .Flat = true,
+                         .Tag = ordem,
+                         .OnClick = Bind(this, &F::psqClick)});
       if (!lista) {
-        auto* descricao = Add<TLabel>(gbParametros, "lblPsq" + nome, {.Bounds = {tamanho + 104 + 27, y + 28, 0, 17},
-                                                                      .Tag = ordem});
+        auto* descricao =
+            Add<TLabel>(gbParametros, "lblPsq" + nome, {.Bounds = {tamanho + 104 + 27, y + 28, 0, 17}, .Tag = ordem});
         descricao->Font()->SetColor(clNavy);
         descricao->Font()->SetStyle({fsBold});
         if (auto* texto = dynamic_cast<TEdit*>(controle)) {
@@ -278,7 +286,9 @@ void TF_ImprimeDocumento::ParametroKeyDown(TObject* Sender, Word& Key, TShiftSta
     PesquisaParametro(nome);
 }
 
-void TF_ImprimeDocumento::ParametroExit(TObject* Sender) { PesquisaDescricao(static_cast<TComponent*>(Sender)->Name()); }
+void TF_ImprimeDocumento::ParametroExit(TObject* Sender) {
+  PesquisaDescricao(static_cast<TComponent*>(Sender)->Name());
+}
 
 std::string TF_ImprimeDocumento::ComandoPesquisa(double Documento, const std::string& Nome) {
   auto q = Consulta(kSqlComandoPesquisa, {{"ID_MODELO_DOCUMENTO", Variant(Documento)}, {"NOME", Variant(Nome)}});
@@ -492,9 +502,10 @@ void TF_ImprimeDocumento::OfficeModelo(TObject* Sender, bool visualiza) {
   const double id = NumeroDocumento();
   // 1.
   if (VerificaSoftware() == "NENHUM") {
-    Application->MessageBox("Não existe nenhum Software necessário para visualizar o documento!\r"
-                            "Verifique a instalação do Microsoft Office ou OpenOffice",
-                            kTituloAdvertencia, MB_ICONERROR);
+    Application->MessageBox(
+        "Não existe nenhum Software necessário para visualizar o documento!\r"
+        "Verifique a instalação do Microsoft Office ou OpenOffice",
+        kTituloAdvertencia, MB_ICONERROR);
     return;
   }
   // 3. The office program is started per copy; what stays open from an earlier run closes.
@@ -512,9 +523,10 @@ void TF_ImprimeDocumento::OfficeModelo(TObject* Sender, bool visualiza) {
     GravaArquivoModelo(arquivo, Q_Reports.FieldByName("MODELO").AsString());
     MesclaDocumentos(arquivo, "OPENOFFICE", Sender, id);
   } catch (const Exception&) {
-    Application->MessageBox("Não foi possível acessar o modelo do OpenOffice.\r\n"
-                            "Verifique se existe layout do modelo cadastrado ou se o mesmo não está sendo visualizado!",
-                            kTituloAdvertencia, MB_ICONWARNING);
+    Application->MessageBox(
+        "Não foi possível acessar o modelo do OpenOffice.\r\n"
+        "Verifique se existe layout do modelo cadastrado ou se o mesmo não está sendo visualizado!",
+        kTituloAdvertencia, MB_ICONWARNING);
     return;
   }
   if (visualiza) {
@@ -561,8 +573,7 @@ void TF_ImprimeDocumento::OfficeModelo(TObject* Sender, bool visualiza) {
   FechaAplicativos();
 }
 
-void TF_ImprimeDocumento::MesclaDocumentos(const std::filesystem::path& Arquivo, const std::string&, TObject*,
-                                           double) {
+void TF_ImprimeDocumento::MesclaDocumentos(const std::filesystem::path& Arquivo, const std::string&, TObject*, double) {
   // Every top-level query's rows, the copy index running on across them.
   std::vector<std::vector<std::pair<std::string, std::string>>> linhas;
   bool algumaConsulta = false;
@@ -573,7 +584,8 @@ void TF_ImprimeDocumento::MesclaDocumentos(const std::filesystem::path& Arquivo,
     if (!q.Active()) q.Open();
     for (q.First(); !q.Eof(); q.Next()) {
       std::vector<std::pair<std::string, std::string>> campos;
-      for (int i = 0; i < q.FieldCount(); ++i) campos.emplace_back(UpperCase(q.Fields(i).FieldName()), Texto(q.Fields(i)));
+      for (int i = 0; i < q.FieldCount(); ++i)
+        campos.emplace_back(UpperCase(q.Fields(i).FieldName()), Texto(q.Fields(i)));
       linhas.push_back(std::move(campos));
     }
   }

@@ -59,8 +59,7 @@ public:
   void CriaFonteDados(const std::string& Tipo, double ID);
   void AtribuiParametros(double ID);
   void LiberaFonteDados(double ID);
-  void MesclaDocumentos(const std::filesystem::path& Arquivo, const std::string& Software, TObject* Sender,
-                        double ID);
+  void MesclaDocumentos(const std::filesystem::path& Arquivo, const std::string& Software, TObject* Sender, double ID);
   void FechaAplicativos();
   std::string ComandoPesquisa(double Documento, const std::string& Nome);
 

@@ -81,7 +81,8 @@ constexpr const char* kSqlPesquisaEmitente =
 constexpr const char* kSqlParametros =
     "SELECT /*PRG #8106*/ TO_CHAR(SYSDATE, 'YY') ANO, P.EDOC_USUARIO, P.EDOC_HOST, P.EDOC_PORTA, P.EDOC_GRUPO,\n"
     "       P.EDOC_SENHA,\n"
-    "       (SELECT NORVA.SO_NUMERO(ETD.CPF_CNPJ) FROM NORVA_VEN.ENTIDADE ETD WHERE ETD.ID_ENTIDADE = :ID_ENTIDADE_EMIT) CNPJ\n"
+    "       (SELECT NORVA.SO_NUMERO(ETD.CPF_CNPJ) FROM NORVA_VEN.ENTIDADE ETD WHERE ETD.ID_ENTIDADE = "
+    ":ID_ENTIDADE_EMIT) CNPJ\n"
     "  FROM NORVA_NFE.PARAMETROS P, NORVA_FIS.EMPRESA E\n"
     " WHERE P.CODIGO_EMPRESA = E.CODIGO_EMPRESA AND E.CODIGO_EMPRESA = :CODIGO_EMPRESA";
 
@@ -97,7 +98,9 @@ TF_Inutilizacao_CTe::TF_Inutilizacao_CTe(TComponent* AOwner) : TF_DetailGrid5(AO
   Declara(Q_Empresa, {.Sql = kSqlEmpresa});
   AddFields(M_Empresa, {{.Name = "EMPRESA", .Type = ftFloat}});
   upd_inutilizacaoCTe.InsertSQL.SetText(kSqlInsereFaixa);
-  Declara(Q_inutilizacaoCTe, {.Sql = kSqlFaixa, .CachedUpdates = true, .Update = &upd_inutilizacaoCTe,
+  Declara(Q_inutilizacaoCTe, {.Sql = kSqlFaixa,
+                              .CachedUpdates = true,
+                              .Update = &upd_inutilizacaoCTe,
                               .AfterInsert = Bind(this, &F::Q_inutilizacaoCTeAfterInsert),
                               .BeforePost = Bind(this, &F::Q_inutilizacaoCTeBeforePost)});
   Declara(Q_Inutilizacoes, {.Sql = kSqlHistorico});
@@ -109,41 +112,49 @@ TF_Inutilizacao_CTe::TF_Inutilizacao_CTe(TComponent* AOwner) : TF_DetailGrid5(AO
   B_Grava->SetHint("Inutiliza faixa de numeração");
 
   Label6 = Add<TLabel>(this, "Label6", {.Bounds = {12, 52, 60, 16}, .Caption = "Empresa"});
-  DBLookupComboBox1 = Add<TDBLookupComboBox>(this, "DBLookupComboBox1",
-                                             {.Bounds = {12, 70, 420, 23}, .DataSource = &DS_EmpresaEscolhida,
-                                              .DataField = "EMPRESA"});
+  DBLookupComboBox1 =
+      Add<TDBLookupComboBox>(this, "DBLookupComboBox1",
+                             {.Bounds = {12, 70, 420, 23}, .DataSource = &DS_EmpresaEscolhida, .DataField = "EMPRESA"});
   DBLookupComboBox1->SetListSource(&DS_Empresa);
   DBLookupComboBox1->SetKeyField("Empresa");
   DBLookupComboBox1->SetListField("Razão Social");
   DBLookupComboBox1->OnCloseUp = Bind(this, &F::DBLookupComboBox1CloseUp);
   Label7 = Add<TLabel>(this, "Label7", {.Bounds = {12, 100, 60, 16}, .Caption = "Emitente"});
-  edtEmitente = Add<TNumEdit>(this, "edtEmitente", {.Bounds = {12, 118, 90, 23}, .OnExit = Bind(this, &F::edtEmitenteExit)});
+  edtEmitente =
+      Add<TNumEdit>(this, "edtEmitente", {.Bounds = {12, 118, 90, 23}, .OnExit = Bind(this, &F::edtEmitenteExit)});
   edtEmitente->SetDecimals(0);
   edtEmitente->SetShowSeparator(true);
   edtEmitente->SetAlignment(taRightJustify);
-  sbEmitente = Add<TSpeedButton>(this, "sbEmitente", {.Bounds = {104, 118, 23, 23}, .Caption = "...", .Flat = true,
-                                                      .OnClick = Bind(this, &F::sbEmitenteClick)});
+  sbEmitente = Add<TSpeedButton>(
+      this, "sbEmitente",
+      {.Bounds = {104, 118, 23, 23}, .Caption = "...", .Flat = true, .OnClick = Bind(this, &F::sbEmitenteClick)});
   edtEmitente->SetSearchButton(sbEmitente);
-  lblEmitente = Add<TDBText>(this, "lblEmitente", {.Bounds = {134, 122, 400, 16}, .DataSource = &DS_inutilizacaoCTe,
-                                                   .DataField = "NOME"});
+  lblEmitente = Add<TDBText>(this, "lblEmitente",
+                             {.Bounds = {134, 122, 400, 16}, .DataSource = &DS_inutilizacaoCTe, .DataField = "NOME"});
   Label1 = Add<TLabel>(this, "Label1", {.Bounds = {12, 148, 60, 16}, .Caption = "Série"});
-  DBEdit1 = Add<TDBEdit>(this, "DBEdit1", {.Bounds = {12, 166, 70, 23}, .DataSource = &DS_inutilizacaoCTe,
-                                           .DataField = "SERIE"});
+  DBEdit1 = Add<TDBEdit>(this, "DBEdit1",
+                         {.Bounds = {12, 166, 70, 23}, .DataSource = &DS_inutilizacaoCTe, .DataField = "SERIE"});
   Label2 = Add<TLabel>(this, "Label2", {.Bounds = {94, 148, 100, 16}, .Caption = "Faixa Inicial"});
-  DBEdit2 = Add<TDBEdit>(this, "DBEdit2", {.Bounds = {94, 166, 110, 23}, .DataSource = &DS_inutilizacaoCTe,
-                                           .DataField = "NUMERO_INICIAL"});
+  DBEdit2 =
+      Add<TDBEdit>(this, "DBEdit2",
+                   {.Bounds = {94, 166, 110, 23}, .DataSource = &DS_inutilizacaoCTe, .DataField = "NUMERO_INICIAL"});
   Label3 = Add<TLabel>(this, "Label3", {.Bounds = {216, 148, 100, 16}, .Caption = "Faixa Final"});
-  DBEdit3 = Add<TDBEdit>(this, "DBEdit3", {.Bounds = {216, 166, 110, 23}, .DataSource = &DS_inutilizacaoCTe,
-                                           .DataField = "NUMERO_FINAL"});
+  DBEdit3 = Add<TDBEdit>(
+      this, "DBEdit3", {.Bounds = {216, 166, 110, 23}, .DataSource = &DS_inutilizacaoCTe, .DataField = "NUMERO_FINAL"});
   Label4 = Add<TLabel>(this, "Label4", {.Bounds = {12, 196, 60, 16}, .Caption = "Motivo"});
-  DBEdit4 = Add<TDBEdit>(this, "DBEdit4", {.Bounds = {12, 214, 860, 23}, .MaxLength = 60,
-                                           .DataSource = &DS_inutilizacaoCTe, .DataField = "MOTIVO"});
+  DBEdit4 = Add<TDBEdit>(
+      this, "DBEdit4",
+      {.Bounds = {12, 214, 860, 23}, .MaxLength = 60, .DataSource = &DS_inutilizacaoCTe, .DataField = "MOTIVO"});
   cxGrid1 = Add<TDBGrid>(this, "cxGrid1", {.Bounds = {12, 248, 860, 262}, .DataSource = &DS_Inutilizacoes});
   SetColumns(cxGrid1, {{.FieldName = "SERIE", .Title = "Série", .Width = 50, .ReadOnly = true},
                        {.FieldName = "NUMERO_INICIAL", .Title = "Faixa Inicial", .Width = 85, .ReadOnly = true},
                        {.FieldName = "NUMERO_FINAL", .Title = "Faixa Final", .Width = 85, .ReadOnly = true},
-                       {.FieldName = "MOTIVO_FORMATADO", .Title = "Motivo", .Width = 280, .ReadOnly = true,
-                        .Editor = ceMemo, .PopupWidth = 480},
+                       {.FieldName = "MOTIVO_FORMATADO",
+                        .Title = "Motivo",
+                        .Width = 280,
+                        .ReadOnly = true,
+                        .Editor = ceMemo,
+                        .PopupWidth = 480},
                        {.FieldName = "DATA_CRIACAO", .Title = "Data", .Width = 130, .ReadOnly = true},
                        {.FieldName = "NUMERO_PROTOCOLO", .Title = "Protocolo", .Width = 120, .ReadOnly = true},
                        {.FieldName = "USUARIO_CRIACAO", .Title = "Usuário", .Width = 80, .ReadOnly = true}});
@@ -206,8 +217,8 @@ void TF_Inutilizacao_CTe::edtEmitenteExit(TObject*) {
   }
   // 2.
   auto emitente = Consulta(kSqlEmitentePorCodigo, {{"CODIGO_ENTIDADE", Variant(static_cast<int>(codigo))}});
-  Q_inutilizacaoCTe.FieldByName("ID_ENTIDADE_EMIT").SetValue(emitente->IsEmpty() ? Variant()
-                                                                                 : emitente->Fields(0).Value());
+  Q_inutilizacaoCTe.FieldByName("ID_ENTIDADE_EMIT")
+      .SetValue(emitente->IsEmpty() ? Variant() : emitente->Fields(0).Value());
   // 3.
   const Variant id = Q_inutilizacaoCTe.FieldByName("ID_ENTIDADE_EMIT").Value();
   const Variant nome = id.IsNull() ? Variant() : BuscaCampo("NORVA_VEN.ENTIDADE", "NOME", "ID_ENTIDADE", "", id);
@@ -293,8 +304,7 @@ void TF_Inutilizacao_CTe::EnviaInutilizacaoCTe(const std::string& numero_inicial
                              {"Justificativa", motivo}};
     campos.emplace_back("arquivo", ArquivoInutilizacao(campos));
     // 6.
-    const std::string retorno =
-        PostInutilizacao(servidor, "cte/inutiliza", campos);
+    const std::string retorno = PostInutilizacao(servidor, "cte/inutiliza", campos);
     // 7.
     validaException(retorno);
     validaRetornoInutilizacao(retorno);

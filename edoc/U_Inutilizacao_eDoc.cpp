@@ -63,7 +63,9 @@ TF_Inutilizacao_eDoc::TF_Inutilizacao_eDoc(TComponent* AOwner) : TF_DetailGrid5(
   SetWidth(900);
   SetHeight(520);
   upd_inutilizacaoEdoc.InsertSQL.SetText(kSqlInsereFaixa);
-  Declara(Q_inutilizacaoEdoc, {.Sql = kSqlFaixa, .CachedUpdates = true, .Update = &upd_inutilizacaoEdoc,
+  Declara(Q_inutilizacaoEdoc, {.Sql = kSqlFaixa,
+                               .CachedUpdates = true,
+                               .Update = &upd_inutilizacaoEdoc,
                                .AfterInsert = Bind(this, &F::Q_inutilizacaoEdocAfterInsert)});
   Declara(Q_Inutilizacoes, {.Sql = kSqlHistorico});
   AddFields(Q_Inutilizacoes, {{.Name = "DATA_CRIACAO", .Type = ftDateTime, .DisplayFormat = "dd/mm/yyyy hh:nn:ss"}});
@@ -73,27 +75,36 @@ TF_Inutilizacao_eDoc::TF_Inutilizacao_eDoc(TComponent* AOwner) : TF_DetailGrid5(
   B_Grava->SetHint("Inutiliza faixa de numeração");
 
   Label1 = Add<TLabel>(this, "Label1", {.Bounds = {12, 52, 60, 16}, .Caption = "Série"});
-  DBEdit1 = Add<TDBEdit>(this, "DBEdit1", {.Bounds = {12, 70, 70, 23}, .DataSource = &DS_inutilizacaoEdoc,
-                                           .DataField = "SERIE"});
+  DBEdit1 = Add<TDBEdit>(this, "DBEdit1",
+                         {.Bounds = {12, 70, 70, 23}, .DataSource = &DS_inutilizacaoEdoc, .DataField = "SERIE"});
   Label2 = Add<TLabel>(this, "Label2", {.Bounds = {94, 52, 100, 16}, .Caption = "Faixa Inicial"});
-  DBEdit2 = Add<TDBEdit>(this, "DBEdit2", {.Bounds = {94, 70, 110, 23}, .DataSource = &DS_inutilizacaoEdoc,
-                                           .DataField = "NUMERO_INICIAL"});
+  DBEdit2 =
+      Add<TDBEdit>(this, "DBEdit2",
+                   {.Bounds = {94, 70, 110, 23}, .DataSource = &DS_inutilizacaoEdoc, .DataField = "NUMERO_INICIAL"});
   Label3 = Add<TLabel>(this, "Label3", {.Bounds = {216, 52, 100, 16}, .Caption = "Faixa Final"});
-  DBEdit3 = Add<TDBEdit>(this, "DBEdit3", {.Bounds = {216, 70, 110, 23}, .DataSource = &DS_inutilizacaoEdoc,
-                                           .DataField = "NUMERO_FINAL"});
+  DBEdit3 = Add<TDBEdit>(
+      this, "DBEdit3", {.Bounds = {216, 70, 110, 23}, .DataSource = &DS_inutilizacaoEdoc, .DataField = "NUMERO_FINAL"});
   Label5 = Add<TLabel>(this, "Label5", {.Bounds = {338, 52, 100, 16}, .Caption = "Operação"});
-  cmbOperacao = Add<TComboBox>(this, "cmbOperacao", {.Bounds = {338, 70, 130, 23}, .Items = {"0 - Entrada", "1 - Saída"},
-                                                     .ItemIndex = 1, .Style = csDropDownList,
-                                                     .OnKeyPress = Bind(this, &F::cmbOperacaoKeyPress)});
+  cmbOperacao = Add<TComboBox>(this, "cmbOperacao",
+                               {.Bounds = {338, 70, 130, 23},
+                                .Items = {"0 - Entrada", "1 - Saída"},
+                                .ItemIndex = 1,
+                                .Style = csDropDownList,
+                                .OnKeyPress = Bind(this, &F::cmbOperacaoKeyPress)});
   Label4 = Add<TLabel>(this, "Label4", {.Bounds = {12, 100, 60, 16}, .Caption = "Motivo"});
-  DBEdit4 = Add<TDBEdit>(this, "DBEdit4", {.Bounds = {12, 118, 860, 23}, .MaxLength = 60,
-                                           .DataSource = &DS_inutilizacaoEdoc, .DataField = "MOTIVO"});
+  DBEdit4 = Add<TDBEdit>(
+      this, "DBEdit4",
+      {.Bounds = {12, 118, 860, 23}, .MaxLength = 60, .DataSource = &DS_inutilizacaoEdoc, .DataField = "MOTIVO"});
   cxGrid1 = Add<TDBGrid>(this, "cxGrid1", {.Bounds = {12, 152, 860, 310}, .DataSource = &DS_Inutilizacoes});
   SetColumns(cxGrid1, {{.FieldName = "SERIE", .Title = "Série", .Width = 50, .ReadOnly = true},
                        {.FieldName = "NUMERO_INICIAL", .Title = "Faixa Inicial", .Width = 85, .ReadOnly = true},
                        {.FieldName = "NUMERO_FINAL", .Title = "Faixa Final", .Width = 85, .ReadOnly = true},
-                       {.FieldName = "MOTIVO_FORMATADO", .Title = "Motivo", .Width = 200, .ReadOnly = true,
-                        .Editor = ceMemo, .PopupWidth = 480},
+                       {.FieldName = "MOTIVO_FORMATADO",
+                        .Title = "Motivo",
+                        .Width = 200,
+                        .ReadOnly = true,
+                        .Editor = ceMemo,
+                        .PopupWidth = 480},
                        {.FieldName = "DATA_CRIACAO", .Title = "Data", .Width = 125, .ReadOnly = true},
                        {.FieldName = "NUMERO_PROTOCOLO", .Title = "Protocolo", .Width = 120, .ReadOnly = true},
                        {.FieldName = "USUARIO_CRIACAO", .Title = "Usuário", .Width = 80, .ReadOnly = true},

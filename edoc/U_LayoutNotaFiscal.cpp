@@ -17,9 +17,11 @@ TF_LayoutNotaFiscal::TF_LayoutNotaFiscal(TComponent* AOwner) : TF_EntryGrid5(AOw
   SetWidth(560);
   SetHeight(420);
   Upd_LayoutNotaFiscal.ModifySQL.SetText(
-      "UPDATE NORVA_FIS.LAYOUT_NOTA_FISCAL SET DESCRICAO = :DESCRICAO WHERE ID_LAYOUT_NOTA_FISCAL = :OLD_ID_LAYOUT_NOTA_FISCAL");
+      "UPDATE NORVA_FIS.LAYOUT_NOTA_FISCAL SET DESCRICAO = :DESCRICAO WHERE ID_LAYOUT_NOTA_FISCAL = "
+      ":OLD_ID_LAYOUT_NOTA_FISCAL");
   Upd_LayoutNotaFiscal.InsertSQL.SetText(
-      "INSERT INTO NORVA_FIS.LAYOUT_NOTA_FISCAL (ID_LAYOUT_NOTA_FISCAL, DESCRICAO) VALUES (:ID_LAYOUT_NOTA_FISCAL, :DESCRICAO)");
+      "INSERT INTO NORVA_FIS.LAYOUT_NOTA_FISCAL (ID_LAYOUT_NOTA_FISCAL, DESCRICAO) VALUES (:ID_LAYOUT_NOTA_FISCAL, "
+      ":DESCRICAO)");
   Upd_LayoutNotaFiscal.DeleteSQL.SetText(
       "DELETE FROM NORVA_FIS.LAYOUT_NOTA_FISCAL WHERE ID_LAYOUT_NOTA_FISCAL = :OLD_ID_LAYOUT_NOTA_FISCAL");
   Declara(Q_LayoutNotaFiscal, {.Sql = "SELECT /*PRG #8112*/ L.* FROM NORVA_FIS.LAYOUT_NOTA_FISCAL L\n"
@@ -35,12 +37,13 @@ TF_LayoutNotaFiscal::TF_LayoutNotaFiscal(TComponent* AOwner) : TF_EntryGrid5(AOw
   MainTable = &Q_LayoutNotaFiscal;
   B_Localiza->SetVisible(false);
   B_Print->SetVisible(false);
-  cxGrid1 = Add<TDBGrid>(this, "cxGrid1", {.Align = alClient, .ReadOnly = true, .DataSource = &DS_LayoutNotaFiscal,
-                                           .OnDblClick = Bind(this, &F::B_AlteraClick)});
-  SetColumns(cxGrid1, {{.FieldName = "ID_LAYOUT_NOTA_FISCAL", .Title = "Código", .Width = 70,
-                        .ReadOnly = true},
-                       {.FieldName = "DESCRICAO", .Title = "Descrição", .Width = 380,
-                        .ReadOnly = true}});
+  cxGrid1 = Add<TDBGrid>(this, "cxGrid1",
+                         {.Align = alClient,
+                          .ReadOnly = true,
+                          .DataSource = &DS_LayoutNotaFiscal,
+                          .OnDblClick = Bind(this, &F::B_AlteraClick)});
+  SetColumns(cxGrid1, {{.FieldName = "ID_LAYOUT_NOTA_FISCAL", .Title = "Código", .Width = 70, .ReadOnly = true},
+                       {.FieldName = "DESCRICAO", .Title = "Descrição", .Width = 380, .ReadOnly = true}});
 }
 
 void TF_LayoutNotaFiscal::FormCreate(TObject* Sender) {
@@ -87,8 +90,7 @@ void TF_LayoutNotaFiscal::SetFormToPrinter(const std::string& FormName) {
   int codigo = 127;
   try {
     codigo = os::RunAndRead({"lpoptions", "-p", *impressora}, opcoes);
-  } catch (const Exception&) {
-  }
+  } catch (const Exception&) {}
   if (codigo != 0) throw Exception("Falha no GetPrinter!");
   const TFormularioPapel* formulario = nullptr;
   const std::vector<TFormularioPapel> formularios = FormulariosImpressora(*impressora);

@@ -19,11 +19,14 @@ constexpr const char* kSqlReports =
     " WHERE DESCRICAO = :NOME";
 
 constexpr const char* kSqlComprovanteRetencao =
-    "SELECT /*PRG #8112*/ CR.ID_RELACIONAMENTO_RETENCAO_IVA, CR.NUMERO_COMPROVANTE_RETENCAO, CR.DATA_PAGAMENTO_FATURA,\n"
+    "SELECT /*PRG #8112*/ CR.ID_RELACIONAMENTO_RETENCAO_IVA, CR.NUMERO_COMPROVANTE_RETENCAO, "
+    "CR.DATA_PAGAMENTO_FATURA,\n"
     "       F.RAZAO_SOCIAL, F.CGC, TRUNC(CR.DATA_CRIACAO) DATA_COMPROVANTE,\n"
-    "       NORVA_FIS.PKG_COMPROVANTE_RETENCAO_IVA.RETORNA_TITULOS_COMPROVANTE(CR.ID_RELACIONAMENTO_RETENCAO_IVA) NUMERO_TITULOS,\n"
+    "       NORVA_FIS.PKG_COMPROVANTE_RETENCAO_IVA.RETORNA_TITULOS_COMPROVANTE(CR.ID_RELACIONAMENTO_RETENCAO_IVA) "
+    "NUMERO_TITULOS,\n"
     "       CR.VALOR_TRANSACAO, CR.IVA_INCLUIDO, CR.VALOR_TOTAL_TRANSACAO, CR.VALOR_RETENCAO5, CR.VALOR_RETENCAO10,\n"
-    "       CR.VALOR_TOTAL_RETENCAO, NORVA.EXTENSO_ESPANHOL(CR.VALOR_TOTAL_RETENCAO, CR.CODIGO_INDICE) VALOR_TOTAL_EXTENSO,\n"
+    "       CR.VALOR_TOTAL_RETENCAO, NORVA.EXTENSO_ESPANHOL(CR.VALOR_TOTAL_RETENCAO, CR.CODIGO_INDICE) "
+    "VALOR_TOTAL_EXTENSO,\n"
     "       PRI.ID_LAYOUT_COMPROVANTE_RETENCAO, PRI.RETENCAO_ALIQUOTA_5, PRI.RETENCAO_ALIQUOTA_10, I.CIFRA\n"
     "  FROM NORVA_FIS.COMPROVANTE_RETENCAO_IVA CR\n"
     "  JOIN NORVA_FIS.PARAMETRO_RETENCAO_IVA PRI ON PRI.CODIGO_EMPRESA = CR.CODIGO_EMPRESA\n"
@@ -51,9 +54,11 @@ TF_LayoutNotaFiscalDetalhe::TF_LayoutNotaFiscalDetalhe(TComponent* AOwner, TData
   SetCaption("Detalhes Layout Nota Fiscal");
   SetWidth(520);
   SetHeight(230);
-  Declara(ppQ_Reports, {.Sql = kSqlReports, .Update = &ppUpd_Reports, .AfterPost = Bind(this, &F::ppQ_ReportsAfterPost)});
+  Declara(ppQ_Reports,
+          {.Sql = kSqlReports, .Update = &ppUpd_Reports, .AfterPost = Bind(this, &F::ppQ_ReportsAfterPost)});
   ppUpd_Reports.ModifySQL.SetText(
-      "UPDATE NORVA_FIS.LAYOUT_NOTA_FISCAL SET LAYOUT = :LAYOUT WHERE ID_LAYOUT_NOTA_FISCAL = :OLD_ID_LAYOUT_NOTA_FISCAL");
+      "UPDATE NORVA_FIS.LAYOUT_NOTA_FISCAL SET LAYOUT = :LAYOUT WHERE ID_LAYOUT_NOTA_FISCAL = "
+      ":OLD_ID_LAYOUT_NOTA_FISCAL");
   AddFields(ppQ_Reports, {{.Name = "LAYOUT", .Type = ftBlob},
                           {.Name = "ID_LAYOUT_NOTA_FISCAL", .Type = ftFloat},
                           {.Name = "DESCRICAO", .Type = ftString, .Size = 40}});
@@ -64,16 +69,20 @@ TF_LayoutNotaFiscalDetalhe::TF_LayoutNotaFiscalDetalhe(TComponent* AOwner, TData
   Q_Imprime_Comprovante_Retencao.ParamByName("ID_RELACIONAMENTO_RETENCAO_IVA").DataType = ftFloat;
 
   lblCodigo = Add<TLabel>(this, "lblCodigo", {.Bounds = {12, 52, 60, 16}, .Caption = "Código"});
-  DBEditCodigo = Add<TDBEdit>(this, "DBEditCodigo", {.Bounds = {12, 70, 80, 22}, .ReadOnly = true, .DataSource = DS_Layout,
-                                                     .DataField = "ID_LAYOUT_NOTA_FISCAL"});
+  DBEditCodigo = Add<TDBEdit>(
+      this, "DBEditCodigo",
+      {.Bounds = {12, 70, 80, 22}, .ReadOnly = true, .DataSource = DS_Layout, .DataField = "ID_LAYOUT_NOTA_FISCAL"});
   lblDescricao = Add<TLabel>(this, "lblDescricao", {.Bounds = {104, 52, 100, 16}, .Caption = "Descrição"});
-  DBEditDescricao = Add<TDBEdit>(this, "DBEditDescricao", {.Bounds = {104, 70, 390, 22}, .MaxLength = 40,
-                                                           .DataSource = DS_Layout, .DataField = "DESCRICAO"});
+  DBEditDescricao =
+      Add<TDBEdit>(this, "DBEditDescricao",
+                   {.Bounds = {104, 70, 390, 22}, .MaxLength = 40, .DataSource = DS_Layout, .DataField = "DESCRICAO"});
   DBEditDescricao->SetCharCase(ecUpperCase);
   gbLayout = Add<TGroupBox>(this, "gbLayout", {.Bounds = {12, 104, 482, 70}, .Caption = "Layout"});
-  B_AbrirArquivo = Add<TButton>(this, "B_AbrirArquivo", {.Parent = gbLayout, .Bounds = {16, 26, 140, 28},
-                                                         .Caption = "A&brir Arquivo",
-                                                         .OnClick = Bind(this, &F::B_AbrirArquivoClick)});
+  B_AbrirArquivo = Add<TButton>(this, "B_AbrirArquivo",
+                                {.Parent = gbLayout,
+                                 .Bounds = {16, 26, 140, 28},
+                                 .Caption = "A&brir Arquivo",
+                                 .OnClick = Bind(this, &F::B_AbrirArquivoClick)});
   SetActiveControl(DBEditDescricao);
 }
 

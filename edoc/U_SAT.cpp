@@ -2,10 +2,10 @@
 
 #include "edoc/sat_tags.h"
 
-#include "core/global_library.h"
-#include "core/module_settings.h"
 #include "core/caminhos_edoc.h"
 #include "core/edoc_conexao.h"
+#include "core/global_library.h"
+#include "core/module_settings.h"
 #include "core/shell_files.h"
 #include "core/text_routines.h"
 #include "platform/base/datetime.h"
@@ -26,7 +26,8 @@ namespace {
 constexpr const char* kSqlCupom =
     "SELECT /*PRG #8108*/ PDV.SEQUENCIAL_PDV, C.NUMERO_CUPOM, C.CHAVE_ACESSO, C.SITUACAO, C.CRIACAO_USER,\n"
     "       PE.TIPO_EMISSAO_NFCE, PDV.NFCE_IMPRESSORA, P.SAT_DELIMITADOR, PDV.SAT_SERIE, PDV.SAT_PORTA, PDV.SAT_IP,\n"
-    "       PE.CNPJ_SOFTWARE_HOUSE, PDV.SAT_VERSAO, PDV.SAT_ID_MODELO_DOCUMENTO, PDV.SAT_SIGN_AC, PDV.FORMA_IMPRESSAO,\n"
+    "       PE.CNPJ_SOFTWARE_HOUSE, PDV.SAT_VERSAO, PDV.SAT_ID_MODELO_DOCUMENTO, PDV.SAT_SIGN_AC, "
+    "PDV.FORMA_IMPRESSAO,\n"
     "       CASE WHEN C.CPF = '00000000000' THEN 0 ELSE 1 END INFORMADO_CLIENTE,\n"
     "       CASE WHEN PR.ID_PROPRIEDADE_RURAL IS NOT NULL THEN PR.ENDERECO ELSE CL.ENDERECO END CLI_END,\n"
     "       CASE WHEN PR.ID_PROPRIEDADE_RURAL IS NOT NULL THEN PR.BAIRRO ELSE CL.BAIRRO END CLI_BAIRRO,\n"
@@ -149,8 +150,9 @@ void TSAT::LeParametrosCupom(double id_cupom, TTipoConexao tipoConexao) {
   FIdCupom = FloatToStr(id_cupom);
   if (Trim(FPortaSat).empty() || Trim(FIpSat).empty()) throw Exception(kSemParametros);
   if (FDelimitador.empty())
-    throw Exception("O delimitador de campo utilizado na leitura do arquivo de retorno não está configurado na "
-                    "norva_pdv.parametros campo sat_delimitador.");
+    throw Exception(
+        "O delimitador de campo utilizado na leitura do arquivo de retorno não está configurado na "
+        "norva_pdv.parametros campo sat_delimitador.");
   if (Vazio(q, "CNPJ_SOFTWARE_HOUSE")) throw Exception("O CNPJ da Software House não está parametrizado.");
   if (Vazio(q, "SAT_VERSAO")) throw Exception("A versão do SAT utilizado não está parametrizada.");
   if (Vazio(q, "SAT_ID_MODELO_DOCUMENTO"))
@@ -160,14 +162,17 @@ void TSAT::LeParametrosCupom(double id_cupom, TTipoConexao tipoConexao) {
     if (Vazio(q, "CLI_UF"))
       throw Exception("A UF do cliente não foi informada. Por favor verifique se o CEP do cliente está cadastrado.");
     if (Vazio(q, "CLI_MUNI"))
-      throw Exception("O município do cliente não foi informado. Por favor verifique se o município está informado "
-                      "no cadastro do cliente.");
+      throw Exception(
+          "O município do cliente não foi informado. Por favor verifique se o município está informado "
+          "no cadastro do cliente.");
     if (Vazio(q, "CLI_BAIRRO"))
-      throw Exception("O bairro do cliente não foi informado. Por favor verifique se o bairro está informado no "
-                      "cadastro do cliente.");
+      throw Exception(
+          "O bairro do cliente não foi informado. Por favor verifique se o bairro está informado no "
+          "cadastro do cliente.");
     if (Vazio(q, "CLI_END"))
-      throw Exception("O endereço do cliente não foi informado. Por favor verifique se o endereço está informado no "
-                      "cadastro do cliente.");
+      throw Exception(
+          "O endereço do cliente não foi informado. Por favor verifique se o endereço está informado no "
+          "cadastro do cliente.");
   }
 }
 
@@ -278,7 +283,8 @@ void TSAT::GerarTX2Sat(int, TNFCe& rCFe, const TDataSet& q_Parametros) {
     TQuery& pagamentos = F_SAT->Q_TagsRecebCupom;
     pagamentos.Close();
     pagamentos.DatabaseName = DBX();
-    for (const char* p : {"ID_CUPOM", "ID_CUPOM_MANUAL", "ID_CUPOM_DINHEIRO"}) pagamentos.ParamByName(p).SetAsFloat(cupom);
+    for (const char* p : {"ID_CUPOM", "ID_CUPOM_MANUAL", "ID_CUPOM_DINHEIRO"})
+      pagamentos.ParamByName(p).SetAsFloat(cupom);
     pagamentos.Open();
     for (; !pagamentos.Eof(); pagamentos.Next()) {
       tx2.Add("INCLUIRPARTE=PAGAMENTO");
@@ -334,7 +340,8 @@ TRetornoManager TSAT::enviarCFESat(int vExisteCST900, TNFCe& rCFe, const TDataSe
     ImprimirCFE(chave);
     return r;
   } catch (const std::exception& e) {
-    throw Exception("Ocorreu um erro ao enviar o CF-e ao SAT. Segue abaixo o erro retornado.\r" + std::string(e.what()));
+    throw Exception("Ocorreu um erro ao enviar o CF-e ao SAT. Segue abaixo o erro retornado.\r" +
+                    std::string(e.what()));
   }
 }
 
@@ -378,12 +385,14 @@ void TSAT::AtualizaCupom(const std::string& situacao) {
     q.SQL.SetText(kSqlAtualizaCupom);
     q.ParamByName("SITUACAO").SetAsString(situacao);
     q.ParamByName("CHAVE_ACESSO").SetAsString(FChave);
-    q.ParamByName("NUMERO_DOCUMENTO").SetValue(FNumeroCupomConsulta.empty() ? Variant()
-                                                                             : Variant(StrToFloat(FNumeroCupomConsulta)));
+    q.ParamByName("NUMERO_DOCUMENTO")
+        .SetValue(FNumeroCupomConsulta.empty() ? Variant() : Variant(StrToFloat(FNumeroCupomConsulta)));
     q.ParamByName("SERIE_NFE").SetAsString(FSerie);
     q.ParamByName("AUTORIZADO").SetAsInteger(situacao == "A" ? 1 : 0);
-    if (temData) q.ParamByName("DATA_AUTORIZACAO").SetAsDateTime(emissao);
-    else q.ParamByName("DATA_AUTORIZACAO").Clear();
+    if (temData)
+      q.ParamByName("DATA_AUTORIZACAO").SetAsDateTime(emissao);
+    else
+      q.ParamByName("DATA_AUTORIZACAO").Clear();
     q.ParamByName("ID_CUPOM").SetAsFloat(StrToFloat(FIdCupom));
     q.ParamByName("SITUACAO_NOVA").SetAsString(situacao);
     q.ExecSQL();
@@ -414,9 +423,9 @@ std::string TSAT::ImprimirCFE(const std::string& chaveAcesso) {
     const TServidorEDoc servidor = Servidor();
     if (FFormaImpressao == "E")
       return servidor
-          .Get(FNomeImpressora.empty()
-                   ? CaminhoEDoc("nfce/imprime/sat", {{"chave", chaveAcesso}})
-                   : CaminhoEDoc("nfce/imprime/sat/impressora", {{"chave", chaveAcesso}, {"impressora", FNomeImpressora}}))
+          .Get(FNomeImpressora.empty() ? CaminhoEDoc("nfce/imprime/sat", {{"chave", chaveAcesso}})
+                                       : CaminhoEDoc("nfce/imprime/sat/impressora",
+                                                     {{"chave", chaveAcesso}, {"impressora", FNomeImpressora}}))
           .Texto();
     const std::string retorno = servidor.Get(CaminhoEDoc("nfce/imprime/sat/pdf", {{"chave", chaveAcesso}})).Texto();
     // The file takes the key's digits only.

@@ -1,10 +1,10 @@
 #include "edoc/U_eDoc.h"
 
+#include "core/bitmap.h"
+#include "core/caminhos_edoc.h"
 #include "core/clausula_in.h"
 #include "core/config_routines.h"
 #include "core/global_library.h"
-#include "core/caminhos_edoc.h"
-#include "core/bitmap.h"
 #include "core/lookup_routines.h"
 #include "core/module_query.h"
 #include "core/rotinas_tela.h"
@@ -15,11 +15,11 @@
 #include "platform/base/text.h"
 #include "platform/db/database.h"
 #include "platform/db/field_values.h"
+#include "platform/net/url_encode.h"
+#include "platform/os/system_info.h"
 #include "platform/ui/application.h"
 #include "platform/ui/clipboard.h"
 #include "platform/ui/declare.h"
-#include "platform/net/url_encode.h"
-#include "platform/os/system_info.h"
 #include "platform/ui/message_box.h"
 
 #include <array>
@@ -31,11 +31,15 @@ constexpr const char* kSqlParametros =
     "SELECT /*PRG #8202*/ P.EDOC_USUARIO, P.EDOC_HOST, P.EDOC_PORTA, P.EDOC_GRUPO, P.EDOC_SENHA, P.EDOC_SERIE_SCAN,\n"
     "       P.EDOC_MOTIVOS_CONTINGENCIA, P.EDOC_DELIMITADOR, NORVA.SO_NUMERO(E.CGC) CNPJ, P.IMPRESSORAS_EDOC,\n"
     "       P.VERSAO_CTE_MODAL,\n"
-    "       CASE WHEN E.UF IN ('AC', 'AL', 'AP', 'DF', 'ES', 'MG', 'PB', 'RJ', 'RN', 'RO', 'RR', 'RS', 'SC', 'SE', 'SP', 'TO')\n"
+    "       CASE WHEN E.UF IN ('AC', 'AL', 'AP', 'DF', 'ES', 'MG', 'PB', 'RJ', 'RN', 'RO', 'RR', 'RS', 'SC', 'SE', "
+    "'SP', 'TO')\n"
     "            THEN 'SVC-AN' ELSE 'SVC-RS' END SVC,\n"
-    "       NVL(P.QTD_DIAS_NOTIFICACAO, 50) QTD_DIAS_NOTIFICACAO, E.CIDADE, NVL(F.ENVIAR_EMAIL_BOLETO, 0) ENVIAR_EMAIL_BOLETO,\n"
-    "       P.CODIGO_EMPRESA, NVL(P.IDENTIFICACAO_AMBIENTE_NFE, 2) IDENTIFICACAO_AMBIENTE_NFE, P.ID_CSRT_RESP_TECNICO,\n"
-    "       NVL(P.ENVIA_HASH_RESP_TECNICO, 0) ENVIA_HASH_RESP_TECNICO, NVL(P.ATIVA_CONTROLE_EPEC, 0) ATIVA_CONTROLE_EPEC,\n"
+    "       NVL(P.QTD_DIAS_NOTIFICACAO, 50) QTD_DIAS_NOTIFICACAO, E.CIDADE, NVL(F.ENVIAR_EMAIL_BOLETO, 0) "
+    "ENVIAR_EMAIL_BOLETO,\n"
+    "       P.CODIGO_EMPRESA, NVL(P.IDENTIFICACAO_AMBIENTE_NFE, 2) IDENTIFICACAO_AMBIENTE_NFE, "
+    "P.ID_CSRT_RESP_TECNICO,\n"
+    "       NVL(P.ENVIA_HASH_RESP_TECNICO, 0) ENVIA_HASH_RESP_TECNICO, NVL(P.ATIVA_CONTROLE_EPEC, 0) "
+    "ATIVA_CONTROLE_EPEC,\n"
     "       NVL(P.CONTROLE_EPEC_INTERVALO, 0) CONTROLE_EPEC_INTERVALO\n"
     "  FROM NORVA_NFE.PARAMETROS P\n"
     "  JOIN NORVA_FIS.EMPRESA E ON E.CODIGO_EMPRESA = P.CODIGO_EMPRESA\n"
@@ -61,7 +65,8 @@ constexpr const char* kSqlNFe =
     "       NF.USUARIO_TRANSMISSAO,\n"
     "       NF.PROTOCOLO_CANCELAMENTO || CASE WHEN NF.DATA_CANCELAMENTO IS NULL THEN NULL\n"
     "            ELSE ' - ' || TO_CHAR(NF.DATA_CANCELAMENTO, 'DD/MM/YYYY HH24:MI:SS') END PROTOCOLO_CANCELAMENTO,\n"
-    "       NF.USUARIO_CANCELAMENTO, NF.ORIGEM, NF.CODIGO_EMPRESA, NF.SEQUENCIAL_NOTA, NF.TIPO_DOCUMENTO, V.CNPJ_EMIT,\n"
+    "       NF.USUARIO_CANCELAMENTO, NF.ORIGEM, NF.CODIGO_EMPRESA, NF.SEQUENCIAL_NOTA, NF.TIPO_DOCUMENTO, "
+    "V.CNPJ_EMIT,\n"
     "       NORVA_NFE.PKG_NOTA_FISCAL.LINHA_DIGITAVEL_NOTA(NF.ID_NOTA_FISCAL) LINHA_DIGITAVEL\n"
     "  FROM NORVA_NFE.NOTA_FISCAL NF\n"
     "  JOIN NORVA_NFE.VW_NFE2 V ON V.ID_NOTA = NF.ID_NOTA_FISCAL\n"
@@ -69,7 +74,8 @@ constexpr const char* kSqlNFe =
     "/*VISUALIZAR(I)*/ AND V.VISUALIZAR = 1 /*VISUALIZAR(F)*/";
 
 constexpr const char* kSqlNotasDestinadas =
-    "SELECT /*PRG #8201*/ NE.ID_NOTA_FISCAL, NE.SEQUENCIAL_NOTA_ENTRADA, 'Entrada' TIPO, NE.NOTA_ENTRADA NUMERO_DOCUMENTO,\n"
+    "SELECT /*PRG #8201*/ NE.ID_NOTA_FISCAL, NE.SEQUENCIAL_NOTA_ENTRADA, 'Entrada' TIPO, NE.NOTA_ENTRADA "
+    "NUMERO_DOCUMENTO,\n"
     "       NE.SERIE, NVL(NE.CODIGO_FORNECEDOR, NE.CODIGO_CLIENTE) ENTIDADE,\n"
     "       NVL(F.RAZAO_SOCIAL, C.RAZAO_SOCIAL) RAZAO_SOCIAL, NE.DATA_EMISSAO, NE.VALOR_TOTAL,\n"
     "       NE.CHAVE_ACESSO_NFE CHAVE_ACESSO, NE.SITUACAO,\n"
@@ -95,7 +101,8 @@ constexpr const char* kSqlRomaneio =
     "       NORVA_NFE.DESCRICAO_SITUACAO(NF.SITUACAO, 'NF') SITUACAO_NOTA, NF.CHAVE_ACESSO, NF.FORMA_EMISSAO,\n"
     "       NF.CODIGO_EMPRESA, NS.SEQUENCIAL_NOTA_SAIDA, NS.SEQUENCIAL_ROMANEIO,\n"
     "       CASE WHEN NVL(NS.REENTRADA, 0) = 1 THEN 'Sim' ELSE 'Não' END REENTRADA,\n"
-    "       (SELECT P.NUMERO_PEDIDO FROM NORVA_VEN.PEDIDO P WHERE P.SEQUENCIAL_PEDIDO = NS.SEQUENCIAL_PEDIDO) NUMERO_PEDIDO,\n"
+    "       (SELECT P.NUMERO_PEDIDO FROM NORVA_VEN.PEDIDO P WHERE P.SEQUENCIAL_PEDIDO = NS.SEQUENCIAL_PEDIDO) "
+    "NUMERO_PEDIDO,\n"
     "       NS.SEQUENCIAL_PEDIDO, TO_CHAR(NF.DATA_SAIDA_ENTRADA, 'DD/MM/YYYY') DATA_SAIDA_ENTRADA,\n"
     "       CASE WHEN NVL(NS.REENTRADA, 0) = 1 THEN 'Sim' ELSE 'Não' END REENTREGA,\n"
     "       (SELECT COUNT(*) FROM NORVA_MAT.NOTA_SAIDA R WHERE R.SEQUENCIAL_ROMANEIO = NS.SEQUENCIAL_ROMANEIO\n"
@@ -106,7 +113,8 @@ constexpr const char* kSqlRomaneio =
     " ORDER BY NF.NUMERO_DOCUMENTO, NF.ID_NOTA_FISCAL";
 
 constexpr const char* kSqlCte =
-    "SELECT /*PRG #8201*/ CASE WHEN C.SITUACAO IN ('P', 'D') AND NVL(CC.DOCUMENTO_MANUAL, 0) = 0 THEN 1 ELSE 0 END SEL,\n"
+    "SELECT /*PRG #8201*/ CASE WHEN C.SITUACAO IN ('P', 'D') AND NVL(CC.DOCUMENTO_MANUAL, 0) = 0 THEN 1 ELSE 0 END "
+    "SEL,\n"
     "       C.ID_CTE, C.NUMERO_CTE NUMERO_DOCUMENTO, C.SERIE, C.SITUACAO,\n"
     "       NORVA_FIS.PKG_CTE.DESCRICAO_SITUACAO(C.SITUACAO) SITUACAO_CTE, CC.DESCRICAO CATEGORIA,\n"
     "       C.VALOR_PRESTACAO_SERVICO_TOTAL, C.CHAVE_ACESSO, C.FORMA_EMISSAO, C.CODIGO_EMPRESA,\n"
@@ -138,7 +146,8 @@ constexpr const char* kSqlNFSe =
 constexpr const char* kSqlOrdemCompra =
     "SELECT /*PRG #8201*/ CASE WHEN NF.SITUACAO IN ('P', 'D') THEN 1 ELSE 0 END SEL, NF.ID_NOTA_FISCAL,\n"
     "       NF.NUMERO_DOCUMENTO, NF.SERIE, CASE WHEN NF.TIPO_DOCUMENTO = 1 THEN 'Devolução' ELSE 'Entrada' END TIPO,\n"
-    "       NF.RAZAO_SOCIAL, NF.VALOR_TOTAL, NF.SITUACAO, NORVA_NFE.DESCRICAO_SITUACAO(NF.SITUACAO, 'NF') SITUACAO_NOTA,\n"
+    "       NF.RAZAO_SOCIAL, NF.VALOR_TOTAL, NF.SITUACAO, NORVA_NFE.DESCRICAO_SITUACAO(NF.SITUACAO, 'NF') "
+    "SITUACAO_NOTA,\n"
     "       NF.CHAVE_ACESSO, NF.FORMA_EMISSAO, NF.TIPO_DOCUMENTO, NF.CODIGO_EMPRESA\n"
     "  FROM NORVA_PEC.ACERTO A\n"
     "  JOIN NORVA_PEC.ACERTO_NOTA_FISCAL AN ON AN.ID_ACERTO = A.ID_ACERTO\n"
@@ -149,7 +158,8 @@ constexpr const char* kSqlOrdemCompra =
     " ORDER BY NF.TIPO_DOCUMENTO, NF.NUMERO_DOCUMENTO, NF.ID_NOTA_FISCAL";
 
 constexpr const char* kSqlViagem =
-    "SELECT /*PRG #8201*/ CASE WHEN C.SITUACAO IN ('P', 'D') AND NVL(CC.DOCUMENTO_MANUAL, 0) = 0 THEN 1 ELSE 0 END SEL,\n"
+    "SELECT /*PRG #8201*/ CASE WHEN C.SITUACAO IN ('P', 'D') AND NVL(CC.DOCUMENTO_MANUAL, 0) = 0 THEN 1 ELSE 0 END "
+    "SEL,\n"
     "       C.ID_CTE, C.NUMERO_CTE NUMERO_DOCUMENTO, C.SERIE, C.SITUACAO,\n"
     "       NORVA_FIS.PKG_CTE.DESCRICAO_SITUACAO(C.SITUACAO) SITUACAO_CTE, CC.DESCRICAO CATEGORIA,\n"
     "       C.VALOR_PRESTACAO_SERVICO_TOTAL, C.CHAVE_ACESSO, C.FORMA_EMISSAO, C.CODIGO_EMPRESA, C.ID_CTE_VIAGEM,\n"
@@ -161,7 +171,8 @@ constexpr const char* kSqlViagem =
     " ORDER BY C.NUMERO_CTE, C.ID_CTE";
 
 constexpr const char* kSqlViagemCteNfe =
-    "SELECT /*PRG #8201*/ CASE WHEN C.SITUACAO IN ('P', 'D') AND NVL(CC.DOCUMENTO_MANUAL, 0) = 0 THEN 1 ELSE 0 END SEL,\n"
+    "SELECT /*PRG #8201*/ CASE WHEN C.SITUACAO IN ('P', 'D') AND NVL(CC.DOCUMENTO_MANUAL, 0) = 0 THEN 1 ELSE 0 END "
+    "SEL,\n"
     "       C.ID_CTE, C.NUMERO_CTE NUMERO_DOCUMENTO, C.SERIE, C.SITUACAO,\n"
     "       NORVA_FIS.PKG_CTE.DESCRICAO_SITUACAO(C.SITUACAO) SITUACAO_CTE, CC.DESCRICAO CATEGORIA,\n"
     "       C.VALOR_PRESTACAO_SERVICO_TOTAL, C.CHAVE_ACESSO, C.FORMA_EMISSAO, C.CODIGO_EMPRESA, C.ID_CTE_VIAGEM,\n"
@@ -204,21 +215,24 @@ TF_eDoc::TF_eDoc(TComponent* AOwner) : TF_Single_Form5(AOwner) {
   // over the other's text or the alert's button.
   pnlAlerta = Add<TPanel>(this, "pnlAlerta", {.Bounds = {0, 0, 520, 28}, .Visible = false});
   lblTextoDocumentosPendentes = Add<TLabel>(this, "lblTextoDocumentosPendentes",
-                                            {.Parent = pnlAlerta, .Bounds = {40, 6, 476, 16},
+                                            {.Parent = pnlAlerta,
+                                             .Bounds = {40, 6, 476, 16},
                                              .Caption = "Documentos em Contingência não Autorizados: %s (Transmitir)"});
   lblTextoDocumentosPendentes->Font()->SetColor(clRed);
   lblTextoDocumentosPendentes->Font()->SetStyle({fsBold});
   btnContingencia = Add<TSpeedButton>(this, "btnContingencia",
-                                      {.Parent = pnlAlerta, .Bounds = {8, 2, 26, 24}, .Caption = "!",
+                                      {.Parent = pnlAlerta,
+                                       .Bounds = {8, 2, 26, 24},
+                                       .Caption = "!",
                                        .Hint = "Visualizar e Transmitir Documentos EPEC não Autorizados",
                                        .OnClick = Bind(this, &F::btnContingenciaClick)});
   pnlVerificaCertificado = Add<TPanel>(this, "pnlVerificaCertificado", {.Bounds = {520, 0, 480, 24}});
-  lblVerificaCertificado = Add<TLabel>(this, "lblVerificaCertificado",
-                                       {.Parent = pnlVerificaCertificado, .Bounds = {40, 4, 400, 16}});
+  lblVerificaCertificado =
+      Add<TLabel>(this, "lblVerificaCertificado", {.Parent = pnlVerificaCertificado, .Bounds = {40, 4, 400, 16}});
   lblVerificaCertificado->Font()->SetStyle({fsBold});
 
-  PageControl1 = Add<TPageControl>(this, "PageControl1", {.Bounds = {4, 28, 624, 300},
-                                                          .OnChange = Bind(this, &F::PageControl1Change)});
+  PageControl1 = Add<TPageControl>(this, "PageControl1",
+                                   {.Bounds = {4, 28, 624, 300}, .OnChange = Bind(this, &F::PageControl1Change)});
   auto aba = [&](const char* nome, const char* titulo) {
     TTabSheet* t = Add<TTabSheet>(this, nome, {.Caption = titulo});
     t->SetPageControl(PageControl1);
@@ -236,7 +250,8 @@ TF_eDoc::TF_eDoc(TComponent* AOwner) : TF_Single_Form5(AOwner) {
   PopupMenuChave = Add<TPopupMenu>(this, "PopupMenuChave");
   PopupMenuChave->SetAutoPopup(false);
   AddMenuItems(this, PopupMenuChave->Items(),
-               {{&CopiarChaveAcesso1, "CopiarChaveAcesso1", "Copiar Chave Acesso", "", Bind(this, &F::CopiarChaveAcesso1Click)}});
+               {{&CopiarChaveAcesso1, "CopiarChaveAcesso1", "Copiar Chave Acesso", "",
+                 Bind(this, &F::CopiarChaveAcesso1Click)}});
 
   // One note's captions and values, the same on the NF-e and the DFe page.
   struct TLinhaNota {
@@ -249,7 +264,8 @@ TF_eDoc::TF_eDoc(TComponent* AOwner) : TF_Single_Form5(AOwner) {
     int i = 0;
     for (const TLinhaNota& l : linhas) {
       const int top = 10 + i * 22;
-      Add<TLabel>(this, std::string("lbl") + l.Nome + sufixo, {.Parent = t, .Bounds = {10, top, 120, 18}, .Caption = l.Rotulo});
+      Add<TLabel>(this, std::string("lbl") + l.Nome + sufixo,
+                  {.Parent = t, .Bounds = {10, top, 120, 18}, .Caption = l.Rotulo});
       *l.Valor = Add<TDBText>(this, std::string(l.Nome) + sufixo,
                               {.Parent = t, .Bounds = {134, top, 470, 18}, .DataSource = ds, .DataField = l.Campo});
       (*l.Valor)->Font()->SetStyle({fsBold});
@@ -257,29 +273,48 @@ TF_eDoc::TF_eDoc(TComponent* AOwner) : TF_Single_Form5(AOwner) {
     }
   };
   pagina(TabSheetNFe, &DS_NFe,
-         {{&DBText1, "DBText1", "ID", "ID_NOTA_FISCAL"}, {&DBText2, "DBText2", "Tipo", "TIPO"},
-          {&DBText3, "DBText3", "Documento", "NUMERO_DOCUMENTO"}, {&DBText5, "DBText5", "Entidade", "ENTIDADE"},
-          {&DBText6, "DBText6", "Razão Social", "RAZAO_SOCIAL"}, {&DBText7, "DBText7", "Data Emissão", "DATA_EMISSAO"},
-          {&DBText8, "DBText8", "Valor", "VALOR_TOTAL"}, {&DBText4, "DBText4", "Chave de Acesso", "CHAVE_ACESSO"},
-          {&DBText9, "DBText9", "Situação", "SITUACAO_NOTA"}, {&DBText10, "DBText10", "Modo", "DESCRICAO_FORMA_EMISSAO"},
-          {&DBText11, "DBText11", "Protocolo", "PROTOCOLO"}, {&DBText12, "DBText12", "Feito por", "USUARIO_TRANSMISSAO"}},
+         {{&DBText1, "DBText1", "ID", "ID_NOTA_FISCAL"},
+          {&DBText2, "DBText2", "Tipo", "TIPO"},
+          {&DBText3, "DBText3", "Documento", "NUMERO_DOCUMENTO"},
+          {&DBText5, "DBText5", "Entidade", "ENTIDADE"},
+          {&DBText6, "DBText6", "Razão Social", "RAZAO_SOCIAL"},
+          {&DBText7, "DBText7", "Data Emissão", "DATA_EMISSAO"},
+          {&DBText8, "DBText8", "Valor", "VALOR_TOTAL"},
+          {&DBText4, "DBText4", "Chave de Acesso", "CHAVE_ACESSO"},
+          {&DBText9, "DBText9", "Situação", "SITUACAO_NOTA"},
+          {&DBText10, "DBText10", "Modo", "DESCRICAO_FORMA_EMISSAO"},
+          {&DBText11, "DBText11", "Protocolo", "PROTOCOLO"},
+          {&DBText12, "DBText12", "Feito por", "USUARIO_TRANSMISSAO"}},
          "");
   DBText4->OnClick = Bind(this, &F::DBText4Click);
-  GroupBoxCancelamento = Add<TGroupBox>(this, "GroupBoxCancelamento",
-                                        {.Parent = TabSheetNFe, .Bounds = {300, 186, 310, 66}, .Caption = "Cancelamento",
-                                         .Visible = false});
-  Add<TLabel>(this, "lblProtocoloCancelamento", {.Parent = GroupBoxCancelamento, .Bounds = {8, 18, 70, 16}, .Caption = "Protocolo"});
-  DBText13 = Add<TDBText>(this, "DBText13", {.Parent = GroupBoxCancelamento, .Bounds = {80, 18, 220, 16}, .DataSource = &DS_NFe,
-                                             .DataField = "PROTOCOLO_CANCELAMENTO"});
-  Add<TLabel>(this, "lblUsuarioCancelamento", {.Parent = GroupBoxCancelamento, .Bounds = {8, 40, 70, 16}, .Caption = "Feito por"});
-  DBText14 = Add<TDBText>(this, "DBText14", {.Parent = GroupBoxCancelamento, .Bounds = {80, 40, 220, 16}, .DataSource = &DS_NFe,
-                                             .DataField = "USUARIO_CANCELAMENTO"});
+  GroupBoxCancelamento = Add<TGroupBox>(
+      this, "GroupBoxCancelamento",
+      {.Parent = TabSheetNFe, .Bounds = {300, 186, 310, 66}, .Caption = "Cancelamento", .Visible = false});
+  Add<TLabel>(this, "lblProtocoloCancelamento",
+              {.Parent = GroupBoxCancelamento, .Bounds = {8, 18, 70, 16}, .Caption = "Protocolo"});
+  DBText13 = Add<TDBText>(this, "DBText13",
+                          {.Parent = GroupBoxCancelamento,
+                           .Bounds = {80, 18, 220, 16},
+                           .DataSource = &DS_NFe,
+                           .DataField = "PROTOCOLO_CANCELAMENTO"});
+  Add<TLabel>(this, "lblUsuarioCancelamento",
+              {.Parent = GroupBoxCancelamento, .Bounds = {8, 40, 70, 16}, .Caption = "Feito por"});
+  DBText14 = Add<TDBText>(this, "DBText14",
+                          {.Parent = GroupBoxCancelamento,
+                           .Bounds = {80, 40, 220, 16},
+                           .DataSource = &DS_NFe,
+                           .DataField = "USUARIO_CANCELAMENTO"});
   pagina(TabSheetDFe, &DS_NotasDestinadas,
-         {{&DBTextDFe1, "DBTextDFe1", "ID", "ID_NOTA_FISCAL"}, {&DBTextDFe2, "DBTextDFe2", "Tipo", "TIPO"},
-          {&DBTextDFe3, "DBTextDFe3", "Documento", "NUMERO_DOCUMENTO"}, {&DBTextDFe5, "DBTextDFe5", "Entidade", "ENTIDADE"},
-          {&DBTextDFe6, "DBTextDFe6", "Razão Social", "RAZAO_SOCIAL"}, {&DBTextDFe7, "DBTextDFe7", "Data Emissão", "DATA_EMISSAO"},
-          {&DBTextDFe8, "DBTextDFe8", "Valor", "VALOR_TOTAL"}, {&DBTextDFe4, "DBTextDFe4", "Chave de Acesso", "CHAVE_ACESSO"},
-          {&DBTextDFe9, "DBTextDFe9", "Situação", "SITUACAO_NOTA"}, {&DBTextDFe10, "DBTextDFe10", "Modo", "DESCRICAO_FORMA_EMISSAO"},
+         {{&DBTextDFe1, "DBTextDFe1", "ID", "ID_NOTA_FISCAL"},
+          {&DBTextDFe2, "DBTextDFe2", "Tipo", "TIPO"},
+          {&DBTextDFe3, "DBTextDFe3", "Documento", "NUMERO_DOCUMENTO"},
+          {&DBTextDFe5, "DBTextDFe5", "Entidade", "ENTIDADE"},
+          {&DBTextDFe6, "DBTextDFe6", "Razão Social", "RAZAO_SOCIAL"},
+          {&DBTextDFe7, "DBTextDFe7", "Data Emissão", "DATA_EMISSAO"},
+          {&DBTextDFe8, "DBTextDFe8", "Valor", "VALOR_TOTAL"},
+          {&DBTextDFe4, "DBTextDFe4", "Chave de Acesso", "CHAVE_ACESSO"},
+          {&DBTextDFe9, "DBTextDFe9", "Situação", "SITUACAO_NOTA"},
+          {&DBTextDFe10, "DBTextDFe10", "Modo", "DESCRICAO_FORMA_EMISSAO"},
           {&DBTextDFe11, "DBTextDFe11", "Protocolo", "PROTOCOLO"}},
          "");
   DBTextDFe4->OnClick = Bind(this, &F::DBText4Click);
@@ -293,73 +328,89 @@ TF_eDoc::TF_eDoc(TComponent* AOwner) : TF_Single_Form5(AOwner) {
                        {.FieldName = "NUMERO_DOCUMENTO", .Title = "Documento", .Width = 70, .ReadOnly = true},
                        {.FieldName = "SERIE", .Title = "Série", .Width = 40, .ReadOnly = true},
                        {.FieldName = "CATEGORIA", .Title = "Categoria", .Width = 140, .ReadOnly = true},
-                       {.FieldName = "VALOR_PRESTACAO_SERVICO_TOTAL", .Title = "Valor", .Width = 80,
-                        .Alignment = taRightJustify, .ReadOnly = true},
+                       {.FieldName = "VALOR_PRESTACAO_SERVICO_TOTAL",
+                        .Title = "Valor",
+                        .Width = 80,
+                        .Alignment = taRightJustify,
+                        .ReadOnly = true},
                        {.FieldName = "SITUACAO_CTE", .Title = "Situação", .Width = 90, .ReadOnly = true},
                        {.FieldName = "CHAVE_ACESSO", .Title = "Chave de Acesso", .Width = 300, .ReadOnly = true}});
-  DBTVMDFe = Add<TDBGrid>(this, "DBTVMDFe", {.Parent = TabSheetMDFe, .Bounds = {4, 4, 608, 226}, .DataSource = &DS_MDFe});
+  DBTVMDFe =
+      Add<TDBGrid>(this, "DBTVMDFe", {.Parent = TabSheetMDFe, .Bounds = {4, 4, 608, 226}, .DataSource = &DS_MDFe});
   SetColumns(DBTVMDFe, {{.FieldName = "SEL", .Title = "", .Width = 28, .Editor = ceCheckBox},
                         {.FieldName = "ID_MDFE", .Title = "ID", .Width = 60, .ReadOnly = true},
                         {.FieldName = "NUMERO_MDFE", .Title = "Documento", .Width = 70, .ReadOnly = true},
                         {.FieldName = "SERIE", .Title = "Série", .Width = 40, .ReadOnly = true},
-                        {.FieldName = "TOTAL_QUANTIDADE_DOC", .Title = "Documentos", .Width = 70,
-                         .Alignment = taRightJustify, .ReadOnly = true},
-                        {.FieldName = "TOTAL_VALOR_MERCADORIA_TRANSP", .Title = "Valor da Carga", .Width = 90,
-                         .Alignment = taRightJustify, .ReadOnly = true},
+                        {.FieldName = "TOTAL_QUANTIDADE_DOC",
+                         .Title = "Documentos",
+                         .Width = 70,
+                         .Alignment = taRightJustify,
+                         .ReadOnly = true},
+                        {.FieldName = "TOTAL_VALOR_MERCADORIA_TRANSP",
+                         .Title = "Valor da Carga",
+                         .Width = 90,
+                         .Alignment = taRightJustify,
+                         .ReadOnly = true},
                         {.FieldName = "DESCRICAO_SITUACAO", .Title = "Situação", .Width = 90, .ReadOnly = true},
                         {.FieldName = "CHAVE_ACESSO", .Title = "Chave de Acesso", .Width = 300, .ReadOnly = true}});
-  DBTVNFSe = Add<TDBGrid>(this, "DBTVNFSe", {.Parent = TabSheetNFSe, .Bounds = {4, 4, 608, 258}, .DataSource = &DS_NFSe});
-  SetColumns(DBTVNFSe, {{.FieldName = "SEL", .Title = "", .Width = 28, .Editor = ceCheckBox},
-                        {.FieldName = "NUMERO_DOCUMENTO", .Title = "RPS", .Width = 70, .ReadOnly = true},
-                        {.FieldName = "SERIE", .Title = "Série", .Width = 40, .ReadOnly = true},
-                        {.FieldName = "RAZAO_SOCIAL", .Title = "Tomador", .Width = 200, .ReadOnly = true},
-                        {.FieldName = "VALOR_TOTAL", .Title = "Valor", .Width = 80, .Alignment = taRightJustify,
-                         .ReadOnly = true},
-                        {.FieldName = "SITUACAO_NOTA", .Title = "Situação", .Width = 90, .ReadOnly = true},
-                        {.FieldName = "CHAVE_ACESSO", .Title = "Chave", .Width = 300, .ReadOnly = true}});
+  DBTVNFSe =
+      Add<TDBGrid>(this, "DBTVNFSe", {.Parent = TabSheetNFSe, .Bounds = {4, 4, 608, 258}, .DataSource = &DS_NFSe});
+  SetColumns(
+      DBTVNFSe,
+      {{.FieldName = "SEL", .Title = "", .Width = 28, .Editor = ceCheckBox},
+       {.FieldName = "NUMERO_DOCUMENTO", .Title = "RPS", .Width = 70, .ReadOnly = true},
+       {.FieldName = "SERIE", .Title = "Série", .Width = 40, .ReadOnly = true},
+       {.FieldName = "RAZAO_SOCIAL", .Title = "Tomador", .Width = 200, .ReadOnly = true},
+       {.FieldName = "VALOR_TOTAL", .Title = "Valor", .Width = 80, .Alignment = taRightJustify, .ReadOnly = true},
+       {.FieldName = "SITUACAO_NOTA", .Title = "Situação", .Width = 90, .ReadOnly = true},
+       {.FieldName = "CHAVE_ACESSO", .Title = "Chave", .Width = 300, .ReadOnly = true}});
   btnAverbarCTe = botaoAba(TabSheetCTe, "btnAverbarCTe", "Averbar Seguro", 0);
   btnAverbarCTe->OnClick = Bind(this, &F::btnAverbarSeguroClick);
-  DBTVRomaneio = Add<TDBGrid>(this, "DBTVRomaneio", {.Parent = TabSheetRomaneio, .Bounds = {4, 4, 608, 226},
-                                                     .DataSource = &DS_Romaneio});
-  SetColumns(DBTVRomaneio, {{.FieldName = "SEL", .Title = "", .Width = 28, .Editor = ceCheckBox, .ValueChecked = "1",
-                             .ValueUnchecked = "0"},
-                            {.FieldName = "ID_NOTA_FISCAL", .Title = "ID", .Width = 60, .ReadOnly = true},
-                            {.FieldName = "NUMERO_DOCUMENTO", .Title = "Documento", .Width = 70, .ReadOnly = true},
-                            {.FieldName = "SERIE", .Title = "Série", .Width = 40, .ReadOnly = true},
-                            {.FieldName = "RAZAO_SOCIAL", .Title = "Razão Social", .Width = 190, .ReadOnly = true},
-                            {.FieldName = "VALOR_TOTAL", .Title = "Valor", .Width = 80, .Alignment = taRightJustify,
-                             .ReadOnly = true},
-                            {.FieldName = "PESO_BRUTO", .Title = "Peso Bruto", .Width = 80, .Alignment = taRightJustify,
-                             .ReadOnly = true},
-                            {.FieldName = "SITUACAO_NOTA", .Title = "Situação", .Width = 80, .ReadOnly = true},
-                            {.FieldName = "REENTRADA", .Title = "Reentrada", .Width = 60, .ReadOnly = true},
-                            {.FieldName = "CHAVE_ACESSO", .Title = "Chave de Acesso", .Width = 300, .ReadOnly = true}});
+  DBTVRomaneio = Add<TDBGrid>(this, "DBTVRomaneio",
+                              {.Parent = TabSheetRomaneio, .Bounds = {4, 4, 608, 226}, .DataSource = &DS_Romaneio});
+  SetColumns(
+      DBTVRomaneio,
+      {{.FieldName = "SEL", .Title = "", .Width = 28, .Editor = ceCheckBox, .ValueChecked = "1", .ValueUnchecked = "0"},
+       {.FieldName = "ID_NOTA_FISCAL", .Title = "ID", .Width = 60, .ReadOnly = true},
+       {.FieldName = "NUMERO_DOCUMENTO", .Title = "Documento", .Width = 70, .ReadOnly = true},
+       {.FieldName = "SERIE", .Title = "Série", .Width = 40, .ReadOnly = true},
+       {.FieldName = "RAZAO_SOCIAL", .Title = "Razão Social", .Width = 190, .ReadOnly = true},
+       {.FieldName = "VALOR_TOTAL", .Title = "Valor", .Width = 80, .Alignment = taRightJustify, .ReadOnly = true},
+       {.FieldName = "PESO_BRUTO", .Title = "Peso Bruto", .Width = 80, .Alignment = taRightJustify, .ReadOnly = true},
+       {.FieldName = "SITUACAO_NOTA", .Title = "Situação", .Width = 80, .ReadOnly = true},
+       {.FieldName = "REENTRADA", .Title = "Reentrada", .Width = 60, .ReadOnly = true},
+       {.FieldName = "CHAVE_ACESSO", .Title = "Chave de Acesso", .Width = 300, .ReadOnly = true}});
   btnObservacoesRomaneio = botaoAba(TabSheetRomaneio, "btnObservacoesRomaneio", "Observações", 0);
   btnObservacoesRomaneio->OnClick = Bind(this, &F::btnObservacoesRomaneioClick);
   btnDesfazerFaturamento = botaoAba(TabSheetRomaneio, "btnDesfazerFaturamento", "Desfazer Faturamento", 1);
   btnDesfazerFaturamento->OnClick = Bind(this, &F::btnDesfazerClick);
-  DBTVOrdemCompra = Add<TDBGrid>(this, "DBTVOrdemCompra", {.Parent = TabSheetOrdemCompra, .Bounds = {4, 4, 608, 226},
-                                                           .DataSource = &DS_OrdemCompra});
-  SetColumns(DBTVOrdemCompra, {{.FieldName = "SEL", .Title = "", .Width = 28, .Editor = ceCheckBox},
-                               {.FieldName = "ID_NOTA_FISCAL", .Title = "ID", .Width = 60, .ReadOnly = true},
-                               {.FieldName = "NUMERO_DOCUMENTO", .Title = "Documento", .Width = 70, .ReadOnly = true},
-                               {.FieldName = "SERIE", .Title = "Série", .Width = 40, .ReadOnly = true},
-                               {.FieldName = "TIPO", .Title = "Tipo", .Width = 70, .ReadOnly = true},
-                               {.FieldName = "RAZAO_SOCIAL", .Title = "Razão Social", .Width = 180, .ReadOnly = true},
-                               {.FieldName = "VALOR_TOTAL", .Title = "Valor", .Width = 80, .Alignment = taRightJustify,
-                                .ReadOnly = true},
-                               {.FieldName = "SITUACAO_NOTA", .Title = "Situação", .Width = 80, .ReadOnly = true},
-                               {.FieldName = "CHAVE_ACESSO", .Title = "Chave de Acesso", .Width = 300, .ReadOnly = true}});
+  DBTVOrdemCompra =
+      Add<TDBGrid>(this, "DBTVOrdemCompra",
+                   {.Parent = TabSheetOrdemCompra, .Bounds = {4, 4, 608, 226}, .DataSource = &DS_OrdemCompra});
+  SetColumns(
+      DBTVOrdemCompra,
+      {{.FieldName = "SEL", .Title = "", .Width = 28, .Editor = ceCheckBox},
+       {.FieldName = "ID_NOTA_FISCAL", .Title = "ID", .Width = 60, .ReadOnly = true},
+       {.FieldName = "NUMERO_DOCUMENTO", .Title = "Documento", .Width = 70, .ReadOnly = true},
+       {.FieldName = "SERIE", .Title = "Série", .Width = 40, .ReadOnly = true},
+       {.FieldName = "TIPO", .Title = "Tipo", .Width = 70, .ReadOnly = true},
+       {.FieldName = "RAZAO_SOCIAL", .Title = "Razão Social", .Width = 180, .ReadOnly = true},
+       {.FieldName = "VALOR_TOTAL", .Title = "Valor", .Width = 80, .Alignment = taRightJustify, .ReadOnly = true},
+       {.FieldName = "SITUACAO_NOTA", .Title = "Situação", .Width = 80, .ReadOnly = true},
+       {.FieldName = "CHAVE_ACESSO", .Title = "Chave de Acesso", .Width = 300, .ReadOnly = true}});
   btnObservacoesOrdemCompra = botaoAba(TabSheetOrdemCompra, "btnObservacoesOrdemCompra", "Observações", 0);
-  DBTVViagem = Add<TDBGrid>(this, "DBTVViagem", {.Parent = TabSheetViagem, .Bounds = {4, 4, 608, 226},
-                                                 .DataSource = &DS_Viagem});
+  DBTVViagem = Add<TDBGrid>(this, "DBTVViagem",
+                            {.Parent = TabSheetViagem, .Bounds = {4, 4, 608, 226}, .DataSource = &DS_Viagem});
   SetColumns(DBTVViagem, {{.FieldName = "SEL", .Title = "", .Width = 28, .Editor = ceCheckBox},
                           {.FieldName = "ID_CTE", .Title = "ID", .Width = 60, .ReadOnly = true},
                           {.FieldName = "NUMERO_DOCUMENTO", .Title = "Documento", .Width = 70, .ReadOnly = true},
                           {.FieldName = "SERIE", .Title = "Série", .Width = 40, .ReadOnly = true},
                           {.FieldName = "CATEGORIA", .Title = "Categoria", .Width = 140, .ReadOnly = true},
-                          {.FieldName = "VALOR_PRESTACAO_SERVICO_TOTAL", .Title = "Valor", .Width = 80,
-                           .Alignment = taRightJustify, .ReadOnly = true},
+                          {.FieldName = "VALOR_PRESTACAO_SERVICO_TOTAL",
+                           .Title = "Valor",
+                           .Width = 80,
+                           .Alignment = taRightJustify,
+                           .ReadOnly = true},
                           {.FieldName = "SITUACAO_CTE", .Title = "Situação", .Width = 90, .ReadOnly = true},
                           {.FieldName = "CHAVE_ACESSO", .Title = "Chave de Acesso", .Width = 300, .ReadOnly = true}});
   DBTVCte->ColumnByFieldName("SEL")->OnChange = Bind(this, &F::cxGridDBTCTeAvulsoSelPropertiesEditValueChanged);
@@ -376,20 +427,34 @@ TF_eDoc::TF_eDoc(TComponent* AOwner) : TF_Single_Form5(AOwner) {
   btnInserirCondutor->OnClick = Bind(this, &F::btnInserirCondutorClick);
 
   Panel4 = Add<TPanel>(this, "Panel4", {.Bounds = {4, 330, 624, 32}, .Visible = false});
-  b_InverterSelecao = Add<TButton>(this, "b_InverterSelecao", {.Parent = Panel4, .Bounds = {4, 3, 120, 26}, .Caption = "Inverter Seleção",
-                                                               .OnClick = Bind(this, &F::b_InverterSelecaoClick)});
-  b_DesmarcarTodos = Add<TButton>(this, "b_DesmarcarTodos", {.Parent = Panel4, .Bounds = {128, 3, 120, 26}, .Caption = "Desmarcar Todos",
-                                                             .OnClick = Bind(this, &F::b_DesmarcarTodosClick)});
-  b_SelecionarTodos = Add<TButton>(this, "b_SelecionarTodos", {.Parent = Panel4, .Bounds = {252, 3, 120, 26}, .Caption = "Selecionar Todos",
-                                                               .OnClick = Bind(this, &F::b_SelecionarTodosClick)});
-  btnExportarExcel = Add<TButton>(this, "btnExportarExcel", {.Parent = Panel4, .Bounds = {376, 3, 130, 26},
-                                                             .Caption = "Exportar para Excel", .Visible = false,
-                                                             .OnClick = Bind(this, &F::btnExportaRomaneioExcelClick)});
+  b_InverterSelecao = Add<TButton>(this, "b_InverterSelecao",
+                                   {.Parent = Panel4,
+                                    .Bounds = {4, 3, 120, 26},
+                                    .Caption = "Inverter Seleção",
+                                    .OnClick = Bind(this, &F::b_InverterSelecaoClick)});
+  b_DesmarcarTodos = Add<TButton>(this, "b_DesmarcarTodos",
+                                  {.Parent = Panel4,
+                                   .Bounds = {128, 3, 120, 26},
+                                   .Caption = "Desmarcar Todos",
+                                   .OnClick = Bind(this, &F::b_DesmarcarTodosClick)});
+  b_SelecionarTodos = Add<TButton>(this, "b_SelecionarTodos",
+                                   {.Parent = Panel4,
+                                    .Bounds = {252, 3, 120, 26},
+                                    .Caption = "Selecionar Todos",
+                                    .OnClick = Bind(this, &F::b_SelecionarTodosClick)});
+  btnExportarExcel = Add<TButton>(this, "btnExportarExcel",
+                                  {.Parent = Panel4,
+                                   .Bounds = {376, 3, 130, 26},
+                                   .Caption = "Exportar para Excel",
+                                   .Visible = false,
+                                   .OnClick = Bind(this, &F::btnExportaRomaneioExcelClick)});
 
   // The command panel: operations, print, extras; the server group and the log below.
   Panel1 = Add<TPanel>(this, "Panel1", {.Bounds = {632, 28, 364, 546}});
-  lblOperacoes = Add<TLabel>(this, "lblOperacoes", {.Parent = Panel1, .Bounds = {8, 4, 110, 16}, .Caption = "Operações"});
-  LblDanfeDacte = Add<TLabel>(this, "LblDanfeDacte", {.Parent = Panel1, .Bounds = {128, 4, 110, 16}, .Caption = "DANFE"});
+  lblOperacoes =
+      Add<TLabel>(this, "lblOperacoes", {.Parent = Panel1, .Bounds = {8, 4, 110, 16}, .Caption = "Operações"});
+  LblDanfeDacte =
+      Add<TLabel>(this, "LblDanfeDacte", {.Parent = Panel1, .Bounds = {128, 4, 110, 16}, .Caption = "DANFE"});
   lblExtras = Add<TLabel>(this, "lblExtras", {.Parent = Panel1, .Bounds = {248, 4, 110, 16}, .Caption = "Extras"});
   for (TLabel* l : {lblOperacoes, LblDanfeDacte, lblExtras}) l->Font()->SetStyle({fsBold});
   struct TLinhaBotao {
@@ -418,62 +483,96 @@ TF_eDoc::TF_eDoc(TComponent* AOwner) : TF_Single_Form5(AOwner) {
        true},
   };
   for (const TLinhaBotao& b : botoes)
-    *b.Botao = Add<TButton>(this, b.Nome, {.Parent = Panel1, .Bounds = {6 + b.Coluna * 119, 24 + b.Linha * 30, 116, 27},
-                                           .Caption = b.Titulo, .Visible = b.Visivel, .OnClick = b.Clique});
+    *b.Botao = Add<TButton>(this, b.Nome,
+                            {.Parent = Panel1,
+                             .Bounds = {6 + b.Coluna * 119, 24 + b.Linha * 30, 116, 27},
+                             .Caption = b.Titulo,
+                             .Visible = b.Visivel,
+                             .OnClick = b.Clique});
 
   pnlGerenciador = Add<TPanel>(this, "pnlGerenciador", {.Parent = Panel1, .Bounds = {2, 178, 360, 366}});
   pnlStatusComunicacaoManager = Add<TPanel>(this, "pnlStatusComunicacaoManager",
                                             {.Parent = pnlGerenciador, .Bounds = {2, 2, 356, 362}, .Visible = false});
-  MemoMensagemFalhaComunicacao = Add<TMemo>(this, "MemoMensagemFalhaComunicacao",
-                                            {.Parent = pnlStatusComunicacaoManager, .Bounds = {4, 4, 348, 354}, .ReadOnly = true});
+  MemoMensagemFalhaComunicacao =
+      Add<TMemo>(this, "MemoMensagemFalhaComunicacao",
+                 {.Parent = pnlStatusComunicacaoManager, .Bounds = {4, 4, 348, 354}, .ReadOnly = true});
   MemoMensagemFalhaComunicacao->Font()->SetColor(clRed);
-  GroupBoxEdoc = Add<TGroupBox>(this, "GroupBoxEdoc", {.Parent = pnlGerenciador, .Bounds = {2, 2, 356, 220},
-                                                      .Caption = "Gerenciador e-Doc"});
-  lblAmbienteCaption = Add<TLabel>(this, "lblAmbienteCaption", {.Parent = GroupBoxEdoc, .Bounds = {8, 20, 90, 16}, .Caption = "Ambiente"});
+  GroupBoxEdoc = Add<TGroupBox>(this, "GroupBoxEdoc",
+                                {.Parent = pnlGerenciador, .Bounds = {2, 2, 356, 220}, .Caption = "Gerenciador e-Doc"});
+  lblAmbienteCaption = Add<TLabel>(this, "lblAmbienteCaption",
+                                   {.Parent = GroupBoxEdoc, .Bounds = {8, 20, 90, 16}, .Caption = "Ambiente"});
   lblAmbiente = Add<TLabel>(this, "lblAmbiente", {.Parent = GroupBoxEdoc, .Bounds = {100, 20, 250, 16}});
-  lblModoCaption = Add<TLabel>(this, "lblModoCaption", {.Parent = GroupBoxEdoc, .Bounds = {8, 42, 90, 16}, .Caption = "Modo"});
-  comboModo = Add<TComboBox>(this, "comboModo", {.Parent = GroupBoxEdoc, .Bounds = {100, 38, 150, 24},
-                                                 .Items = {"Normal", "FS-DA", "SCAN", "EPEC"}, .ItemIndex = 0,
-                                                 .Style = csDropDownList, .OnChange = Bind(this, &F::comboModoChange)});
+  lblModoCaption =
+      Add<TLabel>(this, "lblModoCaption", {.Parent = GroupBoxEdoc, .Bounds = {8, 42, 90, 16}, .Caption = "Modo"});
+  comboModo = Add<TComboBox>(this, "comboModo",
+                             {.Parent = GroupBoxEdoc,
+                              .Bounds = {100, 38, 150, 24},
+                              .Items = {"Normal", "FS-DA", "SCAN", "EPEC"},
+                              .ItemIndex = 0,
+                              .Style = csDropDownList,
+                              .OnChange = Bind(this, &F::comboModoChange)});
   comboModo->OnSelect = Bind(this, &F::comboModoSelect);
   btnAtualizaStatus = Add<TSpeedButton>(this, "btnAtualizaStatus",
-                                        {.Parent = GroupBoxEdoc, .Bounds = {256, 38, 90, 24}, .Caption = "Atualiza",
+                                        {.Parent = GroupBoxEdoc,
+                                         .Bounds = {256, 38, 90, 24},
+                                         .Caption = "Atualiza",
                                          .Hint = "Consulta e Atualiza Status Serviço",
                                          .OnClick = Bind(this, &F::btnAtualizaStatusClick)});
-  lblSefazCaption = Add<TLabel>(this, "lblSefazCaption", {.Parent = GroupBoxEdoc, .Bounds = {8, 68, 90, 16}, .Caption = "Situação SEFAZ"});
+  lblSefazCaption = Add<TLabel>(this, "lblSefazCaption",
+                                {.Parent = GroupBoxEdoc, .Bounds = {8, 68, 90, 16}, .Caption = "Situação SEFAZ"});
   lblSefaz = Add<TLabel>(this, "lblSefaz", {.Parent = GroupBoxEdoc, .Bounds = {100, 68, 250, 16}});
-  lblScanCaption = Add<TLabel>(this, "lblScanCaption", {.Parent = GroupBoxEdoc, .Bounds = {8, 88, 90, 16}, .Caption = "Situação SCAN"});
+  lblScanCaption = Add<TLabel>(this, "lblScanCaption",
+                               {.Parent = GroupBoxEdoc, .Bounds = {8, 88, 90, 16}, .Caption = "Situação SCAN"});
   lblScan = Add<TLabel>(this, "lblScan", {.Parent = GroupBoxEdoc, .Bounds = {100, 88, 250, 16}});
   for (TLabel* l : {lblAmbiente, lblSefaz, lblScan}) l->Font()->SetStyle({fsBold});
-  GroupBoxMotivoContingencia = Add<TGroupBox>(this, "GroupBoxMotivoContingencia",
-                                              {.Parent = GroupBoxEdoc, .Bounds = {6, 108, 344, 46},
-                                               .Caption = "Motivo Contingência", .Visible = false});
+  GroupBoxMotivoContingencia = Add<TGroupBox>(
+      this, "GroupBoxMotivoContingencia",
+      {.Parent = GroupBoxEdoc, .Bounds = {6, 108, 344, 46}, .Caption = "Motivo Contingência", .Visible = false});
   ComboBoxMotivoContingencia = Add<TComboBox>(this, "ComboBoxMotivoContingencia",
                                               {.Parent = GroupBoxMotivoContingencia, .Bounds = {6, 16, 330, 24}});
-  lblImpressao = Add<TLabel>(this, "lblImpressao", {.Parent = GroupBoxEdoc, .Bounds = {8, 164, 60, 16}, .Caption = "Impressão"});
+  lblImpressao =
+      Add<TLabel>(this, "lblImpressao", {.Parent = GroupBoxEdoc, .Bounds = {8, 164, 60, 16}, .Caption = "Impressão"});
   CheckUtilizaImpressaoEdoc = Add<TCheckBox>(this, "CheckUtilizaImpressaoEdoc",
-                                             {.Parent = GroupBoxEdoc, .Bounds = {70, 162, 170, 20},
+                                             {.Parent = GroupBoxEdoc,
+                                              .Bounds = {70, 162, 170, 20},
                                               .Caption = "Utilizar Gerenciador eDoc",
                                               .OnClick = Bind(this, &F::CheckUtilizaImpressaoEdocClick)});
   ComboBoxImpressoras = Add<TComboBox>(this, "ComboBoxImpressoras",
-                                       {.Parent = GroupBoxEdoc, .Bounds = {70, 186, 280, 24},
-                                        .Items = {"Impressora Padrão eDoc"}, .ItemIndex = 0, .Style = csDropDownList});
+                                       {.Parent = GroupBoxEdoc,
+                                        .Bounds = {70, 186, 280, 24},
+                                        .Items = {"Impressora Padrão eDoc"},
+                                        .ItemIndex = 0,
+                                        .Style = csDropDownList});
   ComboBoxImpressoras->OnSelect = Bind(this, &F::ComboBoxImpressorasCloseUp);
-  GroupBoxProgresso = Add<TGroupBox>(this, "GroupBoxProgresso", {.Parent = pnlGerenciador, .Bounds = {2, 224, 356, 140},
-                                                                 .Caption = "Progresso"});
-  RichProgresso = Add<TMemo>(this, "RichProgresso", {.Parent = GroupBoxProgresso, .Bounds = {6, 18, 344, 116}, .ReadOnly = true});
+  GroupBoxProgresso = Add<TGroupBox>(this, "GroupBoxProgresso",
+                                     {.Parent = pnlGerenciador, .Bounds = {2, 224, 356, 140}, .Caption = "Progresso"});
+  RichProgresso =
+      Add<TMemo>(this, "RichProgresso", {.Parent = GroupBoxProgresso, .Bounds = {6, 18, 344, 116}, .ReadOnly = true});
   Log.Vincula(RichProgresso);
 
   Pnl_Impressao = Add<TPanel>(this, "Pnl_Impressao", {.Bounds = {632, 28, 364, 60}, .Visible = false});
-  btnImprimeConvencional = Add<TButton>(this, "btnImprimeConvencional", {.Parent = Pnl_Impressao, .Bounds = {4, 4, 70, 26}, .Caption = "Imprime",
-                                                                         .OnClick = Bind(this, &F::btnImprimeNotaClick)});
-  btnCancelaIntegral = Add<TButton>(this, "btnCancelaIntegral", {.Parent = Pnl_Impressao, .Bounds = {78, 4, 70, 26}, .Caption = "Integral",
-                                                                 .OnClick = Bind(this, &F::BtnCancelaIntegralClick)});
-  btnCancelaFormulario = Add<TButton>(this, "btnCancelaFormulario", {.Parent = Pnl_Impressao, .Bounds = {152, 4, 80, 26}, .Caption = "Formulário",
-                                                                     .OnClick = Bind(this, &F::BtnCancelaFormularioClick)});
-  btnComprovanteConvencional = Add<TButton>(this, "btnComprovanteConvencional", {.Parent = Pnl_Impressao, .Bounds = {236, 4, 90, 26}, .Caption = "Comprovante",
-                                                                                 .OnClick = Bind(this, &F::btnComprovanteClick)});
-  btnDocumentosConvencional = Add<TButton>(this, "btnDocumentosConvencional", {.Parent = Pnl_Impressao, .Bounds = {4, 32, 90, 26}, .Caption = "Documentos"});
+  btnImprimeConvencional = Add<TButton>(this, "btnImprimeConvencional",
+                                        {.Parent = Pnl_Impressao,
+                                         .Bounds = {4, 4, 70, 26},
+                                         .Caption = "Imprime",
+                                         .OnClick = Bind(this, &F::btnImprimeNotaClick)});
+  btnCancelaIntegral = Add<TButton>(this, "btnCancelaIntegral",
+                                    {.Parent = Pnl_Impressao,
+                                     .Bounds = {78, 4, 70, 26},
+                                     .Caption = "Integral",
+                                     .OnClick = Bind(this, &F::BtnCancelaIntegralClick)});
+  btnCancelaFormulario = Add<TButton>(this, "btnCancelaFormulario",
+                                      {.Parent = Pnl_Impressao,
+                                       .Bounds = {152, 4, 80, 26},
+                                       .Caption = "Formulário",
+                                       .OnClick = Bind(this, &F::BtnCancelaFormularioClick)});
+  btnComprovanteConvencional = Add<TButton>(this, "btnComprovanteConvencional",
+                                            {.Parent = Pnl_Impressao,
+                                             .Bounds = {236, 4, 90, 26},
+                                             .Caption = "Comprovante",
+                                             .OnClick = Bind(this, &F::btnComprovanteClick)});
+  btnDocumentosConvencional = Add<TButton>(
+      this, "btnDocumentosConvencional", {.Parent = Pnl_Impressao, .Bounds = {4, 32, 90, 26}, .Caption = "Documentos"});
   lblDataCertificado = Add<TLabel>(this, "lblDataCertificado", {.Parent = Pnl_Impressao, .Bounds = {100, 36, 200, 16}});
 
   TimerAtualizaStatus = Add<TTimer>(this, "TimerAtualizaStatus");
@@ -493,53 +592,75 @@ TF_eDoc::TF_eDoc(TComponent* AOwner) : TF_Single_Form5(AOwner) {
   Declara(Q_NFe, {.Sql = kSqlNFe, .AfterOpen = Bind(this, &F::Q_NFeAfterOpen)});
   Declara(Q_NotasDestinadas, {.Sql = kSqlNotasDestinadas});
   Upd_UsuarioPreferencias.ModifySQL.SetText(
-      "UPDATE NORVA.USUARIO_PREFERENCIAS SET UTILIZA_IMPRESSAO_EDOC = :UTILIZA_IMPRESSAO_EDOC, IMPRESSORA = :IMPRESSORA\n"
+      "UPDATE NORVA.USUARIO_PREFERENCIAS SET UTILIZA_IMPRESSAO_EDOC = :UTILIZA_IMPRESSAO_EDOC, IMPRESSORA = "
+      ":IMPRESSORA\n"
       " WHERE ID_USUARIO_PREFERENCIAS = :OLD_ID_USUARIO_PREFERENCIAS");
   Upd_UsuarioPreferencias.InsertSQL.SetText(
-      "INSERT INTO NORVA.USUARIO_PREFERENCIAS (ID_USUARIO_PREFERENCIAS, UTILIZA_IMPRESSAO_EDOC, IMPRESSORA, ID_ENTIDADE)\n"
+      "INSERT INTO NORVA.USUARIO_PREFERENCIAS (ID_USUARIO_PREFERENCIAS, UTILIZA_IMPRESSAO_EDOC, IMPRESSORA, "
+      "ID_ENTIDADE)\n"
       "VALUES (:ID_USUARIO_PREFERENCIAS, :UTILIZA_IMPRESSAO_EDOC, :IMPRESSORA, :ID_ENTIDADE)");
-  Declara(Q_UsuarioPreferencias, {.Sql = kSqlPreferencias, .CachedUpdates = true, .Update = &Upd_UsuarioPreferencias,
+  Declara(Q_UsuarioPreferencias, {.Sql = kSqlPreferencias,
+                                  .CachedUpdates = true,
+                                  .Update = &Upd_UsuarioPreferencias,
                                   .AfterInsert = Bind(this, &F::Q_UsuarioPreferenciasAfterInsert)});
-  Declara(Q_Romaneio, {.Sql = kSqlRomaneio, .CachedUpdates = true, .Update = &Upd_Romaneio,
+  Declara(Q_Romaneio, {.Sql = kSqlRomaneio,
+                       .CachedUpdates = true,
+                       .Update = &Upd_Romaneio,
                        .AfterOpen = Bind(this, &F::Q_RomaneioAfterOpen),
                        .AfterScroll = Bind(this, &F::Q_RomaneioAfterScroll)});
-  Declara(Q_Cte, {.Sql = kSqlCte, .CachedUpdates = true, .Update = &Upd_Cte, .AfterOpen = Bind(this, &F::Q_CteAfterOpen)});
-  Declara(Q_MDFe, {.Sql = kSqlMDFe, .CachedUpdates = true, .Update = &Upd_MDFe, .AfterOpen = Bind(this, &F::Q_MDFeAfterOpen)});
-  Declara(Q_NFSe, {.Sql = kSqlNFSe, .CachedUpdates = true, .Update = &Upd_NFSe, .AfterOpen = Bind(this, &F::Q_RomaneioAfterOpen)});
-  Declara(Q_OrdemCompra, {.Sql = kSqlOrdemCompra, .CachedUpdates = true, .Update = &Upd_OrdemCompra,
+  Declara(Q_Cte,
+          {.Sql = kSqlCte, .CachedUpdates = true, .Update = &Upd_Cte, .AfterOpen = Bind(this, &F::Q_CteAfterOpen)});
+  Declara(Q_MDFe,
+          {.Sql = kSqlMDFe, .CachedUpdates = true, .Update = &Upd_MDFe, .AfterOpen = Bind(this, &F::Q_MDFeAfterOpen)});
+  Declara(
+      Q_NFSe,
+      {.Sql = kSqlNFSe, .CachedUpdates = true, .Update = &Upd_NFSe, .AfterOpen = Bind(this, &F::Q_RomaneioAfterOpen)});
+  Declara(Q_OrdemCompra, {.Sql = kSqlOrdemCompra,
+                          .CachedUpdates = true,
+                          .Update = &Upd_OrdemCompra,
                           .AfterOpen = Bind(this, &F::Q_NFeAfterOpen)});
-  Declara(Q_Viagem, {.Sql = kSqlViagem, .CachedUpdates = true, .Update = &Upd_Viagem,
-                     .AfterOpen = Bind(this, &F::Q_ViagemAfterOpen), .AfterScroll = Bind(this, &F::Q_ViagemAfterScroll)});
+  Declara(Q_Viagem, {.Sql = kSqlViagem,
+                     .CachedUpdates = true,
+                     .Update = &Upd_Viagem,
+                     .AfterOpen = Bind(this, &F::Q_ViagemAfterOpen),
+                     .AfterScroll = Bind(this, &F::Q_ViagemAfterScroll)});
   Declara(Q_ViagemCteNfe, {.Sql = kSqlViagemCteNfe, .AfterOpen = Bind(this, &F::Q_ViagemAfterOpen)});
   Declara(Q_MDFeRomaneioViagem, {.Sql = kSqlMDFeRomaneioViagem});
   // The working columns at the end come back as 0; only the cancellation dialog writes them.
   Declara(Q_ParametrosPlugBoleto, {});  // its statement is the slip run's (abrirParametrosPlugBoleto)
-  Declara(Q_MDFeSelecionado, {});  // its statement is set by selecionarMDFe
-  Declara(Q_NFeSelecionada, {.Sql =
-      "SELECT /*PRG #8205*/ NF.ID_NOTA_FISCAL, NF.NUMERO_DOCUMENTO, NF.SERIE, NF.CHAVE_ACESSO, NF.SITUACAO, NF.FORMA_EMISSAO,\n"
-      "       NF.CODIGO_EMPRESA, NF.SEQUENCIAL_NOTA, NVL(V.NFE_TARJA_CANCELADA, 0) NFE_TARJA_CANCELADA,\n"
-      "       NVL(V.IMPRIME_DOCUMENTO_PDF, 0) IMPRIME_DOCUMENTO_PDF, NF.ESPECIE, NF.TIPO_DOCUMENTO,\n"
-      "       NF.ID_ENTIDADE_DEST, NF.NOME_DEST, NS.SEQUENCIAL_PEDIDO,\n"
-      "       (SELECT COUNT(DISTINCT IP.SEQUENCIAL_PEDIDO) FROM NORVA_VEN.ITEM_PEDIDO IP\n"
-      "         WHERE IP.SEQUENCIAL_PEDIDO = NS.SEQUENCIAL_PEDIDO AND IP.MODO_EMBARQUE = 'L') QTD_ITENS_LEITOR,\n"
-      "       0 ID_RECEPCAO_PRODUTO, 0 SEQUENCIAL_PEDIDO_DESTINO, 0 FINALIZADA_TRANFERENCIA_PEDIDO,\n"
-      "       0 BOTAO_TRANFERENCIA_PEDIDO\n"
-      "  FROM NORVA_NFE.NOTA_FISCAL NF\n"
-      "  LEFT JOIN NORVA_VEN.PARAMETROS V ON V.CODIGO_EMPRESA = NF.CODIGO_EMPRESA\n"
-      "  LEFT JOIN LATERAL (SELECT S.SEQUENCIAL_PEDIDO FROM NORVA_MAT.NOTA_SAIDA S\n"
-      "       WHERE S.ID_NOTA_FISCAL = NF.ID_NOTA_FISCAL ORDER BY S.SEQUENCIAL_NOTA_SAIDA LIMIT 1) NS ON TRUE\n"
-      " WHERE NF.ID_NOTA_FISCAL IN (SELECT NUMERO FROM NORVA.CLAUSULA_IN WHERE CHAVE = 1)\n"
-      " ORDER BY NF.DATA_CRIACAO, NF.SERIE, NF.ESPECIE, NF.NUMERO_DOCUMENTO",
-      .CachedUpdates = true});
-  Declara(Q_DanfeConferencia, {.Sql =
-      "SELECT /*PRG #8216*/ NF.ID_NOTA_FISCAL, NF.NUMERO_DOCUMENTO, NF.SERIE, NF.RAZAO_SOCIAL, NF.VALOR_TOTAL,\n"
-      "       NF.CHAVE_ACESSO, V.CNPJ_EMIT, V.XNOME_TRANS, NORVA.FORMATA_CNPJ(V.CPF_CNPJ_TRANS) CPF_CNPJ_TRANSPORTADORA,\n"
-      "       V.PLACA || CASE WHEN V.PLACA IS NOT NULL AND V.UF_PLACA IS NOT NULL THEN ' - ' || V.UF_PLACA END PLACA_UF,\n"
-      "       V.PESO_LIQUIDO\n"
-      "  FROM NORVA_NFE.NOTA_FISCAL NF\n"
-      "  JOIN NORVA_NFE.VW_NFE2 V ON V.ID_NOTA = NF.ID_NOTA_FISCAL\n"
-      " WHERE NF.ID_NOTA_FISCAL IN (SELECT NUMERO FROM NORVA.CLAUSULA_IN WHERE CHAVE = 5)\n"
-      " ORDER BY NF.NUMERO_DOCUMENTO"});
+  Declara(Q_MDFeSelecionado, {});       // its statement is set by selecionarMDFe
+  Declara(
+      Q_NFeSelecionada,
+      {.Sql =
+           "SELECT /*PRG #8205*/ NF.ID_NOTA_FISCAL, NF.NUMERO_DOCUMENTO, NF.SERIE, NF.CHAVE_ACESSO, NF.SITUACAO, "
+           "NF.FORMA_EMISSAO,\n"
+           "       NF.CODIGO_EMPRESA, NF.SEQUENCIAL_NOTA, NVL(V.NFE_TARJA_CANCELADA, 0) NFE_TARJA_CANCELADA,\n"
+           "       NVL(V.IMPRIME_DOCUMENTO_PDF, 0) IMPRIME_DOCUMENTO_PDF, NF.ESPECIE, NF.TIPO_DOCUMENTO,\n"
+           "       NF.ID_ENTIDADE_DEST, NF.NOME_DEST, NS.SEQUENCIAL_PEDIDO,\n"
+           "       (SELECT COUNT(DISTINCT IP.SEQUENCIAL_PEDIDO) FROM NORVA_VEN.ITEM_PEDIDO IP\n"
+           "         WHERE IP.SEQUENCIAL_PEDIDO = NS.SEQUENCIAL_PEDIDO AND IP.MODO_EMBARQUE = 'L') QTD_ITENS_LEITOR,\n"
+           "       0 ID_RECEPCAO_PRODUTO, 0 SEQUENCIAL_PEDIDO_DESTINO, 0 FINALIZADA_TRANFERENCIA_PEDIDO,\n"
+           "       0 BOTAO_TRANFERENCIA_PEDIDO\n"
+           "  FROM NORVA_NFE.NOTA_FISCAL NF\n"
+           "  LEFT JOIN NORVA_VEN.PARAMETROS V ON V.CODIGO_EMPRESA = NF.CODIGO_EMPRESA\n"
+           "  LEFT JOIN LATERAL (SELECT S.SEQUENCIAL_PEDIDO FROM NORVA_MAT.NOTA_SAIDA S\n"
+           "       WHERE S.ID_NOTA_FISCAL = NF.ID_NOTA_FISCAL ORDER BY S.SEQUENCIAL_NOTA_SAIDA LIMIT 1) NS ON TRUE\n"
+           " WHERE NF.ID_NOTA_FISCAL IN (SELECT NUMERO FROM NORVA.CLAUSULA_IN WHERE CHAVE = 1)\n"
+           " ORDER BY NF.DATA_CRIACAO, NF.SERIE, NF.ESPECIE, NF.NUMERO_DOCUMENTO",
+       .CachedUpdates = true});
+  Declara(
+      Q_DanfeConferencia,
+      {.Sql =
+           "SELECT /*PRG #8216*/ NF.ID_NOTA_FISCAL, NF.NUMERO_DOCUMENTO, NF.SERIE, NF.RAZAO_SOCIAL, NF.VALOR_TOTAL,\n"
+           "       NF.CHAVE_ACESSO, V.CNPJ_EMIT, V.XNOME_TRANS, NORVA.FORMATA_CNPJ(V.CPF_CNPJ_TRANS) "
+           "CPF_CNPJ_TRANSPORTADORA,\n"
+           "       V.PLACA || CASE WHEN V.PLACA IS NOT NULL AND V.UF_PLACA IS NOT NULL THEN ' - ' || V.UF_PLACA END "
+           "PLACA_UF,\n"
+           "       V.PESO_LIQUIDO\n"
+           "  FROM NORVA_NFE.NOTA_FISCAL NF\n"
+           "  JOIN NORVA_NFE.VW_NFE2 V ON V.ID_NOTA = NF.ID_NOTA_FISCAL\n"
+           " WHERE NF.ID_NOTA_FISCAL IN (SELECT NUMERO FROM NORVA.CLAUSULA_IN WHERE CHAVE = 5)\n"
+           " ORDER BY NF.NUMERO_DOCUMENTO"});
   declaraRelatorio();
   declaraRelatorioConferencia();
   declaraRelatorioNFSe();
@@ -570,12 +691,12 @@ void TF_eDoc::declaraRelatorio() {
     double Top;
     const char* Formato = "";
   };
-  for (const TCampo& c : {TCampo{"Número", "NUMERO_DOCUMENTO", 2}, TCampo{"Série", "SERIE", 8},
-                          TCampo{"Destinatário", "RAZAO_SOCIAL", 14}, TCampo{"Chave de Acesso", "CHAVE_ACESSO", 20},
-                          TCampo{"Emitente (CNPJ)", "CNPJ_EMIT", 26}, TCampo{"Valor Total", "VALOR_TOTAL", 32},
-                          TCampo{"Transportador", "XNOME_TRANS", 38}, TCampo{"CNPJ / CPF", "CPF_CNPJ_TRANSPORTADORA", 44},
-                          TCampo{"Placa do Veículo", "PLACA_UF", 50},
-                          TCampo{"Peso Líquido", "PESO_LIQUIDO", 56, "###,###,##0.000"}}) {
+  for (const TCampo& c :
+       {TCampo{"Número", "NUMERO_DOCUMENTO", 2}, TCampo{"Série", "SERIE", 8},
+        TCampo{"Destinatário", "RAZAO_SOCIAL", 14}, TCampo{"Chave de Acesso", "CHAVE_ACESSO", 20},
+        TCampo{"Emitente (CNPJ)", "CNPJ_EMIT", 26}, TCampo{"Valor Total", "VALOR_TOTAL", 32},
+        TCampo{"Transportador", "XNOME_TRANS", 38}, TCampo{"CNPJ / CPF", "CPF_CNPJ_TRANSPORTADORA", 44},
+        TCampo{"Placa do Veículo", "PLACA_UF", 50}, TCampo{"Peso Líquido", "PESO_LIQUIDO", 56, "###,###,##0.000"}}) {
     TppLabel* l = detalhe.Add<TppLabel>("", 0, c.Top, 35, 5);
     l->Caption = c.Rotulo;
     TppDBText* t = detalhe.Add<TppDBText>(c.Campo, 36, c.Top, 160, 5);
@@ -602,8 +723,7 @@ void TF_eDoc::RelatorioBeforePrint() {
   relatorioComLogotipo_ = true;
   try {
     if (std::unique_ptr<TBitmap> logo = LogotipoEmpresa()) ppImageLogo->LoadFromBytes(logo->Data());
-  } catch (...) {
-  }
+  } catch (...) {}
 }
 
 TF_eDoc::~TF_eDoc() = default;
@@ -611,8 +731,8 @@ TF_eDoc::~TF_eDoc() = default;
 // ---- Entries -------------------------------------------------------------------------------
 
 void TF_eDoc::escondeTodasAsAbas() {
-  for (TTabSheet* t : {TabSheetDFe, TabSheetMDFe, TabSheetCTe, TabSheetNFSe, TabSheetOrdemCompra, TabSheetViagem,
-                       TabSheetRomaneio})
+  for (TTabSheet* t :
+       {TabSheetDFe, TabSheetMDFe, TabSheetCTe, TabSheetNFSe, TabSheetOrdemCompra, TabSheetViagem, TabSheetRomaneio})
     t->SetTabVisible(false);
 }
 
@@ -718,10 +838,10 @@ void TF_eDoc::configuraDocumentoImportado() {
   PageControl1->SetActivePage(TabSheetDFe);
   comboModo->SetEnabled(false);
   Panel1->SetVisible(true);
-  for (TControl* c : std::initializer_list<TControl*>{pnlVerificaCertificado, Pnl_Impressao, GroupBoxCancelamento, GroupBoxEdoc,
-                                                      lblOperacoes, lblExtras, btnEnvia, btnResolve, btnComprovantes,
-                                                      btnDocumentos, btnTermoCompromisso, btnEncerra, btnInutiliza,
-                                                      btnCertificados, btnCancela, btnReenvia, btnMonitoramento})
+  for (TControl* c : std::initializer_list<TControl*>{
+           pnlVerificaCertificado, Pnl_Impressao, GroupBoxCancelamento, GroupBoxEdoc, lblOperacoes, lblExtras, btnEnvia,
+           btnResolve, btnComprovantes, btnDocumentos, btnTermoCompromisso, btnEncerra, btnInutiliza, btnCertificados,
+           btnCancela, btnReenvia, btnMonitoramento})
     c->SetVisible(false);
   // Preview, print and export together under the print caption.
   btnImprime->SetBounds(LblDanfeDacte->Left(), 24, 114, 27);
@@ -874,7 +994,8 @@ void TF_eDoc::gerenciarMDFe() {
   carregarMotivosContingencia(Texto(Q_Parametros, "EDOC_MOTIVOS_CONTINGENCIA"));
   carregarModosMDFe();
   for (TButton* b : {btnEncerra, btnPreview, btnExporta}) b->SetVisible(true);
-  for (TButton* b : {btnInserirCondutor, btnComprovantes, btnInutiliza, btnDocumentos, btnTermoCompromisso, btnCertificados})
+  for (TButton* b :
+       {btnInserirCondutor, btnComprovantes, btnInutiliza, btnDocumentos, btnTermoCompromisso, btnCertificados})
     b->SetVisible(false);
   LblDanfeDacte->SetCaption("DAMDFE");
   ShowModal();
@@ -1020,8 +1141,8 @@ void TF_eDoc::PageControl1Change(TObject*) {
   if (PageControl1->ActivePage() == TabSheetMDFe) {
     Q_MDFe.Close();
     Q_MDFe.Open();
-    for (TButton* b : {btnInserirCondutor, btnComprovantes, btnDocumentos, btnTermoCompromisso, btnPreview, btnInutiliza,
-                       btnCertificados})
+    for (TButton* b : {btnInserirCondutor, btnComprovantes, btnDocumentos, btnTermoCompromisso, btnPreview,
+                       btnInutiliza, btnCertificados})
       b->SetVisible(false);
     btnEncerra->SetVisible(true);
     btnExporta->SetVisible(true);
@@ -1097,14 +1218,14 @@ void TF_eDoc::exibirLog(const std::string& texto, TColor cor) {
 }
 
 void TF_eDoc::habilitarBotoes(bool Habilitar, bool ManterExtras) {
-  for (TControl* c : std::initializer_list<TControl*>{btnEnvia, btnResolve, btnCancela, btnImprime, btnPreview, btnReenvia,
-                                                      btnExporta, btnInutiliza, btnEncerra, btnAtualizaStatus,
-                                                      btnObservacoesRomaneio, btnDocumentos, btnTermoCompromisso,
-                                                      btnObservacoesOrdemCompra, btnComprovantes})
+  for (TControl* c :
+       std::initializer_list<TControl*>{btnEnvia, btnResolve, btnCancela, btnImprime, btnPreview, btnReenvia,
+                                        btnExporta, btnInutiliza, btnEncerra, btnAtualizaStatus, btnObservacoesRomaneio,
+                                        btnDocumentos, btnTermoCompromisso, btnObservacoesOrdemCompra, btnComprovantes})
     c->SetEnabled(Habilitar);
   if (ManterExtras)
-    for (TControl* c : std::initializer_list<TControl*>{btnObservacoesRomaneio, btnObservacoesOrdemCompra, btnDocumentos,
-                                                        btnTermoCompromisso, btnComprovantes})
+    for (TControl* c : std::initializer_list<TControl*>{btnObservacoesRomaneio, btnObservacoesOrdemCompra,
+                                                        btnDocumentos, btnTermoCompromisso, btnComprovantes})
       c->SetEnabled(true);
 }
 
@@ -1128,11 +1249,13 @@ void TF_eDoc::VerificaVencimentoCertificado(const std::string& tipo) {
   lblVerificaCertificado->Font()->SetColor(clWindowText);
   try {
     const int aviso = Q_Parametros.Active() && !Vazio(Q_Parametros, "QTD_DIAS_NOTIFICACAO")
-                          ? Inteiro(Q_Parametros, "QTD_DIAS_NOTIFICACAO") : 50;
+                          ? Inteiro(Q_Parametros, "QTD_DIAS_NOTIFICACAO")
+                          : 50;
     const std::string grupo = Texto(Q_Parametros, "EDOC_GRUPO");
     const std::string cnpj = Texto(Q_Parametros, "CNPJ");
     const std::string caminho =
-        tipo == "nfse" ? CaminhoEDoc("certificado/nfse", {{"cidade", Texto(Q_Parametros, "CIDADE")}, {"grupo", grupo}, {"cnpj", cnpj}})
+        tipo == "nfse" ? CaminhoEDoc("certificado/nfse",
+                                     {{"cidade", Texto(Q_Parametros, "CIDADE")}, {"grupo", grupo}, {"cnpj", cnpj}})
                        : CaminhoEDoc("certificado", {{"tipo", tipo}, {"grupo", grupo}, {"cnpj", cnpj}});
     const std::string resposta = Get(caminho);
     validaException(resposta);
@@ -1145,13 +1268,17 @@ void TF_eDoc::VerificaVencimentoCertificado(const std::string& tipo) {
     if (TDateTime vencimento; !TryStrToDateTime(Trim(resposta), vencimento))
       throw Exception("A data de validade do certificado informada pelo eDoc ('" + Abbreviated(Trim(resposta), 100) +
                       "') não é uma data válida.");
-    auto q = Consulta("SELECT /*PRG #8201*/ TRUNC(TO_DATE(:VENCIMENTO, 'DD/MM/YYYY HH24:MI:SS')) - TRUNC(SYSDATE) DIAS FROM DUAL",
-                      {{"VENCIMENTO", Variant(Trim(resposta))}});
+    auto q = Consulta(
+        "SELECT /*PRG #8201*/ TRUNC(TO_DATE(:VENCIMENTO, 'DD/MM/YYYY HH24:MI:SS')) - TRUNC(SYSDATE) DIAS FROM DUAL",
+        {{"VENCIMENTO", Variant(Trim(resposta))}});
     const int dias = q->IsEmpty() ? 0 : q->Fields(0).AsInteger();
     std::string texto;
-    if (dias > 0 && dias < aviso) texto = "Faltam " + std::to_string(dias) + " Dia(s) para vencer o Certificado Digital!";
-    else if (dias == 0) texto = "O Certificado Digital Vence Hoje!";
-    else if (dias < 0) texto = "O Certificado Digital expirou!";
+    if (dias > 0 && dias < aviso)
+      texto = "Faltam " + std::to_string(dias) + " Dia(s) para vencer o Certificado Digital!";
+    else if (dias == 0)
+      texto = "O Certificado Digital Vence Hoje!";
+    else if (dias < 0)
+      texto = "O Certificado Digital expirou!";
     lblVerificaCertificado->SetCaption(texto);
     if (!texto.empty()) {
       lblVerificaCertificado->Font()->SetColor(clRed);
@@ -1170,15 +1297,18 @@ void TF_eDoc::VerificaVencimentoCertificado(const std::string& tipo) {
 
 void TF_eDoc::carregarPreferenciasUsuario() {
   ComboBoxImpressoras->SetItems(TStringList());
-  auto funcionario = Consulta("SELECT /*PRG #8201*/ ID_ENTIDADE FROM NORVA_RH.FUNCIONARIO WHERE UPPER(USERNAME) = :USUARIO",
-                              {{"USUARIO", Variant(UpperCase(Trim(UsuarioBanco())))}});
+  auto funcionario =
+      Consulta("SELECT /*PRG #8201*/ ID_ENTIDADE FROM NORVA_RH.FUNCIONARIO WHERE UPPER(USERNAME) = :USUARIO",
+               {{"USUARIO", Variant(UpperCase(Trim(UsuarioBanco())))}});
   idEntidade_ = funcionario->IsEmpty() || funcionario->Fields(0).IsNull() ? 0 : funcionario->Fields(0).AsFloat();
   Q_UsuarioPreferencias.Close();
   Q_UsuarioPreferencias.ParamByName("ID_ENTIDADE").SetAsFloat(idEntidade_);
   Q_UsuarioPreferencias.Open();
   const bool semLinha = Q_UsuarioPreferencias.IsEmpty();
-  if (semLinha) Q_UsuarioPreferencias.Insert();
-  else Q_UsuarioPreferencias.Edit();
+  if (semLinha)
+    Q_UsuarioPreferencias.Insert();
+  else
+    Q_UsuarioPreferencias.Edit();
   if (semLinha || Inteiro(Q_UsuarioPreferencias, "UTILIZA_IMPRESSAO_EDOC") == 0) {
     CheckUtilizaImpressaoEdoc->SetChecked(false);
     ComboBoxImpressoras->SetVisible(false);
@@ -1270,13 +1400,15 @@ void TF_eDoc::Visi() {
 }
 
 bool TF_eDoc::existeGuiaRecolhimento(double ordem, double empresa) {
-  auto p = Consulta("SELECT /*PRG #8201*/ NVL(INFORMAR_GUIA_RECOLHIMENTO, 0) FROM NORVA_PEC.PARAMETRO_ORDEM_COMPRA_GADO\n"
-                    " WHERE CODIGO_EMPRESA = :EMPRESA",
-                    {{"EMPRESA", Variant(empresa)}});
+  auto p = Consulta(
+      "SELECT /*PRG #8201*/ NVL(INFORMAR_GUIA_RECOLHIMENTO, 0) FROM NORVA_PEC.PARAMETRO_ORDEM_COMPRA_GADO\n"
+      " WHERE CODIGO_EMPRESA = :EMPRESA",
+      {{"EMPRESA", Variant(empresa)}});
   if (p->IsEmpty() || p->Fields(0).AsInteger() != 1) return false;
-  auto g = Consulta("SELECT /*PRG #8201*/ COUNT(NUMERO_GUIA) FROM NORVA_PEC.ORDEM_COMPRA_GUIA_REC_ICMS\n"
-                    " WHERE ID_ORDEM_COMPRA_GADO = :ORDEM",
-                    {{"ORDEM", Variant(ordem)}});
+  auto g = Consulta(
+      "SELECT /*PRG #8201*/ COUNT(NUMERO_GUIA) FROM NORVA_PEC.ORDEM_COMPRA_GUIA_REC_ICMS\n"
+      " WHERE ID_ORDEM_COMPRA_GADO = :ORDEM",
+      {{"ORDEM", Variant(ordem)}});
   return g->Fields(0).AsInteger() > 0;
 }
 

@@ -41,10 +41,10 @@
 #include "platform/ui/page_control.h"
 #include "platform/ui/timer.h"
 
-#include <map>
-#include <memory>
 #include <filesystem>
 #include <functional>
+#include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -340,9 +340,10 @@ public:
   // The document's XML and PDF mailed by the server (caminho "nfe/email", "cte/email", ...),
   // one request per address of emails' column EMAIL; each answer is checked and its line,
   // made by linhaEnviado from the answer and the address, logged in green.
-  void enviarEmailsEDoc(TQuery& emails, const std::string& caminho, const std::string& chave,
-                        const std::string& assunto, const std::string& texto,
-                        const std::function<std::string(const std::string& resposta, const std::string& email)>& linhaEnviado);
+  void enviarEmailsEDoc(
+      TQuery& emails, const std::string& caminho, const std::string& chave, const std::string& assunto,
+      const std::string& texto,
+      const std::function<std::string(const std::string& resposta, const std::string& email)>& linhaEnviado);
 
   // Answers shared by every kind.
   void interpretarRetorno(const std::string& linha, TRetornoManager& result, double id_nota);
@@ -573,8 +574,7 @@ public:
   void exportarXMLCTe(const std::string& chave, const std::string& caminho);
   void verificaSelecaoReenviarEmailCTe(TQuery& query);
   void gerenciaReenvioEmailsCte(TQuery& query);
-  void enviarEmailCTe(const std::string& chave, const std::string& nome, const std::string& numero,
-                      double id_entidade);
+  void enviarEmailCTe(const std::string& chave, const std::string& nome, const std::string& numero, double id_entidade);
   void btnDesfazerFaturamentoCTeClick(TObject* Sender);
   void desfazerFaturamentoCTe(double id_cte_viagem, double id_cte);
   // The DACTE conference prints (operacoes/cte_dacte.cpp): the CT-e of key 5 (manual 0) or of
@@ -1066,9 +1066,9 @@ public:
 
 private:
   std::string mensagemCancelamento_;  // the server's cancellation answer for the log
-  bool escolhaRecusada_ = false;  // the last pick was a disabled entry
-  std::string ultimaConsulta_;  // the last one-document query answer
-  std::vector<int> marcadoresModo_;  // per mode entry: 1 = disabled
+  bool escolhaRecusada_ = false;      // the last pick was a disabled entry
+  std::string ultimaConsulta_;        // the last one-document query answer
+  std::vector<int> marcadoresModo_;   // per mode entry: 1 = disabled
   double idEntidade_ = 0;
   TAlignment alinhamentoFalha_ = taCenter;
   bool relatorioComLogotipo_ = false;

@@ -34,7 +34,8 @@ constexpr const char* kSqlNota =
     "  JOIN NORVA_VEN.ENTIDADE E ON E.ID_ENTIDADE = NF.ID_ENTIDADE_DEST\n"
     "  LEFT JOIN NORVA_FIS.MODELO_DOCUMENTO_EFD M ON M.ID_MODELO_DOCUMENTO_EFD = NF.ID_MODELO_DOCUMENTO_EFD\n"
     " WHERE NF.FORMA_EMISSAO = 4\n"
-    "   AND (NF.SITUACAO IN ('P', 'R') OR NF.ID_NOTA_FISCAL IN (SELECT NUMERO FROM NORVA.CLAUSULA_IN WHERE CHAVE = 2))\n"
+    "   AND (NF.SITUACAO IN ('P', 'R') OR NF.ID_NOTA_FISCAL IN (SELECT NUMERO FROM NORVA.CLAUSULA_IN WHERE CHAVE = "
+    "2))\n"
     " ORDER BY NF.NUMERO_DOCUMENTO";
 
 // The items of a note by its origin, as the regeneration walks them (:NOTA the note's key).
@@ -44,22 +45,27 @@ std::string SqlItensPorOrigem(const std::string& origem) {
   if (origem == "F")
     junta("SELECT ID_ITEM_SAIDA_PRODUTO ITEM FROM NORVA_VEN.ITEM_SAIDA_PRODUTO WHERE SEQUENCIAL_NOTA_SAIDA = :NOTA");
   if (origem == "A")
-    junta("SELECT SEQUENCIAL_ITEM_NOTA_SERVICO ITEM FROM NORVA_MAT.ITEM_NOTA_SERVICO WHERE SEQUENCIAL_NOTA_SAIDA = :NOTA");
+    junta(
+        "SELECT SEQUENCIAL_ITEM_NOTA_SERVICO ITEM FROM NORVA_MAT.ITEM_NOTA_SERVICO WHERE SEQUENCIAL_NOTA_SAIDA = "
+        ":NOTA");
   if (origem == "ES")
     junta("SELECT SEQUENCIAL_ITEM_ENTRADA ITEM FROM NORVA_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = :NOTA");
   if (origem == "FEA" || origem == "FE")
     junta("SELECT ID_ITEM_ESPECIE_NOTA ITEM FROM NORVA_PEC.ITEM_ESPECIE_NOTA WHERE SEQUENCIAL_NOTA_ENTRADA = :NOTA");
   if (origem == "FEM" || origem == "FE")
-    junta("SELECT ID_ITEM_DESCRICAO_NOTA ITEM FROM NORVA_PEC.ITEM_DESCRICAO_NOTA WHERE SEQUENCIAL_NOTA_ENTRADA = :NOTA");
+    junta(
+        "SELECT ID_ITEM_DESCRICAO_NOTA ITEM FROM NORVA_PEC.ITEM_DESCRICAO_NOTA WHERE SEQUENCIAL_NOTA_ENTRADA = :NOTA");
   if (origem == "DS")
-    junta("SELECT I.ID_DEVOLUCAO_CLIENTE_ITEM ITEM FROM NORVA_VEN.DEVOLUCAO_CLIENTE_ITEM I\n"
-          "  JOIN NORVA_VEN.DEVOLUCAO_CLIENTE D ON D.ID_DEVOLUCAO_CLIENTE = I.ID_DEVOLUCAO_CLIENTE\n"
-          " WHERE D.SEQUENCIAL_NOTA_ENTRADA = :NOTA");
+    junta(
+        "SELECT I.ID_DEVOLUCAO_CLIENTE_ITEM ITEM FROM NORVA_VEN.DEVOLUCAO_CLIENTE_ITEM I\n"
+        "  JOIN NORVA_VEN.DEVOLUCAO_CLIENTE D ON D.ID_DEVOLUCAO_CLIENTE = I.ID_DEVOLUCAO_CLIENTE\n"
+        " WHERE D.SEQUENCIAL_NOTA_ENTRADA = :NOTA");
   if (origem == "DE")
-    junta("SELECT I.ID_ITEM_NOTA_DEVOLUCAO ITEM FROM NORVA_PEC.ITEM_NOTA_DEVOLUCAO I\n"
-          "  JOIN NORVA_MAT.ENTRADA_NOTA_DEVOLUCAO E ON E.ID_NOTA_DEVOLUCAO = I.ID_NOTA_DEVOLUCAO\n"
-          "  JOIN NORVA_MAT.NOTA_DEVOLUCAO D ON D.ID_NOTA_DEVOLUCAO = E.ID_NOTA_DEVOLUCAO\n"
-          " WHERE D.SEQUENCIAL_NOTA_SAIDA = :NOTA");
+    junta(
+        "SELECT I.ID_ITEM_NOTA_DEVOLUCAO ITEM FROM NORVA_PEC.ITEM_NOTA_DEVOLUCAO I\n"
+        "  JOIN NORVA_MAT.ENTRADA_NOTA_DEVOLUCAO E ON E.ID_NOTA_DEVOLUCAO = I.ID_NOTA_DEVOLUCAO\n"
+        "  JOIN NORVA_MAT.NOTA_DEVOLUCAO D ON D.ID_NOTA_DEVOLUCAO = E.ID_NOTA_DEVOLUCAO\n"
+        " WHERE D.SEQUENCIAL_NOTA_SAIDA = :NOTA");
   return sql;
 }
 
@@ -71,7 +77,9 @@ TF_eDocContingenciaEPEC::TF_eDocContingenciaEPEC(TComponent* AOwner) : TF_Detail
   SetCaption("Documentos em Contingência EPEC não Autorizados");
   SetWidth(1340);
   SetHeight(660);
-  Declara(Q_Nota, {.Sql = kSqlNota, .CachedUpdates = true, .AfterOpen = Bind(this, &F::Q_NotaAfterOpen),
+  Declara(Q_Nota, {.Sql = kSqlNota,
+                   .CachedUpdates = true,
+                   .AfterOpen = Bind(this, &F::Q_NotaAfterOpen),
                    .AfterScroll = Bind(this, &F::Q_NotaAfterScroll)});
   AddFields(Q_Nota, {{.Name = "VALOR_TOTAL", .Type = ftFloat, .DisplayFormat = "###,###,##0.00"}});
 
@@ -88,47 +96,66 @@ TF_eDocContingenciaEPEC::TF_eDocContingenciaEPEC(TComponent* AOwner) : TF_Detail
                   {&SpeedButton2, "SpeedButton2", "&Sair", Bind(this, &F::B_SairClick), "Fechar a janela"}});
 
   Panel1 = Add<TPanel>(this, "Panel1", {.Align = alTop, .Height = 36, .BevelOuter = bvNone});
-  Label1 = Add<TLabel>(this, "Label1", {.Parent = Panel1, .Bounds = {8, 10, 140, 16}, .Caption = "Documentos Enviados:"});
+  Label1 =
+      Add<TLabel>(this, "Label1", {.Parent = Panel1, .Bounds = {8, 10, 140, 16}, .Caption = "Documentos Enviados:"});
   lblTransmQTD = Add<TLabel>(this, "lblTransmQTD", {.Parent = Panel1, .Bounds = {150, 10, 90, 16}, .Caption = "0 / 0"});
   Label2 = Add<TLabel>(this, "Label2", {.Parent = Panel1, .Bounds = {260, 10, 80, 16}, .Caption = "Autorizados:"});
-  lblAutorizadosQTD = Add<TLabel>(this, "lblAutorizadosQTD", {.Parent = Panel1, .Bounds = {345, 10, 60, 16}, .Caption = "0"});
+  lblAutorizadosQTD =
+      Add<TLabel>(this, "lblAutorizadosQTD", {.Parent = Panel1, .Bounds = {345, 10, 60, 16}, .Caption = "0"});
   Label3 = Add<TLabel>(this, "Label3", {.Parent = Panel1, .Bounds = {420, 10, 70, 16}, .Caption = "Com Erro:"});
   lblErrosQTD = Add<TLabel>(this, "lblErrosQTD", {.Parent = Panel1, .Bounds = {495, 10, 60, 16}, .Caption = "0"});
-  b_SelecionarTodos = Add<TButton>(this, "b_SelecionarTodos", {.Parent = Panel1, .Bounds = {700, 6, 120, 24},
-                                                               .Caption = "Selecionar Todos", .Hint = "Selecionar Todos",
-                                                               .OnClick = Bind(this, &F::b_SelecionarTodosClick)});
-  b_DesmarcarTodos = Add<TButton>(this, "b_DesmarcarTodos", {.Parent = Panel1, .Bounds = {826, 6, 120, 24},
-                                                             .Caption = "Desmarcar Todos", .Hint = "Desmarcar Todos",
-                                                             .OnClick = Bind(this, &F::b_DesmarcarTodosClick)});
-  b_InverterSelecao = Add<TButton>(this, "b_InverterSelecao", {.Parent = Panel1, .Bounds = {952, 6, 120, 24},
-                                                               .Caption = "Inverter Seleção", .Hint = "Inverter Seleção",
-                                                               .OnClick = Bind(this, &F::b_InverterSelecaoClick)});
+  b_SelecionarTodos = Add<TButton>(this, "b_SelecionarTodos",
+                                   {.Parent = Panel1,
+                                    .Bounds = {700, 6, 120, 24},
+                                    .Caption = "Selecionar Todos",
+                                    .Hint = "Selecionar Todos",
+                                    .OnClick = Bind(this, &F::b_SelecionarTodosClick)});
+  b_DesmarcarTodos = Add<TButton>(this, "b_DesmarcarTodos",
+                                  {.Parent = Panel1,
+                                   .Bounds = {826, 6, 120, 24},
+                                   .Caption = "Desmarcar Todos",
+                                   .Hint = "Desmarcar Todos",
+                                   .OnClick = Bind(this, &F::b_DesmarcarTodosClick)});
+  b_InverterSelecao = Add<TButton>(this, "b_InverterSelecao",
+                                   {.Parent = Panel1,
+                                    .Bounds = {952, 6, 120, 24},
+                                    .Caption = "Inverter Seleção",
+                                    .Hint = "Inverter Seleção",
+                                    .OnClick = Bind(this, &F::b_InverterSelecaoClick)});
   btnExportaRomaneioExcel = Add<TButton>(this, "btnExportaRomaneioExcel",
-                                         {.Parent = Panel1, .Bounds = {600, 6, 90, 24}, .Caption = "Excel",
-                                          .Hint = "Exportar para Excel", .Visible = false,
+                                         {.Parent = Panel1,
+                                          .Bounds = {600, 6, 90, 24},
+                                          .Caption = "Excel",
+                                          .Hint = "Exportar para Excel",
+                                          .Visible = false,
                                           .OnClick = Bind(this, &F::btnExportaRomaneioExcelClick)});
   GroupBox1 = Add<TGroupBox>(this, "GroupBox1", {.Align = alBottom, .Height = 150, .Caption = "Progresso"});
   RichProgresso = Add<TMemo>(this, "RichProgresso", {.Parent = GroupBox1, .Align = alClient, .ReadOnly = true});
   Progresso.Vincula(RichProgresso);
   cxGridNFe = Add<TDBGrid>(this, "cxGridNFe", {.Align = alClient, .DataSource = &DS_Nota});
-  SetColumns(cxGridNFe,
-             {{.FieldName = "SEL", .Title = " ", .Width = 28, .Editor = ceCheckBox, .ValueChecked = "1", .ValueUnchecked = "0"},
-              {.FieldName = "MODELO", .Title = "Mod.", .Width = 36, .ReadOnly = true},
-              {.FieldName = "ESPECIE", .Title = "Esp.", .Width = 40, .ReadOnly = true},
-              {.FieldName = "SERIE", .Title = "Serie ", .Width = 40, .ReadOnly = true},
-              {.FieldName = "NUMERO_DOCUMENTO", .Title = "Documento", .Width = 70, .ReadOnly = true},
-              {.FieldName = "ID_NOTA_FISCAL", .Title = "Chave", .Width = 60, .ReadOnly = true},
-              {.FieldName = "MODO", .Title = "Modo ", .Width = 120, .ReadOnly = true},
-              {.FieldName = "SITUACAO_NOTA", .Title = "Situação", .Width = 90, .ReadOnly = true},
-              {.FieldName = "CODIGO_ENTIDADE_DEST", .Title = "Destinatário", .Width = 75, .ReadOnly = true},
-              {.FieldName = "NOME_DEST", .Title = "Razão Social", .Width = 220, .ReadOnly = true},
-              {.FieldName = "DATA_EMISSAO", .Title = "Emissão", .Width = 75, .ReadOnly = true},
-              {.FieldName = "DATA_SAIDA_ENTRADA", .Title = "Saída/Entrada", .Width = 85, .ReadOnly = true},
-              {.FieldName = "VALOR_TOTAL", .Title = "Valor Total", .Width = 90, .Alignment = taRightJustify,
-               .ReadOnly = true},
-              {.FieldName = "CATEGORIA", .Title = "Categoria ", .Width = 120, .ReadOnly = true},
-              {.FieldName = "CRIACAO", .Title = "Usuário Criação", .Width = 170, .ReadOnly = true},
-              {.FieldName = "CHAVE_ACESSO", .Title = "Chave de Acesso", .Width = 300, .ReadOnly = true}});
+  SetColumns(
+      cxGridNFe,
+      {{.FieldName = "SEL",
+        .Title = " ",
+        .Width = 28,
+        .Editor = ceCheckBox,
+        .ValueChecked = "1",
+        .ValueUnchecked = "0"},
+       {.FieldName = "MODELO", .Title = "Mod.", .Width = 36, .ReadOnly = true},
+       {.FieldName = "ESPECIE", .Title = "Esp.", .Width = 40, .ReadOnly = true},
+       {.FieldName = "SERIE", .Title = "Serie ", .Width = 40, .ReadOnly = true},
+       {.FieldName = "NUMERO_DOCUMENTO", .Title = "Documento", .Width = 70, .ReadOnly = true},
+       {.FieldName = "ID_NOTA_FISCAL", .Title = "Chave", .Width = 60, .ReadOnly = true},
+       {.FieldName = "MODO", .Title = "Modo ", .Width = 120, .ReadOnly = true},
+       {.FieldName = "SITUACAO_NOTA", .Title = "Situação", .Width = 90, .ReadOnly = true},
+       {.FieldName = "CODIGO_ENTIDADE_DEST", .Title = "Destinatário", .Width = 75, .ReadOnly = true},
+       {.FieldName = "NOME_DEST", .Title = "Razão Social", .Width = 220, .ReadOnly = true},
+       {.FieldName = "DATA_EMISSAO", .Title = "Emissão", .Width = 75, .ReadOnly = true},
+       {.FieldName = "DATA_SAIDA_ENTRADA", .Title = "Saída/Entrada", .Width = 85, .ReadOnly = true},
+       {.FieldName = "VALOR_TOTAL", .Title = "Valor Total", .Width = 90, .Alignment = taRightJustify, .ReadOnly = true},
+       {.FieldName = "CATEGORIA", .Title = "Categoria ", .Width = 120, .ReadOnly = true},
+       {.FieldName = "CRIACAO", .Title = "Usuário Criação", .Width = 170, .ReadOnly = true},
+       {.FieldName = "CHAVE_ACESSO", .Title = "Chave de Acesso", .Width = 300, .ReadOnly = true}});
 }
 
 TF_eDoc& TF_eDocContingenciaEPEC::Gerenciador() const {
@@ -266,8 +293,9 @@ void TF_eDocContingenciaEPEC::RegeraNotaFiscal(double id_nota_fiscal) {
   try {
     if (!base.InTransaction()) base.StartTransaction();
     Executa("BEGIN\n NORVA.PKG_RPL.ENABLE_REPLICATION_MODE;\nEND;");
-    auto nota = Consulta("SELECT /*PRG #8109*/ SEQUENCIAL_NOTA, ORIGEM FROM NORVA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = :ID",
-                         {{"ID", Variant(id_nota_fiscal)}});
+    auto nota =
+        Consulta("SELECT /*PRG #8109*/ SEQUENCIAL_NOTA, ORIGEM FROM NORVA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = :ID",
+                 {{"ID", Variant(id_nota_fiscal)}});
     const Variant sequencial = nota->FieldByName("SEQUENCIAL_NOTA").Value();
     const std::string origem = Texto(*nota, "ORIGEM");
     Executa("BEGIN\n NORVA_NFE.PKG_NOTA_FISCAL.GERAR_NFE(:SEQUENCIAL_NOTA, :ORIGEM, 1);\nEND;",

@@ -30,27 +30,28 @@ constexpr const char* kTituloAdvertencia = ".:: Advertência ::.";
 
 // The models the session's user may use: one of the user's document groups owns the model's
 // folder.
-#define RECV_ACESSO_MODELO                                                                                  \
-  "       AND EXISTS (SELECT 1 FROM NORVA.GRUPO_DOCUMENTO_PASTA PASTA, NORVA.GRUPO_DOCUMENTO_USUARIO GU\n"  \
-  "                    WHERE PASTA.ID_GRUPO_DOCUMENTO_PASTA = M.ID_GRUPO_DOCUMENTO_PASTA\n"                 \
+#define RECV_ACESSO_MODELO                                                                                 \
+  "       AND EXISTS (SELECT 1 FROM NORVA.GRUPO_DOCUMENTO_PASTA PASTA, NORVA.GRUPO_DOCUMENTO_USUARIO GU\n" \
+  "                    WHERE PASTA.ID_GRUPO_DOCUMENTO_PASTA = M.ID_GRUPO_DOCUMENTO_PASTA\n"                \
   "                      AND GU.ID_GRUPO_DOCUMENTO = PASTA.ID_GRUPO_DOCUMENTO AND GU.USUARIO = TRIM(USER))\n"
 // The subcontracted carrier is none of the firm's own companies (the company's CNPJ is kept
 // formatted, the entity's as digits: both compared as digits).
-#define RECV_SUBCONTRATADO_DE_FORA                                                                           \
+#define RECV_SUBCONTRATADO_DE_FORA                                                                                \
   "       AND NOT EXISTS (SELECT 1 FROM NORVA_VEN.ENTIDADE E, NORVA_VEN.TRANSPORTADORA T, NORVA_FIS.EMPRESA EM\n" \
   "                        WHERE E.ID_ENTIDADE = C.SUBCONTRATADO_ID_ENTIDADE AND T.ID_ENTIDADE = E.ID_ENTIDADE\n" \
   "                          AND NORVA.SO_NUMERO(EM.CGC) = NORVA.SO_NUMERO(E.CPF_CNPJ))\n"
 // A model paper's file: the model's file name with the CT-e's id before its extension, so
 // every CT-e has its own file of the model's kind.
-#define RECV_ARQUIVO_PAPEL                                                                               \
-  "CASE WHEN M.NOME_ARQUIVO LIKE '%.%'\n"                                                                \
-  "            THEN REGEXP_REPLACE(M.NOME_ARQUIVO, '^(.*)(\\.[^.]*)$', '\\1-' || C.ID_CTE || '\\2')\n"     \
+#define RECV_ARQUIVO_PAPEL                                                                             \
+  "CASE WHEN M.NOME_ARQUIVO LIKE '%.%'\n"                                                              \
+  "            THEN REGEXP_REPLACE(M.NOME_ARQUIVO, '^(.*)(\\.[^.]*)$', '\\1-' || C.ID_CTE || '\\2')\n" \
   "            ELSE M.NOME_ARQUIVO || '-' || C.ID_CTE END"
 #define RECV_CTE_SELECIONADO " WHERE C.ID_CTE IN (SELECT I.NUMERO FROM NORVA.CLAUSULA_IN I WHERE I.CHAVE = 16)\n"
 
 constexpr const char* kSqlReports =
     // Contract: a CT-e of a subcontracted trip, in the company's contract model.
-    "SELECT M.ID_MODELO_DOCUMENTO, 'CO' TIPO, " RECV_ARQUIVO_PAPEL " NOME_ARQUIVO, M.MODELO,\n"
+    "SELECT M.ID_MODELO_DOCUMENTO, 'CO' TIPO, " RECV_ARQUIVO_PAPEL
+    " NOME_ARQUIVO, M.MODELO,\n"
     "       M.TIPO TIPO_DOCUMENTO, C.ID_CTE, C.SITUACAO, C.FORMA_EMISSAO, C.NUMERO_CTE NUMERO_DOCUMENTO\n"
     "  FROM NORVA_FIS.CTE C, NORVA_VEN.PARAMETROS P, NORVA.MODELO_DOCUMENTO M\n" RECV_CTE_SELECIONADO
     "   AND P.CODIGO_EMPRESA = C.CODIGO_EMPRESA AND M.ID_MODELO_DOCUMENTO = P.ID_MODELO_DOCUMENTO_CONTRATO\n"
@@ -60,11 +61,13 @@ constexpr const char* kSqlReports =
     "   AND C.TIPO_CTE IN (0, 3)\n" RECV_ACESSO_MODELO RECV_SUBCONTRATADO_DE_FORA
     "UNION ALL\n"
     // Declarations: each model the CT-e's company keeps for the entity taking the service.
-    "SELECT M.ID_MODELO_DOCUMENTO, 'DE' TIPO, " RECV_ARQUIVO_PAPEL " NOME_ARQUIVO, M.MODELO,\n"
+    "SELECT M.ID_MODELO_DOCUMENTO, 'DE' TIPO, " RECV_ARQUIVO_PAPEL
+    " NOME_ARQUIVO, M.MODELO,\n"
     "       M.TIPO TIPO_DOCUMENTO, C.ID_CTE, C.SITUACAO, C.FORMA_EMISSAO, C.NUMERO_CTE NUMERO_DOCUMENTO\n"
     "  FROM NORVA_FIS.CTE C, NORVA_VEN.DOCUMENTOS_TRANSPORTADORA D, NORVA.MODELO_DOCUMENTO M\n" RECV_CTE_SELECIONADO
     "   AND D.CODIGO_EMPRESA = C.CODIGO_EMPRESA AND M.ID_MODELO_DOCUMENTO = D.ID_MODELO_DOCUMENTO\n"
-    "   AND D.ID_ENTIDADE = CASE C.TOMADOR_PAPEL WHEN 0 THEN C.ID_ENTIDADE_REMETENTE WHEN 1 THEN C.ID_ENTIDADE_EXPEDIDOR\n"
+    "   AND D.ID_ENTIDADE = CASE C.TOMADOR_PAPEL WHEN 0 THEN C.ID_ENTIDADE_REMETENTE WHEN 1 THEN "
+    "C.ID_ENTIDADE_EXPEDIDOR\n"
     "                         WHEN 2 THEN C.ID_ENTIDADE_RECEBEDOR WHEN 3 THEN C.ID_ENTIDADE_DESTINATARIO\n"
     "                         WHEN 4 THEN C.ID_ENTIDADE_TOMADOR END\n"
     "   AND NOT EXISTS (SELECT 1 FROM NORVA_FIS.CTE S WHERE S.ID_CTE_SUBSTITUIDO = C.ID_CTE)\n"
@@ -118,7 +121,8 @@ TF_eDocImpressaoDocumentos::TF_eDocImpressaoDocumentos(TComponent* AOwner) : TF_
   SetHeight(175);
   Declara(ppQ_Reports, {.Sql = kSqlReports});
 
-  chkContrato = Add<TCheckBox>(this, "chkContrato", {.Bounds = {16, 52, 290, 21}, .Caption = "Contrato Prestação Serviço"});
+  chkContrato =
+      Add<TCheckBox>(this, "chkContrato", {.Bounds = {16, 52, 290, 21}, .Caption = "Contrato Prestação Serviço"});
   chkDeclaracao = Add<TCheckBox>(this, "chkDeclaracao", {.Bounds = {16, 76, 290, 21}, .Caption = "Declaração"});
   chkCartaFrete = Add<TCheckBox>(this, "chkCartaFrete", {.Bounds = {16, 100, 290, 21}, .Caption = "Carta Frete"});
   chkAbastecimento =
@@ -191,9 +195,10 @@ void TF_eDocImpressaoDocumentos::B_VisualizaClick(TObject* Sender) {
         if (Texto(ppQ_Reports, "TIPO_DOCUMENTO") == "R")
           RelatorioModelo(imprimir);
         else if (Software == "NENHUM")
-          Application->MessageBox("Não existe nenhum Software necessário para visualizar o documento!\r"
-                                  "Verifique a instalação do Microsoft Office ou OpenOffice",
-                                  kTituloAdvertencia, MB_ICONERROR);
+          Application->MessageBox(
+              "Não existe nenhum Software necessário para visualizar o documento!\r"
+              "Verifique a instalação do Microsoft Office ou OpenOffice",
+              kTituloAdvertencia, MB_ICONERROR);
         else
           OfficeModelo(imprimir);
       } catch (...) {
@@ -302,9 +307,10 @@ void TF_eDocImpressaoDocumentos::OfficeModelo(bool imprimir) {
     MesclaDocumentos(arquivo);
     copias.assign(DocOpenOffice.begin() + static_cast<std::ptrdiff_t>(antes), DocOpenOffice.end());
   } catch (const Exception&) {
-    Application->MessageBox("Não foi possível acessar o modelo do OpenOffice.\r\n"
-                            "Verifique se existe layout do modelo cadastrado ou se o mesmo não está sendo visualizado!",
-                            kTituloAdvertencia, MB_ICONWARNING);
+    Application->MessageBox(
+        "Não foi possível acessar o modelo do OpenOffice.\r\n"
+        "Verifique se existe layout do modelo cadastrado ou se o mesmo não está sendo visualizado!",
+        kTituloAdvertencia, MB_ICONWARNING);
     return;
   }
   if (copias.empty()) return;
@@ -331,8 +337,7 @@ void TF_eDocImpressaoDocumentos::OfficeModelo(bool imprimir) {
       PrintJob(trabalho);
       std::this_thread::sleep_for(std::chrono::milliseconds(500));
       AguardaFilaImpressao(impressora);
-    } catch (const Exception&) {
-    }
+    } catch (const Exception&) {}
   }
 }
 
@@ -348,7 +353,8 @@ void TF_eDocImpressaoDocumentos::MesclaDocumentos(const std::filesystem::path& A
     q.Open();
     for (q.First(); !q.Eof(); q.Next()) {
       std::vector<std::pair<std::string, std::string>> campos;
-      for (int i = 0; i < q.FieldCount(); ++i) campos.emplace_back(UpperCase(q.Fields(i).FieldName()), Texto(q.Fields(i)));
+      for (int i = 0; i < q.FieldCount(); ++i)
+        campos.emplace_back(UpperCase(q.Fields(i).FieldName()), Texto(q.Fields(i)));
       linhas.push_back(std::move(campos));
     }
   }

@@ -5,8 +5,8 @@
 #include "core/rotinas_tela.h"
 #include "platform/db/database.h"
 #include "platform/db/field_values.h"
-#include "platform/ui/declare.h"
 #include "platform/ui/application.h"
+#include "platform/ui/declare.h"
 #include "platform/ui/message_box.h"
 
 TF_eDocObservacao::TF_eDocObservacao(TComponent* AOwner) : TF_DetailGrid5(AOwner) {
@@ -18,8 +18,8 @@ TF_eDocObservacao::TF_eDocObservacao(TComponent* AOwner) : TF_DetailGrid5(AOwner
   B_Grava->SetHint("Gravar e fechar a tela");
   B_Novo->SetVisible(false);
   Label1 = Add<TLabel>(this, "Label1", {.Align = alTop, .Caption = "Observações"});
-  DBMemo1 = Add<TDBMemo>(this, "DBMemo1", {.Align = alClient, .DataSource = &Gerenciador().DS_Observacoes,
-                                           .DataField = "OBSERVACOES"});
+  DBMemo1 = Add<TDBMemo>(this, "DBMemo1",
+                         {.Align = alClient, .DataSource = &Gerenciador().DS_Observacoes, .DataField = "OBSERVACOES"});
 }
 
 TF_eDoc& TF_eDocObservacao::Gerenciador() const {
@@ -100,8 +100,8 @@ void TF_eDocObservacao::gravarObservacaoMDFe() {
   }
 }
 
-void TF_eDocObservacao::gravar(TQuery* Q_Notas, bool irParaUltimo, const std::string& pergunta,
-                               const std::string& sql, const std::string& campo) {
+void TF_eDocObservacao::gravar(TQuery* Q_Notas, bool irParaUltimo, const std::string& pergunta, const std::string& sql,
+                               const std::string& campo) {
   TDatabase& base = Gerenciador().Q_Observacoes.Database();
   try {
     if (irParaUltimo) Q_Notas->Last();

@@ -20,7 +20,8 @@ constexpr const char* kSqlSetaChave =
     " WHERE nrps = :NRPS AND situacao = :REJEITADA";
 
 bool SeteDigitos(const std::string& codigo) {
-  return codigo.size() == 7 && std::all_of(codigo.begin(), codigo.end(), [](unsigned char c) { return std::isdigit(c); });
+  return codigo.size() == 7 &&
+         std::all_of(codigo.begin(), codigo.end(), [](unsigned char c) { return std::isdigit(c); });
 }
 
 }  // namespace
@@ -34,7 +35,8 @@ TF_eDocSetaChaveNFSe::TF_eDocSetaChaveNFSe(TComponent* AOwner) : TFilter(AOwner)
   Database1.Params.SetValue("SERVER NAME", ConfiguracaoModulo(VariavelBaseNFSe));
   Q_SetaChave.DatabaseName = "EdocNFSe";
   Q_SetaChave.SQL.SetText(kSqlSetaChave);
-  Label1 = Add<TLabel>(this, "Label1", {.Bounds = {12, 48, 390, 16}, .Caption = "Informe Chave Consultada na Prefeitura"});
+  Label1 =
+      Add<TLabel>(this, "Label1", {.Bounds = {12, 48, 390, 16}, .Caption = "Informe Chave Consultada na Prefeitura"});
   Label2 = Add<TLabel>(this, "Label2",
                        {.Bounds = {12, 68, 390, 64},
                         .Caption = "É necessário informar manualmente a chave da nota consultada na prefeitura. Porque "
@@ -63,8 +65,8 @@ void TF_eDocSetaChaveNFSe::B_OKClick(TObject* Sender) {
   if (!Database1.Connected()) Database1.Open();
   // 3. One statement for every rejected RPS of the number.
   const TDateTime hoje = Date();
-  Q_SetaChave.ParamByName("NPROTOCOLO").SetAsString(chave + "_" + FormatDateTime("dd/mm/yyyy", hoje) +
-                                                    " 00:00:00_1_" + municipio);
+  Q_SetaChave.ParamByName("NPROTOCOLO")
+      .SetAsString(chave + "_" + FormatDateTime("dd/mm/yyyy", hoje) + " 00:00:00_1_" + municipio);
   Q_SetaChave.ParamByName("DTAUTORIZACAO").SetAsDateTime(hoje);
   Q_SetaChave.ParamByName("NNOTA").SetAsString(numero);
   Q_SetaChave.ParamByName("CODVERIFICACAO").SetAsString("");

@@ -9,8 +9,8 @@ TF_eDoc_Impressao_Comprovantes::TF_eDoc_Impressao_Comprovantes(TComponent* AOwne
   SetWidth(300);
   SetHeight(150);
   B_Imprime->SetCaption("Im&prime");
-  cbxComprovanteEntrega = Add<TCheckBox>(this, "cbxComprovanteEntrega",
-                                         {.Bounds = {16, 52, 250, 20}, .Caption = "Comprovante de Entrega"});
+  cbxComprovanteEntrega =
+      Add<TCheckBox>(this, "cbxComprovanteEntrega", {.Bounds = {16, 52, 250, 20}, .Caption = "Comprovante de Entrega"});
   cbxRelacaoCanhotos =
       Add<TCheckBox>(this, "cbxRelacaoCanhotos", {.Bounds = {16, 80, 250, 20}, .Caption = "Relação de Canhotos"});
 }

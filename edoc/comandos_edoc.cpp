@@ -2,14 +2,14 @@
 // selection to each kind's operation, and the print command.
 #include "edoc/U_eDoc.h"
 
-#include "core/clausula_in.h"
-#include "core/rotinas_tela.h"
-#include "core/pdf_routines.h"
-#include "core/shell_files.h"
 #include "core/caminhos_edoc.h"
+#include "core/clausula_in.h"
+#include "core/pdf_routines.h"
+#include "core/rotinas_tela.h"
+#include "core/shell_files.h"
 #include "platform/base/datetime.h"
-#include "platform/base/format.h"
 #include "platform/base/exceptions.h"
+#include "platform/base/format.h"
 #include "platform/base/text.h"
 #include "platform/db/field_values.h"
 #include "platform/net/http_client.h"
@@ -41,7 +41,8 @@ bool TF_eDoc::paginaNFSeAtiva() const { return PageControl1->ActivePage() == Tab
 void TF_eDoc::btnEnviaClick(TObject*) {
   validarDatasFaturamento();
   if (FSemControle)
-    Recusa("Atenção! \"Não poder ser efetuado o Envio do Documento Fiscal\"! Processo sem Controle.", {.Tipo = mtWarning});
+    Recusa("Atenção! \"Não poder ser efetuado o Envio do Documento Fiscal\"! Processo sem Controle.",
+           {.Tipo = mtWarning});
   enviarDocumentos();
   if (TabSheetRomaneio->TabVisible()) enviarEmailEArquivoExpedicao(*this);
 }
@@ -96,27 +97,38 @@ void ComBotoesDesligados(TF_eDoc& f, TCorpo&& corpo) {
 
 void TF_eDoc::enviarDocumentos() {
   ComBotoesDesligados(*this, [this] {
-    if (paginaMDFeAtiva()) enviarMDFe();
-    else if (paginaCTeAtiva()) enviarCTe();
-    else if (paginaNFSeAtiva()) enviarNFSe();
-    else enviarNFe(selecionarNFe());
+    if (paginaMDFeAtiva())
+      enviarMDFe();
+    else if (paginaCTeAtiva())
+      enviarCTe();
+    else if (paginaNFSeAtiva())
+      enviarNFSe();
+    else
+      enviarNFe(selecionarNFe());
   });
 }
 
 void TF_eDoc::resolverDocumentos() {
   ComBotoesDesligados(*this, [this] {
-    if (paginaMDFeAtiva()) resolverMDFe();
-    else if (paginaCTeAtiva()) resolverCTe();
-    else if (paginaNFSeAtiva()) resolverNFSe();
-    else resolverNFeFacade(selecionarNFe());
+    if (paginaMDFeAtiva())
+      resolverMDFe();
+    else if (paginaCTeAtiva())
+      resolverCTe();
+    else if (paginaNFSeAtiva())
+      resolverNFSe();
+    else
+      resolverNFeFacade(selecionarNFe());
   });
 }
 
 void TF_eDoc::cancelarFacade() {
   try {
-    if (paginaMDFeAtiva()) cancelarMDFe();
-    else if (paginaCTeAtiva()) cancelarCTe();
-    else gerenciaCancelamentoNFe();
+    if (paginaMDFeAtiva())
+      cancelarMDFe();
+    else if (paginaCTeAtiva())
+      cancelarCTe();
+    else
+      gerenciaCancelamentoNFe();
   } catch (const EAbort&) {
     habilitarBotoes(true, false);
     throw;
@@ -138,10 +150,14 @@ void TF_eDoc::inutilizarFacade() {
 
 void TF_eDoc::reenviarEmailFacade() {
   try {
-    if (paginaMDFeAtiva()) reenviarEmailMDFe();
-    else if (paginaCTeAtiva()) reenviarEmailCTe();
-    else if (paginaNFSeAtiva()) reenviarEmailNFSe();
-    else reenviarEmailNFe();
+    if (paginaMDFeAtiva())
+      reenviarEmailMDFe();
+    else if (paginaCTeAtiva())
+      reenviarEmailCTe();
+    else if (paginaNFSeAtiva())
+      reenviarEmailNFSe();
+    else
+      reenviarEmailNFe();
   } catch (...) {
     habilitarBotoes(true, false);
     throw;
@@ -198,10 +214,14 @@ void TF_eDoc::previewFacade() {
     if (documentoImportado()) {
       vTipo = "Visualizar";
       operacaoDocumentoImportado();
-    } else if (paginaCTeAtiva()) previewCTe();
-    else if (paginaMDFeAtiva()) previewMDFe();
-    else if (paginaNFSeAtiva()) previewNFSe();
-    else previewNFe();
+    } else if (paginaCTeAtiva())
+      previewCTe();
+    else if (paginaMDFeAtiva())
+      previewMDFe();
+    else if (paginaNFSeAtiva())
+      previewNFSe();
+    else
+      previewNFe();
   } catch (const EAbort&) {
     throw;
   } catch (const std::exception& e) {
@@ -216,9 +236,10 @@ TQuery* TF_eDoc::selecionarNFe() {
     InsereClausulaIn(1, Variant(Num(Q_NFe, "ID_NOTA_FISCAL")));
   } else if (TabSheetNFSe->TabVisible() && Q_NFSe.Active() && !Q_NFSe.IsEmpty()) {
     InsereClausulaIn(1, Variant(Num(Q_NFSe, "ID_NOTA_FISCAL")));
-    auto titulo = Consulta("SELECT /*PRG #8205*/ MIN(SEQUENCIAL_TITULO_RECEBER) FROM NORVA_FIN.RELACIONAMENTO_TITULO_RECEBER\n"
-                           " WHERE SEQUENCIAL_NOTA_SAIDA = :NOTA",
-                           {{"NOTA", Q_NFSe.FieldByName("SEQUENCIAL_NOTA_SAIDA").Value()}});
+    auto titulo = Consulta(
+        "SELECT /*PRG #8205*/ MIN(SEQUENCIAL_TITULO_RECEBER) FROM NORVA_FIN.RELACIONAMENTO_TITULO_RECEBER\n"
+        " WHERE SEQUENCIAL_NOTA_SAIDA = :NOTA",
+        {{"NOTA", Q_NFSe.FieldByName("SEQUENCIAL_NOTA_SAIDA").Value()}});
     if (!titulo->Fields(0).IsNull()) InsereClausulaIn(10, titulo->Fields(0).Value());
   } else if (TabSheetOrdemCompra->TabVisible() && Q_OrdemCompra.Active()) {
     const TBookmark marca = Q_OrdemCompra.GetBookmark();
@@ -247,10 +268,14 @@ TQuery* TF_eDoc::selecionarNFe() {
 void TF_eDoc::informarResultadoImpressao(const std::vector<std::string>& naoImpressos, bool impresso) {
   std::string lista;
   for (const std::string& n : naoImpressos) lista += (lista.empty() ? "" : ", ") + n;
-  const std::string aviso = "Os Documentos " + lista + " não serão impressos pois não se encontram Autorizados, Cancelados ou Denegados!";
-  if (!impresso) MessageDlg(aviso, mtWarning, {mbOK});
-  else if (!naoImpressos.empty()) MessageDlg(aviso + "\rOS outros Documentos Selecionados foram impressos!", mtWarning, {mbOK});
-  else MessageDlg("Documentos impressos na impressora padrão!", mtInformation, {mbOK});
+  const std::string aviso =
+      "Os Documentos " + lista + " não serão impressos pois não se encontram Autorizados, Cancelados ou Denegados!";
+  if (!impresso)
+    MessageDlg(aviso, mtWarning, {mbOK});
+  else if (!naoImpressos.empty())
+    MessageDlg(aviso + "\rOS outros Documentos Selecionados foram impressos!", mtWarning, {mbOK});
+  else
+    MessageDlg("Documentos impressos na impressora padrão!", mtInformation, {mbOK});
 }
 
 void TF_eDoc::imprimeFacade() {
@@ -304,8 +329,11 @@ void TF_eDoc::imprimeFacade() {
       const std::string cidade = Texto(Q_Parametros, "CIDADE");
       if (!modoPdf) {
         if (imprimivel) {
-          Get(nfse ? CaminhoEDoc("nfse/imprime/impressora", {{"cidade", cidade}, {"numero", numero}, {"serie", serie},
-                                                              {"chave", chave}, {"impressora", impressora}})
+          Get(nfse ? CaminhoEDoc("nfse/imprime/impressora", {{"cidade", cidade},
+                                                             {"numero", numero},
+                                                             {"serie", serie},
+                                                             {"chave", chave},
+                                                             {"impressora", impressora}})
                    : CaminhoEDoc("nfe/imprime/impressora", {{"chave", chave}, {"impressora", impressora}}));
           impresso = true;
         } else if (situacao == "C" && Inteiro(*selecao, "NFE_TARJA_CANCELADA") == 1) {
@@ -316,7 +344,8 @@ void TF_eDoc::imprimeFacade() {
         }
       } else if (imprimivel) {
         const std::string endereco =
-            Get(nfse ? CaminhoEDoc("nfse/imprime/pdf", {{"cidade", cidade}, {"numero", numero}, {"serie", serie}, {"chave", chave}})
+            Get(nfse ? CaminhoEDoc("nfse/imprime/pdf",
+                                   {{"cidade", cidade}, {"numero", numero}, {"serie", serie}, {"chave", chave}})
                      : CaminhoEDoc("nfe/imprime/pdf", {{"chave", chave}}));
         pdfs.Add(servidorEDoc.BaixaPdf(endereco, (nfse ? numero : chave) + ".pdf").string());
       } else {

@@ -107,8 +107,8 @@ void TF_eDoc::validaException(const std::string& retorno) {
 
 void TF_eDoc::conferirRetorno(const TRetornoManager& r, const std::string& chave) const {
   if (const auto motivo = MotivoRetornoRecusado(r, chave))
-    throw Exception("Atenção! O retorno do Manager eDoc não foi aplicado: " + *motivo + ". O servidor respondeu: " +
-                    ResumoRetorno(r));
+    throw Exception("Atenção! O retorno do Manager eDoc não foi aplicado: " + *motivo +
+                    ". O servidor respondeu: " + ResumoRetorno(r));
 }
 
 bool TF_eDoc::validaExceptionSemRetornarExcecao(const std::string& retorno) {
@@ -133,7 +133,8 @@ void TF_eDoc::interpretarRetorno(const std::string& linha, TRetornoManager& resu
   } catch (const EAbort&) {
     throw;
   } catch (const std::exception& e) {
-    throw Exception("Atenção! O Manager eDoc encontrou problemas com este documento! Verifique! \r" + std::string(e.what()));
+    throw Exception("Atenção! O Manager eDoc encontrou problemas com este documento! Verifique! \r" +
+                    std::string(e.what()));
   }
 }
 
@@ -177,15 +178,16 @@ void TF_eDoc::montarRetornoNFe(double id_nota, const std::string& chave, TRetorn
     r.xmlDestinatario = lido.xmlDestinatario;
     r.EPEC = lido.EPEC;
     if (r.EPEC && Trim(r.codigoRetorno) == "468")
-      r.descricaoRetorno += "\rPor Favor Aguarde o Compartilhamento do Evento EPEC pela Sefaz Nacional e Realize a "
-                            "Trasmissão da NFe Novamente.";
-    if (const auto modo = ContingenciaAceita(consultar ? ultimaConsulta_ : linha,
-                                             descricaoModo)) {
+      r.descricaoRetorno +=
+          "\rPor Favor Aguarde o Compartilhamento do Evento EPEC pela Sefaz Nacional e Realize a "
+          "Trasmissão da NFe Novamente.";
+    if (const auto modo = ContingenciaAceita(consultar ? ultimaConsulta_ : linha, descricaoModo)) {
       const bool registrada = *modo == "FS-DA" || *modo == "CONTINGENCIA";
       r.codigoRetorno = registrada ? "999" : "124";
       r.situacao = "P";
       r.descricaoSituacao = "Processamento";
-      r.descricaoRetorno = *modo == "CONTINGENCIA" ? "MDFe emitido em Contingência" : "NFe emitida em Contingência " + *modo;
+      r.descricaoRetorno =
+          *modo == "CONTINGENCIA" ? "MDFe emitido em Contingência" : "NFe emitida em Contingência " + *modo;
       r.descricaoFormaEmissao = *modo;
     }
     result = r;
@@ -198,9 +200,11 @@ void TF_eDoc::montarRetornoNFe(double id_nota, const std::string& chave, TRetorn
 
 void TF_eDoc::exibirRetornoNFe(const TRetornoManager& r, const std::string& tipo) {
   const std::string curta = tipo + ": " + r.numero_documento + " : " + r.descricaoRetorno;
-  const std::string longa = tipo + ": " + r.numero_documento + " : Código " + Trim(r.codigoRetorno) + "  " + r.descricaoRetorno;
+  const std::string longa =
+      tipo + ": " + r.numero_documento + " : Código " + Trim(r.codigoRetorno) + "  " + r.descricaoRetorno;
   const std::string modo = r.descricaoFormaEmissao;
-  if ((r.situacao == "P" && (modo == "FS-DA" || modo == "DPEC" || modo == "SCAN" || modo == "EPEC")) || r.situacao == "C")
+  if ((r.situacao == "P" && (modo == "FS-DA" || modo == "DPEC" || modo == "SCAN" || modo == "EPEC")) ||
+      r.situacao == "C")
     exibirLog(curta, clGreen);
   else if (r.situacao == "P" || r.situacao == "D" || r.situacao == "G")
     exibirLog(longa, clRed);
@@ -232,11 +236,16 @@ void TF_eDoc::lerModoOperacaoServidor() {
 
 std::string TF_eDoc::numeracaoAutomaticaManager(const std::string& Tipo) {
   std::string tipo;
-  if (Tipo == "NFCE") tipo = "nfce";
-  else if (Tipo == "NFE") tipo = "nfe";
-  else if (Tipo == "MDFE") tipo = "mdfe";
-  else if (Tipo == "CTE") tipo = "cte";
-  else return {};
+  if (Tipo == "NFCE")
+    tipo = "nfce";
+  else if (Tipo == "NFE")
+    tipo = "nfe";
+  else if (Tipo == "MDFE")
+    tipo = "mdfe";
+  else if (Tipo == "CTE")
+    tipo = "cte";
+  else
+    return {};
   return ValorConfiguracaoEDoc(Get(CaminhoEDoc(tipo + "/modo/config")), "NumeroAutomatico");
 }
 

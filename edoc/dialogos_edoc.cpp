@@ -8,7 +8,8 @@ namespace {
 
 // One row per kind that has the document; the dialog writes by TIPO, never through the query.
 constexpr const char* kSqlObservacoes =
-    "SELECT /*PRG #8107*/ 'ne' TIPO, NE.OBSERVACOES_ADICIONAIS OBSERVACOES, NE.ID_NOTA_FISCAL, CAST(NULL AS NUMERIC) ID_CTE,\n"
+    "SELECT /*PRG #8107*/ 'ne' TIPO, NE.OBSERVACOES_ADICIONAIS OBSERVACOES, NE.ID_NOTA_FISCAL, CAST(NULL AS NUMERIC) "
+    "ID_CTE,\n"
     "       CAST(NULL AS NUMERIC) ID_MDFE\n"
     "  FROM NORVA_MAT.NOTA_ENTRADA NE WHERE NE.ID_NOTA_FISCAL = :ID_NOTA_FISCAL\n"
     "UNION ALL\n"

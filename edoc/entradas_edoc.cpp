@@ -1,13 +1,13 @@
 // "TF_eDoc" in core's registry: the goods-receipt lists' "e-Doc" command opens the manager on
 // the note's NF-e.
+#include "edoc/U_ImprimeDocumento.h"
+#include "edoc/U_Inutilizacao_CTe.h"
+#include "edoc/U_Inutilizacao_eDoc.h"
 #include "edoc/U_eDoc.h"
 #include "edoc/U_eDocCancelamento.h"
 #include "edoc/U_eDocContingenciaEPEC.h"
-#include "edoc/U_eDocObservacao.h"
-#include "edoc/U_Inutilizacao_CTe.h"
-#include "edoc/U_Inutilizacao_eDoc.h"
-#include "edoc/U_ImprimeDocumento.h"
 #include "edoc/U_eDocImpressaoDocumentos.h"
+#include "edoc/U_eDocObservacao.h"
 
 #include "platform/base/text.h"
 #include "platform/ui/message_box.h"

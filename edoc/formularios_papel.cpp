@@ -21,8 +21,8 @@ std::vector<TFormularioPapel> Le(const std::string& texto) {
     const size_t x = linha.rfind('x');
     if (igual == std::string::npos || x == std::string::npos || x < igual) continue;
     try {
-      formularios.push_back({linha.substr(0, igual), std::stol(linha.substr(igual + 1, x - igual - 1)),
-                             std::stol(linha.substr(x + 1))});
+      formularios.push_back(
+          {linha.substr(0, igual), std::stol(linha.substr(igual + 1, x - igual - 1)), std::stol(linha.substr(x + 1))});
     } catch (const std::exception&) {
       // A line damaged by hand is not a form.
     }
@@ -70,8 +70,7 @@ std::optional<std::string> ImpressoraAtual() {
       for (const std::string& i : impressoras)
         if (i == padrao) return i;
     }
-  } catch (const Exception&) {
-  }
+  } catch (const Exception&) {}
   return impressoras.front();
 }
 

@@ -56,7 +56,8 @@ std::string AnoInutilizacao(std::string_view ano) { return IntToStr(StrToIntDef(
 std::vector<std::string> LinhasFormulario(const TCamposFormulario& campos) {
   std::vector<std::string> linhas;
   linhas.reserve(campos.size());
-  for (const auto& [nome, valor] : campos) linhas.push_back(UrlEncodeFormulario(nome) + "=" + UrlEncodeFormulario(valor));
+  for (const auto& [nome, valor] : campos)
+    linhas.push_back(UrlEncodeFormulario(nome) + "=" + UrlEncodeFormulario(valor));
   return linhas;
 }
 

@@ -3,8 +3,8 @@
 // typed range in their order, the document server's answer check and reading, the form
 // lines of the request and the exchange itself, which takes the parameter row's login for
 // the cookie line and nowhere else.
-#include "platform/db/dataset.h"
 #include "core/servidor_edoc.h"
+#include "platform/db/dataset.h"
 
 #include <string>
 #include <string_view>

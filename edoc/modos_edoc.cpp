@@ -1,10 +1,10 @@
 // Issue modes, service status and contingency of the manager.
 #include "edoc/U_eDoc.h"
 
+#include "core/caminhos_edoc.h"
 #include "core/config_routines.h"
 #include "core/edoc_conexao.h"
 #include "core/rotinas_tela.h"
-#include "core/caminhos_edoc.h"
 #include "edoc/retorno_edoc.h"
 #include "platform/base/exceptions.h"
 #include "platform/base/text.h"
@@ -25,11 +25,16 @@ bool PaisSemStatus() { return RetornaConfig("CODIGO_PAIS_EMPRESA").AsInteger() =
 TFormaEmissao TF_eDoc::formaEmissaoAtual() const {
   TFormaEmissao f;
   const std::string texto = comboModo->ItemIndex() >= 0 ? comboModo->Items()[comboModo->ItemIndex()] : std::string();
-  if (comboModo->ItemIndex() == 1) f = {5, "FS-DA", ""};
-  else if (texto == "SVC-AN") f = {6, "SVC-AN", ""};
-  else if (texto == "SVC-RS") f = {7, "SVC-RS", ""};
-  else if (texto == "EPEC") f = {4, "EPEC", ""};
-  else f = {1, "Normal", ""};
+  if (comboModo->ItemIndex() == 1)
+    f = {5, "FS-DA", ""};
+  else if (texto == "SVC-AN")
+    f = {6, "SVC-AN", ""};
+  else if (texto == "SVC-RS")
+    f = {7, "SVC-RS", ""};
+  else if (texto == "EPEC")
+    f = {4, "EPEC", ""};
+  else
+    f = {1, "Normal", ""};
   return f;
 }
 
@@ -82,8 +87,9 @@ bool TF_eDoc::itemModoDesabilitado(int Indice) const {
 }
 
 bool TF_eDoc::permiteContingenciaFSDA(double CodigoEmpresa) {
-  auto q = Consulta("SELECT /*PRG #8203*/ NVL(PERMITE_CONTIGENCIA_FSDA, 1) FROM NORVA_VEN.PARAMETROS WHERE CODIGO_EMPRESA = :EMPRESA",
-                    {{"EMPRESA", Variant(CodigoEmpresa)}});
+  auto q = Consulta(
+      "SELECT /*PRG #8203*/ NVL(PERMITE_CONTIGENCIA_FSDA, 1) FROM NORVA_VEN.PARAMETROS WHERE CODIGO_EMPRESA = :EMPRESA",
+      {{"EMPRESA", Variant(CodigoEmpresa)}});
   return q->IsEmpty() || q->Fields(0).AsInteger() == 1;
 }
 
@@ -140,9 +146,12 @@ void TF_eDoc::validarModo(const std::string& retorno) {
 
 void TF_eDoc::alterarModoNFe(const std::string& descricao) {
   std::string palavra = descricao;
-  if (descricao == "FS-DA") palavra = "FSDA";
-  else if (descricao == "SVC-AN") palavra = "SVCAN";
-  else if (descricao == "SVC-RS") palavra = "SVCRS";
+  if (descricao == "FS-DA")
+    palavra = "FSDA";
+  else if (descricao == "SVC-AN")
+    palavra = "SVCAN";
+  else if (descricao == "SVC-RS")
+    palavra = "SVCRS";
   try {
     Log.Limpa();
     exibirLog("Solicitando alteração de modo ...", clBlack);
@@ -152,8 +161,9 @@ void TF_eDoc::alterarModoNFe(const std::string& descricao) {
     validarModo(resposta);
     if (UpperCase(descricao) != "NORMAL") {
       GroupBoxMotivoContingencia->SetVisible(true);
-      MessageDlg("Modo de Emissão alterado com sucesso para Contingência " + descricao + "\rInforme o Motivo da Contingência.",
-                 mtInformation, {mbOK});
+      MessageDlg(
+          "Modo de Emissão alterado com sucesso para Contingência " + descricao + "\rInforme o Motivo da Contingência.",
+          mtInformation, {mbOK});
     } else {
       GroupBoxMotivoContingencia->SetVisible(false);
       MessageDlg("Modo de Emissão alterado com sucesso para " + descricao, mtInformation, {mbOK});
@@ -162,8 +172,9 @@ void TF_eDoc::alterarModoNFe(const std::string& descricao) {
     throw;
   } catch (const std::exception& e) {
     exibirLog(e.what(), clRed);
-    MessageDlg("Problemas ao alterar Modo! Verifique a mensagem em vermelho no campo Progresso!\r" + std::string(e.what()),
-               mtError, {mbOK});
+    MessageDlg(
+        "Problemas ao alterar Modo! Verifique a mensagem em vermelho no campo Progresso!\r" + std::string(e.what()),
+        mtError, {mbOK});
     consultarStatusServicoNFe();
   }
 }
@@ -184,8 +195,9 @@ void TF_eDoc::alterarModoCTe(const std::string& descricao) {
     if (comboModo->ItemIndex() != 1) consultarStatusCTe();
     if (UpperCase(descricao) == "FS-DA") {
       GroupBoxMotivoContingencia->SetVisible(true);
-      MessageDlg("Modo de Emissão alterado com sucesso para Contingência " + descricao + "\rInforme o Motivo da Contingência.",
-                 mtInformation, {mbOK});
+      MessageDlg(
+          "Modo de Emissão alterado com sucesso para Contingência " + descricao + "\rInforme o Motivo da Contingência.",
+          mtInformation, {mbOK});
     } else {
       GroupBoxMotivoContingencia->SetVisible(false);
       MessageDlg("Modo de Emissão alterado com sucesso para " + descricao, mtInformation, {mbOK});
@@ -194,8 +206,9 @@ void TF_eDoc::alterarModoCTe(const std::string& descricao) {
     throw;
   } catch (const std::exception& e) {
     exibirLog(e.what(), clRed);
-    MessageDlg("Problemas ao alterar Modo! Verifique a mensagem em vermelho no campo Progresso!\r" + std::string(e.what()),
-               mtError, {mbOK});
+    MessageDlg(
+        "Problemas ao alterar Modo! Verifique a mensagem em vermelho no campo Progresso!\r" + std::string(e.what()),
+        mtError, {mbOK});
   }
 }
 
@@ -372,10 +385,11 @@ void TF_eDoc::TrataIndicadoresContingencia(const TFormaEmissao& Forma_Emissao) {
     pnlAlerta->SetEnabled(contagem > 0);
   };
   try {
-    auto q = Consulta("SELECT /*PRG #8203*/ COUNT(*) FROM NORVA_NFE.NOTA_FISCAL\n"
-                      " WHERE CODIGO_EMPRESA = :EMPRESA AND CHAVE_ACESSO IS NOT NULL\n"
-                      "   AND SUBSTR(CHAVE_ACESSO, 21, 2) = '55' AND SITUACAO = 'P' AND FORMA_EMISSAO = 4",
-                      {{"EMPRESA", Q_Parametros.FieldByName("CODIGO_EMPRESA").Value()}});
+    auto q = Consulta(
+        "SELECT /*PRG #8203*/ COUNT(*) FROM NORVA_NFE.NOTA_FISCAL\n"
+        " WHERE CODIGO_EMPRESA = :EMPRESA AND CHAVE_ACESSO IS NOT NULL\n"
+        "   AND SUBSTR(CHAVE_ACESSO, 21, 2) = '55' AND SITUACAO = 'P' AND FORMA_EMISSAO = 4",
+        {{"EMPRESA", Q_Parametros.FieldByName("CODIGO_EMPRESA").Value()}});
     mostra(q->Fields(0).AsInteger());
   } catch (...) {
     mostra(0);

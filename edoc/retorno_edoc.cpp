@@ -97,14 +97,21 @@ TRetornoManager LerLinhaRetorno(std::string_view linha, std::string_view delimit
   const std::string bruta = MaiusculasAscii(r.situacao);
   const std::string texto = MaiusculasAscii(r.descricaoRetorno);
   const bool autorizado = Contem(texto, "AUTORIZADO") || r.EPEC;
-  if (bruta == "ENCERRADA") r.situacao = "E";
-  else if (bruta == "AUTORIZADA") r.situacao = "A";
-  else if (bruta == "CANCELADA") r.situacao = "C";
-  else if (bruta == "DENEGADA") r.situacao = "G";
-  else if ((bruta == "REJEITADA" || bruta == "INUTILIZADA") && !autorizado) r.situacao = "D";
-  else if ((bruta == "REJEITADA" || bruta == "RECEBIDA") && autorizado) r.situacao = "P";
-  if (Contem(texto, "INDEVIDO") || Contem(texto, "EXISTE CT-E JA AUTORIZADO") || Contem(texto, "LOTE EM PROCESSAMENTO") ||
-      Contem(texto, "DUPLICIDADE") || (aba == TAbaRetorno::MDFe && Contem(texto, "POSTERIOR A DATA/HORA")))
+  if (bruta == "ENCERRADA")
+    r.situacao = "E";
+  else if (bruta == "AUTORIZADA")
+    r.situacao = "A";
+  else if (bruta == "CANCELADA")
+    r.situacao = "C";
+  else if (bruta == "DENEGADA")
+    r.situacao = "G";
+  else if ((bruta == "REJEITADA" || bruta == "INUTILIZADA") && !autorizado)
+    r.situacao = "D";
+  else if ((bruta == "REJEITADA" || bruta == "RECEBIDA") && autorizado)
+    r.situacao = "P";
+  if (Contem(texto, "INDEVIDO") || Contem(texto, "EXISTE CT-E JA AUTORIZADO") ||
+      Contem(texto, "LOTE EM PROCESSAMENTO") || Contem(texto, "DUPLICIDADE") ||
+      (aba == TAbaRetorno::MDFe && Contem(texto, "POSTERIOR A DATA/HORA")))
     r.situacao = "P";
   return r;
 }
@@ -123,7 +130,8 @@ std::optional<std::string> ContingenciaAceita(std::string_view linha, std::strin
 
 TStatusServico LerStatusServico(std::string_view retorno, int salto) {
   std::string texto(retorno);
-  for (std::size_t p = texto.find("\r\n"); p != std::string::npos; p = texto.find("\r\n", p + 1)) texto.replace(p, 2, " ");
+  for (std::size_t p = texto.find("\r\n"); p != std::string::npos; p = texto.find("\r\n", p + 1))
+    texto.replace(p, 2, " ");
   texto = Trim(texto);
   std::string_view resto = texto;
   TStatusServico s;
@@ -140,9 +148,11 @@ std::string ValorConfiguracaoEDoc(std::string_view resposta, std::string_view no
   std::size_t inicio = 0;
   while (inicio <= resposta.size()) {
     std::size_t fim = resposta.find('\n', inicio);
-    std::string_view linha = resposta.substr(inicio, fim == std::string_view::npos ? std::string_view::npos : fim - inicio);
+    std::string_view linha =
+        resposta.substr(inicio, fim == std::string_view::npos ? std::string_view::npos : fim - inicio);
     if (!linha.empty() && linha.back() == '\r') linha.remove_suffix(1);
-    if (MaiusculasAscii(linha.substr(0, procurado.size())) == procurado) return std::string(linha.substr(procurado.size()));
+    if (MaiusculasAscii(linha.substr(0, procurado.size())) == procurado)
+      return std::string(linha.substr(procurado.size()));
     if (fim == std::string_view::npos) break;
     inicio = fim + 1;
   }
@@ -225,8 +235,8 @@ bool XmlDoDocumento(std::string_view xml, std::string_view chave) {
 std::optional<std::string> MotivoRetornoRecusado(const TRetornoManager& r, std::string_view chave) {
   const std::string doDocumento = Trim(std::string(chave));
   const std::string doRetorno = Trim(r.chaveAcesso);
-  const bool mudaSituacao = r.situacao == "A" || r.situacao == "C" || r.situacao == "G" || r.situacao == "D" ||
-                            r.situacao == "E";
+  const bool mudaSituacao =
+      r.situacao == "A" || r.situacao == "C" || r.situacao == "G" || r.situacao == "D" || r.situacao == "E";
   if (!doRetorno.empty() && doRetorno != doDocumento)
     return "o retorno é de outra chave de acesso (" + doRetorno.substr(0, 60) + ")";
   if (doRetorno.empty() && mudaSituacao) return "o retorno não traz a chave de acesso do documento";

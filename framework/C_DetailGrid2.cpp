@@ -238,14 +238,9 @@ void TF_DetailGrid2::FormClose(TObject*, TCloseAction& Action) {
 
 void TF_DetailGrid2::PerguntaGravar(TCloseAction& Action) {
   switch (MessageDlg("Dados alterados. Deseja gravar o registro?", mtConfirmation, {mbYes, mbNo, mbCancel})) {
-    case mrYes:
-      Grava();
-      break;
-    case mrNo:
-      Cancela();
-      break;
-    default:
-      Action = caNone;
+    case mrYes: Grava(); break;
+    case mrNo: Cancela(); break;
+    default: Action = caNone;
   }
 }
 

@@ -29,9 +29,9 @@ public:
   TMenuItem* N1;
   TMenuItem* Sair1;
 
-  TQuery* MainTable = nullptr;      // the row being edited, set by the entry points
+  TQuery* MainTable = nullptr;  // the row being edited, set by the entry points
   TWinControl* FirstTabField = nullptr;
-  bool NO_Insert = false;           // the user's rights, read on entry; true = denied
+  bool NO_Insert = false;  // the user's rights, read on entry; true = denied
   bool NO_Update = false;
   bool NO_Delete = false;
   // Run inside the save's (0) and the delete's (1) transaction, before the commit.

@@ -39,9 +39,9 @@ public:
   std::string ULTIMO_CRITERIO_Filtro;
   std::string ULTIMO_ORDER_BY_Filtro;
   std::string ULTIMA_CONDICAO_EXTRA;
-  std::string Log_Norva;              // free text for the audit log
-  TDBGrid* Grid = nullptr;            // the grid the listing prints
-  bool NO_Insert = false;             // the user's rights, read on show; true = denied
+  std::string Log_Norva;    // free text for the audit log
+  TDBGrid* Grid = nullptr;  // the grid the listing prints
+  bool NO_Insert = false;   // the user's rights, read on show; true = denied
   bool NO_Update = false;
   bool NO_Delete = false;
 

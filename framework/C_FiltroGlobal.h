@@ -102,4 +102,3 @@ private:
   std::vector<Coluna> colunas_;
   std::string aprovado_;  // the SQL that passed the test in the window
 };
-

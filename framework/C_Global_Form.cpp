@@ -15,9 +15,9 @@ namespace {
 
 // The icon of each toolbar button the forms create, by its name in the free icon themes.
 constexpr std::pair<const char*, const char*> kIcones[] = {
-    {"B_Novo", "document-new"},       {"B_Altera", "document-properties"}, {"B_Exclui", "edit-delete"},
-    {"B_Grava", "document-save"},     {"B_Localiza", "edit-find"},         {"B_Filtro", "edit-find-replace"},
-    {"B_Print", "document-print"},    {"B_Sair", "application-exit"},
+    {"B_Novo", "document-new"},    {"B_Altera", "document-properties"}, {"B_Exclui", "edit-delete"},
+    {"B_Grava", "document-save"},  {"B_Localiza", "edit-find"},         {"B_Filtro", "edit-find-replace"},
+    {"B_Print", "document-print"}, {"B_Sair", "application-exit"},
 };
 
 }  // namespace

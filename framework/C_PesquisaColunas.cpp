@@ -21,8 +21,7 @@ std::string AvisoValor(TFieldType tipo, const std::string& campo) {
 
 }  // namespace
 
-TF_PesquisaColunas::TF_PesquisaColunas(TComponent* AOwner, std::string nome, TStringList operadores,
-                                       bool ocultaRowid)
+TF_PesquisaColunas::TF_PesquisaColunas(TComponent* AOwner, std::string nome, TStringList operadores, bool ocultaRowid)
     : TForm(AOwner), ocultaRowid_(ocultaRowid) {
   SetName(std::move(nome));
   SetCaption("Pesquisa");
@@ -150,4 +149,3 @@ void TF_PesquisaColunas::EditValorKeyPress(TObject*, char32_t& Key) {
   Key = 0;
   B_PesquisaClick(EditValor);
 }
-

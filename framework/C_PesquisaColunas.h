@@ -60,8 +60,7 @@ protected:
   // column DefaultField and operator DefaultOperator (1-based) preselected, and shows the
   // dialog modally. Returns the modal result; the query stays open on the chosen row until
   // FechaPesquisa.
-  int Pesquisa(const std::string& SQL, int DefaultField, int DefaultOperator, pgStyle Style,
-               const std::string& ordem);
+  int Pesquisa(const std::string& SQL, int DefaultField, int DefaultOperator, pgStyle Style, const std::string& ordem);
   // Column ResultField (1-based) of the current row; Null without rows.
   Variant ValorDaLinha(int ResultField) const;
   void FechaPesquisa();

@@ -103,4 +103,3 @@ void TF_PesquisaGlobal::EditSearchKeyPress(TObject*, char32_t& Key) {
   Key = 0;
   B_PesquisaClick(EditSearch);
 }
-

@@ -19,8 +19,9 @@ TF_Preview::TF_Preview(TComponent* AOwner) : TForm(AOwner) {
                      {&B_Primeira, "B_Primeira", "|<", Bind(this, &F::B_PrimeiraClick)},
                      {&B_Anterior, "B_Anterior", "<", Bind(this, &F::B_AnteriorClick)},
                  });
-  EditPagina = Add<TEdit>(this, "EditPagina",
-                          {.Parent = ToolBar1, .Bounds = {60, 5, 40, 21}, .OnKeyPress = Bind(this, &F::EditPaginaKeyPress)});
+  EditPagina =
+      Add<TEdit>(this, "EditPagina",
+                 {.Parent = ToolBar1, .Bounds = {60, 5, 40, 21}, .OnKeyPress = Bind(this, &F::EditPaginaKeyPress)});
   LabelPaginas = Add<TLabel>(this, "LabelPaginas", {.Parent = ToolBar1, .Bounds = {104, 8, 48, 16}});
   AddToolButtons(this, ToolBar1, {.Width = 28, .Height = 28, .Left = 152, .Top = 2, .Flat = true},
                  {

@@ -17,8 +17,8 @@ private:
 TF_Print_Form::TF_Print_Form(TComponent* AOwner) : TF_Global_Form(AOwner) {
   SetName("F_Print_Form");
   int posicao = 0;
-  for (auto [botao, nome, caption] : {std::tuple{&B_Visualiza, "B_Visualiza", "&Visualiza"},
-                                      {&B_Imprime, "B_Imprime", "&Imprime"}}) {
+  for (auto [botao, nome, caption] :
+       {std::tuple{&B_Visualiza, "B_Visualiza", "&Visualiza"}, {&B_Imprime, "B_Imprime", "&Imprime"}}) {
     *botao = NewComponent<TBotaoGuardado>(this, *this);
     (*botao)->SetName(nome);
     (*botao)->SetParent(ToolBar1);

@@ -91,8 +91,7 @@ void TF_Relatorio_Default::QuickRep1BeforePrint() {
   QRImage1->Tag = 1;
   try {
     if (std::unique_ptr<TBitmap> logotipo = LogotipoEmpresa()) QRImage1->LoadFromBytes(logotipo->Data());
-  } catch (const Exception&) {
-  }
+  } catch (const Exception&) {}
 }
 
 void TF_Relatorio_Default::Preview() {

@@ -6,11 +6,12 @@
 
 namespace {
 
-const char* const kUnidades[] = {"",      "um",       "dois",     "três",      "quatro",    "cinco",    "seis",
-                                 "sete",  "oito",     "nove",     "dez",       "onze",      "doze",     "treze",
+const char* const kUnidades[] = {"",         "um",     "dois",      "três",      "quatro",  "cinco",   "seis",
+                                 "sete",     "oito",   "nove",      "dez",       "onze",    "doze",    "treze",
                                  "quatorze", "quinze", "dezesseis", "dezessete", "dezoito", "dezenove"};
-const char* const kDezenas[] = {"", "", "vinte", "trinta", "quarenta", "cinquenta", "sessenta", "setenta", "oitenta", "noventa"};
-const char* const kCentenas[] = {"",           "cento",      "duzentos",   "trezentos", "quatrocentos",
+const char* const kDezenas[] = {"",          "",         "vinte",   "trinta",  "quarenta",
+                                "cinquenta", "sessenta", "setenta", "oitenta", "noventa"};
+const char* const kCentenas[] = {"",           "cento",      "duzentos",   "trezentos",  "quatrocentos",
                                  "quinhentos", "seiscentos", "setecentos", "oitocentos", "novecentos"};
 
 // 1 to 999.
@@ -35,7 +36,7 @@ struct Escala {
   const char* plural;
 };
 // Thousands, millions ... up to what 64 bits hold.
-const Escala kEscalas[] = {{"mil", "mil"},         {"milhão", "milhões"},         {"bilhão", "bilhões"},
+const Escala kEscalas[] = {{"mil", "mil"},          {"milhão", "milhões"},         {"bilhão", "bilhões"},
                            {"trilhão", "trilhões"}, {"quatrilhão", "quatrilhões"}, {"quintilhão", "quintilhões"}};
 
 // A whole number: the groups of three digits from the largest, the last one joined by "e"

@@ -37,12 +37,15 @@ std::string NomeColunaSQL(const TField& campo) {
 }
 
 TOperadorPesquisa OperadorPesquisa(std::string_view caption) {
-  static const std::pair<const char*, TOperadorPesquisa> operadores[] = {
-      {"Contendo", TOperadorPesquisa::Contendo}, {"Iniciado", TOperadorPesquisa::Iniciado},
-      {"Finalizado", TOperadorPesquisa::Finalizado}, {"=", TOperadorPesquisa::Igual},
-      {"<", TOperadorPesquisa::Menor}, {"<=", TOperadorPesquisa::MenorIgual},
-      {">", TOperadorPesquisa::Maior}, {">=", TOperadorPesquisa::MaiorIgual},
-      {"<>", TOperadorPesquisa::Diferente}};
+  static const std::pair<const char*, TOperadorPesquisa> operadores[] = {{"Contendo", TOperadorPesquisa::Contendo},
+                                                                         {"Iniciado", TOperadorPesquisa::Iniciado},
+                                                                         {"Finalizado", TOperadorPesquisa::Finalizado},
+                                                                         {"=", TOperadorPesquisa::Igual},
+                                                                         {"<", TOperadorPesquisa::Menor},
+                                                                         {"<=", TOperadorPesquisa::MenorIgual},
+                                                                         {">", TOperadorPesquisa::Maior},
+                                                                         {">=", TOperadorPesquisa::MaiorIgual},
+                                                                         {"<>", TOperadorPesquisa::Diferente}};
   for (const auto& [texto, operador] : operadores)
     if (caption == texto) return operador;
   throw Exception("Operador de pesquisa desconhecido: " + std::string(caption));

@@ -40,8 +40,7 @@ std::string PadraoPesquisa(TOperadorPesquisa operador, std::string_view texto);
 // Binds the typed text for the operator: the LIKE pattern for the text operators; for the
 // comparisons the text converted to the column's type (numbers with "," as decimal
 // separator, dates as dd/mm/yyyy). EConvertError when it does not convert.
-void AtribuiValorPesquisa(TParam& parametro, TFieldType tipoColuna, TOperadorPesquisa operador,
-                          std::string_view texto);
+void AtribuiValorPesquisa(TParam& parametro, TFieldType tipoColuna, TOperadorPesquisa operador, std::string_view texto);
 
 // "SELECT * FROM (" sql ")", the WHERE marker with the condition when there is one, the
 // ORDER BY marker with the ordering when there is one.

@@ -20,9 +20,11 @@ constexpr TParamDecl kAdicionarCargaCompleta[] = {{"cargaIntegracaoCompleta", "C
 constexpr TParamDecl kEnviarCancelamentoCarga[] = {{"envioCancelamentoCarga", "EnvioCancelamentoCarga2"}};
 constexpr TParamDecl kEnviarCargaDocumentos[] = {{"cargaDocumentos", "CargaDocumentos2"}};
 constexpr TParamDecl kConfirmarFrete[] = {{"protocolo", "Protocolos4"}};
-constexpr TParamDecl kInformarSeparacaoMercadoria[] = {{"protocolo", "Integer"}, {"percentualSeparacao", "Integer"}, {"separacaoMercadoriaConfirmada", "Boolean"}};
+constexpr TParamDecl kInformarSeparacaoMercadoria[] = {
+    {"protocolo", "Integer"}, {"percentualSeparacao", "Integer"}, {"separacaoMercadoriaConfirmada", "Boolean"}};
 constexpr TParamDecl kSalvarNavioViagemDirecao[] = {{"viagem", "Viagem2"}};
-constexpr TParamDecl kAlterarQuantidadeContainerBooking[] = {{"novaQuantidade", "Integer"}, {"numeroBooking", "string"}};
+constexpr TParamDecl kAlterarQuantidadeContainerBooking[] = {{"novaQuantidade", "Integer"},
+                                                             {"numeroBooking", "string"}};
 constexpr TParamDecl kBuscarCargasPorTransportadorV2[] = {{"naoRetornarCargasComplementares", "Boolean"}};
 constexpr TParamDecl kConfirmarIntegracaoCargaTransportador[] = {{"protocolo", "Integer"}};
 constexpr TParamDecl kEncerrarCarga[] = {{"protocoloIntegracaoCarga", "Integer"}, {"ObservacaoEncerramento", "string"}};
@@ -30,34 +32,55 @@ constexpr TParamDecl kBuscaTiposDeOperacao[] = {{"inicio", "Integer"}, {"limite"
 constexpr TParamDecl kBuscarModelosVeiculares[] = {{"inicio", "Integer"}, {"limite", "Integer"}};
 constexpr TParamDecl kBuscarTiposDeCargaEmbarcador[] = {{"inicio", "Integer"}, {"limite", "Integer"}};
 constexpr TParamDecl kConsultarCargaAtivaPorNumero[] = {{"numeroCarga", "string"}};
-constexpr TParamDecl kAtualizarPedido[] = {{"dadosIntegracao", "CargaIntegracao2"}, {"protocoloCarga", "Integer"}, {"protocoloPedido", "Integer"}};
+constexpr TParamDecl kAtualizarPedido[] = {
+    {"dadosIntegracao", "CargaIntegracao2"}, {"protocoloCarga", "Integer"}, {"protocoloPedido", "Integer"}};
 constexpr TParamDecl kAdicionarCarga[] = {{"cargaIntegracao", "CargaIntegracao2"}};
 constexpr TParamDecl kAdicionarAgrupamentoDeCargas[] = {{"Agrupador", "Agrupador2"}};
 constexpr TParamDecl kAgruparCargas[] = {{"ProtocoloCargas", "ArrayOfint"}};
 constexpr TParamDecl kAtualizarCarga[] = {{"cargaIntegracao", "CargaIntegracao2"}, {"protocolo", "Protocolos4"}};
 constexpr TParamDecl kAtualizarValorFrete[] = {{"protocolo", "Protocolos4"}, {"valorFrete", "FreteValor2"}};
-constexpr TParamDecl kAtualizarStatusPreCarga[] = {{"protocolo", "Protocolos4"}, {"etapas", "ArrayOfAtualizacaoStatusEtapa"}};
-constexpr TParamDecl kAtualizarRolagemCarga[] = {{"cargaAtualizacaoRolagem", "CargaAtualizacaoRolagem2"}, {"protocolo", "Protocolos4"}};
+constexpr TParamDecl kAtualizarStatusPreCarga[] = {{"protocolo", "Protocolos4"},
+                                                   {"etapas", "ArrayOfAtualizacaoStatusEtapa"}};
+constexpr TParamDecl kAtualizarRolagemCarga[] = {{"cargaAtualizacaoRolagem", "CargaAtualizacaoRolagem2"},
+                                                 {"protocolo", "Protocolos4"}};
 constexpr TParamDecl kBuscarCarga[] = {{"protocolo", "Protocolos4"}};
 constexpr TParamDecl kConfirmarIntegracaoCargasAgrupadas[] = {{"ListaProtocoloCarga", "ArrayOfint"}};
 constexpr TParamDecl kBuscarSituacaoCarga[] = {{"protocolo", "Protocolos4"}};
 constexpr TParamDecl kBuscarDocumentacao[] = {{"protocolo", "Protocolos3"}};
 constexpr TParamDecl kBuscarDocumentacoesPendentesIntegracao[] = {{"inicio", "Integer"}, {"limite", "Integer"}};
-constexpr TParamDecl kBuscarCargasPendentesIntegracao[] = {{"inicio", "Integer"}, {"limite", "Integer"}, {"codigoIntegracaoTipoOperacao", "string"}, {"codigoIntegracaoFilial", "string"}};
+constexpr TParamDecl kBuscarCargasPendentesIntegracao[] = {{"inicio", "Integer"},
+                                                           {"limite", "Integer"},
+                                                           {"codigoIntegracaoTipoOperacao", "string"},
+                                                           {"codigoIntegracaoFilial", "string"}};
 constexpr TParamDecl kBuscarCargasRedespachoPendenteIntegracao[] = {{"inicio", "Integer"}, {"limite", "Integer"}};
 constexpr TParamDecl kAdicionarPedido[] = {{"protocolo", "Protocolos4"}, {"cargaIntegracao", "CargaIntegracao2"}};
-constexpr TParamDecl kTransferirPedidoEntreCargas[] = {{"protocoloOriginal", "Protocolos4"}, {"protocoloFinal", "Protocolos4"}};
+constexpr TParamDecl kTransferirPedidoEntreCargas[] = {{"protocoloOriginal", "Protocolos4"},
+                                                       {"protocoloFinal", "Protocolos4"}};
 constexpr TParamDecl kRemoverPedido[] = {{"protocolo", "Protocolos4"}};
 constexpr TParamDecl kConfirmarIntegracaoCarga[] = {{"protocolo", "Protocolos4"}};
 constexpr TParamDecl kFecharCarga[] = {{"protocoloIntegracaoCarga", "Integer"}};
-constexpr TParamDecl kAverbarCarga[] = {{"protocoloIntegracaoCarga", "Integer"}, {"codigoBooking", "Integer"}, {"numeroBooking", "string"}, {"codigoOrdemServico", "Integer"}, {"numeroOrgemServico", "string"}, {"forma", "FormaAverbacaoCTE"}, {"novoValorMercadoria", "TXSDecimal"}};
-constexpr TParamDecl kBloquearCancelamentoCarga[] = {{"protocoloIntegracaoCarga", "Integer"}, {"codigoBooking", "Integer"}, {"numeroBooking", "string"}, {"codigoOrdemServico", "Integer"}, {"numeroOrgemServico", "string"}};
-constexpr TParamDecl kInformarSinitroAvariaCarga[] = {{"protocoloIntegracaoCarga", "Integer"}, {"codigoBooking", "Integer"}, {"numeroBooking", "string"}, {"codigoOrdemServico", "Integer"}, {"numeroOrgemServico", "string"}, {"chaveCTe", "string"}};
+constexpr TParamDecl kAverbarCarga[] = {
+    {"protocoloIntegracaoCarga", "Integer"}, {"codigoBooking", "Integer"},     {"numeroBooking", "string"},
+    {"codigoOrdemServico", "Integer"},       {"numeroOrgemServico", "string"}, {"forma", "FormaAverbacaoCTE"},
+    {"novoValorMercadoria", "TXSDecimal"}};
+constexpr TParamDecl kBloquearCancelamentoCarga[] = {{"protocoloIntegracaoCarga", "Integer"},
+                                                     {"codigoBooking", "Integer"},
+                                                     {"numeroBooking", "string"},
+                                                     {"codigoOrdemServico", "Integer"},
+                                                     {"numeroOrgemServico", "string"}};
+constexpr TParamDecl kInformarSinitroAvariaCarga[] = {
+    {"protocoloIntegracaoCarga", "Integer"}, {"codigoBooking", "Integer"},     {"numeroBooking", "string"},
+    {"codigoOrdemServico", "Integer"},       {"numeroOrgemServico", "string"}, {"chaveCTe", "string"}};
 constexpr TParamDecl kBuscarCargasAguardandoConfirmacaoCancelamento[] = {{"inicio", "Integer"}, {"limite", "Integer"}};
 constexpr TParamDecl kConfirmarRecebimentoCancelamentoCarga[] = {{"protocoloIntegracaoCarga", "Integer"}};
-constexpr TParamDecl kSolicitarCancelamentoDaCarga[] = {{"protocoloIntegracaoCarga", "Integer"}, {"motivoDoCancelamento", "string"}, {"usuarioERPSolicitouCancelamento", "string"}};
-constexpr TParamDecl kSolicitarCancelamentoDosDocumentosDaCarga[] = {{"protocoloIntegracaoCarga", "Integer"}, {"motivoDoCancelamento", "string"}, {"usuarioERPSolicitouCancelamento", "string"}};
-constexpr TParamDecl kSolicitarCancelamentoDoPedido[] = {{"protocoloIntegracaoPedido", "Integer"}, {"motivoDoCancelamento", "string"}};
+constexpr TParamDecl kSolicitarCancelamentoDaCarga[] = {{"protocoloIntegracaoCarga", "Integer"},
+                                                        {"motivoDoCancelamento", "string"},
+                                                        {"usuarioERPSolicitouCancelamento", "string"}};
+constexpr TParamDecl kSolicitarCancelamentoDosDocumentosDaCarga[] = {{"protocoloIntegracaoCarga", "Integer"},
+                                                                     {"motivoDoCancelamento", "string"},
+                                                                     {"usuarioERPSolicitouCancelamento", "string"}};
+constexpr TParamDecl kSolicitarCancelamentoDoPedido[] = {{"protocoloIntegracaoPedido", "Integer"},
+                                                         {"motivoDoCancelamento", "string"}};
 constexpr TParamDecl kConsultarDetalhesCancelamentoDaCarga[] = {{"protocoloIntegracaoCarga", "Integer"}};
 constexpr TParamDecl kConsultarDetalhesCancelamentoDocumentosDaCarga[] = {{"protocoloIntegracaoCarga", "Integer"}};
 constexpr TParamDecl kConsultarRateioFreteProdutos[] = {{"protocolo", "Protocolos4"}};
@@ -72,7 +95,8 @@ constexpr TParamDecl kVincularCargas[] = {{"protocolos", "ArrayOfProtocolos2"}};
 constexpr TParamDecl kBloquearCargaFilaCarregamento[] = {{"protocolo", "Integer"}};
 constexpr TParamDecl kLiberarCargaFilaCarregamento[] = {{"protocolo", "Integer"}};
 constexpr TParamDecl kLiberarEmissaoSemNFe[] = {{"protocoloIntegracaoCarga", "Integer"}};
-constexpr TParamDecl kSolicitarEnvioEmailDocumentosDaCarga[] = {{"protocoloIntegracaoCarga", "Integer"}, {"emails", "string"}};
+constexpr TParamDecl kSolicitarEnvioEmailDocumentosDaCarga[] = {{"protocoloIntegracaoCarga", "Integer"},
+                                                                {"emails", "string"}};
 constexpr TParamDecl kConfirmarImpressaoCarga[] = {{"protocolo", "Integer"}};
 constexpr TParamDecl kConfirmarIntegracaoCargaComCanhotosDigitalizados[] = {{"protocolo", "Integer"}};
 constexpr TParamDecl kAlterarNumeroCarga[] = {{"protocoloCarga", "Integer"}, {"numeroCarga", "string"}};
@@ -82,14 +106,21 @@ constexpr TParamDecl kInformarInicioViagemCarga[] = {{"protocoloCarga", "Integer
 constexpr TParamDecl kConfirmarIntegracaoCancelamentoTransportador[] = {{"protocolo", "Integer"}};
 constexpr TParamDecl kBuscarDiarioBordo[] = {{"protocoloCarga", "Integer"}};
 constexpr TParamDecl kAlterarPedido[] = {{"alteracaoPedido", "AlteracaoPedido2"}};
-constexpr TParamDecl kAtualizarModeloVeicularCarga[] = {{"modeloVeicular", "ModeloVeicular2"}, {"protocolo", "Protocolos4"}};
+constexpr TParamDecl kAtualizarModeloVeicularCarga[] = {{"modeloVeicular", "ModeloVeicular2"},
+                                                        {"protocolo", "Protocolos4"}};
 constexpr TParamDecl kBuscarReciboValePedagio[] = {{"protocoloCarga", "Integer"}};
 constexpr TParamDecl kBuscarListaReciboValePedagio[] = {{"protocoloCarga", "Integer"}};
 constexpr TParamDecl kBuscarDocumentoCIOT[] = {{"protocoloCarga", "Integer"}};
 constexpr TParamDecl kConsultarAlteracoesPedidosFinalizadas[] = {{"inicio", "Integer"}, {"limite", "Integer"}};
 constexpr TParamDecl kBuscarCargasComCanhotosDigitalizados[] = {{"inicio", "Integer"}, {"limite", "Integer"}};
-constexpr TParamDecl kCriarFaixaTemperatura[] = {{"codigoIntegracao", "string"}, {"descricao", "string"}, {"faixaInicial", "TXSDecimal"}, {"faixaFinal", "TXSDecimal"}};
-constexpr TParamDecl kAtualizarFaixaTemperatura[] = {{"codigoIntegracao", "string"}, {"descricao", "string"}, {"faixaInicial", "TXSDecimal"}, {"faixaFinal", "TXSDecimal"}};
+constexpr TParamDecl kCriarFaixaTemperatura[] = {{"codigoIntegracao", "string"},
+                                                 {"descricao", "string"},
+                                                 {"faixaInicial", "TXSDecimal"},
+                                                 {"faixaFinal", "TXSDecimal"}};
+constexpr TParamDecl kAtualizarFaixaTemperatura[] = {{"codigoIntegracao", "string"},
+                                                     {"descricao", "string"},
+                                                     {"faixaInicial", "TXSDecimal"},
+                                                     {"faixaFinal", "TXSDecimal"}};
 constexpr TParamDecl kBuscarEDINotfisCargas[] = {{"dataHoraInicio", "string"}};
 constexpr TParamDecl kBuscarAgrupamentoCarga[] = {{"protocoloCarga", "Integer"}};
 constexpr TParamDecl kConfirmarConsultaAlteracoesPedidosFinalizadas[] = {{"protocolosIntegracaoPedido", "ArrayOfint"}};
@@ -98,7 +129,8 @@ constexpr TParamDecl kConfirmarIntegracaoCargaPedidoDestinado[] = {{"protocolo",
 constexpr TParamDecl kDisponibilizarCargaPedidosDestinadoParaSeparacao[] = {{"pedidos", "ArrayOfPedido"}};
 constexpr TParamDecl kBuscarCargaPorTransportador[] = {{"protocoloCarga", "Integer"}};
 constexpr TParamDecl kSalvarProduto[] = {{"produto", "Produto3"}};
-constexpr TParamDecl kIniciarViagem[] = {{"chaveCTe", "string"}, {"dataInicioViagem", "string"}, {"nomeEmpurrador", "string"}};
+constexpr TParamDecl kIniciarViagem[] = {
+    {"chaveCTe", "string"}, {"dataInicioViagem", "string"}, {"nomeEmpurrador", "string"}};
 constexpr TParamDecl kFinalizarViagem[] = {{"chaveCTe", "string"}, {"dataFinalViagem", "string"}};
 constexpr TParamDecl kAtualizarPrevisaoEntrega[] = {{"chaveCTe", "string"}, {"dataPrevisaoEntrega", "string"}};
 
@@ -128,7 +160,8 @@ constexpr TMethodDecl kMethods[] = {
     {"EncerrarCarga", kEncerrarCarga, "RetornoOfboolean2"},
     {"BuscaTiposDeOperacao", kBuscaTiposDeOperacao, "RetornoOfPaginacaoOfTipoOperacaoYCIsJlsP51p1vPsU2"},
     {"BuscarModelosVeiculares", kBuscarModelosVeiculares, "RetornoOfPaginacaoOfModeloVeicularYCIsJlsP51p1vPsU2"},
-    {"BuscarTiposDeCargaEmbarcador", kBuscarTiposDeCargaEmbarcador, "RetornoOfPaginacaoOfTipoCargaEmbarcadorYCIsJlsP51p1vPsU2"},
+    {"BuscarTiposDeCargaEmbarcador", kBuscarTiposDeCargaEmbarcador,
+     "RetornoOfPaginacaoOfTipoCargaEmbarcadorYCIsJlsP51p1vPsU2"},
     {"ConsultarCargaAtivaPorNumero", kConsultarCargaAtivaPorNumero, "RetornoOfProtocolosVQbIXuKl2"},
     {"AtualizarPedido", kAtualizarPedido, "RetornoOfboolean2"},
     {"AdicionarCarga", kAdicionarCarga, "RetornoOfProtocolosVQbIXuKl2"},
@@ -143,9 +176,12 @@ constexpr TMethodDecl kMethods[] = {
     {"ConfirmarIntegracaoCargasAgrupadas", kConfirmarIntegracaoCargasAgrupadas, "RetornoOfboolean2"},
     {"BuscarSituacaoCarga", kBuscarSituacaoCarga, "RetornoOfArrayOfCargaSituacaoVQbIXuKl2"},
     {"BuscarDocumentacao", kBuscarDocumentacao, "RetornoOfArrayOfDocumentacaooGuvdyq52"},
-    {"BuscarDocumentacoesPendentesIntegracao", kBuscarDocumentacoesPendentesIntegracao, "RetornoOfPaginacaoOfProtocolosoGuvdyq551p1vPsU2"},
-    {"BuscarCargasPendentesIntegracao", kBuscarCargasPendentesIntegracao, "RetornoOfPaginacaoOfProtocolosVQbIXuKl51p1vPsU2"},
-    {"BuscarCargasRedespachoPendenteIntegracao", kBuscarCargasRedespachoPendenteIntegracao, "RetornoOfPaginacaoOfProtocolosVQbIXuKl51p1vPsU2"},
+    {"BuscarDocumentacoesPendentesIntegracao", kBuscarDocumentacoesPendentesIntegracao,
+     "RetornoOfPaginacaoOfProtocolosoGuvdyq551p1vPsU2"},
+    {"BuscarCargasPendentesIntegracao", kBuscarCargasPendentesIntegracao,
+     "RetornoOfPaginacaoOfProtocolosVQbIXuKl51p1vPsU2"},
+    {"BuscarCargasRedespachoPendenteIntegracao", kBuscarCargasRedespachoPendenteIntegracao,
+     "RetornoOfPaginacaoOfProtocolosVQbIXuKl51p1vPsU2"},
     {"AdicionarPedido", kAdicionarPedido, "RetornoOfProtocolosVQbIXuKl2"},
     {"TransferirPedidoEntreCargas", kTransferirPedidoEntreCargas, "RetornoOfboolean2"},
     {"RemoverPedido", kRemoverPedido, "RetornoOfboolean2"},
@@ -154,18 +190,25 @@ constexpr TMethodDecl kMethods[] = {
     {"AverbarCarga", kAverbarCarga, "RetornoOfboolean2"},
     {"BloquearCancelamentoCarga", kBloquearCancelamentoCarga, "RetornoOfboolean2"},
     {"InformarSinitroAvariaCarga", kInformarSinitroAvariaCarga, "RetornoOfboolean2"},
-    {"BuscarCargasAguardandoConfirmacaoCancelamento", kBuscarCargasAguardandoConfirmacaoCancelamento, "RetornoOfPaginacaoOfint51p1vPsU2"},
+    {"BuscarCargasAguardandoConfirmacaoCancelamento", kBuscarCargasAguardandoConfirmacaoCancelamento,
+     "RetornoOfPaginacaoOfint51p1vPsU2"},
     {"ConfirmarRecebimentoCancelamentoCarga", kConfirmarRecebimentoCancelamentoCarga, "RetornoOfboolean2"},
     {"SolicitarCancelamentoDaCarga", kSolicitarCancelamentoDaCarga, "RetornoOfRetornoSolicitacaoCancelamentoTRAZTvlX2"},
-    {"SolicitarCancelamentoDosDocumentosDaCarga", kSolicitarCancelamentoDosDocumentosDaCarga, "RetornoOfRetornoSolicitacaoCancelamentoTRAZTvlX2"},
-    {"SolicitarCancelamentoDoPedido", kSolicitarCancelamentoDoPedido, "RetornoOfRetornoSolicitacaoCancelamentoTRAZTvlX2"},
-    {"ConsultarDetalhesCancelamentoDaCarga", kConsultarDetalhesCancelamentoDaCarga, "RetornoOfCargaCancelamentoVQbIXuKl2"},
-    {"ConsultarDetalhesCancelamentoDocumentosDaCarga", kConsultarDetalhesCancelamentoDocumentosDaCarga, "RetornoOfCargaCancelamentoVQbIXuKl2"},
+    {"SolicitarCancelamentoDosDocumentosDaCarga", kSolicitarCancelamentoDosDocumentosDaCarga,
+     "RetornoOfRetornoSolicitacaoCancelamentoTRAZTvlX2"},
+    {"SolicitarCancelamentoDoPedido", kSolicitarCancelamentoDoPedido,
+     "RetornoOfRetornoSolicitacaoCancelamentoTRAZTvlX2"},
+    {"ConsultarDetalhesCancelamentoDaCarga", kConsultarDetalhesCancelamentoDaCarga,
+     "RetornoOfCargaCancelamentoVQbIXuKl2"},
+    {"ConsultarDetalhesCancelamentoDocumentosDaCarga", kConsultarDetalhesCancelamentoDocumentosDaCarga,
+     "RetornoOfCargaCancelamentoVQbIXuKl2"},
     {"ConsultarRateioFreteProdutos", kConsultarRateioFreteProdutos, "RetornoOfArrayOfRateioFreteProdutoknUzgH842"},
     {"BuscarCargaPorCodigosIntegracao", kBuscarCargaPorCodigosIntegracao, "RetornoOfArrayOfCargaIntegracaoVQbIXuKl2"},
     {"BuscarResumoCargaPorCodigosIntegracao", kBuscarResumoCargaPorCodigosIntegracao, "RetornoOfCargapqvO6z3K2"},
-    {"BuscarCarregamentoEmMontagemPendenteIntegracao", kBuscarCarregamentoEmMontagemPendenteIntegracao, "RetornoOfPaginacaoOfCarregamentoYCIsJlsP51p1vPsU2"},
-    {"BuscarCarregamentosPendentesIntegracao", kBuscarCarregamentosPendentesIntegracao, "RetornoOfPaginacaoOfCarregamentoYCIsJlsP51p1vPsU2"},
+    {"BuscarCarregamentoEmMontagemPendenteIntegracao", kBuscarCarregamentoEmMontagemPendenteIntegracao,
+     "RetornoOfPaginacaoOfCarregamentoYCIsJlsP51p1vPsU2"},
+    {"BuscarCarregamentosPendentesIntegracao", kBuscarCarregamentosPendentesIntegracao,
+     "RetornoOfPaginacaoOfCarregamentoYCIsJlsP51p1vPsU2"},
     {"BuscarPreCarga", kBuscarPreCarga, "RetornoOfCarregamentoPreCargaYCIsJlsP2"},
     {"ConfirmarIntegracaoCarregamento", kConfirmarIntegracaoCarregamento, "RetornoOfboolean2"},
     {"ConfirmarIntegracaoCarregamentoEmMontagem", kConfirmarIntegracaoCarregamentoEmMontagem, "RetornoOfboolean2"},
@@ -175,7 +218,8 @@ constexpr TMethodDecl kMethods[] = {
     {"LiberarEmissaoSemNFe", kLiberarEmissaoSemNFe, "RetornoOfboolean2"},
     {"SolicitarEnvioEmailDocumentosDaCarga", kSolicitarEnvioEmailDocumentosDaCarga, "RetornoOfboolean2"},
     {"ConfirmarImpressaoCarga", kConfirmarImpressaoCarga, "RetornoOfboolean2"},
-    {"ConfirmarIntegracaoCargaComCanhotosDigitalizados", kConfirmarIntegracaoCargaComCanhotosDigitalizados, "RetornoOfboolean2"},
+    {"ConfirmarIntegracaoCargaComCanhotosDigitalizados", kConfirmarIntegracaoCargaComCanhotosDigitalizados,
+     "RetornoOfboolean2"},
     {"AlterarNumeroCarga", kAlterarNumeroCarga, "RetornoOfboolean2"},
     {"RemoverOutrosNumerosCarga", kRemoverOutrosNumerosCarga, "RetornoOfboolean2"},
     {"ConsultarCargaPedido", kConsultarCargaPedido, "RetornoOfboolean2"},
@@ -188,17 +232,20 @@ constexpr TMethodDecl kMethods[] = {
     {"BuscarReciboValePedagio", kBuscarReciboValePedagio, "RetornoOfstring2"},
     {"BuscarListaReciboValePedagio", kBuscarListaReciboValePedagio, "RetornoOfArrayOfstringuHEDJ7Dj2"},
     {"BuscarDocumentoCIOT", kBuscarDocumentoCIOT, "RetornoOfstring2"},
-    {"ConsultarAlteracoesPedidosFinalizadas", kConsultarAlteracoesPedidosFinalizadas, "RetornoOfPaginacaoOfRetornoAlteracaoPedidoR2jBdO9H51p1vPsU2"},
+    {"ConsultarAlteracoesPedidosFinalizadas", kConsultarAlteracoesPedidosFinalizadas,
+     "RetornoOfPaginacaoOfRetornoAlteracaoPedidoR2jBdO9H51p1vPsU2"},
     {"BuscarCargasComCanhotosDigitalizados", kBuscarCargasComCanhotosDigitalizados, "RetornoOfPaginacaoOfint51p1vPsU2"},
     {"CriarFaixaTemperatura", kCriarFaixaTemperatura, "RetornoOfboolean2"},
     {"AtualizarFaixaTemperatura", kAtualizarFaixaTemperatura, "RetornoOfboolean2"},
     {"BuscarEDINotfisCargas", kBuscarEDINotfisCargas, "RetornoOfArrayOfEDINotfisYCIsJlsP2"},
     {"BuscarAgrupamentoCarga", kBuscarAgrupamentoCarga, "RetornoOfAgrupamentoCargaYCIsJlsP2"},
-    {"ConfirmarConsultaAlteracoesPedidosFinalizadas", kConfirmarConsultaAlteracoesPedidosFinalizadas, "RetornoOfboolean2"},
+    {"ConfirmarConsultaAlteracoesPedidosFinalizadas", kConfirmarConsultaAlteracoesPedidosFinalizadas,
+     "RetornoOfboolean2"},
     {"BuscarCargaPedidoDestinado", {}, "RetornoOfArrayOfCargaVQbIXuKl2"},
     {"BuscarDetalhesValePedagio", kBuscarDetalhesValePedagio, "RetornoOfPaginacaoOfValePedagioVQbIXuKl51p1vPsU2"},
     {"ConfirmarIntegracaoCargaPedidoDestinado", kConfirmarIntegracaoCargaPedidoDestinado, "RetornoOfboolean2"},
-    {"DisponibilizarCargaPedidosDestinadoParaSeparacao", kDisponibilizarCargaPedidosDestinadoParaSeparacao, "RetornoOfboolean2"},
+    {"DisponibilizarCargaPedidosDestinadoParaSeparacao", kDisponibilizarCargaPedidosDestinadoParaSeparacao,
+     "RetornoOfboolean2"},
     {"BuscarCargaPorTransportador", kBuscarCargaPorTransportador, "RetornoOfCargaVQbIXuKl2"},
     {"SalvarProduto", kSalvarProduto, "RetornoOfboolean2"},
     {"IniciarViagem", kIniciarViagem, "RetornoOfboolean2"},
@@ -207,10 +254,13 @@ constexpr TMethodDecl kMethods[] = {
 };
 
 constexpr TWcfParamInfo kParamInfos[] = {
-    {"GerarEncaixeRetira", "carregamentoIntegracao", "Dominio.ObjetosDeValor.WebService.Carregamento.EncaixeRetira", "", xfNillable},
-    {"AtualizarPLPeObejtoPostalCorreios", "postagensCorreios", "Dominio.ObjetosDeValor.WebService.Carga", "PostagemCorreios", xfNillable},
+    {"GerarEncaixeRetira", "carregamentoIntegracao", "Dominio.ObjetosDeValor.WebService.Carregamento.EncaixeRetira", "",
+     xfNillable},
+    {"AtualizarPLPeObejtoPostalCorreios", "postagensCorreios", "Dominio.ObjetosDeValor.WebService.Carga",
+     "PostagemCorreios", xfNillable},
     {"RecebimentoBooking", "booking", "Dominio.ObjetosDeValor.WebService.Carga", "", xfNillable},
-    {"SolicitarPreCalculoCarga", "cargaIntegracaoPreCalculo", "Dominio.ObjetosDeValor.WebService.Carga", "", xfNillable},
+    {"SolicitarPreCalculoCarga", "cargaIntegracaoPreCalculo", "Dominio.ObjetosDeValor.WebService.Carga", "",
+     xfNillable},
     {"InformarRotaCarga", "rotaFrete", "Dominio.ObjetosDeValor.WebService.Carga", "", xfNillable},
     {"IntegrarValePedagioCarga", "integracaoValePedagio", "Dominio.ObjetosDeValor.WebService.Carga", "", xfNillable},
     {"InformarDadosTransporteCarga", "dadosTransporte", "Dominio.ObjetosDeValor.WebService.Carga", "", xfNillable},
@@ -220,7 +270,8 @@ constexpr TWcfParamInfo kParamInfos[] = {
     {"CallbackIntegracaoBooking", "retornoBooking", "Dominio.ObjetosDeValor.WebService.Carga", "", xfNillable},
     {"SalvarDocumentoTransporte", "documentoTransporte", "Dominio.ObjetosDeValor.WebService.Rest", "", xfNillable},
     {"AdicionarCargaCompleta", "cargaIntegracaoCompleta", "Dominio.ObjetosDeValor.WebService.Carga", "", xfNillable},
-    {"EnviarCancelamentoCarga", "envioCancelamentoCarga", "Dominio.ObjetosDeValor.WebService.CargaCancelamento", "", xfNillable},
+    {"EnviarCancelamentoCarga", "envioCancelamentoCarga", "Dominio.ObjetosDeValor.WebService.CargaCancelamento", "",
+     xfNillable},
     {"EnviarCargaDocumentos", "cargaDocumentos", "Dominio.ObjetosDeValor.WebService.Carga", "", xfNillable},
     {"ConfirmarFrete", "protocolo", "Dominio.ObjetosDeValor.WebService.Carga", "", xfNillable},
     {"SalvarNavioViagemDirecao", "viagem", "Dominio.ObjetosDeValor.Embarcador.Carga", "", xfNillable},
@@ -230,14 +281,16 @@ constexpr TWcfParamInfo kParamInfos[] = {
     {"ConsultarCargaAtivaPorNumero", "numeroCarga", "", "", xfNillable},
     {"AtualizarPedido", "dadosIntegracao", "Dominio.ObjetosDeValor.WebService.Carga", "", xfNillable},
     {"AdicionarCarga", "cargaIntegracao", "Dominio.ObjetosDeValor.WebService.Carga", "", xfNillable},
-    {"AdicionarAgrupamentoDeCargas", "Agrupador", "Dominio.ObjetosDeValor.WebService.Carga.Agrupamento", "", xfNillable},
+    {"AdicionarAgrupamentoDeCargas", "Agrupador", "Dominio.ObjetosDeValor.WebService.Carga.Agrupamento", "",
+     xfNillable},
     {"AgruparCargas", "ProtocoloCargas", "#arrays", "int", xfNillable},
     {"AtualizarCarga", "cargaIntegracao", "Dominio.ObjetosDeValor.WebService.Carga", "", xfNillable},
     {"AtualizarCarga", "protocolo", "Dominio.ObjetosDeValor.WebService.Carga", "", xfNillable},
     {"AtualizarValorFrete", "protocolo", "Dominio.ObjetosDeValor.WebService.Carga", "", xfNillable},
     {"AtualizarValorFrete", "valorFrete", "Dominio.ObjetosDeValor.Embarcador.Frete", "", xfNillable},
     {"AtualizarStatusPreCarga", "protocolo", "Dominio.ObjetosDeValor.WebService.Carga", "", xfNillable},
-    {"AtualizarStatusPreCarga", "etapas", "Dominio.ObjetosDeValor.WebService.GestaoPatio", "AtualizacaoStatusEtapa", xfNillable},
+    {"AtualizarStatusPreCarga", "etapas", "Dominio.ObjetosDeValor.WebService.GestaoPatio", "AtualizacaoStatusEtapa",
+     xfNillable},
     {"AtualizarRolagemCarga", "cargaAtualizacaoRolagem", "Dominio.ObjetosDeValor.WebService.Carga", "", xfNillable},
     {"AtualizarRolagemCarga", "protocolo", "Dominio.ObjetosDeValor.WebService.Carga", "", xfNillable},
     {"BuscarCarga", "protocolo", "Dominio.ObjetosDeValor.WebService.Carga", "", xfNillable},
@@ -267,7 +320,8 @@ constexpr TWcfParamInfo kParamInfos[] = {
     {"SolicitarCancelamentoDoPedido", "motivoDoCancelamento", "", "", xfNillable},
     {"ConsultarRateioFreteProdutos", "protocolo", "Dominio.ObjetosDeValor.WebService.Carga", "", xfNillable},
     {"BuscarCargaPorCodigosIntegracao", "codigosIntegracao", "Dominio.ObjetosDeValor.WebService.Carga", "", xfNillable},
-    {"BuscarResumoCargaPorCodigosIntegracao", "codigosIntegracao", "Dominio.ObjetosDeValor.WebService.Carga", "", xfNillable},
+    {"BuscarResumoCargaPorCodigosIntegracao", "codigosIntegracao", "Dominio.ObjetosDeValor.WebService.Carga", "",
+     xfNillable},
     {"VincularCargas", "protocolos", "Dominio.ObjetosDeValor.WebService.Carga", "Protocolos", xfNillable},
     {"SolicitarEnvioEmailDocumentosDaCarga", "emails", "", "", xfNillable},
     {"AlterarNumeroCarga", "numeroCarga", "", "", xfNillable},
@@ -284,7 +338,8 @@ constexpr TWcfParamInfo kParamInfos[] = {
     {"AtualizarFaixaTemperatura", "faixaFinal", "", "", xfNillable},
     {"BuscarEDINotfisCargas", "dataHoraInicio", "", "", xfNillable},
     {"ConfirmarConsultaAlteracoesPedidosFinalizadas", "protocolosIntegracaoPedido", "#arrays", "int", xfNillable},
-    {"DisponibilizarCargaPedidosDestinadoParaSeparacao", "pedidos", "Dominio.ObjetosDeValor.WebService.Carga", "Pedido", xfNillable},
+    {"DisponibilizarCargaPedidosDestinadoParaSeparacao", "pedidos", "Dominio.ObjetosDeValor.WebService.Carga", "Pedido",
+     xfNillable},
     {"SalvarProduto", "produto", "Dominio.ObjetosDeValor.Embarcador.Pedido", "", xfNillable},
     {"IniciarViagem", "chaveCTe", "", "", xfNillable},
     {"IniciarViagem", "dataInicioViagem", "", "", xfNillable},

@@ -97,12 +97,9 @@ constexpr TMemberDecl kModalAquaviarioContainer2[] = {
 };
 
 constexpr TMemberDecl kModalRodoviario2[] = {
-    {"CIOT", "string", kOptionalNillable},
-    {"DataEntrega", "string", kOptionalNillable},
-    {"Lotacao", "Boolean", kOptional},
-    {"Motoristas", "ArrayOfMotorista3", kOptionalNillable, "Motorista"},
-    {"RNTRC", "string", kOptionalNillable},
-    {"Veiculos", "ArrayOfVeiculo2", kOptionalNillable, "Veiculo"},
+    {"CIOT", "string", kOptionalNillable},  {"DataEntrega", "string", kOptionalNillable},
+    {"Lotacao", "Boolean", kOptional},      {"Motoristas", "ArrayOfMotorista3", kOptionalNillable, "Motorista"},
+    {"RNTRC", "string", kOptionalNillable}, {"Veiculos", "ArrayOfVeiculo2", kOptionalNillable, "Veiculo"},
 };
 
 constexpr TMemberDecl kObservacao3[] = {
@@ -227,12 +224,9 @@ constexpr TMemberDecl kObservacao4[] = {
 };
 
 constexpr TMemberDecl kCTeAnteriorNota2[] = {
-    {"ChaveNFe", "string", kOptionalNillable},
-    {"CodigoProduto", "string", kOptionalNillable},
-    {"NCMPredominante", "string", kOptionalNillable},
-    {"Numero", "string", kOptionalNillable},
-    {"PINSuframa", "string", kOptionalNillable},
-    {"ReferenciaEDI", "string", kOptionalNillable},
+    {"ChaveNFe", "string", kOptionalNillable},        {"CodigoProduto", "string", kOptionalNillable},
+    {"NCMPredominante", "string", kOptionalNillable}, {"Numero", "string", kOptionalNillable},
+    {"PINSuframa", "string", kOptionalNillable},      {"ReferenciaEDI", "string", kOptionalNillable},
     {"Serie", "string", kOptionalNillable},
 };
 
@@ -407,27 +401,40 @@ constexpr TMemberDecl kCTe4[] = {
 };
 
 constexpr TContractClass kClasses[] = {
-    {"InformacaoModal2", "InformacaoModal", "InformacaoModal", "Dominio.ObjetosDeValor.Embarcador.CTe", kInformacaoModal2},
-    {"InformacaoCarga2", "InformacaoCarga", "InformacaoCarga", "Dominio.ObjetosDeValor.Embarcador.CTe", kInformacaoCarga2},
+    {"InformacaoModal2", "InformacaoModal", "InformacaoModal", "Dominio.ObjetosDeValor.Embarcador.CTe",
+     kInformacaoModal2},
+    {"InformacaoCarga2", "InformacaoCarga", "InformacaoCarga", "Dominio.ObjetosDeValor.Embarcador.CTe",
+     kInformacaoCarga2},
     {"Duplicata2", "Duplicata", "Duplicata", "Dominio.ObjetosDeValor.Embarcador.CTe", kDuplicata2},
-    {"ModalDutoviario2", "ModalDutoviario", "ModalDutoviario", "Dominio.ObjetosDeValor.Embarcador.CTe", kModalDutoviario2},
-    {"CTeComplementar2", "CTeComplementar", "CTeComplementar", "Dominio.ObjetosDeValor.Embarcador.CTe", kCTeComplementar2},
+    {"ModalDutoviario2", "ModalDutoviario", "ModalDutoviario", "Dominio.ObjetosDeValor.Embarcador.CTe",
+     kModalDutoviario2},
+    {"CTeComplementar2", "CTeComplementar", "CTeComplementar", "Dominio.ObjetosDeValor.Embarcador.CTe",
+     kCTeComplementar2},
     {"CTeAnulacao2", "CTeAnulacao", "CTeAnulacao", "Dominio.ObjetosDeValor.Embarcador.CTe", kCTeAnulacao2},
-    {"CTeSubstituicao2", "CTeSubstituicao", "CTeSubstituicao", "Dominio.ObjetosDeValor.Embarcador.CTe", kCTeSubstituicao2},
-    {"ModalAquaviarioContainerDocumento2", "ModalAquaviarioContainerDocumento", "ModalAquaviarioContainerDocumento", "Dominio.ObjetosDeValor.Embarcador.CTe", kModalAquaviarioContainerDocumento2},
-    {"ModalAquaviarioContainer2", "ModalAquaviarioContainer", "ModalAquaviarioContainer", "Dominio.ObjetosDeValor.Embarcador.CTe", kModalAquaviarioContainer2},
-    {"ModalRodoviario2", "ModalRodoviario", "ModalRodoviario", "Dominio.ObjetosDeValor.Embarcador.CTe", kModalRodoviario2},
+    {"CTeSubstituicao2", "CTeSubstituicao", "CTeSubstituicao", "Dominio.ObjetosDeValor.Embarcador.CTe",
+     kCTeSubstituicao2},
+    {"ModalAquaviarioContainerDocumento2", "ModalAquaviarioContainerDocumento", "ModalAquaviarioContainerDocumento",
+     "Dominio.ObjetosDeValor.Embarcador.CTe", kModalAquaviarioContainerDocumento2},
+    {"ModalAquaviarioContainer2", "ModalAquaviarioContainer", "ModalAquaviarioContainer",
+     "Dominio.ObjetosDeValor.Embarcador.CTe", kModalAquaviarioContainer2},
+    {"ModalRodoviario2", "ModalRodoviario", "ModalRodoviario", "Dominio.ObjetosDeValor.Embarcador.CTe",
+     kModalRodoviario2},
     {"Observacao3", "Observacao2", "Observacao", "Dominio.ObjetosDeValor.Embarcador.CTe", kObservacao3},
     {"CTe3", "CTe2", "CTe", "Dominio.ObjetosDeValor.Embarcador.CTe", kCTe3},
-    {"ContaContabil2", "ContaContabil", "ContaContabil", "Dominio.ObjetosDeValor.Embarcador.ConfiguracaoContabil", kContaContabil2},
-    {"CentroResultado4", "CentroResultado2", "CentroResultado", "Dominio.ObjetosDeValor.Embarcador.ConfiguracaoContabil", kCentroResultado4},
+    {"ContaContabil2", "ContaContabil", "ContaContabil", "Dominio.ObjetosDeValor.Embarcador.ConfiguracaoContabil",
+     kContaContabil2},
+    {"CentroResultado4", "CentroResultado2", "CentroResultado",
+     "Dominio.ObjetosDeValor.Embarcador.ConfiguracaoContabil", kCentroResultado4},
     {"FreteRota2", "FreteRota", "FreteRota", "Dominio.ObjetosDeValor.Embarcador.Frete", kFreteRota2},
     {"Componente2", "Componente", "Componente", "Dominio.ObjetosDeValor.Embarcador.Frete", kComponente2},
-    {"ComponenteAdicional2", "ComponenteAdicional", "ComponenteAdicional", "Dominio.ObjetosDeValor.Embarcador.Frete", kComponenteAdicional2},
+    {"ComponenteAdicional2", "ComponenteAdicional", "ComponenteAdicional", "Dominio.ObjetosDeValor.Embarcador.Frete",
+     kComponenteAdicional2},
     {"Observacao4", "Observacao", "Observacao", "Dominio.ObjetosDeValor.CTe", kObservacao4},
-    {"CTeAnteriorNota2", "CTeAnteriorNota", "CTeAnteriorNota", "Dominio.ObjetosDeValor.WebService.CTe", kCTeAnteriorNota2},
+    {"CTeAnteriorNota2", "CTeAnteriorNota", "CTeAnteriorNota", "Dominio.ObjetosDeValor.WebService.CTe",
+     kCTeAnteriorNota2},
     {"CTeAnterior2", "CTeAnterior", "CTeAnterior", "Dominio.ObjetosDeValor.WebService.CTe", kCTeAnterior2},
-    {"CargaDocumentos2", "CargaDocumentos", "CargaDocumentos", "Dominio.ObjetosDeValor.WebService.Carga", kCargaDocumentos2},
+    {"CargaDocumentos2", "CargaDocumentos", "CargaDocumentos", "Dominio.ObjetosDeValor.WebService.Carga",
+     kCargaDocumentos2},
     {"DocumentosCTe2", "DocumentosCTe", "DocumentosCTe", "Dominio.ObjetosDeValor.WebService.CTe", kDocumentosCTe2},
     {"CTe4", "CTe", "CTe", "Dominio.ObjetosDeValor.WebService.CTe", kCTe4},
 };

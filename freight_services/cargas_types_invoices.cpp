@@ -138,10 +138,8 @@ constexpr TMemberDecl kRetornoAlteracaoPedido2[] = {
 };
 
 constexpr TMemberDecl kRetornoOfRetornoSolicitacaoCancelamentoTRAZTvlX2[] = {
-    {"CodigoMensagem", "Integer", kOptional},
-    {"DataRetorno", "string", kOptionalNillable},
-    {"Mensagem", "string", kOptionalNillable},
-    {"Objeto", "RetornoSolicitacaoCancelamento", kOptional},
+    {"CodigoMensagem", "Integer", kOptional},  {"DataRetorno", "string", kOptionalNillable},
+    {"Mensagem", "string", kOptionalNillable}, {"Objeto", "RetornoSolicitacaoCancelamento", kOptional},
     {"Status", "Boolean", kOptional},
 };
 
@@ -264,14 +262,20 @@ constexpr TMemberDecl kNotaFiscal5[] = {
 };
 
 constexpr TContractClass kClasses[] = {
-    {"EnderecoDadosComplementares2", "EnderecoDadosComplementares", "EnderecoDadosComplementares", "Dominio.ObjetosDeValor.Embarcador.Localidade", kEnderecoDadosComplementares2},
+    {"EnderecoDadosComplementares2", "EnderecoDadosComplementares", "EnderecoDadosComplementares",
+     "Dominio.ObjetosDeValor.Embarcador.Localidade", kEnderecoDadosComplementares2},
     {"Endereco2", "Endereco", "Endereco", "Dominio.ObjetosDeValor.Embarcador.Localidade", kEndereco2},
     {"Cliente2", "Cliente", "Cliente", "Dominio.ObjetosDeValor", kCliente2},
     {"Canhoto2", "Canhoto", "Canhoto", "Dominio.ObjetosDeValor.Embarcador.NFe", kCanhoto2},
-    {"DadosTransporteMaritimo2", "DadosTransporteMaritimo", "DadosTransporteMaritimo", "Dominio.ObjetosDeValor.WebService.Carga", kDadosTransporteMaritimo2},
-    {"RetornoAlteracaoPedido2", "RetornoAlteracaoPedido", "RetornoAlteracaoPedido", "Dominio.ObjetosDeValor.WebService.Pedido", kRetornoAlteracaoPedido2},
-    {"RetornoOfRetornoSolicitacaoCancelamentoTRAZTvlX2", "RetornoOfRetornoSolicitacaoCancelamentoTRAZTvlX", "RetornoOfRetornoSolicitacaoCancelamentoTRAZTvlX", "ZIZ.WebService", kRetornoOfRetornoSolicitacaoCancelamentoTRAZTvlX2},
-    {"CargaCancelamento4", "CargaCancelamento2", "CargaCancelamento", "Dominio.ObjetosDeValor.WebService.Carga", kCargaCancelamento4},
+    {"DadosTransporteMaritimo2", "DadosTransporteMaritimo", "DadosTransporteMaritimo",
+     "Dominio.ObjetosDeValor.WebService.Carga", kDadosTransporteMaritimo2},
+    {"RetornoAlteracaoPedido2", "RetornoAlteracaoPedido", "RetornoAlteracaoPedido",
+     "Dominio.ObjetosDeValor.WebService.Pedido", kRetornoAlteracaoPedido2},
+    {"RetornoOfRetornoSolicitacaoCancelamentoTRAZTvlX2", "RetornoOfRetornoSolicitacaoCancelamentoTRAZTvlX",
+     "RetornoOfRetornoSolicitacaoCancelamentoTRAZTvlX", "ZIZ.WebService",
+     kRetornoOfRetornoSolicitacaoCancelamentoTRAZTvlX2},
+    {"CargaCancelamento4", "CargaCancelamento2", "CargaCancelamento", "Dominio.ObjetosDeValor.WebService.Carga",
+     kCargaCancelamento4},
     {"Documentacao2", "Documentacao", "Documentacao", "Dominio.ObjetosDeValor.Embarcador.Documentos", kDocumentacao2},
     {"NotaFiscal5", "NotaFiscal2", "NotaFiscal", "Dominio.ObjetosDeValor.Embarcador.NFe", kNotaFiscal5},
 };

@@ -277,7 +277,8 @@ constexpr TMemberDecl kCargaIntegracao2[] = {
 };
 
 constexpr TContractClass kClasses[] = {
-    {"CargaIntegracao2", "CargaIntegracao", "CargaIntegracao", "Dominio.ObjetosDeValor.WebService.Carga", kCargaIntegracao2},
+    {"CargaIntegracao2", "CargaIntegracao", "CargaIntegracao", "Dominio.ObjetosDeValor.WebService.Carga",
+     kCargaIntegracao2},
 };
 
 }  // namespace

@@ -111,12 +111,9 @@ constexpr TMemberDecl kBookingPortageCargoDetails2[] = {
 };
 
 constexpr TMemberDecl kBookingPortageRoutingInformation2[] = {
-    {"RoutingCode", "Integer", kRequired},
-    {"VoyageNo", "Integer", kRequired},
-    {"VesselName", "string", kNillable},
-    {"PortOfoadingLocation", "string", kNillable},
-    {"PortOfLoading", "TXSDateTime", kRequired},
-    {"PortOfDischargLocation", "string", kNillable},
+    {"RoutingCode", "Integer", kRequired},         {"VoyageNo", "Integer", kRequired},
+    {"VesselName", "string", kNillable},           {"PortOfoadingLocation", "string", kNillable},
+    {"PortOfLoading", "TXSDateTime", kRequired},   {"PortOfDischargLocation", "string", kNillable},
     {"PortOfDischarge", "TXSDateTime", kRequired},
 };
 
@@ -221,12 +218,9 @@ constexpr TMemberDecl kEmpresa3[] = {
 };
 
 constexpr TMemberDecl kDadosBancarios2[] = {
-    {"Agencia", "string", kOptionalNillable},
-    {"Banco", "Banco2", kOptionalNillable},
-    {"DigitoAgencia", "string", kOptionalNillable},
-    {"NumeroConta", "string", kOptionalNillable},
-    {"PortadorConta", "Pessoa2", kOptionalNillable},
-    {"TipoContaBanco", "TipoContaBanco", kOptional},
+    {"Agencia", "string", kOptionalNillable},        {"Banco", "Banco2", kOptionalNillable},
+    {"DigitoAgencia", "string", kOptionalNillable},  {"NumeroConta", "string", kOptionalNillable},
+    {"PortadorConta", "Pessoa2", kOptionalNillable}, {"TipoContaBanco", "TipoContaBanco", kOptional},
 };
 
 constexpr TMemberDecl kEmpresa4[] = {
@@ -277,11 +271,8 @@ constexpr TMemberDecl kFilial3[] = {
 };
 
 constexpr TMemberDecl kMotorista5[] = {
-    {"Ativo", "Boolean", kOptional},
-    {"CPF", "string", kOptionalNillable},
-    {"Codigo", "Integer", kOptional},
-    {"Excluir", "Boolean", kOptional},
-    {"Nome", "string", kOptionalNillable},
+    {"Ativo", "Boolean", kOptional},   {"CPF", "string", kOptionalNillable},  {"Codigo", "Integer", kOptional},
+    {"Excluir", "Boolean", kOptional}, {"Nome", "string", kOptionalNillable},
 };
 
 constexpr TMemberDecl kRegiao2[] = {
@@ -382,35 +373,52 @@ constexpr TMemberDecl kPessoa2[] = {
 };
 
 constexpr TContractClass kClasses[] = {
-    {"CargaCancelamento3", "CargaCancelamento", "CargaCancelamento", "Dominio.ObjetosDeValor.WebService.CargaCancelamento", kCargaCancelamento3},
+    {"CargaCancelamento3", "CargaCancelamento", "CargaCancelamento",
+     "Dominio.ObjetosDeValor.WebService.CargaCancelamento", kCargaCancelamento3},
     {"Stage2", "Stage", "Stage", "Dominio.ObjetosDeValor.WebService.Rest.{firm}", kStage2},
-    {"Roteirizacao2", "Roteirizacao", "Roteirizacao", "Dominio.ObjetosDeValor.WebService.Carga.Agrupamento", kRoteirizacao2},
-    {"PedidoAgrupamento2", "PedidoAgrupamento", "PedidoAgrupamento", "Dominio.ObjetosDeValor.WebService.Carga.Agrupamento", kPedidoAgrupamento2},
-    {"CargaFilhaAguardandoIntegracao2", "CargaFilhaAguardandoIntegracao", "CargaFilhaAguardandoIntegracao", "Dominio.ObjetosDeValor.WebService.Carga", kCargaFilhaAguardandoIntegracao2},
+    {"Roteirizacao2", "Roteirizacao", "Roteirizacao", "Dominio.ObjetosDeValor.WebService.Carga.Agrupamento",
+     kRoteirizacao2},
+    {"PedidoAgrupamento2", "PedidoAgrupamento", "PedidoAgrupamento",
+     "Dominio.ObjetosDeValor.WebService.Carga.Agrupamento", kPedidoAgrupamento2},
+    {"CargaFilhaAguardandoIntegracao2", "CargaFilhaAguardandoIntegracao", "CargaFilhaAguardandoIntegracao",
+     "Dominio.ObjetosDeValor.WebService.Carga", kCargaFilhaAguardandoIntegracao2},
     {"CargaSituacao2", "CargaSituacao", "CargaSituacao", "Dominio.ObjetosDeValor.WebService.Carga", kCargaSituacao2},
-    {"CargaAgrupadaAguardandoIntegracao2", "CargaAgrupadaAguardandoIntegracao", "CargaAgrupadaAguardandoIntegracao", "Dominio.ObjetosDeValor.WebService.Carga", kCargaAgrupadaAguardandoIntegracao2},
-    {"CargaPreCalculoFreteDadosPedido2", "CargaPreCalculoFreteDadosPedido", "CargaPreCalculoFreteDadosPedido", "Dominio.ObjetosDeValor.WebService.Carga", kCargaPreCalculoFreteDadosPedido2},
-    {"CargaPreCalculoFrete2", "CargaPreCalculoFrete", "CargaPreCalculoFrete", "Dominio.ObjetosDeValor.WebService.Carga", kCargaPreCalculoFrete2},
-    {"CargaRotaFrete2", "CargaRotaFrete", "CargaRotaFrete", "Dominio.ObjetosDeValor.WebService.Carga", kCargaRotaFrete2},
-    {"PracaValePedagio2", "PracaValePedagio", "PracaValePedagio", "Dominio.ObjetosDeValor.WebService.Carga", kPracaValePedagio2},
+    {"CargaAgrupadaAguardandoIntegracao2", "CargaAgrupadaAguardandoIntegracao", "CargaAgrupadaAguardandoIntegracao",
+     "Dominio.ObjetosDeValor.WebService.Carga", kCargaAgrupadaAguardandoIntegracao2},
+    {"CargaPreCalculoFreteDadosPedido2", "CargaPreCalculoFreteDadosPedido", "CargaPreCalculoFreteDadosPedido",
+     "Dominio.ObjetosDeValor.WebService.Carga", kCargaPreCalculoFreteDadosPedido2},
+    {"CargaPreCalculoFrete2", "CargaPreCalculoFrete", "CargaPreCalculoFrete", "Dominio.ObjetosDeValor.WebService.Carga",
+     kCargaPreCalculoFrete2},
+    {"CargaRotaFrete2", "CargaRotaFrete", "CargaRotaFrete", "Dominio.ObjetosDeValor.WebService.Carga",
+     kCargaRotaFrete2},
+    {"PracaValePedagio2", "PracaValePedagio", "PracaValePedagio", "Dominio.ObjetosDeValor.WebService.Carga",
+     kPracaValePedagio2},
     {"ValePedagio2", "ValePedagio", "ValePedagio", "Dominio.ObjetosDeValor.WebService.Carga", kValePedagio2},
-    {"BookingPortageCargoDetails2", "BookingPortageCargoDetails", "BookingPortageCargoDetails", "Dominio.ObjetosDeValor.WebService.Carga", kBookingPortageCargoDetails2},
-    {"BookingPortageRoutingInformation2", "BookingPortageRoutingInformation", "BookingPortageRoutingInformation", "Dominio.ObjetosDeValor.WebService.Carga", kBookingPortageRoutingInformation2},
-    {"BookingPortageFreight2", "BookingPortageFreight", "BookingPortageFreight", "Dominio.ObjetosDeValor.WebService.Carga", kBookingPortageFreight2},
-    {"DadosTransporte2", "DadosTransporte", "DadosTransporte", "Dominio.ObjetosDeValor.WebService.Carga", kDadosTransporte2},
+    {"BookingPortageCargoDetails2", "BookingPortageCargoDetails", "BookingPortageCargoDetails",
+     "Dominio.ObjetosDeValor.WebService.Carga", kBookingPortageCargoDetails2},
+    {"BookingPortageRoutingInformation2", "BookingPortageRoutingInformation", "BookingPortageRoutingInformation",
+     "Dominio.ObjetosDeValor.WebService.Carga", kBookingPortageRoutingInformation2},
+    {"BookingPortageFreight2", "BookingPortageFreight", "BookingPortageFreight",
+     "Dominio.ObjetosDeValor.WebService.Carga", kBookingPortageFreight2},
+    {"DadosTransporte2", "DadosTransporte", "DadosTransporte", "Dominio.ObjetosDeValor.WebService.Carga",
+     kDadosTransporte2},
     {"Carga4", "Carga2", "Carga", "Dominio.ObjetosDeValor.WebService.Carga", kCarga4},
     {"NotaFiscal4", "NotaFiscal", "NotaFiscal", "Dominio.ObjetosDeValor.WebService.Carga", kNotaFiscal4},
-    {"RetornoBooking2", "RetornoBooking", "RetornoBooking", "Dominio.ObjetosDeValor.WebService.Carga", kRetornoBooking2},
-    {"AjusteDatasPedido2", "AjusteDatasPedido", "AjusteDatasPedido", "Dominio.ObjetosDeValor.WebService.Carga", kAjusteDatasPedido2},
+    {"RetornoBooking2", "RetornoBooking", "RetornoBooking", "Dominio.ObjetosDeValor.WebService.Carga",
+     kRetornoBooking2},
+    {"AjusteDatasPedido2", "AjusteDatasPedido", "AjusteDatasPedido", "Dominio.ObjetosDeValor.WebService.Carga",
+     kAjusteDatasPedido2},
     {"Empresa3", "Empresa", "Empresa", "Dominio.ObjetosDeValor.Embarcador.Pessoas", kEmpresa3},
-    {"DadosBancarios2", "DadosBancarios", "DadosBancarios", "Dominio.ObjetosDeValor.Embarcador.Pessoas", kDadosBancarios2},
+    {"DadosBancarios2", "DadosBancarios", "DadosBancarios", "Dominio.ObjetosDeValor.Embarcador.Pessoas",
+     kDadosBancarios2},
     {"Empresa4", "Empresa2", "Empresa", "Dominio.ObjetosDeValor", kEmpresa4},
     {"Filial3", "Filial", "Filial", "Dominio.ObjetosDeValor", kFilial3},
     {"Motorista5", "Motorista2", "Motorista", "Dominio.ObjetosDeValor", kMotorista5},
     {"Regiao2", "Regiao", "Regiao", "Dominio.ObjetosDeValor.Embarcador.Localidade", kRegiao2},
     {"Localidade2", "Localidade", "Localidade", "Dominio.ObjetosDeValor", kLocalidade2},
     {"Fronteira2", "Fronteira", "Fronteira", "Dominio.ObjetosDeValor.Embarcador.Logistica", kFronteira2},
-    {"SubareaCliente2", "SubareaCliente", "SubareaCliente", "Dominio.ObjetosDeValor.Embarcador.Logistica", kSubareaCliente2},
+    {"SubareaCliente2", "SubareaCliente", "SubareaCliente", "Dominio.ObjetosDeValor.Embarcador.Logistica",
+     kSubareaCliente2},
     {"Pais2", "Pais", "Pais", "Dominio.ObjetosDeValor.Embarcador.Localidade", kPais2},
     {"Filial4", "Filial2", "Filial", "Dominio.ObjetosDeValor.Embarcador.Filial", kFilial4},
     {"Pessoa2", "Pessoa", "Pessoa", "Dominio.ObjetosDeValor.Embarcador.Pessoas", kPessoa2},

@@ -5,10 +5,8 @@
 namespace {
 
 constexpr TMemberDecl kAverbacao2[] = {
-    {"CNPJResponsavel", "string", kOptionalNillable},
-    {"CNPJSeguradora", "string", kOptionalNillable},
-    {"NomeSeguradora", "string", kOptionalNillable},
-    {"NumeroApolice", "string", kOptionalNillable},
+    {"CNPJResponsavel", "string", kOptionalNillable}, {"CNPJSeguradora", "string", kOptionalNillable},
+    {"NomeSeguradora", "string", kOptionalNillable},  {"NumeroApolice", "string", kOptionalNillable},
     {"NumeroAverbacao", "string", kOptionalNillable},
 };
 
@@ -41,7 +39,8 @@ constexpr TMemberDecl kRateioFreteProduto2[] = {
     {"ChaveNFe", "string", kOptionalNillable},
     {"CodigoProduto", "string", kOptionalNillable},
     {"DescricaoProduto", "string", kOptionalNillable},
-    {"ListaRateioComponentes", "ArrayOfRateioFreteProdutoComponentes", kOptionalNillable, "RateioFreteProdutoComponentes"},
+    {"ListaRateioComponentes", "ArrayOfRateioFreteProdutoComponentes", kOptionalNillable,
+     "RateioFreteProdutoComponentes"},
     {"NumeroCarga", "string", kOptionalNillable},
     {"NumeroPedido", "string", kOptionalNillable},
     {"ValorRateado", "TXSDecimal", kOptional},
@@ -155,7 +154,8 @@ constexpr TMemberDecl kModeloVeicular2[] = {
     {"CodigoIntegracao", "string", kOptionalNillable},
     {"CodigoInterno", "Integer", kOptional},
     {"Descricao", "string", kOptionalNillable},
-    {"DivisaoCapacidade", "ArrayOfDivisaoCapacidadeModeloVeicular", kOptionalNillable, "DivisaoCapacidadeModeloVeicular"},
+    {"DivisaoCapacidade", "ArrayOfDivisaoCapacidadeModeloVeicular", kOptionalNillable,
+     "DivisaoCapacidadeModeloVeicular"},
     {"QuantidadeExtraExcedenteTolerado", "TXSDecimal", kOptional},
     {"TipoModeloVeicular", "TipoModeloVeicularCarga", kOptional},
 };
@@ -203,12 +203,9 @@ constexpr TMemberDecl kMotorista6[] = {
 };
 
 constexpr TMemberDecl kDivisaoCapacidadeModeloVeicular2[] = {
-    {"Capacidade", "TXSDecimal", kOptional},
-    {"Codigo", "Integer", kOptional},
-    {"Coluna", "Integer", kOptionalNillable},
-    {"Descricao", "string", kOptionalNillable},
-    {"Piso", "Integer", kOptionalNillable},
-    {"UnidadeDeMedida", "UnidadeDeMedida2", kOptionalNillable},
+    {"Capacidade", "TXSDecimal", kOptional},  {"Codigo", "Integer", kOptional},
+    {"Coluna", "Integer", kOptionalNillable}, {"Descricao", "string", kOptionalNillable},
+    {"Piso", "Integer", kOptionalNillable},   {"UnidadeDeMedida", "UnidadeDeMedida2", kOptionalNillable},
 };
 
 constexpr TMemberDecl kICMS2[] = {
@@ -238,12 +235,9 @@ constexpr TMemberDecl kFreteValor2[] = {
 };
 
 constexpr TMemberDecl kISS2[] = {
-    {"Aliquota", "TXSDecimal", kOptional},
-    {"IncluirISSBaseCalculo", "Boolean", kOptional},
-    {"PercentualRetencao", "TXSDecimal", kOptional},
-    {"ValorBaseCalculoISS", "TXSDecimal", kOptional},
-    {"ValorISS", "TXSDecimal", kOptional},
-    {"ValorRetencaoISS", "TXSDecimal", kOptional},
+    {"Aliquota", "TXSDecimal", kOptional},           {"IncluirISSBaseCalculo", "Boolean", kOptional},
+    {"PercentualRetencao", "TXSDecimal", kOptional}, {"ValorBaseCalculoISS", "TXSDecimal", kOptional},
+    {"ValorISS", "TXSDecimal", kOptional},           {"ValorRetencaoISS", "TXSDecimal", kOptional},
 };
 
 constexpr TMemberDecl kCarregamento4[] = {
@@ -283,10 +277,8 @@ constexpr TMemberDecl kEDINotfis2[] = {
 };
 
 constexpr TMemberDecl kRetornoOfArrayOfEDINotfisYCIsJlsP2[] = {
-    {"CodigoMensagem", "Integer", kOptional},
-    {"DataRetorno", "string", kOptionalNillable},
-    {"Mensagem", "string", kOptionalNillable},
-    {"Objeto", "ArrayOfEDINotfis", kOptionalNillable, "EDINotfis"},
+    {"CodigoMensagem", "Integer", kOptional},  {"DataRetorno", "string", kOptionalNillable},
+    {"Mensagem", "string", kOptionalNillable}, {"Objeto", "ArrayOfEDINotfis", kOptionalNillable, "EDINotfis"},
     {"Status", "Boolean", kOptional},
 };
 
@@ -328,33 +320,48 @@ constexpr TMemberDecl kFuncionario2[] = {
 
 constexpr TContractClass kClasses[] = {
     {"Averbacao2", "Averbacao", "Averbacao", "Dominio.ObjetosDeValor.Embarcador.Carga", kAverbacao2},
-    {"PaginacaoOfTipoCargaEmbarcadorYCIsJlsP2", "PaginacaoOfTipoCargaEmbarcadorYCIsJlsP", "PaginacaoOfTipoCargaEmbarcadorYCIsJlsP", "ZIZ.WebService", kPaginacaoOfTipoCargaEmbarcadorYCIsJlsP2},
+    {"PaginacaoOfTipoCargaEmbarcadorYCIsJlsP2", "PaginacaoOfTipoCargaEmbarcadorYCIsJlsP",
+     "PaginacaoOfTipoCargaEmbarcadorYCIsJlsP", "ZIZ.WebService", kPaginacaoOfTipoCargaEmbarcadorYCIsJlsP2},
     {"TipoOperacao2", "TipoOperacao", "TipoOperacao", "Dominio.ObjetosDeValor.Embarcador.Carga", kTipoOperacao2},
-    {"RateioFreteProdutoComponentes2", "RateioFreteProdutoComponentes", "RateioFreteProdutoComponentes", "Dominio.ObjetosDeValor.Embarcador.Pedido", kRateioFreteProdutoComponentes2},
-    {"RateioFreteProduto2", "RateioFreteProduto", "RateioFreteProduto", "Dominio.ObjetosDeValor.Embarcador.Pedido", kRateioFreteProduto2},
-    {"ProdutoDivisaoCapacidade2", "ProdutoDivisaoCapacidade", "ProdutoDivisaoCapacidade", "Dominio.ObjetosDeValor.Embarcador.Pedido", kProdutoDivisaoCapacidade2},
+    {"RateioFreteProdutoComponentes2", "RateioFreteProdutoComponentes", "RateioFreteProdutoComponentes",
+     "Dominio.ObjetosDeValor.Embarcador.Pedido", kRateioFreteProdutoComponentes2},
+    {"RateioFreteProduto2", "RateioFreteProduto", "RateioFreteProduto", "Dominio.ObjetosDeValor.Embarcador.Pedido",
+     kRateioFreteProduto2},
+    {"ProdutoDivisaoCapacidade2", "ProdutoDivisaoCapacidade", "ProdutoDivisaoCapacidade",
+     "Dominio.ObjetosDeValor.Embarcador.Pedido", kProdutoDivisaoCapacidade2},
     {"TipoEmbalagem2", "TipoEmbalagem", "TipoEmbalagem", "Dominio.ObjetosDeValor.Embarcador.Pedido", kTipoEmbalagem2},
     {"Produto3", "Produto", "Produto", "Dominio.ObjetosDeValor.Embarcador.Pedido", kProduto3},
-    {"RetornoOfArrayOfRateioFreteProdutoknUzgH842", "RetornoOfArrayOfRateioFreteProdutoknUzgH84", "RetornoOfArrayOfRateioFreteProdutoknUzgH84", "ZIZ.WebService", kRetornoOfArrayOfRateioFreteProdutoknUzgH842},
+    {"RetornoOfArrayOfRateioFreteProdutoknUzgH842", "RetornoOfArrayOfRateioFreteProdutoknUzgH84",
+     "RetornoOfArrayOfRateioFreteProdutoknUzgH84", "ZIZ.WebService", kRetornoOfArrayOfRateioFreteProdutoknUzgH842},
     {"Deposito2", "Deposito", "Deposito", "Dominio.ObjetosDeValor.Embarcador.Pedido", kDeposito2},
-    {"UnidadeDeMedida2", "UnidadeDeMedida", "UnidadeDeMedida", "Dominio.ObjetosDeValor.Embarcador.Carga", kUnidadeDeMedida2},
-    {"ModeloVeicular2", "ModeloVeicular", "ModeloVeicular", "Dominio.ObjetosDeValor.Embarcador.Carga", kModeloVeicular2},
+    {"UnidadeDeMedida2", "UnidadeDeMedida", "UnidadeDeMedida", "Dominio.ObjetosDeValor.Embarcador.Carga",
+     kUnidadeDeMedida2},
+    {"ModeloVeicular2", "ModeloVeicular", "ModeloVeicular", "Dominio.ObjetosDeValor.Embarcador.Carga",
+     kModeloVeicular2},
     {"PerfilAcesso2", "PerfilAcesso", "PerfilAcesso", "Dominio.ObjetosDeValor.Embarcador.Usuarios", kPerfilAcesso2},
     {"Motorista6", "Motorista3", "Motorista", "Dominio.ObjetosDeValor.Embarcador.Carga", kMotorista6},
-    {"DivisaoCapacidadeModeloVeicular2", "DivisaoCapacidadeModeloVeicular", "DivisaoCapacidadeModeloVeicular", "Dominio.ObjetosDeValor.Embarcador.Carga", kDivisaoCapacidadeModeloVeicular2},
+    {"DivisaoCapacidadeModeloVeicular2", "DivisaoCapacidadeModeloVeicular", "DivisaoCapacidadeModeloVeicular",
+     "Dominio.ObjetosDeValor.Embarcador.Carga", kDivisaoCapacidadeModeloVeicular2},
     {"ICMS2", "ICMS", "ICMS", "Dominio.ObjetosDeValor.Embarcador.ICMS", kICMS2},
     {"FreteValor2", "FreteValor", "FreteValor", "Dominio.ObjetosDeValor.Embarcador.Frete", kFreteValor2},
     {"ISS2", "ISS", "ISS", "Dominio.ObjetosDeValor.Embarcador.ISS", kISS2},
-    {"Carregamento4", "Carregamento", "Carregamento", "Dominio.ObjetosDeValor.WebService.Carregamento.EncaixeRetira", kCarregamento4},
+    {"Carregamento4", "Carregamento", "Carregamento", "Dominio.ObjetosDeValor.WebService.Carregamento.EncaixeRetira",
+     kCarregamento4},
     {"Produto4", "Produto2", "Produto", "Dominio.ObjetosDeValor.WebService.Carregamento.EncaixeRetira", kProduto4},
     {"Pedido8", "Pedido4", "Pedido", "Dominio.ObjetosDeValor.WebService.Carregamento.EncaixeRetira", kPedido8},
-    {"AgrupamentoCarga2", "AgrupamentoCarga", "AgrupamentoCarga", "Dominio.ObjetosDeValor.Embarcador.Carga", kAgrupamentoCarga2},
+    {"AgrupamentoCarga2", "AgrupamentoCarga", "AgrupamentoCarga", "Dominio.ObjetosDeValor.Embarcador.Carga",
+     kAgrupamentoCarga2},
     {"EDINotfis2", "EDINotfis", "EDINotfis", "Dominio.ObjetosDeValor.Embarcador.Carga", kEDINotfis2},
-    {"RetornoOfArrayOfEDINotfisYCIsJlsP2", "RetornoOfArrayOfEDINotfisYCIsJlsP", "RetornoOfArrayOfEDINotfisYCIsJlsP", "ZIZ.WebService", kRetornoOfArrayOfEDINotfisYCIsJlsP2},
-    {"FreteNegociadoAprovador2", "FreteNegociadoAprovador", "FreteNegociadoAprovador", "Dominio.ObjetosDeValor.Embarcador.Carga", kFreteNegociadoAprovador2},
-    {"FreteNegociado2", "FreteNegociado", "FreteNegociado", "Dominio.ObjetosDeValor.Embarcador.Carga", kFreteNegociado2},
-    {"CarregamentoPreCarga2", "CarregamentoPreCarga", "CarregamentoPreCarga", "Dominio.ObjetosDeValor.Embarcador.Carga", kCarregamentoPreCarga2},
-    {"PaginacaoOfCarregamentoYCIsJlsP2", "PaginacaoOfCarregamentoYCIsJlsP", "PaginacaoOfCarregamentoYCIsJlsP", "ZIZ.WebService", kPaginacaoOfCarregamentoYCIsJlsP2},
+    {"RetornoOfArrayOfEDINotfisYCIsJlsP2", "RetornoOfArrayOfEDINotfisYCIsJlsP", "RetornoOfArrayOfEDINotfisYCIsJlsP",
+     "ZIZ.WebService", kRetornoOfArrayOfEDINotfisYCIsJlsP2},
+    {"FreteNegociadoAprovador2", "FreteNegociadoAprovador", "FreteNegociadoAprovador",
+     "Dominio.ObjetosDeValor.Embarcador.Carga", kFreteNegociadoAprovador2},
+    {"FreteNegociado2", "FreteNegociado", "FreteNegociado", "Dominio.ObjetosDeValor.Embarcador.Carga",
+     kFreteNegociado2},
+    {"CarregamentoPreCarga2", "CarregamentoPreCarga", "CarregamentoPreCarga", "Dominio.ObjetosDeValor.Embarcador.Carga",
+     kCarregamentoPreCarga2},
+    {"PaginacaoOfCarregamentoYCIsJlsP2", "PaginacaoOfCarregamentoYCIsJlsP", "PaginacaoOfCarregamentoYCIsJlsP",
+     "ZIZ.WebService", kPaginacaoOfCarregamentoYCIsJlsP2},
     {"Funcionario2", "Funcionario", "Funcionario", "Dominio.ObjetosDeValor.Embarcador.Carga", kFuncionario2},
 };
 

@@ -165,12 +165,9 @@ constexpr TMemberDecl kAnexo2[] = {
 };
 
 constexpr TMemberDecl kMotoristaContato2[] = {
-    {"CPF", "string", kOptionalNillable},
-    {"DataNascimento", "string", kOptionalNillable},
-    {"Email", "string", kOptionalNillable},
-    {"Nome", "string", kOptionalNillable},
-    {"Telefone", "string", kOptionalNillable},
-    {"TipoParentesco", "TipoParentesco", kOptional},
+    {"CPF", "string", kOptionalNillable},      {"DataNascimento", "string", kOptionalNillable},
+    {"Email", "string", kOptionalNillable},    {"Nome", "string", kOptionalNillable},
+    {"Telefone", "string", kOptionalNillable}, {"TipoParentesco", "TipoParentesco", kOptional},
 };
 
 constexpr TMemberDecl kTipoContainer2[] = {
@@ -287,23 +284,28 @@ constexpr TMemberDecl kViagem2[] = {
 };
 
 constexpr TContractClass kClasses[] = {
-    {"CargaAtualizacaoRolagem2", "CargaAtualizacaoRolagem", "CargaAtualizacaoRolagem", "Dominio.ObjetosDeValor.WebService.Carga", kCargaAtualizacaoRolagem2},
+    {"CargaAtualizacaoRolagem2", "CargaAtualizacaoRolagem", "CargaAtualizacaoRolagem",
+     "Dominio.ObjetosDeValor.WebService.Carga", kCargaAtualizacaoRolagem2},
     {"Pedido7", "Pedido3", "Pedido", "Dominio.ObjetosDeValor.WebService.Carga", kPedido7},
     {"TerminalPorto2", "TerminalPorto", "TerminalPorto", "Dominio.ObjetosDeValor.Embarcador.Carga", kTerminalPorto2},
     {"Porto2", "Porto", "Porto", "Dominio.ObjetosDeValor.Embarcador.Carga", kPorto2},
     {"Carregamento3", "Carregamento2", "Carregamento", "Dominio.ObjetosDeValor.Embarcador.Carga", kCarregamento3},
     {"Anexo2", "Anexo", "Anexo", "Dominio.ObjetosDeValor.Embarcador.Carga", kAnexo2},
-    {"MotoristaContato2", "MotoristaContato", "MotoristaContato", "Dominio.ObjetosDeValor.Embarcador.Carga", kMotoristaContato2},
+    {"MotoristaContato2", "MotoristaContato", "MotoristaContato", "Dominio.ObjetosDeValor.Embarcador.Carga",
+     kMotoristaContato2},
     {"TipoContainer2", "TipoContainer", "TipoContainer", "Dominio.ObjetosDeValor.Embarcador.Carga", kTipoContainer2},
     {"Container2", "Container", "Container", "Dominio.ObjetosDeValor.Embarcador.Carga", kContainer2},
     {"CentroCusto2", "CentroCusto", "CentroCusto", "Dominio.ObjetosDeValor.Embarcador.Carga", kCentroCusto2},
     {"Navio2", "Navio", "Navio", "Dominio.ObjetosDeValor.Embarcador.Carga", kNavio2},
     {"Distribuicao2", "Distribuicao", "Distribuicao", "Dominio.ObjetosDeValor.Embarcador.Carga", kDistribuicao2},
     {"TipoDetalhe2", "TipoDetalhe", "TipoDetalhe", "Dominio.ObjetosDeValor.Embarcador.Carga", kTipoDetalhe2},
-    {"FaixaTemperatura2", "FaixaTemperatura", "FaixaTemperatura", "Dominio.ObjetosDeValor.Embarcador.Carga", kFaixaTemperatura2},
-    {"EmpresaResponsavel2", "EmpresaResponsavel", "EmpresaResponsavel", "Dominio.ObjetosDeValor.Embarcador.Carga", kEmpresaResponsavel2},
+    {"FaixaTemperatura2", "FaixaTemperatura", "FaixaTemperatura", "Dominio.ObjetosDeValor.Embarcador.Carga",
+     kFaixaTemperatura2},
+    {"EmpresaResponsavel2", "EmpresaResponsavel", "EmpresaResponsavel", "Dominio.ObjetosDeValor.Embarcador.Carga",
+     kEmpresaResponsavel2},
     {"Doca2", "Doca", "Doca", "Dominio.ObjetosDeValor.Embarcador.Carga", kDoca2},
-    {"BlocoCarregamento4", "BlocoCarregamento2", "BlocoCarregamento", "Dominio.ObjetosDeValor.Embarcador.Carga", kBlocoCarregamento4},
+    {"BlocoCarregamento4", "BlocoCarregamento2", "BlocoCarregamento", "Dominio.ObjetosDeValor.Embarcador.Carga",
+     kBlocoCarregamento4},
     {"Schedule2", "Schedule", "Schedule", "Dominio.ObjetosDeValor.Embarcador.Carga", kSchedule2},
     {"Viagem2", "Viagem", "Viagem", "Dominio.ObjetosDeValor.Embarcador.Carga", kViagem2},
 };

@@ -5,12 +5,9 @@
 namespace {
 
 constexpr TMemberDecl kProtocolos4[] = {
-    {"Destinatario", "Pessoa2", kOptionalNillable},
-    {"ParametroIdentificacaoCliente", "string", kOptionalNillable},
-    {"RastreamentoPedido", "string", kOptionalNillable},
-    {"Remetente", "Pessoa2", kOptionalNillable},
-    {"protocoloIntegracaoCarga", "Integer", kOptional},
-    {"protocoloIntegracaoPedido", "Integer", kOptional},
+    {"Destinatario", "Pessoa2", kOptionalNillable},      {"ParametroIdentificacaoCliente", "string", kOptionalNillable},
+    {"RastreamentoPedido", "string", kOptionalNillable}, {"Remetente", "Pessoa2", kOptionalNillable},
+    {"protocoloIntegracaoCarga", "Integer", kOptional},  {"protocoloIntegracaoPedido", "Integer", kOptional},
 };
 
 constexpr TMemberDecl kPaginacaoOfProtocolosVQbIXuKl2[] = {
@@ -19,10 +16,8 @@ constexpr TMemberDecl kPaginacaoOfProtocolosVQbIXuKl2[] = {
 };
 
 constexpr TMemberDecl kRetornoOfArrayOfProtocolosVQbIXuKl2[] = {
-    {"CodigoMensagem", "Integer", kOptional},
-    {"DataRetorno", "string", kOptionalNillable},
-    {"Mensagem", "string", kOptionalNillable},
-    {"Objeto", "ArrayOfProtocolos2", kOptionalNillable, "Protocolos"},
+    {"CodigoMensagem", "Integer", kOptional},  {"DataRetorno", "string", kOptionalNillable},
+    {"Mensagem", "string", kOptionalNillable}, {"Objeto", "ArrayOfProtocolos2", kOptionalNillable, "Protocolos"},
     {"Status", "Boolean", kOptional},
 };
 
@@ -199,12 +194,9 @@ constexpr TMemberDecl kOutroDocumento2[] = {
 };
 
 constexpr TMemberDecl kSeguro2[] = {
-    {"Apolice", "string", kOptionalNillable},
-    {"Averbacao", "string", kOptionalNillable},
-    {"CNPJSeguradora", "string", kOptionalNillable},
-    {"ResponsavelSeguro", "TipoSeguro", kOptional},
-    {"Seguradora", "string", kOptionalNillable},
-    {"Valor", "TXSDecimal", kOptional},
+    {"Apolice", "string", kOptionalNillable},        {"Averbacao", "string", kOptionalNillable},
+    {"CNPJSeguradora", "string", kOptionalNillable}, {"ResponsavelSeguro", "TipoSeguro", kOptional},
+    {"Seguradora", "string", kOptionalNillable},     {"Valor", "TXSDecimal", kOptional},
 };
 
 constexpr TMemberDecl kUnidadeMedida3[] = {
@@ -239,31 +231,48 @@ constexpr TMemberDecl kTransbordo2[] = {
 
 constexpr TContractClass kClasses[] = {
     {"Protocolos4", "Protocolos2", "Protocolos", "Dominio.ObjetosDeValor.WebService.Carga", kProtocolos4},
-    {"PaginacaoOfProtocolosVQbIXuKl2", "PaginacaoOfProtocolosVQbIXuKl", "PaginacaoOfProtocolosVQbIXuKl", "ZIZ.WebService", kPaginacaoOfProtocolosVQbIXuKl2},
-    {"RetornoOfArrayOfProtocolosVQbIXuKl2", "RetornoOfArrayOfProtocolosVQbIXuKl", "RetornoOfArrayOfProtocolosVQbIXuKl", "ZIZ.WebService", kRetornoOfArrayOfProtocolosVQbIXuKl2},
+    {"PaginacaoOfProtocolosVQbIXuKl2", "PaginacaoOfProtocolosVQbIXuKl", "PaginacaoOfProtocolosVQbIXuKl",
+     "ZIZ.WebService", kPaginacaoOfProtocolosVQbIXuKl2},
+    {"RetornoOfArrayOfProtocolosVQbIXuKl2", "RetornoOfArrayOfProtocolosVQbIXuKl", "RetornoOfArrayOfProtocolosVQbIXuKl",
+     "ZIZ.WebService", kRetornoOfArrayOfProtocolosVQbIXuKl2},
     {"BookingStatus2", "BookingStatus", "BookingStatus", "Dominio.ObjetosDeValor.WebService.Carga", kBookingStatus2},
     {"Booking2", "Booking", "Booking", "Dominio.ObjetosDeValor.WebService.Carga", kBooking2},
-    {"PostagemCorreios2", "PostagemCorreios", "PostagemCorreios", "Dominio.ObjetosDeValor.WebService.Carga", kPostagemCorreios2},
-    {"ModalMultimodal2", "ModalMultimodal", "ModalMultimodal", "Dominio.ObjetosDeValor.Embarcador.CTe", kModalMultimodal2},
-    {"ModalFerroviarioFerrovia2", "ModalFerroviarioFerrovia", "ModalFerroviarioFerrovia", "Dominio.ObjetosDeValor.Embarcador.CTe", kModalFerroviarioFerrovia2},
+    {"PostagemCorreios2", "PostagemCorreios", "PostagemCorreios", "Dominio.ObjetosDeValor.WebService.Carga",
+     kPostagemCorreios2},
+    {"ModalMultimodal2", "ModalMultimodal", "ModalMultimodal", "Dominio.ObjetosDeValor.Embarcador.CTe",
+     kModalMultimodal2},
+    {"ModalFerroviarioFerrovia2", "ModalFerroviarioFerrovia", "ModalFerroviarioFerrovia",
+     "Dominio.ObjetosDeValor.Embarcador.CTe", kModalFerroviarioFerrovia2},
     {"NFe2", "NFe", "NFe", "Dominio.ObjetosDeValor.Embarcador.CTe", kNFe2},
-    {"ModalMultimodalContainerDocumento2", "ModalMultimodalContainerDocumento", "ModalMultimodalContainerDocumento", "Dominio.ObjetosDeValor.Embarcador.CTe", kModalMultimodalContainerDocumento2},
-    {"ModalMultimodalContainer2", "ModalMultimodalContainer", "ModalMultimodalContainer", "Dominio.ObjetosDeValor.Embarcador.CTe", kModalMultimodalContainer2},
-    {"ModalFerroviario2", "ModalFerroviario", "ModalFerroviario", "Dominio.ObjetosDeValor.Embarcador.CTe", kModalFerroviario2},
+    {"ModalMultimodalContainerDocumento2", "ModalMultimodalContainerDocumento", "ModalMultimodalContainerDocumento",
+     "Dominio.ObjetosDeValor.Embarcador.CTe", kModalMultimodalContainerDocumento2},
+    {"ModalMultimodalContainer2", "ModalMultimodalContainer", "ModalMultimodalContainer",
+     "Dominio.ObjetosDeValor.Embarcador.CTe", kModalMultimodalContainer2},
+    {"ModalFerroviario2", "ModalFerroviario", "ModalFerroviario", "Dominio.ObjetosDeValor.Embarcador.CTe",
+     kModalFerroviario2},
     {"ModalAereo2", "ModalAereo", "ModalAereo", "Dominio.ObjetosDeValor.Embarcador.CTe", kModalAereo2},
-    {"DocumentoAnteriorPapel2", "DocumentoAnteriorPapel", "DocumentoAnteriorPapel", "Dominio.ObjetosDeValor.Embarcador.CTe", kDocumentoAnteriorPapel2},
-    {"DocumentoAnterior2", "DocumentoAnterior", "DocumentoAnterior", "Dominio.ObjetosDeValor.Embarcador.CTe", kDocumentoAnterior2},
-    {"ModalAquaviarioBalsa2", "ModalAquaviarioBalsa", "ModalAquaviarioBalsa", "Dominio.ObjetosDeValor.Embarcador.CTe", kModalAquaviarioBalsa2},
-    {"ModalAquaviario2", "ModalAquaviario", "ModalAquaviario", "Dominio.ObjetosDeValor.Embarcador.CTe", kModalAquaviario2},
-    {"ModalAereoManuseio2", "ModalAereoManuseio", "ModalAereoManuseio", "Dominio.ObjetosDeValor.Embarcador.CTe", kModalAereoManuseio2},
+    {"DocumentoAnteriorPapel2", "DocumentoAnteriorPapel", "DocumentoAnteriorPapel",
+     "Dominio.ObjetosDeValor.Embarcador.CTe", kDocumentoAnteriorPapel2},
+    {"DocumentoAnterior2", "DocumentoAnterior", "DocumentoAnterior", "Dominio.ObjetosDeValor.Embarcador.CTe",
+     kDocumentoAnterior2},
+    {"ModalAquaviarioBalsa2", "ModalAquaviarioBalsa", "ModalAquaviarioBalsa", "Dominio.ObjetosDeValor.Embarcador.CTe",
+     kModalAquaviarioBalsa2},
+    {"ModalAquaviario2", "ModalAquaviario", "ModalAquaviario", "Dominio.ObjetosDeValor.Embarcador.CTe",
+     kModalAquaviario2},
+    {"ModalAereoManuseio2", "ModalAereoManuseio", "ModalAereoManuseio", "Dominio.ObjetosDeValor.Embarcador.CTe",
+     kModalAereoManuseio2},
     {"NotaFiscal6", "NotaFiscal3", "NotaFiscal", "Dominio.ObjetosDeValor.Embarcador.CTe", kNotaFiscal6},
-    {"QuantidadeCarga2", "QuantidadeCarga", "QuantidadeCarga", "Dominio.ObjetosDeValor.Embarcador.CTe", kQuantidadeCarga2},
-    {"ProdutoPerigoso2", "ProdutoPerigoso", "ProdutoPerigoso", "Dominio.ObjetosDeValor.Embarcador.CTe", kProdutoPerigoso2},
+    {"QuantidadeCarga2", "QuantidadeCarga", "QuantidadeCarga", "Dominio.ObjetosDeValor.Embarcador.CTe",
+     kQuantidadeCarga2},
+    {"ProdutoPerigoso2", "ProdutoPerigoso", "ProdutoPerigoso", "Dominio.ObjetosDeValor.Embarcador.CTe",
+     kProdutoPerigoso2},
     {"OutroDocumento2", "OutroDocumento", "OutroDocumento", "Dominio.ObjetosDeValor.Embarcador.CTe", kOutroDocumento2},
     {"Seguro2", "Seguro", "Seguro", "Dominio.ObjetosDeValor.Embarcador.CTe", kSeguro2},
     {"UnidadeMedida3", "UnidadeMedida", "UnidadeMedida", "Dominio.ObjetosDeValor.Embarcador.CTe", kUnidadeMedida3},
-    {"PropostaComercial2", "PropostaComercial", "PropostaComercial", "Dominio.ObjetosDeValor.Embarcador.Carga", kPropostaComercial2},
-    {"CargaPedidoProduto2", "CargaPedidoProduto", "CargaPedidoProduto", "Dominio.ObjetosDeValor.Embarcador.Carga", kCargaPedidoProduto2},
+    {"PropostaComercial2", "PropostaComercial", "PropostaComercial", "Dominio.ObjetosDeValor.Embarcador.Carga",
+     kPropostaComercial2},
+    {"CargaPedidoProduto2", "CargaPedidoProduto", "CargaPedidoProduto", "Dominio.ObjetosDeValor.Embarcador.Carga",
+     kCargaPedidoProduto2},
     {"Transbordo2", "Transbordo", "Transbordo", "Dominio.ObjetosDeValor.Embarcador.Carga", kTransbordo2},
 };
 

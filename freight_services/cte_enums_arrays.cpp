@@ -5,11 +5,14 @@
 namespace {
 
 constexpr std::string_view kModeloNotaFiscalValues[] = {
-    "NFModelo01Avulsa", "Produtor",
+    "NFModelo01Avulsa",
+    "Produtor",
 };
 
 constexpr std::string_view kTipoOutroDocumentoValues[] = {
-    "Declaracao", "Dutoviario", "Outros",
+    "Declaracao",
+    "Dutoviario",
+    "Outros",
 };
 
 constexpr std::string_view kUnidadeDeMedidaCTeAereoValues[] = {
@@ -17,19 +20,28 @@ constexpr std::string_view kUnidadeDeMedidaCTeAereoValues[] = {
 };
 
 constexpr std::string_view kTipoDocumentoCTeValues[] = {
-    "NFe", "NF", "Outros",
+    "NFe",
+    "NF",
+    "Outros",
 };
 
 constexpr std::string_view kOpcaoSimNaoValues[] = {
-    "Nao", "Sim", "Todos",
+    "Nao",
+    "Sim",
+    "Todos",
 };
 
 constexpr std::string_view kTipoDocumentoAnulacaoValues[] = {
-    "NFe", "CTe", "CTouNF",
+    "NFe",
+    "CTe",
+    "CTouNF",
 };
 
 constexpr std::string_view kSituacaoDocumentoValues[] = {
-    "NaoLocalizado", "Aprovado", "Rejeitado", "Inconsistente",
+    "NaoLocalizado",
+    "Aprovado",
+    "Rejeitado",
+    "Inconsistente",
 };
 
 constexpr std::string_view kStatusCCeValues[] = {
@@ -41,8 +53,8 @@ constexpr std::string_view kTipoCampoCCeValues[] = {
 };
 
 constexpr std::string_view kSituacaoFaturaValues[] = {
-    "EmAntamento", "Fechado", "Cancelado", "Liquidado", "EmFechamento", "EmCancelamento",
-    "SemRegraAprovacao", "AguardandoAprovacao", "AprovacaoRejeitada",
+    "EmAntamento",    "Fechado",           "Cancelado",           "Liquidado",          "EmFechamento",
+    "EmCancelamento", "SemRegraAprovacao", "AguardandoAprovacao", "AprovacaoRejeitada",
 };
 
 constexpr std::string_view kStatusTituloValues[] = {
@@ -50,7 +62,8 @@ constexpr std::string_view kStatusTituloValues[] = {
 };
 
 constexpr std::string_view kResponsavelSeguroValues[] = {
-    "Transportador", "Embarcador",
+    "Transportador",
+    "Embarcador",
 };
 
 constexpr std::string_view kSeguradoraAverbacaoValues[] = {
@@ -58,10 +71,24 @@ constexpr std::string_view kSeguradoraAverbacaoValues[] = {
 };
 
 constexpr std::string_view kSituacaoCTeSefazValues[] = {
-    "Autorizada", "Cancelada", "Denegada", "Rejeitada", "Pendente", "Enviada", "Inutilizada",
-    "EmDigitacao", "EmCancelamento", "EmInutilizacao", "Anulado", "AguardandoAssinatura",
-    "AguardandoAssinaturaCancelamento", "AguardandoAssinaturaInutilizacao",
-    "AguardandoEmissaoEmail", "AguardandoNFSe", "ContingenciaFSDA", "AnuladoGerencialmente",
+    "Autorizada",
+    "Cancelada",
+    "Denegada",
+    "Rejeitada",
+    "Pendente",
+    "Enviada",
+    "Inutilizada",
+    "EmDigitacao",
+    "EmCancelamento",
+    "EmInutilizacao",
+    "Anulado",
+    "AguardandoAssinatura",
+    "AguardandoAssinaturaCancelamento",
+    "AguardandoAssinaturaInutilizacao",
+    "AguardandoEmissaoEmail",
+    "AguardandoNFSe",
+    "ContingenciaFSDA",
+    "AnuladoGerencialmente",
 };
 
 constexpr std::string_view kTipoCTEValues[] = {
@@ -73,29 +100,42 @@ constexpr std::string_view kTipoModalValues[] = {
 };
 
 constexpr std::string_view kTipoServicoValues[] = {
-    "Normal", "SubContratacao", "Redespacho", "RedIntermediario", "ServVinculadoMultimodal",
-    "TransporteDePessoas", "TransporteDeValores", "ExcessoDeBagagem",
+    "Normal",
+    "SubContratacao",
+    "Redespacho",
+    "RedIntermediario",
+    "ServVinculadoMultimodal",
+    "TransporteDePessoas",
+    "TransporteDeValores",
+    "ExcessoDeBagagem",
 };
 
 constexpr std::string_view kTipoAmbienteValues[] = {
-    "Nenhum", "Producao", "Homologacao",
+    "Nenhum",
+    "Producao",
+    "Homologacao",
 };
 
 constexpr std::string_view kTipoImpressaoValues[] = {
-    "Retrato", "Paisagem",
+    "Retrato",
+    "Paisagem",
 };
 
 constexpr std::string_view kInformacaoManuseioValues[] = {
-    "Im01", "Im02", "Im03", "Im04", "Im05", "Im06", "Im07", "Im08", "Im09", "Im10", "Im11", "Im12",
-    "Im13", "Im14", "Im15", "Im99",
+    "Im01", "Im02", "Im03", "Im04", "Im05", "Im06", "Im07", "Im08",
+    "Im09", "Im10", "Im11", "Im12", "Im13", "Im14", "Im15", "Im99",
 };
 
 constexpr std::string_view kFerroviaResponsavelValues[] = {
-    "FerroviaOrigem", "FerroviaDestino",
+    "FerroviaOrigem",
+    "FerroviaDestino",
 };
 
 constexpr std::string_view kTipoTrafegoValues[] = {
-    "Proprio", "Mutuo", "Rodoferroviario", "Rodoviario",
+    "Proprio",
+    "Mutuo",
+    "Rodoferroviario",
+    "Rodoviario",
 };
 
 constexpr std::string_view kTipoSeguroValues[] = {
@@ -107,16 +147,19 @@ constexpr std::string_view kIntegradoraAverbacaoValues[] = {
 };
 
 constexpr std::string_view kSituacaoAverbacaoFechamentoValues[] = {
-    "Todas", "EmAberto", "EmFechamento", "Finalizada",
+    "Todas",
+    "EmAberto",
+    "EmFechamento",
+    "Finalizada",
 };
 
 constexpr std::string_view kStatusAverbacaoCTeValues[] = {
-    "Pendente", "Sucesso", "Cancelado", "Enviado", "AgEmissao", "AgCancelamento", "Rejeicao",
-    "Todos",
+    "Pendente", "Sucesso", "Cancelado", "Enviado", "AgEmissao", "AgCancelamento", "Rejeicao", "Todos",
 };
 
 constexpr std::string_view kTipoAverbacaoCTeValues[] = {
-    "Autorizacao", "Cancelamento",
+    "Autorizacao",
+    "Cancelamento",
 };
 
 constexpr TContractEnum kEnums[] = {
@@ -144,7 +187,8 @@ constexpr TContractEnum kEnums[] = {
     {"TipoTrafego", "", "Dominio.ObjetosDeValor.Embarcador.Enumeradores", kTipoTrafegoValues},
     {"TipoSeguro", "", "Dominio.Enumeradores", kTipoSeguroValues},
     {"IntegradoraAverbacao", "", "Dominio.Enumeradores", kIntegradoraAverbacaoValues},
-    {"SituacaoAverbacaoFechamento", "", "Dominio.ObjetosDeValor.Embarcador.Enumeradores", kSituacaoAverbacaoFechamentoValues},
+    {"SituacaoAverbacaoFechamento", "", "Dominio.ObjetosDeValor.Embarcador.Enumeradores",
+     kSituacaoAverbacaoFechamentoValues},
     {"StatusAverbacaoCTe", "", "Dominio.Enumeradores", kStatusAverbacaoCTeValues},
     {"TipoAverbacaoCTe", "", "Dominio.Enumeradores", kTipoAverbacaoCTeValues},
 };
@@ -171,10 +215,12 @@ constexpr TContractArray kArrays[] = {
     {"ArrayOfMotorista2", "ArrayOfMotorista", "Dominio.ObjetosDeValor", "Motorista3"},
     {"ArrayOfModalAereoManuseio", "", "Dominio.ObjetosDeValor.Embarcador.CTe", "ModalAereoManuseio2"},
     {"ArrayOfModalAquaviarioBalsa", "", "Dominio.ObjetosDeValor.Embarcador.CTe", "ModalAquaviarioBalsa2"},
-    {"ArrayOfModalAquaviarioContainerDocumento", "", "Dominio.ObjetosDeValor.Embarcador.CTe", "ModalAquaviarioContainerDocumento2"},
+    {"ArrayOfModalAquaviarioContainerDocumento", "", "Dominio.ObjetosDeValor.Embarcador.CTe",
+     "ModalAquaviarioContainerDocumento2"},
     {"ArrayOfModalFerroviarioFerrovia", "", "Dominio.ObjetosDeValor.Embarcador.CTe", "ModalFerroviarioFerrovia2"},
     {"ArrayOfModalMultimodalContainer", "", "Dominio.ObjetosDeValor.Embarcador.CTe", "ModalMultimodalContainer2"},
-    {"ArrayOfModalMultimodalContainerDocumento", "", "Dominio.ObjetosDeValor.Embarcador.CTe", "ModalMultimodalContainerDocumento2"},
+    {"ArrayOfModalMultimodalContainerDocumento", "", "Dominio.ObjetosDeValor.Embarcador.CTe",
+     "ModalMultimodalContainerDocumento2"},
     {"ArrayOfCTe2", "ArrayOfCTe", "Dominio.ObjetosDeValor.Embarcador.CTe", "CTe3"},
     {"ArrayOfSituacaoCTe", "", "Dominio.ObjetosDeValor.WebService.CTe", "SituacaoCTe2"},
     {"ArrayOfDadosAverbacao", "", "Dominio.ObjetosDeValor.Embarcador.CTe", "DadosAverbacao2"},
@@ -187,23 +233,31 @@ constexpr TContractArray kArrays[] = {
 };
 
 constexpr TRetornoDecl kResults[] = {
-    {"RetornoOfPaginacaoOfCTepIzbOyUQ51p1vPsU2", "RetornoOfPaginacaoOfCTepIzbOyUQ51p1vPsU", "PaginacaoOfCTepIzbOyUQ2", kOptNil},
-    {"RetornoOfPaginacaoOfCTeComplementarpIzbOyUQ51p1vPsU2", "RetornoOfPaginacaoOfCTeComplementarpIzbOyUQ51p1vPsU", "PaginacaoOfCTeComplementarpIzbOyUQ2", kOptNil},
-    {"RetornoOfPaginacaoOfCTeAverbacaopIzbOyUQ51p1vPsU2", "RetornoOfPaginacaoOfCTeAverbacaopIzbOyUQ51p1vPsU", "PaginacaoOfCTeAverbacaopIzbOyUQ2", kOptNil},
-    {"RetornoOfPaginacaoOfCTeFaturapIzbOyUQ51p1vPsU2", "RetornoOfPaginacaoOfCTeFaturapIzbOyUQ51p1vPsU", "PaginacaoOfCTeFaturapIzbOyUQ2", kOptNil},
-    {"RetornoOfPaginacaoOfTitulopIzbOyUQ51p1vPsU2", "RetornoOfPaginacaoOfTitulopIzbOyUQ51p1vPsU", "PaginacaoOfTitulopIzbOyUQ2", kOptNil},
+    {"RetornoOfPaginacaoOfCTepIzbOyUQ51p1vPsU2", "RetornoOfPaginacaoOfCTepIzbOyUQ51p1vPsU", "PaginacaoOfCTepIzbOyUQ2",
+     kOptNil},
+    {"RetornoOfPaginacaoOfCTeComplementarpIzbOyUQ51p1vPsU2", "RetornoOfPaginacaoOfCTeComplementarpIzbOyUQ51p1vPsU",
+     "PaginacaoOfCTeComplementarpIzbOyUQ2", kOptNil},
+    {"RetornoOfPaginacaoOfCTeAverbacaopIzbOyUQ51p1vPsU2", "RetornoOfPaginacaoOfCTeAverbacaopIzbOyUQ51p1vPsU",
+     "PaginacaoOfCTeAverbacaopIzbOyUQ2", kOptNil},
+    {"RetornoOfPaginacaoOfCTeFaturapIzbOyUQ51p1vPsU2", "RetornoOfPaginacaoOfCTeFaturapIzbOyUQ51p1vPsU",
+     "PaginacaoOfCTeFaturapIzbOyUQ2", kOptNil},
+    {"RetornoOfPaginacaoOfTitulopIzbOyUQ51p1vPsU2", "RetornoOfPaginacaoOfTitulopIzbOyUQ51p1vPsU",
+     "PaginacaoOfTitulopIzbOyUQ2", kOptNil},
     {"RetornoOfPaginacaoOfint51p1vPsU2", "RetornoOfPaginacaoOfint51p1vPsU", "PaginacaoOfint2", kOptNil},
     {"RetornoOfCTepIzbOyUQ2", "RetornoOfCTepIzbOyUQ", "CTe4", kOptNil},
     {"RetornoOfCTe_S2VakUsz2", "RetornoOfCTe_S2VakUsz", "CTe3", kOptNil},
     {"RetornoOfDocumentosCTepIzbOyUQ2", "RetornoOfDocumentosCTepIzbOyUQ", "DocumentosCTe2", kOptNil},
     {"RetornoOfFaturasCTepIzbOyUQ2", "RetornoOfFaturasCTepIzbOyUQ", "FaturasCTe2", kOptNil},
-    {"RetornoOfArrayOfSituacaoCTepIzbOyUQ2", "RetornoOfArrayOfSituacaoCTepIzbOyUQ", "ArrayOfSituacaoCTe", kOptNil, "SituacaoCTe"},
-    {"RetornoOfArrayOfDadosAverbacao_S2VakUsz2", "RetornoOfArrayOfDadosAverbacao_S2VakUsz", "ArrayOfDadosAverbacao", kOptNil, "DadosAverbacao"},
+    {"RetornoOfArrayOfSituacaoCTepIzbOyUQ2", "RetornoOfArrayOfSituacaoCTepIzbOyUQ", "ArrayOfSituacaoCTe", kOptNil,
+     "SituacaoCTe"},
+    {"RetornoOfArrayOfDadosAverbacao_S2VakUsz2", "RetornoOfArrayOfDadosAverbacao_S2VakUsz", "ArrayOfDadosAverbacao",
+     kOptNil, "DadosAverbacao"},
 };
 
 constexpr TPaginacaoDecl kPages[] = {
     {"PaginacaoOfCTepIzbOyUQ2", "PaginacaoOfCTepIzbOyUQ", "ArrayOfCTe", "CTe"},
-    {"PaginacaoOfCTeComplementarpIzbOyUQ2", "PaginacaoOfCTeComplementarpIzbOyUQ", "ArrayOfCTeComplementar", "CTeComplementar"},
+    {"PaginacaoOfCTeComplementarpIzbOyUQ2", "PaginacaoOfCTeComplementarpIzbOyUQ", "ArrayOfCTeComplementar",
+     "CTeComplementar"},
     {"PaginacaoOfCTeAverbacaopIzbOyUQ2", "PaginacaoOfCTeAverbacaopIzbOyUQ", "ArrayOfCTeAverbacao", "CTeAverbacao"},
     {"PaginacaoOfCTeFaturapIzbOyUQ2", "PaginacaoOfCTeFaturapIzbOyUQ", "ArrayOfCTeFatura", "CTeFatura"},
     {"PaginacaoOfTitulopIzbOyUQ2", "PaginacaoOfTitulopIzbOyUQ", "ArrayOfTitulo", "Titulo"},

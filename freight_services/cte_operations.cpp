@@ -4,43 +4,95 @@
 
 namespace {
 
-constexpr TParamDecl kBuscarAverbacaoCTes[] = {{"protocolo", "Protocolos2"}, {"tipoDocumentoRetorno", "TipoDocumentoRetorno"}, {"inicio", "Integer"}, {"limite", "Integer"}};
-constexpr TParamDecl kBuscarCTes[] = {{"protocolo", "Protocolos2"}, {"tipoDocumentoRetorno", "TipoDocumentoRetorno"}, {"inicio", "Integer"}, {"limite", "Integer"}};
-constexpr TParamDecl kBuscarCTesTk[] = {{"protocolo", "Protocolos2"}, {"tipoDocumentoRetorno", "TipoDocumentoRetorno"}, {"token", "string"}, {"inicio", "Integer"}, {"limite", "Integer"}};
-constexpr TParamDecl kBuscarCTesPorCarga[] = {{"protocoloIntegracaoCarga", "Integer"}, {"tipoDocumentoRetorno", "TipoDocumentoRetorno"}, {"inicio", "Integer"}, {"limite", "Integer"}};
-constexpr TParamDecl kBuscarCTesPorOcorrencia[] = {{"protocoloIntegracaoOcorrencia", "Integer"}, {"tipoDocumentoRetorno", "TipoDocumentoRetorno"}, {"inicio", "Integer"}, {"limite", "Integer"}};
-constexpr TParamDecl kBuscarCTesPorBoleto[] = {{"nossoNumeroBoleto", "string"}, {"numeroBanco", "string"}, {"tipoDocumentoRetorno", "TipoDocumentoRetorno"}, {"inicio", "Integer"}, {"limite", "Integer"}};
-constexpr TParamDecl kBuscarCTesPorPeriodo[] = {{"dataInicial", "string"}, {"dataFinal", "string"}, {"tipoDocumentoRetorno", "TipoDocumentoRetorno"}, {"inicio", "Integer"}, {"limite", "Integer"}, {"codigoTipoOperacao", "string"}, {"situacao", "string"}};
-constexpr TParamDecl kBuscarCTesPorPeriodoTk[] = {{"dataInicial", "string"}, {"dataFinal", "string"}, {"tipoDocumentoRetorno", "TipoDocumentoRetorno"}, {"inicio", "Integer"}, {"limite", "Integer"}, {"codigoTipoOperacao", "string"}, {"situacao", "string"}, {"token", "string"}};
-constexpr TParamDecl kBuscarCTesComplementaresAguardandoIntegracao[] = {{"tipoDocumentoRetorno", "TipoDocumentoRetorno"}, {"codificarUTF8", "string"}, {"inicio", "Integer"}, {"limite", "Integer"}};
+constexpr TParamDecl kBuscarAverbacaoCTes[] = {{"protocolo", "Protocolos2"},
+                                               {"tipoDocumentoRetorno", "TipoDocumentoRetorno"},
+                                               {"inicio", "Integer"},
+                                               {"limite", "Integer"}};
+constexpr TParamDecl kBuscarCTes[] = {{"protocolo", "Protocolos2"},
+                                      {"tipoDocumentoRetorno", "TipoDocumentoRetorno"},
+                                      {"inicio", "Integer"},
+                                      {"limite", "Integer"}};
+constexpr TParamDecl kBuscarCTesTk[] = {{"protocolo", "Protocolos2"},
+                                        {"tipoDocumentoRetorno", "TipoDocumentoRetorno"},
+                                        {"token", "string"},
+                                        {"inicio", "Integer"},
+                                        {"limite", "Integer"}};
+constexpr TParamDecl kBuscarCTesPorCarga[] = {{"protocoloIntegracaoCarga", "Integer"},
+                                              {"tipoDocumentoRetorno", "TipoDocumentoRetorno"},
+                                              {"inicio", "Integer"},
+                                              {"limite", "Integer"}};
+constexpr TParamDecl kBuscarCTesPorOcorrencia[] = {{"protocoloIntegracaoOcorrencia", "Integer"},
+                                                   {"tipoDocumentoRetorno", "TipoDocumentoRetorno"},
+                                                   {"inicio", "Integer"},
+                                                   {"limite", "Integer"}};
+constexpr TParamDecl kBuscarCTesPorBoleto[] = {{"nossoNumeroBoleto", "string"},
+                                               {"numeroBanco", "string"},
+                                               {"tipoDocumentoRetorno", "TipoDocumentoRetorno"},
+                                               {"inicio", "Integer"},
+                                               {"limite", "Integer"}};
+constexpr TParamDecl kBuscarCTesPorPeriodo[] = {
+    {"dataInicial", "string"}, {"dataFinal", "string"}, {"tipoDocumentoRetorno", "TipoDocumentoRetorno"},
+    {"inicio", "Integer"},     {"limite", "Integer"},   {"codigoTipoOperacao", "string"},
+    {"situacao", "string"}};
+constexpr TParamDecl kBuscarCTesPorPeriodoTk[] = {
+    {"dataInicial", "string"}, {"dataFinal", "string"}, {"tipoDocumentoRetorno", "TipoDocumentoRetorno"},
+    {"inicio", "Integer"},     {"limite", "Integer"},   {"codigoTipoOperacao", "string"},
+    {"situacao", "string"},    {"token", "string"}};
+constexpr TParamDecl kBuscarCTesComplementaresAguardandoIntegracao[] = {
+    {"tipoDocumentoRetorno", "TipoDocumentoRetorno"},
+    {"codificarUTF8", "string"},
+    {"inicio", "Integer"},
+    {"limite", "Integer"}};
 constexpr TParamDecl kConfirmarIntegracaoCTeComplementar[] = {{"protocoloCTe", "Integer"}};
 constexpr TParamDecl kGerarCCe[] = {{"camposCCe", "CamposCCe2"}, {"protocoloCTe", "Integer"}};
 constexpr TParamDecl kEnviarCCe[] = {{"cce", "CCe2"}};
 constexpr TParamDecl kConfirmarRecebimentoCancelamentoCTeComplementar[] = {{"protocoloCTe", "Integer"}};
-constexpr TParamDecl kBuscarCTePorProtocolo[] = {{"protocoloCTe", "Integer"}, {"tipoDocumentoRetorno", "TipoDocumentoRetorno"}};
-constexpr TParamDecl kInformarPrevisaoPagamentoCTe[] = {{"protocoloCTe", "Integer"}, {"dataPrevisaoPagamento", "string"}, {"observacao", "string"}};
-constexpr TParamDecl kConfirmarPagamentoCTe[] = {{"protocoloCTe", "Integer"}, {"dataPagamento", "string"}, {"observacao", "string"}};
-constexpr TParamDecl kBuscarProtocoloCTesCanceladosAguardandoConfirmacaoConsulta[] = {{"inicio", "Integer"}, {"limite", "Integer"}};
-constexpr TParamDecl kBuscarTitulosPorPeriodo[] = {{"inicio", "Integer"}, {"limite", "Integer"}, {"dataInicial", "string"}, {"dataFinal", "string"}};
+constexpr TParamDecl kBuscarCTePorProtocolo[] = {{"protocoloCTe", "Integer"},
+                                                 {"tipoDocumentoRetorno", "TipoDocumentoRetorno"}};
+constexpr TParamDecl kInformarPrevisaoPagamentoCTe[] = {
+    {"protocoloCTe", "Integer"}, {"dataPrevisaoPagamento", "string"}, {"observacao", "string"}};
+constexpr TParamDecl kConfirmarPagamentoCTe[] = {
+    {"protocoloCTe", "Integer"}, {"dataPagamento", "string"}, {"observacao", "string"}};
+constexpr TParamDecl kBuscarProtocoloCTesCanceladosAguardandoConfirmacaoConsulta[] = {{"inicio", "Integer"},
+                                                                                      {"limite", "Integer"}};
+constexpr TParamDecl kBuscarTitulosPorPeriodo[] = {
+    {"inicio", "Integer"}, {"limite", "Integer"}, {"dataInicial", "string"}, {"dataFinal", "string"}};
 constexpr TParamDecl kBuscarCTeCanceladoPorProtocolo[] = {{"protocoloCTe", "Integer"}, {"statusCTe", "string"}};
 constexpr TParamDecl kConfirmarConsultaCTeCancelado[] = {{"protocoloCTe", "Integer"}};
-constexpr TParamDecl kBuscarOutrosDocsPorPeriodo[] = {{"dataInicial", "string"}, {"dataFinal", "string"}, {"tipoDocumentoRetorno", "TipoDocumentoRetorno"}, {"inicio", "Integer"}, {"limite", "Integer"}};
-constexpr TParamDecl kBuscarFaturaCTes[] = {{"protocolo", "Protocolos2"}, {"tipoDocumentoRetorno", "TipoDocumentoRetorno"}, {"inicio", "Integer"}, {"limite", "Integer"}};
-constexpr TParamDecl kQuitarTituloCTe[] = {{"codigoTitulo", "Integer"}, {"dataPagamento", "string"}, {"observacao", "string"}, {"valorAcrescimo", "TXSDecimal"}, {"valorDesconto", "TXSDecimal"}};
+constexpr TParamDecl kBuscarOutrosDocsPorPeriodo[] = {{"dataInicial", "string"},
+                                                      {"dataFinal", "string"},
+                                                      {"tipoDocumentoRetorno", "TipoDocumentoRetorno"},
+                                                      {"inicio", "Integer"},
+                                                      {"limite", "Integer"}};
+constexpr TParamDecl kBuscarFaturaCTes[] = {{"protocolo", "Protocolos2"},
+                                            {"tipoDocumentoRetorno", "TipoDocumentoRetorno"},
+                                            {"inicio", "Integer"},
+                                            {"limite", "Integer"}};
+constexpr TParamDecl kQuitarTituloCTe[] = {{"codigoTitulo", "Integer"},
+                                           {"dataPagamento", "string"},
+                                           {"observacao", "string"},
+                                           {"valorAcrescimo", "TXSDecimal"},
+                                           {"valorDesconto", "TXSDecimal"}};
 constexpr TParamDecl kBuscarFaturasCTePorProtocolo[] = {{"protocoloCTe", "Integer"}};
 constexpr TParamDecl kBuscarNotaFiscal[] = {{"chaveNFe", "string"}};
 constexpr TParamDecl kBuscarCTesFaturadosPendenteDeIntegracao[] = {{"inicio", "Integer"}, {"limite", "Integer"}};
 constexpr TParamDecl kConfirmarIntegracaoCTeFaturado[] = {{"protocoloCTe", "Integer"}};
 constexpr TParamDecl kVerificarSituacaoCTe[] = {{"chavesCTe", "ArrayOfstring"}};
 constexpr TParamDecl kEnviarArquivoXMLCTe[] = {{"arquivo", kStreamBody}};
-constexpr TParamDecl kAnularCTe[] = {{"protocoloCTe", "Integer"}, {"dataEventoDesacordo", "string"}, {"valorCTeSustituicao", "TXSDecimal"}, {"cnpjTomador", "string"}, {"observacaoCTeAnulacao", "string"}, {"observacaoCTeSustituicao", "string"}};
+constexpr TParamDecl kAnularCTe[] = {{"protocoloCTe", "Integer"},           {"dataEventoDesacordo", "string"},
+                                     {"valorCTeSustituicao", "TXSDecimal"}, {"cnpjTomador", "string"},
+                                     {"observacaoCTeAnulacao", "string"},   {"observacaoCTeSustituicao", "string"}};
 constexpr TParamDecl kIntegrarDadosCTesAnteriores[] = {{"protocolo", "Protocolos2"}, {"Ctes", "ArrayOfCTe2"}};
 constexpr TParamDecl kIntegrarCTesAnteriores[] = {{"protocolo", "Protocolos2"}, {"TokensXMLCtes", "ArrayOfTokenCte"}};
 constexpr TParamDecl kReemitirCTesRejeitados[] = {{"protocoloCarga", "Integer"}};
 constexpr TParamDecl kRetornarIntegracaoPagamento[] = {{"retornoIntegracaoPagamento", "RetornoIntegracaoPagamento2"}};
 constexpr TParamDecl kBuscarCTePorChave[] = {{"chaveCTe", "string"}};
-constexpr TParamDecl kEnviarCTeAnterior[] = {{"cte", "CTe3"}, {"numeroCarga", "string"}, {"numeroBooking", "string"}, {"numeroOS", "string"}};
-constexpr TParamDecl kEnviarDadosAverbacao[] = {{"dadosAverbacao", "DadosAverbacao2"}, {"numeroCarga", "string"}, {"numeroBooking", "string"}, {"numeroOS", "string"}};
+constexpr TParamDecl kEnviarCTeAnterior[] = {
+    {"cte", "CTe3"}, {"numeroCarga", "string"}, {"numeroBooking", "string"}, {"numeroOS", "string"}};
+constexpr TParamDecl kEnviarDadosAverbacao[] = {{"dadosAverbacao", "DadosAverbacao2"},
+                                                {"numeroCarga", "string"},
+                                                {"numeroBooking", "string"},
+                                                {"numeroOS", "string"}};
 constexpr TParamDecl kBuscarDadosAverbacao[] = {{"chaveCTe", "string"}};
 constexpr TParamDecl kSalvarDadosDoMercante[] = {{"dadosDoMercante", "DadosDoMercante2"}};
 constexpr TParamDecl kIntegrarDadosCTeAnteriores[] = {{"dadosCtes", "DadosCTes2"}};
@@ -56,15 +108,18 @@ constexpr TMethodDecl kMethods[] = {
     {"BuscarCTesPorBoleto", kBuscarCTesPorBoleto, "RetornoOfPaginacaoOfCTepIzbOyUQ51p1vPsU2"},
     {"BuscarCTesPorPeriodo", kBuscarCTesPorPeriodo, "RetornoOfPaginacaoOfCTepIzbOyUQ51p1vPsU2"},
     {"BuscarCTesPorPeriodoTk", kBuscarCTesPorPeriodoTk, "RetornoOfPaginacaoOfCTepIzbOyUQ51p1vPsU2"},
-    {"BuscarCTesComplementaresAguardandoIntegracao", kBuscarCTesComplementaresAguardandoIntegracao, "RetornoOfPaginacaoOfCTeComplementarpIzbOyUQ51p1vPsU2"},
+    {"BuscarCTesComplementaresAguardandoIntegracao", kBuscarCTesComplementaresAguardandoIntegracao,
+     "RetornoOfPaginacaoOfCTeComplementarpIzbOyUQ51p1vPsU2"},
     {"ConfirmarIntegracaoCTeComplementar", kConfirmarIntegracaoCTeComplementar, "RetornoOfboolean2"},
     {"GerarCCe", kGerarCCe, "RetornoOfboolean2"},
     {"EnviarCCe", kEnviarCCe, "RetornoOfboolean2"},
-    {"ConfirmarRecebimentoCancelamentoCTeComplementar", kConfirmarRecebimentoCancelamentoCTeComplementar, "RetornoOfboolean2"},
+    {"ConfirmarRecebimentoCancelamentoCTeComplementar", kConfirmarRecebimentoCancelamentoCTeComplementar,
+     "RetornoOfboolean2"},
     {"BuscarCTePorProtocolo", kBuscarCTePorProtocolo, "RetornoOfCTepIzbOyUQ2"},
     {"InformarPrevisaoPagamentoCTe", kInformarPrevisaoPagamentoCTe, "RetornoOfboolean2"},
     {"ConfirmarPagamentoCTe", kConfirmarPagamentoCTe, "RetornoOfboolean2"},
-    {"BuscarProtocoloCTesCanceladosAguardandoConfirmacaoConsulta", kBuscarProtocoloCTesCanceladosAguardandoConfirmacaoConsulta, "RetornoOfPaginacaoOfint51p1vPsU2"},
+    {"BuscarProtocoloCTesCanceladosAguardandoConfirmacaoConsulta",
+     kBuscarProtocoloCTesCanceladosAguardandoConfirmacaoConsulta, "RetornoOfPaginacaoOfint51p1vPsU2"},
     {"BuscarTitulosPorPeriodo", kBuscarTitulosPorPeriodo, "RetornoOfPaginacaoOfTitulopIzbOyUQ51p1vPsU2"},
     {"BuscarCTeCanceladoPorProtocolo", kBuscarCTeCanceladoPorProtocolo, "RetornoOfCTepIzbOyUQ2"},
     {"ConfirmarConsultaCTeCancelado", kConfirmarConsultaCTeCancelado, "RetornoOfboolean2"},
@@ -73,7 +128,8 @@ constexpr TMethodDecl kMethods[] = {
     {"QuitarTituloCTe", kQuitarTituloCTe, "RetornoOfboolean2"},
     {"BuscarFaturasCTePorProtocolo", kBuscarFaturasCTePorProtocolo, "RetornoOfFaturasCTepIzbOyUQ2"},
     {"BuscarNotaFiscal", kBuscarNotaFiscal, "RetornoOfDocumentosCTepIzbOyUQ2"},
-    {"BuscarCTesFaturadosPendenteDeIntegracao", kBuscarCTesFaturadosPendenteDeIntegracao, "RetornoOfPaginacaoOfint51p1vPsU2"},
+    {"BuscarCTesFaturadosPendenteDeIntegracao", kBuscarCTesFaturadosPendenteDeIntegracao,
+     "RetornoOfPaginacaoOfint51p1vPsU2"},
     {"ConfirmarIntegracaoCTeFaturado", kConfirmarIntegracaoCTeFaturado, "RetornoOfboolean2"},
     {"VerificarSituacaoCTe", kVerificarSituacaoCTe, "RetornoOfArrayOfSituacaoCTepIzbOyUQ2"},
     {"EnviarArquivoXMLCTe", kEnviarArquivoXMLCTe, "RetornoOfstring2"},
@@ -116,7 +172,8 @@ constexpr TWcfParamInfo kParamInfos[] = {
     {"BuscarCTesPorPeriodoTk", "codigoTipoOperacao", "", "", xfNillable},
     {"BuscarCTesPorPeriodoTk", "situacao", "", "", xfNillable},
     {"BuscarCTesPorPeriodoTk", "token", "", "", xfNillable},
-    {"BuscarCTesComplementaresAguardandoIntegracao", "tipoDocumentoRetorno", "Dominio.ObjetosDeValor.Embarcador.Enumeradores", "", 0},
+    {"BuscarCTesComplementaresAguardandoIntegracao", "tipoDocumentoRetorno",
+     "Dominio.ObjetosDeValor.Embarcador.Enumeradores", "", 0},
     {"BuscarCTesComplementaresAguardandoIntegracao", "codificarUTF8", "", "", xfNillable},
     {"GerarCCe", "camposCCe", "Dominio.ObjetosDeValor.WebService.CTe", "", xfNillable},
     {"EnviarCCe", "cce", "Dominio.ObjetosDeValor.WebService.CTe", "", xfNillable},
@@ -146,7 +203,8 @@ constexpr TWcfParamInfo kParamInfos[] = {
     {"IntegrarDadosCTesAnteriores", "Ctes", "Dominio.ObjetosDeValor.Embarcador.CTe", "CTe", xfNillable},
     {"IntegrarCTesAnteriores", "protocolo", "Dominio.ObjetosDeValor.WebService.Carga", "", xfNillable},
     {"IntegrarCTesAnteriores", "TokensXMLCtes", "Dominio.ObjetosDeValor.Embarcador.CTe", "TokenCte", xfNillable},
-    {"RetornarIntegracaoPagamento", "retornoIntegracaoPagamento", "Dominio.ObjetosDeValor.Embarcador.Escrituracao", "", xfNillable},
+    {"RetornarIntegracaoPagamento", "retornoIntegracaoPagamento", "Dominio.ObjetosDeValor.Embarcador.Escrituracao", "",
+     xfNillable},
     {"BuscarCTePorChave", "chaveCTe", "", "", xfNillable},
     {"EnviarCTeAnterior", "cte", "Dominio.ObjetosDeValor.Embarcador.CTe", "", xfNillable},
     {"EnviarCTeAnterior", "numeroCarga", "", "", xfNillable},

@@ -28,12 +28,9 @@ constexpr TMemberDecl kFaturasCTe2[] = {
 };
 
 constexpr TMemberDecl kFaturas2[] = {
-    {"DataEmissaoFatura", "TXSDateTime", kOptNil},
-    {"DataEmissaoFaturaFormatado", "string", kOptNil},
-    {"NumeroFaturaAgrupado", "Integer", kOpt},
-    {"PDFFatura", "string", kOptNil},
-    {"SituacaoFatura", "SituacaoFatura", kOptNil},
-    {"ValorAgrupado", "TXSDecimal", kOpt},
+    {"DataEmissaoFatura", "TXSDateTime", kOptNil}, {"DataEmissaoFaturaFormatado", "string", kOptNil},
+    {"NumeroFaturaAgrupado", "Integer", kOpt},     {"PDFFatura", "string", kOptNil},
+    {"SituacaoFatura", "SituacaoFatura", kOptNil}, {"ValorAgrupado", "TXSDecimal", kOpt},
 };
 
 constexpr TMemberDecl kCTeFatura2[] = {
@@ -114,7 +111,8 @@ constexpr TContractClass kClasses[] = {
     {"Faturas2", "Faturas", "Faturas", "Dominio.ObjetosDeValor.WebService.CTe", kFaturas2},
     {"CTeFatura2", "CTeFatura", "CTeFatura", "Dominio.ObjetosDeValor.WebService.CTe", kCTeFatura2},
     {"Titulo2", "Titulo", "Titulo", "Dominio.ObjetosDeValor.WebService.CTe", kTitulo2},
-    {"RetornoIntegracaoPagamento2", "RetornoIntegracaoPagamento", "RetornoIntegracaoPagamento", "Dominio.ObjetosDeValor.Embarcador.Escrituracao", kRetornoIntegracaoPagamento2},
+    {"RetornoIntegracaoPagamento2", "RetornoIntegracaoPagamento", "RetornoIntegracaoPagamento",
+     "Dominio.ObjetosDeValor.Embarcador.Escrituracao", kRetornoIntegracaoPagamento2},
     {"CTeAverbacao2", "CTeAverbacao", "CTeAverbacao", "Dominio.ObjetosDeValor.WebService.CTe", kCTeAverbacao2},
     {"ApoliceSeguro2", "ApoliceSeguro", "ApoliceSeguro", "Dominio.ObjetosDeValor.Embarcador.CTe", kApoliceSeguro2},
     {"Seguradora2", "Seguradora", "Seguradora", "Dominio.ObjetosDeValor.Embarcador.CTe", kSeguradora2},

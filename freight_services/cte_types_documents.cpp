@@ -19,22 +19,14 @@ constexpr TMemberDecl kDocumentosCTe2[] = {
 };
 
 constexpr TMemberDecl kNFe2[] = {
-    {"CFOP", "string", kOptNil},
-    {"Chave", "string", kOptNil},
-    {"DataEmissao", "TXSDateTime", kOpt},
-    {"NCMPredominante", "string", kOptNil},
-    {"Numero", "Integer", kOpt},
-    {"NumeroControleCliente", "string", kOptNil},
-    {"NumeroPedido", "string", kOptNil},
-    {"NumeroReferenciaEDI", "string", kOptNil},
-    {"NumeroRomaneio", "string", kOptNil},
-    {"PINSuframa", "string", kOptNil},
-    {"Peso", "TXSDecimal", kOpt},
-    {"PesoCubado", "TXSDecimal", kOpt},
-    {"Protocolo", "string", kOptNil},
-    {"Transportador", "Empresa2", kOptNil},
-    {"Valor", "TXSDecimal", kOpt},
-    {"Volumes", "TXSDecimal", kOpt},
+    {"CFOP", "string", kOptNil},           {"Chave", "string", kOptNil},
+    {"DataEmissao", "TXSDateTime", kOpt},  {"NCMPredominante", "string", kOptNil},
+    {"Numero", "Integer", kOpt},           {"NumeroControleCliente", "string", kOptNil},
+    {"NumeroPedido", "string", kOptNil},   {"NumeroReferenciaEDI", "string", kOptNil},
+    {"NumeroRomaneio", "string", kOptNil}, {"PINSuframa", "string", kOptNil},
+    {"Peso", "TXSDecimal", kOpt},          {"PesoCubado", "TXSDecimal", kOpt},
+    {"Protocolo", "string", kOptNil},      {"Transportador", "Empresa2", kOptNil},
+    {"Valor", "TXSDecimal", kOpt},         {"Volumes", "TXSDecimal", kOpt},
 };
 
 constexpr TMemberDecl kNotaFiscal2[] = {
@@ -168,11 +160,8 @@ constexpr TMemberDecl kDadosDoMercante2[] = {
 };
 
 constexpr TMemberDecl kMotorista3[] = {
-    {"Ativo", "Boolean", kOpt},
-    {"CPF", "string", kOptNil},
-    {"Codigo", "Integer", kOpt},
-    {"Excluir", "Boolean", kOpt},
-    {"Nome", "string", kOptNil},
+    {"Ativo", "Boolean", kOpt},   {"CPF", "string", kOptNil},  {"Codigo", "Integer", kOpt},
+    {"Excluir", "Boolean", kOpt}, {"Nome", "string", kOptNil},
 };
 
 constexpr TContractClass kClasses[] = {
@@ -181,15 +170,22 @@ constexpr TContractClass kClasses[] = {
     {"NotaFiscal2", "NotaFiscal", "NotaFiscal", "Dominio.ObjetosDeValor.Embarcador.CTe", kNotaFiscal2},
     {"OutroDocumento2", "OutroDocumento", "OutroDocumento", "Dominio.ObjetosDeValor.Embarcador.CTe", kOutroDocumento2},
     {"Duplicata2", "Duplicata", "Duplicata", "Dominio.ObjetosDeValor.Embarcador.CTe", kDuplicata2},
-    {"InformacaoCarga2", "InformacaoCarga", "InformacaoCarga", "Dominio.ObjetosDeValor.Embarcador.CTe", kInformacaoCarga2},
-    {"QuantidadeCarga2", "QuantidadeCarga", "QuantidadeCarga", "Dominio.ObjetosDeValor.Embarcador.CTe", kQuantidadeCarga2},
+    {"InformacaoCarga2", "InformacaoCarga", "InformacaoCarga", "Dominio.ObjetosDeValor.Embarcador.CTe",
+     kInformacaoCarga2},
+    {"QuantidadeCarga2", "QuantidadeCarga", "QuantidadeCarga", "Dominio.ObjetosDeValor.Embarcador.CTe",
+     kQuantidadeCarga2},
     {"UnidadeMedida3", "UnidadeMedida", "UnidadeMedida", "Dominio.ObjetosDeValor.Embarcador.CTe", kUnidadeMedida3},
-    {"ProdutoPerigoso2", "ProdutoPerigoso", "ProdutoPerigoso", "Dominio.ObjetosDeValor.Embarcador.CTe", kProdutoPerigoso2},
+    {"ProdutoPerigoso2", "ProdutoPerigoso", "ProdutoPerigoso", "Dominio.ObjetosDeValor.Embarcador.CTe",
+     kProdutoPerigoso2},
     {"Observacao3", "Observacao", "Observacao", "Dominio.ObjetosDeValor.Embarcador.CTe", kObservacao3},
-    {"InformacaoModal2", "InformacaoModal", "InformacaoModal", "Dominio.ObjetosDeValor.Embarcador.CTe", kInformacaoModal2},
-    {"ModalDutoviario2", "ModalDutoviario", "ModalDutoviario", "Dominio.ObjetosDeValor.Embarcador.CTe", kModalDutoviario2},
-    {"ModalMultimodalContainerDocumento2", "ModalMultimodalContainerDocumento", "ModalMultimodalContainerDocumento", "Dominio.ObjetosDeValor.Embarcador.CTe", kModalMultimodalContainerDocumento2},
-    {"DadosDoMercante2", "DadosDoMercante", "DadosDoMercante", "Dominio.ObjetosDeValor.WebService.CTe", kDadosDoMercante2},
+    {"InformacaoModal2", "InformacaoModal", "InformacaoModal", "Dominio.ObjetosDeValor.Embarcador.CTe",
+     kInformacaoModal2},
+    {"ModalDutoviario2", "ModalDutoviario", "ModalDutoviario", "Dominio.ObjetosDeValor.Embarcador.CTe",
+     kModalDutoviario2},
+    {"ModalMultimodalContainerDocumento2", "ModalMultimodalContainerDocumento", "ModalMultimodalContainerDocumento",
+     "Dominio.ObjetosDeValor.Embarcador.CTe", kModalMultimodalContainerDocumento2},
+    {"DadosDoMercante2", "DadosDoMercante", "DadosDoMercante", "Dominio.ObjetosDeValor.WebService.CTe",
+     kDadosDoMercante2},
     {"Motorista3", "Motorista", "Motorista", "Dominio.ObjetosDeValor", kMotorista3},
 };
 

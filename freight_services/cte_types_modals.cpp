@@ -5,12 +5,9 @@
 namespace {
 
 constexpr TMemberDecl kModalRodoviario2[] = {
-    {"CIOT", "string", kOptNil},
-    {"DataEntrega", "string", kOptNil},
-    {"Lotacao", "Boolean", kOpt},
-    {"Motoristas", "ArrayOfMotorista2", kOptNil, "Motorista"},
-    {"RNTRC", "string", kOptNil},
-    {"Veiculos", "ArrayOfVeiculo", kOptNil, "Veiculo"},
+    {"CIOT", "string", kOptNil},  {"DataEntrega", "string", kOptNil},
+    {"Lotacao", "Boolean", kOpt}, {"Motoristas", "ArrayOfMotorista2", kOptNil, "Motorista"},
+    {"RNTRC", "string", kOptNil}, {"Veiculos", "ArrayOfVeiculo", kOptNil, "Veiculo"},
 };
 
 constexpr TMemberDecl kModalAereo2[] = {
@@ -87,12 +84,9 @@ constexpr TMemberDecl kModalMultimodalContainer2[] = {
 };
 
 constexpr TMemberDecl kSeguro2[] = {
-    {"Apolice", "string", kOptNil},
-    {"Averbacao", "string", kOptNil},
-    {"CNPJSeguradora", "string", kOptNil},
-    {"ResponsavelSeguro", "TipoSeguro", kOpt},
-    {"Seguradora", "string", kOptNil},
-    {"Valor", "TXSDecimal", kOpt},
+    {"Apolice", "string", kOptNil},        {"Averbacao", "string", kOptNil},
+    {"CNPJSeguradora", "string", kOptNil}, {"ResponsavelSeguro", "TipoSeguro", kOpt},
+    {"Seguradora", "string", kOptNil},     {"Valor", "TXSDecimal", kOpt},
 };
 
 constexpr TMemberDecl kDocumentoAnterior2[] = {
@@ -113,20 +107,32 @@ constexpr TMemberDecl kTokenCte2[] = {
 };
 
 constexpr TContractClass kClasses[] = {
-    {"ModalRodoviario2", "ModalRodoviario", "ModalRodoviario", "Dominio.ObjetosDeValor.Embarcador.CTe", kModalRodoviario2},
+    {"ModalRodoviario2", "ModalRodoviario", "ModalRodoviario", "Dominio.ObjetosDeValor.Embarcador.CTe",
+     kModalRodoviario2},
     {"ModalAereo2", "ModalAereo", "ModalAereo", "Dominio.ObjetosDeValor.Embarcador.CTe", kModalAereo2},
-    {"ModalAereoManuseio2", "ModalAereoManuseio", "ModalAereoManuseio", "Dominio.ObjetosDeValor.Embarcador.CTe", kModalAereoManuseio2},
-    {"ModalAquaviario2", "ModalAquaviario", "ModalAquaviario", "Dominio.ObjetosDeValor.Embarcador.CTe", kModalAquaviario2},
-    {"ModalAquaviarioBalsa2", "ModalAquaviarioBalsa", "ModalAquaviarioBalsa", "Dominio.ObjetosDeValor.Embarcador.CTe", kModalAquaviarioBalsa2},
-    {"ModalAquaviarioContainer2", "ModalAquaviarioContainer", "ModalAquaviarioContainer", "Dominio.ObjetosDeValor.Embarcador.CTe", kModalAquaviarioContainer2},
-    {"ModalAquaviarioContainerDocumento2", "ModalAquaviarioContainerDocumento", "ModalAquaviarioContainerDocumento", "Dominio.ObjetosDeValor.Embarcador.CTe", kModalAquaviarioContainerDocumento2},
-    {"ModalFerroviario2", "ModalFerroviario", "ModalFerroviario", "Dominio.ObjetosDeValor.Embarcador.CTe", kModalFerroviario2},
-    {"ModalFerroviarioFerrovia2", "ModalFerroviarioFerrovia", "ModalFerroviarioFerrovia", "Dominio.ObjetosDeValor.Embarcador.CTe", kModalFerroviarioFerrovia2},
-    {"ModalMultimodal2", "ModalMultimodal", "ModalMultimodal", "Dominio.ObjetosDeValor.Embarcador.CTe", kModalMultimodal2},
-    {"ModalMultimodalContainer2", "ModalMultimodalContainer", "ModalMultimodalContainer", "Dominio.ObjetosDeValor.Embarcador.CTe", kModalMultimodalContainer2},
+    {"ModalAereoManuseio2", "ModalAereoManuseio", "ModalAereoManuseio", "Dominio.ObjetosDeValor.Embarcador.CTe",
+     kModalAereoManuseio2},
+    {"ModalAquaviario2", "ModalAquaviario", "ModalAquaviario", "Dominio.ObjetosDeValor.Embarcador.CTe",
+     kModalAquaviario2},
+    {"ModalAquaviarioBalsa2", "ModalAquaviarioBalsa", "ModalAquaviarioBalsa", "Dominio.ObjetosDeValor.Embarcador.CTe",
+     kModalAquaviarioBalsa2},
+    {"ModalAquaviarioContainer2", "ModalAquaviarioContainer", "ModalAquaviarioContainer",
+     "Dominio.ObjetosDeValor.Embarcador.CTe", kModalAquaviarioContainer2},
+    {"ModalAquaviarioContainerDocumento2", "ModalAquaviarioContainerDocumento", "ModalAquaviarioContainerDocumento",
+     "Dominio.ObjetosDeValor.Embarcador.CTe", kModalAquaviarioContainerDocumento2},
+    {"ModalFerroviario2", "ModalFerroviario", "ModalFerroviario", "Dominio.ObjetosDeValor.Embarcador.CTe",
+     kModalFerroviario2},
+    {"ModalFerroviarioFerrovia2", "ModalFerroviarioFerrovia", "ModalFerroviarioFerrovia",
+     "Dominio.ObjetosDeValor.Embarcador.CTe", kModalFerroviarioFerrovia2},
+    {"ModalMultimodal2", "ModalMultimodal", "ModalMultimodal", "Dominio.ObjetosDeValor.Embarcador.CTe",
+     kModalMultimodal2},
+    {"ModalMultimodalContainer2", "ModalMultimodalContainer", "ModalMultimodalContainer",
+     "Dominio.ObjetosDeValor.Embarcador.CTe", kModalMultimodalContainer2},
     {"Seguro2", "Seguro", "Seguro", "Dominio.ObjetosDeValor.Embarcador.CTe", kSeguro2},
-    {"DocumentoAnterior2", "DocumentoAnterior", "DocumentoAnterior", "Dominio.ObjetosDeValor.Embarcador.CTe", kDocumentoAnterior2},
-    {"DocumentoAnteriorPapel2", "DocumentoAnteriorPapel", "DocumentoAnteriorPapel", "Dominio.ObjetosDeValor.Embarcador.CTe", kDocumentoAnteriorPapel2},
+    {"DocumentoAnterior2", "DocumentoAnterior", "DocumentoAnterior", "Dominio.ObjetosDeValor.Embarcador.CTe",
+     kDocumentoAnterior2},
+    {"DocumentoAnteriorPapel2", "DocumentoAnteriorPapel", "DocumentoAnteriorPapel",
+     "Dominio.ObjetosDeValor.Embarcador.CTe", kDocumentoAnteriorPapel2},
     {"TokenCte2", "TokenCte", "TokenCte", "Dominio.ObjetosDeValor.Embarcador.CTe", kTokenCte2},
 };
 

@@ -220,8 +220,10 @@ constexpr TMemberDecl kCTe3[] = {
 
 constexpr TContractClass kClasses[] = {
     {"CTe4", "CTe2", "CTe", "Dominio.ObjetosDeValor.WebService.CTe", kCTe4},
-    {"CentroResultado3", "CentroResultado", "CentroResultado", "Dominio.ObjetosDeValor.Embarcador.ConfiguracaoContabil", kCentroResultado3},
-    {"ContaContabil2", "ContaContabil", "ContaContabil", "Dominio.ObjetosDeValor.Embarcador.ConfiguracaoContabil", kContaContabil2},
+    {"CentroResultado3", "CentroResultado", "CentroResultado", "Dominio.ObjetosDeValor.Embarcador.ConfiguracaoContabil",
+     kCentroResultado3},
+    {"ContaContabil2", "ContaContabil", "ContaContabil", "Dominio.ObjetosDeValor.Embarcador.ConfiguracaoContabil",
+     kContaContabil2},
     {"Observacao4", "Observacao2", "Observacao", "Dominio.ObjetosDeValor.CTe", kObservacao4},
     {"CTe3", "CTe", "CTe", "Dominio.ObjetosDeValor.Embarcador.CTe", kCTe3},
 };

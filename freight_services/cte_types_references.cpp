@@ -19,12 +19,8 @@ constexpr TMemberDecl kCTeAnterior2[] = {
 };
 
 constexpr TMemberDecl kCTeAnteriorNota2[] = {
-    {"ChaveNFe", "string", kOptNil},
-    {"CodigoProduto", "string", kOptNil},
-    {"NCMPredominante", "string", kOptNil},
-    {"Numero", "string", kOptNil},
-    {"PINSuframa", "string", kOptNil},
-    {"ReferenciaEDI", "string", kOptNil},
+    {"ChaveNFe", "string", kOptNil}, {"CodigoProduto", "string", kOptNil}, {"NCMPredominante", "string", kOptNil},
+    {"Numero", "string", kOptNil},   {"PINSuframa", "string", kOptNil},    {"ReferenciaEDI", "string", kOptNil},
     {"Serie", "string", kOptNil},
 };
 
@@ -99,16 +95,11 @@ constexpr TMemberDecl kCamposCCe2[] = {
 };
 
 constexpr TMemberDecl kCampoCCe2[] = {
-    {"Descricao", "string", kOptNil},
-    {"GrupoCampo", "string", kOptNil},
-    {"IndicadorRepeticao", "Boolean", kOpt},
-    {"NomeCampo", "string", kOptNil},
-    {"NumeroItemAlterado", "Integer", kOpt},
-    {"QuantidadeCaracteres", "Integer", kOpt},
-    {"QuantidadeDecimais", "Integer", kOpt},
-    {"QuantidadeInteiros", "Integer", kOpt},
-    {"TipoCampo", "TipoCampoCCe", kOpt},
-    {"ValorAlterado", "string", kOptNil},
+    {"Descricao", "string", kOptNil},        {"GrupoCampo", "string", kOptNil},
+    {"IndicadorRepeticao", "Boolean", kOpt}, {"NomeCampo", "string", kOptNil},
+    {"NumeroItemAlterado", "Integer", kOpt}, {"QuantidadeCaracteres", "Integer", kOpt},
+    {"QuantidadeDecimais", "Integer", kOpt}, {"QuantidadeInteiros", "Integer", kOpt},
+    {"TipoCampo", "TipoCampoCCe", kOpt},     {"ValorAlterado", "string", kOptNil},
 };
 
 constexpr TMemberDecl kDadosCTes2[] = {
@@ -150,19 +141,24 @@ constexpr TMemberDecl kDadosAverbacao2[] = {
 
 constexpr TContractClass kClasses[] = {
     {"CTeAnterior2", "CTeAnterior", "CTeAnterior", "Dominio.ObjetosDeValor.WebService.CTe", kCTeAnterior2},
-    {"CTeAnteriorNota2", "CTeAnteriorNota", "CTeAnteriorNota", "Dominio.ObjetosDeValor.WebService.CTe", kCTeAnteriorNota2},
+    {"CTeAnteriorNota2", "CTeAnteriorNota", "CTeAnteriorNota", "Dominio.ObjetosDeValor.WebService.CTe",
+     kCTeAnteriorNota2},
     {"Ocorrencia2", "Ocorrencia", "Ocorrencia", "Dominio.ObjetosDeValor.WebService.Ocorrencia", kOcorrencia2},
     {"Pedido2", "Pedido", "Pedido", "Dominio.ObjetosDeValor.WebService.Ocorrencia", kPedido2},
-    {"CTeComplementar4", "CTeComplementar2", "CTeComplementar", "Dominio.ObjetosDeValor.Embarcador.CTe", kCTeComplementar4},
+    {"CTeComplementar4", "CTeComplementar2", "CTeComplementar", "Dominio.ObjetosDeValor.Embarcador.CTe",
+     kCTeComplementar4},
     {"CTeAnulacao2", "CTeAnulacao", "CTeAnulacao", "Dominio.ObjetosDeValor.Embarcador.CTe", kCTeAnulacao2},
-    {"CTeSubstituicao2", "CTeSubstituicao", "CTeSubstituicao", "Dominio.ObjetosDeValor.Embarcador.CTe", kCTeSubstituicao2},
-    {"RequestAnulacaoGerencial2", "RequestAnulacaoGerencial", "RequestAnulacaoGerencial", "Dominio.ObjetosDeValor.WebService.CTe", kRequestAnulacaoGerencial2},
+    {"CTeSubstituicao2", "CTeSubstituicao", "CTeSubstituicao", "Dominio.ObjetosDeValor.Embarcador.CTe",
+     kCTeSubstituicao2},
+    {"RequestAnulacaoGerencial2", "RequestAnulacaoGerencial", "RequestAnulacaoGerencial",
+     "Dominio.ObjetosDeValor.WebService.CTe", kRequestAnulacaoGerencial2},
     {"SituacaoCTe2", "SituacaoCTe", "SituacaoCTe", "Dominio.ObjetosDeValor.WebService.CTe", kSituacaoCTe2},
     {"CCe2", "CCe", "CCe", "Dominio.ObjetosDeValor.WebService.CTe", kCCe2},
     {"CamposCCe2", "CamposCCe", "CamposCCe", "Dominio.ObjetosDeValor.WebService.CTe", kCamposCCe2},
     {"CampoCCe2", "CampoCCe", "CampoCCe", "Dominio.ObjetosDeValor.WebService.CTe", kCampoCCe2},
     {"DadosCTes2", "DadosCTes", "DadosCTes", "Dominio.ObjetosDeValor.WebService.CTe", kDadosCTes2},
-    {"CTeComplementar3", "CTeComplementar", "CTeComplementar", "Dominio.ObjetosDeValor.WebService.CTe", kCTeComplementar3},
+    {"CTeComplementar3", "CTeComplementar", "CTeComplementar", "Dominio.ObjetosDeValor.WebService.CTe",
+     kCTeComplementar3},
     {"DadosAverbacao2", "DadosAverbacao", "DadosAverbacao", "Dominio.ObjetosDeValor.Embarcador.CTe", kDadosAverbacao2},
 };
 

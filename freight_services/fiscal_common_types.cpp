@@ -5,12 +5,9 @@
 namespace {
 
 constexpr TMemberDecl kProtocolos[] = {
-    {"Destinatario", "Pessoa2", kOptNil},
-    {"ParametroIdentificacaoCliente", "string", kOptNil},
-    {"RastreamentoPedido", "string", kOptNil},
-    {"Remetente", "Pessoa2", kOptNil},
-    {"protocoloIntegracaoCarga", "Integer", kOpt},
-    {"protocoloIntegracaoPedido", "Integer", kOpt},
+    {"Destinatario", "Pessoa2", kOptNil},          {"ParametroIdentificacaoCliente", "string", kOptNil},
+    {"RastreamentoPedido", "string", kOptNil},     {"Remetente", "Pessoa2", kOptNil},
+    {"protocoloIntegracaoCarga", "Integer", kOpt}, {"protocoloIntegracaoPedido", "Integer", kOpt},
 };
 
 constexpr TMemberDecl kPessoa2[] = {
@@ -135,12 +132,9 @@ constexpr TMemberDecl kCertificado2[] = {
 };
 
 constexpr TMemberDecl kDadosBancarios2[] = {
-    {"Agencia", "string", kOptNil},
-    {"Banco", "Banco2", kOptNil},
-    {"DigitoAgencia", "string", kOptNil},
-    {"NumeroConta", "string", kOptNil},
-    {"PortadorConta", "Pessoa2", kOptNil},
-    {"TipoContaBanco", "TipoContaBanco", kOpt},
+    {"Agencia", "string", kOptNil},        {"Banco", "Banco2", kOptNil},
+    {"DigitoAgencia", "string", kOptNil},  {"NumeroConta", "string", kOptNil},
+    {"PortadorConta", "Pessoa2", kOptNil}, {"TipoContaBanco", "TipoContaBanco", kOpt},
 };
 
 constexpr TMemberDecl kBanco2[] = {
@@ -269,12 +263,8 @@ constexpr TMemberDecl kVeiculo2[] = {
 };
 
 constexpr TMemberDecl kModelo2[] = {
-    {"Ativo", "Boolean", kOpt},
-    {"CodigoFIPE", "string", kOptNil},
-    {"CodigoIntegracao", "string", kOptNil},
-    {"Descricao", "string", kOptNil},
-    {"Marca", "Marca2", kOptNil},
-    {"NumeroEixos", "Integer", kOpt},
+    {"Ativo", "Boolean", kOpt},        {"CodigoFIPE", "string", kOptNil}, {"CodigoIntegracao", "string", kOptNil},
+    {"Descricao", "string", kOptNil},  {"Marca", "Marca2", kOptNil},      {"NumeroEixos", "Integer", kOpt},
     {"PossuiArla32", "Boolean", kOpt},
 };
 
@@ -342,12 +332,8 @@ constexpr TMemberDecl kModeloVeicular2[] = {
 };
 
 constexpr TMemberDecl kDivisaoCapacidadeModeloVeicular2[] = {
-    {"Capacidade", "TXSDecimal", kOpt},
-    {"Codigo", "Integer", kOpt},
-    {"Coluna", "Integer", kOptNil},
-    {"Descricao", "string", kOptNil},
-    {"Piso", "Integer", kOptNil},
-    {"UnidadeDeMedida", "UnidadeDeMedida2", kOptNil},
+    {"Capacidade", "TXSDecimal", kOpt}, {"Codigo", "Integer", kOpt},  {"Coluna", "Integer", kOptNil},
+    {"Descricao", "string", kOptNil},   {"Piso", "Integer", kOptNil}, {"UnidadeDeMedida", "UnidadeDeMedida2", kOptNil},
 };
 
 constexpr TMemberDecl kUnidadeDeMedida2[] = {
@@ -390,12 +376,8 @@ constexpr TMemberDecl kMotorista[] = {
 };
 
 constexpr TMemberDecl kMotoristaContato2[] = {
-    {"CPF", "string", kOptNil},
-    {"DataNascimento", "string", kOptNil},
-    {"Email", "string", kOptNil},
-    {"Nome", "string", kOptNil},
-    {"Telefone", "string", kOptNil},
-    {"TipoParentesco", "TipoParentesco", kOpt},
+    {"CPF", "string", kOptNil},  {"DataNascimento", "string", kOptNil}, {"Email", "string", kOptNil},
+    {"Nome", "string", kOptNil}, {"Telefone", "string", kOptNil},       {"TipoParentesco", "TipoParentesco", kOpt},
 };
 
 constexpr TMemberDecl kAnexo2[] = {
@@ -405,12 +387,9 @@ constexpr TMemberDecl kAnexo2[] = {
 };
 
 constexpr TMemberDecl kValePedagio2[] = {
-    {"CNPJFornecedor", "string", kOptNil},
-    {"CNPJResponsavel", "string", kOptNil},
-    {"CodigoAgendamentoPorto", "string", kOptNil},
-    {"NumeroComprovante", "string", kOptNil},
-    {"QuantidadeEixos", "Integer", kOpt},
-    {"TipoCompra", "TipoCompraValePedagio", kOptNil},
+    {"CNPJFornecedor", "string", kOptNil},         {"CNPJResponsavel", "string", kOptNil},
+    {"CodigoAgendamentoPorto", "string", kOptNil}, {"NumeroComprovante", "string", kOptNil},
+    {"QuantidadeEixos", "Integer", kOpt},          {"TipoCompra", "TipoCompraValePedagio", kOptNil},
     {"ValorValePedagio", "TXSDecimal", kOpt},
 };
 
@@ -502,25 +481,17 @@ constexpr TMemberDecl kICMS2[] = {
 };
 
 constexpr TMemberDecl kISS2[] = {
-    {"Aliquota", "TXSDecimal", kOpt},
-    {"IncluirISSBaseCalculo", "Boolean", kOpt},
-    {"PercentualRetencao", "TXSDecimal", kOpt},
-    {"ValorBaseCalculoISS", "TXSDecimal", kOpt},
-    {"ValorISS", "TXSDecimal", kOpt},
-    {"ValorRetencaoISS", "TXSDecimal", kOpt},
+    {"Aliquota", "TXSDecimal", kOpt},           {"IncluirISSBaseCalculo", "Boolean", kOpt},
+    {"PercentualRetencao", "TXSDecimal", kOpt}, {"ValorBaseCalculoISS", "TXSDecimal", kOpt},
+    {"ValorISS", "TXSDecimal", kOpt},           {"ValorRetencaoISS", "TXSDecimal", kOpt},
 };
 
 constexpr TMemberDecl kNavio2[] = {
-    {"Atualizar", "Boolean", kOpt},
-    {"Codigo", "Integer", kOpt},
-    {"CodigoDocumento", "string", kOptNil},
-    {"CodigoEmbarcacao", "string", kOptNil},
-    {"CodigoIMO", "string", kOptNil},
-    {"CodigoIRIN", "string", kOptNil},
-    {"CodigoIntegracao", "Integer", kOpt},
-    {"Descricao", "string", kOptNil},
-    {"InativarCadastro", "Boolean", kOpt},
-    {"TipoEmbarcacao", "TipoEmbarcacao", kOpt},
+    {"Atualizar", "Boolean", kOpt},         {"Codigo", "Integer", kOpt},
+    {"CodigoDocumento", "string", kOptNil}, {"CodigoEmbarcacao", "string", kOptNil},
+    {"CodigoIMO", "string", kOptNil},       {"CodigoIRIN", "string", kOptNil},
+    {"CodigoIntegracao", "Integer", kOpt},  {"Descricao", "string", kOptNil},
+    {"InativarCadastro", "Boolean", kOpt},  {"TipoEmbarcacao", "TipoEmbarcacao", kOpt},
 };
 
 constexpr TMemberDecl kPorto2[] = {
@@ -586,48 +557,87 @@ constexpr TMemberDecl kViagem2[] = {
 };
 
 constexpr TFiscalClass kClasses[] = {
-    {fuNFe | fuCTe, {"{Protocolos}", "{Protocolos}", "Protocolos", "Dominio.ObjetosDeValor.WebService.Carga", kProtocolos}},
+    {fuNFe | fuCTe,
+     {"{Protocolos}", "{Protocolos}", "Protocolos", "Dominio.ObjetosDeValor.WebService.Carga", kProtocolos}},
     {fuNFe | fuCTe | fuMDFe, {"Pessoa2", "Pessoa", "Pessoa", "Dominio.ObjetosDeValor.Embarcador.Pessoas", kPessoa2}},
-    {fuNFe | fuCTe | fuMDFe, {"{EmpresaPessoas}", "{EmpresaPessoas}", "Empresa", "Dominio.ObjetosDeValor.Embarcador.Pessoas", kEmpresaPessoas}},
-    {fuNFe | fuMDFe, {"{EmpresaObjetosDeValor}", "{EmpresaObjetosDeValor}", "Empresa", "Dominio.ObjetosDeValor", kEmpresaObjetosDeValor}},
-    {fuNFe | fuCTe | fuMDFe, {"GrupoPessoa2", "GrupoPessoa", "GrupoPessoa", "Dominio.ObjetosDeValor.Embarcador.Pessoas", kGrupoPessoa2}},
-    {fuNFe | fuCTe | fuMDFe, {"Certificado2", "Certificado", "Certificado", "Dominio.ObjetosDeValor.Embarcador.Pessoas", kCertificado2}},
-    {fuNFe | fuCTe | fuMDFe, {"DadosBancarios2", "DadosBancarios", "DadosBancarios", "Dominio.ObjetosDeValor.Embarcador.Pessoas", kDadosBancarios2}},
+    {fuNFe | fuCTe | fuMDFe,
+     {"{EmpresaPessoas}", "{EmpresaPessoas}", "Empresa", "Dominio.ObjetosDeValor.Embarcador.Pessoas", kEmpresaPessoas}},
+    {fuNFe | fuMDFe,
+     {"{EmpresaObjetosDeValor}", "{EmpresaObjetosDeValor}", "Empresa", "Dominio.ObjetosDeValor",
+      kEmpresaObjetosDeValor}},
+    {fuNFe | fuCTe | fuMDFe,
+     {"GrupoPessoa2", "GrupoPessoa", "GrupoPessoa", "Dominio.ObjetosDeValor.Embarcador.Pessoas", kGrupoPessoa2}},
+    {fuNFe | fuCTe | fuMDFe,
+     {"Certificado2", "Certificado", "Certificado", "Dominio.ObjetosDeValor.Embarcador.Pessoas", kCertificado2}},
+    {fuNFe | fuCTe | fuMDFe,
+     {"DadosBancarios2", "DadosBancarios", "DadosBancarios", "Dominio.ObjetosDeValor.Embarcador.Pessoas",
+      kDadosBancarios2}},
     {fuNFe | fuCTe | fuMDFe, {"Banco2", "Banco", "Banco", "Dominio.ObjetosDeValor.Embarcador.Pessoas", kBanco2}},
-    {fuNFe | fuCTe | fuMDFe, {"{CentroResultado}", "{CentroResultado}", "CentroResultado", "Dominio.ObjetosDeValor.Embarcador.Financeiro", kCentroResultado}},
-    {fuNFe | fuCTe | fuMDFe, {"MesoRegiao2", "MesoRegiao", "MesoRegiao", "Dominio.ObjetosDeValor.WebService", kMesoRegiao2}},
+    {fuNFe | fuCTe | fuMDFe,
+     {"{CentroResultado}", "{CentroResultado}", "CentroResultado", "Dominio.ObjetosDeValor.Embarcador.Financeiro",
+      kCentroResultado}},
+    {fuNFe | fuCTe | fuMDFe,
+     {"MesoRegiao2", "MesoRegiao", "MesoRegiao", "Dominio.ObjetosDeValor.WebService", kMesoRegiao2}},
     {fuNFe | fuCTe | fuMDFe, {"Localidade2", "Localidade", "Localidade", "Dominio.ObjetosDeValor", kLocalidade2}},
-    {fuNFe | fuCTe | fuMDFe, {"Endereco2", "Endereco", "Endereco", "Dominio.ObjetosDeValor.Embarcador.Localidade", kEndereco2}},
-    {fuNFe | fuCTe | fuMDFe, {"EnderecoDadosComplementares2", "EnderecoDadosComplementares", "EnderecoDadosComplementares", "Dominio.ObjetosDeValor.Embarcador.Localidade", kEnderecoDadosComplementares2}},
+    {fuNFe | fuCTe | fuMDFe,
+     {"Endereco2", "Endereco", "Endereco", "Dominio.ObjetosDeValor.Embarcador.Localidade", kEndereco2}},
+    {fuNFe | fuCTe | fuMDFe,
+     {"EnderecoDadosComplementares2", "EnderecoDadosComplementares", "EnderecoDadosComplementares",
+      "Dominio.ObjetosDeValor.Embarcador.Localidade", kEnderecoDadosComplementares2}},
     {fuNFe | fuCTe | fuMDFe, {"Regiao2", "Regiao", "Regiao", "Dominio.ObjetosDeValor.Embarcador.Localidade", kRegiao2}},
     {fuNFe | fuCTe | fuMDFe, {"Pais2", "Pais", "Pais", "Dominio.ObjetosDeValor.Embarcador.Localidade", kPais2}},
     {fuNFe | fuCTe | fuMDFe, {"Veiculo2", "Veiculo", "Veiculo", "Dominio.ObjetosDeValor.Embarcador.Frota", kVeiculo2}},
     {fuNFe | fuCTe | fuMDFe, {"Modelo2", "Modelo", "Modelo", "Dominio.ObjetosDeValor.Embarcador.Frota", kModelo2}},
     {fuNFe | fuCTe | fuMDFe, {"Marca2", "Marca", "Marca", "Dominio.ObjetosDeValor.Embarcador.Frota", kMarca2}},
-    {fuNFe | fuCTe | fuMDFe, {"Proprietario2", "Proprietario", "Proprietario", "Dominio.ObjetosDeValor.Embarcador.Frota", kProprietario2}},
-    {fuNFe | fuCTe | fuMDFe, {"Equipamento2", "Equipamento", "Equipamento", "Dominio.ObjetosDeValor.Embarcador.Frota", kEquipamento2}},
-    {fuNFe | fuCTe | fuMDFe, {"SegmentoVeiculo2", "SegmentoVeiculo", "SegmentoVeiculo", "Dominio.ObjetosDeValor.Embarcador.Frota", kSegmentoVeiculo2}},
-    {fuNFe | fuCTe | fuMDFe, {"TecnologiaRastreador2", "TecnologiaRastreador", "TecnologiaRastreador", "Dominio.ObjetosDeValor.Embarcador.Frota", kTecnologiaRastreador2}},
-    {fuNFe | fuCTe | fuMDFe, {"TipoComunicacaoRastreador2", "TipoComunicacaoRastreador", "TipoComunicacaoRastreador", "Dominio.ObjetosDeValor.Embarcador.Frota", kTipoComunicacaoRastreador2}},
-    {fuNFe | fuCTe | fuMDFe, {"ModeloVeicular2", "ModeloVeicular", "ModeloVeicular", "Dominio.ObjetosDeValor.Embarcador.Carga", kModeloVeicular2}},
-    {fuNFe | fuCTe | fuMDFe, {"DivisaoCapacidadeModeloVeicular2", "DivisaoCapacidadeModeloVeicular", "DivisaoCapacidadeModeloVeicular", "Dominio.ObjetosDeValor.Embarcador.Carga", kDivisaoCapacidadeModeloVeicular2}},
-    {fuNFe | fuCTe | fuMDFe, {"UnidadeDeMedida2", "UnidadeDeMedida", "UnidadeDeMedida", "Dominio.ObjetosDeValor.Embarcador.Carga", kUnidadeDeMedida2}},
-    {fuNFe | fuCTe | fuMDFe, {"{Motorista}", "{Motorista}", "Motorista", "Dominio.ObjetosDeValor.Embarcador.Carga", kMotorista}},
-    {fuNFe | fuCTe | fuMDFe, {"MotoristaContato2", "MotoristaContato", "MotoristaContato", "Dominio.ObjetosDeValor.Embarcador.Carga", kMotoristaContato2}},
+    {fuNFe | fuCTe | fuMDFe,
+     {"Proprietario2", "Proprietario", "Proprietario", "Dominio.ObjetosDeValor.Embarcador.Frota", kProprietario2}},
+    {fuNFe | fuCTe | fuMDFe,
+     {"Equipamento2", "Equipamento", "Equipamento", "Dominio.ObjetosDeValor.Embarcador.Frota", kEquipamento2}},
+    {fuNFe | fuCTe | fuMDFe,
+     {"SegmentoVeiculo2", "SegmentoVeiculo", "SegmentoVeiculo", "Dominio.ObjetosDeValor.Embarcador.Frota",
+      kSegmentoVeiculo2}},
+    {fuNFe | fuCTe | fuMDFe,
+     {"TecnologiaRastreador2", "TecnologiaRastreador", "TecnologiaRastreador",
+      "Dominio.ObjetosDeValor.Embarcador.Frota", kTecnologiaRastreador2}},
+    {fuNFe | fuCTe | fuMDFe,
+     {"TipoComunicacaoRastreador2", "TipoComunicacaoRastreador", "TipoComunicacaoRastreador",
+      "Dominio.ObjetosDeValor.Embarcador.Frota", kTipoComunicacaoRastreador2}},
+    {fuNFe | fuCTe | fuMDFe,
+     {"ModeloVeicular2", "ModeloVeicular", "ModeloVeicular", "Dominio.ObjetosDeValor.Embarcador.Carga",
+      kModeloVeicular2}},
+    {fuNFe | fuCTe | fuMDFe,
+     {"DivisaoCapacidadeModeloVeicular2", "DivisaoCapacidadeModeloVeicular", "DivisaoCapacidadeModeloVeicular",
+      "Dominio.ObjetosDeValor.Embarcador.Carga", kDivisaoCapacidadeModeloVeicular2}},
+    {fuNFe | fuCTe | fuMDFe,
+     {"UnidadeDeMedida2", "UnidadeDeMedida", "UnidadeDeMedida", "Dominio.ObjetosDeValor.Embarcador.Carga",
+      kUnidadeDeMedida2}},
+    {fuNFe | fuCTe | fuMDFe,
+     {"{Motorista}", "{Motorista}", "Motorista", "Dominio.ObjetosDeValor.Embarcador.Carga", kMotorista}},
+    {fuNFe | fuCTe | fuMDFe,
+     {"MotoristaContato2", "MotoristaContato", "MotoristaContato", "Dominio.ObjetosDeValor.Embarcador.Carga",
+      kMotoristaContato2}},
     {fuNFe | fuCTe | fuMDFe, {"Anexo2", "Anexo", "Anexo", "Dominio.ObjetosDeValor.Embarcador.Carga", kAnexo2}},
     {fuNFe | fuMDFe, {"ValePedagio2", "ValePedagio", "ValePedagio", "Dominio.ObjetosDeValor.MDFe", kValePedagio2}},
-    {fuNFe | fuCTe | fuMDFe, {"TipoOperacao2", "TipoOperacao", "TipoOperacao", "Dominio.ObjetosDeValor.Embarcador.Carga", kTipoOperacao2}},
+    {fuNFe | fuCTe | fuMDFe,
+     {"TipoOperacao2", "TipoOperacao", "TipoOperacao", "Dominio.ObjetosDeValor.Embarcador.Carga", kTipoOperacao2}},
     {fuNFe | fuCTe, {"Container2", "Container", "Container", "Dominio.ObjetosDeValor.Embarcador.Carga", kContainer2}},
-    {fuNFe | fuCTe, {"TipoContainer2", "TipoContainer", "TipoContainer", "Dominio.ObjetosDeValor.Embarcador.Carga", kTipoContainer2}},
-    {fuNFe | fuCTe, {"FreteValor2", "FreteValor", "FreteValor", "Dominio.ObjetosDeValor.Embarcador.Frete", kFreteValor2}},
-    {fuNFe | fuCTe, {"Componente2", "Componente", "Componente", "Dominio.ObjetosDeValor.Embarcador.Frete", kComponente2}},
-    {fuNFe | fuCTe, {"ComponenteAdicional2", "ComponenteAdicional", "ComponenteAdicional", "Dominio.ObjetosDeValor.Embarcador.Frete", kComponenteAdicional2}},
+    {fuNFe | fuCTe,
+     {"TipoContainer2", "TipoContainer", "TipoContainer", "Dominio.ObjetosDeValor.Embarcador.Carga", kTipoContainer2}},
+    {fuNFe | fuCTe,
+     {"FreteValor2", "FreteValor", "FreteValor", "Dominio.ObjetosDeValor.Embarcador.Frete", kFreteValor2}},
+    {fuNFe | fuCTe,
+     {"Componente2", "Componente", "Componente", "Dominio.ObjetosDeValor.Embarcador.Frete", kComponente2}},
+    {fuNFe | fuCTe,
+     {"ComponenteAdicional2", "ComponenteAdicional", "ComponenteAdicional", "Dominio.ObjetosDeValor.Embarcador.Frete",
+      kComponenteAdicional2}},
     {fuNFe | fuCTe, {"ICMS2", "ICMS", "ICMS", "Dominio.ObjetosDeValor.Embarcador.ICMS", kICMS2}},
     {fuNFe | fuCTe, {"ISS2", "ISS", "ISS", "Dominio.ObjetosDeValor.Embarcador.ISS", kISS2}},
     {fuNFe | fuCTe | fuMDFe, {"Navio2", "Navio", "Navio", "Dominio.ObjetosDeValor.Embarcador.Carga", kNavio2}},
     {fuNFe | fuCTe | fuMDFe, {"Porto2", "Porto", "Porto", "Dominio.ObjetosDeValor.Embarcador.Carga", kPorto2}},
-    {fuNFe | fuCTe | fuMDFe, {"TerminalPorto2", "TerminalPorto", "TerminalPorto", "Dominio.ObjetosDeValor.Embarcador.Carga", kTerminalPorto2}},
-    {fuNFe | fuCTe | fuMDFe, {"Schedule2", "Schedule", "Schedule", "Dominio.ObjetosDeValor.Embarcador.Carga", kSchedule2}},
+    {fuNFe | fuCTe | fuMDFe,
+     {"TerminalPorto2", "TerminalPorto", "TerminalPorto", "Dominio.ObjetosDeValor.Embarcador.Carga", kTerminalPorto2}},
+    {fuNFe | fuCTe | fuMDFe,
+     {"Schedule2", "Schedule", "Schedule", "Dominio.ObjetosDeValor.Embarcador.Carga", kSchedule2}},
     {fuNFe | fuCTe | fuMDFe, {"Viagem2", "Viagem", "Viagem", "Dominio.ObjetosDeValor.Embarcador.Carga", kViagem2}},
 };
 

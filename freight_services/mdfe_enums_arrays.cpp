@@ -5,7 +5,9 @@
 namespace {
 
 constexpr std::string_view kTipoModalMDFeValues[] = {
-    "Todos", "Rodoviario", "Aquaviario",
+    "Todos",
+    "Rodoviario",
+    "Aquaviario",
 };
 
 constexpr TContractEnum kEnums[] = {
@@ -20,7 +22,8 @@ constexpr TContractArray kArrays[] = {
 };
 
 constexpr TRetornoDecl kResults[] = {
-    {"RetornoOfPaginacaoOfMDFeUBGeyIFJ51p1vPsU2", "RetornoOfPaginacaoOfMDFeUBGeyIFJ51p1vPsU", "PaginacaoOfMDFeUBGeyIFJ2", kOptNil},
+    {"RetornoOfPaginacaoOfMDFeUBGeyIFJ51p1vPsU2", "RetornoOfPaginacaoOfMDFeUBGeyIFJ51p1vPsU",
+     "PaginacaoOfMDFeUBGeyIFJ2", kOptNil},
     {"RetornoOfMDFeUBGeyIFJ2", "RetornoOfMDFeUBGeyIFJ", "MDFe2", kOptNil},
     {"RetornoOfProtocoloMDFeManualUBGeyIFJ2", "RetornoOfProtocoloMDFeManualUBGeyIFJ", "ProtocoloMDFeManual2", kOptNil},
     {"RetornoOfStatusMDFeCgwIm_SdB2", "RetornoOfStatusMDFeCgwIm_SdB", "StatusMDFe", kOpt},

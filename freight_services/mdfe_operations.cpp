@@ -4,17 +4,33 @@
 
 namespace {
 
-constexpr TParamDecl kBuscarMDFes[] = {{"protocoloIntegracaoCarga", "Integer"}, {"tipoDocumentoRetorno", "TipoDocumentoRetorno"}, {"inicio", "Integer"}, {"limite", "Integer"}};
-constexpr TParamDecl kBuscarMDFesPorCarga[] = {{"protocoloIntegracaoCarga", "Integer"}, {"tipoDocumentoRetorno", "TipoDocumentoRetorno"}, {"inicio", "Integer"}, {"limite", "Integer"}};
-constexpr TParamDecl kBuscarMDFesPorPeriodo[] = {{"dataInicial", "string"}, {"dataFinal", "string"}, {"tipoDocumentoRetorno", "TipoDocumentoRetorno"}, {"inicio", "Integer"}, {"limite", "Integer"}};
-constexpr TParamDecl kBuscarMDFePorProtocolo[] = {{"protocoloMDFe", "Integer"}, {"tipoDocumentoRetorno", "TipoDocumentoRetorno"}};
+constexpr TParamDecl kBuscarMDFes[] = {{"protocoloIntegracaoCarga", "Integer"},
+                                       {"tipoDocumentoRetorno", "TipoDocumentoRetorno"},
+                                       {"inicio", "Integer"},
+                                       {"limite", "Integer"}};
+constexpr TParamDecl kBuscarMDFesPorCarga[] = {{"protocoloIntegracaoCarga", "Integer"},
+                                               {"tipoDocumentoRetorno", "TipoDocumentoRetorno"},
+                                               {"inicio", "Integer"},
+                                               {"limite", "Integer"}};
+constexpr TParamDecl kBuscarMDFesPorPeriodo[] = {{"dataInicial", "string"},
+                                                 {"dataFinal", "string"},
+                                                 {"tipoDocumentoRetorno", "TipoDocumentoRetorno"},
+                                                 {"inicio", "Integer"},
+                                                 {"limite", "Integer"}};
+constexpr TParamDecl kBuscarMDFePorProtocolo[] = {{"protocoloMDFe", "Integer"},
+                                                  {"tipoDocumentoRetorno", "TipoDocumentoRetorno"}};
 constexpr TParamDecl kSolicitarEncerramentoMDFePorChaveCTe[] = {{"chaveCTe", "string"}};
 constexpr TParamDecl kEnviarArquivoXMLMDFe[] = {{"arquivo", kStreamBody}};
 constexpr TParamDecl kConsultaStatusMDFePorChaveCTe[] = {{"chaveCTe", "string"}};
 constexpr TParamDecl kSolicitarEmissaoMDFe[] = {{"mdfeManual", "MDFeManual2"}};
-constexpr TParamDecl kBuscarMDFesPorMDFeManual[] = {{"protocoloIntegracaoMDFeManual", "Integer"}, {"tipoDocumentoRetorno", "TipoDocumentoRetorno"}, {"inicio", "Integer"}, {"limite", "Integer"}};
+constexpr TParamDecl kBuscarMDFesPorMDFeManual[] = {{"protocoloIntegracaoMDFeManual", "Integer"},
+                                                    {"tipoDocumentoRetorno", "TipoDocumentoRetorno"},
+                                                    {"inicio", "Integer"},
+                                                    {"limite", "Integer"}};
 constexpr TParamDecl kEnviarMDFeAquaviario[] = {{"mdfeAquaviario", "MDFeAquaviario2"}};
-constexpr TParamDecl kAtualizarSituacaoMDFeAquaviario[] = {{"chaveMDFe", "string"}, {"statusMDFe", "StatusMDFe"}, {"protocolo", "string"}, {"dataEvento", "TXSDateTime"}, {"mensagemRetornoSefaz", "string"}, {"motivo", "string"}};
+constexpr TParamDecl kAtualizarSituacaoMDFeAquaviario[] = {
+    {"chaveMDFe", "string"},       {"statusMDFe", "StatusMDFe"},       {"protocolo", "string"},
+    {"dataEvento", "TXSDateTime"}, {"mensagemRetornoSefaz", "string"}, {"motivo", "string"}};
 
 constexpr TMethodDecl kMethods[] = {
     {"BuscarMDFes", kBuscarMDFes, "RetornoOfPaginacaoOfMDFeUBGeyIFJ51p1vPsU2"},

@@ -60,7 +60,8 @@ constexpr TContractClass kClasses[] = {
     {"MDFeManual2", "MDFeManual", "MDFeManual", "Dominio.ObjetosDeValor.WebService.MDFe", kMDFeManual2},
     {"CIOT2", "CIOT", "CIOT", "Dominio.ObjetosDeValor.MDFe", kCIOT2},
     {"MDFeAquaviario2", "MDFeAquaviario", "MDFeAquaviario", "Dominio.ObjetosDeValor.WebService.MDFe", kMDFeAquaviario2},
-    {"ProtocoloMDFeManual2", "ProtocoloMDFeManual", "ProtocoloMDFeManual", "Dominio.ObjetosDeValor.WebService.MDFe", kProtocoloMDFeManual2},
+    {"ProtocoloMDFeManual2", "ProtocoloMDFeManual", "ProtocoloMDFeManual", "Dominio.ObjetosDeValor.WebService.MDFe",
+     kProtocoloMDFeManual2},
 };
 
 }  // namespace

@@ -5,61 +5,73 @@
 namespace {
 
 constexpr std::string_view kTipoDocumentoAverbacaoValues[] = {
-    "Conhecimento", "OrdemServico",
+    "Conhecimento",
+    "OrdemServico",
 };
 
 constexpr std::string_view kTipoServicoCargaValues[] = {
-    "Normal", "SubContratada", "NormalESubContratada", "Redespacho", "RedespachoIntermediario",
-    "SVMProprio", "SVMTerceiro", "Feeder", "NaoInformado",
+    "Normal",      "SubContratada", "NormalESubContratada", "Redespacho", "RedespachoIntermediario", "SVMProprio",
+    "SVMTerceiro", "Feeder",        "NaoInformado",
 };
 
 constexpr std::string_view kTipoOperacaoNotaFiscalValues[] = {
-    "Entrada", "Saida",
+    "Entrada",
+    "Saida",
 };
 
 constexpr std::string_view kTipoFilialValues[] = {
-    "Filial", "Matriz", "Agencia",
+    "Filial",
+    "Matriz",
+    "Agencia",
 };
 
 constexpr std::string_view kSituacaoFilialValues[] = {
-    "SemSitaucao", "RecibidoDeMRDR", "RequisitoDeCompra", "PrecoPadraoEstimado",
-    "ProntoTodosUsuarios", "IntencaoDescontinuar", "EmDescontinuacao", "Descontinuado",
-    "DesativadoCriadoComErro",
+    "SemSitaucao",          "RecibidoDeMRDR",   "RequisitoDeCompra", "PrecoPadraoEstimado",     "ProntoTodosUsuarios",
+    "IntencaoDescontinuar", "EmDescontinuacao", "Descontinuado",     "DesativadoCriadoComErro",
 };
 
 constexpr std::string_view kUsoMaterialValues[] = {
-    "Revenda", "ContinuacaoProcessamento", "Consumo", "Imobilizado",
+    "Revenda",
+    "ContinuacaoProcessamento",
+    "Consumo",
+    "Imobilizado",
 };
 
 constexpr std::string_view kClassificacaoNFeValues[] = {
-    "Todos", "SemClassificacao", "Revenda", "NaoRevenda", "NFEletronicos", "GrandesVolumes",
-    "MateriaPrima", "Retira", "VM",
+    "Todos",          "SemClassificacao", "Revenda", "NaoRevenda", "NFEletronicos",
+    "GrandesVolumes", "MateriaPrima",     "Retira",  "VM",
 };
 
 constexpr std::string_view kModalidadePagamentoFreteValues[] = {
-    "Pago", "A_Pagar", "Outros", "NaoDefinido",
+    "Pago",
+    "A_Pagar",
+    "Outros",
+    "NaoDefinido",
 };
 
 constexpr std::string_view kSituacaoNFeSefazValues[] = {
-    "Autorizada", "Cancelada", "Denegada",
+    "Autorizada",
+    "Cancelada",
+    "Denegada",
 };
 
 constexpr std::string_view kTipoNotaFiscalIntegradaValues[] = {
-    "Faturamento", "RemessaPallet",
+    "Faturamento",
+    "RemessaPallet",
 };
 
 constexpr std::string_view kStatusNfeValues[] = {
-    "Autorizado", "Cancelado",
+    "Autorizado",
+    "Cancelado",
 };
 
 constexpr std::string_view kSituacaoCanhotoValues[] = {
-    "Todas", "Pendente", "Justificado", "RecebidoFisicamente", "Extraviado", "EntregueMotorista",
+    "Todas",          "Pendente",        "Justificado", "RecebidoFisicamente", "Extraviado", "EntregueMotorista",
     "EnviadoCliente", "RecebidoCliente", "Cancelado",
 };
 
 constexpr std::string_view kSituacaoDigitalizacaoCanhotoValues[] = {
-    "Todas", "PendenteDigitalizacao", "AgAprovocao", "Digitalizado", "DigitalizacaoRejeitada",
-    "Cancelada",
+    "Todas", "PendenteDigitalizacao", "AgAprovocao", "Digitalizado", "DigitalizacaoRejeitada", "Cancelada",
 };
 
 constexpr std::string_view kTipoCanhotoValues[] = {
@@ -67,7 +79,10 @@ constexpr std::string_view kTipoCanhotoValues[] = {
 };
 
 constexpr std::string_view kRetornoSolicitacaoCancelamentoValues[] = {
-    "Cancelada", "EmCancelamento", "CancelamentoRejeitado", "AguardandoAprovacao",
+    "Cancelada",
+    "EmCancelamento",
+    "CancelamentoRejeitado",
+    "AguardandoAprovacao",
 };
 
 constexpr TContractEnum kEnums[] = {
@@ -83,9 +98,11 @@ constexpr TContractEnum kEnums[] = {
     {"TipoNotaFiscalIntegrada", "", "Dominio.ObjetosDeValor.Embarcador.Enumeradores", kTipoNotaFiscalIntegradaValues},
     {"StatusNfe", "", "Dominio.ObjetosDeValor.Embarcador.Enumeradores", kStatusNfeValues},
     {"SituacaoCanhoto", "", "Dominio.ObjetosDeValor.Embarcador.Enumeradores", kSituacaoCanhotoValues},
-    {"SituacaoDigitalizacaoCanhoto", "", "Dominio.ObjetosDeValor.Embarcador.Enumeradores", kSituacaoDigitalizacaoCanhotoValues},
+    {"SituacaoDigitalizacaoCanhoto", "", "Dominio.ObjetosDeValor.Embarcador.Enumeradores",
+     kSituacaoDigitalizacaoCanhotoValues},
     {"TipoCanhoto", "", "Dominio.ObjetosDeValor.Embarcador.Enumeradores", kTipoCanhotoValues},
-    {"RetornoSolicitacaoCancelamento", "", "Dominio.ObjetosDeValor.Embarcador.Enumeradores", kRetornoSolicitacaoCancelamentoValues},
+    {"RetornoSolicitacaoCancelamento", "", "Dominio.ObjetosDeValor.Embarcador.Enumeradores",
+     kRetornoSolicitacaoCancelamentoValues},
 };
 
 constexpr TContractArray kArrays[] = {
@@ -110,20 +127,28 @@ constexpr TContractArray kArrays[] = {
 constexpr TRetornoDecl kResults[] = {
     {"RetornoOfint2", "RetornoOfint", "Integer", kOpt},
     {"RetornoOfCanhotoNotaFiscal6G1AQy_Sx2", "RetornoOfCanhotoNotaFiscal6G1AQy_Sx", "CanhotoNotaFiscal2", kOptNil},
-    {"RetornoOfRetornoSolicitacaoCancelamentoTRAZTvlX2", "RetornoOfRetornoSolicitacaoCancelamentoTRAZTvlX", "RetornoSolicitacaoCancelamento", kOpt},
-    {"RetornoOfPaginacaoOfNotaFiscal6G1AQy_Sx51p1vPsU2", "RetornoOfPaginacaoOfNotaFiscal6G1AQy_Sx51p1vPsU", "PaginacaoOfNotaFiscal6G1AQy_Sx2", kOptNil},
-    {"RetornoOfPaginacaoOfProtocolosVQbIXuKl51p1vPsU2", "RetornoOfPaginacaoOfProtocolosVQbIXuKl51p1vPsU", "PaginacaoOfProtocolosVQbIXuKl2", kOptNil},
-    {"RetornoOfPaginacaoOfCanhotoAvulso6G1AQy_Sx51p1vPsU2", "RetornoOfPaginacaoOfCanhotoAvulso6G1AQy_Sx51p1vPsU", "PaginacaoOfCanhotoAvulso6G1AQy_Sx2", kOptNil},
-    {"RetornoOfPaginacaoOfCanhoto6G1AQy_Sx51p1vPsU2", "RetornoOfPaginacaoOfCanhoto6G1AQy_Sx51p1vPsU", "PaginacaoOfCanhoto6G1AQy_Sx2", kOptNil},
-    {"RetornoOfPaginacaoOfDadosNotaFiscalgj5B5PAD51p1vPsU2", "RetornoOfPaginacaoOfDadosNotaFiscalgj5B5PAD51p1vPsU", "PaginacaoOfDadosNotaFiscalgj5B5PAD2", kOptNil},
+    {"RetornoOfRetornoSolicitacaoCancelamentoTRAZTvlX2", "RetornoOfRetornoSolicitacaoCancelamentoTRAZTvlX",
+     "RetornoSolicitacaoCancelamento", kOpt},
+    {"RetornoOfPaginacaoOfNotaFiscal6G1AQy_Sx51p1vPsU2", "RetornoOfPaginacaoOfNotaFiscal6G1AQy_Sx51p1vPsU",
+     "PaginacaoOfNotaFiscal6G1AQy_Sx2", kOptNil},
+    {"RetornoOfPaginacaoOfProtocolosVQbIXuKl51p1vPsU2", "RetornoOfPaginacaoOfProtocolosVQbIXuKl51p1vPsU",
+     "PaginacaoOfProtocolosVQbIXuKl2", kOptNil},
+    {"RetornoOfPaginacaoOfCanhotoAvulso6G1AQy_Sx51p1vPsU2", "RetornoOfPaginacaoOfCanhotoAvulso6G1AQy_Sx51p1vPsU",
+     "PaginacaoOfCanhotoAvulso6G1AQy_Sx2", kOptNil},
+    {"RetornoOfPaginacaoOfCanhoto6G1AQy_Sx51p1vPsU2", "RetornoOfPaginacaoOfCanhoto6G1AQy_Sx51p1vPsU",
+     "PaginacaoOfCanhoto6G1AQy_Sx2", kOptNil},
+    {"RetornoOfPaginacaoOfDadosNotaFiscalgj5B5PAD51p1vPsU2", "RetornoOfPaginacaoOfDadosNotaFiscalgj5B5PAD51p1vPsU",
+     "PaginacaoOfDadosNotaFiscalgj5B5PAD2", kOptNil},
 };
 
 constexpr TPaginacaoDecl kPages[] = {
     {"PaginacaoOfProtocolosVQbIXuKl2", "PaginacaoOfProtocolosVQbIXuKl", "ArrayOfProtocolos", "Protocolos"},
     {"PaginacaoOfNotaFiscal6G1AQy_Sx2", "PaginacaoOfNotaFiscal6G1AQy_Sx", "ArrayOfNotaFiscal", "NotaFiscal"},
     {"PaginacaoOfCanhoto6G1AQy_Sx2", "PaginacaoOfCanhoto6G1AQy_Sx", "ArrayOfCanhoto", "Canhoto"},
-    {"PaginacaoOfCanhotoAvulso6G1AQy_Sx2", "PaginacaoOfCanhotoAvulso6G1AQy_Sx", "ArrayOfCanhotoAvulso", "CanhotoAvulso"},
-    {"PaginacaoOfDadosNotaFiscalgj5B5PAD2", "PaginacaoOfDadosNotaFiscalgj5B5PAD", "ArrayOfDadosNotaFiscal", "DadosNotaFiscal"},
+    {"PaginacaoOfCanhotoAvulso6G1AQy_Sx2", "PaginacaoOfCanhotoAvulso6G1AQy_Sx", "ArrayOfCanhotoAvulso",
+     "CanhotoAvulso"},
+    {"PaginacaoOfDadosNotaFiscalgj5B5PAD2", "PaginacaoOfDadosNotaFiscalgj5B5PAD", "ArrayOfDadosNotaFiscal",
+     "DadosNotaFiscal"},
 };
 
 }  // namespace

@@ -98,12 +98,8 @@ constexpr TMemberDecl kNotaFiscal4[] = {
 };
 
 constexpr TMemberDecl kVolume2[] = {
-    {"Especie", "string", kOptNil},
-    {"MarcaVolume", "string", kOptNil},
-    {"Numeracao", "string", kOptNil},
-    {"NumeroLacre", "string", kOptNil},
-    {"PesoBruto", "TXSDecimal", kOpt},
-    {"PesoLiquido", "TXSDecimal", kOpt},
+    {"Especie", "string", kOptNil},     {"MarcaVolume", "string", kOptNil}, {"Numeracao", "string", kOptNil},
+    {"NumeroLacre", "string", kOptNil}, {"PesoBruto", "TXSDecimal", kOpt},  {"PesoLiquido", "TXSDecimal", kOpt},
     {"Quantidade", "Integer", kOpt},
 };
 
@@ -166,11 +162,8 @@ constexpr TMemberDecl kCanhoto2[] = {
 };
 
 constexpr TMemberDecl kCanhotoAvulso2[] = {
-    {"DataEmissao", "string", kOptNil},
-    {"Destinatario", "Pessoa2", kOptNil},
-    {"Numero", "Integer", kOpt},
-    {"PDF", "string", kOptNil},
-    {"SituacaoCanhoto", "SituacaoCanhoto", kOpt},
+    {"DataEmissao", "string", kOptNil}, {"Destinatario", "Pessoa2", kOptNil},         {"Numero", "Integer", kOpt},
+    {"PDF", "string", kOptNil},         {"SituacaoCanhoto", "SituacaoCanhoto", kOpt},
 };
 
 constexpr TMemberDecl kCanhotoNotaFiscal2[] = {
@@ -181,13 +174,17 @@ constexpr TMemberDecl kCanhotoNotaFiscal2[] = {
 constexpr TContractClass kClasses[] = {
     {"NotaFiscal4", "NotaFiscal2", "NotaFiscal", "Dominio.ObjetosDeValor.Embarcador.NFe", kNotaFiscal4},
     {"Volume2", "Volume", "Volume", "Dominio.ObjetosDeValor.Embarcador.NFe", kVolume2},
-    {"NotaFiscalContabilizacao2", "NotaFiscalContabilizacao", "NotaFiscalContabilizacao", "Dominio.ObjetosDeValor.Embarcador.NFe", kNotaFiscalContabilizacao2},
+    {"NotaFiscalContabilizacao2", "NotaFiscalContabilizacao", "NotaFiscalContabilizacao",
+     "Dominio.ObjetosDeValor.Embarcador.NFe", kNotaFiscalContabilizacao2},
     {"TokenNF2", "TokenNF", "TokenNF", "Dominio.ObjetosDeValor.Embarcador.NFe", kTokenNF2},
-    {"NotaFiscalChave2", "NotaFiscalChave", "NotaFiscalChave", "Dominio.ObjetosDeValor.Embarcador.NFe", kNotaFiscalChave2},
-    {"DadosNotaFiscal2", "DadosNotaFiscal", "DadosNotaFiscal", "Dominio.ObjetosDeValor.WebService.NFe", kDadosNotaFiscal2},
+    {"NotaFiscalChave2", "NotaFiscalChave", "NotaFiscalChave", "Dominio.ObjetosDeValor.Embarcador.NFe",
+     kNotaFiscalChave2},
+    {"DadosNotaFiscal2", "DadosNotaFiscal", "DadosNotaFiscal", "Dominio.ObjetosDeValor.WebService.NFe",
+     kDadosNotaFiscal2},
     {"Canhoto2", "Canhoto", "Canhoto", "Dominio.ObjetosDeValor.Embarcador.NFe", kCanhoto2},
     {"CanhotoAvulso2", "CanhotoAvulso", "CanhotoAvulso", "Dominio.ObjetosDeValor.Embarcador.NFe", kCanhotoAvulso2},
-    {"CanhotoNotaFiscal2", "CanhotoNotaFiscal", "CanhotoNotaFiscal", "Dominio.ObjetosDeValor.Embarcador.NFe", kCanhotoNotaFiscal2},
+    {"CanhotoNotaFiscal2", "CanhotoNotaFiscal", "CanhotoNotaFiscal", "Dominio.ObjetosDeValor.Embarcador.NFe",
+     kCanhotoNotaFiscal2},
 };
 
 }  // namespace

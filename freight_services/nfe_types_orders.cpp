@@ -96,20 +96,13 @@ constexpr TMemberDecl kPedido2[] = {
 };
 
 constexpr TMemberDecl kNotaFiscal3[] = {
-    {"Chave", "string", kOptNil},
-    {"DataEmissao", "TXSDateTime", kOpt},
-    {"Destinatario", "Pessoa2", kOptNil},
-    {"Emitente", "Pessoa2", kOptNil},
-    {"Numero", "Integer", kOpt},
-    {"Peso", "TXSDecimal", kOpt},
-    {"PossuiCTe", "Boolean", kOpt},
-    {"PossuiNFS", "Boolean", kOpt},
-    {"PossuiNFSManual", "Boolean", kOpt},
-    {"Produtos", "ArrayOfProduto", kOptNil, "Produto"},
-    {"Serie", "string", kOptNil},
-    {"TipoOperacaoNotaFiscal", "TipoOperacaoNotaFiscal", kOpt},
-    {"Valor", "TXSDecimal", kOpt},
-    {"ValorFrete", "TXSDecimal", kOpt},
+    {"Chave", "string", kOptNil},         {"DataEmissao", "TXSDateTime", kOpt},
+    {"Destinatario", "Pessoa2", kOptNil}, {"Emitente", "Pessoa2", kOptNil},
+    {"Numero", "Integer", kOpt},          {"Peso", "TXSDecimal", kOpt},
+    {"PossuiCTe", "Boolean", kOpt},       {"PossuiNFS", "Boolean", kOpt},
+    {"PossuiNFSManual", "Boolean", kOpt}, {"Produtos", "ArrayOfProduto", kOptNil, "Produto"},
+    {"Serie", "string", kOptNil},         {"TipoOperacaoNotaFiscal", "TipoOperacaoNotaFiscal", kOpt},
+    {"Valor", "TXSDecimal", kOpt},        {"ValorFrete", "TXSDecimal", kOpt},
     {"Volumes", "Integer", kOpt},
 };
 
@@ -204,20 +197,14 @@ constexpr TMemberDecl kEnderecoProduto2[] = {
 };
 
 constexpr TMemberDecl kLinhaSeparacao2[] = {
-    {"CodigoIntegracao", "string", kOptNil},
-    {"Descricao", "string", kOptNil},
-    {"Filial", "Filial2", kOptNil},
-    {"NivelPrioridade", "Integer", kOpt},
-    {"Roteiriza", "Boolean", kOpt},
+    {"CodigoIntegracao", "string", kOptNil}, {"Descricao", "string", kOptNil}, {"Filial", "Filial2", kOptNil},
+    {"NivelPrioridade", "Integer", kOpt},    {"Roteiriza", "Boolean", kOpt},
 };
 
 constexpr TMemberDecl kFilial2[] = {
-    {"Ativo", "Boolean", kOpt},
-    {"CNPJ", "string", kOptNil},
-    {"CodigoAtividade", "Integer", kOpt},
-    {"CodigoIntegracao", "string", kOptNil},
-    {"Descricao", "string", kOptNil},
-    {"Endereco", "Endereco2", kOptNil},
+    {"Ativo", "Boolean", kOpt},           {"CNPJ", "string", kOptNil},
+    {"CodigoAtividade", "Integer", kOpt}, {"CodigoIntegracao", "string", kOptNil},
+    {"Descricao", "string", kOptNil},     {"Endereco", "Endereco2", kOptNil},
     {"TipoFilial", "TipoFilial", kOpt},
 };
 
@@ -273,10 +260,8 @@ constexpr TMemberDecl kCargaPedidoProduto2[] = {
 };
 
 constexpr TMemberDecl kAverbacao2[] = {
-    {"CNPJResponsavel", "string", kOptNil},
-    {"CNPJSeguradora", "string", kOptNil},
-    {"NomeSeguradora", "string", kOptNil},
-    {"NumeroApolice", "string", kOptNil},
+    {"CNPJResponsavel", "string", kOptNil}, {"CNPJSeguradora", "string", kOptNil},
+    {"NomeSeguradora", "string", kOptNil},  {"NumeroApolice", "string", kOptNil},
     {"NumeroAverbacao", "string", kOptNil},
 };
 
@@ -314,22 +299,29 @@ constexpr TContractClass kClasses[] = {
     {"NotaFiscal3", "NotaFiscal", "NotaFiscal", "Dominio.ObjetosDeValor.WebService.Carga", kNotaFiscal3},
     {"Produto2", "Produto", "Produto", "Dominio.ObjetosDeValor.Embarcador.Pedido", kProduto2},
     {"Lote2", "Lote", "Lote", "Dominio.ObjetosDeValor.Embarcador.NFe", kLote2},
-    {"ProdutoDivisaoCapacidade2", "ProdutoDivisaoCapacidade", "ProdutoDivisaoCapacidade", "Dominio.ObjetosDeValor.Embarcador.Pedido", kProdutoDivisaoCapacidade2},
-    {"EnderecoProduto2", "EnderecoProduto", "EnderecoProduto", "Dominio.ObjetosDeValor.Embarcador.Produtos", kEnderecoProduto2},
-    {"LinhaSeparacao2", "LinhaSeparacao", "LinhaSeparacao", "Dominio.ObjetosDeValor.Embarcador.Pedido", kLinhaSeparacao2},
+    {"ProdutoDivisaoCapacidade2", "ProdutoDivisaoCapacidade", "ProdutoDivisaoCapacidade",
+     "Dominio.ObjetosDeValor.Embarcador.Pedido", kProdutoDivisaoCapacidade2},
+    {"EnderecoProduto2", "EnderecoProduto", "EnderecoProduto", "Dominio.ObjetosDeValor.Embarcador.Produtos",
+     kEnderecoProduto2},
+    {"LinhaSeparacao2", "LinhaSeparacao", "LinhaSeparacao", "Dominio.ObjetosDeValor.Embarcador.Pedido",
+     kLinhaSeparacao2},
     {"Filial2", "Filial", "Filial", "Dominio.ObjetosDeValor.Embarcador.Filial", kFilial2},
-    {"FinalidadeProduto2", "FinalidadeProduto", "FinalidadeProduto", "Dominio.ObjetosDeValor.Embarcador.Pedido", kFinalidadeProduto2},
+    {"FinalidadeProduto2", "FinalidadeProduto", "FinalidadeProduto", "Dominio.ObjetosDeValor.Embarcador.Pedido",
+     kFinalidadeProduto2},
     {"PlanoDeConta2", "PlanoDeConta", "PlanoDeConta", "Dominio.ObjetosDeValor.Embarcador.Financeiro", kPlanoDeConta2},
     {"MarcaProduto2", "MarcaProduto", "MarcaProduto", "Dominio.ObjetosDeValor.Embarcador.Pedido", kMarcaProduto2},
     {"TipoEmbalagem2", "TipoEmbalagem", "TipoEmbalagem", "Dominio.ObjetosDeValor.Embarcador.Pedido", kTipoEmbalagem2},
     {"Filiais2", "Filiais", "Filiais", "Dominio.ObjetosDeValor.WebService.Pedido", kFiliais2},
     {"Organizacao2", "Organizacao", "Organizacao", "Dominio.ObjetosDeValor.WebService.Pedido", kOrganizacao2},
-    {"CargaPedidoProduto2", "CargaPedidoProduto", "CargaPedidoProduto", "Dominio.ObjetosDeValor.Embarcador.Carga", kCargaPedidoProduto2},
+    {"CargaPedidoProduto2", "CargaPedidoProduto", "CargaPedidoProduto", "Dominio.ObjetosDeValor.Embarcador.Carga",
+     kCargaPedidoProduto2},
     {"Averbacao2", "Averbacao", "Averbacao", "Dominio.ObjetosDeValor.Embarcador.Carga", kAverbacao2},
     {"CentroCusto2", "CentroCusto", "CentroCusto", "Dominio.ObjetosDeValor.Embarcador.Carga", kCentroCusto2},
-    {"TipoCargaEmbarcador2", "TipoCargaEmbarcador", "TipoCargaEmbarcador", "Dominio.ObjetosDeValor.Embarcador.Carga", kTipoCargaEmbarcador2},
+    {"TipoCargaEmbarcador2", "TipoCargaEmbarcador", "TipoCargaEmbarcador", "Dominio.ObjetosDeValor.Embarcador.Carga",
+     kTipoCargaEmbarcador2},
     {"Transbordo2", "Transbordo", "Transbordo", "Dominio.ObjetosDeValor.Embarcador.Carga", kTransbordo2},
-    {"PropostaComercial2", "PropostaComercial", "PropostaComercial", "Dominio.ObjetosDeValor.Embarcador.Carga", kPropostaComercial2},
+    {"PropostaComercial2", "PropostaComercial", "PropostaComercial", "Dominio.ObjetosDeValor.Embarcador.Carga",
+     kPropostaComercial2},
 };
 
 }  // namespace

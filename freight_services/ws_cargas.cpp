@@ -15,9 +15,9 @@ constexpr std::string_view kResultNamespace = "ZIZ.WebService";
 const std::vector<TContractClass>& Classes() {
   static const std::vector<TContractClass> all = [] {
     std::vector<TContractClass> classes;
-    for (auto group : {CargasVehicleTypes(), CargasResultTypes(), CargasLoadTypes(), CargasInvoiceTypes(),
-                       CargasCTeTypes(), CargasProtocolTypes(), CargasOrderTypes(), CargasLoadIntegrationTypes(),
-                       CargasOperationTypes()})
+    for (auto group :
+         {CargasVehicleTypes(), CargasResultTypes(), CargasLoadTypes(), CargasInvoiceTypes(), CargasCTeTypes(),
+          CargasProtocolTypes(), CargasOrderTypes(), CargasLoadIntegrationTypes(), CargasOperationTypes()})
       classes.insert(classes.end(), group.begin(), group.end());
     return classes;
   }();

@@ -10,12 +10,9 @@ constexpr std::string_view kInterfaceGuid = "{962A44B6-80C1-3A54-84D7-09A893F36B
 
 // This unit's classes of the shared contracts whose names differ between the units.
 constexpr TFiscalClassName kNames[] = {
-    {"{Protocolos}", "Protocolos4", "Protocolos"},
-    {"{EmpresaPessoas}", "Empresa3", "Empresa"},
-    {"{EmpresaObjetosDeValor}", "Empresa4", "Empresa2"},
-    {"{CentroResultado}", "CentroResultado2", "CentroResultado"},
-    {"{Motorista}", "Motorista2", "Motorista"},
-    {"{UnidadeMedida}", "UnidadeMedida", ""},
+    {"{Protocolos}", "Protocolos4", "Protocolos"},       {"{EmpresaPessoas}", "Empresa3", "Empresa"},
+    {"{EmpresaObjetosDeValor}", "Empresa4", "Empresa2"}, {"{CentroResultado}", "CentroResultado2", "CentroResultado"},
+    {"{Motorista}", "Motorista2", "Motorista"},          {"{UnidadeMedida}", "UnidadeMedida", ""},
 };
 
 const TFiscalTables& Tables() {

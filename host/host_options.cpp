@@ -45,8 +45,9 @@ bool ConninfoHasPassword(const std::string& conninfo, std::string& error) {
     if (std::string(o->keyword) == "password" && o->val) found = true;
   PQconninfoFree(options);
   if (found)
-    error = "--db não aceita senha (ela apareceria na lista de processos): passe-a em PGPASSWORD ou no arquivo de "
-            "senhas (PGPASSFILE, ~/.pgpass)";
+    error =
+        "--db não aceita senha (ela apareceria na lista de processos): passe-a em PGPASSWORD ou no arquivo de "
+        "senhas (PGPASSFILE, ~/.pgpass)";
   return found;
 }
 

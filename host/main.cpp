@@ -84,7 +84,9 @@ int main(int argc, char** argv) {
     if (auto* tela = modulo.Find<TExportacaoTela>(opcoes->Screen)) {
       tela(nullptr, opcoes->Modal);
       RunWhileWindowsOpen();
-      if (!opcoes->ScreenshotDir.empty()) std::printf("host: %d PNG gravados em %s\n", qApp->property("recv.screenshotCount").toInt(), std::filesystem::absolute(opcoes->ScreenshotDir).c_str());
+      if (!opcoes->ScreenshotDir.empty())
+        std::printf("host: %d PNG gravados em %s\n", qApp->property("recv.screenshotCount").toInt(),
+                    std::filesystem::absolute(opcoes->ScreenshotDir).c_str());
     } else {
       std::fprintf(stderr, "host: a tela %s não está disponível no módulo %s\n", opcoes->Screen.c_str(),
                    opcoes->Module.c_str());

@@ -4,9 +4,9 @@
 
 #include <algorithm>
 #include <cstring>
-#include <string_view>
 #include <fstream>
 #include <stdexcept>
+#include <string_view>
 
 namespace {
 

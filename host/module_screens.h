@@ -12,8 +12,8 @@
 // The probes that serve the tests (modules/common/sonda.h) open no screen; every other
 // RecvSonda_ export of a test build opens one over the demo rows.
 inline constexpr std::array<std::string_view, 10> SondasDeTeste{
-    "RecvSonda_DefineDriver",      "RecvSonda_DefineRelogio",     "RecvSonda_ExibeFormulario",
-    "RecvSonda_FormularioVisivel", "RecvSonda_FormularioExiste",  "RecvSonda_Estado",
+    "RecvSonda_DefineDriver",      "RecvSonda_DefineRelogio",       "RecvSonda_ExibeFormulario",
+    "RecvSonda_FormularioVisivel", "RecvSonda_FormularioExiste",    "RecvSonda_Estado",
     "RecvSonda_Parametros",        "RecvSonda_InterfaceRegistrada", "RecvSonda_NamespaceTipo",
     "RecvSonda_EntradaRegistrada"};
 

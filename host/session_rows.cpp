@@ -8,9 +8,9 @@ namespace {
 using Resultado = std::unique_ptr<PGresult, decltype(&PQclear)>;
 
 Resultado Executa(PGconn* conexao, const char* sql, const std::vector<const char*>& valores) {
-  Resultado r(PQexecParams(conexao, sql, static_cast<int>(valores.size()), nullptr, valores.data(), nullptr,
-                           nullptr, 0),
-              &PQclear);
+  Resultado r(
+      PQexecParams(conexao, sql, static_cast<int>(valores.size()), nullptr, valores.data(), nullptr, nullptr, 0),
+      &PQclear);
   const ExecStatusType status = PQresultStatus(r.get());
   if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) throw std::runtime_error(PQerrorMessage(conexao));
   return r;

@@ -46,11 +46,14 @@ const std::string kSqlEntregas =
     "SELECT COUNT(*) OVER () QTDE_REG, X.*\n"
     "  FROM (SELECT MAX(CASE WHEN LE.SEQUENCIAL_LOCAL_ENTREGA IS NOT NULL THEN LE.BAIRRO ELSE CL.BAIRRO END) BAIRRO,\n"
     "               MAX(CASE WHEN LE.SEQUENCIAL_LOCAL_ENTREGA IS NOT NULL THEN LE.CIDADE ELSE CL.CIDADE END) CIDADE,\n"
-    "               MAX(NVL(CASE WHEN LE.SEQUENCIAL_LOCAL_ENTREGA IS NOT NULL THEN LE.LATITUDE ELSE CL.REFE_LATITUDE END,\n"
+    "               MAX(NVL(CASE WHEN LE.SEQUENCIAL_LOCAL_ENTREGA IS NOT NULL THEN LE.LATITUDE ELSE CL.REFE_LATITUDE "
+    "END,\n"
     "                       0)) LATITUDE,\n"
-    "               MAX(NVL(CASE WHEN LE.SEQUENCIAL_LOCAL_ENTREGA IS NOT NULL THEN LE.LONGITUDE ELSE CL.REFE_LONGITUDE END,\n"
+    "               MAX(NVL(CASE WHEN LE.SEQUENCIAL_LOCAL_ENTREGA IS NOT NULL THEN LE.LONGITUDE ELSE CL.REFE_LONGITUDE "
+    "END,\n"
     "                       0)) LONGITUDE,\n"
-    "               MAX(CASE WHEN LE.SEQUENCIAL_LOCAL_ENTREGA IS NOT NULL THEN LE.CODIGO_LOCAL ELSE CL.CGC END) CODIGO,\n"
+    "               MAX(CASE WHEN LE.SEQUENCIAL_LOCAL_ENTREGA IS NOT NULL THEN LE.CODIGO_LOCAL ELSE CL.CGC END) "
+    "CODIGO,\n"
     "               MAX(CASE WHEN LE.SEQUENCIAL_LOCAL_ENTREGA IS NOT NULL THEN CONCAT(LE.ENDERECO, ' ', LE.NUMERO)\n"
     "                        ELSE CONCAT(CL.ENDERECO, ' ', CL.NUMERO) END) ENDERECO,\n"
     "               MAX(MAX(NVL(PD.DATA_ENTREGA, NS.DATA_SAIDA))) OVER () ESTIMATIVA_INICIO,\n"
@@ -59,7 +62,9 @@ const std::string kSqlEntregas =
     "               MAX(CL.CODIGO_CLIENTE) CODIGO_CLIENTE,\n"
     "               MAX(NVL(PD.SEQUENCIAL_LOCAL_ENTREGA, 0)) SEQUENCIAL_LOCAL_ENTREGA, 0 CUBAGEM\n"
     "          FROM NORVA_VEN.PEDIDO PD, NORVA_MAT.NOTA_SAIDA NS, NORVA_FIN.CLIENTE CL, NORVA_FIN.LOCAL_ENTREGA LE\n"
-    "         WHERE PD.SEQUENCIAL_ROMANEIO IN " + std::string(kCargas) + "\n"
+    "         WHERE PD.SEQUENCIAL_ROMANEIO IN " +
+    std::string(kCargas) +
+    "\n"
     "           AND NS.SEQUENCIAL_PEDIDO = PD.SEQUENCIAL_PEDIDO AND NS.SITUACAO = 'I'\n"
     "           AND CL.CODIGO_CLIENTE = PD.CODIGO_CLIENTE\n"
     "           AND LE.SEQUENCIAL_LOCAL_ENTREGA(+) = PD.SEQUENCIAL_LOCAL_ENTREGA\n"
@@ -73,7 +78,9 @@ const std::string kSqlNotas =
     "       NS.VALOR_TOTAL, CONCAT(NS.OBSERVACOES_CORPO, ' ', NS.OBSERVACOES_ADICIONAIS) OBSERVACOES,\n"
     "       PD.CODIGO_REPRESENTANTE, RP.RAZAO_SOCIAL NOME_VENDEDOR, RP.FONE, RP.E_MAIL, NS.SEQUENCIAL_NOTA_SAIDA\n"
     "  FROM NORVA_VEN.PEDIDO PD, NORVA_MAT.NOTA_SAIDA NS, NORVA_FIN.CLIENTE CL, NORVA_FIN.REPRESENTANTE RP\n"
-    " WHERE PD.SEQUENCIAL_ROMANEIO IN " + std::string(kCargas) + "\n"
+    " WHERE PD.SEQUENCIAL_ROMANEIO IN " +
+    std::string(kCargas) +
+    "\n"
     "   AND NS.SEQUENCIAL_PEDIDO = PD.SEQUENCIAL_PEDIDO AND NS.SITUACAO = 'I'\n"
     "   AND CL.CODIGO_CLIENTE = PD.CODIGO_CLIENTE AND RP.CODIGO_REPRESENTANTE = PD.CODIGO_REPRESENTANTE\n"
     "   AND (NVL(PD.SEQUENCIAL_LOCAL_ENTREGA, -1) = :LOCAL\n"
@@ -85,14 +92,17 @@ const std::string kSqlNotas =
 constexpr const char* kSqlItens =
     "SELECT COUNT(*) OVER () QTDE_REG, ROWNUM SEQUENCIA, X.*\n"
     "  FROM (SELECT PR.CODIGO_PRODUTO, PR.DESCRICAO, UM.DESCRICAO UNIDADE, ISP.QUANTIDADE, ISP.VALOR_UNITARIO,\n"
-    "               ISP.PESO, LT.DATA_PRODUCAO, LT.DATA_VALIDADE, NVL(LT.PESO_LOTES, 0) PESO_LOTES, LT.TARA1, LT.TARA2,\n"
+    "               ISP.PESO, LT.DATA_PRODUCAO, LT.DATA_VALIDADE, NVL(LT.PESO_LOTES, 0) PESO_LOTES, LT.TARA1, "
+    "LT.TARA2,\n"
     "               NVL(EB.PESO_EMBARCADO, 0) PESO_EMBARCADO, TRUNC(LT.DATA_VALIDADE - SYSDATE) DIAS_VALIDADE\n"
     "          FROM NORVA_VEN.ITEM_SAIDA_PRODUTO ISP, NORVA_MAT.NOTA_SAIDA NS, NORVA_VEN.PRODUTO PR,\n"
     "               NORVA_MAT.UNIDADE_MEDIDA UM,\n"
     "               (SELECT IP.SEQUENCIAL_PEDIDO, IP.SEQUENCIAL_PRODUTO, MIN(L.DATA_PRODUCAO) DATA_PRODUCAO,\n"
-    "                       MIN(L.DATA_VALIDADE) DATA_VALIDADE, SUM(NVL(IPL.PESO, 0)) PESO_LOTES, SUM(L.TARA_TOTAL) TARA1,\n"
+    "                       MIN(L.DATA_VALIDADE) DATA_VALIDADE, SUM(NVL(IPL.PESO, 0)) PESO_LOTES, SUM(L.TARA_TOTAL) "
+    "TARA1,\n"
     "                       SUM(CASE WHEN L.ID_LOTE_ENTRADA IS NOT NULL THEN NVL(L.QUANTIDADE, 0) *\n"
-    "                                NVL(P2.EMBALAGEM_INDIVIDUAL, 0) + NVL(E.PESO, 0) + NVL(P2.EMBALAGEM_COLETIVA, 0) END)\n"
+    "                                NVL(P2.EMBALAGEM_INDIVIDUAL, 0) + NVL(E.PESO, 0) + NVL(P2.EMBALAGEM_COLETIVA, 0) "
+    "END)\n"
     "                         TARA2\n"
     "                  FROM NORVA_VEN.ITEM_PEDIDO IP, NORVA_VEN.ITEM_PEDIDO_LOTE IPL, NORVA_PCP.LOTE_ENTRADA L,\n"
     "                       NORVA_VEN.PRODUTO P2, NORVA_VEN.EMBALAGEM E\n"
@@ -104,7 +114,8 @@ constexpr const char* kSqlItens =
     "                       SUM(CASE WHEN IP.MODO_EMBARQUE = 'B' THEN IP.QUANTIDADE_PESO_BRUTO\n"
     "                                ELSE NVL(IP.QUANTIDADE_PESO, 0) +\n"
     "                                     CASE WHEN P2.TIPO_CLASSIFICACAO = 'CCO' THEN 0\n"
-    "                                          ELSE (NVL(P2.EMBALAGEM_INDIVIDUAL, 0) * NVL(P2.QUANTIDADE_EMBALAGEM, 0) +\n"
+    "                                          ELSE (NVL(P2.EMBALAGEM_INDIVIDUAL, 0) * NVL(P2.QUANTIDADE_EMBALAGEM, 0) "
+    "+\n"
     "                                                NVL(E.PESO, 0) + NVL(P2.TARA_PRODUCAO, 0)) *\n"
     "                                               NVL(IP.QUANTIDADE_FATURAR, 0) END END) PESO_EMBARCADO\n"
     "                  FROM NORVA_VEN.ITEM_PEDIDO IP, NORVA_VEN.PRODUTO P2, NORVA_VEN.EMBALAGEM E\n"
@@ -114,8 +125,10 @@ constexpr const char* kSqlItens =
     "           AND NS.SEQUENCIAL_NOTA_SAIDA = ISP.SEQUENCIAL_NOTA_SAIDA AND NS.SITUACAO = 'I'\n"
     "           AND PR.SEQUENCIAL_PRODUTO = ISP.SEQUENCIAL_PRODUTO\n"
     "           AND UM.CODIGO_UNIDADE_MEDIDA = NVL(ISP.CODIGO_UNIDADE_MEDIDA, PR.CODIGO_UNIDADE_MEDIDA)\n"
-    "           AND LT.SEQUENCIAL_PEDIDO(+) = NS.SEQUENCIAL_PEDIDO AND LT.SEQUENCIAL_PRODUTO(+) = ISP.SEQUENCIAL_PRODUTO\n"
-    "           AND EB.SEQUENCIAL_PEDIDO(+) = NS.SEQUENCIAL_PEDIDO AND EB.SEQUENCIAL_PRODUTO(+) = ISP.SEQUENCIAL_PRODUTO\n"
+    "           AND LT.SEQUENCIAL_PEDIDO(+) = NS.SEQUENCIAL_PEDIDO AND LT.SEQUENCIAL_PRODUTO(+) = "
+    "ISP.SEQUENCIAL_PRODUTO\n"
+    "           AND EB.SEQUENCIAL_PEDIDO(+) = NS.SEQUENCIAL_PEDIDO AND EB.SEQUENCIAL_PRODUTO(+) = "
+    "ISP.SEQUENCIAL_PRODUTO\n"
     "         ORDER BY ISP.SEQUENCIAL_ITEM_SAIDA) X";
 
 // The company's account at the partner.
@@ -139,9 +152,12 @@ bool Verifica(double Empresa, TParametrosMonitoramento& P, std::string& Mensagem
   P.Usuario = q->FieldByName("WEB_SERVICE_USUARIO").AsString();
   P.Senha = q->FieldByName("WEB_SERVICE_SENHA").AsString();
   P.CodigoCancelamento = q->FieldByName("CODIGO_CANCELAMENTO").AsString();
-  if (P.Url.empty()) Mensagem = "URL do webservice não está parametrizado!";
-  else if (P.Usuario.empty()) Mensagem = "O Usuário do webservice não está parametrizado!";
-  else if (P.Senha.empty()) Mensagem = "A Senha do webservice não está parametrizado!";
+  if (P.Url.empty())
+    Mensagem = "URL do webservice não está parametrizado!";
+  else if (P.Usuario.empty())
+    Mensagem = "O Usuário do webservice não está parametrizado!";
+  else if (P.Senha.empty())
+    Mensagem = "A Senha do webservice não está parametrizado!";
   return Mensagem.empty();
 }
 
@@ -181,8 +197,8 @@ std::shared_ptr<TSoapArray> Itens(double Nota) {
     (void)item->SetDecimal("ValorUnitario", Decimal(*q, "VALOR_UNITARIO"));
     (void)item->SetDecimal("PesoUnitario", Decimal(*q, "PESO"));
     const double lotes = q->FieldByName("PESO_LOTES").AsFloat();
-    const double tara = q->FieldByName("TARA1").IsNull() ? q->FieldByName("TARA2").AsFloat()
-                                                          : q->FieldByName("TARA1").AsFloat();
+    const double tara =
+        q->FieldByName("TARA1").IsNull() ? q->FieldByName("TARA2").AsFloat() : q->FieldByName("TARA1").AsFloat();
     const double bruto = lotes == 0 ? q->FieldByName("PESO_EMBARCADO").AsFloat() : tara + lotes;
     (void)item->SetDecimal("PesoTotalBruto", std::make_unique<TXSDecimal>(TXSDecimal::FromDouble(bruto)));
     (void)item->SetDecimal("PesoTotalLiquido", Decimal(*q, "PESO"));
@@ -222,9 +238,9 @@ std::shared_ptr<TSoapArray> Notas(double Romaneio, double Local, double Cliente,
     nota->SetString("NomeVendedor", Campo(*q, "NOME_VENDEDOR"));
     nota->SetString("FoneVendedor", Campo(*q, "FONE"));
     nota->SetString("EmailVendedor", Campo(*q, "E_MAIL"));
-    for (const char* vazio : {"CodigoPromotor", "CodigoSupervisor", "CodigoGerente", "NomeSupervisor", "FoneSupervisor",
-                              "EmailSupervisor", "NomePromotor", "FonePromotor", "EmailPromotor", "NomeGerente",
-                              "FoneGerente", "EmailGerente"})
+    for (const char* vazio :
+         {"CodigoPromotor", "CodigoSupervisor", "CodigoGerente", "NomeSupervisor", "FoneSupervisor", "EmailSupervisor",
+          "NomePromotor", "FonePromotor", "EmailPromotor", "NomeGerente", "FoneGerente", "EmailGerente"})
       nota->SetString(vazio, " ");
     nota->SetInteger("DivisaoEmpresarial", 1);
     nota->SetArray("Itens", Itens(q->FieldByName("SEQUENCIAL_NOTA_SAIDA").AsFloat()));
@@ -376,11 +392,12 @@ void MontaEnvelopeXml(const TRemotable& Objeto, const std::string& Login, const 
   const std::string servico = NomeServico(Servico);
   const std::string elemento = Resposta ? servico + "Response" : servico;
   TXMLDocument documento;
-  documento.LoadFromXML("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
-                        "<soap:Envelope xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\""
-                        " xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\""
-                        " xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\"><soap:Body><" +
-                        elemento + " xmlns=\"" + EscapaAtributo(Namespace) + "\"/></soap:Body></soap:Envelope>");
+  documento.LoadFromXML(
+      "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
+      "<soap:Envelope xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\""
+      " xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\""
+      " xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\"><soap:Body><" +
+      elemento + " xmlns=\"" + EscapaAtributo(Namespace) + "\"/></soap:Body></soap:Envelope>");
   IXMLNode* operacao = documento.DocumentElement()->ChildNodes()->First()->ChildNodes()->First();
   if (!Resposta) {
     operacao->AddChild("Login")->SetText(Login);
@@ -400,25 +417,27 @@ void MontaEnvelopeXml(const TRemotable& Objeto, const std::string& Login, const 
 
 void GravaEnvioMonitoramento(const std::string& XmlEnvio, const std::string& XmlRetorno, int Codigo, double Romaneio) {
   const bool aceito = Codigo > 0;
-  Executa("UPDATE NORVA_VEN.ROMANEIO SET XML_ENVIO_MONITORAMENTO = :ENVIO, XML_RETORNO_MONITORAMENTO = :RETORNO,\n"
-          "       STATUS_MONITORAMENTO = :STATUS, DATA_ENVIO_MONITORAMENTO = :DATA,\n"
-          "       USUARIO_ENVIO_MONITORAMENTO = :USUARIO, PROTOCOLO_ENVIO_MONI = :PROTOCOLO\n"
-          " WHERE SEQUENCIAL_ROMANEIO = :ROMANEIO",
-          {{"ENVIO", XmlEnvio},
-           {"RETORNO", XmlRetorno},
-           {"STATUS", aceito ? "A" : "P"},
-           {"DATA", aceito ? Variant::FromDateTime(DataHoraServidor()) : Variant()},
-           {"USUARIO", aceito ? Variant(UsuarioBanco()) : Variant()},
-           {"PROTOCOLO", aceito ? Variant(Codigo) : Variant()},
-           {"ROMANEIO", Romaneio}});
+  Executa(
+      "UPDATE NORVA_VEN.ROMANEIO SET XML_ENVIO_MONITORAMENTO = :ENVIO, XML_RETORNO_MONITORAMENTO = :RETORNO,\n"
+      "       STATUS_MONITORAMENTO = :STATUS, DATA_ENVIO_MONITORAMENTO = :DATA,\n"
+      "       USUARIO_ENVIO_MONITORAMENTO = :USUARIO, PROTOCOLO_ENVIO_MONI = :PROTOCOLO\n"
+      " WHERE SEQUENCIAL_ROMANEIO = :ROMANEIO",
+      {{"ENVIO", XmlEnvio},
+       {"RETORNO", XmlRetorno},
+       {"STATUS", aceito ? "A" : "P"},
+       {"DATA", aceito ? Variant::FromDateTime(DataHoraServidor()) : Variant()},
+       {"USUARIO", aceito ? Variant(UsuarioBanco()) : Variant()},
+       {"PROTOCOLO", aceito ? Variant(Codigo) : Variant()},
+       {"ROMANEIO", Romaneio}});
 }
 
 void GravaCancelamentoMonitoramento(int Codigo, double Romaneio) {
   if (Codigo <= 0) return;  // a refused cancellation leaves the load as it was
-  Executa("UPDATE NORVA_VEN.ROMANEIO SET STATUS_MONITORAMENTO = 'C', DATA_CANCELAMENTO_MONI = :DATA,\n"
-          "       USUARIO_CANCELAMENTO_MONI = :USUARIO\n"
-          " WHERE SEQUENCIAL_ROMANEIO = :ROMANEIO",
-          {{"DATA", Variant::FromDateTime(DataHoraServidor())}, {"USUARIO", UsuarioBanco()}, {"ROMANEIO", Romaneio}});
+  Executa(
+      "UPDATE NORVA_VEN.ROMANEIO SET STATUS_MONITORAMENTO = 'C', DATA_CANCELAMENTO_MONI = :DATA,\n"
+      "       USUARIO_CANCELAMENTO_MONI = :USUARIO\n"
+      " WHERE SEQUENCIAL_ROMANEIO = :ROMANEIO",
+      {{"DATA", Variant::FromDateTime(DataHoraServidor())}, {"USUARIO", UsuarioBanco()}, {"ROMANEIO", Romaneio}});
 }
 
 namespace {
@@ -455,9 +474,8 @@ void EnviaViagemMonitoramento(std::string& XmlEnvio, std::string& XmlRetorno, in
   }
 }
 
-void CancelaViagemMonitoramento(int IdViagem, const std::string& Identificador, const std::string& Cnpj,
-                                double Empresa, std::string& XmlRetorno, int& Codigo, bool Grava,
-                                std::string& Mensagem) {
+void CancelaViagemMonitoramento(int IdViagem, const std::string& Identificador, const std::string& Cnpj, double Empresa,
+                                std::string& XmlRetorno, int& Codigo, bool Grava, std::string& Mensagem) {
   Mensagem.clear();
   XmlRetorno.clear();
   Codigo = -1;
@@ -477,7 +495,9 @@ void CancelaViagemMonitoramento(int IdViagem, const std::string& Identificador, 
 
 namespace U_IntegracaoMonitoramento {
 
-void AdicionaLog(TMemo& Log, const std::string& Texto, TColor Cor) { U_IntegracaoSafeTrace::AdicionaLog(Log, Texto, Cor); }
+void AdicionaLog(TMemo& Log, const std::string& Texto, TColor Cor) {
+  U_IntegracaoSafeTrace::AdicionaLog(Log, Texto, Cor);
+}
 
 }  // namespace U_IntegracaoMonitoramento
 

@@ -18,9 +18,8 @@ inline constexpr const char* kMascaraSenha = "********";
 
 void EnviaViagemMonitoramento(std::string& XmlEnvio, std::string& XmlRetorno, int& Codigo, double Empresa,
                               double Romaneio, bool Grava, std::string& Mensagem);
-void CancelaViagemMonitoramento(int IdViagem, const std::string& Identificador, const std::string& Cnpj,
-                                double Empresa, std::string& XmlRetorno, int& Codigo, bool Grava,
-                                std::string& Mensagem);
+void CancelaViagemMonitoramento(int IdViagem, const std::string& Identificador, const std::string& Cnpj, double Empresa,
+                                std::string& XmlRetorno, int& Codigo, bool Grava, std::string& Mensagem);
 
 // The trip of a load (and of its transshipped loads); left empty when the trip query finds
 // no row. Exception "Nota com mais de 255 itens." for a note whose items the service's

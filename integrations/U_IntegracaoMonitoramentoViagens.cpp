@@ -25,31 +25,35 @@ TF_IntegracaoMonitoramentoViagens::TF_IntegracaoMonitoramentoViagens(TComponent*
   SetColor(clWhite);
   SetPosition(poDesktopCenter);
 
-  Declara(Q_Parametros, {.Sql = "SELECT P.LAYOUT_INTEGRACAO, P.ID_API_CARGA_PATHFIND, P.ID_API_CARGA_TRAFEGUS,\n"
-                                "       P.CODIGO_PGR_PADRAO, P.ID_API_RAVEX, P.ID_EMPRESA_RAVEX, P.ID_EMBARCADOR_RAVEX\n"
-                                "  FROM NORVA_VEN.PARAMETROS P\n"
-                                " WHERE P.CODIGO_EMPRESA = :CODIGO_EMPRESA"});
-  Declara(Q_Romaneio,
-          {.Sql = "SELECT NVL(ROMANEIO.ID_VIAGEM_TRAFEGUS, 0) ID_VIAGEM_TRAFEGUS,\n"
-                  "       NVL(PEDIDO.ROTA_MONITORAMENTO_ID, 0) ROTA_MONITORAMENTO_ID,\n"
-                  "       LPAD(PEDIDO.SEQUENCIAL_PEDIDO, 15, 0) SEQUENCIAL_PEDIDO,\n"
-                  "       NVL(ROMANEIO.STATUS_MONITORAMENTO, 0) STATUS_MONITORAMENTO, ROMANEIO.SEQUENCIAL_ROMANEIO,\n"
-                  "       CASE WHEN PEDIDO.ROTA_MONITORAMENTO_ID IS NULL THEN 1 ELSE 0 END ROTA_MONITORAMENTO_PENDENTE,\n"
-                  "       ROMANEIO.CODIGO_VEICULO, ROMANEIO.CODIGO_MOTORISTA,\n"
-                  "       REPLACE(EQUIPAMENTO.NUMERO_PLACA, ' ', '') PLACA_VEICULO,\n"
-                  "       DECODE(EQUIPAMENTO.TIPO_RODADO, '00', 1, '03', 2, '01', 3, '04', 5, '05', 6, '02', 7, NULL, 4, NULL) TIPO_RODADO,\n"
-                  "       (SELECT E.CPF_CNPJ FROM NORVA_VEN.ENTIDADE E WHERE E.ID_ENTIDADE = MOTORISTA.ID_ENTIDADE) CPF_CNPJ_MOTORISTA,\n"
-                  "       MOTORISTA.NOME, MOTORISTA.ID_ENTIDADE ID_ENTIDADE_MOTORISTA, MOTORISTA.ID_MOTORISTA_TRAFEGUS,\n"
-                  "       ROMANEIO.POLYLINE_ROTEIRIZADOR\n"
-                  "  FROM NORVA_VEN.ROMANEIO ROMANEIO, NORVA_RH.FUNCIONARIO MOTORISTA, NORVA_FRO.EQUIPAMENTO EQUIPAMENTO,\n"
-                  "       NORVA_VEN.PEDIDO PEDIDO\n"
-                  " WHERE PEDIDO.SEQUENCIAL_ROMANEIO = ROMANEIO.SEQUENCIAL_ROMANEIO\n"
-                  "   AND MOTORISTA.CODIGO_FUNCIONARIO(+) = ROMANEIO.CODIGO_MOTORISTA\n"
-                  "   AND EQUIPAMENTO.CODIGO_EQUIPAMENTO = ROMANEIO.CODIGO_VEICULO\n"
-                  "   AND ROMANEIO.CODIGO_EMPRESA = :CODIGO_EMPRESA\n"
-                  "   AND ROMANEIO.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO\n"
-                  " ORDER BY PEDIDO.SEQUENCIAL_PEDIDO",
-           .CachedUpdates = true});
+  Declara(Q_Parametros,
+          {.Sql = "SELECT P.LAYOUT_INTEGRACAO, P.ID_API_CARGA_PATHFIND, P.ID_API_CARGA_TRAFEGUS,\n"
+                  "       P.CODIGO_PGR_PADRAO, P.ID_API_RAVEX, P.ID_EMPRESA_RAVEX, P.ID_EMBARCADOR_RAVEX\n"
+                  "  FROM NORVA_VEN.PARAMETROS P\n"
+                  " WHERE P.CODIGO_EMPRESA = :CODIGO_EMPRESA"});
+  Declara(
+      Q_Romaneio,
+      {.Sql = "SELECT NVL(ROMANEIO.ID_VIAGEM_TRAFEGUS, 0) ID_VIAGEM_TRAFEGUS,\n"
+              "       NVL(PEDIDO.ROTA_MONITORAMENTO_ID, 0) ROTA_MONITORAMENTO_ID,\n"
+              "       LPAD(PEDIDO.SEQUENCIAL_PEDIDO, 15, 0) SEQUENCIAL_PEDIDO,\n"
+              "       NVL(ROMANEIO.STATUS_MONITORAMENTO, 0) STATUS_MONITORAMENTO, ROMANEIO.SEQUENCIAL_ROMANEIO,\n"
+              "       CASE WHEN PEDIDO.ROTA_MONITORAMENTO_ID IS NULL THEN 1 ELSE 0 END ROTA_MONITORAMENTO_PENDENTE,\n"
+              "       ROMANEIO.CODIGO_VEICULO, ROMANEIO.CODIGO_MOTORISTA,\n"
+              "       REPLACE(EQUIPAMENTO.NUMERO_PLACA, ' ', '') PLACA_VEICULO,\n"
+              "       DECODE(EQUIPAMENTO.TIPO_RODADO, '00', 1, '03', 2, '01', 3, '04', 5, '05', 6, '02', 7, NULL, 4, "
+              "NULL) TIPO_RODADO,\n"
+              "       (SELECT E.CPF_CNPJ FROM NORVA_VEN.ENTIDADE E WHERE E.ID_ENTIDADE = MOTORISTA.ID_ENTIDADE) "
+              "CPF_CNPJ_MOTORISTA,\n"
+              "       MOTORISTA.NOME, MOTORISTA.ID_ENTIDADE ID_ENTIDADE_MOTORISTA, MOTORISTA.ID_MOTORISTA_TRAFEGUS,\n"
+              "       ROMANEIO.POLYLINE_ROTEIRIZADOR\n"
+              "  FROM NORVA_VEN.ROMANEIO ROMANEIO, NORVA_RH.FUNCIONARIO MOTORISTA, NORVA_FRO.EQUIPAMENTO EQUIPAMENTO,\n"
+              "       NORVA_VEN.PEDIDO PEDIDO\n"
+              " WHERE PEDIDO.SEQUENCIAL_ROMANEIO = ROMANEIO.SEQUENCIAL_ROMANEIO\n"
+              "   AND MOTORISTA.CODIGO_FUNCIONARIO(+) = ROMANEIO.CODIGO_MOTORISTA\n"
+              "   AND EQUIPAMENTO.CODIGO_EQUIPAMENTO = ROMANEIO.CODIGO_VEICULO\n"
+              "   AND ROMANEIO.CODIGO_EMPRESA = :CODIGO_EMPRESA\n"
+              "   AND ROMANEIO.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO\n"
+              " ORDER BY PEDIDO.SEQUENCIAL_PEDIDO",
+       .CachedUpdates = true});
   Declara(Q_ValidaStatusRomaneio, {.Sql = "SELECT NVL(R.STATUS_MONITORAMENTO, 0) STATUS_MONITORAMENTO\n"
                                           "  FROM NORVA_VEN.ROMANEIO R\n"
                                           " WHERE R.CODIGO_EMPRESA = :CODIGO_EMPRESA\n"
@@ -73,43 +77,78 @@ TF_IntegracaoMonitoramentoViagens::TF_IntegracaoMonitoramentoViagens(TComponent*
                                          .CachedUpdates = true});
 
   pnlRomaneio = Add<TPanel>(this, "pnlRomaneio", {.Align = alTop, .Height = 64, .Color = clWhite});
-  lblRomaneio = Add<TLabel>(this, "lblRomaneio", {.Parent = pnlRomaneio, .Bounds = {12, 10, 80, 16}, .Caption = "Romaneio:"});
-  dbRomaneio = Add<TDBText>(this, "dbRomaneio", {.Parent = pnlRomaneio, .Bounds = {100, 10, 120, 16},
-                                                 .DataSource = &DS_Romaneio, .DataField = "SEQUENCIAL_ROMANEIO"});
+  lblRomaneio =
+      Add<TLabel>(this, "lblRomaneio", {.Parent = pnlRomaneio, .Bounds = {12, 10, 80, 16}, .Caption = "Romaneio:"});
+  dbRomaneio = Add<TDBText>(this, "dbRomaneio",
+                            {.Parent = pnlRomaneio,
+                             .Bounds = {100, 10, 120, 16},
+                             .DataSource = &DS_Romaneio,
+                             .DataField = "SEQUENCIAL_ROMANEIO"});
   lblPlaca = Add<TLabel>(this, "lblPlaca", {.Parent = pnlRomaneio, .Bounds = {260, 10, 50, 16}, .Caption = "Placa:"});
-  dbPlaca = Add<TDBText>(this, "dbPlaca", {.Parent = pnlRomaneio, .Bounds = {316, 10, 120, 16},
-                                           .DataSource = &DS_Romaneio, .DataField = "PLACA_VEICULO"});
+  dbPlaca = Add<TDBText>(
+      this, "dbPlaca",
+      {.Parent = pnlRomaneio, .Bounds = {316, 10, 120, 16}, .DataSource = &DS_Romaneio, .DataField = "PLACA_VEICULO"});
   lblTransportador = Add<TLabel>(this, "lblTransportador",
                                  {.Parent = pnlRomaneio, .Bounds = {12, 36, 90, 16}, .Caption = "Transportador:"});
-  dbCodTransportador = Add<TDBText>(this, "dbCodTransportador", {.Parent = pnlRomaneio, .Bounds = {100, 36, 80, 16},
-                                                                 .DataSource = &DS_Romaneio, .DataField = "ID_ENTIDADE_MOTORISTA"});
-  dbTransportador = Add<TDBText>(this, "dbTransportador", {.Parent = pnlRomaneio, .Bounds = {190, 36, 420, 16},
-                                                           .DataSource = &DS_Romaneio, .DataField = "NOME"});
+  dbCodTransportador = Add<TDBText>(this, "dbCodTransportador",
+                                    {.Parent = pnlRomaneio,
+                                     .Bounds = {100, 36, 80, 16},
+                                     .DataSource = &DS_Romaneio,
+                                     .DataField = "ID_ENTIDADE_MOTORISTA"});
+  dbTransportador = Add<TDBText>(
+      this, "dbTransportador",
+      {.Parent = pnlRomaneio, .Bounds = {190, 36, 420, 16}, .DataSource = &DS_Romaneio, .DataField = "NOME"});
 
   pnlOperacoes = Add<TPanel>(this, "pnlOperacoes", {.Align = alBottom, .Height = 48, .Color = clWhite});
-  lblOperacoes = Add<TLabel>(this, "lblOperacoes", {.Parent = pnlOperacoes, .Bounds = {12, 16, 70, 16}, .Caption = "Operações"});
-  btn_Envia = Add<TButton>(this, "btn_Envia", {.Parent = pnlOperacoes, .Bounds = {90, 10, 90, 28}, .Caption = "Envia",
-                                               .OnClick = Bind(this, &F::btn_EnviaClick)});
-  btnCorrige = Add<TButton>(this, "btnCorrige", {.Parent = pnlOperacoes, .Bounds = {186, 10, 90, 28}, .Caption = "Resolve",
-                                                 .OnClick = Bind(this, &F::btnCorrigeClick)});
-  btnCancela = Add<TButton>(this, "btnCancela", {.Parent = pnlOperacoes, .Bounds = {282, 10, 90, 28}, .Caption = "Cancela",
-                                                 .OnClick = Bind(this, &F::btnCancelaClick)});
-  btnEnviaCarga = Add<TButton>(this, "btnEnviaCarga", {.Parent = pnlOperacoes, .Bounds = {378, 10, 90, 28},
-                                                       .Caption = "Envia Carga", .Visible = false,
-                                                       .OnClick = Bind(this, &F::btnEnviaCargaClick)});
-  btnProcessaRetorno = Add<TButton>(this, "btnProcessaRetorno", {.Parent = pnlOperacoes, .Bounds = {378, 10, 110, 28},
-                                                                 .Caption = "Processa Retorno", .Visible = false,
-                                                                 .OnClick = Bind(this, &F::btnProcessaRetornoClick)});
-  btnCancelaRota = Add<TButton>(this, "btnCancelaRota", {.Parent = pnlOperacoes, .Bounds = {378, 10, 100, 28},
-                                                         .Caption = "Cancelar Rotas", .Visible = false,
-                                                         .OnClick = Bind(this, &F::btnCancelaRotaClick)});
-  btnEnviaPedidos = Add<TButton>(this, "btnEnviaPedidos", {.Parent = pnlOperacoes, .Bounds = {378, 10, 100, 28},
-                                                           .Caption = "Envia Pedidos", .Visible = false,
-                                                           .OnClick = Bind(this, &F::btnEnviaPedidosClick)});
+  lblOperacoes =
+      Add<TLabel>(this, "lblOperacoes", {.Parent = pnlOperacoes, .Bounds = {12, 16, 70, 16}, .Caption = "Operações"});
+  btn_Envia = Add<TButton>(this, "btn_Envia",
+                           {.Parent = pnlOperacoes,
+                            .Bounds = {90, 10, 90, 28},
+                            .Caption = "Envia",
+                            .OnClick = Bind(this, &F::btn_EnviaClick)});
+  btnCorrige = Add<TButton>(this, "btnCorrige",
+                            {.Parent = pnlOperacoes,
+                             .Bounds = {186, 10, 90, 28},
+                             .Caption = "Resolve",
+                             .OnClick = Bind(this, &F::btnCorrigeClick)});
+  btnCancela = Add<TButton>(this, "btnCancela",
+                            {.Parent = pnlOperacoes,
+                             .Bounds = {282, 10, 90, 28},
+                             .Caption = "Cancela",
+                             .OnClick = Bind(this, &F::btnCancelaClick)});
+  btnEnviaCarga = Add<TButton>(this, "btnEnviaCarga",
+                               {.Parent = pnlOperacoes,
+                                .Bounds = {378, 10, 90, 28},
+                                .Caption = "Envia Carga",
+                                .Visible = false,
+                                .OnClick = Bind(this, &F::btnEnviaCargaClick)});
+  btnProcessaRetorno = Add<TButton>(this, "btnProcessaRetorno",
+                                    {.Parent = pnlOperacoes,
+                                     .Bounds = {378, 10, 110, 28},
+                                     .Caption = "Processa Retorno",
+                                     .Visible = false,
+                                     .OnClick = Bind(this, &F::btnProcessaRetornoClick)});
+  btnCancelaRota = Add<TButton>(this, "btnCancelaRota",
+                                {.Parent = pnlOperacoes,
+                                 .Bounds = {378, 10, 100, 28},
+                                 .Caption = "Cancelar Rotas",
+                                 .Visible = false,
+                                 .OnClick = Bind(this, &F::btnCancelaRotaClick)});
+  btnEnviaPedidos = Add<TButton>(this, "btnEnviaPedidos",
+                                 {.Parent = pnlOperacoes,
+                                  .Bounds = {378, 10, 100, 28},
+                                  .Caption = "Envia Pedidos",
+                                  .Visible = false,
+                                  .OnClick = Bind(this, &F::btnEnviaPedidosClick)});
 
   gbProgresso = Add<TGroupBox>(this, "gbProgresso", {.Align = alClient, .Caption = " Progresso ", .Color = clWhite});
-  memoRetorno = Add<TMemo>(this, "memoRetorno", {.Parent = gbProgresso, .Align = alClient, .Color = clWhite, .ReadOnly = true,
-                                                 .OnChange = Bind(this, &F::memoRetornoPropertiesChange)});
+  memoRetorno = Add<TMemo>(this, "memoRetorno",
+                           {.Parent = gbProgresso,
+                            .Align = alClient,
+                            .Color = clWhite,
+                            .ReadOnly = true,
+                            .OnChange = Bind(this, &F::memoRetornoPropertiesChange)});
 
   Acesso.Log = [this](const std::string& Texto, TColor Cor) { exibirLog(Texto, Cor); };
 }
@@ -179,7 +218,8 @@ bool TF_IntegracaoMonitoramentoViagens::ValidaParametrizacao(double, const std::
     Q.Open();
   };
   Reabre(Q_ValidaStatusRomaneio);
-  const int estado = Q_ValidaStatusRomaneio.Eof() ? 0 : static_cast<int>(Num(Q_ValidaStatusRomaneio, "STATUS_MONITORAMENTO"));
+  const int estado =
+      Q_ValidaStatusRomaneio.Eof() ? 0 : static_cast<int>(Num(Q_ValidaStatusRomaneio, "STATUS_MONITORAMENTO"));
   vEstado = estado;
   const bool temParametros = Q_Parametros.Active() && !Q_Parametros.Eof();
   const auto Nulo = [&](const char* Campo) { return !temParametros || Q_Parametros.FieldByName(Campo).IsNull(); };
@@ -197,10 +237,11 @@ bool TF_IntegracaoMonitoramentoViagens::ValidaParametrizacao(double, const std::
     if (Nulo("ID_API_CARGA_TRAFEGUS"))
       Recusa("Parametrização", "API não encontrada", semApi, resultado);
     else if (Nulo("CODIGO_PGR_PADRAO"))
-      Recusa("Parametrização", "Código PGR Padrão não encontrada",
-             "Atenção, Código PGR Padrão para comunicação com sistema de monitoramento não parametrizada. Verifique nos "
-             "Parâmetros Comerciais, aba Sistema Monitoramento",
-             resultado);
+      Recusa(
+          "Parametrização", "Código PGR Padrão não encontrada",
+          "Atenção, Código PGR Padrão para comunicação com sistema de monitoramento não parametrizada. Verifique nos "
+          "Parâmetros Comerciais, aba Sistema Monitoramento",
+          resultado);
     if (estado == 1 && actionButton == "Envia")
       Recusa("Validação Romaneio Trafegus", romaneio, "Atenção Viagem Agendada, utilize a opção resolve!", resultado);
     if (estado == 3 && actionButton == "Cancela")
@@ -217,7 +258,8 @@ bool TF_IntegracaoMonitoramentoViagens::ValidaParametrizacao(double, const std::
     if ((p || t) && estado == 3 && (actionButton == "Envia" || actionButton == "Resolve"))
       Recusa(passo, romaneio, p ? "Viagem Liberada" : "Atenção Viagem Cancelada", resultado);
     if ((p || t) && estado == 2 && actionButton == "Envia")
-      Recusa(passo, romaneio, p ? "Viagem em Liberação, utilize a opção Resolve" : "Atenção Viagem Enviada!", resultado);
+      Recusa(passo, romaneio, p ? "Viagem em Liberação, utilize a opção Resolve" : "Atenção Viagem Enviada!",
+             resultado);
   }
   if (AIntegracao != "P") return resultado;
 
@@ -297,7 +339,8 @@ std::string TF_IntegracaoMonitoramentoViagens::OperacaoCancela(double AIdAPI, co
   return {};
 }
 
-std::string TF_IntegracaoMonitoramentoViagens::OperacaoRoteirizadorRetorno(double AIdAPI, const std::string& AIntegracao) {
+std::string TF_IntegracaoMonitoramentoViagens::OperacaoRoteirizadorRetorno(double AIdAPI,
+                                                                           const std::string& AIntegracao) {
   if (Verifica(AIdAPI, AIntegracao)) Ravex.obterRotas(AIdAPI, "obterRotas");
   return {};
 }
@@ -308,7 +351,9 @@ std::string TF_IntegracaoMonitoramentoViagens::OperacaoRoteirizadorCancelaRotas(
   return {};
 }
 
-std::string TF_IntegracaoMonitoramentoViagens::OperacaoRoteirizadorCancelaPedidos(double, const std::string&) { return {}; }
+std::string TF_IntegracaoMonitoramentoViagens::OperacaoRoteirizadorCancelaPedidos(double, const std::string&) {
+  return {};
+}
 
 void TF_IntegracaoMonitoramentoViagens::ExecutaBotao(
     const std::string& Acao, std::string (TF_IntegracaoMonitoramentoViagens::*Driver)(double, const std::string&),

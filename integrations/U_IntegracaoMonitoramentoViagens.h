@@ -108,9 +108,11 @@ private:
   std::string Layout() const;
   // The button frame: the driver inside the handler, its failure as one line and one record.
   enum class TLinhaFalha { PorStatus, PorStatusSem404, Original };
-  void ExecutaBotao(const std::string& Acao, std::string (TF_IntegracaoMonitoramentoViagens::*Driver)(double, const std::string&),
+  void ExecutaBotao(const std::string& Acao,
+                    std::string (TF_IntegracaoMonitoramentoViagens::*Driver)(double, const std::string&),
                     TLinhaFalha Falha);
-  void Recusa(const std::string& Recurso, const std::string& Identificador, const std::string& Mensagem, bool& Resultado);
+  void Recusa(const std::string& Recurso, const std::string& Identificador, const std::string& Mensagem,
+              bool& Resultado);
   bool Verifica(double AIdAPI, const std::string& AIntegracao);
   // Ravex's send after the checks: the trip, its deliveries, its invoices and their items.
   void EnviaRavex(double AIdAPI);

@@ -140,8 +140,12 @@ std::string ParteEntradas(const std::string& Sufixo, bool DuasEtapas, const std:
       "       RA.NUMERO_DENTES QTDE_DENTES, QC.DESCRICAO ACABAMENTO,\n"
       "       TRIM(TO_CHAR(CASE WHEN Q.BANDA = 1 THEN CP.PESO1 ELSE CP.PESO2 END, '9G990D000',\n"
       "                    'NLS_NUMERIC_CHARACTERS = ''.,''')) PESO_CARCACA_QUENTE,\n"
-      "       CONCAT(TO_CHAR(" + pd + ".DATA_MOVIMENTO, 'YYYY-MM-DD HH24:MI:SS'), ' UTC') DATA_DESOSSA,\n"
-      "       " + pd + ".ID_PESAGEM_DESOSSA LOTE_DESOSSA, F.DESCRICAO NOME_QUARTO,\n"
+      "       CONCAT(TO_CHAR(" +
+      pd +
+      ".DATA_MOVIMENTO, 'YYYY-MM-DD HH24:MI:SS'), ' UTC') DATA_DESOSSA,\n"
+      "       " +
+      pd +
+      ".ID_PESAGEM_DESOSSA LOTE_DESOSSA, F.DESCRICAO NOME_QUARTO,\n"
       "       E.SIF SIF_FRIGORIFICO, E.RAZAO_SOCIAL RAZAO_SOCIAL_FRIGORIFICO, E.UF UF_FRIGORIFICO,\n"
       "       E.CIDADE MUNICIPIO_FRIGORIFICO, NORVA.SO_NUMERO(E.CGC) CNPJ_FRIGORIFICO,\n"
       "       PRR.DESCRICAO NOME_PROPRIEDADE,\n"
@@ -151,16 +155,24 @@ std::string ParteEntradas(const std::string& Sufixo, bool DuasEtapas, const std:
       "       CD.LONGITUDE LONGITUDE_PROPRIEDADE, PRR.NIRF NIRF_PROPRIEDADE, PRR.NUMERO_CAR CAR,\n"
       "       PRR.ID_PROPRIEDADE_RURAL COD_PROPRIEDADE,\n"
       "       (SELECT MAX(NFP.NUMERO_NOTA_FISCAL_PRODUTOR)\n"
-      "          FROM NORVA_PEC.NOTA_FISCAL_PRODUTOR" + s + " NFP, NORVA_PEC.RECEBIMENTO_GADO" + s + " RG\n"
+      "          FROM NORVA_PEC.NOTA_FISCAL_PRODUTOR" +
+      s + " NFP, NORVA_PEC.RECEBIMENTO_GADO" + s +
+      " RG\n"
       "         WHERE RG.ID_ORDEM_COMPRA_GADO = OC.ID_ORDEM_COMPRA_GADO\n"
       "           AND NFP.ID_RECEBIMENTO_GADO = RG.ID_RECEBIMENTO_GADO) NF_PROPRIEDADE,\n"
-      "       (SELECT MAX(G.NUMERO_GTA) FROM NORVA_PEC.GTA" + s + " G, NORVA_PEC.RECEBIMENTO_GADO" + s + " RG\n"
+      "       (SELECT MAX(G.NUMERO_GTA) FROM NORVA_PEC.GTA" +
+      s + " G, NORVA_PEC.RECEBIMENTO_GADO" + s +
+      " RG\n"
       "         WHERE RG.ID_ORDEM_COMPRA_GADO = OC.ID_ORDEM_COMPRA_GADO\n"
       "           AND G.ID_RECEBIMENTO_GADO = RG.ID_RECEBIMENTO_GADO) GTA,\n"
       "       LE.CODIGO_SIF SIF_DESOSSA,\n"
       "       (SELECT MAX(GE.DESCRICAO)\n"
-      "          FROM NORVA_PEC.GRUPO_ESPECIE" + s + " GE, NORVA_PEC.ESPECIE_GADO" + s + " EG,\n"
-      "               NORVA_PEC.ITEM_RECEBIMENTO_GADO" + s + " IRG, NORVA_PEC.RECEBIMENTO_GADO" + s + " RG\n"
+      "          FROM NORVA_PEC.GRUPO_ESPECIE" +
+      s + " GE, NORVA_PEC.ESPECIE_GADO" + s +
+      " EG,\n"
+      "               NORVA_PEC.ITEM_RECEBIMENTO_GADO" +
+      s + " IRG, NORVA_PEC.RECEBIMENTO_GADO" + s +
+      " RG\n"
       "         WHERE RG.ID_ORDEM_COMPRA_GADO = OC.ID_ORDEM_COMPRA_GADO\n"
       "           AND IRG.ID_RECEBIMENTO_GADO = RG.ID_RECEBIMENTO_GADO\n"
       "           AND EG.ID_ESPECIE_GADO = IRG.ID_ESPECIE_GADO\n"
@@ -183,24 +195,41 @@ std::string ParteEntradas(const std::string& Sufixo, bool DuasEtapas, const std:
         "  JOIN NORVA_PCP.LOTE_ENTRADA LE ON LE.ID_LOTE_ENTRADA = PD.ID_LOTE_ENTRADA\n"
         "  JOIN NORVA_PCP.QUARTEIO Q ON Q.ID_LOTE_ENTRADA = LE.ID_LOTE_ENTRADA\n";
   }
-  sql +=
-      "  JOIN NORVA_PEC.REGISTRO_ABATE" + s + " RA ON RA.ID_REGISTRO_ABATE = Q.ID_REGISTRO_ABATE\n"
-      "  JOIN NORVA_PEC.LOTE_ABATE" + s + " LA ON LA.ID_LOTE_ABATE = RA.ID_LOTE_ABATE\n"
-      "  JOIN NORVA_PEC.ORDEM_COMPRA_GADO" + s + " OC ON OC.ID_ORDEM_COMPRA_GADO = LA.ID_ORDEM_COMPRA_GADO\n"
-      "  JOIN NORVA_PEC.PROPRIEDADE_RURAL" + s + " PRR ON PRR.ID_PROPRIEDADE_RURAL = OC.ID_PROPRIEDADE_RURAL\n"
-      "  JOIN NORVA_FIS.EMPRESA" + s + " E ON E.CODIGO_EMPRESA = RA.CODIGO_EMPRESA\n"
-      "  LEFT JOIN NORVA_PEC.CARCACA_PESAGEM" + s + " CP ON CP.ID_REGISTRO_ABATE = RA.ID_REGISTRO_ABATE\n"
-      "  LEFT JOIN NORVA_PEC.QUALIDADE_CARCACA" + s + " QC ON QC.ID_QUALIDADE_CARCACA = CP.ID_QUALIDADE_CARCACA\n";
+  sql += "  JOIN NORVA_PEC.REGISTRO_ABATE" + s +
+         " RA ON RA.ID_REGISTRO_ABATE = Q.ID_REGISTRO_ABATE\n"
+         "  JOIN NORVA_PEC.LOTE_ABATE" +
+         s +
+         " LA ON LA.ID_LOTE_ABATE = RA.ID_LOTE_ABATE\n"
+         "  JOIN NORVA_PEC.ORDEM_COMPRA_GADO" +
+         s +
+         " OC ON OC.ID_ORDEM_COMPRA_GADO = LA.ID_ORDEM_COMPRA_GADO\n"
+         "  JOIN NORVA_PEC.PROPRIEDADE_RURAL" +
+         s +
+         " PRR ON PRR.ID_PROPRIEDADE_RURAL = OC.ID_PROPRIEDADE_RURAL\n"
+         "  JOIN NORVA_FIS.EMPRESA" +
+         s +
+         " E ON E.CODIGO_EMPRESA = RA.CODIGO_EMPRESA\n"
+         "  LEFT JOIN NORVA_PEC.CARCACA_PESAGEM" +
+         s +
+         " CP ON CP.ID_REGISTRO_ABATE = RA.ID_REGISTRO_ABATE\n"
+         "  LEFT JOIN NORVA_PEC.QUALIDADE_CARCACA" +
+         s + " QC ON QC.ID_QUALIDADE_CARCACA = CP.ID_QUALIDADE_CARCACA\n";
   if (DuasEtapas) {
-    sql +=
-        "  JOIN NORVA_VEN.ENTIDADE" + s + " ET ON ET.ID_ENTIDADE = OC.ID_ENTIDADE_PROPRIETARIO\n"
-        "  JOIN NORVA_FIN.CEP" + s + " CEP ON CEP.CEP = PRR.CEP\n"
-        "  JOIN NORVA_FIN.CIDADE" + s + " CD ON CD.CODIGO_CIDADE = CEP.CODIGO_CIDADE\n";
+    sql += "  JOIN NORVA_VEN.ENTIDADE" + s +
+           " ET ON ET.ID_ENTIDADE = OC.ID_ENTIDADE_PROPRIETARIO\n"
+           "  JOIN NORVA_FIN.CEP" +
+           s +
+           " CEP ON CEP.CEP = PRR.CEP\n"
+           "  JOIN NORVA_FIN.CIDADE" +
+           s + " CD ON CD.CODIGO_CIDADE = CEP.CODIGO_CIDADE\n";
   } else {
-    sql +=
-        "  LEFT JOIN NORVA_VEN.ENTIDADE" + s + " ET ON ET.ID_ENTIDADE = PRR.ID_ENTIDADE\n"
-        "  LEFT JOIN NORVA_FIN.CEP" + s + " CEP ON CEP.CEP = PRR.CEP\n"
-        "  LEFT JOIN NORVA_FIN.CIDADE" + s + " CD ON CD.CODIGO_CIDADE = CEP.CODIGO_CIDADE\n";
+    sql += "  LEFT JOIN NORVA_VEN.ENTIDADE" + s +
+           " ET ON ET.ID_ENTIDADE = PRR.ID_ENTIDADE\n"
+           "  LEFT JOIN NORVA_FIN.CEP" +
+           s +
+           " CEP ON CEP.CEP = PRR.CEP\n"
+           "  LEFT JOIN NORVA_FIN.CIDADE" +
+           s + " CD ON CD.CODIGO_CIDADE = CEP.CODIGO_CIDADE\n";
   }
   sql +=
       "  LEFT JOIN NORVA_PCP.FAMILIA F ON F.ID_FAMILIA = TP.ID_FAMILIA\n"
@@ -507,9 +536,9 @@ void GravaXmlSafeTrace(const romaneio& Romaneio, double SequencialRomaneio) {
           {{"XML", xml}, {"ROMANEIO", SequencialRomaneio}});
     for (std::size_t i = 0; i < Romaneio.pedidos.size(); ++i) {
       const std::string& numero = Romaneio.pedidos[i].numeroPedido;
-      const bool existePedido = !Consulta("SELECT 1 FROM NORVA_VEN.SAFETRACE_PEDIDO WHERE SEQUENCIAL_PEDIDO = :PEDIDO",
-                                          {{"PEDIDO", numero}})
-                                     ->Eof();
+      const bool existePedido =
+          !Consulta("SELECT 1 FROM NORVA_VEN.SAFETRACE_PEDIDO WHERE SEQUENCIAL_PEDIDO = :PEDIDO", {{"PEDIDO", numero}})
+               ->Eof();
       if (existePedido)
         Executa(
             "UPDATE NORVA_VEN.SAFETRACE_PEDIDO SET XML_REMESSA = :XML, DATA_GERACAO = SYSDATE, USUARIO_GERACAO = USER\n"
@@ -527,8 +556,8 @@ void GravaXmlSafeTrace(const romaneio& Romaneio, double SequencialRomaneio) {
   }
 }
 
-void ChamaEnvioXml(const std::string& Url, const std::string& Xml, const std::string& Usuario,
-                   const std::string& Senha, std::string& Resposta) {
+void ChamaEnvioXml(const std::string& Url, const std::string& Xml, const std::string& Usuario, const std::string& Senha,
+                   std::string& Resposta) {
   // The file checked is the file loaded: by its absolute path, as the loader would otherwise
   // search its library path for a name without a folder.
   std::error_code erro;

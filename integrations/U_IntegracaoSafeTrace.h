@@ -41,8 +41,8 @@ void GravaXmlSafeTrace(const romaneio& Romaneio, double SequencialRomaneio);
 void EnviaXmlPedidoSafeTrace(const std::string& Url, const std::string& Usuario, const std::string& Senha,
                              double Romaneio, double Pedido, std::string& Resposta);
 // One call of the library's "envioXML" (texts in UTF-8; converted both ways).
-void ChamaEnvioXml(const std::string& Url, const std::string& Xml, const std::string& Usuario,
-                   const std::string& Senha, std::string& Resposta);
+void ChamaEnvioXml(const std::string& Url, const std::string& Xml, const std::string& Usuario, const std::string& Senha,
+                   std::string& Resposta);
 
 void MarcaEnvioSafeTrace(const std::string& Situacao, double Romaneio);
 void AtualizaSituacaoSafeTrace(const std::string& Situacao, double Romaneio);

@@ -94,19 +94,17 @@ std::unique_ptr<TRemotable> Objeto(TSoapValue Valor) {
 
 }  // namespace
 
-std::unique_ptr<TRemotable> SiviraFullWebServiceSoap::ImportarViagem(const std::string& Login,
-                                                                     const std::string& Senha,
+std::unique_ptr<TRemotable> SiviraFullWebServiceSoap::ImportarViagem(const std::string& Login, const std::string& Senha,
                                                                      const TRemotable& Viagem) const {
   return Objeto(Invoke("ImportarViagem", {Login, Senha, &Viagem}));
 }
 
-std::unique_ptr<TRemotable> SiviraFullWebServiceSoap::CancelarViagem(const std::string& Login,
-                                                                     const std::string& Senha, int IdViagem,
-                                                                     const std::string& Identificador,
+std::unique_ptr<TRemotable> SiviraFullWebServiceSoap::CancelarViagem(const std::string& Login, const std::string& Senha,
+                                                                     int IdViagem, const std::string& Identificador,
                                                                      const std::string& Cnpj,
                                                                      const std::string& Anomalia) const {
-  return Objeto(Invoke("CancelarViagem", {Login, Senha, static_cast<std::int32_t>(IdViagem), Identificador, Cnpj,
-                                          Anomalia}));
+  return Objeto(
+      Invoke("CancelarViagem", {Login, Senha, static_cast<std::int32_t>(IdViagem), Identificador, Cnpj, Anomalia}));
 }
 
 std::shared_ptr<SiviraFullWebServiceSoap> GetSiviraFullWebServiceSoap(bool UsaWsdl, const std::string& Endereco,

@@ -26,8 +26,7 @@ const TInterfaceInfo& SiviraFullWebServiceHttpPostInfo();
 // Once per module load (later calls do nothing).
 void RegisterWSIntegracaoRavex();
 // Into the given registries, every time it is called (tests use fresh registries).
-void RegisterWSIntegracaoRavex(TInvokableClassRegistry& interfaces, TRemotableTypeRegistry& types,
-                               std::string_view ns);
+void RegisterWSIntegracaoRavex(TInvokableClassRegistry& interfaces, TRemotableTypeRegistry& types, std::string_view ns);
 
 // A proxy of SiviraFullWebServiceSoap. With UsaWsdl it records the WSDL location, service
 // and port; the runtime reads no WSDL, so a call through it fails with a clear message.

@@ -250,8 +250,10 @@ void TAcessoMonitoramentoViagens::GravaLogIntegracao(const std::string& ARecurso
   AbreParametrosIntegracao(AIdAPI, ARecurso);
   if (!Q_ParametrosIntegracao.Existe) return;
   TSituacaoIntegracao situacao = SituacaoPorStatus(AStatus);
-  if (AStatus == 999) situacao = {"Integração Pendente (Falha)", "", 1};
-  else if (AStatus == StatusConexaoRecusada) situacao = {"ERRO DESCONHECIDO", "", 1};
+  if (AStatus == 999)
+    situacao = {"Integração Pendente (Falha)", "", 1};
+  else if (AStatus == StatusConexaoRecusada)
+    situacao = {"ERRO DESCONHECIDO", "", 1};
   const std::string mensagem = LayoutIntegracao == "T" ? vMsgRetorno : Copy(ARetorno, 1, 2000);
   const std::string agora = PonteiroIntegracao();
   Executa(
@@ -311,8 +313,7 @@ bool TAcessoMonitoramentoViagens::ConfirmarCarregamento(double AIdAPI, const std
     }
   } catch (const EAbort&) {
     throw;
-  } catch (const std::exception&) {
-  }
+  } catch (const std::exception&) {}
   vStatusCode = restResponse.StatusCode;
   vRecurso = nome;
   vIdentificador = "Confirmação de Careregamento Pendente";
@@ -357,17 +358,17 @@ bool TAcessoMonitoramentoViagens::LiberarViagem(double AIdAPI, const std::string
     restRequest.Execute();
     if (restResponse.StatusCode == 202) {
       AtualizaStatusRomaneio(2);
-      Linha("Liberação de Viagem enviada, utilize o botão Resolve para verificar se a Viagem foi Liberada pelo "
-            "sistema de monitoramento",
-            clHighlight);
+      Linha(
+          "Liberação de Viagem enviada, utilize o botão Resolve para verificar se a Viagem foi Liberada pelo "
+          "sistema de monitoramento",
+          clHighlight);
       GravaLogIntegracao(ARecurso, 0, "Liberação de Viagem Concluído", restResponse.Content, url, ChaveRomaneio(),
                          restResponse.StatusCode, AIdAPI);
       return true;
     }
   } catch (const EAbort&) {
     throw;
-  } catch (const std::exception&) {
-  }
+  } catch (const std::exception&) {}
   vStatusCode = restResponse.StatusCode;
   vRecurso = nome;
   vJsonEnvio = "Apenas url: " + url;
@@ -402,8 +403,7 @@ bool TAcessoMonitoramentoViagens::ConsultarLiberacaoViagem(double AIdAPI, const 
     }
   } catch (const EAbort&) {
     throw;
-  } catch (const std::exception&) {
-  }
+  } catch (const std::exception&) {}
   vStatusCode = restResponse.StatusCode;
   vRecurso = nome;
   vJsonEnvio = "Apenas url: " + url;
@@ -432,14 +432,13 @@ bool TAcessoMonitoramentoViagens::ReverterLiberacaoViagem(double AIdAPI, const s
       vStatusCode = restResponse.StatusCode;
       AtualizaStatusRomaneio(0);
       Linha("Liberação de Viagem Cancelada", clGreen);
-      GravaLogIntegracao(ARecurso, 0, "Processo de Cancelamento da Liberação de Viagem Concluído",
-                         restResponse.Content, url, ChaveRomaneio(), restResponse.StatusCode, AIdAPI);
+      GravaLogIntegracao(ARecurso, 0, "Processo de Cancelamento da Liberação de Viagem Concluído", restResponse.Content,
+                         url, ChaveRomaneio(), restResponse.StatusCode, AIdAPI);
       return true;
     }
   } catch (const EAbort&) {
     throw;
-  } catch (const std::exception&) {
-  }
+  } catch (const std::exception&) {}
   vStatusCode = restResponse.StatusCode;
   vRecurso = nome;
   vJsonEnvio = "Apenas url: " + url;
@@ -459,8 +458,7 @@ std::string ArrayTopo(const std::string& Resposta, const char* Nome) {
     const TJSONObject json = TJSONObject::parse(Resposta);
     if (json.is_object() && json.contains(Nome) && json[Nome].is_array())
       return json[Nome].dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-  } catch (const std::exception&) {
-  }
+  } catch (const std::exception&) {}
   return Resposta;
 }
 
@@ -476,8 +474,10 @@ void TAcessoMonitoramentoViagens::AbreRomaneio() {
       "SELECT NVL(ROMANEIO.ID_VIAGEM_TRAFEGUS, 0) ID_VIAGEM_TRAFEGUS,\n"
       "       NVL(ROMANEIO.STATUS_MONITORAMENTO, 0) STATUS_MONITORAMENTO, ROMANEIO.CODIGO_VEICULO,\n"
       "       REPLACE(EQUIPAMENTO.NUMERO_PLACA, ' ', '') PLACA_VEICULO,\n"
-      "       DECODE(EQUIPAMENTO.TIPO_RODADO, '00', 1, '03', 2, '01', 3, '04', 5, '05', 6, '02', 7, NULL, 4, NULL) TIPO_RODADO,\n"
-      "       (SELECT E.CPF_CNPJ FROM NORVA_VEN.ENTIDADE E WHERE E.ID_ENTIDADE = MOTORISTA.ID_ENTIDADE) CPF_CNPJ_MOTORISTA,\n"
+      "       DECODE(EQUIPAMENTO.TIPO_RODADO, '00', 1, '03', 2, '01', 3, '04', 5, '05', 6, '02', 7, NULL, 4, NULL) "
+      "TIPO_RODADO,\n"
+      "       (SELECT E.CPF_CNPJ FROM NORVA_VEN.ENTIDADE E WHERE E.ID_ENTIDADE = MOTORISTA.ID_ENTIDADE) "
+      "CPF_CNPJ_MOTORISTA,\n"
       "       MOTORISTA.NOME, MOTORISTA.ID_ENTIDADE ID_ENTIDADE_MOTORISTA, MOTORISTA.ID_MOTORISTA_TRAFEGUS,\n"
       "       ROMANEIO.POLYLINE_ROTEIRIZADOR\n"
       "  FROM NORVA_VEN.ROMANEIO ROMANEIO, NORVA_RH.FUNCIONARIO MOTORISTA, NORVA_FRO.EQUIPAMENTO EQUIPAMENTO,\n"
@@ -507,9 +507,11 @@ void TAcessoMonitoramentoViagens::AbreRomaneio() {
 void TAcessoMonitoramentoViagens::AbreAjudante() {
   auto q = Consulta(
       "SELECT ENTREGADOR.ID_ENTIDADE ID_ENTIDADE_ENTREGADOR,\n"
-      "       (SELECT E.CPF_CNPJ FROM NORVA_VEN.ENTIDADE E WHERE E.ID_ENTIDADE = ENTREGADOR.ID_ENTIDADE) CPF_CNPJ_ENTREGADOR,\n"
+      "       (SELECT E.CPF_CNPJ FROM NORVA_VEN.ENTIDADE E WHERE E.ID_ENTIDADE = ENTREGADOR.ID_ENTIDADE) "
+      "CPF_CNPJ_ENTREGADOR,\n"
       "       ENTREGADOR.NOME ENTREGADOR_NOME,\n"
-      "       CASE WHEN R.CODIGO_ENTREGADOR IS NULL AND R.CODIGO_ENTREGADOR2 IS NULL THEN 0 ELSE 1 END POSSUI_ENTREGADOR\n"
+      "       CASE WHEN R.CODIGO_ENTREGADOR IS NULL AND R.CODIGO_ENTREGADOR2 IS NULL THEN 0 ELSE 1 END "
+      "POSSUI_ENTREGADOR\n"
       "  FROM NORVA_VEN.ROMANEIO R, NORVA_RH.FUNCIONARIO ENTREGADOR\n"
       " WHERE ENTREGADOR.CODIGO_FUNCIONARIO(+) = R.CODIGO_ENTREGADOR\n"
       "   AND R.CODIGO_EMPRESA = :CODIGO_EMPRESA AND R.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO",
@@ -625,8 +627,8 @@ bool TAcessoMonitoramentoViagens::BuscarMotorista(double AIdAPI, const std::stri
     }
     Linha("Motorista encontrado, iniciando atualização do motorista", clGreen);
     vMsgRetorno = "Sucesso";
-    GravaLogIntegracao(ARecurso, 2, identificador, restResponse.Content, endereco, Decimal(Q_Romaneio.IdEntidadeMotorista),
-                       restResponse.StatusCode, AIdAPI);
+    GravaLogIntegracao(ARecurso, 2, identificador, restResponse.Content, endereco,
+                       Decimal(Q_Romaneio.IdEntidadeMotorista), restResponse.StatusCode, AIdAPI);
     Executa("UPDATE NORVA_RH.FUNCIONARIO SET ID_MOTORISTA_TRAFEGUS = :CODIGO WHERE ID_ENTIDADE = :ENTIDADE",
             {{"CODIGO", codigo}, {"ENTIDADE", Q_Romaneio.IdEntidadeMotorista}});
     return true;
@@ -738,8 +740,7 @@ bool TAcessoMonitoramentoViagens::CancelarViagem(double AIdAPI, const std::strin
       vStatusCode = 201;
       AtualizaStatusRomaneio(3);
       Linha("Viagem Cancelada com sucesso!", clGreen);
-      GravaLogIntegracao(ARecurso, 0, "Cancelamento viagem", restResponse.Content, "{}", ChaveRomaneio(), 201,
-                         AIdAPI);
+      GravaLogIntegracao(ARecurso, 0, "Cancelamento viagem", restResponse.Content, "{}", ChaveRomaneio(), 201, AIdAPI);
     } else {
       Linha(restResponse.Content, clRed);
     }
@@ -782,8 +783,7 @@ bool TAcessoMonitoramentoViagens::BuscarAjudante(double AIdAPI, const std::strin
       const TJSONObject json = TJSONObject::parse(restResponse.Content);
       if (json.is_object() && json.contains("codigo"))
         codigo = json["codigo"].is_string() ? json["codigo"].get<std::string>() : json["codigo"].dump();
-    } catch (const std::exception&) {
-    }
+    } catch (const std::exception&) {}
     Executa("UPDATE NORVA_RH.FUNCIONARIO SET ID_MOTORISTA_TRAFEGUS = :CODIGO WHERE ID_ENTIDADE = :ENTIDADE",
             {{"CODIGO", codigo.empty() ? Variant() : Variant(codigo)}, {"ENTIDADE", a.IdEntidadeEntregador}});
     return true;
@@ -847,8 +847,7 @@ std::string CampoTopo(const std::string& Resposta, const char* Nome) {
     const TJSONObject json = TJSONObject::parse(Resposta);
     if (json.is_object() && json.contains(Nome))
       return json[Nome].is_string() ? json[Nome].get<std::string>() : json[Nome].dump();
-  } catch (const std::exception&) {
-  }
+  } catch (const std::exception&) {}
   return {};
 }
 
@@ -889,14 +888,15 @@ bool TAcessoMonitoramentoViagens::AtualizarMotorista(double AIdAPI, const std::s
   TJSONObject corpo;
   corpo["cpf_motorista"] = Q_Romaneio.CpfCnpjMotorista;
   corpo["nome"] = Q_Romaneio.Nome;
-  return AtualizaCadastro("AtualizarMotorista", corpo, "Atualizando motorista",
-                          "Atenção! Falha na Atualização do Motorista - ", [&] {
-    const std::string codigo = CampoTopo(restResponse.Content, "codigo");
-    Executa("UPDATE NORVA_RH.FUNCIONARIO SET ID_MOTORISTA_TRAFEGUS = :CODIGO WHERE ID_ENTIDADE = :ENTIDADE",
+  return AtualizaCadastro(
+      "AtualizarMotorista", corpo, "Atualizando motorista", "Atenção! Falha na Atualização do Motorista - ", [&] {
+        const std::string codigo = CampoTopo(restResponse.Content, "codigo");
+        Executa(
+            "UPDATE NORVA_RH.FUNCIONARIO SET ID_MOTORISTA_TRAFEGUS = :CODIGO WHERE ID_ENTIDADE = :ENTIDADE",
             {{"CODIGO", codigo.empty() ? Variant() : Variant(codigo)}, {"ENTIDADE", Q_Romaneio.IdEntidadeMotorista}});
-    GravaLogIntegracao(ARecurso, 1, ChaveRomaneio(), restResponse.Content, corpo.dump(),
-                       Decimal(Q_Romaneio.IdEntidadeMotorista), restResponse.StatusCode, AIdAPI);
-  });
+        GravaLogIntegracao(ARecurso, 1, ChaveRomaneio(), restResponse.Content, corpo.dump(),
+                           Decimal(Q_Romaneio.IdEntidadeMotorista), restResponse.StatusCode, AIdAPI);
+      });
 }
 
 bool TAcessoMonitoramentoViagens::AtualizarAjudante(double AIdAPI, const std::string& ARecurso) {
@@ -907,14 +907,14 @@ bool TAcessoMonitoramentoViagens::AtualizarAjudante(double AIdAPI, const std::st
   TJSONObject corpo;
   corpo["cpf_ajudante"] = a.CpfCnpjEntregador;
   corpo["nome"] = a.EntregadorNome;
-  return AtualizaCadastro("AtualizarAjudante", corpo, "Atualizando motorista",
-                          "Atenção! Falha na Atualização do Ajudante - ", [&] {
-    const std::string codigo = CampoTopo(restResponse.Content, "codigo_embarcador");
-    Executa("UPDATE NORVA_RH.FUNCIONARIO SET ID_MOTORISTA_TRAFEGUS = :CODIGO WHERE ID_ENTIDADE = :ENTIDADE",
-            {{"CODIGO", codigo.empty() ? Variant() : Variant(codigo)}, {"ENTIDADE", a.IdEntidadeEntregador}});
-    GravaLogIntegracao(ARecurso, 1, ChaveRomaneio(), restResponse.Content, corpo.dump(),
-                       Decimal(a.IdEntidadeEntregador), restResponse.StatusCode, AIdAPI);
-  });
+  return AtualizaCadastro(
+      "AtualizarAjudante", corpo, "Atualizando motorista", "Atenção! Falha na Atualização do Ajudante - ", [&] {
+        const std::string codigo = CampoTopo(restResponse.Content, "codigo_embarcador");
+        Executa("UPDATE NORVA_RH.FUNCIONARIO SET ID_MOTORISTA_TRAFEGUS = :CODIGO WHERE ID_ENTIDADE = :ENTIDADE",
+                {{"CODIGO", codigo.empty() ? Variant() : Variant(codigo)}, {"ENTIDADE", a.IdEntidadeEntregador}});
+        GravaLogIntegracao(ARecurso, 1, ChaveRomaneio(), restResponse.Content, corpo.dump(),
+                           Decimal(a.IdEntidadeEntregador), restResponse.StatusCode, AIdAPI);
+      });
 }
 
 bool TAcessoMonitoramentoViagens::AtualizarVeiculo(double AIdAPI, const std::string& ARecurso) {
@@ -924,19 +924,21 @@ bool TAcessoMonitoramentoViagens::AtualizarVeiculo(double AIdAPI, const std::str
   TJSONObject corpo;
   corpo["placa"] = Q_Romaneio.PlacaVeiculo;
   corpo["tipo_veiculo"] = Q_Romaneio.TipoRodado;
-  return AtualizaCadastro("AtualizarVeiculo", corpo, "Atualizando veículo", "Atenção! Falha na Busca de Veículo - ", [&] {
-    const std::string codigo = getCamposJsonString(restResponse.Content, "codigo");
-    Executa("UPDATE NORVA_FRO.EQUIPAMENTO SET ID_INTEGRACAO_TRAFEGUS = :CODIGO WHERE CODIGO_EQUIPAMENTO = :VEICULO",
-            {{"CODIGO", codigo.empty() ? Variant() : Variant(codigo)}, {"VEICULO", Q_Romaneio.CodigoVeiculo}});
-    GravaLogIntegracao(ARecurso, 1, Q_Romaneio.PlacaVeiculo, restResponse.Content, corpo.dump(), ChaveRomaneio(),
-                       restResponse.StatusCode, AIdAPI);
-  });
+  return AtualizaCadastro(
+      "AtualizarVeiculo", corpo, "Atualizando veículo", "Atenção! Falha na Busca de Veículo - ", [&] {
+        const std::string codigo = getCamposJsonString(restResponse.Content, "codigo");
+        Executa("UPDATE NORVA_FRO.EQUIPAMENTO SET ID_INTEGRACAO_TRAFEGUS = :CODIGO WHERE CODIGO_EQUIPAMENTO = :VEICULO",
+                {{"CODIGO", codigo.empty() ? Variant() : Variant(codigo)}, {"VEICULO", Q_Romaneio.CodigoVeiculo}});
+        GravaLogIntegracao(ARecurso, 1, Q_Romaneio.PlacaVeiculo, restResponse.Content, corpo.dump(), ChaveRomaneio(),
+                           restResponse.StatusCode, AIdAPI);
+      });
 }
 
 void TAcessoMonitoramentoViagens::AbreViagem() {
   auto q = Consulta(
       "SELECT R.SEQUENCIAL_ROMANEIO VIAG_CODIGO_EXTERNO,\n"
-      "       CASE WHEN SUM(CASE WHEN N.UF_DEST <> N.UF THEN 1 ELSE 0 END) > 0 THEN '2' ELSE '1' END VIAG_TTRA_CODIGO,\n"
+      "       CASE WHEN SUM(CASE WHEN N.UF_DEST <> N.UF THEN 1 ELSE 0 END) > 0 THEN '2' ELSE '1' END "
+      "VIAG_TTRA_CODIGO,\n"
       "       PA.CODIGO_PGR_PADRAO VIAG_PGPG_CODIGO, T.CGC DOCUMENTO_TRANSPORTADOR, T.RAZAO_SOCIAL, T.ID_ENTIDADE,\n"
       "       CAST(SUM(NVL(N.VALOR_TOTAL, 0)) AS NUMERIC(38, 2)) VIAG_VALOR_CARGA\n"
       "  FROM NORVA_MAT.NOTA_SAIDA N, NORVA_VEN.ROMANEIO R, NORVA_VEN.PARAMETROS PA, NORVA_VEN.TRANSPORTADORA T\n"
@@ -1088,19 +1090,27 @@ TJSONObject Local(TQuery& Q) {
 constexpr const char* kLocaisEntrega =
     "SELECT P.ORDEM_CARREGAMENTO, CLI.CODIGO_CLIENTE,\n"
     "       SUBSTR(TRANSLATE(CLI.NOME_FANTAZIA, 'ÇÃÕ', 'CAO'), 1, 30) NOME_FANTASIA, CLI.NOME_FANTAZIA,\n"
-    "       TRIM(TRANSLATE(NVL(CASE WHEN LE.SEQUENCIAL_LOCAL_ENTREGA IS NOT NULL THEN LE.ENDERECO ELSE CLI.ENDERECO END, ' '),\n"
+    "       TRIM(TRANSLATE(NVL(CASE WHEN LE.SEQUENCIAL_LOCAL_ENTREGA IS NOT NULL THEN LE.ENDERECO ELSE CLI.ENDERECO "
+    "END, ' '),\n"
     "                      'ÇÃÕ', 'CAO')) RUA,\n"
-    "       TRIM(NVL(CASE WHEN LE.SEQUENCIAL_LOCAL_ENTREGA IS NOT NULL THEN LE.NUMERO ELSE CLI.NUMERO END, ' ')) NUMERO,\n"
-    "       SUBSTR(CASE WHEN LE.SEQUENCIAL_LOCAL_ENTREGA IS NOT NULL THEN LE.CIDADE ELSE CLI.CIDADE END, 1, 30) MUNICIPIO,\n"
-    "       SUBSTR(CASE WHEN LE.SEQUENCIAL_LOCAL_ENTREGA IS NOT NULL THEN LE.BAIRRO ELSE CLI.BAIRRO END, 1, 30) BAIRRO,\n"
+    "       TRIM(NVL(CASE WHEN LE.SEQUENCIAL_LOCAL_ENTREGA IS NOT NULL THEN LE.NUMERO ELSE CLI.NUMERO END, ' ')) "
+    "NUMERO,\n"
+    "       SUBSTR(CASE WHEN LE.SEQUENCIAL_LOCAL_ENTREGA IS NOT NULL THEN LE.CIDADE ELSE CLI.CIDADE END, 1, 30) "
+    "MUNICIPIO,\n"
+    "       SUBSTR(CASE WHEN LE.SEQUENCIAL_LOCAL_ENTREGA IS NOT NULL THEN LE.BAIRRO ELSE CLI.BAIRRO END, 1, 30) "
+    "BAIRRO,\n"
     "       CASE WHEN LE.SEQUENCIAL_LOCAL_ENTREGA IS NOT NULL THEN LE.UF ELSE CLI.UF END ESTADO,\n"
     "       NORVA.SO_NUMERO(CASE WHEN LE.SEQUENCIAL_LOCAL_ENTREGA IS NOT NULL THEN LE.CEP ELSE CLI.CEP END) CEP,\n"
-    "       SUBSTR(CAST(CASE WHEN LE.SEQUENCIAL_LOCAL_ENTREGA IS NOT NULL THEN LE.LATITUDE ELSE CLI.REFE_LATITUDE END AS VARCHAR(40)), 1, 10) LATITUDE,\n"
-    "       SUBSTR(CAST(CASE WHEN LE.SEQUENCIAL_LOCAL_ENTREGA IS NOT NULL THEN LE.LONGITUDE ELSE CLI.REFE_LONGITUDE END AS VARCHAR(40)), 1, 10) LONGITUDE,\n"
+    "       SUBSTR(CAST(CASE WHEN LE.SEQUENCIAL_LOCAL_ENTREGA IS NOT NULL THEN LE.LATITUDE ELSE CLI.REFE_LATITUDE END "
+    "AS VARCHAR(40)), 1, 10) LATITUDE,\n"
+    "       SUBSTR(CAST(CASE WHEN LE.SEQUENCIAL_LOCAL_ENTREGA IS NOT NULL THEN LE.LONGITUDE ELSE CLI.REFE_LONGITUDE "
+    "END AS VARCHAR(40)), 1, 10) LONGITUDE,\n"
     "       SUBSTR(REPLACE(REPLACE(REPLACE(CLI.CGC, '.', ''), '/', ''), '-', ''), 1, 14) CNPJ,\n"
     "       (SELECT MIN(CID.CODIGO_MUNICIPIO_IBGE) FROM NORVA_FIN.CIDADE CID\n"
-    "         WHERE UPPER(CID.NOME) = UPPER(CASE WHEN LE.SEQUENCIAL_LOCAL_ENTREGA IS NOT NULL THEN LE.CIDADE ELSE CLI.CIDADE END)\n"
-    "           AND CID.UF = CASE WHEN LE.SEQUENCIAL_LOCAL_ENTREGA IS NOT NULL THEN LE.UF ELSE CLI.UF END) CODIGO_MUNICIPIO_IBGE\n"
+    "         WHERE UPPER(CID.NOME) = UPPER(CASE WHEN LE.SEQUENCIAL_LOCAL_ENTREGA IS NOT NULL THEN LE.CIDADE ELSE "
+    "CLI.CIDADE END)\n"
+    "           AND CID.UF = CASE WHEN LE.SEQUENCIAL_LOCAL_ENTREGA IS NOT NULL THEN LE.UF ELSE CLI.UF END) "
+    "CODIGO_MUNICIPIO_IBGE\n"
     "  FROM NORVA_VEN.PEDIDO P\n"
     "  JOIN NORVA_VEN.ROMANEIO R ON R.SEQUENCIAL_ROMANEIO = P.SEQUENCIAL_ROMANEIO\n"
     "  JOIN NORVA_FIN.CLIENTE CLI ON CLI.CODIGO_CLIENTE = NVL(P.CODIGO_CLIENTE_REMESSA, P.CODIGO_CLIENTE)\n"
@@ -1117,7 +1127,8 @@ std::string TAcessoMonitoramentoViagens::DocumentoViagem() {
   AbreRomaneio();
   auto viagem = Consulta(
       "SELECT R.SEQUENCIAL_ROMANEIO VIAG_CODIGO_EXTERNO,\n"
-      "       CASE WHEN SUM(CASE WHEN N.UF_DEST <> N.UF THEN 1 ELSE 0 END) > 0 THEN '2' ELSE '1' END VIAG_TTRA_CODIGO,\n"
+      "       CASE WHEN SUM(CASE WHEN N.UF_DEST <> N.UF THEN 1 ELSE 0 END) > 0 THEN '2' ELSE '1' END "
+      "VIAG_TTRA_CODIGO,\n"
       "       PA.CODIGO_PGR_PADRAO VIAG_PGPG_CODIGO, T.CGC DOCUMENTO_TRANSPORTADOR, T.RAZAO_SOCIAL, T.ID_ENTIDADE,\n"
       "       CAST(SUM(NVL(N.VALOR_TOTAL, 0)) AS NUMERIC(38, 2)) VIAG_VALOR_CARGA\n"
       "  FROM NORVA_MAT.NOTA_SAIDA N, NORVA_VEN.ROMANEIO R, NORVA_VEN.PARAMETROS PA, NORVA_VEN.TRANSPORTADORA T\n"
@@ -1160,12 +1171,15 @@ std::string TAcessoMonitoramentoViagens::DocumentoViagem() {
   auto ultimaEntrega = Consulta(
       "SELECT X.NOME_FANTAZIA, X.NOME_FANTASIA, X.RUA ENDERECO, X.NUMERO, X.MUNICIPIO, X.BAIRRO, X.ESTADO, X.CEP,\n"
       "       X.LATITUDE, X.LONGITUDE, X.CNPJ, X.CODIGO_MUNICIPIO_IBGE\n"
-      "  FROM (" + std::string(kLocaisEntrega) + ") X\n"
-      " ORDER BY X.ORDEM_CARREGAMENTO",
+      "  FROM (" +
+          std::string(kLocaisEntrega) +
+          ") X\n"
+          " ORDER BY X.ORDEM_CARREGAMENTO",
       carga);
   const auto conhecimentos = [&](const std::string& filtro, const TParametros& parametros) {
     return Consulta(
-        "SELECT C.NUMERO_CTE NUMERO_DOCUMENTO, C.VALOR_PRESTACAO_SERVICO_TOTAL, C.ID_CTE, MIN(P.ORDEM_CARREGAMENTO) ORDEM\n"
+        "SELECT C.NUMERO_CTE NUMERO_DOCUMENTO, C.VALOR_PRESTACAO_SERVICO_TOTAL, C.ID_CTE, MIN(P.ORDEM_CARREGAMENTO) "
+        "ORDEM\n"
         "  FROM NORVA_FIS.CTE C, NORVA_FIS.CTE_VIAGEM V, NORVA_FIS.CTE_VIAGEM_PEDIDO VP, NORVA_MAT.NOTA_SAIDA NS,\n"
         "       NORVA_VEN.PEDIDO P\n"
         " WHERE C.SITUACAO = 'A' AND C.ID_CTE_VIAGEM = V.ID_CTE_VIAGEM\n"
@@ -1292,9 +1306,10 @@ bool TAcessoMonitoramentoViagens::InserirViagem(double AIdAPI, const std::string
     const std::string codigo = getCamposJsonString(restResponse.Content, "cod_viagem");
     if (!codigo.empty()) {
       vStatusCode = restResponse.StatusCode;
-      Executa("UPDATE NORVA_VEN.ROMANEIO SET STATUS_MONITORAMENTO = 1, ID_VIAGEM_TRAFEGUS = :CODIGO\n"
-              " WHERE SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO",
-              {{"CODIGO", codigo}, {"SEQUENCIAL_ROMANEIO", vSequencialRomaneio}});
+      Executa(
+          "UPDATE NORVA_VEN.ROMANEIO SET STATUS_MONITORAMENTO = 1, ID_VIAGEM_TRAFEGUS = :CODIGO\n"
+          " WHERE SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO",
+          {{"CODIGO", codigo}, {"SEQUENCIAL_ROMANEIO", vSequencialRomaneio}});
       Linha("Viagem enviado com sucesso!", clGreen);
       vMsgRetorno = "Sucesso";
       vViagemFaturada = true;

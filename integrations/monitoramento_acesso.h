@@ -75,8 +75,7 @@ public:
   // carrier.
   struct TViagem {
     bool Existe = false;
-    std::string ViagCodigoExterno, ViagTtraCodigo, ViagPgpgCodigo, DocumentoTransportador, RazaoSocial,
-        ViagValorCarga;
+    std::string ViagCodigoExterno, ViagTtraCodigo, ViagPgpgCodigo, DocumentoTransportador, RazaoSocial, ViagValorCarga;
   };
   TViagem Q_InserirViagemTrafegus;
   void AbreViagem();

@@ -18,12 +18,12 @@ enum class TModoFalhaRavex {
 
 // A reply that is no success (another status, or "success" not exactly "true").
 enum class TRecusaRavex {
-  Falha,               // a failure like an exception (TChamadaRavex::Falha)
-  NaoEncontrado,       // TChamadaRavex::NaoEncontrado in the highlight colour (when given), True
-  RespostaCrua,        // the raw reply in red, True
-  RespostaCruaErro,    // the raw reply in red, vErro := True, True
-  RespostaCruaSeFalso, // the raw reply in red only when "success" is "false", True
-  Silencio,            // False, nothing written
+  Falha,                // a failure like an exception (TChamadaRavex::Falha)
+  NaoEncontrado,        // TChamadaRavex::NaoEncontrado in the highlight colour (when given), True
+  RespostaCrua,         // the raw reply in red, True
+  RespostaCruaErro,     // the raw reply in red, vErro := True, True
+  RespostaCruaSeFalso,  // the raw reply in red only when "success" is "false", True
+  Silencio,             // False, nothing written
 };
 
 struct TChamadaRavex {
@@ -40,22 +40,22 @@ struct TChamadaRavex {
   // The request address from the resource's URL; empty: the URL itself.
   std::function<std::string(const std::string& Url)> Endereco;
   std::string Corpo = "{}";
-  std::string Campo;                                     // reply field read on success; empty: none
-  std::function<void(const std::string& Id)> Grava;      // the write-back with the field's text
-  std::function<void()> AoAceitar;                       // before the write-back
-  std::string Sucesso;                                   // green line; empty: none
-  std::string IdentificadorLog, ChaveLog;                // the log row's identifier and key
-  bool IdentificadorEhId = false, ChaveEhId = false;     // ... or the reply's field
-  std::function<bool()> Depois;                          // after the log row; its result is the call's
-  std::string Pendente;                                  // vIdentificador after a failure
-  std::string Falha, FalhaFim;                           // red line: Falha + reply + FalhaFim
-  bool FalhaSemResposta = false;                         // red line without the reply
+  std::string Campo;                                  // reply field read on success; empty: none
+  std::function<void(const std::string& Id)> Grava;   // the write-back with the field's text
+  std::function<void()> AoAceitar;                    // before the write-back
+  std::string Sucesso;                                // green line; empty: none
+  std::string IdentificadorLog, ChaveLog;             // the log row's identifier and key
+  bool IdentificadorEhId = false, ChaveEhId = false;  // ... or the reply's field
+  std::function<bool()> Depois;                       // after the log row; its result is the call's
+  std::string Pendente;                               // vIdentificador after a failure
+  std::string Falha, FalhaFim;                        // red line: Falha + reply + FalhaFim
+  bool FalhaSemResposta = false;                      // red line without the reply
   TRecusaRavex Recusa = TRecusaRavex::Falha;
-  std::function<void()> AoRecusar;                       // before a refusal's outcome
-  std::string NaoEncontrado;                             // TRecusaRavex::NaoEncontrado's line
-  TModoFalhaRavex Modo = TModoFalhaRavex::Aborta;        // a refusal's (Falha) and an exception's
-  TModoFalhaRavex ModoExcecao = TModoFalhaRavex::Aborta; // an exception's when it differs (Propaga)
-  bool ExcecaoPropria = false;                           // ModoExcecao applies
+  std::function<void()> AoRecusar;                        // before a refusal's outcome
+  std::string NaoEncontrado;                              // TRecusaRavex::NaoEncontrado's line
+  TModoFalhaRavex Modo = TModoFalhaRavex::Aborta;         // a refusal's (Falha) and an exception's
+  TModoFalhaRavex ModoExcecao = TModoFalhaRavex::Aborta;  // an exception's when it differs (Propaga)
+  bool ExcecaoPropria = false;                            // ModoExcecao applies
 };
 
 // The frame's checks: the request is ready, the checks refused it (vErro set), or no request

@@ -24,8 +24,8 @@ public:
   bool vExisteTransportadora = false;
 
   // The form's data sets; each is open once its opener ran.
-  std::unique_ptr<TQuery> Q_Pedido, Q_ValidaClienteRavex, Q_ItemPedido, Q_PedidoIntegracao, Q_TipoVeiculo,
-      Q_Veiculo, Q_ViagemFaturada, Q_Entregas, Q_NotasFiscais, Q_ItensNotasFiscais, Q_Peso;
+  std::unique_ptr<TQuery> Q_Pedido, Q_ValidaClienteRavex, Q_ItemPedido, Q_PedidoIntegracao, Q_TipoVeiculo, Q_Veiculo,
+      Q_ViagemFaturada, Q_Entregas, Q_NotasFiscais, Q_ItensNotasFiscais, Q_Peso;
 
   // "EnviaPedidoRavex": the order and its customer check; "MonitoramentoRavex": the invoiced
   // trip, its deliveries and invoices. Only for layout "X".
@@ -62,7 +62,7 @@ public:
   bool cancelarViagemFaturada(double AIdAPI, const std::string& ARecurso);
 
   // The route import and cancellation.
-  std::string vIdRota;              // the Ravex id of the route being imported
+  std::string vIdRota;                // the Ravex id of the route being imported
   double vidRetornoRoteirizador = 0;  // the route reference the cancellations send
   bool obterRotas(double AIdAPI, const std::string& ARecurso);
   bool obterItensRota(double AIdAPI, const std::string& ARecurso, const std::string& APlaca,

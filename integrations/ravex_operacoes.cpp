@@ -72,20 +72,23 @@ std::string TF_IntegracaoMonitoramentoViagens::OperacaoEnviaCarga(double AIdAPI,
   // no route-planning screen here: the vehicle is the load's
   double veiculo = vCodigoVeiculoCarga;
   if (veiculo == 0)
-    veiculo = Consulta("SELECT CODIGO_VEICULO FROM NORVA_VEN.ROMANEIO WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA\n"
-                       "   AND SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO",
-                       {{"CODIGO_EMPRESA", vCodigoEmpresa}, {"SEQUENCIAL_ROMANEIO", vSequencialRomaneio}})
+    veiculo = Consulta(
+                  "SELECT CODIGO_VEICULO FROM NORVA_VEN.ROMANEIO WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA\n"
+                  "   AND SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO",
+                  {{"CODIGO_EMPRESA", vCodigoEmpresa}, {"SEQUENCIAL_ROMANEIO", vSequencialRomaneio}})
                   ->FieldByName("CODIGO_VEICULO")
                   .AsFloat();
   r.AbreTipoVeiculo(veiculo);
-  if (Col(r.Q_TipoVeiculo, "ID_INTEGRACAO_RAVEX").empty() && !r.enviarTipoVeiculo(AIdAPI, "enviarTipoVeiculo")) return {};
+  if (Col(r.Q_TipoVeiculo, "ID_INTEGRACAO_RAVEX").empty() && !r.enviarTipoVeiculo(AIdAPI, "enviarTipoVeiculo"))
+    return {};
   r.AbreVeiculo(veiculo);
   r.vExisteTransportadora = false;
   if (!Col(r.Q_TipoVeiculo, "CNPJ_CPF").empty()) {
     if (!r.localizarTransportadora(AIdAPI, "localizarTransportadora")) return {};
     if (!r.vExisteTransportadora) exibirLog("Transportadora não localizada", clHighlight);
   }
-  if (!r.vExisteTransportadora && Col(r.Q_Veiculo, "EQUIPAMENTOID").empty()) r.enviarVeiculoRavex(AIdAPI, "enviarVeiculo");
+  if (!r.vExisteTransportadora && Col(r.Q_Veiculo, "EQUIPAMENTOID").empty())
+    r.enviarVeiculoRavex(AIdAPI, "enviarVeiculo");
   return {};
 }
 
@@ -115,7 +118,8 @@ std::string TF_IntegracaoMonitoramentoViagens::OperacaoEnviaPedido(double AIdAPI
     r.AbreItemPedido();
     for (; !r.Q_ItemPedido->Eof(); r.Q_ItemPedido->Next()) {
       r.vSequencialProduto = r.Q_ItemPedido->FieldByName("SEQUENCIAL_PRODUTO").AsFloat();
-      if (Col(r.Q_ItemPedido, "PROD_INTEGRACAO_RAVEX").empty() && !r.enviarProdutos(AIdAPI, "enviarProdutos")) return {};
+      if (Col(r.Q_ItemPedido, "PROD_INTEGRACAO_RAVEX").empty() && !r.enviarProdutos(AIdAPI, "enviarProdutos"))
+        return {};
     }
     r.openQuerys("EnviaPedidoRavex");
     if (Col(r.Q_Pedido, "PED_INTEGRACAO_RAVEX").empty() && !r.enviarPedido(AIdAPI, "enviarPedido")) return {};
@@ -135,11 +139,12 @@ std::string TF_IntegracaoMonitoramentoViagens::OperacaoEnviaPedido(double AIdAPI
           Executa("UPDATE NORVA_VEN.PEDIDO_INTEGRACAO SET SITUACAO_INTEGRACAO = 'E' WHERE ID_PEDIDO_INTEGRACAO = :ID",
                   {{"ID", r.Q_PedidoIntegracao->FieldByName("ID_PEDIDO_INTEGRACAO").AsFloat()}});
       } else {
-        Executa("INSERT INTO NORVA_VEN.PEDIDO_INTEGRACAO (ID_PEDIDO_INTEGRACAO, SEQUENCIAL_PEDIDO, SITUACAO_PEDIDO,\n"
-                "       SITUACAO_INTEGRACAO, NOME_ARQUIVO)\n"
-                "VALUES (:ID, :PEDIDO, 'F', 'E', 'API')",
-                {{"ID", TAcessoMonitoramentoViagens::Sequence("norva_ven.sq_pedido_integracao")},
-                 {"PEDIDO", r.vSequencialPedido}});
+        Executa(
+            "INSERT INTO NORVA_VEN.PEDIDO_INTEGRACAO (ID_PEDIDO_INTEGRACAO, SEQUENCIAL_PEDIDO, SITUACAO_PEDIDO,\n"
+            "       SITUACAO_INTEGRACAO, NOME_ARQUIVO)\n"
+            "VALUES (:ID, :PEDIDO, 'F', 'E', 'API')",
+            {{"ID", TAcessoMonitoramentoViagens::Sequence("norva_ven.sq_pedido_integracao")},
+             {"PEDIDO", r.vSequencialPedido}});
       }
       exibirLog("Pedido " + pedido + " integrado com sucesso...", clGreen);
     }

@@ -43,8 +43,7 @@ TJSONObject ArrayTopo(const std::string& Resposta, const char* Nome) {
   try {
     const TJSONObject json = TJSONObject::parse(Resposta);
     if (json.is_object() && json.contains(Nome) && json[Nome].is_array()) return json[Nome];
-  } catch (const std::exception&) {
-  }
+  } catch (const std::exception&) {}
   return TJSONObject::array();
 }
 
@@ -60,49 +59,56 @@ std::string Normaliza(const char* Expressao) {
 
 double TRavexMonitoramento::ObterEquipamentoPlaca(const std::string& APlaca, double CodigoEmpresa,
                                                   double SequencialRomaneio) {
-  auto q = Consulta("SELECT EQ.CODIGO_EQUIPAMENTO\n"
-                    "  FROM NORVA_FRO.EQUIPAMENTO EQ, NORVA_FIS.BEM B, NORVA_FRO.MODELO M\n"
-                    " WHERE B.ID_BEM(+) = EQ.ID_BEM AND M.CODIGO_MODELO(+) = EQ.CODIGO_MODELO\n"
-                    "   AND " + Normaliza("EQ.NUMERO_PLACA") + " = " + Normaliza(":PLACA") + "\n"
-                    "   AND EQ.ATIVO_INATIVO = 'A'\n"
-                    " ORDER BY EQ.CODIGO_EQUIPAMENTO",
-                    {{"PLACA", APlaca}});
+  auto q = Consulta(
+      "SELECT EQ.CODIGO_EQUIPAMENTO\n"
+      "  FROM NORVA_FRO.EQUIPAMENTO EQ, NORVA_FIS.BEM B, NORVA_FRO.MODELO M\n"
+      " WHERE B.ID_BEM(+) = EQ.ID_BEM AND M.CODIGO_MODELO(+) = EQ.CODIGO_MODELO\n"
+      "   AND " +
+          Normaliza("EQ.NUMERO_PLACA") + " = " + Normaliza(":PLACA") +
+          "\n"
+          "   AND EQ.ATIVO_INATIVO = 'A'\n"
+          " ORDER BY EQ.CODIGO_EQUIPAMENTO",
+      {{"PLACA", APlaca}});
   if (!q->Eof()) return q->FieldByName("CODIGO_EQUIPAMENTO").AsFloat();
-  Executa("INSERT INTO NORVA_VEN.RETORNO_ROTEIRIZADOR_INCONSIS (ID_INCONSISTENCIA, SEQUENCIAL_ROMANEIO,\n"
-          "       DESCRICAO_INCONSISTENCIA, CODIGO_EMPRESA, DATA_IMPORTACAO, SEQUENCIAL_PEDIDO, PLACA)\n"
-          "VALUES (:ID, :ROMANEIO, 'Veículo não cadastrado.', :EMPRESA, :DATA, 0, :PLACA)",
-          {{"ID", TAcessoMonitoramentoViagens::Sequence("NORVA_VEN.SQ_RETORNO_ROTEIRIZADOR_INCON")},
-           {"ROMANEIO", SequencialRomaneio},
-           {"EMPRESA", CodigoEmpresa},
-           {"DATA", Variant::FromDateTime(DataHoraServidor())},
-           {"PLACA", APlaca}});
+  Executa(
+      "INSERT INTO NORVA_VEN.RETORNO_ROTEIRIZADOR_INCONSIS (ID_INCONSISTENCIA, SEQUENCIAL_ROMANEIO,\n"
+      "       DESCRICAO_INCONSISTENCIA, CODIGO_EMPRESA, DATA_IMPORTACAO, SEQUENCIAL_PEDIDO, PLACA)\n"
+      "VALUES (:ID, :ROMANEIO, 'Veículo não cadastrado.', :EMPRESA, :DATA, 0, :PLACA)",
+      {{"ID", TAcessoMonitoramentoViagens::Sequence("NORVA_VEN.SQ_RETORNO_ROTEIRIZADOR_INCON")},
+       {"ROMANEIO", SequencialRomaneio},
+       {"EMPRESA", CodigoEmpresa},
+       {"DATA", Variant::FromDateTime(DataHoraServidor())},
+       {"PLACA", APlaca}});
   Confirma();  // the inconsistency stays, whatever the import does next
   Linha("Atenção! Veículo não cadastrado, verifique no console de integração", clRed);
   throw EAbort();
 }
 
 bool TRavexMonitoramento::PedidoDeOutraEmpresa(const std::string&, double CodigoEmpresa, double SequencialPedido) {
-  const bool outra = Consulta("SELECT 1 FROM NORVA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = :PEDIDO AND CODIGO_EMPRESA = :EMPRESA",
-                              {{"PEDIDO", SequencialPedido}, {"EMPRESA", CodigoEmpresa}})
-                         ->Eof();
+  const bool outra =
+      Consulta("SELECT 1 FROM NORVA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = :PEDIDO AND CODIGO_EMPRESA = :EMPRESA",
+               {{"PEDIDO", SequencialPedido}, {"EMPRESA", CodigoEmpresa}})
+          ->Eof();
   if (outra) Linha("Pedido não é da empresa corrente", clRed);
   return outra;
 }
 
 bool TRavexMonitoramento::PedidoVinculadoRomaneio(const std::string&, double CodigoEmpresa, double SequencialPedido) {
-  const bool vinculado = !Consulta("SELECT 1 FROM NORVA_VEN.PEDIDO P, NORVA_VEN.ROMANEIO R\n"
-                                   " WHERE R.SEQUENCIAL_ROMANEIO = P.SEQUENCIAL_ROMANEIO\n"
-                                   "   AND P.SEQUENCIAL_PEDIDO = :PEDIDO AND P.CODIGO_EMPRESA = :EMPRESA",
-                                   {{"PEDIDO", SequencialPedido}, {"EMPRESA", CodigoEmpresa}})
+  const bool vinculado = !Consulta(
+                              "SELECT 1 FROM NORVA_VEN.PEDIDO P, NORVA_VEN.ROMANEIO R\n"
+                              " WHERE R.SEQUENCIAL_ROMANEIO = P.SEQUENCIAL_ROMANEIO\n"
+                              "   AND P.SEQUENCIAL_PEDIDO = :PEDIDO AND P.CODIGO_EMPRESA = :EMPRESA",
+                              {{"PEDIDO", SequencialPedido}, {"EMPRESA", CodigoEmpresa}})
                               ->Eof();
   if (vinculado) Linha("Pedido já está vinculado a um romaneio", clRed);
   return vinculado;
 }
 
 bool TRavexMonitoramento::PedidoCancelado(const std::string&, double CodigoEmpresa, double SequencialPedido) {
-  const bool cancelado = !Consulta("SELECT 1 FROM NORVA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = :PEDIDO\n"
-                                   "   AND CODIGO_EMPRESA = :EMPRESA AND SITUACAO IN ('C', 'R')",
-                                   {{"PEDIDO", SequencialPedido}, {"EMPRESA", CodigoEmpresa}})
+  const bool cancelado = !Consulta(
+                              "SELECT 1 FROM NORVA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = :PEDIDO\n"
+                              "   AND CODIGO_EMPRESA = :EMPRESA AND SITUACAO IN ('C', 'R')",
+                              {{"PEDIDO", SequencialPedido}, {"EMPRESA", CodigoEmpresa}})
                               ->Eof();
   if (cancelado) Linha("Pedido cancelado", clRed);
   return cancelado;
@@ -116,12 +122,14 @@ bool TRavexMonitoramento::obterRotas(double AIdAPI, const std::string& ARecurso)
   c.Metodo = TRESTRequestMethod::rmGET;
   // the window: the 24 hours after the pointer (the last complete import)
   a.AbreParametrosIntegracao(AIdAPI, ARecurso);
-  auto ponteiro = Consulta("SELECT PONTEIRO_INTEGRACAO FROM NORVA_MAT.INTEGRACAO_RECURSO WHERE ID_INTEGRACAO_RECURSO = :ID",
-                           {{"ID", a.Q_ParametrosIntegracao.IdIntegracaoRecurso}});
+  auto ponteiro =
+      Consulta("SELECT PONTEIRO_INTEGRACAO FROM NORVA_MAT.INTEGRACAO_RECURSO WHERE ID_INTEGRACAO_RECURSO = :ID",
+               {{"ID", a.Q_ParametrosIntegracao.IdIntegracaoRecurso}});
   TDateTime inicio = 0;
   const std::string texto = Col(ponteiro, "PONTEIRO_INTEGRACAO");
   if (!texto.empty()) inicio = StrToDateTime(texto);
-  const std::string janela = "pDataInicial=" + DataHoraIsoMarcadaUtc(inicio) + "&pDataFinal=" + DataHoraIsoMarcadaUtc(inicio + 1);
+  const std::string janela =
+      "pDataInicial=" + DataHoraIsoMarcadaUtc(inicio) + "&pDataFinal=" + DataHoraIsoMarcadaUtc(inicio + 1);
   c.Endereco = [janela](const std::string& Url) { return Url + janela; };
   Prepara(AIdAPI, ARecurso, c);
 
@@ -177,25 +185,27 @@ bool TRavexMonitoramento::obterRotas(double AIdAPI, const std::string& ARecurso)
       vIdRota = id;
       const double retorno = TAcessoMonitoramentoViagens::Sequence("NORVA_VEN.SQ_RETORNO_ROTEIRIZADOR");
       const TDateTime agora = DataHoraServidor();
-      Executa("INSERT INTO NORVA_VEN.RETORNO_ROTEIRIZADOR (ID_RETORNO_ROTEIRIZADOR, CODIGO_EMPRESA, DATA_IMPORTACAO,\n"
-              "       NOME_ARQUIVO, SITUACAO)\n"
-              "VALUES (:ID, :EMPRESA, :DATA, 'Retorno Integração RAVEX', 'F')",
-              {{"ID", retorno}, {"EMPRESA", a.vCodigoEmpresa}, {"DATA", Variant::FromDateTime(agora)}});
-      Executa("INSERT INTO NORVA_VEN.ROMANEIO (ID_INTEGRACAO_RAVEX, ID_RETORNO_ROTEIRIZADOR, SEQUENCIAL_ROMANEIO,\n"
-              "       CODIGO_EMPRESA, EXPORTACAO, TIPO_TRANSPORTE, EXPEDIDO, LIBERADO, VALOR_FRETE, LOCAL_EXPEDICAO,\n"
-              "       POSSUI_ROMANEIO_TRANSBORDO, CODIGO_MODALIDADE_FRETE, FRETE, DATA, DATA_SAIDA, KM_FINAL, KM_INICIAL,\n"
-              "       USUARIO_VISTO, CODIGO_VEICULO, VALOR_PEDAGIO)\n"
-              "VALUES (:ROTA, :RETORNO, :ROMANEIO, :EMPRESA, 0, 'PR', 0, 1, 0, 'L', 0, :MODALIDADE, 'E', :DATA, :DATA,\n"
-              "        :KM, 0, :USUARIO, :VEICULO, 0)",
-              {{"ROTA", id},
-               {"RETORNO", retorno},
-               {"ROMANEIO", a.vSequencialRomaneio},
-               {"EMPRESA", a.vCodigoEmpresa},
-               {"MODALIDADE", modalidade},
-               {"DATA", Variant::FromDateTime(agora)},
-               {"KM", km},
-               {"USUARIO", UsuarioBanco()},
-               {"VEICULO", equipamento}});
+      Executa(
+          "INSERT INTO NORVA_VEN.RETORNO_ROTEIRIZADOR (ID_RETORNO_ROTEIRIZADOR, CODIGO_EMPRESA, DATA_IMPORTACAO,\n"
+          "       NOME_ARQUIVO, SITUACAO)\n"
+          "VALUES (:ID, :EMPRESA, :DATA, 'Retorno Integração RAVEX', 'F')",
+          {{"ID", retorno}, {"EMPRESA", a.vCodigoEmpresa}, {"DATA", Variant::FromDateTime(agora)}});
+      Executa(
+          "INSERT INTO NORVA_VEN.ROMANEIO (ID_INTEGRACAO_RAVEX, ID_RETORNO_ROTEIRIZADOR, SEQUENCIAL_ROMANEIO,\n"
+          "       CODIGO_EMPRESA, EXPORTACAO, TIPO_TRANSPORTE, EXPEDIDO, LIBERADO, VALOR_FRETE, LOCAL_EXPEDICAO,\n"
+          "       POSSUI_ROMANEIO_TRANSBORDO, CODIGO_MODALIDADE_FRETE, FRETE, DATA, DATA_SAIDA, KM_FINAL, KM_INICIAL,\n"
+          "       USUARIO_VISTO, CODIGO_VEICULO, VALOR_PEDAGIO)\n"
+          "VALUES (:ROTA, :RETORNO, :ROMANEIO, :EMPRESA, 0, 'PR', 0, 1, 0, 'L', 0, :MODALIDADE, 'E', :DATA, :DATA,\n"
+          "        :KM, 0, :USUARIO, :VEICULO, 0)",
+          {{"ROTA", id},
+           {"RETORNO", retorno},
+           {"ROMANEIO", a.vSequencialRomaneio},
+           {"EMPRESA", a.vCodigoEmpresa},
+           {"MODALIDADE", modalidade},
+           {"DATA", Variant::FromDateTime(agora)},
+           {"KM", km},
+           {"USUARIO", UsuarioBanco()},
+           {"VEICULO", equipamento}});
       if (!obterItensRota(AIdAPI, "obterItensRota", placa, retorno)) return true;  // the import ends here
       resumo = "Roteirização id: " + vIdRota + " concluída...";
       Linha(resumo, clGreen);
@@ -256,29 +266,33 @@ bool TRavexMonitoramento::obterItensRota(double AIdAPI, const std::string& ARecu
       // without a loading order: one after the highest linked to the load
       Variant carregamento;
       if (ordem.empty() || ordem == "null") {
-        auto maior = Consulta("SELECT NVL(MAX(ORDEM_CARREGAMENTO), 0) + 1 PROXIMA FROM NORVA_VEN.RETORNO_ROTEIRIZADOR_PEDIDO\n"
-                              " WHERE ID_RETORNO_ROTEIRIZADOR = :RETORNO",
-                              {{"RETORNO", idRetornoRoterizador}});
+        auto maior = Consulta(
+            "SELECT NVL(MAX(ORDEM_CARREGAMENTO), 0) + 1 PROXIMA FROM NORVA_VEN.RETORNO_ROTEIRIZADOR_PEDIDO\n"
+            " WHERE ID_RETORNO_ROTEIRIZADOR = :RETORNO",
+            {{"RETORNO", idRetornoRoterizador}});
         carregamento = maior->FieldByName("PROXIMA").AsFloat();
       } else {
         carregamento = Numero(ordem);
       }
-      Executa("INSERT INTO NORVA_VEN.RETORNO_ROTEIRIZADOR_PEDIDO (ID_RETORNO_ROTEIRIZADOR_PEDIDO, ID_RETORNO_ROTEIRIZADOR,\n"
-              "       CODIGO_EMPRESA, PLACA, ORDEM_CARREGAMENTO, SEQUENCIAL_PEDIDO)\n"
-              "VALUES (:ID, :RETORNO, :EMPRESA, :PLACA, :ORDEM, :PEDIDO)",
-              {{"ID", TAcessoMonitoramentoViagens::Sequence("NORVA_VEN.SQ_RETORNO_ROTEIRIZADOR_PEDIDO")},
-               {"RETORNO", idRetornoRoterizador},
-               {"EMPRESA", a.vCodigoEmpresa},
-               {"PLACA", APlaca},
-               {"ORDEM", carregamento},
-               {"PEDIDO", pedido}});
-      Executa("UPDATE NORVA_VEN.PEDIDO SET SEQUENCIAL_ROMANEIO = :ROMANEIO, USUARIO_INCLUSAO_ROMANEIO = :USUARIO,\n"
-              "       DATA_INCLUSAO_ROMANEIO = :DATA\n"
-              " WHERE SEQUENCIAL_PEDIDO = :PEDIDO",
-              {{"ROMANEIO", a.vSequencialRomaneio},
-               {"USUARIO", UsuarioBanco()},
-               {"DATA", Variant::FromDateTime(DataHoraServidor())},
-               {"PEDIDO", pedido}});
+      Executa(
+          "INSERT INTO NORVA_VEN.RETORNO_ROTEIRIZADOR_PEDIDO (ID_RETORNO_ROTEIRIZADOR_PEDIDO, "
+          "ID_RETORNO_ROTEIRIZADOR,\n"
+          "       CODIGO_EMPRESA, PLACA, ORDEM_CARREGAMENTO, SEQUENCIAL_PEDIDO)\n"
+          "VALUES (:ID, :RETORNO, :EMPRESA, :PLACA, :ORDEM, :PEDIDO)",
+          {{"ID", TAcessoMonitoramentoViagens::Sequence("NORVA_VEN.SQ_RETORNO_ROTEIRIZADOR_PEDIDO")},
+           {"RETORNO", idRetornoRoterizador},
+           {"EMPRESA", a.vCodigoEmpresa},
+           {"PLACA", APlaca},
+           {"ORDEM", carregamento},
+           {"PEDIDO", pedido}});
+      Executa(
+          "UPDATE NORVA_VEN.PEDIDO SET SEQUENCIAL_ROMANEIO = :ROMANEIO, USUARIO_INCLUSAO_ROMANEIO = :USUARIO,\n"
+          "       DATA_INCLUSAO_ROMANEIO = :DATA\n"
+          " WHERE SEQUENCIAL_PEDIDO = :PEDIDO",
+          {{"ROMANEIO", a.vSequencialRomaneio},
+           {"USUARIO", UsuarioBanco()},
+           {"DATA", Variant::FromDateTime(DataHoraServidor())},
+           {"PEDIDO", pedido}});
       a.GravaLogIntegracao("obterItensRota", 0, "Atualização de Ítens Rotas Concluído", resposta, "{}", chave,
                            a.vStatusCode, AIdAPI);
       Confirma();
@@ -315,8 +329,7 @@ bool TRavexMonitoramento::CancelaRoteirizacao(double AIdAPI, const std::string& 
     }
   } catch (const EAbort&) {
     throw;
-  } catch (const std::exception&) {
-  }
+  } catch (const std::exception&) {}
   a.vStatusCode = a.restResponse.StatusCode;
   a.vRecurso = Nome;
   a.vJsonEnvio = "{}";

@@ -5,8 +5,11 @@
 
 namespace {
 
-constexpr TParamDecl kProgramacao[] = {{"Login", "string"},     {"Senha", "string"}, {"CNPJUnidade", "string"},
-                                       {"IdUnidade", "Integer"}, {"programacao", "programacao"}};
+constexpr TParamDecl kProgramacao[] = {{"Login", "string"},
+                                       {"Senha", "string"},
+                                       {"CNPJUnidade", "string"},
+                                       {"IdUnidade", "Integer"},
+                                       {"programacao", "programacao"}};
 constexpr TParamDecl kCancelaProgramacao[] = {{"Login", "string"},
                                               {"Senha", "string"},
                                               {"CNPJUnidade", "string"},
@@ -15,7 +18,7 @@ constexpr TParamDecl kCancelaProgramacao[] = {{"Login", "string"},
                                               {"cdMotivoCancelaProg", "string"},
                                               {"dsDetalhamentoCancela", "string"},
                                               {"dsEmail", "string"}};
-constexpr TParamDecl kReservas[] = {{"Login", "string"},     {"Senha", "string"},       {"CNPJUnidade", "string"},
+constexpr TParamDecl kReservas[] = {{"Login", "string"},      {"Senha", "string"},          {"CNPJUnidade", "string"},
                                     {"IdUnidade", "Integer"}, {"dtInicial", "TXSDateTime"}, {"dtFinal", "TXSDateTime"}};
 constexpr TParamDecl kConta[] = {{"Login", "string"}, {"Senha", "string"}};
 constexpr TParamDecl kViagem[] = {{"Login", "string"}, {"Senha", "string"}, {"Viagem", "Viagem"}};
@@ -24,9 +27,11 @@ constexpr TParamDecl kGerente[] = {{"Login", "string"}, {"Senha", "string"}, {"G
 constexpr TParamDecl kSupervisor[] = {{"Login", "string"}, {"Senha", "string"}, {"Supervisor", "Pessoa"}};
 constexpr TParamDecl kPromotor[] = {{"Login", "string"}, {"Senha", "string"}, {"Promotor", "Pessoa"}};
 constexpr TParamDecl kMotorista[] = {{"Login", "string"}, {"Senha", "string"}, {"Motorista", "Motorista"}};
-constexpr TParamDecl kGravarLog[] = {{"Login", "string"}, {"Senha", "string"}, {"Texto", "string"}, {"Arquivo", "string"}};
+constexpr TParamDecl kGravarLog[] = {
+    {"Login", "string"}, {"Senha", "string"}, {"Texto", "string"}, {"Arquivo", "string"}};
 constexpr TParamDecl kCliente[] = {{"Login", "string"}, {"Senha", "string"}, {"Cliente", "Cliente"}};
-constexpr TParamDecl kTransportadora[] = {{"Login", "string"}, {"Senha", "string"}, {"Transportadora", "Transportadora"}};
+constexpr TParamDecl kTransportadora[] = {
+    {"Login", "string"}, {"Senha", "string"}, {"Transportadora", "Transportadora"}};
 constexpr TParamDecl kProduto[] = {{"Login", "string"}, {"Senha", "string"}, {"Produto", "Produto"}};
 constexpr TParamDecl kDevolucao[] = {{"Login", "string"},
                                      {"Senha", "string"},
@@ -34,7 +39,7 @@ constexpr TParamDecl kDevolucao[] = {{"Login", "string"},
                                      {"viagemFechadas", "Boolean"},
                                      {"viagensCanceladas", "Boolean"},
                                      {"periodoHoras", "Integer"}};
-constexpr TParamDecl kCancelarViagem[] = {{"Login", "string"},        {"Senha", "string"}, {"IdViagem", "Integer"},
+constexpr TParamDecl kCancelarViagem[] = {{"Login", "string"},         {"Senha", "string"}, {"IdViagem", "Integer"},
                                           {"Identificador", "string"}, {"Cnpj", "string"},  {"Anomalia", "string"}};
 constexpr TParamDecl kIndicadores[] = {{"Login", "string"},
                                        {"Senha", "string"},
@@ -51,8 +56,11 @@ constexpr TParamDecl kEntregues[] = {{"Login", "string"},
                                      {"periodoHoras", "Integer"}};
 constexpr TParamDecl kPlaca[] = {{"Login", "string"}, {"Senha", "string"}, {"Placa", "string"}};
 constexpr TParamDecl kPlanejada[] = {{"Login", "string"}, {"Senha", "string"}, {"ViagemPlanejada", "ViagemPlanejada"}};
-constexpr TParamDecl kCancelarPlanejada[] = {
-    {"Login", "string"}, {"Senha", "string"}, {"IdViagem", "Integer"}, {"Identificador", "string"}, {"Anomalia", "string"}};
+constexpr TParamDecl kCancelarPlanejada[] = {{"Login", "string"},
+                                             {"Senha", "string"},
+                                             {"IdViagem", "Integer"},
+                                             {"Identificador", "string"},
+                                             {"Anomalia", "string"}};
 
 constexpr TMethodDecl kSoap[] = {
     {"sgrImportarProgramacao", kProgramacao, "sgrAdicionarProgramacaoResult"},
@@ -93,20 +101,27 @@ constexpr TParamDecl kTextoCancelaProgramacao[] = {{"Login", "string"},
                                                    {"cdMotivoCancelaProg", "string"},
                                                    {"dsDetalhamentoCancela", "string"},
                                                    {"dsEmail", "string"}};
-constexpr TParamDecl kTextoReservas[] = {{"Login", "string"},     {"Senha", "string"},   {"CNPJUnidade", "string"},
+constexpr TParamDecl kTextoReservas[] = {{"Login", "string"},     {"Senha", "string"},     {"CNPJUnidade", "string"},
                                          {"IdUnidade", "string"}, {"dtInicial", "string"}, {"dtFinal", "string"}};
-constexpr TParamDecl kTextoDevolucao[] = {{"Login", "string"},          {"Senha", "string"},
-                                          {"CNPJEmissor", "string"},    {"viagemFechadas", "string"},
-                                          {"viagensCanceladas", "string"}, {"periodoHoras", "string"}};
-constexpr TParamDecl kTextoCancelarViagem[] = {{"Login", "string"},         {"Senha", "string"}, {"IdViagem", "string"},
-                                               {"Identificador", "string"}, {"Cnpj", "string"},  {"Anomalia", "string"}};
+constexpr TParamDecl kTextoDevolucao[] = {{"Login", "string"},
+                                          {"Senha", "string"},
+                                          {"CNPJEmissor", "string"},
+                                          {"viagemFechadas", "string"},
+                                          {"viagensCanceladas", "string"},
+                                          {"periodoHoras", "string"}};
+constexpr TParamDecl kTextoCancelarViagem[] = {{"Login", "string"},    {"Senha", "string"},
+                                               {"IdViagem", "string"}, {"Identificador", "string"},
+                                               {"Cnpj", "string"},     {"Anomalia", "string"}};
 constexpr TParamDecl kTextoEntregues[] = {{"Login", "string"},
                                           {"Senha", "string"},
                                           {"CNPJEmissor", "string"},
                                           {"viagemFechadas", "string"},
                                           {"periodoHoras", "string"}};
-constexpr TParamDecl kTextoCancelarPlanejada[] = {
-    {"Login", "string"}, {"Senha", "string"}, {"IdViagem", "string"}, {"Identificador", "string"}, {"Anomalia", "string"}};
+constexpr TParamDecl kTextoCancelarPlanejada[] = {{"Login", "string"},
+                                                  {"Senha", "string"},
+                                                  {"IdViagem", "string"},
+                                                  {"Identificador", "string"},
+                                                  {"Anomalia", "string"}};
 
 constexpr TMethodDecl kHttp[] = {
     {"sgrCancelaProgramacao", kTextoCancelaProgramacao, "sgrCancelaProgramacaoResult"},

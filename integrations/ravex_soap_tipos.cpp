@@ -243,12 +243,8 @@ constexpr TMemberDecl kNotaEntregue[] = {
     {"Operador", "string", kOpt},
 };
 constexpr TMemberDecl kPessoa[] = {
-    {"Cargo", "string", kOpt},
-    {"Celular", "string", kOpt},
-    {"Codigo", "string", kOpt},
-    {"Email", "string", kOpt},
-    {"Fone", "string", kOpt},
-    {"Nome", "string", kOpt},
+    {"Cargo", "string", kOpt}, {"Celular", "string", kOpt}, {"Codigo", "string", kOpt},
+    {"Email", "string", kOpt}, {"Fone", "string", kOpt},    {"Nome", "string", kOpt},
 };
 constexpr TMemberDecl kMotorista[] = {
     {"Apelido", "string", kOpt},
@@ -356,16 +352,11 @@ constexpr TMemberDecl kNotaFiscal[] = {
     {"NumeroPedido", "Integer", kNil},
 };
 constexpr TMemberDecl kRetornoDevolucao[] = {
-    {"TipoRetorno", "Integer", kReq},
-    {"SenhaControle", "string", kOpt},
-    {"CodigoMotivo", "string", kOpt},
-    {"Motivo", "string", kOpt},
-    {"NumeroViagem", "string", kOpt},
-    {"CNPJUnidade", "string", kOpt},
-    {"NumeroNF", "string", kOpt},
-    {"Placa", "string", kOpt},
-    {"IdViagem", "Integer", kReq},
-    {"ItensDevolvidos", "ArrayOfItemDevolucao", kOpt, "ItemDevolucao"},
+    {"TipoRetorno", "Integer", kReq}, {"SenhaControle", "string", kOpt},
+    {"CodigoMotivo", "string", kOpt}, {"Motivo", "string", kOpt},
+    {"NumeroViagem", "string", kOpt}, {"CNPJUnidade", "string", kOpt},
+    {"NumeroNF", "string", kOpt},     {"Placa", "string", kOpt},
+    {"IdViagem", "Integer", kReq},    {"ItensDevolvidos", "ArrayOfItemDevolucao", kOpt, "ItemDevolucao"},
 };
 constexpr TMemberDecl kItemDevolucao[] = {
     {"Codigo", "string", kOpt},
@@ -378,46 +369,23 @@ constexpr TMemberDecl kItemDevolucao[] = {
     {"SerieNFDevolucao", "string", kOpt},
 };
 constexpr TMemberDecl kCliente[] = {
-    {"Latitude", "TXSDecimal", kReq},
-    {"Longitude", "TXSDecimal", kReq},
-    {"Nome", "string", kOpt},
-    {"Cidade", "string", kOpt},
-    {"Codigo", "string", kOpt},
-    {"Endereco", "string", kOpt},
-    {"Email", "string", kOpt},
-    {"Telefone", "string", kOpt},
-    {"Cep", "string", kOpt},
+    {"Latitude", "TXSDecimal", kReq}, {"Longitude", "TXSDecimal", kReq}, {"Nome", "string", kOpt},
+    {"Cidade", "string", kOpt},       {"Codigo", "string", kOpt},        {"Endereco", "string", kOpt},
+    {"Email", "string", kOpt},        {"Telefone", "string", kOpt},      {"Cep", "string", kOpt},
     {"Bairro", "string", kOpt},
 };
 constexpr TMemberDecl kTransportadora[] = {
-    {"Nome", "string", kOpt},
-    {"NomeFantasia", "string", kOpt},
-    {"CNPJ", "string", kOpt},
-    {"Endereco", "string", kOpt},
-    {"Complemento", "string", kOpt},
-    {"CEP", "string", kOpt},
-    {"Cidade", "string", kOpt},
-    {"Estado", "string", kOpt},
-    {"Fone", "string", kOpt},
-    {"Fax", "string", kOpt},
-    {"Celular", "string", kOpt},
-    {"Fone2", "string", kOpt},
-    {"Email", "string", kOpt},
-    {"Skype", "string", kOpt},
-    {"Email2", "string", kOpt},
-    {"EmailsPanico", "string", kOpt},
-    {"Observacoes", "string", kOpt},
-    {"Website", "string", kOpt},
-    {"Unidade", "Boolean", kReq},
-    {"Cooperativa", "Boolean", kReq},
+    {"Nome", "string", kOpt},         {"NomeFantasia", "string", kOpt}, {"CNPJ", "string", kOpt},
+    {"Endereco", "string", kOpt},     {"Complemento", "string", kOpt},  {"CEP", "string", kOpt},
+    {"Cidade", "string", kOpt},       {"Estado", "string", kOpt},       {"Fone", "string", kOpt},
+    {"Fax", "string", kOpt},          {"Celular", "string", kOpt},      {"Fone2", "string", kOpt},
+    {"Email", "string", kOpt},        {"Skype", "string", kOpt},        {"Email2", "string", kOpt},
+    {"EmailsPanico", "string", kOpt}, {"Observacoes", "string", kOpt},  {"Website", "string", kOpt},
+    {"Unidade", "Boolean", kReq},     {"Cooperativa", "Boolean", kReq},
 };
 constexpr TMemberDecl kProduto[] = {
-    {"Codigo", "string", kOpt},
-    {"Descricao", "string", kOpt},
-    {"Peso", "TXSDecimal", kNil},
-    {"Cubagem", "TXSDecimal", kNil},
-    {"Valor", "TXSDecimal", kNil},
-    {"Unidade", "string", kOpt},
+    {"Codigo", "string", kOpt},      {"Descricao", "string", kOpt}, {"Peso", "TXSDecimal", kNil},
+    {"Cubagem", "TXSDecimal", kNil}, {"Valor", "TXSDecimal", kNil}, {"Unidade", "string", kOpt},
     {"Status", "Integer", kReq},
 };
 
@@ -442,14 +410,16 @@ constexpr TContractArray kArrays[] = {
 
 // Type class, the class without "2" derived from it (or none), XML name, namespace, members.
 constexpr TContractClass kClasses[] = {
-    {"sgrRetornaReservasClienteResult2", "sgrRetornaReservasClienteResult", "sgrRetornaReservasClienteResult", kNs, kSgrRetornaReservasClienteResult2},
+    {"sgrRetornaReservasClienteResult2", "sgrRetornaReservasClienteResult", "sgrRetornaReservasClienteResult", kNs,
+     kSgrRetornaReservasClienteResult2},
     {"ReturnDataset", "", "ReturnDataset", kNs, kReturnDataset},
     {"ReturnDataset2", "", "ReturnDataset", kNs, kReturnDataset2},
     {"sgrRetornaReservasCliente", "", "sgrRetornaReservasCliente", kNs, kSgrRetornaReservasCliente},
     {"sgrAdicionarProgramacaoResult", "", "sgrAdicionarProgramacaoResult", kNs, kSgrAdicionarProgramacaoResult},
     {"Retorno2", "Retorno", "Retorno", kNs, kRetorno2},
     {"Table1", "", "Table1", kNs, kTable1},
-    {"sgrCancelaProgramacaoResult2", "sgrCancelaProgramacaoResult", "sgrCancelaProgramacaoResult", kNs, kSgrCancelaProgramacaoResult2},
+    {"sgrCancelaProgramacaoResult2", "sgrCancelaProgramacaoResult", "sgrCancelaProgramacaoResult", kNs,
+     kSgrCancelaProgramacaoResult2},
     {"sgrEditarProgramacaoResult", "", "sgrEditarProgramacaoResult", kNs, kSgrEditarProgramacaoResult},
     {"programacao", "", "programacao", kNs, kProgramacao},
     {"DestinatarioProgramacao", "", "DestinatarioProgramacao", kNs, kDestinatarioProgramacao},

@@ -298,8 +298,9 @@ bool TRavexMonitoramento::enviarItensNotasFiscais(double AIdAPI, const std::stri
       {{"ID_NOTA_FISCAL", vSequencialNota}});
   const std::string entrega = Col(nota, "ID_ENTREGA_MONITORAMENTO"), idNota = Col(nota, "ID_INTEGRACAO_MONITORAMENTO");
   c.Endereco = [viagem, entrega, idNota](const std::string& Url) {
-    return Substitui(Substitui(Substitui(Url, ":id_viagem_monitoramento", viagem), ":id_entrega_monitoramento", entrega),
-                     ":id_integracao_monitoramento_nota", idNota);
+    return Substitui(
+        Substitui(Substitui(Url, ":id_viagem_monitoramento", viagem), ":id_entrega_monitoramento", entrega),
+        ":id_integracao_monitoramento_nota", idNota);
   };
   const auto& q = Q_ItensNotasFiscais;
   c.Corpo = Corpo({{"sequencia", Col(q, "SEQUENCIA")},

@@ -6,7 +6,8 @@
 
 #include "framework/C_PesquisaGlobal2.h"
 
-TF_NotaEntradaDetalheItemAdicao::TF_NotaEntradaDetalheItemAdicao(TComponent* AOwner, TF_Nota_Entrada_Detalhe_Item* AItem)
+TF_NotaEntradaDetalheItemAdicao::TF_NotaEntradaDetalheItemAdicao(TComponent* AOwner,
+                                                                 TF_Nota_Entrada_Detalhe_Item* AItem)
     : TF_Adicao_Importacao(AOwner, "F_NotaEntradaDetalheItemAdicao", *AItem) {}
 
 void TF_NotaEntradaDetalheItemAdicao::B_CodFabricanteClick(TObject*) {

@@ -76,137 +76,171 @@ TF_Nota_Entrada::TF_Nota_Entrada(TComponent* AOwner) : TF_EntryGrid2(AOwner) {
 
   // The columns from other tables that a title click sorts by are the note's own LISTA_ copies,
   // which the server keeps and indexes: a sorted first page does not join every note.
-  Declara(Q_Nota_Entrada, {.Sql = "SELECT /* PRG# 1753 */ N.*, FU.NOME, EMP.DESCRICAO DESCRICAO_EMPENHO, OC.DESCRICAO DESCRICAO_OBJETO_CUSTO,\n"
-      "       F.RAZAO_SOCIAL RAZAO_SOCIAL_FORNECEDOR, F.CGC CGC_FORNECEDOR, F.CGC_MATRIZ, F.UF UF_FORNECEDOR,\n"
-      "       E.RAZAO_SOCIAL RAZAO_SOCIAL_EMPRESA, E.UF UF_EMPRESA, P.CODIGO_PAIS,\n"
-      "       N.LISTA_NOME_CATEGORIA NOME_CATEGORIA,\n"
-      "       NVL(T.OBRIGATORIO_TITULO_PAGAR, 0) OBRIGATORIO_TITULO_PAGAR, NVL(T.LIVRO_FISCAL, 0) LIVRO_FISCAL,\n"
-      "       NVL(T.CONTABILIZAR, 0) CONTABILIZAR, NVL(T.REALIZAR_APONTAMENTO_RET_REM, 0) REALIZAR_APONTAMENTO_RET_REM,\n"
-      "       NVL(T.DEVOLUCAO, 0) DEVOLUCAO, T.FRETE EH_FRETE, T.IMPRIME_NOTA_DEVOLUCAO IMPRIME_NOTA,\n"
-      "       T.REGISTRO_88_GRF, T.CREDITO_CIAP, T.IMPORTACAO, T.EXIGE_ORDEM_COMPRA_ANIMAIS,\n"
-      "       T.EXIGE_OS_MNT_APLICACAO_DIRETA, T.NOTA_COMPLEMENTO CATEGORIA_NOTA_COMPLEMENTO,\n"
-      "       CASE WHEN N.DATA_BAIXA_DIVERGENCIA IS NOT NULL THEN 'FECHADA'\n"
-      "            ELSE DECODE(N.SITUACAO, 'A', 'ABERTA', 'C', 'CANCELADA', 'R', 'DENEGADA', 'D', 'DIVERGÊNCIAS',\n"
-      "                        'V', 'ADVERTÊNCIAS', 'FECHADA') END DESCRICAO_SITUACAO,\n"
-      "       C.RAZAO_SOCIAL RAZAO_SOCIAL_CLIENTE, C.CGC CGC_CLIENTE,\n"
-      "       CASE WHEN PR.CEP IS NOT NULL AND CPR.UF IS NOT NULL THEN CPR.UF\n"
-      "            WHEN F.CGC IS NULL THEN C.UF ELSE F.UF END UF_CLIENTE_FORNECEDOR,\n"
-      "       N.LISTA_CODIGO_CLIENTE_FORNECEDOR CODIGO_CLIENTE_FORNECEDOR,\n"
-      "       N.LISTA_NOME_CLIENTE_FORNECEDOR NOME_CLIENTE_FORNECEDOR,\n"
-      "       (SELECT COUNT(*) FROM NORVA_MAT.ENTRADA_TRANSFERENCIA ET\n"
-      "         WHERE ET.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA) TRANSFERENCIA,\n"
-      "       I.DESCRICAO DESCRICAO_INDICE, PR.DESCRICAO DESC_PROPRIEDADE_RURAL,\n"
-      "       :CHAVE WP_CHAVE, :WP_DATA_INICIAL WP_DATA_INICIAL, :WP_DATA_FINAL WP_DATA_FINAL,\n"
-      "       TR.RAZAO_SOCIAL,\n"
-      "       CASE WHEN BO.ID_BOLETIM_OCORRENCIA_DEV IS NOT NULL THEN 'Pedido: ' || BO.NUMERO_PEDIDO || ' - ' ||\n"
-      "            DECODE(BO.OPERACAO, 'I', 'Integral', 'Parcial') END DESC_BOLETIM,\n"
-      "       MT.CODIGO CODIGO_MODALIDADE_TRANSPORTE, MT.DESCRICAO DESCRICAO_MODALIDADE_TRANSP,\n"
-      "       NVL(MT.UTILIZA_PLACA, 1) UTILIZA_PLACA,\n"
-      "       N.LISTA_CODIGO_MODELO_DOCUMENTO CODIGO_MODELO_DOCUMENTO, M.DESCRICAO DESCRICAO_MODELO_DOCUMENTO,\n"
-      "       N.LISTA_DESC_SITUACAO DESC_SITUACAO,\n"
-      "       N.LISTA_DESC_FORMA_EMISSAO DESC_FORMA_EMISSAO,\n"
-      "       N.LISTA_CRIACAO CRIACAO,\n"
-      "       CT.NUMERO_TIMBRADO, CT.DATA_VALIDADE, CO.DESCRICAO DESCRICAO_CONTRATO,\n"
-      "       NVL(EF.TIPO_ENTIDADE, EC.TIPO_ENTIDADE) TIPO_ENTIDADE,\n"
-      "       TP.NUMERO_TITULO, TP.VALOR VALOR_TITULO,\n"
-      "       TL.DESCRICAO DESC_TIPO_LIGACAO, GT.DESCRICAO DESC_GRUPO_TENSAO,\n"
-      "       CO1.NOME CID_ORIG_DESC, CO2.NOME CID_DEST_DESC,\n"
-      "       NVL(F.FORMA_CALCULO_DIFAL, 'U') FORMA_CALCULO_DIFAL,\n"
-      "       NVL(F.LIMINAR_EXCLUIR_ICMS_BASE_PIS, 0) LIMINAR_EXCLUIR_ICMS_BASE_PIS,\n"
-      "       NVL(F.NATUREZA_ESTABELECIMENTO, 0) NATUREZA_ESTABELECIMENTO,\n"
-      "       NVL(E.DEDUZ_ICMS_PIS, 0) DEDUZ_ICMS_PIS, NVL(E.DEDUZ_ICMS_COFINS, 0) DEDUZ_ICMS_COFINS,\n"
-      "       NVL(E.DEDUZ_FECP_BASE_PIS, 0) DEDUZ_FECP_BASE_PIS, NVL(E.DEDUZ_FECP_BASE_COFINS, 0) DEDUZ_FECP_BASE_COFINS,\n"
-      "       CASE WHEN NVL(T.DEVOLUCAO, 0) = 1\n"
-      "            THEN CASE WHEN EC.OPTANTE_SIMPLES = 1 THEN 2 WHEN EC.CONSUMIDOR_FINAL = 1 THEN 1 ELSE 0 END\n"
-      "            ELSE CASE WHEN EF.OPTANTE_SIMPLES = 1 THEN 2 ELSE 0 END END ENQUADRAMENTO\n"
-      "  FROM NORVA_MAT.NOTA_ENTRADA N\n"
-      "  JOIN NORVA_FIS.EMPRESA E ON E.CODIGO_EMPRESA = N.CODIGO_EMPRESA\n"
-      "  LEFT JOIN NORVA_FIS.PAIS P ON P.ID_PAIS = E.ID_PAIS\n"
-      "  JOIN NORVA_MAT.CATEGORIA_NOTA_ENTRADA T ON T.SEQUENCIAL_CATEGORIA_ENTRADA = N.SEQUENCIAL_CATEGORIA_ENTRADA\n"
-      "  JOIN NORVA_FIN.INDICE I ON I.CODIGO_INDICE = N.CODIGO_INDICE\n"
-      "  LEFT JOIN NORVA_RH.FUNCIONARIO FU ON FU.CODIGO_FUNCIONARIO = N.CODIGO_FUNCIONARIO\n"
-      "  LEFT JOIN NORVA_GER.EMPENHO EMP ON CAST(EMP.CODIGO_EMPENHO AS VARCHAR(30)) = N.CODIGO_EMPENHO\n"
-      "  LEFT JOIN NORVA_GER.OBJETO_CUSTO OC ON OC.CODIGO_OBJETO_CUSTO = N.CODIGO_OBJETO_CUSTO\n"
-      "  LEFT JOIN NORVA_MAT.FORNECEDOR F ON F.CODIGO_FORNECEDOR = N.CODIGO_FORNECEDOR\n"
-      "  LEFT JOIN NORVA_VEN.ENTIDADE EF ON EF.ID_ENTIDADE = F.ID_ENTIDADE\n"
-      "  LEFT JOIN NORVA_FIN.CLIENTE C ON C.CODIGO_CLIENTE = N.CODIGO_CLIENTE\n"
-      "  LEFT JOIN NORVA_VEN.ENTIDADE EC ON EC.ID_ENTIDADE = C.ID_ENTIDADE\n"
-      "  LEFT JOIN NORVA_VEN.V_PROPRIEDADE_RURAL PR ON PR.ID_PROPRIEDADE_RURAL = N.ID_PROPRIEDADE_RURAL\n"
-      "  LEFT JOIN NORVA_FIN.CIDADE CPR ON CPR.CODIGO_CIDADE = PR.CODIGO_CIDADE\n"
-      "  LEFT JOIN NORVA_VEN.TRANSPORTADORA TR ON TR.SEQUENCIAL_TRANSPORTADORA = N.SEQUENCIAL_TRANSPORTADORA\n"
-      "  LEFT JOIN NORVA_VEN.BOLETIM_OCORRENCIA_DEV BO ON BO.ID_BOLETIM_OCORRENCIA_DEV = N.ID_BOLETIM_OCORRENCIA_DEV\n"
-      "  LEFT JOIN NORVA_MAT.MODALIDADE_TRANSPORTE MT ON MT.ID_MODALIDADE_TRANSPORTE = N.ID_MODALIDADE_TRANSPORTE\n"
-      "  LEFT JOIN NORVA_FIS.MODELO_DOCUMENTO_EFD M ON M.ID_MODELO_DOCUMENTO_EFD = N.ID_MODELO_DOCUMENTO_EFD\n"
-      "  LEFT JOIN NORVA_FIS.MODELO_DOCUMENTO_EFD MC ON MC.ID_MODELO_DOCUMENTO_EFD = T.ID_MODELO_DOCUMENTO_EFD\n"
-      "  LEFT JOIN NORVA_NFE.NOTA_FISCAL NF ON NF.ID_NOTA_FISCAL = N.ID_NOTA_FISCAL\n"
-      "  LEFT JOIN NORVA_FIS.CONTROLE_TIMBRADO CT ON CT.ID_CONTROLE_TIMBRADO = N.ID_CONTROLE_TIMBRADO\n"
-      "  LEFT JOIN NORVA_FIN.CONTRATO CO ON CO.ID_CONTRATO = N.ID_CONTRATO\n"
-      "  LEFT JOIN NORVA_FIN.TITULO_PAGAR TP ON TP.SEQUENCIAL_TITULO_PAGAR = N.SEQUENCIAL_TITULO_PAGAR\n"
-      "  LEFT JOIN NORVA_FIS.V_TIPO_LIGACAO TL ON TL.CODIGO = N.CODIGO_TIPO_LIGACAO\n"
-      "  LEFT JOIN NORVA_FIS.V_GRUPO_TENSAO GT ON GT.CODIGO = N.CODIGO_GRUPO_TENSAO\n"
-      "  LEFT JOIN NORVA_FIN.CIDADE CO1 ON CO1.CODIGO_CIDADE = N.ORIGEM_FRETE\n"
-      "  LEFT JOIN NORVA_FIN.CIDADE CO2 ON CO2.CODIGO_CIDADE = N.DESTINO_FRETE\n"
-      " WHERE N.SEQUENCIAL_NOTA_ENTRADA > 0\n"
-      "   AND (:CODIGO_EMPRESA = 0 OR N.CODIGO_EMPRESA = :CODIGO_EMPRESA)\n"
-      "   AND N.CODIGO_EMPRESA IN (SELECT CODIGO_EMPRESA FROM NORVA.EMPRESAS_PERMITIDAS)\n"
-      "   AND N.ORIGEM IN ('M', 'D', 'R', 'A')\n"
-      "   AND NOT EXISTS (SELECT 1 FROM NORVA_VEN.DEVOLUCAO_CLIENTE DC\n"
-      "                    WHERE DC.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA)\n"
-      "   AND ((:ABERTA = 'S' AND N.SITUACAO = 'A') OR (:DIVERGENTE = 'S' AND N.SITUACAO = 'D')\n"
-      "        OR (:ADVERTENCIA = 'S' AND N.SITUACAO = 'V') OR (:CANCELADA = 'S' AND N.SITUACAO = 'C')\n"
-      "        OR (:DENEGADA = 'S' AND N.SITUACAO = 'R')\n"
-      "        OR (:FECHADA = 'S' AND (N.SITUACAO = 'F' OR N.DATA_BAIXA_DIVERGENCIA IS NOT NULL)))\n"
-      "   AND (NVL(T.UTILIZA_PERMISSAO_USUARIO, 0) = 0\n"
-      "        OR EXISTS (SELECT 1 FROM NORVA_MAT.CATEGORIA_ENTRADA_USUARIO CU\n"
-      "                    WHERE CU.SEQUENCIAL_CATEGORIA_ENTRADA = T.SEQUENCIAL_CATEGORIA_ENTRADA\n"
-      "                      AND UPPER(CU.USERNAME) = USER))\n"
-      "/* este parametro é utilizado por prgs. que chamam este só para visualizar os detalhes - não retire-o */\n"
-      "   /*CHAVE(I)*/ AND N.SEQUENCIAL_NOTA_ENTRADA = DECODE(:CHAVE, 0, N.SEQUENCIAL_NOTA_ENTRADA, :CHAVE) /*CHAVE(F)*/\n"
-      "   /*DATA(I)*/ AND N.DATA_ENTRADA BETWEEN :DATA_INICIAL AND :DATA_FINAL /*DATA(F)*/",
-      .CachedUpdates = true,
-      .Update = &Upd_Nota_Entrada,
-      .BeforeOpen = Bind(this, &F::Q_Nota_EntradaBeforeOpen),
-      .AfterOpen = Bind(this, &F::Q_Nota_EntradaAfterOpen),
-      .AfterInsert = Bind(this, &F::Q_Nota_EntradaAfterInsert),
-      .BeforePost = Bind(this, &F::Q_Nota_EntradaBeforePost),
-      .AfterPost = Bind(this, &F::Q_Nota_EntradaAfterPost),
-      .BeforeDelete = Bind(this, &F::Q_Nota_EntradaBeforeDelete)});
+  Declara(
+      Q_Nota_Entrada,
+      {.Sql =
+           "SELECT /* PRG# 1753 */ N.*, FU.NOME, EMP.DESCRICAO DESCRICAO_EMPENHO, OC.DESCRICAO "
+           "DESCRICAO_OBJETO_CUSTO,\n"
+           "       F.RAZAO_SOCIAL RAZAO_SOCIAL_FORNECEDOR, F.CGC CGC_FORNECEDOR, F.CGC_MATRIZ, F.UF UF_FORNECEDOR,\n"
+           "       E.RAZAO_SOCIAL RAZAO_SOCIAL_EMPRESA, E.UF UF_EMPRESA, P.CODIGO_PAIS,\n"
+           "       N.LISTA_NOME_CATEGORIA NOME_CATEGORIA,\n"
+           "       NVL(T.OBRIGATORIO_TITULO_PAGAR, 0) OBRIGATORIO_TITULO_PAGAR, NVL(T.LIVRO_FISCAL, 0) LIVRO_FISCAL,\n"
+           "       NVL(T.CONTABILIZAR, 0) CONTABILIZAR, NVL(T.REALIZAR_APONTAMENTO_RET_REM, 0) "
+           "REALIZAR_APONTAMENTO_RET_REM,\n"
+           "       NVL(T.DEVOLUCAO, 0) DEVOLUCAO, T.FRETE EH_FRETE, T.IMPRIME_NOTA_DEVOLUCAO IMPRIME_NOTA,\n"
+           "       T.REGISTRO_88_GRF, T.CREDITO_CIAP, T.IMPORTACAO, T.EXIGE_ORDEM_COMPRA_ANIMAIS,\n"
+           "       T.EXIGE_OS_MNT_APLICACAO_DIRETA, T.NOTA_COMPLEMENTO CATEGORIA_NOTA_COMPLEMENTO,\n"
+           "       CASE WHEN N.DATA_BAIXA_DIVERGENCIA IS NOT NULL THEN 'FECHADA'\n"
+           "            ELSE DECODE(N.SITUACAO, 'A', 'ABERTA', 'C', 'CANCELADA', 'R', 'DENEGADA', 'D', "
+           "'DIVERGÊNCIAS',\n"
+           "                        'V', 'ADVERTÊNCIAS', 'FECHADA') END DESCRICAO_SITUACAO,\n"
+           "       C.RAZAO_SOCIAL RAZAO_SOCIAL_CLIENTE, C.CGC CGC_CLIENTE,\n"
+           "       CASE WHEN PR.CEP IS NOT NULL AND CPR.UF IS NOT NULL THEN CPR.UF\n"
+           "            WHEN F.CGC IS NULL THEN C.UF ELSE F.UF END UF_CLIENTE_FORNECEDOR,\n"
+           "       N.LISTA_CODIGO_CLIENTE_FORNECEDOR CODIGO_CLIENTE_FORNECEDOR,\n"
+           "       N.LISTA_NOME_CLIENTE_FORNECEDOR NOME_CLIENTE_FORNECEDOR,\n"
+           "       (SELECT COUNT(*) FROM NORVA_MAT.ENTRADA_TRANSFERENCIA ET\n"
+           "         WHERE ET.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA) TRANSFERENCIA,\n"
+           "       I.DESCRICAO DESCRICAO_INDICE, PR.DESCRICAO DESC_PROPRIEDADE_RURAL,\n"
+           "       :CHAVE WP_CHAVE, :WP_DATA_INICIAL WP_DATA_INICIAL, :WP_DATA_FINAL WP_DATA_FINAL,\n"
+           "       TR.RAZAO_SOCIAL,\n"
+           "       CASE WHEN BO.ID_BOLETIM_OCORRENCIA_DEV IS NOT NULL THEN 'Pedido: ' || BO.NUMERO_PEDIDO || ' - ' ||\n"
+           "            DECODE(BO.OPERACAO, 'I', 'Integral', 'Parcial') END DESC_BOLETIM,\n"
+           "       MT.CODIGO CODIGO_MODALIDADE_TRANSPORTE, MT.DESCRICAO DESCRICAO_MODALIDADE_TRANSP,\n"
+           "       NVL(MT.UTILIZA_PLACA, 1) UTILIZA_PLACA,\n"
+           "       N.LISTA_CODIGO_MODELO_DOCUMENTO CODIGO_MODELO_DOCUMENTO, M.DESCRICAO DESCRICAO_MODELO_DOCUMENTO,\n"
+           "       N.LISTA_DESC_SITUACAO DESC_SITUACAO,\n"
+           "       N.LISTA_DESC_FORMA_EMISSAO DESC_FORMA_EMISSAO,\n"
+           "       N.LISTA_CRIACAO CRIACAO,\n"
+           "       CT.NUMERO_TIMBRADO, CT.DATA_VALIDADE, CO.DESCRICAO DESCRICAO_CONTRATO,\n"
+           "       NVL(EF.TIPO_ENTIDADE, EC.TIPO_ENTIDADE) TIPO_ENTIDADE,\n"
+           "       TP.NUMERO_TITULO, TP.VALOR VALOR_TITULO,\n"
+           "       TL.DESCRICAO DESC_TIPO_LIGACAO, GT.DESCRICAO DESC_GRUPO_TENSAO,\n"
+           "       CO1.NOME CID_ORIG_DESC, CO2.NOME CID_DEST_DESC,\n"
+           "       NVL(F.FORMA_CALCULO_DIFAL, 'U') FORMA_CALCULO_DIFAL,\n"
+           "       NVL(F.LIMINAR_EXCLUIR_ICMS_BASE_PIS, 0) LIMINAR_EXCLUIR_ICMS_BASE_PIS,\n"
+           "       NVL(F.NATUREZA_ESTABELECIMENTO, 0) NATUREZA_ESTABELECIMENTO,\n"
+           "       NVL(E.DEDUZ_ICMS_PIS, 0) DEDUZ_ICMS_PIS, NVL(E.DEDUZ_ICMS_COFINS, 0) DEDUZ_ICMS_COFINS,\n"
+           "       NVL(E.DEDUZ_FECP_BASE_PIS, 0) DEDUZ_FECP_BASE_PIS, NVL(E.DEDUZ_FECP_BASE_COFINS, 0) "
+           "DEDUZ_FECP_BASE_COFINS,\n"
+           "       CASE WHEN NVL(T.DEVOLUCAO, 0) = 1\n"
+           "            THEN CASE WHEN EC.OPTANTE_SIMPLES = 1 THEN 2 WHEN EC.CONSUMIDOR_FINAL = 1 THEN 1 ELSE 0 END\n"
+           "            ELSE CASE WHEN EF.OPTANTE_SIMPLES = 1 THEN 2 ELSE 0 END END ENQUADRAMENTO\n"
+           "  FROM NORVA_MAT.NOTA_ENTRADA N\n"
+           "  JOIN NORVA_FIS.EMPRESA E ON E.CODIGO_EMPRESA = N.CODIGO_EMPRESA\n"
+           "  LEFT JOIN NORVA_FIS.PAIS P ON P.ID_PAIS = E.ID_PAIS\n"
+           "  JOIN NORVA_MAT.CATEGORIA_NOTA_ENTRADA T ON T.SEQUENCIAL_CATEGORIA_ENTRADA = "
+           "N.SEQUENCIAL_CATEGORIA_ENTRADA\n"
+           "  JOIN NORVA_FIN.INDICE I ON I.CODIGO_INDICE = N.CODIGO_INDICE\n"
+           "  LEFT JOIN NORVA_RH.FUNCIONARIO FU ON FU.CODIGO_FUNCIONARIO = N.CODIGO_FUNCIONARIO\n"
+           "  LEFT JOIN NORVA_GER.EMPENHO EMP ON CAST(EMP.CODIGO_EMPENHO AS VARCHAR(30)) = N.CODIGO_EMPENHO\n"
+           "  LEFT JOIN NORVA_GER.OBJETO_CUSTO OC ON OC.CODIGO_OBJETO_CUSTO = N.CODIGO_OBJETO_CUSTO\n"
+           "  LEFT JOIN NORVA_MAT.FORNECEDOR F ON F.CODIGO_FORNECEDOR = N.CODIGO_FORNECEDOR\n"
+           "  LEFT JOIN NORVA_VEN.ENTIDADE EF ON EF.ID_ENTIDADE = F.ID_ENTIDADE\n"
+           "  LEFT JOIN NORVA_FIN.CLIENTE C ON C.CODIGO_CLIENTE = N.CODIGO_CLIENTE\n"
+           "  LEFT JOIN NORVA_VEN.ENTIDADE EC ON EC.ID_ENTIDADE = C.ID_ENTIDADE\n"
+           "  LEFT JOIN NORVA_VEN.V_PROPRIEDADE_RURAL PR ON PR.ID_PROPRIEDADE_RURAL = N.ID_PROPRIEDADE_RURAL\n"
+           "  LEFT JOIN NORVA_FIN.CIDADE CPR ON CPR.CODIGO_CIDADE = PR.CODIGO_CIDADE\n"
+           "  LEFT JOIN NORVA_VEN.TRANSPORTADORA TR ON TR.SEQUENCIAL_TRANSPORTADORA = N.SEQUENCIAL_TRANSPORTADORA\n"
+           "  LEFT JOIN NORVA_VEN.BOLETIM_OCORRENCIA_DEV BO ON BO.ID_BOLETIM_OCORRENCIA_DEV = "
+           "N.ID_BOLETIM_OCORRENCIA_DEV\n"
+           "  LEFT JOIN NORVA_MAT.MODALIDADE_TRANSPORTE MT ON MT.ID_MODALIDADE_TRANSPORTE = "
+           "N.ID_MODALIDADE_TRANSPORTE\n"
+           "  LEFT JOIN NORVA_FIS.MODELO_DOCUMENTO_EFD M ON M.ID_MODELO_DOCUMENTO_EFD = N.ID_MODELO_DOCUMENTO_EFD\n"
+           "  LEFT JOIN NORVA_FIS.MODELO_DOCUMENTO_EFD MC ON MC.ID_MODELO_DOCUMENTO_EFD = T.ID_MODELO_DOCUMENTO_EFD\n"
+           "  LEFT JOIN NORVA_NFE.NOTA_FISCAL NF ON NF.ID_NOTA_FISCAL = N.ID_NOTA_FISCAL\n"
+           "  LEFT JOIN NORVA_FIS.CONTROLE_TIMBRADO CT ON CT.ID_CONTROLE_TIMBRADO = N.ID_CONTROLE_TIMBRADO\n"
+           "  LEFT JOIN NORVA_FIN.CONTRATO CO ON CO.ID_CONTRATO = N.ID_CONTRATO\n"
+           "  LEFT JOIN NORVA_FIN.TITULO_PAGAR TP ON TP.SEQUENCIAL_TITULO_PAGAR = N.SEQUENCIAL_TITULO_PAGAR\n"
+           "  LEFT JOIN NORVA_FIS.V_TIPO_LIGACAO TL ON TL.CODIGO = N.CODIGO_TIPO_LIGACAO\n"
+           "  LEFT JOIN NORVA_FIS.V_GRUPO_TENSAO GT ON GT.CODIGO = N.CODIGO_GRUPO_TENSAO\n"
+           "  LEFT JOIN NORVA_FIN.CIDADE CO1 ON CO1.CODIGO_CIDADE = N.ORIGEM_FRETE\n"
+           "  LEFT JOIN NORVA_FIN.CIDADE CO2 ON CO2.CODIGO_CIDADE = N.DESTINO_FRETE\n"
+           " WHERE N.SEQUENCIAL_NOTA_ENTRADA > 0\n"
+           "   AND (:CODIGO_EMPRESA = 0 OR N.CODIGO_EMPRESA = :CODIGO_EMPRESA)\n"
+           "   AND N.CODIGO_EMPRESA IN (SELECT CODIGO_EMPRESA FROM NORVA.EMPRESAS_PERMITIDAS)\n"
+           "   AND N.ORIGEM IN ('M', 'D', 'R', 'A')\n"
+           "   AND NOT EXISTS (SELECT 1 FROM NORVA_VEN.DEVOLUCAO_CLIENTE DC\n"
+           "                    WHERE DC.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA)\n"
+           "   AND ((:ABERTA = 'S' AND N.SITUACAO = 'A') OR (:DIVERGENTE = 'S' AND N.SITUACAO = 'D')\n"
+           "        OR (:ADVERTENCIA = 'S' AND N.SITUACAO = 'V') OR (:CANCELADA = 'S' AND N.SITUACAO = 'C')\n"
+           "        OR (:DENEGADA = 'S' AND N.SITUACAO = 'R')\n"
+           "        OR (:FECHADA = 'S' AND (N.SITUACAO = 'F' OR N.DATA_BAIXA_DIVERGENCIA IS NOT NULL)))\n"
+           "   AND (NVL(T.UTILIZA_PERMISSAO_USUARIO, 0) = 0\n"
+           "        OR EXISTS (SELECT 1 FROM NORVA_MAT.CATEGORIA_ENTRADA_USUARIO CU\n"
+           "                    WHERE CU.SEQUENCIAL_CATEGORIA_ENTRADA = T.SEQUENCIAL_CATEGORIA_ENTRADA\n"
+           "                      AND UPPER(CU.USERNAME) = USER))\n"
+           "/* este parametro é utilizado por prgs. que chamam este só para visualizar os detalhes - não retire-o */\n"
+           "   /*CHAVE(I)*/ AND N.SEQUENCIAL_NOTA_ENTRADA = DECODE(:CHAVE, 0, N.SEQUENCIAL_NOTA_ENTRADA, :CHAVE) "
+           "/*CHAVE(F)*/\n"
+           "   /*DATA(I)*/ AND N.DATA_ENTRADA BETWEEN :DATA_INICIAL AND :DATA_FINAL /*DATA(F)*/",
+       .CachedUpdates = true,
+       .Update = &Upd_Nota_Entrada,
+       .BeforeOpen = Bind(this, &F::Q_Nota_EntradaBeforeOpen),
+       .AfterOpen = Bind(this, &F::Q_Nota_EntradaAfterOpen),
+       .AfterInsert = Bind(this, &F::Q_Nota_EntradaAfterInsert),
+       .BeforePost = Bind(this, &F::Q_Nota_EntradaBeforePost),
+       .AfterPost = Bind(this, &F::Q_Nota_EntradaAfterPost),
+       .BeforeDelete = Bind(this, &F::Q_Nota_EntradaBeforeDelete)});
 
-  Declara(Q_Empresa, {.Sql = "SELECT /*PRG #1753*/ CODIGO_EMPRESA, RAZAO_SOCIAL FROM (\n"
-      "  SELECT E.CODIGO_EMPRESA, '(' || LPAD(E.CODIGO_EMPRESA, 2, '0') || ') ' || E.RAZAO_SOCIAL RAZAO_SOCIAL\n"
-      "    FROM NORVA_FIS.EMPRESA E WHERE NORVA.PERMISSAO_EMPRESA(E.CODIGO_EMPRESA) = 1\n"
-      "  UNION ALL SELECT 0, '<Todas>' FROM DUAL) X\n"
-      " ORDER BY RAZAO_SOCIAL"});
-  Declara(Q_ConfigNorva, {.Sql = "SELECT /*PRG #1753*/ CODIGO_PAIS_EMPRESA, CALCULO_FATURAMENTO FROM NORVA.CONFIG_NORVA"});
-  Declara(Q_NotaEntradaParametro, {.Sql = "SELECT /*PRG #1753*/ MASCARA_NUMERO_DOCUMENTO, PERMITE_VARIAS_ORDENS_COMPRA\n"
-      "  FROM NORVA_MAT.NOTA_ENTRADA_PARAMETROS WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA"});
-  Declara(qryFluxoEntrada, {.Sql = "SELECT /*PRG #1753*/ FLUXO_ENTRADA FROM NORVA_VEN.PARAMETROS WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA"});
-  Declara(SP_DESCRICAO_SITUACAO_TELAS, {.Sql = "SELECT SITUACAO, COR_LABEL FROM NORVA_NFE.DESCRICAO_SITUACAO_TELAS(:SITUACAO)"});
+  Declara(
+      Q_Empresa,
+      {.Sql =
+           "SELECT /*PRG #1753*/ CODIGO_EMPRESA, RAZAO_SOCIAL FROM (\n"
+           "  SELECT E.CODIGO_EMPRESA, '(' || LPAD(E.CODIGO_EMPRESA, 2, '0') || ') ' || E.RAZAO_SOCIAL RAZAO_SOCIAL\n"
+           "    FROM NORVA_FIS.EMPRESA E WHERE NORVA.PERMISSAO_EMPRESA(E.CODIGO_EMPRESA) = 1\n"
+           "  UNION ALL SELECT 0, '<Todas>' FROM DUAL) X\n"
+           " ORDER BY RAZAO_SOCIAL"});
+  Declara(Q_ConfigNorva,
+          {.Sql = "SELECT /*PRG #1753*/ CODIGO_PAIS_EMPRESA, CALCULO_FATURAMENTO FROM NORVA.CONFIG_NORVA"});
+  Declara(Q_NotaEntradaParametro,
+          {.Sql = "SELECT /*PRG #1753*/ MASCARA_NUMERO_DOCUMENTO, PERMITE_VARIAS_ORDENS_COMPRA\n"
+                  "  FROM NORVA_MAT.NOTA_ENTRADA_PARAMETROS WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA"});
+  Declara(
+      qryFluxoEntrada,
+      {.Sql = "SELECT /*PRG #1753*/ FLUXO_ENTRADA FROM NORVA_VEN.PARAMETROS WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA"});
+  Declara(SP_DESCRICAO_SITUACAO_TELAS,
+          {.Sql = "SELECT SITUACAO, COR_LABEL FROM NORVA_NFE.DESCRICAO_SITUACAO_TELAS(:SITUACAO)"});
 
   Panel1 = Add<TPanel>(this, "Panel1", {.Align = alTop, .Height = 62});
   Label1 = Add<TLabel>(this, "Label1", {.Parent = Panel1, .Bounds = {8, 8, 50, 16}, .Caption = "Empresa"});
   Combo_Empresa = Add<TComboBox>(this, "Combo_Empresa",
-                                 {.Parent = Panel1, .Bounds = {8, 26, 300, 24}, .Style = csDropDownList,
+                                 {.Parent = Panel1,
+                                  .Bounds = {8, 26, 300, 24},
+                                  .Style = csDropDownList,
                                   .OnChange = Bind(this, &F::Combo_EmpresaCloseUp)});
-  CheckBox6 = Add<TCheckBox>(this, "CheckBox6", {.Parent = Panel1, .Bounds = {320, 6, 80, 18}, .Caption = "Entrada",
-                                                 .OnClick = Bind(this, &F::CheckBox6Click)});
+  CheckBox6 = Add<TCheckBox>(
+      this, "CheckBox6",
+      {.Parent = Panel1, .Bounds = {320, 6, 80, 18}, .Caption = "Entrada", .OnClick = Bind(this, &F::CheckBox6Click)});
   DataInicialEd = Add<TDateEdit>(this, "DataInicialEd", {.Parent = Panel1, .Bounds = {320, 26, 100, 24}});
   DataFinalEd = Add<TDateEdit>(this, "DataFinalEd", {.Parent = Panel1, .Bounds = {426, 26, 100, 24}});
-  CkbAbertas = Add<TCheckBox>(this, "CkbAbertas", {.Parent = Panel1, .Bounds = {540, 6, 110, 18}, .Caption = "Abertas"});
+  CkbAbertas =
+      Add<TCheckBox>(this, "CkbAbertas", {.Parent = Panel1, .Bounds = {540, 6, 110, 18}, .Caption = "Abertas"});
   CkbAdvertencia = Add<TCheckBox>(this, "CkbAdvertencia",
                                   {.Parent = Panel1, .Bounds = {540, 24, 110, 18}, .Caption = "Advertências"});
   CkbDivergentes = Add<TCheckBox>(this, "CkbDivergentes",
                                   {.Parent = Panel1, .Bounds = {540, 42, 110, 18}, .Caption = "Divergentes"});
-  CkbCanceladas = Add<TCheckBox>(this, "CkbCanceladas", {.Parent = Panel1, .Bounds = {656, 6, 110, 18}, .Caption = "Canceladas"});
-  CkbDenegadas = Add<TCheckBox>(this, "CkbDenegadas", {.Parent = Panel1, .Bounds = {656, 24, 110, 18}, .Caption = "Denegadas"});
-  CkbFechadas = Add<TCheckBox>(this, "CkbFechadas", {.Parent = Panel1, .Bounds = {656, 42, 110, 18}, .Caption = "Fechadas"});
-  for (TCheckBox* caixa : {CheckBox6, CkbAbertas, CkbAdvertencia, CkbDivergentes, CkbCanceladas, CkbDenegadas, CkbFechadas})
+  CkbCanceladas =
+      Add<TCheckBox>(this, "CkbCanceladas", {.Parent = Panel1, .Bounds = {656, 6, 110, 18}, .Caption = "Canceladas"});
+  CkbDenegadas =
+      Add<TCheckBox>(this, "CkbDenegadas", {.Parent = Panel1, .Bounds = {656, 24, 110, 18}, .Caption = "Denegadas"});
+  CkbFechadas =
+      Add<TCheckBox>(this, "CkbFechadas", {.Parent = Panel1, .Bounds = {656, 42, 110, 18}, .Caption = "Fechadas"});
+  for (TCheckBox* caixa :
+       {CheckBox6, CkbAbertas, CkbAdvertencia, CkbDivergentes, CkbCanceladas, CkbDenegadas, CkbFechadas})
     caixa->SetChecked(true);
-  b_executa = Add<TButton>(this, "b_executa", {.Parent = Panel1, .Bounds = {780, 22, 90, 28}, .Caption = "E&xecuta",
-                                               .Hint = "Executa a consulta (F9)", .OnClick = Bind(this, &F::b_executaClick)});
+  b_executa = Add<TButton>(this, "b_executa",
+                           {.Parent = Panel1,
+                            .Bounds = {780, 22, 90, 28},
+                            .Caption = "E&xecuta",
+                            .Hint = "Executa a consulta (F9)",
+                            .OnClick = Bind(this, &F::b_executaClick)});
 
-  DBGrid1 = Add<TDBGrid>(this, "DBGrid1", {.Align = alClient, .ReadOnly = true, .DataSource = &DS_Nota_Entrada,
-                                           .OnDblClick = Bind(this, &F::DBGrid1DblClick)});
+  DBGrid1 = Add<TDBGrid>(this, "DBGrid1",
+                         {.Align = alClient,
+                          .ReadOnly = true,
+                          .DataSource = &DS_Nota_Entrada,
+                          .OnDblClick = Bind(this, &F::DBGrid1DblClick)});
   SetColumns(DBGrid1, {
                           {.FieldName = "CODIGO_EMPRESA", .Title = "Emp.", .Width = 36},
                           {.FieldName = "CODIGO_MODELO_DOCUMENTO", .Title = "Mod.", .Width = 36},
@@ -231,13 +265,14 @@ TF_Nota_Entrada::TF_Nota_Entrada(TComponent* AOwner) : TF_EntryGrid2(AOwner) {
                      {&BtneDoc, "BtneDoc", "e&Doc", Bind(this, &F::BtneDocClick)},
                      {&btnImportaXML, "btnImportaXML", "&Importa XML", Bind(this, &F::btnImportaXMLClick)},
                  });
-  AddMenuItems(this, PopupMenu1->Items(),
-               {
-                   {&N2, "N2", "-"},
-                   {&ExecutaConsulta1, "ExecutaConsulta1", "Executa Consulta", "F9", Bind(this, &F::ExecutaConsulta1Click)},
-                   {&eDoc1, "eDoc1", "eDoc", "", Bind(this, &F::BtneDocClick)},
-                   {&ImportaXML1, "ImportaXML1", "Importa XML", "", Bind(this, &F::btnImportaXMLClick)},
-               });
+  AddMenuItems(
+      this, PopupMenu1->Items(),
+      {
+          {&N2, "N2", "-"},
+          {&ExecutaConsulta1, "ExecutaConsulta1", "Executa Consulta", "F9", Bind(this, &F::ExecutaConsulta1Click)},
+          {&eDoc1, "eDoc1", "eDoc", "", Bind(this, &F::BtneDocClick)},
+          {&ImportaXML1, "ImportaXML1", "Importa XML", "", Bind(this, &F::btnImportaXMLClick)},
+      });
   // The listing print stays reachable through the filter; its button and item are hidden.
   B_Print->SetVisible(false);
   Imprime1->SetVisible(false);
@@ -261,9 +296,10 @@ void TF_Nota_Entrada::FormCreate(TObject* Sender) {
     return;
   }
   vAtivaCadNotaEntrada = false;
-  MessageDlg("É necessário configurar o sistema para ativar a utilização da tela! Desative o parâmetro \"Ativa Nota "
-             "de Entrada Unificada\" nas Configurações do Sistema!\" ",
-             mtError, {mbOK});
+  MessageDlg(
+      "É necessário configurar o sistema para ativar a utilização da tela! Desative o parâmetro \"Ativa Nota "
+      "de Entrada Unificada\" nas Configurações do Sistema!\" ",
+      mtError, {mbOK});
   Application->Post(this, [this] { Close(); });
 }
 
@@ -273,7 +309,7 @@ void TF_Nota_Entrada::FormShow(TObject* Sender) {
   Q_ConfigNorva.Open();
   vCalculoFaturamento = Q_ConfigNorva.FieldByName("CALCULO_FATURAMENTO").AsString();
 
-  const std::pair<TCheckBox*, const char*> caixas[] = {{CkbAbertas, "D"},    {CkbAdvertencia, "V"},
+  const std::pair<TCheckBox*, const char*> caixas[] = {{CkbAbertas, "D"},     {CkbAdvertencia, "V"},
                                                        {CkbDivergentes, "I"}, {CkbCanceladas, "C"},
                                                        {CkbDenegadas, "R"},   {CkbFechadas, "F"}};
   for (const auto& [caixa, codigo] : caixas) {
@@ -301,15 +337,17 @@ void TF_Nota_Entrada::FormShow(TObject* Sender) {
   ExecutaBloco("Begin\n  Norva_mat.pkg_nota_entrada.set_nota_suprimento(1);\ncommit;\nEnd;");
 
   qryFluxoEntrada.Close();
-  qryFluxoEntrada.ParamByName("CODIGO_EMPRESA").SetAsInteger(
-      NotaAtual() ? Q_Nota_Entrada.FieldByName("CODIGO_EMPRESA").AsInteger() : 0);
+  qryFluxoEntrada.ParamByName("CODIGO_EMPRESA")
+      .SetAsInteger(NotaAtual() ? Q_Nota_Entrada.FieldByName("CODIGO_EMPRESA").AsInteger() : 0);
   qryFluxoEntrada.Open();
   vFluxoEntrada = qryFluxoEntrada.IsEmpty() ? "" : qryFluxoEntrada.FieldByName("FLUXO_ENTRADA").AsString();
   qryFluxoEntrada.Close();
 
   std::unique_ptr<TQuery> parametros;
-  TQuery* q = AbreConsulta(parametros, "SELECT /*PRG#1753*/ UTILIZA_NFE, IDENTIFICACAO_AMBIENTE_NFE FROM NORVA_VEN.PARAMETROS"
-                                       " WHERE CODIGO_EMPRESA = " + std::to_string(EmpresaAtual().AsInteger()));
+  TQuery* q = AbreConsulta(parametros,
+                           "SELECT /*PRG#1753*/ UTILIZA_NFE, IDENTIFICACAO_AMBIENTE_NFE FROM NORVA_VEN.PARAMETROS"
+                           " WHERE CODIGO_EMPRESA = " +
+                               std::to_string(EmpresaAtual().AsInteger()));
   utiliza_nfe = q->IsEmpty() ? 0 : static_cast<int>(q->FieldByName("UTILIZA_NFE").AsInteger());
   tipo_ambiente = q->IsEmpty() ? 0 : static_cast<int>(q->FieldByName("IDENTIFICACAO_AMBIENTE_NFE").AsInteger());
 }
@@ -492,7 +530,8 @@ void TF_Nota_Entrada::BtneDocClick(TObject*) {
   ChamaEntrada("TF_eDoc", {.Owner = this,
                            .Empresa = static_cast<int>(Q_Nota_Entrada.FieldByName("CODIGO_EMPRESA").AsInteger()),
                            .ChaveNota = std::to_string(Q_Nota_Entrada.FieldByName("ID_NOTA_FISCAL").AsInteger()),
-                           .Tipo = "gerenciarNFe", .Modal = true});
+                           .Tipo = "gerenciarNFe",
+                           .Modal = true});
   b_executaClick(nullptr);
 }
 
@@ -563,14 +602,19 @@ void TF_Nota_Entrada::b_reciboClick(TObject*) {
   ComponentPtr<TPrintDialog> impressao = MakeComponent<TPrintDialog>(this);
   if (!impressao->Execute()) return;
   ChamaEntrada("TF_Relatorio_Recibo_Nota",
-               {.Owner = this, .Empresa = static_cast<int>(Q_Nota_Entrada.FieldByName("CODIGO_EMPRESA").AsInteger()),
+               {.Owner = this,
+                .Empresa = static_cast<int>(Q_Nota_Entrada.FieldByName("CODIGO_EMPRESA").AsInteger()),
                 .ChaveNota = Q_Nota_Entrada.FieldByName("SEQUENCIAL_NOTA_ENTRADA").AsString(),
-                .Tipo = std::to_string(impressao->Copies()), .Documento = usuario, .Modal = true});
+                .Tipo = std::to_string(impressao->Copies()),
+                .Documento = usuario,
+                .Modal = true});
 }
 
 void TF_Nota_Entrada::BtnImprime1Click(TObject*) {
   if (!NotaAtual()) return;
   ChamaEntrada("TF_Rel_Nota_Entrada_Unica",
-               {.Owner = this, .Empresa = static_cast<int>(Q_Nota_Entrada.FieldByName("CODIGO_EMPRESA").AsInteger()),
-                .ChaveNota = Q_Nota_Entrada.FieldByName("SEQUENCIAL_NOTA_ENTRADA").AsString(), .Modal = true});
+               {.Owner = this,
+                .Empresa = static_cast<int>(Q_Nota_Entrada.FieldByName("CODIGO_EMPRESA").AsInteger()),
+                .ChaveNota = Q_Nota_Entrada.FieldByName("SEQUENCIAL_NOTA_ENTRADA").AsString(),
+                .Modal = true});
 }

@@ -93,8 +93,7 @@ public:
   void B_ExcluiClick(TObject* Sender) override;
   void DBGrid1DblClick(TObject* Sender);
   void DBGrid1TitleClick(TColumn* Column);
-  void DBGrid1DrawColumnCell(TObject* Sender, const TRect& Rect, int DataCol, TColumn* Column,
-                             TGridDrawState State);
+  void DBGrid1DrawColumnCell(TObject* Sender, const TRect& Rect, int DataCol, TColumn* Column, TGridDrawState State);
   void b_executaClick(TObject* Sender);
   void ExecutaConsulta1Click(TObject* Sender);
   void Combo_EmpresaCloseUp(TObject* Sender);

@@ -45,53 +45,65 @@ TF_Nota_Entrada_Detalhe::TF_Nota_Entrada_Detalhe(TComponent* AOwner, TDataSource
   SetBounds(11, 1, 1000, 640);
   OnDestroy = Bind(this, &F::FormDestroy);
 
-  AddToolButtons(this, ToolBar1, {.Width = 130, .Height = 38, .Left = 3 * LarguraBotao},
-                 {
-                     {&b_conferir_nota, "b_conferir_nota", "&Fechar Nota", Bind(this, &F::b_conferir_notaClick),
-                      "Fecha/Reabre a Nota"},
-                     {&b_baixar, "b_baixar", "&Baixar Divergências", {}, "Baixa as divergências da nota"},
-                     {&b_reabrir, "b_reabrir", "Rea&brir Divergências", Bind(this, &F::b_reabrirClick),
-                      "Liberar alteração nota"},
-                     {&btnProtocolo, "btnProtocolo", "Protocolo", {}, "Imprime Protocolo de Pagamento"},
-                 });
+  AddToolButtons(
+      this, ToolBar1, {.Width = 130, .Height = 38, .Left = 3 * LarguraBotao},
+      {
+          {&b_conferir_nota, "b_conferir_nota", "&Fechar Nota", Bind(this, &F::b_conferir_notaClick),
+           "Fecha/Reabre a Nota"},
+          {&b_baixar, "b_baixar", "&Baixar Divergências", {}, "Baixa as divergências da nota"},
+          {&b_reabrir, "b_reabrir", "Rea&brir Divergências", Bind(this, &F::b_reabrirClick), "Liberar alteração nota"},
+          {&btnProtocolo, "btnProtocolo", "Protocolo", {}, "Imprime Protocolo de Pagamento"},
+      });
   b_baixar->SetEnabled(false);
   b_reabrir->SetEnabled(false);
-  AddMenuItems(this, PopupMenu1->Items(),
-               {{&N2, "N2", "-"},
-                {&FecharNota1, "FecharNota1", "Fechar Nota", "", Bind(this, &F::b_conferir_notaClick)},
-                {&BaixarDivergncias1, "BaixarDivergncias1", "Baixar Divergências"},
-                {&ReabrirDivergncias1, "ReabrirDivergncias1", "Reabrir Divergências", "", Bind(this, &F::b_reabrirClick)},
-                {&Protocolo1, "Protocolo1", "Protocolo"}});
+  AddMenuItems(
+      this, PopupMenu1->Items(),
+      {{&N2, "N2", "-"},
+       {&FecharNota1, "FecharNota1", "Fechar Nota", "", Bind(this, &F::b_conferir_notaClick)},
+       {&BaixarDivergncias1, "BaixarDivergncias1", "Baixar Divergências"},
+       {&ReabrirDivergncias1, "ReabrirDivergncias1", "Reabrir Divergências", "", Bind(this, &F::b_reabrirClick)},
+       {&Protocolo1, "Protocolo1", "Protocolo"}});
   BaixarDivergncias1->SetEnabled(false);
   ReabrirDivergncias1->SetEnabled(false);
 
   // Header.
   Panel1 = Add<TPanel>(this, "Panel1", {.Align = alTop, .Height = 133});
   Label9 = Add<TLabel>(this, "Label9", {.Parent = Panel1, .Bounds = {8, 6, 60, 16}, .Caption = "Empresa"});
-  DBEdit5 = Add<TDBEdit>(this, "DBEdit5", {.Parent = Panel1, .Bounds = {8, 22, 48, 24}, .DataSource = DS,
-                                           .DataField = "CODIGO_EMPRESA", .OnExit = Bind(this, &F::DBEdit5Exit),
-                                           .OnKeyDown = Bind(this, &F::DBEdit5KeyDown)});
-  b_empresa = Add<TSpeedButton>(this, "b_empresa", {.Parent = Panel1, .Bounds = {58, 22, 24, 24}, .Caption = "...",
-                                                    .OnClick = Bind(this, &F::b_empresaClick)});
+  DBEdit5 = Add<TDBEdit>(this, "DBEdit5",
+                         {.Parent = Panel1,
+                          .Bounds = {8, 22, 48, 24},
+                          .DataSource = DS,
+                          .DataField = "CODIGO_EMPRESA",
+                          .OnExit = Bind(this, &F::DBEdit5Exit),
+                          .OnKeyDown = Bind(this, &F::DBEdit5KeyDown)});
+  b_empresa = Add<TSpeedButton>(
+      this, "b_empresa",
+      {.Parent = Panel1, .Bounds = {58, 22, 24, 24}, .Caption = "...", .OnClick = Bind(this, &F::b_empresaClick)});
   Label2 = Add<TLabel>(this, "Label2", {.Parent = Panel1, .Bounds = {90, 6, 60, 16}, .Caption = "Categoria"});
-  DBEdit28 = Add<TDBEdit>(this, "DBEdit28", {.Parent = Panel1, .Bounds = {90, 22, 60, 24}, .DataSource = DS,
-                                             .DataField = "SEQUENCIAL_CATEGORIA_ENTRADA",
-                                             .OnExit = Bind(this, &F::DBEdit28Exit),
-                                             .OnKeyDown = Bind(this, &F::DBEdit28KeyDown)});
-  b_categoria = Add<TSpeedButton>(this, "b_categoria", {.Parent = Panel1, .Bounds = {152, 22, 24, 24}, .Caption = "...",
-                                                        .OnClick = Bind(this, &F::b_categoriaClick)});
+  DBEdit28 = Add<TDBEdit>(this, "DBEdit28",
+                          {.Parent = Panel1,
+                           .Bounds = {90, 22, 60, 24},
+                           .DataSource = DS,
+                           .DataField = "SEQUENCIAL_CATEGORIA_ENTRADA",
+                           .OnExit = Bind(this, &F::DBEdit28Exit),
+                           .OnKeyDown = Bind(this, &F::DBEdit28KeyDown)});
+  b_categoria = Add<TSpeedButton>(
+      this, "b_categoria",
+      {.Parent = Panel1, .Bounds = {152, 22, 24, 24}, .Caption = "...", .OnClick = Bind(this, &F::b_categoriaClick)});
   Label3 = Add<TLabel>(this, "Label3", {.Parent = Panel1, .Bounds = {184, 6, 60, 16}, .Caption = "Número"});
-  DBEdit4 = Add<TDBEdit>(this, "DBEdit4", {.Parent = Panel1, .Bounds = {184, 22, 50, 24}, .DataSource = DS,
-                                           .DataField = "NOTA_ENTRADA"});
-  DBEdit25 = Add<TDBEdit>(this, "DBEdit25", {.Parent = Panel1, .Bounds = {240, 22, 60, 24}, .DataSource = DS,
-                                             .DataField = "DOCUMENTO"});
+  DBEdit4 = Add<TDBEdit>(
+      this, "DBEdit4", {.Parent = Panel1, .Bounds = {184, 22, 50, 24}, .DataSource = DS, .DataField = "NOTA_ENTRADA"});
+  DBEdit25 = Add<TDBEdit>(this, "DBEdit25",
+                          {.Parent = Panel1, .Bounds = {240, 22, 60, 24}, .DataSource = DS, .DataField = "DOCUMENTO"});
   Label29 = Add<TLabel>(this, "Label29", {.Parent = Panel1, .Bounds = {304, 26, 10, 16}, .Caption = "a"});
-  DBEdit30 = Add<TDBEdit>(this, "DBEdit30", {.Parent = Panel1, .Bounds = {316, 22, 60, 24}, .DataSource = DS,
-                                             .DataField = "NUMERO_COMPLEMENTO"});
+  DBEdit30 = Add<TDBEdit>(
+      this, "DBEdit30",
+      {.Parent = Panel1, .Bounds = {316, 22, 60, 24}, .DataSource = DS, .DataField = "NUMERO_COMPLEMENTO"});
   CriaPartes(DS);
   Label6 = Add<TLabel>(this, "Label6", {.Parent = Panel1, .Bounds = {852, 6, 80, 16}, .Caption = "Situação"});
-  DBTextSituacao = Add<TDBText>(this, "DBTextSituacao", {.Parent = Panel1, .Bounds = {852, 22, 140, 24},
-                                                         .DataSource = DS, .DataField = "DESCRICAO_SITUACAO"});
+  DBTextSituacao = Add<TDBText>(
+      this, "DBTextSituacao",
+      {.Parent = Panel1, .Bounds = {852, 22, 140, 24}, .DataSource = DS, .DataField = "DESCRICAO_SITUACAO"});
 
   PageControl1 = Add<TPageControl>(this, "PageControl1", {.Align = alClient});
   PageControl1->OnChange = Bind(this, &F::PageControl1Change);
@@ -116,32 +128,41 @@ TF_Nota_Entrada_Detalhe::TF_Nota_Entrada_Detalhe(TComponent* AOwner, TDataSource
   // Data tab.
   Label7 = Add<TLabel>(this, "Label7", {.Parent = TabSheetDados, .Bounds = {8, 8, 80, 16}, .Caption = "Entrada"});
   DBDateEdit1 = Add<TDBDateEdit>(this, "DBDateEdit1",
-                                 {.Parent = TabSheetDados, .Bounds = {8, 24, 100, 24}, .DataSource = DS,
-                                  .DataField = "DATA_ENTRADA", .OnEnter = Bind(this, &F::DBDateEdit1Enter),
+                                 {.Parent = TabSheetDados,
+                                  .Bounds = {8, 24, 100, 24},
+                                  .DataSource = DS,
+                                  .DataField = "DATA_ENTRADA",
+                                  .OnEnter = Bind(this, &F::DBDateEdit1Enter),
                                   .OnExit = Bind(this, &F::DBDateEdit1Exit)});
   Label8 = Add<TLabel>(this, "Label8", {.Parent = TabSheetDados, .Bounds = {116, 8, 80, 16}, .Caption = "Emissão"});
   DBDateEdit2 = Add<TDBDateEdit>(this, "DBDateEdit2",
-                                 {.Parent = TabSheetDados, .Bounds = {116, 24, 100, 24}, .DataSource = DS,
-                                  .DataField = "DATA_EMISSAO", .OnEnter = Bind(this, &F::DBDateEdit2Enter)});
+                                 {.Parent = TabSheetDados,
+                                  .Bounds = {116, 24, 100, 24},
+                                  .DataSource = DS,
+                                  .DataField = "DATA_EMISSAO",
+                                  .OnEnter = Bind(this, &F::DBDateEdit2Enter)});
   Label17 = Add<TLabel>(this, "Label17", {.Parent = TabSheetDados, .Bounds = {224, 8, 50, 16}, .Caption = "Espécie"});
-  DBEdit2 = Add<TDBEdit>(this, "DBEdit2", {.Parent = TabSheetDados, .Bounds = {224, 24, 50, 24}, .DataSource = DS,
-                                           .DataField = "ESPECIE"});
+  DBEdit2 =
+      Add<TDBEdit>(this, "DBEdit2",
+                   {.Parent = TabSheetDados, .Bounds = {224, 24, 50, 24}, .DataSource = DS, .DataField = "ESPECIE"});
   Label10 = Add<TLabel>(this, "Label10", {.Parent = TabSheetDados, .Bounds = {280, 8, 40, 16}, .Caption = "Série"});
-  DBEdit3 = Add<TDBEdit>(this, "DBEdit3", {.Parent = TabSheetDados, .Bounds = {280, 24, 40, 24}, .DataSource = DS,
-                                           .DataField = "SERIE"});
+  DBEdit3 = Add<TDBEdit>(
+      this, "DBEdit3", {.Parent = TabSheetDados, .Bounds = {280, 24, 40, 24}, .DataSource = DS, .DataField = "SERIE"});
   Label11 = Add<TLabel>(this, "Label11", {.Parent = TabSheetDados, .Bounds = {328, 8, 50, 16}, .Caption = "Modelo"});
-  DBEdtModeloDocumento = Add<TDBEdit>(this, "DBEdtModeloDocumento",
-                                      {.Parent = TabSheetDados, .Bounds = {328, 24, 40, 24}, .DataSource = DS,
-                                       .DataField = "CODIGO_MODELO_DOCUMENTO"});
+  DBEdtModeloDocumento = Add<TDBEdit>(
+      this, "DBEdtModeloDocumento",
+      {.Parent = TabSheetDados, .Bounds = {328, 24, 40, 24}, .DataSource = DS, .DataField = "CODIGO_MODELO_DOCUMENTO"});
   Label12 = Add<TLabel>(this, "Label12",
                         {.Parent = TabSheetDados, .Bounds = {376, 8, 120, 16}, .Caption = "Chave de Acesso"});
-  DBEdit_ChaveAcessoNFe = Add<TDBEdit>(this, "DBEdit_ChaveAcessoNFe",
-                                       {.Parent = TabSheetDados, .Bounds = {376, 24, 300, 24}, .DataSource = DS,
-                                        .DataField = "CHAVE_ACESSO_NFE"});
+  DBEdit_ChaveAcessoNFe = Add<TDBEdit>(
+      this, "DBEdit_ChaveAcessoNFe",
+      {.Parent = TabSheetDados, .Bounds = {376, 24, 300, 24}, .DataSource = DS, .DataField = "CHAVE_ACESSO_NFE"});
   Label19 = Add<TLabel>(this, "Label19", {.Parent = TabSheetDados, .Bounds = {8, 52, 60, 16}, .Caption = "Moeda"});
-  DBEdit31 = Add<TDBEdit>(this, "DBEdit31", {.Parent = TabSheetDados, .Bounds = {8, 68, 48, 24}, .DataSource = DS,
-                                             .DataField = "CODIGO_INDICE"});
-  b_indice = Add<TSpeedButton>(this, "b_indice", {.Parent = TabSheetDados, .Bounds = {58, 68, 24, 24}, .Caption = "..."});
+  DBEdit31 = Add<TDBEdit>(
+      this, "DBEdit31",
+      {.Parent = TabSheetDados, .Bounds = {8, 68, 48, 24}, .DataSource = DS, .DataField = "CODIGO_INDICE"});
+  b_indice =
+      Add<TSpeedButton>(this, "b_indice", {.Parent = TabSheetDados, .Bounds = {58, 68, 24, 24}, .Caption = "..."});
   // The note's nature of operation (CFOP) beside the currency, named as on the unified detail.
   Add<TLabel>(this, "LabelNaturezaOperacao",
               {.Parent = TabSheetDados, .Bounds = {90, 52, 120, 16}, .Caption = "Natureza Operação"});
@@ -170,10 +191,11 @@ TF_Nota_Entrada_Detalhe::TF_Nota_Entrada_Detalhe(TComponent* AOwner, TDataSource
   int posicao = 0;
   for (const Valor& v : valores) {
     const int esquerda = 4 + (posicao % 2) * 106, topo = 4 + (posicao / 2) * 38;
-    *v.rotulo = Add<TLabel>(this, v.nomeRotulo, {.Parent = Panel24, .Bounds = {esquerda, topo, 100, 16},
-                                                 .Caption = v.legenda});
-    *v.campo = Add<TDBEdit>(this, v.nome, {.Parent = Panel24, .Bounds = {esquerda, topo + 16, 100, 22},
-                                           .DataSource = DS, .DataField = v.dado});
+    *v.rotulo =
+        Add<TLabel>(this, v.nomeRotulo, {.Parent = Panel24, .Bounds = {esquerda, topo, 100, 16}, .Caption = v.legenda});
+    *v.campo = Add<TDBEdit>(
+        this, v.nome,
+        {.Parent = Panel24, .Bounds = {esquerda, topo + 16, 100, 22}, .DataSource = DS, .DataField = v.dado});
     ++posicao;
   }
   DBEdit7->OnEnter = Bind(this, &F::DBEdit7Enter);
@@ -191,38 +213,44 @@ TF_Nota_Entrada_Detalhe::TF_Nota_Entrada_Detalhe(TComponent* AOwner, TDataSource
   CriaBoletim(DS);
   gbOrdemAbastecimento = Add<TGroupBox>(this, "gbOrdemAbastecimento",
                                         {.Parent = TabSheetDados, .Caption = "Ordem Abastecimento", .Visible = false});
-  b_add_abastecimento = Add<TSpeedButton>(this, "b_add_abastecimento", {.Parent = gbOrdemAbastecimento, .Caption = "Adiciona"});
-  b_exclui_abastecimento = Add<TSpeedButton>(this, "b_exclui_abastecimento",
-                                             {.Parent = gbOrdemAbastecimento, .Caption = "Exclui"});
+  b_add_abastecimento =
+      Add<TSpeedButton>(this, "b_add_abastecimento", {.Parent = gbOrdemAbastecimento, .Caption = "Adiciona"});
+  b_exclui_abastecimento =
+      Add<TSpeedButton>(this, "b_exclui_abastecimento", {.Parent = gbOrdemAbastecimento, .Caption = "Exclui"});
   PopupAbastecimento = Add<TPopupMenu>(this, "PopupAbastecimento");
-  AddMenuItems(this, PopupAbastecimento->Items(), {{&MenuItem15, "MenuItem15", "Exclui", "", Bind(this, &F::MenuItem15Click)}});
-  groupOrdemCompraAnimais = Add<TGroupBox>(this, "groupOrdemCompraAnimais",
-                                           {.Parent = TabSheetDados, .Caption = "Ordem Compra Animais", .Visible = false});
-  b_add_ordem_animal = Add<TSpeedButton>(this, "b_add_ordem_animal", {.Parent = groupOrdemCompraAnimais, .Caption = "Adiciona"});
-  b_exclui_ordem_animal = Add<TSpeedButton>(this, "b_exclui_ordem_animal",
-                                            {.Parent = groupOrdemCompraAnimais, .Caption = "Exclui"});
+  AddMenuItems(this, PopupAbastecimento->Items(),
+               {{&MenuItem15, "MenuItem15", "Exclui", "", Bind(this, &F::MenuItem15Click)}});
+  groupOrdemCompraAnimais = Add<TGroupBox>(
+      this, "groupOrdemCompraAnimais", {.Parent = TabSheetDados, .Caption = "Ordem Compra Animais", .Visible = false});
+  b_add_ordem_animal =
+      Add<TSpeedButton>(this, "b_add_ordem_animal", {.Parent = groupOrdemCompraAnimais, .Caption = "Adiciona"});
+  b_exclui_ordem_animal =
+      Add<TSpeedButton>(this, "b_exclui_ordem_animal", {.Parent = groupOrdemCompraAnimais, .Caption = "Exclui"});
   grbContratoDespesas = Add<TGroupBox>(this, "grbContratoDespesas",
                                        {.Parent = TabSheetDados, .Caption = "Contrato Despesa", .Visible = false});
-  DBEditContrato = Add<TDBEdit>(this, "DBEditContrato", {.Parent = grbContratoDespesas, .DataSource = DS, .DataField = "ID_CONTRATO"});
+  DBEditContrato = Add<TDBEdit>(this, "DBEditContrato",
+                                {.Parent = grbContratoDespesas, .DataSource = DS, .DataField = "ID_CONTRATO"});
   b_contrato = Add<TSpeedButton>(this, "b_contrato", {.Parent = grbContratoDespesas, .Caption = "..."});
-  DBEditParcela = Add<TDBEdit>(this, "DBEditParcela", {.Parent = grbContratoDespesas, .DataSource = DS,
-                                                       .DataField = "SEQUENCIAL_TITULO_PAGAR"});
+  DBEditParcela = Add<TDBEdit>(
+      this, "DBEditParcela", {.Parent = grbContratoDespesas, .DataSource = DS, .DataField = "SEQUENCIAL_TITULO_PAGAR"});
   b_parcela = Add<TSpeedButton>(this, "b_parcela", {.Parent = grbContratoDespesas, .Caption = "..."});
-  DBDateVencimentoParcela = Add<TDBDateEdit>(this, "DBDateVencimentoParcela", {.Parent = grbContratoDespesas,
-                                                                               .DataSource = DS,
-                                                                               .DataField = "VENCIMENTO_PARCELA"});
-  gbCartaFrete = Add<TGroupBox>(this, "gbCartaFrete", {.Parent = TabSheetDados, .Caption = "Carta Frete", .Visible = false});
+  DBDateVencimentoParcela =
+      Add<TDBDateEdit>(this, "DBDateVencimentoParcela",
+                       {.Parent = grbContratoDespesas, .DataSource = DS, .DataField = "VENCIMENTO_PARCELA"});
+  gbCartaFrete =
+      Add<TGroupBox>(this, "gbCartaFrete", {.Parent = TabSheetDados, .Caption = "Carta Frete", .Visible = false});
   panel_Solicitante = Add<TPanel>(this, "panel_Solicitante", {.Parent = TabSheetDados, .Visible = false});
-  DBEditSolicitante = Add<TDBEdit>(this, "DBEditSolicitante", {.Parent = panel_Solicitante, .DataSource = DS,
-                                                               .DataField = "CODIGO_FUNCIONARIO"});
+  DBEditSolicitante = Add<TDBEdit>(this, "DBEditSolicitante",
+                                   {.Parent = panel_Solicitante, .DataSource = DS, .DataField = "CODIGO_FUNCIONARIO"});
   PnlContaCorrente = Add<TPanel>(this, "PnlContaCorrente", {.Parent = TabSheetDados, .Visible = false});
-  Pnl_FechamentoComissaEntidade = Add<TPanel>(this, "Pnl_FechamentoComissaEntidade", {.Parent = TabSheetDados, .Visible = false});
+  Pnl_FechamentoComissaEntidade =
+      Add<TPanel>(this, "Pnl_FechamentoComissaEntidade", {.Parent = TabSheetDados, .Visible = false});
   Lb_ComissaoEntidade = Add<TLabel>(this, "Lb_ComissaoEntidade", {.Parent = Pnl_FechamentoComissaEntidade});
   PnRecepcao = Add<TPanel>(this, "PnRecepcao", {.Parent = TabSheetDados, .Visible = false});
   Panel9 = Add<TPanel>(this, "Panel9", {.Parent = TabSheetDados, .Visible = false});
   Label63 = Add<TLabel>(this, "Label63", {.Parent = Panel9, .Caption = "UF Destino", .Visible = false});
-  DBLookupComboBox1 = Add<TDBLookupComboBox>(this, "DBLookupComboBox1",
-                                             {.Parent = Panel9, .Visible = false, .DataSource = DS, .DataField = "UF_DESTINO"});
+  DBLookupComboBox1 = Add<TDBLookupComboBox>(
+      this, "DBLookupComboBox1", {.Parent = Panel9, .Visible = false, .DataSource = DS, .DataField = "UF_DESTINO"});
   DBLookupComboBox1->SetListSource(&DS_UF);
   DBLookupComboBox1->SetKeyField("UF");
   DBLookupComboBox1->SetListField("UF");
@@ -236,34 +264,41 @@ TF_Nota_Entrada_Detalhe::TF_Nota_Entrada_Detalhe(TComponent* AOwner, TDataSource
   PageControl2->SetActivePage(tbsTransporte);
   PnlTransporte = Add<TPanel>(this, "PnlTransporte", {.Parent = tbsTransporte});
   Label18 = Add<TLabel>(this, "Label18", {.Parent = PnlTransporte, .Caption = "Transportadora"});
-  DBEdit13 = Add<TDBEdit>(this, "DBEdit13", {.Parent = PnlTransporte, .DataSource = DS, .DataField = "SEQUENCIAL_TRANSPORTADORA"});
+  DBEdit13 = Add<TDBEdit>(this, "DBEdit13",
+                          {.Parent = PnlTransporte, .DataSource = DS, .DataField = "SEQUENCIAL_TRANSPORTADORA"});
   b_transportadora = Add<TSpeedButton>(this, "b_transportadora", {.Parent = PnlTransporte, .Caption = "..."});
-  DBEdit14 = Add<TDBEdit>(this, "DBEdit14", {.Parent = PnlTransporte, .ReadOnly = true, .DataSource = DS,
-                                             .DataField = "RAZAO_SOCIAL"});
+  DBEdit14 = Add<TDBEdit>(this, "DBEdit14",
+                          {.Parent = PnlTransporte, .ReadOnly = true, .DataSource = DS, .DataField = "RAZAO_SOCIAL"});
   DBEdit15 = Add<TDBEdit>(this, "DBEdit15", {.Parent = PnlTransporte, .DataSource = DS, .DataField = "PESO_BRUTO"});
   Label16 = Add<TLabel>(this, "Label16", {.Parent = PnlTransporte, .Caption = "Peso Líquido"});
   DBEdit18 = Add<TDBEdit>(this, "DBEdit18", {.Parent = PnlTransporte, .DataSource = DS, .DataField = "PESO_LIQUIDO"});
   Label20 = Add<TLabel>(this, "Label20", {.Parent = PnlTransporte, .Caption = "Volumes"});
   b_modalidade = Add<TSpeedButton>(this, "b_modalidade", {.Parent = PnlTransporte, .Caption = "..."});
-  DBText18 = Add<TDBText>(this, "DBText18", {.Parent = PnlTransporte, .DataSource = DS, .DataField = "ESPECIE_VOLUMES"});
-  DBText19 = Add<TDBText>(this, "DBText19", {.Parent = PnlTransporte, .DataSource = DS, .DataField = "QUANTIDADE_VOLUMES"});
-  DBEdit17 = Add<TDBEdit>(this, "DBEdit17", {.Parent = PnlTransporte, .DataSource = DS, .DataField = "QUANTIDADE_VOLUMES"});
+  DBText18 =
+      Add<TDBText>(this, "DBText18", {.Parent = PnlTransporte, .DataSource = DS, .DataField = "ESPECIE_VOLUMES"});
+  DBText19 =
+      Add<TDBText>(this, "DBText19", {.Parent = PnlTransporte, .DataSource = DS, .DataField = "QUANTIDADE_VOLUMES"});
+  DBEdit17 =
+      Add<TDBEdit>(this, "DBEdit17", {.Parent = PnlTransporte, .DataSource = DS, .DataField = "QUANTIDADE_VOLUMES"});
   lblPlaca = Add<TLabel>(this, "lblPlaca", {.Parent = PnlTransporte, .Caption = "Placa Veículo / UF"});
-  DBEditPlaca = Add<TDBEdit>(this, "DBEditPlaca", {.Parent = PnlTransporte, .DataSource = DS, .DataField = "PLACA_VEICULO"});
-  DBEditUFPlaca = Add<TDBEdit>(this, "DBEditUFPlaca", {.Parent = PnlTransporte, .DataSource = DS, .DataField = "UF_PLACA"});
+  DBEditPlaca =
+      Add<TDBEdit>(this, "DBEditPlaca", {.Parent = PnlTransporte, .DataSource = DS, .DataField = "PLACA_VEICULO"});
+  DBEditUFPlaca =
+      Add<TDBEdit>(this, "DBEditUFPlaca", {.Parent = PnlTransporte, .DataSource = DS, .DataField = "UF_PLACA"});
   PnlModalidadeFrete = Add<TPanel>(this, "PnlModalidadeFrete", {.Parent = tbsTransporte});
-  lblModalidadeFrete = Add<TLabel>(this, "lblModalidadeFrete", {.Parent = PnlModalidadeFrete, .Caption = "Modalidade Frete"});
-  DBLookupModalidadeFrete = Add<TDBLookupComboBox>(this, "DBLookupModalidadeFrete",
-                                                   {.Parent = PnlModalidadeFrete, .DataSource = DS, .DataField = "TIPO_FRETE"});
+  lblModalidadeFrete =
+      Add<TLabel>(this, "lblModalidadeFrete", {.Parent = PnlModalidadeFrete, .Caption = "Modalidade Frete"});
+  DBLookupModalidadeFrete = Add<TDBLookupComboBox>(
+      this, "DBLookupModalidadeFrete", {.Parent = PnlModalidadeFrete, .DataSource = DS, .DataField = "TIPO_FRETE"});
   DBLookupModalidadeFrete->SetListSource(&DS_ModalidadeFrete);
   DBLookupModalidadeFrete->SetKeyField("CODIGO");
   DBLookupModalidadeFrete->SetListField("DESCRICAO");
   PnlModalidadeTransporte = Add<TPanel>(this, "PnlModalidadeTransporte", {.Parent = tbsTransporte});
   lblModalidadeTransporte = Add<TLabel>(this, "lblModalidadeTransporte",
                                         {.Parent = PnlModalidadeTransporte, .Caption = "Modalidade Transporte"});
-  DBEditModalidadeTransporte = Add<TDBEdit>(this, "DBEditModalidadeTransporte",
-                                            {.Parent = PnlModalidadeTransporte, .DataSource = DS,
-                                             .DataField = "CODIGO_MODALIDADE_TRANSPORTE"});
+  DBEditModalidadeTransporte =
+      Add<TDBEdit>(this, "DBEditModalidadeTransporte",
+                   {.Parent = PnlModalidadeTransporte, .DataSource = DS, .DataField = "CODIGO_MODALIDADE_TRANSPORTE"});
   CriaFrete(DS);
   CriaOrdensCompra();
   CriaOrdensAnimaisAbastecimento();
@@ -280,22 +315,24 @@ TF_Nota_Entrada_Detalhe::TF_Nota_Entrada_Detalhe(TComponent* AOwner, TDataSource
   DBGrid1 = Add<TDBGrid>(this, "DBGrid1", {.Parent = TabSheetItens, .Align = alClient});
   DBGrid1->SetDataSource(&DS_Item_Entrada);
   GrIcmsIpi = Add<TGroupBox>(this, "GrIcmsIpi", {.Parent = TabSheetImpostos, .Caption = "ICMS/IPI/PIS/COFINS/ISS"});
-  GrOutrosImpostos = Add<TGroupBox>(this, "GrOutrosImpostos", {.Parent = TabSheetImpostos, .Caption = "Outros Impostos"});
+  GrOutrosImpostos =
+      Add<TGroupBox>(this, "GrOutrosImpostos", {.Parent = TabSheetImpostos, .Caption = "Outros Impostos"});
   PanelTitulos = Add<TPanel>(this, "PanelTitulos", {.Parent = TabSheetCusto, .Align = alTop, .Height = 44});
   b_add_vencimento = Add<TSpeedButton>(this, "b_add_vencimento", {.Parent = PanelTitulos, .Caption = "Adiciona"});
-  b_modifica_vencimento = Add<TSpeedButton>(this, "b_modifica_vencimento", {.Parent = PanelTitulos, .Caption = "Modifica"});
+  b_modifica_vencimento =
+      Add<TSpeedButton>(this, "b_modifica_vencimento", {.Parent = PanelTitulos, .Caption = "Modifica"});
   b_exclui_vencimento = Add<TSpeedButton>(this, "b_exclui_vencimento", {.Parent = PanelTitulos, .Caption = "Exclui"});
   PopupMenu3 = Add<TPopupMenu>(this, "PopupMenu3");
-  AddMenuItems(this, PopupMenu3->Items(), {{&Adiciona2, "Adiciona2", "Adiciona"},
-                                             {&Modifica2, "Modifica2", "Modifica"},
-                                             {&Exclui2, "Exclui2", "Exclui"}});
+  AddMenuItems(
+      this, PopupMenu3->Items(),
+      {{&Adiciona2, "Adiciona2", "Adiciona"}, {&Modifica2, "Modifica2", "Modifica"}, {&Exclui2, "Exclui2", "Exclui"}});
   DBGrid2 = Add<TDBGrid>(this, "DBGrid2", {.Parent = TabSheetCusto, .Height = 160});
   CriaTitulos();
-  GrCusto = Add<TGroupBox>(this, "GrCusto", {.Parent = TabSheetCusto, .Caption = "Distribuição Financeira",
-                                             .Visible = false});
-  GrTitulosCompensados = Add<TGroupBox>(this, "GrTitulosCompensados",
-                                        {.Parent = TabSheetCusto, .Caption = " Título a Receber Compensados ",
-                                         .Visible = false});
+  GrCusto = Add<TGroupBox>(this, "GrCusto",
+                           {.Parent = TabSheetCusto, .Caption = "Distribuição Financeira", .Visible = false});
+  GrTitulosCompensados =
+      Add<TGroupBox>(this, "GrTitulosCompensados",
+                     {.Parent = TabSheetCusto, .Caption = " Título a Receber Compensados ", .Visible = false});
   CriaWorkflow(DS);
   CriaConferencia();
 
@@ -306,33 +343,42 @@ TF_Nota_Entrada_Detalhe::TF_Nota_Entrada_Detalhe(TComponent* AOwner, TDataSource
   CriaCabecalho();
   CriaRotinas();
 
-  Declara(Q_NumeroNFe, {.Sql = "SELECT /*PRG #1753*/ NORVA_MAT.GERAR_NUMERO_NFE(:CODIGO_EMPRESA,:TIPO_NOTA) NUMERO_NOTA FROM DUAL"});
+  Declara(Q_NumeroNFe,
+          {.Sql = "SELECT /*PRG #1753*/ NORVA_MAT.GERAR_NUMERO_NFE(:CODIGO_EMPRESA,:TIPO_NOTA) NUMERO_NOTA FROM DUAL"});
   Declara(Q_Parametros, {.Sql = "SELECT /*PRG #1754*/ P.*, NVL(P.VERSAO_XML_NFE, '3.10') VERSAO_NFE\n"
-                           "  FROM NORVA_VEN.PARAMETROS P WHERE P.CODIGO_EMPRESA = :CODIGO_EMPRESA"});
-  Declara(Q_EspecieSerie, {.Sql = "SELECT /*PRG #1754*/ M.ESPECIE_PADRAO, M.SERIE_PADRAO, M.FORMATO_SERIE,\n"
-      "       CASE WHEN M.FORMATO_SERIE IS NOT NULL\n"
-      "            THEN LTRIM(TO_CHAR(TO_NUMBER(M.SERIE_PADRAO), M.FORMATO_SERIE)) END SERIE_FORMATADA\n"
-      "  FROM NORVA_FIS.MODELO_DOCUMENTO_EFD M WHERE M.CODIGO = :CODIGO_MODELO_DOCUMENTO"});
-  Declara(Q_NotaReferenciada, {.Sql = "SELECT /*PRG #1754*/ norva_mat.pkg_nota_entrada.verificanotareferenciada(:SEQUENCIAL_NOTA_ENTRADA) referenciada"
-      " FROM DUAL"});
-  Declara(Q_ModalidadeFrete, {.Sql = "SELECT /*PRG #1754*/ DECODE(M.CODIGO, 0, 'C', 1, 'F', TO_CHAR(M.CODIGO)) CODIGO,\n"
-      "       SUBSTR(M.CODIGO || ' - ' || M.DESCRICAO, 1, 120) DESCRICAO\n"
-      "  FROM NORVA_FIS.MODALIDADE_FRETE_NFE M\n"
-      " WHERE (M.CODIGO IN (0, 1, 2, 3, 4, 9) OR SUBSTR(:VERSAO_XML_NFE, 1, 1) BETWEEN '4' AND '9')\n"
-      " ORDER BY M.CODIGO"});
-  Declara(Q_Categoria, {.Sql = "SELECT /*PRG #1754*/ C.*, M.CODIGO CODIGO_MODELO_DOCUMENTO_EFD, M.DESCRICAO DESC_MODELO_DOCUMENTO_EFD,\n"
-      "       CASE WHEN M.FORMATO_SERIE IS NOT NULL\n"
-      "            THEN LTRIM(TO_CHAR(TO_NUMBER(M.SERIE_PADRAO), M.FORMATO_SERIE)) ELSE M.SERIE_PADRAO END SERIE_PADRAO\n"
-      "  FROM NORVA_MAT.CATEGORIA_NOTA_ENTRADA C\n"
-      "  LEFT JOIN NORVA_FIS.MODELO_DOCUMENTO_EFD M ON M.ID_MODELO_DOCUMENTO_EFD = C.ID_MODELO_DOCUMENTO_EFD\n"
-      " WHERE C.SEQUENCIAL_CATEGORIA_ENTRADA = :SEQUENCIAL_CATEGORIA_ENTRADA"});
-  Declara(Q_ParametrosFinanceiro, {.Sql = "SELECT /*PRG #1754*/ NVL(APROVA_TITULO_FECHAMENTO_NOTA, 0) APROVA_TITULO_FECHAMENTO_NOTA,\n"
-      "       NVL(PERMITE_APROVACAO_CRIADOR, 0) PERMITE_APROVACAO_CRIADOR,\n"
-      "       NVL(DIAS_MINIMO_VENCIMENTO, 0) DIAS_MINIMO_VENCIMENTO,\n"
-      "       CAST(:DATA_ENTRADA AS TIMESTAMP) + NVL(DIAS_MINIMO_VENCIMENTO, 0) DATA_VENCIMENTO\n"
-      "  FROM NORVA_FIN.PARAMETROS\n"
-      " WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA\n"
-      "   AND (DATA_INICIAL IS NULL OR DATA_INICIAL <= CAST(:DATA_ENTRADA AS TIMESTAMP))"});
+                                "  FROM NORVA_VEN.PARAMETROS P WHERE P.CODIGO_EMPRESA = :CODIGO_EMPRESA"});
+  Declara(Q_EspecieSerie,
+          {.Sql = "SELECT /*PRG #1754*/ M.ESPECIE_PADRAO, M.SERIE_PADRAO, M.FORMATO_SERIE,\n"
+                  "       CASE WHEN M.FORMATO_SERIE IS NOT NULL\n"
+                  "            THEN LTRIM(TO_CHAR(TO_NUMBER(M.SERIE_PADRAO), M.FORMATO_SERIE)) END SERIE_FORMATADA\n"
+                  "  FROM NORVA_FIS.MODELO_DOCUMENTO_EFD M WHERE M.CODIGO = :CODIGO_MODELO_DOCUMENTO"});
+  Declara(Q_NotaReferenciada,
+          {.Sql = "SELECT /*PRG #1754*/ norva_mat.pkg_nota_entrada.verificanotareferenciada(:SEQUENCIAL_NOTA_ENTRADA) "
+                  "referenciada"
+                  " FROM DUAL"});
+  Declara(Q_ModalidadeFrete,
+          {.Sql = "SELECT /*PRG #1754*/ DECODE(M.CODIGO, 0, 'C', 1, 'F', TO_CHAR(M.CODIGO)) CODIGO,\n"
+                  "       SUBSTR(M.CODIGO || ' - ' || M.DESCRICAO, 1, 120) DESCRICAO\n"
+                  "  FROM NORVA_FIS.MODALIDADE_FRETE_NFE M\n"
+                  " WHERE (M.CODIGO IN (0, 1, 2, 3, 4, 9) OR SUBSTR(:VERSAO_XML_NFE, 1, 1) BETWEEN '4' AND '9')\n"
+                  " ORDER BY M.CODIGO"});
+  Declara(
+      Q_Categoria,
+      {.Sql = "SELECT /*PRG #1754*/ C.*, M.CODIGO CODIGO_MODELO_DOCUMENTO_EFD, M.DESCRICAO DESC_MODELO_DOCUMENTO_EFD,\n"
+              "       CASE WHEN M.FORMATO_SERIE IS NOT NULL\n"
+              "            THEN LTRIM(TO_CHAR(TO_NUMBER(M.SERIE_PADRAO), M.FORMATO_SERIE)) ELSE M.SERIE_PADRAO END "
+              "SERIE_PADRAO\n"
+              "  FROM NORVA_MAT.CATEGORIA_NOTA_ENTRADA C\n"
+              "  LEFT JOIN NORVA_FIS.MODELO_DOCUMENTO_EFD M ON M.ID_MODELO_DOCUMENTO_EFD = C.ID_MODELO_DOCUMENTO_EFD\n"
+              " WHERE C.SEQUENCIAL_CATEGORIA_ENTRADA = :SEQUENCIAL_CATEGORIA_ENTRADA"});
+  Declara(Q_ParametrosFinanceiro,
+          {.Sql = "SELECT /*PRG #1754*/ NVL(APROVA_TITULO_FECHAMENTO_NOTA, 0) APROVA_TITULO_FECHAMENTO_NOTA,\n"
+                  "       NVL(PERMITE_APROVACAO_CRIADOR, 0) PERMITE_APROVACAO_CRIADOR,\n"
+                  "       NVL(DIAS_MINIMO_VENCIMENTO, 0) DIAS_MINIMO_VENCIMENTO,\n"
+                  "       CAST(:DATA_ENTRADA AS TIMESTAMP) + NVL(DIAS_MINIMO_VENCIMENTO, 0) DATA_VENCIMENTO\n"
+                  "  FROM NORVA_FIN.PARAMETROS\n"
+                  " WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA\n"
+                  "   AND (DATA_INICIAL IS NULL OR DATA_INICIAL <= CAST(:DATA_ENTRADA AS TIMESTAMP))"});
   Declara(Q_UF, {.Sql = "SELECT /*PRG #1754*/ UF FROM NORVA_MAT.ESTADO UNION ALL SELECT NULL FROM DUAL ORDER BY 1"});
 
   CriaItens();
@@ -410,9 +456,7 @@ bool TF_Nota_Entrada_Detalhe::Fechada() const {
   return s == "F" || s == "C" || s == "R";
 }
 
-bool TF_Nota_Entrada_Detalhe::Editando() const {
-  return ::Editando(MainTable);
-}
+bool TF_Nota_Entrada_Detalhe::Editando() const { return ::Editando(MainTable); }
 
 double TF_Nota_Entrada_Detalhe::ChaveNota() const {
   return MainTable ? MainTable->FieldByName("SEQUENCIAL_NOTA_ENTRADA").AsFloat() : 0;
@@ -475,9 +519,10 @@ void TF_Nota_Entrada_Detalhe::FormShow(TObject* Sender) {
   configuraNotaEnergia();
   {
     std::unique_ptr<TQuery> cfops;
-    TQuery* q = AbreConsulta(cfops, "SELECT /*PRG #1754*/ CODIGO_NATUREZA_OPERACAO FROM NORVA_MAT.TRIBUTACAO_ENTRADA\n"
-                                    " WHERE SEQUENCIAL_NOTA_ENTRADA = " + FormatFloat("0", ChaveNota()) +
-                                    "\n ORDER BY SEQUENCIAL_TRIBUTACAO_ENTRADA");
+    TQuery* q = AbreConsulta(cfops,
+                             "SELECT /*PRG #1754*/ CODIGO_NATUREZA_OPERACAO FROM NORVA_MAT.TRIBUTACAO_ENTRADA\n"
+                             " WHERE SEQUENCIAL_NOTA_ENTRADA = " +
+                                 FormatFloat("0", ChaveNota()) + "\n ORDER BY SEQUENCIAL_TRIBUTACAO_ENTRADA");
     Edit1->SetText(q->IsEmpty() ? std::string() : q->Fields(0).AsString());
   }
   // 5. Related documents are open to an unclosed, uncancelled note.
@@ -513,8 +558,8 @@ void TF_Nota_Entrada_Detalhe::FormShow(TObject* Sender) {
   tbsContabil->SetVisible(RetornaConfig("UTILIZA_OBJETO_CUSTO_ENTRADA").AsInteger() == 1);
   // 12. A note made by the receivables side keeps its purchase data.
   const bool naoRecebivel = nota.FieldByName("ORIGEM").AsString() != "R";
-  for (TSpeedButton* b : {b_add_vencimento, b_modifica_vencimento, b_exclui_vencimento, b_add_item, b_exclui_item,
-                          b_seleciona_tudo})
+  for (TSpeedButton* b :
+       {b_add_vencimento, b_modifica_vencimento, b_exclui_vencimento, b_add_item, b_exclui_item, b_seleciona_tudo})
     b->SetEnabled(naoRecebivel);
   for (TMenuItem* m : {Adiciona2, Modifica2, Exclui2}) m->SetEnabled(naoRecebivel);
   DBGrid2->SetEnabled(true);
@@ -590,8 +635,9 @@ void TF_Nota_Entrada_Detalhe::FormShow(TObject* Sender) {
   // 21.
   {
     std::unique_ptr<TQuery> grupo;
-    TQuery* q = AbreConsulta(grupo, "SELECT /*PRG #1754*/ NVL(ATIVO, 0) ATIVO FROM NORVA_GER.GRUPO_WORKFLOW"
-                                    " WHERE ID_TABELA_BASE = 1");
+    TQuery* q = AbreConsulta(grupo,
+                             "SELECT /*PRG #1754*/ NVL(ATIVO, 0) ATIVO FROM NORVA_GER.GRUPO_WORKFLOW"
+                             " WHERE ID_TABELA_BASE = 1");
     utiliza_workflow = q->IsEmpty() ? 0 : Inteiro(q->FieldByName("ATIVO"));
   }
   panel_Solicitante->SetVisible(utiliza_workflow == 1 && obriga_ordem_compra == 0 && contrato_despesa == 0);
@@ -666,7 +712,8 @@ void TF_Nota_Entrada_Detalhe::FormShow(TObject* Sender) {
   // 37. Compensated receivables share the financial tab with the distribution.
   const int altura = TabSheetCusto->Height();
   if (BuscaCampo("NORVA_FIN.PARAMETROS", "UTILIZA_COMPENSACAO_FINANCEIRA", "CODIGO_EMPRESA", "",
-                         nota.FieldByName("CODIGO_EMPRESA").Value()).AsInteger() == 1 &&
+                 nota.FieldByName("CODIGO_EMPRESA").Value())
+              .AsInteger() == 1 &&
       nota.FieldByName("DEVOLUCAO").AsInteger() == 0) {
     GrTitulosCompensados->SetVisible(true);
     GrTitulosCompensados->SetHeight(altura / 3);
@@ -681,8 +728,10 @@ void TF_Nota_Entrada_Detalhe::B_GravaClick(TObject* Sender) {
   if (!Fechada()) {
     if (GroupBox1->Visible() && panel_Solicitante->Visible() && MainTable->FieldByName("CODIGO_FUNCIONARIO").IsNull()) {
       std::unique_ptr<TQuery> ordens;
-      TQuery* q = AbreConsulta(ordens, "SELECT /*PRG #1754*/ COUNT(*) QTD FROM NORVA_MAT.ORDEM_COMPRA_ENTREGUE"
-                                       " WHERE SEQUENCIAL_NOTA_ENTRADA = " + FormatFloat("0", ChaveNota()));
+      TQuery* q = AbreConsulta(ordens,
+                               "SELECT /*PRG #1754*/ COUNT(*) QTD FROM NORVA_MAT.ORDEM_COMPRA_ENTREGUE"
+                               " WHERE SEQUENCIAL_NOTA_ENTRADA = " +
+                                   FormatFloat("0", ChaveNota()));
       if (q->FieldByName("QTD").AsInteger() == 0) {
         PageControl1->SetActivePage(PageControl1->Pages(0));
         if (DBEditSolicitante->CanFocus()) DBEditSolicitante->SetFocus();
@@ -732,9 +781,8 @@ void TF_Nota_Entrada_Detalhe::FormClose(TObject* Sender, TCloseAction& Action) {
     Action = caNone;
     return;
   }
-  if (Situacao() == "D" &&
-      MessageDlg("Ainda possue(m) divergência(s) para esta nota. Deseja realmente sair?", mtConfirmation,
-                 {mbYes, mbNo}) != mrYes) {
+  if (Situacao() == "D" && MessageDlg("Ainda possue(m) divergência(s) para esta nota. Deseja realmente sair?",
+                                      mtConfirmation, {mbYes, mbNo}) != mrYes) {
     Action = caNone;
     if (!Editando()) MainTable->Edit();
     return;

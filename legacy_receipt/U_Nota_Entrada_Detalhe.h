@@ -8,7 +8,6 @@
 #include "framework/C_DetailGrid2.h"
 
 #include "core/nota_entrada_antiga.h"
-#include "receipt/consulta_chave_acesso.h"
 #include "platform/db/data_source.h"
 #include "platform/db/query.h"
 #include "platform/db/update_sql.h"
@@ -23,6 +22,7 @@
 #include "platform/ui/labels.h"
 #include "platform/ui/page_control.h"
 #include "platform/ui/timer.h"
+#include "receipt/consulta_chave_acesso.h"
 
 #include <memory>
 #include <string>
@@ -64,7 +64,7 @@ public:
   TMenuItem* Protocolo1;
   TPanel* Panel1;
   TLabel* Label9;
-  TDBEdit* DBEdit5;   // company
+  TDBEdit* DBEdit5;  // company
   TSpeedButton* b_empresa;
   TLabel* Label2;
   TDBEdit* DBEdit28;  // category
@@ -92,9 +92,9 @@ public:
   TLabel* Label8;
   TDBDateEdit* DBDateEdit2;  // emission date
   TLabel* Label17;
-  TDBEdit* DBEdit2;          // species
+  TDBEdit* DBEdit2;  // species
   TLabel* Label10;
-  TDBEdit* DBEdit3;          // series
+  TDBEdit* DBEdit3;  // series
   TLabel* Label11;
   TDBEdit* DBEdtModeloDocumento;
   TLabel* Label12;
@@ -102,18 +102,18 @@ public:
   TLabel* Label19;
   TDBEdit* DBEdit31;  // currency index
   TSpeedButton* b_indice;
-  TLabel* Label32;    // the CFOP combo's description
-  TPanel* Panel24;    // header values
+  TLabel* Label32;  // the CFOP combo's description
+  TPanel* Panel24;  // header values
   TLabel* lblValorProdutos;
-  TDBEdit* DBEdit7;   // products value
+  TDBEdit* DBEdit7;  // products value
   TLabel* lblDescontos;
-  TDBEdit* DBEdit8;   // discounts
+  TDBEdit* DBEdit8;  // discounts
   TLabel* lblDespesas;
-  TDBEdit* DBEdit9;   // accessory expenses
+  TDBEdit* DBEdit9;  // accessory expenses
   TLabel* lblServicos;
   TDBEdit* DBEdit29;  // services value
   TLabel* lblFrete;
-  TDBEdit* DBEdit6;   // freight
+  TDBEdit* DBEdit6;  // freight
   TLabel* lblSubstituicao;
   TDBEdit* DBEdit26;  // ICMS substitution
   TLabel* lblValorIPI;
@@ -127,10 +127,10 @@ public:
   TTabSheet* tbsEnergia;
   TTimer* TimerSefaz;
   // The groups of the data tab that the category shows or hides; their areas fill them.
-  TGroupBox* GroupBox1;              // purchase orders
+  TGroupBox* GroupBox1;  // purchase orders
   TSpeedButton* b_add_ordem;
   TSpeedButton* b_exclui_ordem;
-  TGroupBox* gbOrdemAbastecimento;   // fuel-supply orders
+  TGroupBox* gbOrdemAbastecimento;  // fuel-supply orders
   TSpeedButton* b_add_abastecimento;
   TSpeedButton* b_exclui_abastecimento;
   TPopupMenu* PopupAbastecimento;
@@ -138,28 +138,28 @@ public:
   TGroupBox* groupOrdemCompraAnimais;  // livestock purchase orders
   TSpeedButton* b_add_ordem_animal;
   TSpeedButton* b_exclui_ordem_animal;
-  TGroupBox* grbContratoDespesas;    // expense contract
+  TGroupBox* grbContratoDespesas;  // expense contract
   TDBEdit* DBEditContrato;
   TSpeedButton* b_contrato;
   TDBEdit* DBEditParcela;
   TSpeedButton* b_parcela;
   TDBDateEdit* DBDateVencimentoParcela;
-  TGroupBox* gbCartaFrete;           // freight letter
-  TPanel* panel_Solicitante;         // purchase-order requester
+  TGroupBox* gbCartaFrete;    // freight letter
+  TPanel* panel_Solicitante;  // purchase-order requester
   TDBEdit* DBEditSolicitante;
-  TPanel* PnlContaCorrente;          // agent's current account
+  TPanel* PnlContaCorrente;  // agent's current account
   TPanel* Pnl_FechamentoComissaEntidade;
   TLabel* Lb_ComissaoEntidade;
-  TPanel* PnRecepcao;                // reception number
-  TPanel* Panel9;                    // destination state of a freight note
+  TPanel* PnRecepcao;  // reception number
+  TPanel* Panel9;      // destination state of a freight note
   TLabel* Label63;
   TDBLookupComboBox* DBLookupComboBox1;
-  TPanel* PnlQuantVol;               // volumes
-  TGroupBox* GrCusto;                // financial distribution
-  TGroupBox* GrTitulosCompensados;   // compensated receivables
+  TPanel* PnlQuantVol;              // volumes
+  TGroupBox* GrCusto;               // financial distribution
+  TGroupBox* GrTitulosCompensados;  // compensated receivables
   TGroupBox* GrIcmsIpi;
   TGroupBox* GrOutrosImpostos;
-  TComboBox* Edit1;                  // the note's CFOPs
+  TComboBox* Edit1;  // the note's CFOPs
   // Transport data (filled by the freight area).
   TPanel* PnlTransporte;
   TLabel* Label18;
@@ -188,18 +188,18 @@ public:
   TQuery Q_UF{"Q_UF"};
   TDataSource DS_UF{"DS_UF", &Q_UF};
   // The items tab as far as the frame and the quick search use it.
-  TPanel* PanelItens;                // items toolbar
+  TPanel* PanelItens;  // items toolbar
   TSpeedButton* b_add_item;
   TSpeedButton* b_modifica_item;
   TSpeedButton* b_exclui_item;
   TSpeedButton* b_seleciona_tudo;
-  TDBGrid* DBGrid1;                  // items
+  TDBGrid* DBGrid1;  // items
   // Payables tab buttons (filled by the payables area).
   TPanel* PanelTitulos;
   TSpeedButton* b_add_vencimento;
   TSpeedButton* b_modifica_vencimento;
   TSpeedButton* b_exclui_vencimento;
-  TDBGrid* DBGrid2;                  // payable titles
+  TDBGrid* DBGrid2;  // payable titles
   TPopupMenu* PopupMenu3;
   TMenuItem* Adiciona2;
   TMenuItem* Modifica2;
@@ -283,11 +283,11 @@ public:
   void PreparaAltera();
 
   // ---------------------------------------------------------------- parties
-  TLabel* Label1;       // "Fornecedor" or "Cliente"
-  TDBEdit* DBEdit1;     // party code
+  TLabel* Label1;    // "Fornecedor" or "Cliente"
+  TDBEdit* DBEdit1;  // party code
   TLabel* Label5;
   TDBEdit* DBEdtCNPJPessoa;
-  TDBText* DBText1;     // party name
+  TDBText* DBText1;  // party name
   TSpeedButton* b_fornecedor;
   TEdit* edtCodTransparente;
   TEdit* edtCNPJTransparente;
@@ -434,15 +434,15 @@ public:
   TMenuItem* MenuExcluiFrete;
   TDBGrid* DBGrid6;
   TLabel* lblCidadeOrigem;
-  TDBEdit* DBEdit19;           // city of origin
+  TDBEdit* DBEdit19;  // city of origin
   TSpeedButton* btnCidadeOrigem;
   TDBEdit* DBEditCidOrig;
   TLabel* lblCidadeDestino;
-  TDBEdit* DBEdit22;           // destination city
+  TDBEdit* DBEdit22;  // destination city
   TSpeedButton* btnCidadeDestino;
   TDBEdit* DBEditCidDest;
   TLabel* lblRecepcao;
-  TDBEdit* DBEdit16;           // product reception
+  TDBEdit* DBEdit16;  // product reception
   TSpeedButton* SpeedButton7;
   TSpeedButton* SpeedButton5;  // the same lookup at the top of the form
   void B_Adiciona_NotaClick(TObject* Sender);

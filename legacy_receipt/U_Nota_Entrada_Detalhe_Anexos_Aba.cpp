@@ -19,11 +19,11 @@
 void TF_Nota_Entrada_Detalhe::CriaAnexos() {
   using F = TF_Nota_Entrada_Detalhe;
   Declara(Q_NotaEntradaAnexos, {.Sql = SqlAnexosNotaEntrada("1754"),
-      .CachedUpdates = true,
-      .Update = &UPD_NotaEntradaAnexos,
-      .AfterInsert = Bind(this, &F::Q_NotaEntradaAnexosAfterInsert),
-      .BeforePost = Bind(this, &F::Q_NotaEntradaAnexosBeforePost),
-      .AfterScroll = Bind(this, &F::Q_NotaEntradaAnexosAfterScroll)});
+                                .CachedUpdates = true,
+                                .Update = &UPD_NotaEntradaAnexos,
+                                .AfterInsert = Bind(this, &F::Q_NotaEntradaAnexosAfterInsert),
+                                .BeforePost = Bind(this, &F::Q_NotaEntradaAnexosBeforePost),
+                                .AfterScroll = Bind(this, &F::Q_NotaEntradaAnexosAfterScroll)});
   UPD_NotaEntradaAnexos.InsertSQL.SetText(
       "INSERT /*PRG #1754*/ INTO NORVA_MAT.NOTA_ENTRADA_ANEXOS (DESCRICAO, NOME_ARQUIVO, ID_NOTA_ENTRADA_ANEXOS,\n"
       "  SEQUENCIAL_NOTA_ENTRADA)\n"

@@ -21,8 +21,9 @@ void TF_Nota_Entrada_Detalhe::CriaBaixa() {
   BaixarDivergncias1->OnClick = Bind(this, &F::b_baixarClick);
   b_seleciona_tudo->OnClick = Bind(this, &F::B_SelecionarTodosClick);
   Seleciona3->OnClick = Bind(this, &F::B_SelecionarTodosClick);
-  Declara(Q_PermissaoBaixarDivergencias, {.Sql = "SELECT /*PRG #1754*/ 1 FROM NORVA_MAT.PARAMETRO_MATERIAIS_USUARIO_CP\n"
-      " WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA AND USUARIO = TRIM(UPPER(:USUARIO))"});
+  Declara(Q_PermissaoBaixarDivergencias,
+          {.Sql = "SELECT /*PRG #1754*/ 1 FROM NORVA_MAT.PARAMETRO_MATERIAIS_USUARIO_CP\n"
+                  " WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA AND USUARIO = TRIM(UPPER(:USUARIO))"});
 }
 
 void TF_Nota_Entrada_Detalhe::b_baixarClick(TObject*) {
@@ -49,9 +50,10 @@ void TF_Nota_Entrada_Detalhe::b_baixarClick(TObject*) {
     Q_PermissaoBaixarDivergencias.ParamByName("USUARIO").SetAsString(login->Usuario->Text());
     Q_PermissaoBaixarDivergencias.Open();
     if (Q_PermissaoBaixarDivergencias.IsEmpty()) {
-      MessageDlg("ATENÇÃO! Usuário sem permissão para Baixar Divergência!\r"
-                 "Verifique em Parâmetros de Materiais, aba Compras, sub-aba Usuários!",
-                 mtWarning, {mbOK});
+      MessageDlg(
+          "ATENÇÃO! Usuário sem permissão para Baixar Divergência!\r"
+          "Verifique em Parâmetros de Materiais, aba Compras, sub-aba Usuários!",
+          mtWarning, {mbOK});
       Abort();
     }
   }
@@ -66,7 +68,8 @@ void TF_Nota_Entrada_Detalhe::b_baixarClick(TObject*) {
   // 4. A justification, and the note is closed here.
   verificaAdvertenciaObrigatoria();
   {
-    std::unique_ptr<TF_Consulta_Divergencia_Baixar> justificativa(NewComponent<TF_Consulta_Divergencia_Baixar>(Application));
+    std::unique_ptr<TF_Consulta_Divergencia_Baixar> justificativa(
+        NewComponent<TF_Consulta_Divergencia_Baixar>(Application));
     if (justificativa->ShowModal() == mrOk) {
       TQuery agora("Q_UsuarioData");
       agora.DatabaseName = "Data_Base";

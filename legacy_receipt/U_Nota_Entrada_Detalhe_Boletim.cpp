@@ -46,48 +46,51 @@ void VinculaBoletim(double BO, double Nota, bool AtualizaBoletim) {
 
 void TF_Nota_Entrada_Detalhe::CriaBoletim(TDataSource* DS) {
   using F = TF_Nota_Entrada_Detalhe;
-  GroupBox6 = Add<TGroupBox>(this, "GroupBox6", {.Parent = TabSheetDados, .Caption = "Boletim Ocorrência",
-                                                 .Visible = false});
-  SpeedButton8 = Add<TSpeedButton>(this, "SpeedButton8", {.Parent = GroupBox6, .Caption = "Adiciona",
-                                                          .OnClick = Bind(this, &F::SpeedButton8Click)});
-  SpeedButton9 = Add<TSpeedButton>(this, "SpeedButton9", {.Parent = GroupBox6, .Caption = "Exclui",
-                                                          .OnClick = Bind(this, &F::SpeedButton9Click)});
+  GroupBox6 =
+      Add<TGroupBox>(this, "GroupBox6", {.Parent = TabSheetDados, .Caption = "Boletim Ocorrência", .Visible = false});
+  SpeedButton8 = Add<TSpeedButton>(
+      this, "SpeedButton8", {.Parent = GroupBox6, .Caption = "Adiciona", .OnClick = Bind(this, &F::SpeedButton8Click)});
+  SpeedButton9 = Add<TSpeedButton>(
+      this, "SpeedButton9", {.Parent = GroupBox6, .Caption = "Exclui", .OnClick = Bind(this, &F::SpeedButton9Click)});
   PopupBO = Add<TPopupMenu>(this, "PopupBO");
-  AddMenuItems(this, PopupBO->Items(), {{&MenuItem9, "MenuItem9", "Adiciona", "", Bind(this, &F::SpeedButton8Click)},
-                                        {&MenuItem11, "MenuItem11", "Exclui", "", Bind(this, &F::SpeedButton9Click)}});
-  DBGrid10 = Add<TDBGrid>(this, "DBGrid10", {.Parent = GroupBox6, .ReadOnly = true, .DataSource = &DS_BO,
-                                             .PopupMenu = PopupBO});
+  AddMenuItems(this, PopupBO->Items(),
+               {{&MenuItem9, "MenuItem9", "Adiciona", "", Bind(this, &F::SpeedButton8Click)},
+                {&MenuItem11, "MenuItem11", "Exclui", "", Bind(this, &F::SpeedButton9Click)}});
+  DBGrid10 = Add<TDBGrid>(this, "DBGrid10",
+                          {.Parent = GroupBox6, .ReadOnly = true, .DataSource = &DS_BO, .PopupMenu = PopupBO});
   DBGrid10->SetOptions(DBGrid10->Options() + dgMultiSelect);
   SetColumns(DBGrid10, {{.FieldName = "ID_BOLETIM_OCORRENCIA_DEV", .Title = "B.O.", .Width = 60},
                         {.FieldName = "DATA", .Title = "Data", .Width = 80},
                         {.FieldName = "SEQUENCIAL_PEDIDO", .Title = "Pedido", .Width = 70},
                         {.FieldName = "NF", .Title = "N.F.", .Width = 70},
                         {.FieldName = "TIPO_DEVOLUCAO", .Title = "Tipo Devolução", .Width = 90}});
-  GRB_RegraFinanceira = Add<TGroupBox>(this, "GRB_RegraFinanceira", {.Parent = TabSheetDados, .Caption = "Regra Financeira",
-                                                                     .Visible = false});
+  GRB_RegraFinanceira = Add<TGroupBox>(this, "GRB_RegraFinanceira",
+                                       {.Parent = TabSheetDados, .Caption = "Regra Financeira", .Visible = false});
   cxDB_RegraFinanceira = Add<TDBRadioGroup>(this, "cxDB_RegraFinanceira",
-                                            {.Parent = GRB_RegraFinanceira, .DataSource = DS,
+                                            {.Parent = GRB_RegraFinanceira,
+                                             .DataSource = DS,
                                              .DataField = "REGRA_FINANCEIRA_DEVOLUCAO",
                                              .Items = {"Ressarcimento", "Compensação"}});
   TStringList valores;
   valores.Add("R");
   valores.Add("C");
   cxDB_RegraFinanceira->SetValues(std::move(valores));
-  Declara(Q_BO, {.Sql = "SELECT /*PRG #1754*/ B.ID_BOLETIM_OCORRENCIA_DEV, B.DATA, B.SEQUENCIAL_PEDIDO,\n"
-      "       DECODE(B.GERA_RECEPCAO_FISICA, 1, 'Sim', 'Não') DESC_RECEPCAO_FISICA, NS.NOTA_SAIDA NF,\n"
-      "       DECODE(B.OPERACAO, 'I', 'Integral', 'Parcial') TIPO_DEVOLUCAO\n"
-      "  FROM NORVA_VEN.BOLETIM_OCORRENCIA_DEV B\n"
-      "  JOIN NORVA_MAT.NOTA_SAIDA NS ON NS.SEQUENCIAL_PEDIDO = B.SEQUENCIAL_PEDIDO\n"
-      " WHERE B.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA AND NVL(B.OPERACAO, 'X') <> 'R'\n"
-      "UNION\n"
-      "SELECT B.ID_BOLETIM_OCORRENCIA_DEV, B.DATA, B.SEQUENCIAL_PEDIDO,\n"
-      "       DECODE(B.GERA_RECEPCAO_FISICA, 1, 'Sim', 'Não') DESC_RECEPCAO_FISICA, NS.NOTA_SAIDA NF,\n"
-      "       DECODE(B.OPERACAO, 'I', 'Integral', 'Parcial') TIPO_DEVOLUCAO\n"
-      "  FROM NORVA_VEN.BOLETIM_OCORRENCIA_DEV B\n"
-      "  JOIN NORVA_MAT.NOTA_SAIDA NS ON NS.SEQUENCIAL_NOTA_SAIDA = B.SEQUENCIAL_NOTA_SAIDA\n"
-      " WHERE B.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA AND NVL(B.OPERACAO, 'X') <> 'R'\n"
-      "   AND B.OPCAO_DEVOLUCAO IN ('C', 'N')\n"
-      " ORDER BY 1"});
+  Declara(Q_BO,
+          {.Sql = "SELECT /*PRG #1754*/ B.ID_BOLETIM_OCORRENCIA_DEV, B.DATA, B.SEQUENCIAL_PEDIDO,\n"
+                  "       DECODE(B.GERA_RECEPCAO_FISICA, 1, 'Sim', 'Não') DESC_RECEPCAO_FISICA, NS.NOTA_SAIDA NF,\n"
+                  "       DECODE(B.OPERACAO, 'I', 'Integral', 'Parcial') TIPO_DEVOLUCAO\n"
+                  "  FROM NORVA_VEN.BOLETIM_OCORRENCIA_DEV B\n"
+                  "  JOIN NORVA_MAT.NOTA_SAIDA NS ON NS.SEQUENCIAL_PEDIDO = B.SEQUENCIAL_PEDIDO\n"
+                  " WHERE B.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA AND NVL(B.OPERACAO, 'X') <> 'R'\n"
+                  "UNION\n"
+                  "SELECT B.ID_BOLETIM_OCORRENCIA_DEV, B.DATA, B.SEQUENCIAL_PEDIDO,\n"
+                  "       DECODE(B.GERA_RECEPCAO_FISICA, 1, 'Sim', 'Não') DESC_RECEPCAO_FISICA, NS.NOTA_SAIDA NF,\n"
+                  "       DECODE(B.OPERACAO, 'I', 'Integral', 'Parcial') TIPO_DEVOLUCAO\n"
+                  "  FROM NORVA_VEN.BOLETIM_OCORRENCIA_DEV B\n"
+                  "  JOIN NORVA_MAT.NOTA_SAIDA NS ON NS.SEQUENCIAL_NOTA_SAIDA = B.SEQUENCIAL_NOTA_SAIDA\n"
+                  " WHERE B.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA AND NVL(B.OPERACAO, 'X') <> 'R'\n"
+                  "   AND B.OPCAO_DEVOLUCAO IN ('C', 'N')\n"
+                  " ORDER BY 1"});
 }
 
 void TF_Nota_Entrada_Detalhe::AbreBO() {
@@ -112,16 +115,20 @@ void TF_Nota_Entrada_Detalhe::PreencherDados(double BO, bool Adiciona) {
       "                         * I.VALOR_UNITARIO), 2) VALOR\n"
       "          FROM NORVA_VEN.BOLETIM_OCORRENCIA_DEV_ITEM I\n"
       "         GROUP BY I.ID_BOLETIM_OCORRENCIA_DEV, I.SEQUENCIAL_PRODUTO, I.VALOR_UNITARIO,\n"
-      "                  NVL(I.CODIGO_UNIDADE_MEDIDA, 'KG')) X ON X.ID_BOLETIM_OCORRENCIA_DEV = B.ID_BOLETIM_OCORRENCIA_DEV\n"
-      " WHERE B.ID_BOLETIM_OCORRENCIA_DEV = " + FormatFloat("0", BO) + "\n"
-      " GROUP BY NS.SEQUENCIAL_NOTA_SAIDA, B.SEQUENCIAL_PEDIDO, B.CODIGO_CLIENTE");
+      "                  NVL(I.CODIGO_UNIDADE_MEDIDA, 'KG')) X ON X.ID_BOLETIM_OCORRENCIA_DEV = "
+      "B.ID_BOLETIM_OCORRENCIA_DEV\n"
+      " WHERE B.ID_BOLETIM_OCORRENCIA_DEV = " +
+          FormatFloat("0", BO) +
+          "\n"
+          " GROUP BY NS.SEQUENCIAL_NOTA_SAIDA, B.SEQUENCIAL_PEDIDO, B.CODIGO_CLIENTE");
   const double total = t->IsEmpty() ? 0 : t->FieldByName("TOTAL").AsFloat();
   if (!Editando()) nota.Edit();
   const double produtos = nota.FieldByName("TOTAL_PRODUTOS").AsFloat();
   if (Adiciona && !Q_BO.IsEmpty()) {
     nota.FieldByName("TOTAL_PRODUTOS").SetAsFloat(produtos + total);
   } else if (Adiciona) {
-    nota.FieldByName("CODIGO_CLIENTE").SetValue(t->IsEmpty() ? Variant::Null() : t->FieldByName("CODIGO_CLIENTE").Value());
+    nota.FieldByName("CODIGO_CLIENTE")
+        .SetValue(t->IsEmpty() ? Variant::Null() : t->FieldByName("CODIGO_CLIENTE").Value());
     DBEdit1Exit(DBEdit1);
     if (nota.FieldByName("DATA_EMISSAO").IsNull())
       nota.FieldByName("DATA_EMISSAO").SetAsDateTime(std::floor(DataHoraServidor()));
@@ -134,12 +141,16 @@ void TF_Nota_Entrada_Detalhe::PreencherDados(double BO, bool Adiciona) {
 
 void TF_Nota_Entrada_Detalhe::PesquisaBO(double BO) {
   std::unique_ptr<TQuery> q;
-  TQuery* n = AbreConsulta(q, "SELECT /*PRG #1754*/ N.NOTA_ENTRADA\n"
-                              "  FROM NORVA_VEN.BOLETIM_OCORRENCIA_DEV B\n"
-                              "  JOIN NORVA_MAT.NOTA_ENTRADA N ON N.SEQUENCIAL_NOTA_ENTRADA = B.SEQUENCIAL_NOTA_ENTRADA\n"
-                              " WHERE B.ID_BOLETIM_OCORRENCIA_DEV = " + FormatFloat("0", BO) + "\n"
-                              "   AND N.SITUACAO NOT IN ('C', 'R') AND NVL(B.OPERACAO, 'X') <> 'R'\n"
-                              "   AND N.SEQUENCIAL_NOTA_ENTRADA <> " + FormatFloat("0", ChaveNota()));
+  TQuery* n = AbreConsulta(q,
+                           "SELECT /*PRG #1754*/ N.NOTA_ENTRADA\n"
+                           "  FROM NORVA_VEN.BOLETIM_OCORRENCIA_DEV B\n"
+                           "  JOIN NORVA_MAT.NOTA_ENTRADA N ON N.SEQUENCIAL_NOTA_ENTRADA = B.SEQUENCIAL_NOTA_ENTRADA\n"
+                           " WHERE B.ID_BOLETIM_OCORRENCIA_DEV = " +
+                               FormatFloat("0", BO) +
+                               "\n"
+                               "   AND N.SITUACAO NOT IN ('C', 'R') AND NVL(B.OPERACAO, 'X') <> 'R'\n"
+                               "   AND N.SEQUENCIAL_NOTA_ENTRADA <> " +
+                               FormatFloat("0", ChaveNota()));
   if (n->IsEmpty()) return;
   MessageDlg("Este B.O. já está cadastrado para a Nota Fiscal de Nº " + n->FieldByName("NOTA_ENTRADA").AsString() +
                  ". Verifique esta Nota Fiscal ou selecione um novo B.O. !",
@@ -180,9 +191,12 @@ void TF_Nota_Entrada_Detalhe::SpeedButton8Click(TObject*) {
       "       C.CODIGO_CLIENTE \"Código\", C.RAZAO_SOCIAL \"Cliente\"\n"
       "  FROM NORVA_VEN.BOLETIM_OCORRENCIA_DEV B JOIN NORVA_FIN.CLIENTE C ON C.CODIGO_CLIENTE = B.CODIGO_CLIENTE\n"
       " WHERE NVL(B.NOTA_ENTRADA, 0) = 0 AND NVL(B.OPERACAO, 'X') <> 'R'\n"
-      "   AND B.CODIGO_EMPRESA = " + FormatFloat("0", nota.FieldByName("CODIGO_EMPRESA").AsFloat()) + "\n"
-      "   AND (B.CODIGO_CLIENTE = " + FormatFloat("0", nota.FieldByName("CODIGO_CLIENTE").AsFloat()) +
-          " OR C.CGC_MATRIZ = '" + Digitos(nota.FieldByName("CGC_CLIENTE").AsString()) + "')",
+      "   AND B.CODIGO_EMPRESA = " +
+          FormatFloat("0", nota.FieldByName("CODIGO_EMPRESA").AsFloat()) +
+          "\n"
+          "   AND (B.CODIGO_CLIENTE = " +
+          FormatFloat("0", nota.FieldByName("CODIGO_CLIENTE").AsFloat()) + " OR C.CGC_MATRIZ = '" +
+          Digitos(nota.FieldByName("CGC_CLIENTE").AsString()) + "')",
       1, 1, 1, pgWordSearch, "");
   // 2.
   if (escolhido.IsNull()) return;
@@ -191,13 +205,15 @@ void TF_Nota_Entrada_Detalhe::SpeedButton8Click(TObject*) {
   if (DBEdit7->Focused() && DBEdit29->CanFocus()) DBEdit29->SetFocus();
   // 4.
   std::unique_ptr<TQuery> itens;
-  TQuery* i = AbreConsulta(itens, "SELECT /*PRG #1754*/ COUNT(*) QTD FROM NORVA_VEN.BOLETIM_OCORRENCIA_DEV_ITEM I\n"
-                                  "  JOIN NORVA_VEN.BOLETIM_OCORRENCIA_DEV B\n"
-                                  "    ON B.ID_BOLETIM_OCORRENCIA_DEV = I.ID_BOLETIM_OCORRENCIA_DEV\n"
-                                  " WHERE B.ID_BOLETIM_OCORRENCIA_DEV = " + FormatFloat("0", bo) +
-                                      " AND NVL(B.OPERACAO, 'X') <> 'R'");
+  TQuery* i = AbreConsulta(itens,
+                           "SELECT /*PRG #1754*/ COUNT(*) QTD FROM NORVA_VEN.BOLETIM_OCORRENCIA_DEV_ITEM I\n"
+                           "  JOIN NORVA_VEN.BOLETIM_OCORRENCIA_DEV B\n"
+                           "    ON B.ID_BOLETIM_OCORRENCIA_DEV = I.ID_BOLETIM_OCORRENCIA_DEV\n"
+                           " WHERE B.ID_BOLETIM_OCORRENCIA_DEV = " +
+                               FormatFloat("0", bo) + " AND NVL(B.OPERACAO, 'X') <> 'R'");
   if (i->FieldByName("QTD").AsInteger() == 0) {
-    MessageDlg("Não foram encontrados itens para este B.O. selecionado ! Favor verificar este B.O. ", mtWarning, {mbOK});
+    MessageDlg("Não foram encontrados itens para este B.O. selecionado ! Favor verificar este B.O. ", mtWarning,
+               {mbOK});
     Abort();
   }
   // A report still counted by another active note is not taken from it.

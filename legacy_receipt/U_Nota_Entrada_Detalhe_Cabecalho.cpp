@@ -9,10 +9,10 @@
 #include "core/config_routines.h"
 #include "core/control_placement.h"
 #include "core/lookup_routines.h"
-#include "platform/base/exceptions.h"
-#include "platform/base/format.h"
 #include "core/number_routines.h"
 #include "core/rotinas_tela.h"
+#include "platform/base/exceptions.h"
+#include "platform/base/format.h"
 #include "platform/base/text.h"
 #include "platform/ui/declare.h"
 #include "platform/ui/keys.h"
@@ -25,20 +25,22 @@ bool ModeloEnergia(const std::string& modelo) {
   return modelo == "06" || modelo == "28" || modelo == "29" || modelo == "66";
 }
 
-
 }  // namespace
 
 void TF_Nota_Entrada_Detalhe::CriaCabecalho() {
   using F = TF_Nota_Entrada_Detalhe;
   DBEdtModeloDocumento->OnExit = Bind(this, &F::DBEdtModeloDocumentoExit);
   DBEdtModeloDocumento->OnKeyDown = Bind(this, &F::CampoCabecalhoKeyDown);
-  B_ModeloDocumento = Add<TSpeedButton>(this, "B_ModeloDocumento", {.Parent = TabSheetDados, .Caption = "...",
-                                                                    .OnClick = Bind(this, &F::B_ModeloDocumentoClick)});
+  B_ModeloDocumento =
+      Add<TSpeedButton>(this, "B_ModeloDocumento",
+                        {.Parent = TabSheetDados, .Caption = "...", .OnClick = Bind(this, &F::B_ModeloDocumentoClick)});
   DBEdit3->OnExit = Bind(this, &F::DBEdit3Exit);
   lblTimbrado = Add<TLabel>(this, "lblTimbrado", {.Parent = PnlControleTimbrado, .Caption = "Nº Timbrado"});
-  DBETimbrado = Add<TDBEdit>(this, "DBETimbrado", {.Parent = PnlControleTimbrado, .DataSource = DBEdit3->DataSource(),
-                                                   .DataField = "NUMERO_TIMBRADO",
-                                                   .OnExit = Bind(this, &F::DBETimbradoExit)});
+  DBETimbrado = Add<TDBEdit>(this, "DBETimbrado",
+                             {.Parent = PnlControleTimbrado,
+                              .DataSource = DBEdit3->DataSource(),
+                              .DataField = "NUMERO_TIMBRADO",
+                              .OnExit = Bind(this, &F::DBETimbradoExit)});
   DBEdit32->OnExit = Bind(this, &F::DBEdit32Exit);
   DBEdit32->OnKeyDown = Bind(this, &F::CampoCabecalhoKeyDown);
   b_propriedade->OnClick = Bind(this, &F::b_propriedadeClick);
@@ -47,8 +49,9 @@ void TF_Nota_Entrada_Detalhe::CriaCabecalho() {
   b_indice->OnClick = Bind(this, &F::b_indiceClick);
   DBEditSolicitante->OnExit = Bind(this, &F::DBEditSolicitanteExit);
   DBEditSolicitante->OnKeyDown = Bind(this, &F::CampoCabecalhoKeyDown);
-  b_solicitante = Add<TSpeedButton>(this, "b_solicitante", {.Parent = panel_Solicitante, .Caption = "...",
-                                                            .OnClick = Bind(this, &F::b_solicitanteClick)});
+  b_solicitante =
+      Add<TSpeedButton>(this, "b_solicitante",
+                        {.Parent = panel_Solicitante, .Caption = "...", .OnClick = Bind(this, &F::b_solicitanteClick)});
   Edit1->OnExit = Bind(this, &F::Edit1Exit);
 }
 
@@ -89,8 +92,9 @@ void TF_Nota_Entrada_Detalhe::DBEdtModeloDocumentoExit(TObject*) {
   } else {
     TQuery consulta("Q_ModeloDocumento");
     consulta.DatabaseName = "Data_Base";
-    consulta.SQL.SetText("SELECT /*PRG #1754*/ DESCRICAO, ID_MODELO_DOCUMENTO_EFD FROM NORVA_FIS.MODELO_DOCUMENTO_EFD\n"
-                         " WHERE CODIGO = :CODIGO");
+    consulta.SQL.SetText(
+        "SELECT /*PRG #1754*/ DESCRICAO, ID_MODELO_DOCUMENTO_EFD FROM NORVA_FIS.MODELO_DOCUMENTO_EFD\n"
+        " WHERE CODIGO = :CODIGO");
     consulta.ParamByName("CODIGO").SetAsString(modelo);
     consulta.Open();
     if (consulta.IsEmpty()) {
@@ -105,12 +109,11 @@ void TF_Nota_Entrada_Detalhe::DBEdtModeloDocumentoExit(TObject*) {
     nota.FieldByName("ID_MODELO_DOCUMENTO_EFD").SetValue(consulta.FieldByName("ID_MODELO_DOCUMENTO_EFD").Value());
     configuraNotaEnergia();
     // The model at the last accepted exit, kept by its key.
-    const std::string anterior =
-        v_codigo_modelo_documento_old == 0
-            ? std::string()
-            : BuscaCampo("NORVA_FIS.MODELO_DOCUMENTO_EFD", "CODIGO", "ID_MODELO_DOCUMENTO_EFD", "",
-                         Variant(v_codigo_modelo_documento_old))
-                  .AsString();
+    const std::string anterior = v_codigo_modelo_documento_old == 0
+                                     ? std::string()
+                                     : BuscaCampo("NORVA_FIS.MODELO_DOCUMENTO_EFD", "CODIGO", "ID_MODELO_DOCUMENTO_EFD",
+                                                  "", Variant(v_codigo_modelo_documento_old))
+                                           .AsString();
     if (modelo != anterior) {
       if (!ModeloTransporte(modelo) && NFeEstorno != 1) {
         tbsTransporte->SetTabVisible(false);
@@ -152,15 +155,17 @@ void TF_Nota_Entrada_Detalhe::configuraNotaEnergia() {
   tbsEnergia->SetTabVisible(true);
   TQuery padrao("Q_ParametroEnergia");
   padrao.DatabaseName = "Data_Base";
-  padrao.SQL.SetText("SELECT /*PRG #1754*/ CODIGO_TIPO_LIGACAO, CODIGO_GRUPO_TENSAO FROM NORVA_MAT.PARAMETRO_MATERIAIS\n"
-                     " WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA");
+  padrao.SQL.SetText(
+      "SELECT /*PRG #1754*/ CODIGO_TIPO_LIGACAO, CODIGO_GRUPO_TENSAO FROM NORVA_MAT.PARAMETRO_MATERIAIS\n"
+      " WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA");
   padrao.ParamByName("CODIGO_EMPRESA").SetAsFloat(nota.FieldByName("CODIGO_EMPRESA").AsFloat());
   padrao.Open();
   if (padrao.IsEmpty() || !Editando()) return;
   for (const char* campo : {"CODIGO_TIPO_LIGACAO", "CODIGO_GRUPO_TENSAO"}) {
     TField& valor = nota.FieldByName(campo);
     const double padraoEmpresa = padrao.FieldByName(campo).AsFloat();
-    if ((valor.IsNull() || valor.AsFloat() == 0) && padraoEmpresa > 0) valor.SetValue(padrao.FieldByName(campo).Value());
+    if ((valor.IsNull() || valor.AsFloat() == 0) && padraoEmpresa > 0)
+      valor.SetValue(padrao.FieldByName(campo).Value());
   }
 }
 
@@ -193,8 +198,8 @@ void TF_Nota_Entrada_Detalhe::DBETimbradoExit(TObject*) {
     return;
   }
   const bool temFornecedor = !nota.FieldByName("CODIGO_FORNECEDOR").IsNull();
-  const double parte = temFornecedor ? nota.FieldByName("CODIGO_FORNECEDOR").AsFloat()
-                                     : nota.FieldByName("CODIGO_CLIENTE").AsFloat();
+  const double parte =
+      temFornecedor ? nota.FieldByName("CODIGO_FORNECEDOR").AsFloat() : nota.FieldByName("CODIGO_CLIENTE").AsFloat();
   TQuery estrangeira("Q_EntidadeEstrangeira");
   estrangeira.DatabaseName = "Data_Base";
   estrangeira.SQL.SetText(
@@ -234,15 +239,17 @@ void TF_Nota_Entrada_Detalhe::DBETimbradoExit(TObject*) {
 void TF_Nota_Entrada_Detalhe::b_propriedadeClick(TObject*) {
   TQuery& nota = *MainTable;
   const bool cliente = DBEdit1->DataField() == "CODIGO_CLIENTE";
-  const Variant entidade =
-      cliente ? BuscaCampo("NORVA_FIN.CLIENTE", "ID_ENTIDADE", "CODIGO_CLIENTE", "", nota.FieldByName("CODIGO_CLIENTE").Value())
-              : BuscaCampo("NORVA_MAT.FORNECEDOR", "ID_ENTIDADE", "CODIGO_FORNECEDOR", "",
-                           nota.FieldByName("CODIGO_FORNECEDOR").Value());
+  const Variant entidade = cliente ? BuscaCampo("NORVA_FIN.CLIENTE", "ID_ENTIDADE", "CODIGO_CLIENTE", "",
+                                                nota.FieldByName("CODIGO_CLIENTE").Value())
+                                   : BuscaCampo("NORVA_MAT.FORNECEDOR", "ID_ENTIDADE", "CODIGO_FORNECEDOR", "",
+                                                nota.FieldByName("CODIGO_FORNECEDOR").Value());
   const Variant escolhida = F_PesquisaGlobal5->Open(
-      "SELECT /*PRG #1754*/ P.ID_PROPRIEDADE_RURAL \"Código\", P.INSCRICAO_PRODUTOR \"Inscrição\", P.DESCRICAO \"Nome\",\n"
+      "SELECT /*PRG #1754*/ P.ID_PROPRIEDADE_RURAL \"Código\", P.INSCRICAO_PRODUTOR \"Inscrição\", P.DESCRICAO "
+      "\"Nome\",\n"
       "       P.ENDERECO \"Endereço\"\n"
       "  FROM NORVA_VEN.V_PROPRIEDADE_RURAL P\n"
-      " WHERE P.ID_ENTIDADE = " + FormatFloat("0", entidade.IsNull() ? 0 : entidade.AsFloat()),
+      " WHERE P.ID_ENTIDADE = " +
+          FormatFloat("0", entidade.IsNull() ? 0 : entidade.AsFloat()),
       1, 4, 1, pgWordSearch, "");
   if (escolhida.IsNull()) return;
   if (!Editando()) nota.Edit();
@@ -259,10 +266,11 @@ void TF_Nota_Entrada_Detalhe::DBEdit32Exit(TObject*) {
   }
   TQuery propriedade("Q_PropriedadeRural");
   propriedade.DatabaseName = "Data_Base";
-  propriedade.SQL.SetText("SELECT /*PRG #1754*/ P.DESCRICAO, CI.UF FROM NORVA_VEN.V_PROPRIEDADE_RURAL P\n"
-                          "  LEFT JOIN NORVA_FIN.CEP CE ON CE.CEP = P.CEP\n"
-                          "  LEFT JOIN NORVA_FIN.CIDADE CI ON CI.CODIGO_CIDADE = CE.CODIGO_CIDADE\n"
-                          " WHERE P.ID_PROPRIEDADE_RURAL = :ID_PROPRIEDADE_RURAL");
+  propriedade.SQL.SetText(
+      "SELECT /*PRG #1754*/ P.DESCRICAO, CI.UF FROM NORVA_VEN.V_PROPRIEDADE_RURAL P\n"
+      "  LEFT JOIN NORVA_FIN.CEP CE ON CE.CEP = P.CEP\n"
+      "  LEFT JOIN NORVA_FIN.CIDADE CI ON CI.CODIGO_CIDADE = CE.CODIGO_CIDADE\n"
+      " WHERE P.ID_PROPRIEDADE_RURAL = :ID_PROPRIEDADE_RURAL");
   propriedade.ParamByName("ID_PROPRIEDADE_RURAL").SetAsFloat(nota.FieldByName("ID_PROPRIEDADE_RURAL").AsFloat());
   propriedade.Open();
   if (propriedade.IsEmpty()) return;
@@ -284,8 +292,9 @@ void TF_Nota_Entrada_Detalhe::b_indiceClick(TObject*) {
 void TF_Nota_Entrada_Detalhe::DBEdit31Exit(TObject*) {
   if (!Editando()) return;
   TField& indice = MainTable->FieldByName("CODIGO_INDICE");
-  const Variant descricao =
-      indice.IsNull() ? Variant::Null() : BuscaCampo("NORVA_FIN.INDICE", "DESCRICAO", "CODIGO_INDICE", "", indice.Value());
+  const Variant descricao = indice.IsNull()
+                                ? Variant::Null()
+                                : BuscaCampo("NORVA_FIN.INDICE", "DESCRICAO", "CODIGO_INDICE", "", indice.Value());
   MainTable->FieldByName("DESCRICAO_INDICE").SetAsString(descricao.AsString());
 }
 
@@ -307,8 +316,9 @@ void TF_Nota_Entrada_Detalhe::DBEditSolicitanteExit(TObject*) {
   TQuery& nota = *MainTable;
   TQuery funcionario("Q_Solicitante");
   funcionario.DatabaseName = "Data_Base";
-  funcionario.SQL.SetText("SELECT /*PRG #1754*/ NOME, ID_ENTIDADE FROM NORVA_RH.FUNCIONARIO\n"
-                          " WHERE CODIGO_FUNCIONARIO = :CODIGO_FUNCIONARIO");
+  funcionario.SQL.SetText(
+      "SELECT /*PRG #1754*/ NOME, ID_ENTIDADE FROM NORVA_RH.FUNCIONARIO\n"
+      " WHERE CODIGO_FUNCIONARIO = :CODIGO_FUNCIONARIO");
   funcionario.ParamByName("CODIGO_FUNCIONARIO").SetAsFloat(nota.FieldByName("CODIGO_FUNCIONARIO").AsFloat());
   funcionario.Open();
   const std::string nome = funcionario.IsEmpty() ? std::string() : funcionario.FieldByName("NOME").AsString();
@@ -329,12 +339,15 @@ void TF_Nota_Entrada_Detalhe::Edit1Exit(TObject*) {
   if (texto.empty()) return;
   TQuery cfop("Q_CFOP");
   cfop.DatabaseName = "Data_Base";
-  cfop.SQL.SetText("SELECT /*PRG #1754*/ DESCRICAO, TIPO_NATUREZA FROM NORVA_MAT.NATUREZA_OPERACAO\n"
-                   " WHERE CODIGO_NATUREZA_OPERACAO = :CODIGO");
+  cfop.SQL.SetText(
+      "SELECT /*PRG #1754*/ DESCRICAO, TIPO_NATUREZA FROM NORVA_MAT.NATUREZA_OPERACAO\n"
+      " WHERE CODIGO_NATUREZA_OPERACAO = :CODIGO");
   double codigo = 0;
   const bool numero = TryStrToFloat(texto, codigo);
-  if (numero) cfop.ParamByName("CODIGO").SetAsFloat(codigo);
-  else cfop.ParamByName("CODIGO").Clear();
+  if (numero)
+    cfop.ParamByName("CODIGO").SetAsFloat(codigo);
+  else
+    cfop.ParamByName("CODIGO").Clear();
   cfop.Open();
   auto recusa = [this](const char* mensagem) {
     MessageDlg(mensagem, mtError, {mbOK});

@@ -31,9 +31,10 @@ void TF_Nota_Entrada_Detalhe::DBEdit28Exit(TObject* Sender) {
   // 1. The flags every state needs.
   if (!categoria.IsNull()) {
     std::unique_ptr<TQuery> flags;
-    TQuery* f = AbreConsulta(flags, "SELECT /*PRG #1754*/ IMPRIME_NOTA_DEVOLUCAO, NOTA_TRANSFERENCIA_ICMS, NFE_ESTORNO\n"
-                                    "  FROM NORVA_MAT.CATEGORIA_NOTA_ENTRADA WHERE SEQUENCIAL_CATEGORIA_ENTRADA = " +
-                                        FormatFloat("0", categoria.AsFloat()));
+    TQuery* f = AbreConsulta(flags,
+                             "SELECT /*PRG #1754*/ IMPRIME_NOTA_DEVOLUCAO, NOTA_TRANSFERENCIA_ICMS, NFE_ESTORNO\n"
+                             "  FROM NORVA_MAT.CATEGORIA_NOTA_ENTRADA WHERE SEQUENCIAL_CATEGORIA_ENTRADA = " +
+                                 FormatFloat("0", categoria.AsFloat()));
     if (!f->IsEmpty()) {
       v_atualiza_boletim = Inteiro(f->FieldByName("IMPRIME_NOTA_DEVOLUCAO")) == 0;
       NFE_transferenciaICMS = Inteiro(f->FieldByName("NOTA_TRANSFERENCIA_ICMS"));
@@ -86,7 +87,8 @@ void TF_Nota_Entrada_Detalhe::DBEdit28Exit(TObject* Sender) {
     if (inserindo) {
       nota.FieldByName("EH_FRETE").SetValue(c.FieldByName("FRETE").Value());
       nota.FieldByName("CREDITO_CIAP").SetValue(c.FieldByName("CREDITO_CIAP").Value());
-      nota.FieldByName("EXIGE_OS_MNT_APLICACAO_DIRETA").SetValue(c.FieldByName("EXIGE_OS_MNT_APLICACAO_DIRETA").Value());
+      nota.FieldByName("EXIGE_OS_MNT_APLICACAO_DIRETA")
+          .SetValue(c.FieldByName("EXIGE_OS_MNT_APLICACAO_DIRETA").Value());
     }
     // 5.3
     nota.FieldByName("IMPRIME_NOTA").SetValue(c.FieldByName("IMPRIME_NOTA_DEVOLUCAO").Value());
@@ -168,7 +170,8 @@ void TF_Nota_Entrada_Detalhe::DBEdit28Exit(TObject* Sender) {
       exige_ordem_abastecimento = 0;
       GRB_RegraFinanceira->SetVisible(verificaNovaDevolucaoFinanceira());
     } else if (flag("EXIGE_ORDEM_ABASTECIMENTO") == 1) {
-      for (TControl* g : std::initializer_list<TControl*>{GroupBox6, GRB_RegraFinanceira, GroupBox1}) g->SetVisible(false);
+      for (TControl* g : std::initializer_list<TControl*>{GroupBox6, GRB_RegraFinanceira, GroupBox1})
+        g->SetVisible(false);
       gbOrdemAbastecimento->SetVisible(true);
       solicita_boletim_ocorrencia = 0;
       exige_ordem_abastecimento = 1;
@@ -190,7 +193,8 @@ void TF_Nota_Entrada_Detalhe::DBEdit28Exit(TObject* Sender) {
     }
     // Livestock orders win over the occurrence reports.
     if (flag("EXIGE_ORDEM_COMPRA_ANIMAIS") == 1) {
-      for (TControl* g : std::initializer_list<TControl*>{GroupBox6, GRB_RegraFinanceira, GroupBox1}) g->SetVisible(false);
+      for (TControl* g : std::initializer_list<TControl*>{GroupBox6, GRB_RegraFinanceira, GroupBox1})
+        g->SetVisible(false);
       solicita_boletim_ocorrencia = 0;
       groupOrdemCompraAnimais->SetVisible(true);
     }
@@ -219,11 +223,12 @@ void TF_Nota_Entrada_Detalhe::DBEdit28Exit(TObject* Sender) {
       }
       Q_ModalidadeFrete.Close();
       Q_ModalidadeFrete.ParamByName("VERSAO_XML_NFE")
-          .SetAsString(Q_Parametros.IsEmpty() ? std::string("3.10") : Q_Parametros.FieldByName("VERSAO_NFE").AsString());
+          .SetAsString(Q_Parametros.IsEmpty() ? std::string("3.10")
+                                              : Q_Parametros.FieldByName("VERSAO_NFE").AsString());
       Q_ModalidadeFrete.Open();
     };
-    TControl* const transportadora[] = {Label18, DBEdit14, DBEdit15, DBEdit13, Label16, b_transportadora,
-                                        DBEdit18, Label20, b_modalidade, DBText18, DBText19, DBEdit17};
+    TControl* const transportadora[] = {Label18,  DBEdit14, DBEdit15,     DBEdit13, Label16,  b_transportadora,
+                                        DBEdit18, Label20,  b_modalidade, DBText18, DBText19, DBEdit17};
     if (flag("FRETE") == 1 && !tbsTransporte->TabVisible()) {
       PnlTransporte->SetVisible(true);
       abreModalidades();
@@ -235,7 +240,8 @@ void TF_Nota_Entrada_Detalhe::DBEdit28Exit(TObject* Sender) {
     // 5.16 Party kind.
     auto padroesDoModelo = [&](bool naNumeracao) {
       Q_EspecieSerie.Close();
-      Q_EspecieSerie.ParamByName("CODIGO_MODELO_DOCUMENTO").SetValue(nota.FieldByName("CODIGO_MODELO_DOCUMENTO").Value());
+      Q_EspecieSerie.ParamByName("CODIGO_MODELO_DOCUMENTO")
+          .SetValue(nota.FieldByName("CODIGO_MODELO_DOCUMENTO").Value());
       Q_EspecieSerie.Open();
       TQuery& m = Q_EspecieSerie;
       const bool achou = !m.IsEmpty();
@@ -280,7 +286,8 @@ void TF_Nota_Entrada_Detalhe::DBEdit28Exit(TObject* Sender) {
                 "   WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA AND ESPECIE = :ESPECIE AND SERIE = :SERIE\n"
                 "  UNION ALL\n"
                 "  SELECT NOTA_ENTRADA FROM NORVA_MAT.NOTA_ENTRADA\n"
-                "   WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA AND ESPECIE = :ESPECIE AND SERIE = :SERIE AND ORIGEM = 'D') X");
+                "   WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA AND ESPECIE = :ESPECIE AND SERIE = :SERIE AND ORIGEM = 'D') "
+                "X");
             proximo.ParamByName("CODIGO_EMPRESA").SetValue(nota.FieldByName("CODIGO_EMPRESA").Value());
             proximo.ParamByName("ESPECIE").SetAsString(nota.FieldByName("ESPECIE").AsString());
             proximo.ParamByName("SERIE").SetAsString(nota.FieldByName("SERIE").AsString());
@@ -299,7 +306,8 @@ void TF_Nota_Entrada_Detalhe::DBEdit28Exit(TObject* Sender) {
     }
     // 5.17 The origin note of a complement.
     const bool complemento = Inteiro(nota.FieldByName("CATEGORIA_NOTA_COMPLEMENTO")) == 1;
-    for (TControl* o : std::initializer_list<TControl*>{lblNFOrigem, dbNFOrigem, b_NF_Origem, lblSerieOrigem, dbSerieOrigem})
+    for (TControl* o :
+         std::initializer_list<TControl*>{lblNFOrigem, dbNFOrigem, b_NF_Origem, lblSerieOrigem, dbSerieOrigem})
       o->SetVisible(complemento);
     if (!complemento) {
       if (!nota.FieldByName("NOTA_COMPLEMENTO").IsNull()) nota.FieldByName("NOTA_COMPLEMENTO").Clear();
@@ -340,9 +348,11 @@ void TF_Nota_Entrada_Detalhe::DBEdit28Exit(TObject* Sender) {
     grpRecepcaoFisica->SetVisible(flag("POSSUI_RECEPCAO_FISICA") == 1 || flag("SOLICITAR_BOLETIM_OCORRENCIA") == 1 ||
                                   recepcaoMaterial);
     if (grpRecepcaoFisica->Visible()) {
-      for (const char* campo : {"QTDE_NOTA", "QTDE_RECEPCAO", "QTDE_NF_COMPLEMENTO", "QTDE_NF_DEVOLUCAO", "DIFERENCA_QTDE"})
+      for (const char* campo :
+           {"QTDE_NOTA", "QTDE_RECEPCAO", "QTDE_NF_COMPLEMENTO", "QTDE_NF_DEVOLUCAO", "DIFERENCA_QTDE"})
         if (TColumn* col = cxGridDBRecepcaoFisica->ColumnByFieldName(campo)) col->SetVisible(!recepcaoMaterial);
-      for (const char* campo : {"PESO_NOTA", "PESO_RECEPCAO", "PESO_NF_COMPLEMENTO", "PESO_NF_DEVOLUCAO", "DIFERENCA_PESO"})
+      for (const char* campo :
+           {"PESO_NOTA", "PESO_RECEPCAO", "PESO_NF_COMPLEMENTO", "PESO_NF_DEVOLUCAO", "DIFERENCA_PESO"})
         if (TColumn* col = cxGridDBRecepcaoFisica->ColumnByFieldName(campo))
           col->SetTitleCaption(recepcaoMaterial ? "Quantidade" : "Kg");
     }
@@ -354,8 +364,9 @@ void TF_Nota_Entrada_Detalhe::DBEdit28Exit(TObject* Sender) {
   // 7.
   {
     std::unique_ptr<TQuery> grupo;
-    TQuery* q = AbreConsulta(grupo, "SELECT /*PRG #1754*/ NVL(ATIVO, 0) ATIVO FROM NORVA_GER.GRUPO_WORKFLOW"
-                                    " WHERE ID_TABELA_BASE = 1");
+    TQuery* q = AbreConsulta(grupo,
+                             "SELECT /*PRG #1754*/ NVL(ATIVO, 0) ATIVO FROM NORVA_GER.GRUPO_WORKFLOW"
+                             " WHERE ID_TABELA_BASE = 1");
     utiliza_workflow = q->IsEmpty() ? 0 : static_cast<int>(q->FieldByName("ATIVO").AsInteger());
   }
   panel_Solicitante->SetVisible(utiliza_workflow == 1 && obriga_ordem_compra == 0 && contrato_despesa == 0);
@@ -380,8 +391,8 @@ void TF_Nota_Entrada_Detalhe::DBEdit28Exit(TObject* Sender) {
     nota.FieldByName("ESPECIE").SetAsString("NFe");
   // 11.
   if (Sender == DBEdit28)
-    for (TWinControl* proximo : std::initializer_list<TWinControl*>{DBEdit4, DBEdit25, DBEdit30, dbNFOrigem,
-                                                                    dbSerieOrigem, DBEdtCNPJPessoa})
+    for (TWinControl* proximo :
+         std::initializer_list<TWinControl*>{DBEdit4, DBEdit25, DBEdit30, dbNFOrigem, dbSerieOrigem, DBEdtCNPJPessoa})
       if (proximo->CanFocus()) {
         proximo->SetFocus();
         break;

@@ -12,11 +12,13 @@ void TF_Nota_Entrada_Detalhe::CriaChaveSefaz() {
   DBEdit_ChaveAcessoNFe->OnExit = Bind(this, &F::DBEdit_ChaveAcessoNFeExit);
   PnConsultaChaveAcesso = Add<TPanel>(this, "PnConsultaChaveAcesso", {.Parent = TabSheetDados, .Visible = false});
   SBConsultaSEFAZ = Add<TSpeedButton>(this, "SBConsultaSEFAZ",
-                                      {.Parent = PnConsultaChaveAcesso, .Caption = "Consultar",
+                                      {.Parent = PnConsultaChaveAcesso,
+                                       .Caption = "Consultar",
                                        .Hint = "Consultar situação da Nota na SEFAZ.",
                                        .OnClick = Bind(this, &F::SBConsultaSEFAZClick)});
   SBSinconizaSEFAZ = Add<TSpeedButton>(this, "SBSinconizaSEFAZ",
-                                       {.Parent = PnConsultaChaveAcesso, .Caption = "Sincronizar",
+                                       {.Parent = PnConsultaChaveAcesso,
+                                        .Caption = "Sincronizar",
                                         .Hint = "Sincronizar com SEFAZ.",
                                         .OnClick = Bind(this, &F::SBSinconizaSEFAZClick)});
   LblResultadoSefaz = Add<TLabel>(this, "LblResultadoSefaz", {.Parent = PnConsultaChaveAcesso, .Caption = ""});
@@ -38,8 +40,8 @@ void TF_Nota_Entrada_Detalhe::ExibeChaveAcesso() {
                                  ? Variant::Null()
                                  : BuscaCampo("NORVA_FIS.MODELO_DOCUMENTO_EFD", "ELETRONICO", "ID_MODELO_DOCUMENTO_EFD",
                                               "", MainTable->FieldByName("ID_MODELO_DOCUMENTO_EFD").Value());
-  const bool habilita = MainTable->FieldByName("IMPRIME_NOTA").AsInteger() == 0 && !eletronico.IsNull() &&
-                        eletronico.AsInteger() == 1;
+  const bool habilita =
+      MainTable->FieldByName("IMPRIME_NOTA").AsInteger() == 0 && !eletronico.IsNull() && eletronico.AsInteger() == 1;
   DBEdit_ChaveAcessoNFe->SetEnabled(habilita);
   DBEdit_ChaveAcessoNFe->SetColor(habilita ? clWindow : clMenu);
 }
@@ -131,9 +133,10 @@ void TF_Nota_Entrada_Detalhe::TimerSefazTimer(TObject*) {
 std::string TF_Nota_Entrada_Detalhe::retornaSituacaoNfe(double sequencial_nota) {
   TQuery situacao("Q_SituacaoNFe");
   situacao.DatabaseName = "Data_Base";
-  situacao.SQL.SetText("SELECT /*PRG #1754*/ NF.SITUACAO FROM NORVA_MAT.NOTA_ENTRADA N\n"
-                       "  JOIN NORVA_NFE.NOTA_FISCAL NF ON NF.ID_NOTA_FISCAL = N.ID_NOTA_FISCAL\n"
-                       " WHERE N.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA");
+  situacao.SQL.SetText(
+      "SELECT /*PRG #1754*/ NF.SITUACAO FROM NORVA_MAT.NOTA_ENTRADA N\n"
+      "  JOIN NORVA_NFE.NOTA_FISCAL NF ON NF.ID_NOTA_FISCAL = N.ID_NOTA_FISCAL\n"
+      " WHERE N.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA");
   situacao.ParamByName("SEQUENCIAL_NOTA").SetAsFloat(sequencial_nota);
   situacao.Open();
   return situacao.IsEmpty() ? std::string("D") : situacao.FieldByName("SITUACAO").AsString();

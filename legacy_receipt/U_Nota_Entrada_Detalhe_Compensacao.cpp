@@ -20,25 +20,28 @@ void TF_Nota_Entrada_Detalhe::CriaCompensacao() {
   // What the settlement took of a receivable: its receipts in the transaction the
   // compensation row names (a receipt counted once however many links reach it).
   // Nothing is ever written through the list: its update object has no statements.
-  Declara(Q_Titulo_Compensacao, {.Sql = "SELECT /*PRG #1754*/ DISTINCT TR.SEQUENCIAL_TITULO_RECEBER, TR.NUMERO_TITULO, TR.DATA_EMISSAO,\n"
-      "       TR.DATA_VENCIMENTO, TR.VALOR, TR.MORA_DIARIA, TR.MULTA, I.CIFRA,\n"
-      "       NORVA_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO(TR.SEQUENCIAL_TITULO_RECEBER) VALOR_ABERTO,\n"
-      "       NVL((SELECT SUM(DISTINCT RF.VALOR_LIQUIDO)\n"
-      "              FROM NORVA_FIN.TRANSACAO_TITULO_RECEBER TTR\n"
-      "              JOIN NORVA_FIN.TRANSACAO_RECEBER_PAGAR TRP ON TRP.ID_TRANSACAO = TTR.ID_TRANSACAO\n"
-      "              JOIN NORVA_FIN.TRANSACAO_BAIXAS_EFETUADAS TB ON TB.ID_TRANSACAO = TRP.ID_TRANSACAO\n"
-      "              JOIN NORVA_FIN.RECEBIMENTO_FATURA RF ON RF.ID_RECEBIMENTO_FATURA = TB.ID_RECEBIMENTO_FATURA\n"
-      "             WHERE TTR.ID_TRANSACAO = C.ID_TRANSACAO\n"
-      "               AND TTR.SEQUENCIAL_TITULO_RECEBER = TR.SEQUENCIAL_TITULO_RECEBER\n"
-      "               AND RF.SEQUENCIAL_TITULO_RECEBER = TR.SEQUENCIAL_TITULO_RECEBER), 0) VALOR_COMPENSADO\n"
-      "  FROM NORVA_MAT.NOTA_ENTRADA_COMPENSACAO C\n"
-      "  JOIN NORVA_FIN.TITULO_RECEBER TR ON TR.SEQUENCIAL_TITULO_RECEBER = C.SEQUENCIAL_TITULO_RECEBER\n"
-      "  LEFT JOIN NORVA_FIN.INDICE I ON I.CODIGO_INDICE = TR.CODIGO_INDICE\n"
-      " WHERE C.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA\n"
-      " ORDER BY TR.DATA_VENCIMENTO",
-      .CachedUpdates = true,
-      .Update = &Up_Titulo_Compensacao,
-      .AfterOpen = Bind(this, &F::Q_Titulo_CompensacaoAfterOpen)});
+  Declara(
+      Q_Titulo_Compensacao,
+      {.Sql =
+           "SELECT /*PRG #1754*/ DISTINCT TR.SEQUENCIAL_TITULO_RECEBER, TR.NUMERO_TITULO, TR.DATA_EMISSAO,\n"
+           "       TR.DATA_VENCIMENTO, TR.VALOR, TR.MORA_DIARIA, TR.MULTA, I.CIFRA,\n"
+           "       NORVA_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO(TR.SEQUENCIAL_TITULO_RECEBER) VALOR_ABERTO,\n"
+           "       NVL((SELECT SUM(DISTINCT RF.VALOR_LIQUIDO)\n"
+           "              FROM NORVA_FIN.TRANSACAO_TITULO_RECEBER TTR\n"
+           "              JOIN NORVA_FIN.TRANSACAO_RECEBER_PAGAR TRP ON TRP.ID_TRANSACAO = TTR.ID_TRANSACAO\n"
+           "              JOIN NORVA_FIN.TRANSACAO_BAIXAS_EFETUADAS TB ON TB.ID_TRANSACAO = TRP.ID_TRANSACAO\n"
+           "              JOIN NORVA_FIN.RECEBIMENTO_FATURA RF ON RF.ID_RECEBIMENTO_FATURA = TB.ID_RECEBIMENTO_FATURA\n"
+           "             WHERE TTR.ID_TRANSACAO = C.ID_TRANSACAO\n"
+           "               AND TTR.SEQUENCIAL_TITULO_RECEBER = TR.SEQUENCIAL_TITULO_RECEBER\n"
+           "               AND RF.SEQUENCIAL_TITULO_RECEBER = TR.SEQUENCIAL_TITULO_RECEBER), 0) VALOR_COMPENSADO\n"
+           "  FROM NORVA_MAT.NOTA_ENTRADA_COMPENSACAO C\n"
+           "  JOIN NORVA_FIN.TITULO_RECEBER TR ON TR.SEQUENCIAL_TITULO_RECEBER = C.SEQUENCIAL_TITULO_RECEBER\n"
+           "  LEFT JOIN NORVA_FIN.INDICE I ON I.CODIGO_INDICE = TR.CODIGO_INDICE\n"
+           " WHERE C.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA\n"
+           " ORDER BY TR.DATA_VENCIMENTO",
+       .CachedUpdates = true,
+       .Update = &Up_Titulo_Compensacao,
+       .AfterOpen = Bind(this, &F::Q_Titulo_CompensacaoAfterOpen)});
   // Under the distribution, at the foot of the tab; the show step sizes it.
   GrTitulosCompensados->SetAlign(alBottom);
   GrTitulosCompensados->SetHeight(150);
@@ -65,16 +68,17 @@ void TF_Nota_Entrada_Detalhe::CriaCompensacao() {
         .FooterFormat = ",0.00"},
        {.FieldName = "SEQUENCIAL_TITULO_RECEBER", .Title = "Chave", .Width = 70}});
 
-  Declara(Q_CartaFrete, {.Sql = "SELECT /*PRG #1754*/ C.ID_CTE CHAVE_CTE, C.NUMERO_CTE, C.VALOR_TOTAL_SERVICO VALOR_CTE,\n"
-      "       CF.ID_CTE_CARTA_FRETE CHAVE_CARTA_FRETE,\n"
-      "       TO_NUMBER(CF.SERIE || TO_CHAR(CF.NUMERO_DOCUMENTO)) NUMERO_CARTA_FRETE,\n"
-      "       CF.VALOR_SUBCONTRATACAO VALOR_CARTA_FRETE,\n"
-      "       C.CODIGO_EMPRESA || ' - ' || E.RAZAO_SOCIAL EMPRESA_CTE\n"
-      "  FROM NORVA_FIS.CTE_CARTA_FRETE CF\n"
-      "  JOIN NORVA_FIS.CTE C ON C.ID_CTE = CF.ID_CTE\n"
-      "  LEFT JOIN NORVA_FIS.EMPRESA E ON E.CODIGO_EMPRESA = C.CODIGO_EMPRESA\n"
-      " WHERE CF.ID_CTE_CARTA_FRETE = :sequencial_carta_frete",
-      .AfterOpen = Bind(this, &F::Q_CartaFreteAfterOpen)});
+  Declara(Q_CartaFrete,
+          {.Sql = "SELECT /*PRG #1754*/ C.ID_CTE CHAVE_CTE, C.NUMERO_CTE, C.VALOR_TOTAL_SERVICO VALOR_CTE,\n"
+                  "       CF.ID_CTE_CARTA_FRETE CHAVE_CARTA_FRETE,\n"
+                  "       TO_NUMBER(CF.SERIE || TO_CHAR(CF.NUMERO_DOCUMENTO)) NUMERO_CARTA_FRETE,\n"
+                  "       CF.VALOR_SUBCONTRATACAO VALOR_CARTA_FRETE,\n"
+                  "       C.CODIGO_EMPRESA || ' - ' || E.RAZAO_SOCIAL EMPRESA_CTE\n"
+                  "  FROM NORVA_FIS.CTE_CARTA_FRETE CF\n"
+                  "  JOIN NORVA_FIS.CTE C ON C.ID_CTE = CF.ID_CTE\n"
+                  "  LEFT JOIN NORVA_FIS.EMPRESA E ON E.CODIGO_EMPRESA = C.CODIGO_EMPRESA\n"
+                  " WHERE CF.ID_CTE_CARTA_FRETE = :sequencial_carta_frete",
+           .AfterOpen = Bind(this, &F::Q_CartaFreteAfterOpen)});
   struct Valor {
     TDBText** texto;
     const char* nome;

@@ -15,9 +15,9 @@ namespace {
 // One source of the reception detail: its rows give one kind of quantity, zeros the others.
 std::string Fonte(const std::string& produto, const std::string& pesoColuna, const std::string& peso,
                   const std::string& qtdeColuna, const std::string& qtde, const std::string& deOnde) {
-  static const char* const colunas[] = {"PESO_RECEPCAO", "QTDE_RECEPCAO", "PESO_REFATURAMENTO", "QTDE_REFATURAMENTO",
-                                        "PESO_COMPLEMENTO", "QTDE_COMPLEMENTO", "PESO_DEVOLUCAO", "QTDE_DEVOLUCAO",
-                                        "QTDE_AJUSTE_ENTRADA", "QTDE_AJUSTE_SAIDA"};
+  static const char* const colunas[] = {
+      "PESO_RECEPCAO",    "QTDE_RECEPCAO",  "PESO_REFATURAMENTO", "QTDE_REFATURAMENTO",  "PESO_COMPLEMENTO",
+      "QTDE_COMPLEMENTO", "PESO_DEVOLUCAO", "QTDE_DEVOLUCAO",     "QTDE_AJUSTE_ENTRADA", "QTDE_AJUSTE_SAIDA"};
   std::string sql = "  SELECT " + produto + " SEQUENCIAL_PRODUTO";
   for (const char* c : colunas) {
     const std::string coluna = c;
@@ -29,11 +29,18 @@ std::string Fonte(const std::string& produto, const std::string& pesoColuna, con
 // The quantity a received product counts: a composed product its composition's total, a
 // product counted by shipped quantity its quantity (1 when 0), any other 1.
 std::string QtdeRecebida(const std::string& p, const std::string& quantidade) {
-  return "CASE WHEN NVL(" + p + ".ROMANEIO_COMPOSICAO, 0) = 1\n"
+  return "CASE WHEN NVL(" + p +
+         ".ROMANEIO_COMPOSICAO, 0) = 1\n"
          "            THEN (SELECT NVL(SUM(CP.QUANTIDADE), 0) FROM NORVA_VEN.COMPOSICAO CP\n"
-         "                   WHERE CP.SEQUENCIAL_PRODUTO = " + p + ".SEQUENCIAL_PRODUTO)\n"
-         "            WHEN NVL(" + p + ".APURACAO_QUANTIDADE_EXPEDIDA, 0) = 1\n"
-         "            THEN DECODE(NVL(" + quantidade + ", 0), 0, 1, " + quantidade + ")\n"
+         "                   WHERE CP.SEQUENCIAL_PRODUTO = " +
+         p +
+         ".SEQUENCIAL_PRODUTO)\n"
+         "            WHEN NVL(" +
+         p +
+         ".APURACAO_QUANTIDADE_EXPEDIDA, 0) = 1\n"
+         "            THEN DECODE(NVL(" +
+         quantidade + ", 0), 0, 1, " + quantidade +
+         ")\n"
          "            ELSE 1 END";
 }
 
@@ -41,26 +48,32 @@ std::string QtdeRecebida(const std::string& p, const std::string& quantidade) {
 
 void TF_Nota_Entrada_Detalhe::CriaConferencia() {
   using F = TF_Nota_Entrada_Detalhe;
-  cxGrdConferencia = Add<TDBGrid>(this, "cxGrdConferencia",
-                                  {.Parent = TabSheetConferencia, .Align = alTop, .Height = 150, .ReadOnly = true,
-                                   .DataSource = &DS_Compra});
+  cxGrdConferencia = Add<TDBGrid>(
+      this, "cxGrdConferencia",
+      {.Parent = TabSheetConferencia, .Align = alTop, .Height = 150, .ReadOnly = true, .DataSource = &DS_Compra});
   SetColumns(cxGrdConferencia, {{.FieldName = "TIPO", .Title = "Tipo", .Width = 40},
                                 {.FieldName = "OCORRENCIA", .Title = "Ocorrência", .Width = 742, .ReadOnly = true},
                                 {.FieldName = "VALOR_A", .Title = "Valor A", .Width = 90},
                                 {.FieldName = "VALOR_B", .Title = "Valor B", .Width = 90}});
   cxGrdConferencia->OnDrawColumnCell = Bind(this, &F::cxGrdConferenciaDBTableView1CustomDrawCell);
-  grpRecepcaoFisica = Add<TGroupBox>(this, "grpRecepcaoFisica", {.Parent = TabSheetConferencia, .Align = alClient,
-                                                                 .Caption = "Detalhes da Recepção Física",
-                                                                 .Visible = false});
-  cxGridDBRecepcaoFisica = Add<TDBGrid>(this, "cxGridDBRecepcaoFisica",
-                                        {.Parent = grpRecepcaoFisica, .Align = alClient, .ReadOnly = true,
-                                         .DataSource = &DS_DivergenciaRecepcaoFisica});
+  grpRecepcaoFisica = Add<TGroupBox>(
+      this, "grpRecepcaoFisica",
+      {.Parent = TabSheetConferencia, .Align = alClient, .Caption = "Detalhes da Recepção Física", .Visible = false});
+  cxGridDBRecepcaoFisica = Add<TDBGrid>(
+      this, "cxGridDBRecepcaoFisica",
+      {.Parent = grpRecepcaoFisica, .Align = alClient, .ReadOnly = true, .DataSource = &DS_DivergenciaRecepcaoFisica});
   // Bands by position: 6 "NF Saída" stands for the return reports' shipments, 7 and 8 for
   // the complement and return notes (PageControl1Change swaps them).
-  SetBands(cxGridDBRecepcaoFisica, {{.Caption = "Produto"}, {.Caption = "Nota Fiscal"}, {.Caption = "Recepção"},
-                                    {.Caption = "Refaturamento"}, {.Caption = "Ajus.Entrada(-)"},
-                                    {.Caption = "Ajus.Saída(+)"}, {.Caption = "NF Saída"}, {.Caption = "NF Compl."},
-                                    {.Caption = "NF Dev."}, {.Caption = "Diferença", .Highlighted = true}});
+  SetBands(cxGridDBRecepcaoFisica, {{.Caption = "Produto"},
+                                    {.Caption = "Nota Fiscal"},
+                                    {.Caption = "Recepção"},
+                                    {.Caption = "Refaturamento"},
+                                    {.Caption = "Ajus.Entrada(-)"},
+                                    {.Caption = "Ajus.Saída(+)"},
+                                    {.Caption = "NF Saída"},
+                                    {.Caption = "NF Compl."},
+                                    {.Caption = "NF Dev."},
+                                    {.Caption = "Diferença", .Highlighted = true}});
   SetColumns(cxGridDBRecepcaoFisica,
              {{.FieldName = "PRODUTO", .Title = "Produto", .Width = 193, .Band = "Produto"},
               {.FieldName = "TOLERANCIA_DESC", .Title = "Tolerância", .Band = "Produto"},
@@ -81,9 +94,13 @@ void TF_Nota_Entrada_Detalhe::CriaConferencia() {
               {.FieldName = "PESO_NF_COMPLEMENTO", .Title = "Kg", .Band = "NF Compl."},
               {.FieldName = "QTDE_NF_DEVOLUCAO", .Title = "Pç", .Band = "NF Dev."},
               {.FieldName = "PESO_NF_DEVOLUCAO", .Title = "Kg", .Band = "NF Dev."},
-              {.FieldName = "DIFERENCA_QTDE", .Title = "Pç", .Band = "Diferença",
+              {.FieldName = "DIFERENCA_QTDE",
+               .Title = "Pç",
+               .Band = "Diferença",
                .OnCustomDrawCell = Bind(this, &F::RecepcaoFisicaDBDifQtdeCustomDrawCell)},
-              {.FieldName = "DIFERENCA_PESO", .Title = "Kg", .Band = "Diferença",
+              {.FieldName = "DIFERENCA_PESO",
+               .Title = "Kg",
+               .Band = "Diferença",
                .OnCustomDrawCell = Bind(this, &F::RecepcaoFisicaDBDifPesoCustomDrawCell)}});
   cxGridDBRecepcaoFisica->Bands(6)->SetVisible(false);
   // The components of a composed product, under it.
@@ -91,26 +108,32 @@ void TF_Nota_Entrada_Detalhe::CriaConferencia() {
       "cxGridDBRecepcaoFisicaDet", &DS_DivergenciaRecepcaoFisicaDet, "CODIGO_MATERIAL", "CODIGO_MATERIAL_PAI");
   cxGridDBRecepcaoFisicaDet->SetOptions(cxGridDBRecepcaoFisicaDet->Options() - dgTitles);
   cxGridDBRecepcaoFisica->SetDetailVisible(false);
-  grpResolucao = Add<TGroupBox>(this, "grpResolucao", {.Parent = grpRecepcaoFisica, .Align = alRight, .Width = 200,
-                                                       .Caption = "Resolução da Divergência"});
+  grpResolucao = Add<TGroupBox>(
+      this, "grpResolucao",
+      {.Parent = grpRecepcaoFisica, .Align = alRight, .Width = 200, .Caption = "Resolução da Divergência"});
   mmResolucaoDivergecia = Add<TDBMemo>(this, "mmResolucaoDivergecia",
-                                       {.Parent = grpResolucao, .Align = alClient, .ReadOnly = true,
-                                        .DataSource = &DS_DivergenciaRecepcaoFisica, .DataField = "COMO_RESOLVER"});
+                                       {.Parent = grpResolucao,
+                                        .Align = alClient,
+                                        .ReadOnly = true,
+                                        .DataSource = &DS_DivergenciaRecepcaoFisica,
+                                        .DataField = "COMO_RESOLVER"});
 
   Declara(Q_Compra, {.Sql = "SELECT /*PRG #1754*/ DESCRICAO OCORRENCIA, VALOR_A, VALOR_B, TIPO\n"
-                       "  FROM NORVA_MAT.NOTA_ENTRADA_DIVERGENCIA\n"
-                       " WHERE SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA\n"
-                       " ORDER BY TIPO DESC, ID_NOTA_ENTRADA_DIVERGENCIA",
-      .AfterOpen = FormataValoresDivergencia});
-  Declara(Q_DivergenciaRecepcaoFisica, {.Sql = "SELECT /*PRG #1754*/ X.*, SUBSTR(X.CODIGO_MATERIAL || ' - ' || X.DESCRICAO_MATERIAL, 1, 255) PRODUTO,\n"
-      "       LPAD(REPLACE(TO_CHAR(NVL(X.TOLERANCIA, 0), 'FM99999990.00'), '.', ',') || '%', 9) TOLERANCIA_DESC\n"
-      "  FROM NORVA_MAT.PKG_NOTA_ENTRADA.PPL_DIVERGENCIA_NOTA(:P_SEQUENCIAL_NOTA_ENTRADA) X\n"
-      " ORDER BY X.CODIGO_MATERIAL",
-      .AfterOpen = Bind(this, &F::Q_DivergenciaRecepcaoFisicaAfterOpen)});
+                            "  FROM NORVA_MAT.NOTA_ENTRADA_DIVERGENCIA\n"
+                            " WHERE SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA\n"
+                            " ORDER BY TIPO DESC, ID_NOTA_ENTRADA_DIVERGENCIA",
+                     .AfterOpen = FormataValoresDivergencia});
+  Declara(
+      Q_DivergenciaRecepcaoFisica,
+      {.Sql =
+           "SELECT /*PRG #1754*/ X.*, SUBSTR(X.CODIGO_MATERIAL || ' - ' || X.DESCRICAO_MATERIAL, 1, 255) PRODUTO,\n"
+           "       LPAD(REPLACE(TO_CHAR(NVL(X.TOLERANCIA, 0), 'FM99999990.00'), '.', ',') || '%', 9) TOLERANCIA_DESC\n"
+           "  FROM NORVA_MAT.PKG_NOTA_ENTRADA.PPL_DIVERGENCIA_NOTA(:P_SEQUENCIAL_NOTA_ENTRADA) X\n"
+           " ORDER BY X.CODIGO_MATERIAL",
+       .AfterOpen = Bind(this, &F::Q_DivergenciaRecepcaoFisicaAfterOpen)});
   // Received, refactured, returned, complemented and adjusted quantities of each component,
   // under the product of the note it belongs to.
-  const std::string recepcaoDaNota =
-      "     WHERE R.NUMERO_NOTA_ENTRADA = NE.NOTA_ENTRADA AND R.SERIE = NE.SERIE";
+  const std::string recepcaoDaNota = "     WHERE R.NUMERO_NOTA_ENTRADA = NE.NOTA_ENTRADA AND R.SERIE = NE.SERIE";
   const std::string fontes =
       Fonte("P.SEQUENCIAL_PRODUTO", "PESO_RECEPCAO", "IM.PESO", "QTDE_RECEPCAO", QtdeRecebida("P", "IM.QUANTIDADE"),
             "    FROM NORVA_VEN.ITEM_RECEPCAO_MATERIAL IM\n"
@@ -132,7 +155,8 @@ void TF_Nota_Entrada_Detalhe::CriaConferencia() {
       "  UNION ALL\n" +
       Fonte("I.SEQUENCIAL_PRODUTO", "PESO_REFATURAMENTO",
             "CASE WHEN I.TIPO_UNIDADE = 'P' THEN I.QUANTIDADE\n"
-            "                 WHEN NVL(P.UNIDADE_PESO, P.CODIGO_UNIDADE_MEDIDA) = 'KG' THEN P.PESO_LIQUIDO * I.QUANTIDADE\n"
+            "                 WHEN NVL(P.UNIDADE_PESO, P.CODIGO_UNIDADE_MEDIDA) = 'KG' THEN P.PESO_LIQUIDO * "
+            "I.QUANTIDADE\n"
             "                 ELSE P.PESO_LIQUIDO * I.QUANTIDADE / DECODE(NVL(P.QUANTIDADE_EMBALAGEM, 0), 0, 1,"
             " P.QUANTIDADE_EMBALAGEM) END",
             "QTDE_REFATURAMENTO", "DECODE(NVL(I.QUANTIDADE_EXPEDIDA, 0), 0, 1, I.QUANTIDADE_EXPEDIDA)",
@@ -144,14 +168,17 @@ void TF_Nota_Entrada_Detalhe::CriaConferencia() {
       "  UNION ALL\n" +
       Fonte("P.SEQUENCIAL_PRODUTO", "PESO_RECEPCAO", "L.PESO", "QTDE_RECEPCAO", QtdeRecebida("P", "L.QUANTIDADE"),
             "    FROM NORVA_VEN.BOLETIM_OCORRENCIA_DEV B\n"
-            "    JOIN NORVA_VEN.BOLETIM_OCORRENCIA_DEV_ITEM BI ON BI.ID_BOLETIM_OCORRENCIA_DEV = B.ID_BOLETIM_OCORRENCIA_DEV\n"
-            "    JOIN NORVA_VEN.ITEM_LOTE_DEVOLUCAO L ON L.ID_BOLETIM_OCORRENCIA_DEV_ITEM = BI.ID_BOLETIM_OCORRENCIA_DEV_ITEM\n"
+            "    JOIN NORVA_VEN.BOLETIM_OCORRENCIA_DEV_ITEM BI ON BI.ID_BOLETIM_OCORRENCIA_DEV = "
+            "B.ID_BOLETIM_OCORRENCIA_DEV\n"
+            "    JOIN NORVA_VEN.ITEM_LOTE_DEVOLUCAO L ON L.ID_BOLETIM_OCORRENCIA_DEV_ITEM = "
+            "BI.ID_BOLETIM_OCORRENCIA_DEV_ITEM\n"
             "    JOIN NORVA_VEN.PRODUTO P ON P.SEQUENCIAL_PRODUTO = NVL(L.SEQUENCIAL_PRODUTO, BI.SEQUENCIAL_PRODUTO)\n"
             "   WHERE B.SEQUENCIAL_NOTA_ENTRADA = :p_sequencial_nota") +
       "  UNION ALL\n" +
       Fonte("P.SEQUENCIAL_PRODUTO", "PESO_COMPLEMENTO", "IC.QUANTIDADE", "QTDE_COMPLEMENTO", "IC.QUANTIDADE_CAIXA",
             "    FROM NORVA_MAT.NOTA_ENTRADA NE\n"
-            "    JOIN NORVA_MAT.CATEGORIA_NOTA_ENTRADA CA ON CA.SEQUENCIAL_CATEGORIA_ENTRADA = NE.SEQUENCIAL_CATEGORIA_ENTRADA\n"
+            "    JOIN NORVA_MAT.CATEGORIA_NOTA_ENTRADA CA ON CA.SEQUENCIAL_CATEGORIA_ENTRADA = "
+            "NE.SEQUENCIAL_CATEGORIA_ENTRADA\n"
             "    JOIN NORVA_MAT.NOTA_ENTRADA NC ON NC.NOTA_COMPLEMENTO = NE.NOTA_ENTRADA\n"
             "     AND NC.SERIE_COMPLEMENTO = NE.SERIE AND NC.SITUACAO = 'F'\n"
             "     AND ((NVL(CA.DEVOLUCAO, 0) = 1 AND NC.CODIGO_CLIENTE = NE.CODIGO_CLIENTE)\n"
@@ -164,7 +191,8 @@ void TF_Nota_Entrada_Detalhe::CriaConferencia() {
             "ID.QUANTIDADE_CAIXA_DIGITADA",
             "    FROM NORVA_MAT.ENTRADA_NOTA_DEVOLUCAO ED\n"
             "    JOIN NORVA_MAT.NOTA_DEVOLUCAO ND ON ND.ID_NOTA_DEVOLUCAO = ED.ID_NOTA_DEVOLUCAO\n"
-            "    JOIN NORVA_MAT.NOTA_SAIDA NS ON NS.SEQUENCIAL_NOTA_SAIDA = ND.SEQUENCIAL_NOTA_SAIDA AND NS.SITUACAO = 'I'\n"
+            "    JOIN NORVA_MAT.NOTA_SAIDA NS ON NS.SEQUENCIAL_NOTA_SAIDA = ND.SEQUENCIAL_NOTA_SAIDA AND NS.SITUACAO = "
+            "'I'\n"
             "    JOIN NORVA_MAT.ITEM_NOTA_DEVOLUCAO ID ON ID.ID_NOTA_DEVOLUCAO = ND.ID_NOTA_DEVOLUCAO\n"
             "    JOIN NORVA_VEN.PRODUTO P ON P.CODIGO_MATERIAL = ID.CODIGO_MATERIAL\n"
             "   WHERE ED.SEQUENCIAL_NOTA_ENTRADA = :p_sequencial_nota") +
@@ -181,31 +209,47 @@ void TF_Nota_Entrada_Detalhe::CriaConferencia() {
   auto peso = [](const char* coluna) {
     return std::string("SUM(CASE WHEN D.CODIGO_UNIDADE_MEDIDA = 'KG' THEN D.") + coluna + " ELSE 0 END) " + coluna;
   };
-  Declara(Q_DivergenciaRecepcaoFisicaDet, {.Sql = "SELECT /*PRG #1754*/ '    ' || D.PRODUTO PRODUTO, D.DESCRICAO_MATERIAL, CAST(NULL AS VARCHAR(9)) TOLERANCIA_DESC,\n"
-      "       D.CODIGO_UNIDADE_MEDIDA, 0 AJUSTE_ENTRADA_PC, 0 AJUSTE_SAIDA_PC, 0 QUANTIDADE_SAIDA, 0 PESO_SAIDA,\n"
-      "       CAST(NULL AS NUMERIC) DIFERENCA_QTDE, CAST(NULL AS NUMERIC) DIFERENCA_PESO,\n"
-      "       D.CODIGO_MATERIAL_PAI, D.CODIGO_MATERIAL, 0 PESO_NOTA, 0 QTDE_NOTA,\n"
-      "       " + peso("PESO_RECEPCAO") + ", SUM(D.QTDE_RECEPCAO) QTDE_RECEPCAO,\n"
-      "       " + peso("PESO_REFATURAMENTO") + ", SUM(D.QTDE_REFATURAMENTO) QTDE_REFATURAMENTO,\n"
-      "       " + peso("PESO_COMPLEMENTO") + ", SUM(D.QTDE_COMPLEMENTO) QTDE_COMPLEMENTO,\n"
-      "       " + peso("PESO_DEVOLUCAO") + ", SUM(D.QTDE_DEVOLUCAO) QTDE_DEVOLUCAO,\n"
-      "       SUM(D.QTDE_AJUSTE_ENTRADA) QTDE_AJUSTE_ENTRADA, SUM(D.QTDE_AJUSTE_SAIDA) QTDE_AJUSTE_SAIDA\n"
-      "  FROM (SELECT PR.CODIGO_MATERIAL || ' - ' || PR.DESCRICAO PRODUTO, PR.DESCRICAO DESCRICAO_MATERIAL,\n"
-      "               NVL(PR.CODIGO_UNIDADE_MEDIDA, 'KG') CODIGO_UNIDADE_MEDIDA, PR.CODIGO_MATERIAL,\n"
-      "               (SELECT MAX(PP.CODIGO_MATERIAL) FROM NORVA_VEN.PRODUTO PP\n"
-      "                  JOIN NORVA_MAT.ITEM_ENTRADA IE ON IE.CODIGO_MATERIAL = PP.CODIGO_MATERIAL\n"
-      "                   AND IE.SEQUENCIAL_NOTA_ENTRADA = :p_sequencial_nota\n"
-      "                 WHERE PP.SEQUENCIAL_PRODUTO = F.SEQUENCIAL_PRODUTO\n"
-      "                    OR EXISTS (SELECT 1 FROM NORVA_VEN.COMPOSICAO C\n"
-      "                                WHERE C.SEQUENCIAL_PRODUTO = PP.SEQUENCIAL_PRODUTO\n"
-      "                                  AND C.SEQUENCIAL_PRODUTO_ITEM = F.SEQUENCIAL_PRODUTO)) CODIGO_MATERIAL_PAI,\n"
-      "               F.*\n"
-      "          FROM (\n" + fontes + ") F\n"
-      "          JOIN NORVA_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = F.SEQUENCIAL_PRODUTO) D\n"
-      " WHERE D.CODIGO_MATERIAL_PAI IS NOT NULL\n"
-      " GROUP BY D.PRODUTO, D.DESCRICAO_MATERIAL, D.CODIGO_UNIDADE_MEDIDA, D.CODIGO_MATERIAL_PAI, D.CODIGO_MATERIAL\n"
-      " ORDER BY D.CODIGO_MATERIAL_PAI, D.CODIGO_MATERIAL",
-      .AfterOpen = Bind(this, &F::Q_DivergenciaRecepcaoFisicaDetAfterOpen)});
+  Declara(
+      Q_DivergenciaRecepcaoFisicaDet,
+      {.Sql =
+           "SELECT /*PRG #1754*/ '    ' || D.PRODUTO PRODUTO, D.DESCRICAO_MATERIAL, CAST(NULL AS VARCHAR(9)) "
+           "TOLERANCIA_DESC,\n"
+           "       D.CODIGO_UNIDADE_MEDIDA, 0 AJUSTE_ENTRADA_PC, 0 AJUSTE_SAIDA_PC, 0 QUANTIDADE_SAIDA, 0 PESO_SAIDA,\n"
+           "       CAST(NULL AS NUMERIC) DIFERENCA_QTDE, CAST(NULL AS NUMERIC) DIFERENCA_PESO,\n"
+           "       D.CODIGO_MATERIAL_PAI, D.CODIGO_MATERIAL, 0 PESO_NOTA, 0 QTDE_NOTA,\n"
+           "       " +
+           peso("PESO_RECEPCAO") +
+           ", SUM(D.QTDE_RECEPCAO) QTDE_RECEPCAO,\n"
+           "       " +
+           peso("PESO_REFATURAMENTO") +
+           ", SUM(D.QTDE_REFATURAMENTO) QTDE_REFATURAMENTO,\n"
+           "       " +
+           peso("PESO_COMPLEMENTO") +
+           ", SUM(D.QTDE_COMPLEMENTO) QTDE_COMPLEMENTO,\n"
+           "       " +
+           peso("PESO_DEVOLUCAO") +
+           ", SUM(D.QTDE_DEVOLUCAO) QTDE_DEVOLUCAO,\n"
+           "       SUM(D.QTDE_AJUSTE_ENTRADA) QTDE_AJUSTE_ENTRADA, SUM(D.QTDE_AJUSTE_SAIDA) QTDE_AJUSTE_SAIDA\n"
+           "  FROM (SELECT PR.CODIGO_MATERIAL || ' - ' || PR.DESCRICAO PRODUTO, PR.DESCRICAO DESCRICAO_MATERIAL,\n"
+           "               NVL(PR.CODIGO_UNIDADE_MEDIDA, 'KG') CODIGO_UNIDADE_MEDIDA, PR.CODIGO_MATERIAL,\n"
+           "               (SELECT MAX(PP.CODIGO_MATERIAL) FROM NORVA_VEN.PRODUTO PP\n"
+           "                  JOIN NORVA_MAT.ITEM_ENTRADA IE ON IE.CODIGO_MATERIAL = PP.CODIGO_MATERIAL\n"
+           "                   AND IE.SEQUENCIAL_NOTA_ENTRADA = :p_sequencial_nota\n"
+           "                 WHERE PP.SEQUENCIAL_PRODUTO = F.SEQUENCIAL_PRODUTO\n"
+           "                    OR EXISTS (SELECT 1 FROM NORVA_VEN.COMPOSICAO C\n"
+           "                                WHERE C.SEQUENCIAL_PRODUTO = PP.SEQUENCIAL_PRODUTO\n"
+           "                                  AND C.SEQUENCIAL_PRODUTO_ITEM = F.SEQUENCIAL_PRODUTO)) "
+           "CODIGO_MATERIAL_PAI,\n"
+           "               F.*\n"
+           "          FROM (\n" +
+           fontes +
+           ") F\n"
+           "          JOIN NORVA_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = F.SEQUENCIAL_PRODUTO) D\n"
+           " WHERE D.CODIGO_MATERIAL_PAI IS NOT NULL\n"
+           " GROUP BY D.PRODUTO, D.DESCRICAO_MATERIAL, D.CODIGO_UNIDADE_MEDIDA, D.CODIGO_MATERIAL_PAI, "
+           "D.CODIGO_MATERIAL\n"
+           " ORDER BY D.CODIGO_MATERIAL_PAI, D.CODIGO_MATERIAL",
+       .AfterOpen = Bind(this, &F::Q_DivergenciaRecepcaoFisicaDetAfterOpen)});
   // The detail's columns stand under the master's, one for one.
   SetColumns(cxGridDBRecepcaoFisicaDet, {{.FieldName = "PRODUTO", .Title = "Produto", .Width = 193},
                                          {.FieldName = "TOLERANCIA_DESC", .Title = "Tolerância"},
@@ -228,9 +272,10 @@ void TF_Nota_Entrada_Detalhe::CriaConferencia() {
                                          {.FieldName = "PESO_DEVOLUCAO", .Title = "Kg"},
                                          {.FieldName = "DIFERENCA_QTDE", .Title = "Pç"},
                                          {.FieldName = "DIFERENCA_PESO", .Title = "Kg"}});
-  Declara(Q_Divergencias, {.Sql = "SELECT /*PRG #1754*/ D.SEQUENCIAL_NOTA_ENTRADA FROM NORVA_MAT.NOTA_ENTRADA_DIVERGENCIA D\n"
-                             " WHERE D.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA AND D.TIPO_DIVERGENCIA = 'RF'",
-      .BeforeOpen = Bind(this, &F::Q_DivergenciasBeforeOpen)});
+  Declara(Q_Divergencias,
+          {.Sql = "SELECT /*PRG #1754*/ D.SEQUENCIAL_NOTA_ENTRADA FROM NORVA_MAT.NOTA_ENTRADA_DIVERGENCIA D\n"
+                  " WHERE D.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA AND D.TIPO_DIVERGENCIA = 'RF'",
+           .BeforeOpen = Bind(this, &F::Q_DivergenciasBeforeOpen)});
 }
 
 void TF_Nota_Entrada_Detalhe::AbreConferencia() {
@@ -310,8 +355,8 @@ void TF_Nota_Entrada_Detalhe::RecepcaoFisicaDBDifPesoCustomDrawCell(TObject*, co
     canvas.Font()->SetStyle({});
     return;
   }
-  const bool negativa = Q_DivergenciaRecepcaoFisica.Active() &&
-                        Q_DivergenciaRecepcaoFisica.FieldByName("DIFERENCA_PESO").AsFloat() < 0;
+  const bool negativa =
+      Q_DivergenciaRecepcaoFisica.Active() && Q_DivergenciaRecepcaoFisica.FieldByName("DIFERENCA_PESO").AsFloat() < 0;
   canvas.Font()->SetColor(negativa ? clRed : clBlack);
   canvas.Font()->SetStyle(negativa ? TFontStyles{fsBold} : TFontStyles{});
 }
@@ -320,16 +365,21 @@ void TF_Nota_Entrada_Detalhe::RecepcaoFisicaDBDifQtdeCustomDrawCell(TObject*, co
                                                                     TGridDrawState) {}
 
 bool TF_Nota_Entrada_Detalhe::existemItensCompostos() {
-  const double chave = ::F_Nota_Entrada ? ::F_Nota_Entrada->Q_Nota_Entrada().FieldByName("SEQUENCIAL_NOTA_ENTRADA").AsFloat()
-                                        : ChaveNota();
+  const double chave = ::F_Nota_Entrada
+                           ? ::F_Nota_Entrada->Q_Nota_Entrada().FieldByName("SEQUENCIAL_NOTA_ENTRADA").AsFloat()
+                           : ChaveNota();
   std::unique_ptr<TQuery> q;
-  return !AbreConsulta(q, "SELECT /*PRG #1754*/ 1\n"
-                          "  FROM NORVA_MAT.ITEM_ENTRADA I\n"
-                          "  JOIN NORVA_MAT.MATERIAL M ON M.CODIGO_MATERIAL = I.CODIGO_MATERIAL\n"
-                          "  JOIN NORVA_VEN.PRODUTO P ON P.CODIGO_MATERIAL = M.CODIGO_MATERIAL\n"
-                          " WHERE I.SEQUENCIAL_NOTA_ENTRADA = " + FormatFloat("0", chave) + "\n"
-                          "   AND (NVL(P.ROMANEIO_COMPOSICAO, 0) = 1\n"
-                          "        OR (NVL(P.ROMANEIO_COMPOSICAO, 0) = 0 AND EXISTS (\n"
-                          "            SELECT 1 FROM NORVA_VEN.COMPOSICAO C WHERE C.SEQUENCIAL_PRODUTO = P.SEQUENCIAL_PRODUTO)))")
+  return !AbreConsulta(q,
+                       "SELECT /*PRG #1754*/ 1\n"
+                       "  FROM NORVA_MAT.ITEM_ENTRADA I\n"
+                       "  JOIN NORVA_MAT.MATERIAL M ON M.CODIGO_MATERIAL = I.CODIGO_MATERIAL\n"
+                       "  JOIN NORVA_VEN.PRODUTO P ON P.CODIGO_MATERIAL = M.CODIGO_MATERIAL\n"
+                       " WHERE I.SEQUENCIAL_NOTA_ENTRADA = " +
+                           FormatFloat("0", chave) +
+                           "\n"
+                           "   AND (NVL(P.ROMANEIO_COMPOSICAO, 0) = 1\n"
+                           "        OR (NVL(P.ROMANEIO_COMPOSICAO, 0) = 0 AND EXISTS (\n"
+                           "            SELECT 1 FROM NORVA_VEN.COMPOSICAO C WHERE C.SEQUENCIAL_PRODUTO = "
+                           "P.SEQUENCIAL_PRODUTO)))")
               ->IsEmpty();
 }

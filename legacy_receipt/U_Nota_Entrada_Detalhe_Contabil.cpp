@@ -9,23 +9,34 @@
 
 void TF_Nota_Entrada_Detalhe::CriaContabil(TDataSource* DS) {
   using F = TF_Nota_Entrada_Detalhe;
-  LabelEmpenho = Add<TLabel>(this, "LabelEmpenho", {.Parent = tbsContabil, .Bounds = {8, 8, 120, 16},
-                                                    .Caption = "Empenho"});
-  DBEdit23 = Add<TDBEdit>(this, "DBEdit23", {.Parent = tbsContabil, .Bounds = {8, 24, 90, 22}, .DataSource = DS,
-                                             .DataField = "CODIGO_EMPENHO", .OnExit = Bind(this, &F::DBEdit23Exit),
-                                             .OnKeyDown = Bind(this, &F::DBEdit23KeyDown)});
-  b_empenho = Add<TSpeedButton>(this, "b_empenho", {.Parent = tbsContabil, .Bounds = {100, 24, 24, 22}, .Caption = "..."});
-  DBTextEmpenho = Add<TDBText>(this, "DBTextEmpenho", {.Parent = tbsContabil, .Bounds = {130, 26, 400, 18},
-                                                       .DataSource = DS, .DataField = "DESCRICAO_EMPENHO"});
-  LabelObjetoCusto = Add<TLabel>(this, "LabelObjetoCusto", {.Parent = tbsContabil, .Bounds = {8, 52, 120, 16},
-                                                            .Caption = "Objeto de Custo"});
-  DBEdit24 = Add<TDBEdit>(this, "DBEdit24", {.Parent = tbsContabil, .Bounds = {8, 68, 90, 22}, .DataSource = DS,
-                                             .DataField = "CODIGO_OBJETO_CUSTO", .OnExit = Bind(this, &F::DBEdit24Exit),
-                                             .OnKeyDown = Bind(this, &F::DBEdit24KeyDown)});
-  b_objeto_custo = Add<TSpeedButton>(this, "b_objeto_custo", {.Parent = tbsContabil, .Bounds = {100, 68, 24, 22},
-                                                              .Caption = "..."});
-  DBTextObjetoCusto = Add<TDBText>(this, "DBTextObjetoCusto", {.Parent = tbsContabil, .Bounds = {130, 70, 400, 18},
-                                                               .DataSource = DS, .DataField = "DESCRICAO_OBJETO_CUSTO"});
+  LabelEmpenho =
+      Add<TLabel>(this, "LabelEmpenho", {.Parent = tbsContabil, .Bounds = {8, 8, 120, 16}, .Caption = "Empenho"});
+  DBEdit23 = Add<TDBEdit>(this, "DBEdit23",
+                          {.Parent = tbsContabil,
+                           .Bounds = {8, 24, 90, 22},
+                           .DataSource = DS,
+                           .DataField = "CODIGO_EMPENHO",
+                           .OnExit = Bind(this, &F::DBEdit23Exit),
+                           .OnKeyDown = Bind(this, &F::DBEdit23KeyDown)});
+  b_empenho =
+      Add<TSpeedButton>(this, "b_empenho", {.Parent = tbsContabil, .Bounds = {100, 24, 24, 22}, .Caption = "..."});
+  DBTextEmpenho = Add<TDBText>(
+      this, "DBTextEmpenho",
+      {.Parent = tbsContabil, .Bounds = {130, 26, 400, 18}, .DataSource = DS, .DataField = "DESCRICAO_EMPENHO"});
+  LabelObjetoCusto = Add<TLabel>(this, "LabelObjetoCusto",
+                                 {.Parent = tbsContabil, .Bounds = {8, 52, 120, 16}, .Caption = "Objeto de Custo"});
+  DBEdit24 = Add<TDBEdit>(this, "DBEdit24",
+                          {.Parent = tbsContabil,
+                           .Bounds = {8, 68, 90, 22},
+                           .DataSource = DS,
+                           .DataField = "CODIGO_OBJETO_CUSTO",
+                           .OnExit = Bind(this, &F::DBEdit24Exit),
+                           .OnKeyDown = Bind(this, &F::DBEdit24KeyDown)});
+  b_objeto_custo =
+      Add<TSpeedButton>(this, "b_objeto_custo", {.Parent = tbsContabil, .Bounds = {100, 68, 24, 22}, .Caption = "..."});
+  DBTextObjetoCusto = Add<TDBText>(
+      this, "DBTextObjetoCusto",
+      {.Parent = tbsContabil, .Bounds = {130, 70, 400, 18}, .DataSource = DS, .DataField = "DESCRICAO_OBJETO_CUSTO"});
 }
 
 void TF_Nota_Entrada_Detalhe::DBEdit23Exit(TObject*) {
@@ -44,8 +55,9 @@ void TF_Nota_Entrada_Detalhe::DBEdit23Exit(TObject*) {
   if (unificado) verifica_conta_contabil();
   TQuery q("Q_Empenho");
   q.DatabaseName = "Data_Base";
-  q.SQL.SetText("Select /*PRG #1754*/ ativo, tipo_empenho_financeiro from norva_ger.empenho \n"
-                "  Where codigo_empenho = :codigo_empenho");
+  q.SQL.SetText(
+      "Select /*PRG #1754*/ ativo, tipo_empenho_financeiro from norva_ger.empenho \n"
+      "  Where codigo_empenho = :codigo_empenho");
   q.ParamByName("codigo_empenho").SetAsString(texto);
   q.Open();
   if (q.IsEmpty()) return;

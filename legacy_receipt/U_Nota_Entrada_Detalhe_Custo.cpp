@@ -53,7 +53,6 @@ const std::string kSqlConsultaContaReferenciada =
     "             WHERE IE.SEQUENCIAL_NOTA_ENTRADA = :sequencial_nota_entrada\n"
     "               AND GC.CODIGO_EMPRESA = :codigo_empresa))";
 
-
 }  // namespace
 
 TF_Nota_Entrada_Detalhe_Custo::TF_Nota_Entrada_Detalhe_Custo(TComponent* AOwner, TF_Nota_Entrada_Detalhe* Detalhe)
@@ -269,8 +268,8 @@ std::string TF_Nota_Entrada_Detalhe_Custo::SqlObjetos(bool Verificacao) const {
            "   AND EXISTS (SELECT 1 FROM NORVA_GER.EMPENHO_CONTA EC WHERE EC.CODIGO_OBJETO_CUSTO = "
            "O.CODIGO_OBJETO_CUSTO\n"
            "                  AND EC.CODIGO_EMPENHO = " +
-           FormatFloat("0", linha.FieldByName("CODIGO_EMPENHO").AsFloat()) + " AND EC.CODIGO_EMPRESA = " + FormatFloat("0", Empresa()) +
-           ")\n";
+           FormatFloat("0", linha.FieldByName("CODIGO_EMPENHO").AsFloat()) +
+           " AND EC.CODIGO_EMPRESA = " + FormatFloat("0", Empresa()) + ")\n";
   if (Q_ContaContabil.Active() && !Q_ContaContabil.IsEmpty() &&
       Inteiro(Q_ContaContabil.FieldByName("possui_objeto_custo")) > 1)
     sql +=
@@ -341,8 +340,10 @@ void TF_Nota_Entrada_Detalhe_Custo::DBEdit1Exit(TObject*) {
   std::unique_ptr<TQuery> q = NovaConsulta(SqlObjetos(true) + "   AND O.CODIGO_OBJETO_CUSTO = :CODIGO_OBJETO_CUSTO");
   q->ParamByName("CODIGO_OBJETO_CUSTO").SetAsFloat(linha.FieldByName("CODIGO_OBJETO_CUSTO").AsFloat());
   q->Open();
-  if (q->IsEmpty()) Recusa("Objeto Custo não cadastrado ou não permitido para o usuário!", {.Tipo = mtWarning, .Foco = DBEdit1});
-  if (Inteiro(q->FieldByName("ATIVO")) == 0) Recusa("Objeto de Custo não esta Ativo!!", {.Tipo = mtWarning, .Foco = DBEdit1});
+  if (q->IsEmpty())
+    Recusa("Objeto Custo não cadastrado ou não permitido para o usuário!", {.Tipo = mtWarning, .Foco = DBEdit1});
+  if (Inteiro(q->FieldByName("ATIVO")) == 0)
+    Recusa("Objeto de Custo não esta Ativo!!", {.Tipo = mtWarning, .Foco = DBEdit1});
   // 4.
   linha.FieldByName("DESCRICAO_OBJETO_CUSTO").SetValue(q->Fields(0).Value());
   // 5.

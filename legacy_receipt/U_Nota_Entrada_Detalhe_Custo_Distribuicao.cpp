@@ -36,19 +36,20 @@ void Reabre(TQuery& q, const char* parametro, double valor) {
 
 void TF_Nota_Entrada_Detalhe::CriaDistribuicao() {
   using F = TF_Nota_Entrada_Detalhe;
-  Declara(Q_DistribuicaoCusto, {.Sql = "SELECT /*PRG #1754*/ C.*, E.DESCRICAO DESCRICAO_EMPENHO, O.DESCRICAO DESCRICAO_OBJETO_CUSTO,\n"
-      "       CC.DESCRICAO DESCRICAO_CONTA_CONTABIL, CC.CONTA\n"
-      "  FROM NORVA_MAT.NOTA_ENTRADA_CUSTO C\n"
-      "  LEFT JOIN NORVA_GER.EMPENHO E ON E.CODIGO_EMPENHO = C.CODIGO_EMPENHO\n"
-      "  LEFT JOIN NORVA_GER.OBJETO_CUSTO O ON O.CODIGO_OBJETO_CUSTO = C.CODIGO_OBJETO_CUSTO\n"
-      "  LEFT JOIN NORVA_FIS.CONTA_CONTABIL CC ON CC.CODIGO_CONTA_CONTABIL = C.CODIGO_CONTA_CONTABIL\n"
-      " WHERE C.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA\n"
-      " ORDER BY C.ID_NOTA_ENTRADA_CUSTO",
-      .CachedUpdates = true,
-      .Update = &Upd_DistribuicaoCusto,
-      .AfterInsert = Bind(this, &F::Q_DistribuicaoCustoAfterInsert),
-      .BeforePost = Bind(this, &F::Q_DistribuicaoCustoBeforePost),
-      .AfterScroll = Bind(this, &F::Q_DistribuicaoCustoAfterScroll)});
+  Declara(Q_DistribuicaoCusto,
+          {.Sql = "SELECT /*PRG #1754*/ C.*, E.DESCRICAO DESCRICAO_EMPENHO, O.DESCRICAO DESCRICAO_OBJETO_CUSTO,\n"
+                  "       CC.DESCRICAO DESCRICAO_CONTA_CONTABIL, CC.CONTA\n"
+                  "  FROM NORVA_MAT.NOTA_ENTRADA_CUSTO C\n"
+                  "  LEFT JOIN NORVA_GER.EMPENHO E ON E.CODIGO_EMPENHO = C.CODIGO_EMPENHO\n"
+                  "  LEFT JOIN NORVA_GER.OBJETO_CUSTO O ON O.CODIGO_OBJETO_CUSTO = C.CODIGO_OBJETO_CUSTO\n"
+                  "  LEFT JOIN NORVA_FIS.CONTA_CONTABIL CC ON CC.CODIGO_CONTA_CONTABIL = C.CODIGO_CONTA_CONTABIL\n"
+                  " WHERE C.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA\n"
+                  " ORDER BY C.ID_NOTA_ENTRADA_CUSTO",
+           .CachedUpdates = true,
+           .Update = &Upd_DistribuicaoCusto,
+           .AfterInsert = Bind(this, &F::Q_DistribuicaoCustoAfterInsert),
+           .BeforePost = Bind(this, &F::Q_DistribuicaoCustoBeforePost),
+           .AfterScroll = Bind(this, &F::Q_DistribuicaoCustoAfterScroll)});
   Upd_DistribuicaoCusto.InsertSQL.SetText(
       "INSERT /*PRG #1754*/ INTO NORVA_MAT.NOTA_ENTRADA_CUSTO (ID_NOTA_ENTRADA_CUSTO, SEQUENCIAL_NOTA_ENTRADA,\n"
       "  CODIGO_OBJETO_CUSTO, CODIGO_EMPENHO, CODIGO_CONTA_CONTABIL, VALOR, ORIGEM)\n"
@@ -72,20 +73,23 @@ void TF_Nota_Entrada_Detalhe::CriaDistribuicao() {
                                   {.Name = "DESCRICAO_OBJETO_CUSTO", .Type = ftString, .Size = 100},
                                   {.Name = "DESCRICAO_CONTA_CONTABIL", .Type = ftString, .Size = 200},
                                   {.Name = "CONTA", .Type = ftString, .Size = 30}});
-  Declara(Q_Total_Custo, {.Sql = "SELECT /*PRG #1754*/ NVL(SUM(C.VALOR), 0) VALOR_DISTRIBUIDO,\n"
-      "       NVL(N.VALOR_TOTAL, 0) - NVL(SUM(C.VALOR), 0) A_DISTRIBUIR\n"
-      "  FROM NORVA_MAT.NOTA_ENTRADA N\n"
-      "  LEFT JOIN NORVA_MAT.NOTA_ENTRADA_CUSTO C ON C.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA\n"
-      " WHERE N.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA\n"
-      " GROUP BY N.VALOR_TOTAL",
-      .AfterOpen = Bind(this, &F::Q_Total_CustoAfterOpen)});
+  Declara(
+      Q_Total_Custo,
+      {.Sql = "SELECT /*PRG #1754*/ NVL(SUM(C.VALOR), 0) VALOR_DISTRIBUIDO,\n"
+              "       NVL(N.VALOR_TOTAL, 0) - NVL(SUM(C.VALOR), 0) A_DISTRIBUIR\n"
+              "  FROM NORVA_MAT.NOTA_ENTRADA N\n"
+              "  LEFT JOIN NORVA_MAT.NOTA_ENTRADA_CUSTO C ON C.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA\n"
+              " WHERE N.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA\n"
+              " GROUP BY N.VALOR_TOTAL",
+       .AfterOpen = Bind(this, &F::Q_Total_CustoAfterOpen)});
   AddFields(Q_Total_Custo, {{.Name = "VALOR_DISTRIBUIDO", .Type = ftFloat, .DisplayFormat = ",0.00"},
                             {.Name = "A_DISTRIBUIR", .Type = ftFloat, .DisplayFormat = ",0.00"}});
-  Declara(Q_validaAlteracaoDistribuicao, {.Sql = "SELECT /*PRG #1754*/ C.ID_NOTA_ENTRADA_CUSTO FROM NORVA_MAT.NOTA_ENTRADA_CUSTO C\n"
-      " WHERE C.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA AND C.CODIGO_EMPENHO = :CODIGO_EMPENHO\n"
-      "   AND EXISTS (SELECT 1 FROM NORVA_MAT.OBJETO_CUSTO_ITEM_ENTRADA O\n"
-      "                WHERE O.SEQUENCIAL_NOTA_ENTRADA = C.SEQUENCIAL_NOTA_ENTRADA\n"
-      "                  AND O.CODIGO_EMPENHO = C.CODIGO_EMPENHO)"});
+  Declara(Q_validaAlteracaoDistribuicao,
+          {.Sql = "SELECT /*PRG #1754*/ C.ID_NOTA_ENTRADA_CUSTO FROM NORVA_MAT.NOTA_ENTRADA_CUSTO C\n"
+                  " WHERE C.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA AND C.CODIGO_EMPENHO = :CODIGO_EMPENHO\n"
+                  "   AND EXISTS (SELECT 1 FROM NORVA_MAT.OBJETO_CUSTO_ITEM_ENTRADA O\n"
+                  "                WHERE O.SEQUENCIAL_NOTA_ENTRADA = C.SEQUENCIAL_NOTA_ENTRADA\n"
+                  "                  AND O.CODIGO_EMPENHO = C.CODIGO_EMPENHO)"});
   Declara(Q_ContaContabil, {.Sql = distribuicao::kSqlContaContabil});
 
   // Between the titles' group at the top and the compensated receivables at the foot.
@@ -431,10 +435,8 @@ void TF_Nota_Entrada_Detalhe::verifica_conta_contabil(double codigo_empenho) {
   Q_ContaContabil.Open();
   // 2.
   if (!Editando()) nota.Edit();
-  const int centro =
-      Q_ContaContabil.IsEmpty() ? 0 : Inteiro(Q_ContaContabil.FieldByName("possui_centro_custo"));
-  const int objetos =
-      Q_ContaContabil.IsEmpty() ? 0 : Inteiro(Q_ContaContabil.FieldByName("possui_objeto_custo"));
+  const int centro = Q_ContaContabil.IsEmpty() ? 0 : Inteiro(Q_ContaContabil.FieldByName("possui_centro_custo"));
+  const int objetos = Q_ContaContabil.IsEmpty() ? 0 : Inteiro(Q_ContaContabil.FieldByName("possui_objeto_custo"));
   // 3. One allowed cost object: it is the note's.
   if (centro == 1 && objetos == 1) {
     nota.FieldByName("CODIGO_OBJETO_CUSTO").SetValue(Q_ContaContabil.FieldByName("codigo_objeto_custo").Value());
@@ -523,7 +525,8 @@ void TF_Nota_Entrada_Detalhe::Q_DistribuicaoCustoBeforePost(TDataSet& DataSet) {
   };
   // 1.
   if (!empenho.IsNull() && !objeto.IsNull()) {
-    const std::string codigoEmpenho = FormatFloat("0", empenho.AsFloat()), codigoObjeto = FormatFloat("0", objeto.AsFloat());
+    const std::string codigoEmpenho = FormatFloat("0", empenho.AsFloat()),
+                      codigoObjeto = FormatFloat("0", objeto.AsFloat());
     if (!unificado) {
       if (!existe("SELECT /*PRG #1754*/ 1 FROM NORVA_GER.OBJETO_CUSTO_FUNCIONARIO OCF\n"
                   "  JOIN NORVA_RH.FUNCIONARIO FU ON FU.CODIGO_FUNCIONARIO = OCF.CODIGO_FUNCIONARIO\n"

@@ -20,7 +20,8 @@ const char* const kSelectDocumentos =
     // 1. Entry note of a customer.
     "SELECT /*PRG #1754*/ DECODE(D.TIPO, 'I', 'Inconsistência', 'Entrada') TIPO, N.ESPECIE, N.SERIE,\n"
     "       N.NOTA_ENTRADA NUMERO_DOCUMENTO, N.DATA_EMISSAO, N.DATA_ENTRADA, C.RAZAO_SOCIAL CLIENTE_FORNECEDOR,\n"
-    "       N.VALOR_TOTAL, D.ID_NOTA_ENTRADA_DOCUMENTOS, C.CGC CODIGO_FORNECEDOR, CAST(NULL AS NUMERIC) CODIGO_ENTIDADE,\n"
+    "       N.VALOR_TOTAL, D.ID_NOTA_ENTRADA_DOCUMENTOS, C.CGC CODIGO_FORNECEDOR, CAST(NULL AS NUMERIC) "
+    "CODIGO_ENTIDADE,\n"
     "       NULL DESCRICAO_FORNECEDOR, NULL DESCRICAO_NOTA, D.ID_RECEBIMENTO_GADO, D.ID_NOTA_FISCAL_PRODUTOR,\n"
     "       D.SEQUENCIAL_NOTA_ENTRADA, CAST(NULL AS NUMERIC) SEQUENCIAL_NOTA_SAIDA, D.NOTA_ENTRADA_RELACIONADA,\n"
     "       D.NOTA_SAIDA_RELACIONADA, D.SEQUENCIAL_ROMANEIO, 0 VALOR_FRETE, NF.CHAVE_ACESSO,\n"
@@ -77,7 +78,8 @@ const char* const kSelectDocumentos =
     "       D.ID_RECEBIMENTO_GADO, D.ID_NOTA_FISCAL_PRODUTOR, D.SEQUENCIAL_NOTA_ENTRADA, NULL,\n"
     "       D.NOTA_ENTRADA_RELACIONADA, D.NOTA_SAIDA_RELACIONADA, D.SEQUENCIAL_ROMANEIO,\n"
     "       NVL((SELECT RG.VALOR_FRETE FROM NORVA_PEC.RECEBIMENTO_GADO RG\n"
-    "             WHERE RG.ID_RECEBIMENTO_GADO = (SELECT MIN(R2.ID_RECEBIMENTO_GADO) FROM NORVA_PEC.RECEBIMENTO_GADO R2\n"
+    "             WHERE RG.ID_RECEBIMENTO_GADO = (SELECT MIN(R2.ID_RECEBIMENTO_GADO) FROM NORVA_PEC.RECEBIMENTO_GADO "
+    "R2\n"
     "                                              WHERE R2.ID_ORDEM_COMPRA_GADO = NFP.ID_ORDEM_COMPRA_GADO)), 0),\n"
     "       ' ', 0, D.NP_MODELO_DOCUMENTO_FISCAL, D.NP_ID_PROPRIEDADE_RURAL, NULL, D.NP_ID_ENTIDADE, D.ID_CTE\n"
     "  FROM NORVA_MAT.NOTA_ENTRADA_DOCUMENTOS D\n"
@@ -145,24 +147,24 @@ const char* const kSelectDocumentos =
     " WHERE D.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA AND D.TIPO = 'C'\n"
     " ORDER BY 9";
 
-
 }  // namespace
 
 void TF_Nota_Entrada_Detalhe::CriaDocumentosRelacionados(TDataSource* DS) {
   using F = TF_Nota_Entrada_Detalhe;
-  Declara(Q_TipoDocRelacionados, {.Sql = "SELECT /*PRG #1754*/ 'NE' CODIGO, 'Nota Entrada' DESCRICAO, 1 ORDEM FROM DUAL\n"
-      "UNION ALL SELECT 'NS', 'Nota Saída', 2 FROM DUAL\n"
-      "UNION ALL SELECT 'RG', 'Recebimento de Gado', 3 FROM DUAL\n"
-      "UNION ALL SELECT 'NP', 'Nota Fiscal Produtor', 4 FROM DUAL\n"
-      "UNION ALL SELECT 'CT', 'CT-e', 5 FROM DUAL\n"
-      " ORDER BY 3"});
+  Declara(Q_TipoDocRelacionados,
+          {.Sql = "SELECT /*PRG #1754*/ 'NE' CODIGO, 'Nota Entrada' DESCRICAO, 1 ORDEM FROM DUAL\n"
+                  "UNION ALL SELECT 'NS', 'Nota Saída', 2 FROM DUAL\n"
+                  "UNION ALL SELECT 'RG', 'Recebimento de Gado', 3 FROM DUAL\n"
+                  "UNION ALL SELECT 'NP', 'Nota Fiscal Produtor', 4 FROM DUAL\n"
+                  "UNION ALL SELECT 'CT', 'CT-e', 5 FROM DUAL\n"
+                  " ORDER BY 3"});
 
   Declara(q_DocumentosRelacionados, {.Sql = kSelectDocumentos,
-      .CachedUpdates = true,
-      .Update = &UPD_DocumentosRelacionados,
-      .AfterOpen = Bind(this, &F::q_DocumentosRelacionadosAfterOpen),
-      .AfterInsert = Bind(this, &F::q_DocumentosRelacionadosAfterInsert),
-      .BeforePost = Bind(this, &F::q_DocumentosRelacionadosBeforePost)});
+                                     .CachedUpdates = true,
+                                     .Update = &UPD_DocumentosRelacionados,
+                                     .AfterOpen = Bind(this, &F::q_DocumentosRelacionadosAfterOpen),
+                                     .AfterInsert = Bind(this, &F::q_DocumentosRelacionadosAfterInsert),
+                                     .BeforePost = Bind(this, &F::q_DocumentosRelacionadosBeforePost)});
   // The typed producer's note is written only on rows of that kind; 0 means no note.
   UPD_DocumentosRelacionados.InsertSQL.SetText(
       "INSERT INTO NORVA_MAT.NOTA_ENTRADA_DOCUMENTOS (ID_NOTA_ENTRADA_DOCUMENTOS, SEQUENCIAL_NOTA_ENTRADA,\n"
@@ -170,7 +172,8 @@ void TF_Nota_Entrada_Detalhe::CriaDocumentosRelacionados(TDataSource* DS) {
       "  VALOR_RATEIO, SEQUENCIAL_ROMANEIO, ID_CTE, NP_MODELO_DOCUMENTO_FISCAL, NP_ESPECIE, NP_CHAVE_ACESSO,\n"
       "  NP_NUMERO_NOTA_FISCAL_PRODUTOR, NP_SERIE, NP_ID_PROPRIEDADE_RURAL, NP_ID_ENTIDADE, NP_DATA_EMISSAO)\n"
       "VALUES (:ID_NOTA_ENTRADA_DOCUMENTOS, :SEQUENCIAL_NOTA_ENTRADA, NULLIF(:NOTA_ENTRADA_RELACIONADA, 0),\n"
-      "  NULLIF(:NOTA_SAIDA_RELACIONADA, 0), :ID_NOTA_FISCAL_PRODUTOR, CAST(:TIPO AS VARCHAR(30)), :ID_RECEBIMENTO_GADO, :VALOR_RATEIO,\n"
+      "  NULLIF(:NOTA_SAIDA_RELACIONADA, 0), :ID_NOTA_FISCAL_PRODUTOR, CAST(:TIPO AS VARCHAR(30)), "
+      ":ID_RECEBIMENTO_GADO, :VALOR_RATEIO,\n"
       "  :SEQUENCIAL_ROMANEIO, :ID_CTE,\n"
       "  CASE WHEN CAST(:TIPO AS VARCHAR(30)) = 'P' THEN CAST(:NP_MODELO_DOCUMENTO_FISCAL AS NUMERIC) END,\n"
       "  CASE WHEN CAST(:TIPO AS VARCHAR(30)) = 'P' THEN CAST(:ESPECIE AS VARCHAR(7)) END,\n"
@@ -186,7 +189,8 @@ void TF_Nota_Entrada_Detalhe::CriaDocumentosRelacionados(TDataSource* DS) {
       "       NOTA_SAIDA_RELACIONADA = NULLIF(:NOTA_SAIDA_RELACIONADA, 0),\n"
       "       ID_NOTA_FISCAL_PRODUTOR = :ID_NOTA_FISCAL_PRODUTOR, ID_RECEBIMENTO_GADO = :ID_RECEBIMENTO_GADO,\n"
       "       VALOR_RATEIO = :VALOR_RATEIO, SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO, ID_CTE = :ID_CTE,\n"
-      "       NP_MODELO_DOCUMENTO_FISCAL = CASE WHEN TIPO = 'P' THEN CAST(:NP_MODELO_DOCUMENTO_FISCAL AS NUMERIC) END,\n"
+      "       NP_MODELO_DOCUMENTO_FISCAL = CASE WHEN TIPO = 'P' THEN CAST(:NP_MODELO_DOCUMENTO_FISCAL AS NUMERIC) "
+      "END,\n"
       "       NP_ESPECIE = CASE WHEN TIPO = 'P' THEN CAST(:ESPECIE AS VARCHAR(7)) END,\n"
       "       NP_CHAVE_ACESSO = CASE WHEN TIPO = 'P' THEN CAST(:CHAVE_ACESSO AS VARCHAR(44)) END,\n"
       "       NP_NUMERO_NOTA_FISCAL_PRODUTOR = CASE WHEN TIPO = 'P' THEN CAST(:NUMERO_DOCUMENTO AS NUMERIC) END,\n"
@@ -195,82 +199,100 @@ void TF_Nota_Entrada_Detalhe::CriaDocumentosRelacionados(TDataSource* DS) {
       "       NP_ID_ENTIDADE = CASE WHEN TIPO = 'P' THEN CAST(:NP_ID_ENTIDADE AS NUMERIC) END,\n"
       "       NP_DATA_EMISSAO = CASE WHEN TIPO = 'P' THEN CAST(:DATA_EMISSAO AS DATE) END\n"
       " WHERE ID_NOTA_ENTRADA_DOCUMENTOS = :OLD_ID_NOTA_ENTRADA_DOCUMENTOS");
-  AddFields(q_DocumentosRelacionados,
-            {{.Name = "TIPO", .Type = ftString, .Size = 30},
-             {.Name = "ESPECIE", .Type = ftString, .Size = 7},
-             {.Name = "SERIE", .Type = ftString, .Size = 5},
-             {.Name = "NUMERO_DOCUMENTO", .Type = ftFloat},
-             {.Name = "DATA_EMISSAO", .Type = ftDateTime, .DisplayFormat = "dd/mm/yyyy"},
-             {.Name = "DATA_ENTRADA", .Type = ftDateTime, .DisplayFormat = "dd/mm/yyyy"},
-             {.Name = "CLIENTE_FORNECEDOR", .Type = ftString, .Size = 100},
-             {.Name = "VALOR_TOTAL", .Type = ftFloat},
-             {.Name = "ID_NOTA_ENTRADA_DOCUMENTOS", .Type = ftFloat},
-             {.Name = "CODIGO_FORNECEDOR", .Type = ftString, .Size = 20},
-             {.Name = "CODIGO_ENTIDADE", .Type = ftFloat},
-             {.Name = "DESCRICAO_FORNECEDOR", .Type = ftString, .Size = 100},
-             {.Name = "DESCRICAO_NOTA", .Type = ftString, .Size = 60},
-             {.Name = "ID_RECEBIMENTO_GADO", .Type = ftFloat},
-             {.Name = "ID_NOTA_FISCAL_PRODUTOR", .Type = ftFloat},
-             {.Name = "SEQUENCIAL_NOTA_ENTRADA", .Type = ftFloat},
-             {.Name = "SEQUENCIAL_NOTA_SAIDA", .Type = ftFloat},
-             {.Name = "NOTA_ENTRADA_RELACIONADA", .Type = ftFloat},
-             {.Name = "NOTA_SAIDA_RELACIONADA", .Type = ftFloat},
-             {.Name = "SEQUENCIAL_ROMANEIO", .Type = ftFloat},
-             {.Name = "VALOR_FRETE", .Type = ftFloat},
-             {.Name = "CHAVE_ACESSO", .Type = ftString, .Size = 44},
-             {.Name = "VALOR_RATEIO", .Type = ftFloat},
-             {.Name = "NP_MODELO_DOCUMENTO_FISCAL", .Type = ftFloat},
-             {.Name = "NP_ID_PROPRIEDADE_RURAL", .Type = ftFloat},
-             {.Name = "DESC_PROPRIEDADE_RURAL", .Type = ftString, .Size = 100},
-             {.Name = "NP_ID_ENTIDADE", .Type = ftFloat},
-             {.Name = "ID_CTE", .Type = ftFloat}});
+  AddFields(q_DocumentosRelacionados, {{.Name = "TIPO", .Type = ftString, .Size = 30},
+                                       {.Name = "ESPECIE", .Type = ftString, .Size = 7},
+                                       {.Name = "SERIE", .Type = ftString, .Size = 5},
+                                       {.Name = "NUMERO_DOCUMENTO", .Type = ftFloat},
+                                       {.Name = "DATA_EMISSAO", .Type = ftDateTime, .DisplayFormat = "dd/mm/yyyy"},
+                                       {.Name = "DATA_ENTRADA", .Type = ftDateTime, .DisplayFormat = "dd/mm/yyyy"},
+                                       {.Name = "CLIENTE_FORNECEDOR", .Type = ftString, .Size = 100},
+                                       {.Name = "VALOR_TOTAL", .Type = ftFloat},
+                                       {.Name = "ID_NOTA_ENTRADA_DOCUMENTOS", .Type = ftFloat},
+                                       {.Name = "CODIGO_FORNECEDOR", .Type = ftString, .Size = 20},
+                                       {.Name = "CODIGO_ENTIDADE", .Type = ftFloat},
+                                       {.Name = "DESCRICAO_FORNECEDOR", .Type = ftString, .Size = 100},
+                                       {.Name = "DESCRICAO_NOTA", .Type = ftString, .Size = 60},
+                                       {.Name = "ID_RECEBIMENTO_GADO", .Type = ftFloat},
+                                       {.Name = "ID_NOTA_FISCAL_PRODUTOR", .Type = ftFloat},
+                                       {.Name = "SEQUENCIAL_NOTA_ENTRADA", .Type = ftFloat},
+                                       {.Name = "SEQUENCIAL_NOTA_SAIDA", .Type = ftFloat},
+                                       {.Name = "NOTA_ENTRADA_RELACIONADA", .Type = ftFloat},
+                                       {.Name = "NOTA_SAIDA_RELACIONADA", .Type = ftFloat},
+                                       {.Name = "SEQUENCIAL_ROMANEIO", .Type = ftFloat},
+                                       {.Name = "VALOR_FRETE", .Type = ftFloat},
+                                       {.Name = "CHAVE_ACESSO", .Type = ftString, .Size = 44},
+                                       {.Name = "VALOR_RATEIO", .Type = ftFloat},
+                                       {.Name = "NP_MODELO_DOCUMENTO_FISCAL", .Type = ftFloat},
+                                       {.Name = "NP_ID_PROPRIEDADE_RURAL", .Type = ftFloat},
+                                       {.Name = "DESC_PROPRIEDADE_RURAL", .Type = ftString, .Size = 100},
+                                       {.Name = "NP_ID_ENTIDADE", .Type = ftFloat},
+                                       {.Name = "ID_CTE", .Type = ftFloat}});
 
-  Declara(Q_InsereNotasRomaneioRef, {.Sql = "BEGIN\n"
-      "  INSERT INTO NORVA_MAT.NOTA_ENTRADA_DOCUMENTOS (ID_NOTA_ENTRADA_DOCUMENTOS, SEQUENCIAL_NOTA_ENTRADA,\n"
-      "    NOTA_ENTRADA_RELACIONADA, NOTA_SAIDA_RELACIONADA, TIPO, SEQUENCIAL_ROMANEIO)\n"
-      "  VALUES (NORVA_MAT.SQ_NOTA_ENTRADA_DOCUMENTOS.NEXTVAL, :SEQUENCIAL_NOTA_ENTRADA,\n"
-      "    NULLIF(:NOTA_ENTRADA_RELACIONADA, 0), NULLIF(:NOTA_SAIDA_RELACIONADA, 0), :TIPO, :SEQUENCIAL_ROMANEIO);\n"
-      "END;"});
+  Declara(
+      Q_InsereNotasRomaneioRef,
+      {.Sql = "BEGIN\n"
+              "  INSERT INTO NORVA_MAT.NOTA_ENTRADA_DOCUMENTOS (ID_NOTA_ENTRADA_DOCUMENTOS, SEQUENCIAL_NOTA_ENTRADA,\n"
+              "    NOTA_ENTRADA_RELACIONADA, NOTA_SAIDA_RELACIONADA, TIPO, SEQUENCIAL_ROMANEIO)\n"
+              "  VALUES (NORVA_MAT.SQ_NOTA_ENTRADA_DOCUMENTOS.NEXTVAL, :SEQUENCIAL_NOTA_ENTRADA,\n"
+              "    NULLIF(:NOTA_ENTRADA_RELACIONADA, 0), NULLIF(:NOTA_SAIDA_RELACIONADA, 0), :TIPO, "
+              ":SEQUENCIAL_ROMANEIO);\n"
+              "END;"});
 
-  pnlDocumentosRelacionados =
-      Add<TPanel>(this, "pnlDocumentosRelacionados", {.Parent = tsDocumentosRelacionados, .Align = alTop, .Height = 44});
-  lblTipoDocRelacionados = Add<TLabel>(this, "lblTipoDocRelacionados",
-                                       {.Parent = pnlDocumentosRelacionados, .Bounds = {8, 14, 40, 16}, .Caption = "Tipo"});
-  dbcomboTipo = Add<TDBLookupComboBox>(this, "dbcomboTipo", {.Parent = pnlDocumentosRelacionados,
-                                                             .Bounds = {48, 10, 180, 24}, .DataSource = DS,
-                                                             .DataField = "TIPO_DOCUMENTOS_RELACIONADOS"});
+  pnlDocumentosRelacionados = Add<TPanel>(this, "pnlDocumentosRelacionados",
+                                          {.Parent = tsDocumentosRelacionados, .Align = alTop, .Height = 44});
+  lblTipoDocRelacionados =
+      Add<TLabel>(this, "lblTipoDocRelacionados",
+                  {.Parent = pnlDocumentosRelacionados, .Bounds = {8, 14, 40, 16}, .Caption = "Tipo"});
+  dbcomboTipo = Add<TDBLookupComboBox>(this, "dbcomboTipo",
+                                       {.Parent = pnlDocumentosRelacionados,
+                                        .Bounds = {48, 10, 180, 24},
+                                        .DataSource = DS,
+                                        .DataField = "TIPO_DOCUMENTOS_RELACIONADOS"});
   dbcomboTipo->SetListSource(&DS_TipoDocRelacionados);
   dbcomboTipo->SetKeyField("CODIGO");
   dbcomboTipo->SetListField("DESCRICAO");
   dbcomboTipo->OnCloseUp = Bind(this, &F::dbcomboTipoCloseUp);
   checkRateioManual = Add<TDBCheckBox>(this, "checkRateioManual",
-                                       {.Parent = pnlDocumentosRelacionados, .Bounds = {240, 12, 110, 20},
-                                        .Caption = "Rateio Manual", .DataSource = DS, .DataField = "RATEIO_MANUAL",
-                                        .ValueChecked = "1", .ValueUnchecked = "0",
+                                       {.Parent = pnlDocumentosRelacionados,
+                                        .Bounds = {240, 12, 110, 20},
+                                        .Caption = "Rateio Manual",
+                                        .DataSource = DS,
+                                        .DataField = "RATEIO_MANUAL",
+                                        .ValueChecked = "1",
+                                        .ValueUnchecked = "0",
                                         .OnClick = Bind(this, &F::checkRateioManualClick)});
-  b_addDocumentosRelacionados = Add<TSpeedButton>(
-      this, "b_addDocumentosRelacionados",
-      {.Parent = pnlDocumentosRelacionados, .Bounds = {370, 4, 76, 36}, .Caption = "Adiciona",
-       .OnClick = Bind(this, &F::b_addDocumentosRelacionadosClick)});
-  b_delDocumentosRelacionados = Add<TSpeedButton>(
-      this, "b_delDocumentosRelacionados",
-      {.Parent = pnlDocumentosRelacionados, .Bounds = {448, 4, 76, 36}, .Caption = "Exclui",
-       .OnClick = Bind(this, &F::b_delDocumentosRelacionadosClick)});
+  b_addDocumentosRelacionados = Add<TSpeedButton>(this, "b_addDocumentosRelacionados",
+                                                  {.Parent = pnlDocumentosRelacionados,
+                                                   .Bounds = {370, 4, 76, 36},
+                                                   .Caption = "Adiciona",
+                                                   .OnClick = Bind(this, &F::b_addDocumentosRelacionadosClick)});
+  b_delDocumentosRelacionados = Add<TSpeedButton>(this, "b_delDocumentosRelacionados",
+                                                  {.Parent = pnlDocumentosRelacionados,
+                                                   .Bounds = {448, 4, 76, 36},
+                                                   .Caption = "Exclui",
+                                                   .OnClick = Bind(this, &F::b_delDocumentosRelacionadosClick)});
   B_modificaRef = Add<TSpeedButton>(this, "B_modificaRef",
-                                    {.Parent = pnlDocumentosRelacionados, .Bounds = {526, 4, 76, 36},
-                                     .Caption = "Modifica", .OnClick = Bind(this, &F::B_modificaRefClick)});
+                                    {.Parent = pnlDocumentosRelacionados,
+                                     .Bounds = {526, 4, 76, 36},
+                                     .Caption = "Modifica",
+                                     .OnClick = Bind(this, &F::B_modificaRefClick)});
   PopupMenu13 = Add<TPopupMenu>(this, "PopupMenu13");
   AddMenuItems(this, PopupMenu13->Items(),
                {{&AdicionaRef, "AdicionaRef", "Adiciona", "Ins", Bind(this, &F::b_addDocumentosRelacionadosClick)},
                 {&ModificaRef, "ModificaRef", "Modifica", "Alt+Enter", Bind(this, &F::B_modificaRefClick)},
                 {&ExcluiRef, "ExcluiRef", "Exclui", "Ctrl+Del", Bind(this, &F::b_delDocumentosRelacionadosClick)}});
-  cxGridDocRelacionadosDBTableView1 =
-      Add<TDBGrid>(this, "cxGridDocRelacionadosDBTableView1",
-                   {.Parent = tsDocumentosRelacionados, .Align = alClient, .ReadOnly = true,
-                    .DataSource = &ds_DocumentosRelacionados, .PopupMenu = PopupMenu13});
+  cxGridDocRelacionadosDBTableView1 = Add<TDBGrid>(this, "cxGridDocRelacionadosDBTableView1",
+                                                   {.Parent = tsDocumentosRelacionados,
+                                                    .Align = alClient,
+                                                    .ReadOnly = true,
+                                                    .DataSource = &ds_DocumentosRelacionados,
+                                                    .PopupMenu = PopupMenu13});
   const char* const rodape = " ,0.00;- ,0.00";
   SetColumns(cxGridDocRelacionadosDBTableView1,
-             {{.FieldName = "VALOR_RATEIO", .Title = "Rateio", .Width = 80, .Alignment = taRightJustify,
+             {{.FieldName = "VALOR_RATEIO",
+               .Title = "Rateio",
+               .Width = 80,
+               .Alignment = taRightJustify,
                .FooterFormat = rodape},
               {.FieldName = "ESPECIE", .Title = "Espécie", .Width = 50},
               {.FieldName = "SERIE", .Title = "Série", .Width = 40},
@@ -278,9 +300,15 @@ void TF_Nota_Entrada_Detalhe::CriaDocumentosRelacionados(TDataSource* DS) {
               {.FieldName = "DATA_ENTRADA", .Title = "Data Entrada", .Width = 80},
               {.FieldName = "DATA_EMISSAO", .Title = "Data Emissão", .Width = 80},
               {.FieldName = "CLIENTE_FORNECEDOR", .Title = "Cliente/Fornecedor", .Width = 260},
-              {.FieldName = "VALOR_TOTAL", .Title = "Valor Documento", .Width = 100, .Alignment = taRightJustify,
+              {.FieldName = "VALOR_TOTAL",
+               .Title = "Valor Documento",
+               .Width = 100,
+               .Alignment = taRightJustify,
                .FooterFormat = rodape},
-              {.FieldName = "VALOR_FRETE", .Title = "Valor Frete", .Width = 90, .Alignment = taRightJustify,
+              {.FieldName = "VALOR_FRETE",
+               .Title = "Valor Frete",
+               .Width = 90,
+               .Alignment = taRightJustify,
                .FooterFormat = rodape},
               {.FieldName = "SEQUENCIAL_ROMANEIO", .Title = "Romaneio", .Width = 80}});
 }
@@ -406,9 +434,10 @@ void TF_Nota_Entrada_Detalhe::B_modificaRefClick(TObject*) {
   if (!B_modificaRef->Enabled()) return;
   if (!q_DocumentosRelacionados.Active() || q_DocumentosRelacionados.IsEmpty()) return;
   if (q_DocumentosRelacionados.FieldByName("TIPO").AsString() == "Inconsistência" && MainTable->State() == dsEdit) {
-    MessageDlg("Operação Não Permitida! Não é possível alterar este registro pois não foi encontrado no sistema após "
-               "a importação!Por favor, exclua e lance-o novamente!",
-               mtWarning, {mbOK});
+    MessageDlg(
+        "Operação Não Permitida! Não é possível alterar este registro pois não foi encontrado no sistema após "
+        "a importação!Por favor, exclua e lance-o novamente!",
+        mtWarning, {mbOK});
     return;
   }
   GravaEEdita();
@@ -442,7 +471,8 @@ void TF_Nota_Entrada_Detalhe::q_DocumentosRelacionadosAfterOpen(TDataSet& DataSe
 void TF_Nota_Entrada_Detalhe::q_DocumentosRelacionadosAfterInsert(TDataSet& DataSet) {
   TQuery& nota = *MainTable;
   // 1.
-  DataSet.FieldByName("ID_NOTA_ENTRADA_DOCUMENTOS").SetAsFloat(ProximaSequencia("norva_mat.sq_nota_entrada_documentos"));
+  DataSet.FieldByName("ID_NOTA_ENTRADA_DOCUMENTOS")
+      .SetAsFloat(ProximaSequencia("norva_mat.sq_nota_entrada_documentos"));
   // 2.
   if (nota.FieldByName("RATEIO_MANUAL").AsString() == "1")
     DataSet.FieldByName("VALOR_RATEIO").SetAsFloat(retornaValorPendenteRel());
@@ -469,11 +499,12 @@ double TF_Nota_Entrada_Detalhe::retornaValorPendenteRel() {
   // The stored total and the stored references count, not the edited ones.
   TQuery pendente("Q_ValorPendenteRel");
   pendente.DatabaseName = "Data_Base";
-  pendente.SQL.SetText("SELECT /*PRG #1754*/ N.VALOR_TOTAL - SUM(NVL(D.VALOR_RATEIO, 0)) VALOR_RATEIO\n"
-                       "  FROM NORVA_MAT.NOTA_ENTRADA N\n"
-                       "  LEFT JOIN NORVA_MAT.NOTA_ENTRADA_DOCUMENTOS D ON D.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA\n"
-                       " WHERE N.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA\n"
-                       " GROUP BY N.VALOR_TOTAL");
+  pendente.SQL.SetText(
+      "SELECT /*PRG #1754*/ N.VALOR_TOTAL - SUM(NVL(D.VALOR_RATEIO, 0)) VALOR_RATEIO\n"
+      "  FROM NORVA_MAT.NOTA_ENTRADA N\n"
+      "  LEFT JOIN NORVA_MAT.NOTA_ENTRADA_DOCUMENTOS D ON D.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA\n"
+      " WHERE N.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA\n"
+      " GROUP BY N.VALOR_TOTAL");
   pendente.ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(ChaveNota());
   pendente.Open();
   if (pendente.IsEmpty()) return 0;
@@ -484,12 +515,14 @@ double TF_Nota_Entrada_Detalhe::retornaValorPendenteRel() {
 void TF_Nota_Entrada_Detalhe::validaValorRateioDocRel(TDataSet& Referencia) {
   TQuery outras("Q_RateioDocRel");
   outras.DatabaseName = "Data_Base";
-  outras.SQL.SetText("SELECT /*PRG #1754*/ SUM(NVL(VALOR_RATEIO, 0)) VALOR_RATEIO\n"
-                     "  FROM NORVA_MAT.NOTA_ENTRADA_DOCUMENTOS\n"
-                     " WHERE SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA\n"
-                     "   AND ID_NOTA_ENTRADA_DOCUMENTOS <> :ID_NOTA_ENTRADA_DOCUMENTOS");
+  outras.SQL.SetText(
+      "SELECT /*PRG #1754*/ SUM(NVL(VALOR_RATEIO, 0)) VALOR_RATEIO\n"
+      "  FROM NORVA_MAT.NOTA_ENTRADA_DOCUMENTOS\n"
+      " WHERE SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA\n"
+      "   AND ID_NOTA_ENTRADA_DOCUMENTOS <> :ID_NOTA_ENTRADA_DOCUMENTOS");
   outras.ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(ChaveNota());
-  outras.ParamByName("ID_NOTA_ENTRADA_DOCUMENTOS").SetAsFloat(Referencia.FieldByName("ID_NOTA_ENTRADA_DOCUMENTOS").AsFloat());
+  outras.ParamByName("ID_NOTA_ENTRADA_DOCUMENTOS")
+      .SetAsFloat(Referencia.FieldByName("ID_NOTA_ENTRADA_DOCUMENTOS").AsFloat());
   outras.Open();
   const double total = outras.FieldByName("VALOR_RATEIO").AsFloat() + Referencia.FieldByName("VALOR_RATEIO").AsFloat();
   const double nota = MainTable->FieldByName("VALOR_TOTAL").AsFloat();

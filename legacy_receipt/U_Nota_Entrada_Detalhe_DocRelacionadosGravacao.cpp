@@ -25,7 +25,6 @@ std::string TextoEditado(const TField& campo) {
   return Trim(campo.AsString());
 }
 
-
 }  // namespace
 
 void TF_Nota_Entrada_Detalhe::q_DocumentosRelacionadosBeforePost(TDataSet& DataSet) {
@@ -76,9 +75,11 @@ void TF_Nota_Entrada_Detalhe::q_DocumentosRelacionadosBeforePost(TDataSet& DataS
       TQuery outra("Q_NotaSaidaEmFrete");
       outra.DatabaseName = "Data_Base";
       outra.SQL.SetText(
-          "SELECT /*PRG #1754*/ N.ESPECIE, N.NOTA_ENTRADA, N.SERIE, TO_CHAR(N.DATA_ENTRADA, 'DD/MM/YYYY') DATA_ENTRADA\n"
+          "SELECT /*PRG #1754*/ N.ESPECIE, N.NOTA_ENTRADA, N.SERIE, TO_CHAR(N.DATA_ENTRADA, 'DD/MM/YYYY') "
+          "DATA_ENTRADA\n"
           "  FROM NORVA_MAT.NOTA_ENTRADA N\n"
-          "  JOIN NORVA_MAT.CATEGORIA_NOTA_ENTRADA C ON C.SEQUENCIAL_CATEGORIA_ENTRADA = N.SEQUENCIAL_CATEGORIA_ENTRADA\n"
+          "  JOIN NORVA_MAT.CATEGORIA_NOTA_ENTRADA C ON C.SEQUENCIAL_CATEGORIA_ENTRADA = "
+          "N.SEQUENCIAL_CATEGORIA_ENTRADA\n"
           "  JOIN NORVA_MAT.NOTA_ENTRADA_DOCUMENTOS D ON D.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA\n"
           " WHERE N.SEQUENCIAL_NOTA_ENTRADA <> :SEQUENCIAL_NOTA_ENTRADA AND NVL(C.FRETE, 0) = 1\n"
           "   AND D.TIPO = 'S' AND D.NOTA_SAIDA_RELACIONADA = :NOTA_SAIDA_RELACIONADA");
@@ -86,11 +87,12 @@ void TF_Nota_Entrada_Detalhe::q_DocumentosRelacionadosBeforePost(TDataSet& DataS
       outra.ParamByName("NOTA_SAIDA_RELACIONADA").SetAsFloat(DataSet.FieldByName("NOTA_SAIDA_RELACIONADA").AsFloat());
       outra.Open();
       if (!outra.IsEmpty())
-        Recusa("Não é permitido referenciar esta nota de saída neste documento de frete pois ela está sendo "
-               "referenciada no documento " +
-               outra.FieldByName("ESPECIE").AsString() + "-" + TextoEditado(outra.FieldByName("NOTA_ENTRADA")) + "-" +
-               outra.FieldByName("SERIE").AsString() + " do dia " + outra.FieldByName("DATA_ENTRADA").AsString() +
-               "!", {.Tipo = mtInformation});
+        Recusa(
+            "Não é permitido referenciar esta nota de saída neste documento de frete pois ela está sendo "
+            "referenciada no documento " +
+                outra.FieldByName("ESPECIE").AsString() + "-" + TextoEditado(outra.FieldByName("NOTA_ENTRADA")) + "-" +
+                outra.FieldByName("SERIE").AsString() + " do dia " + outra.FieldByName("DATA_ENTRADA").AsString() + "!",
+            {.Tipo = mtInformation});
     }
   } else if (!DataSet.FieldByName("ID_NOTA_FISCAL_PRODUTOR").IsNull()) {
     // 5.
@@ -101,9 +103,10 @@ void TF_Nota_Entrada_Detalhe::q_DocumentosRelacionadosBeforePost(TDataSet& DataS
   // 6.
   if (nota.FieldByName("RATEIO_MANUAL").AsString() == "1") {
     if (DataSet.FieldByName("VALOR_RATEIO").AsFloat() == 0)
-      Recusa("Atenção! Quando a opção Rateio Manual estiver selecionada para os documentos referenciados é "
-             "obrigatório preencher o Valor de Rateio!",
-             {.Tipo = mtError});
+      Recusa(
+          "Atenção! Quando a opção Rateio Manual estiver selecionada para os documentos referenciados é "
+          "obrigatório preencher o Valor de Rateio!",
+          {.Tipo = mtError});
     validaValorRateioDocRel(DataSet);
   }
   // 7.
@@ -134,7 +137,8 @@ void TF_Nota_Entrada_Detalhe::expandeRomaneio(TDataSet&) {
       "   AND (:FRETE <> 1 OR NOT EXISTS (\n"
       "        SELECT 1 FROM NORVA_MAT.NOTA_ENTRADA_DOCUMENTOS D\n"
       "          JOIN NORVA_MAT.NOTA_ENTRADA N ON N.SEQUENCIAL_NOTA_ENTRADA = D.SEQUENCIAL_NOTA_ENTRADA\n"
-      "          JOIN NORVA_MAT.CATEGORIA_NOTA_ENTRADA C ON C.SEQUENCIAL_CATEGORIA_ENTRADA = N.SEQUENCIAL_CATEGORIA_ENTRADA\n"
+      "          JOIN NORVA_MAT.CATEGORIA_NOTA_ENTRADA C ON C.SEQUENCIAL_CATEGORIA_ENTRADA = "
+      "N.SEQUENCIAL_CATEGORIA_ENTRADA\n"
       "         WHERE D.TIPO = 'S' AND D.NOTA_SAIDA_RELACIONADA = S.SEQUENCIAL_NOTA_SAIDA\n"
       "           AND D.SEQUENCIAL_NOTA_ENTRADA <> :SEQUENCIAL_NOTA_ENTRADA AND NVL(C.FRETE, 0) = 1))\n"
       " ORDER BY S.SEQUENCIAL_NOTA_SAIDA");
@@ -187,9 +191,10 @@ double TF_Nota_Entrada_Detalhe::sequencial_nota(TTipo_Nota tipo_nota) {
       return -1;
     }
     if (q.FieldByName("QTD").AsInteger() > 1) {
-      MessageDlg("Existe mais de uma nota de entrada cadastrada com os parametros informados. \rPor favor, localize "
-                 "a nota desejada pelo botão de pesquisa!",
-                 mtInformation, {mbOK});
+      MessageDlg(
+          "Existe mais de uma nota de entrada cadastrada com os parametros informados. \rPor favor, localize "
+          "a nota desejada pelo botão de pesquisa!",
+          mtInformation, {mbOK});
       return -1;
     }
     if (q.FieldByName("SEQUENCIAL_NOTA_ENTRADA").AsFloat() == ChaveNota()) {
@@ -222,9 +227,10 @@ double TF_Nota_Entrada_Detalhe::sequencial_nota(TTipo_Nota tipo_nota) {
     return -1;
   }
   if (q.FieldByName("QTD").AsInteger() > 1) {
-    MessageDlg("Existe mais de uma nota de saída cadastrada com os parametros informados. \rPor favor, localize a "
-               "nota desejada pelo botão de pesquisa!",
-               mtInformation, {mbOK});
+    MessageDlg(
+        "Existe mais de uma nota de saída cadastrada com os parametros informados. \rPor favor, localize a "
+        "nota desejada pelo botão de pesquisa!",
+        mtInformation, {mbOK});
     return -1;
   }
   const std::string situacao = q.FieldByName("SITUACAO").AsString();
@@ -306,18 +312,20 @@ void TF_Nota_Entrada_Detalhe::validaNotaProdutor(TDataSet& DataSet) {
   q.ParamByName("ID_PROPRIEDADE_RURAL").SetAsFloat(DataSet.FieldByName("NP_ID_PROPRIEDADE_RURAL").AsFloat());
   q.Open();
   const std::string esperado = q.FieldByName("CPF_CNPJ").AsString();
-  const std::string cnpjChave = chave.size() >= 20 ? chave.substr(6, 14) : chave.substr(std::min<std::size_t>(6, chave.size()));
+  const std::string cnpjChave =
+      chave.size() >= 20 ? chave.substr(6, 14) : chave.substr(std::min<std::size_t>(6, chave.size()));
   if (cnpjChave != esperado)
-    Recusa("O CNPJ " + cnpjChave + " informado na chave de acesso diverge do CNPJ cadastrado na Propriedade rural ou "
-           "Entidade " + esperado + " !",
+    Recusa("O CNPJ " + cnpjChave +
+               " informado na chave de acesso diverge do CNPJ cadastrado na Propriedade rural ou "
+               "Entidade " +
+               esperado + " !",
            {.Tipo = mtError});
   const auto inteiro = [](const std::string& texto) { return static_cast<int>(StrToIntDef(Trim(texto), 0)); };
   TF_Nota_entrada_Detalhe_Documento_Referenciados* dialogo = F_Nota_entrada_Detalhe_Documento_Referenciados;
   const TDateTime emissao =
       dialogo ? dialogo->AdrockDBDateTimeEdit2->Date() : DataSet.FieldByName("DATA_EMISSAO").AsDateTime();
-  const std::string erro =
-      ValidaChaveAcesso(chave, static_cast<int>(q.FieldByName("CODIGO_ORGAO_SEFAZ").AsInteger()), esperado, emissao,
-                        55, inteiro(DataSet.FieldByName("SERIE").AsString()),
-                        inteiro(TextoEditado(DataSet.FieldByName("NUMERO_DOCUMENTO"))), "");
+  const std::string erro = ValidaChaveAcesso(chave, static_cast<int>(q.FieldByName("CODIGO_ORGAO_SEFAZ").AsInteger()),
+                                             esperado, emissao, 55, inteiro(DataSet.FieldByName("SERIE").AsString()),
+                                             inteiro(TextoEditado(DataSet.FieldByName("NUMERO_DOCUMENTO"))), "");
   if (!erro.empty()) Recusa(erro, {.Tipo = mtError});
 }

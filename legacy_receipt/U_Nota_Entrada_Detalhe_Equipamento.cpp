@@ -10,16 +10,19 @@
 
 void TF_Nota_Entrada_Detalhe::CriaEquipamento() {
   using F = TF_Nota_Entrada_Detalhe;
-  Declara(Q_HistoricoEquip, {.Sql = "SELECT /*PRG #1754*/ B.DESCRICAO, H.ID_HISTORICO_NOTA_EQUIPAMENTO, H.ID_BEM, H.SEQUENCIAL_NOTA_ENTRADA,\n"
-      "       H.OBSERVACOES, B.CODIGO_BEM, RPAD(H.OBSERVACOES, 50) OBSERVACAO\n"
-      "  FROM NORVA_MAT.HISTORICO_NOTA_EQUIPAMENTO H\n"
-      "  LEFT JOIN NORVA_FIS.BEM B ON B.ID_BEM = H.ID_BEM\n"
-      " WHERE H.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA\n"
-      " ORDER BY H.ID_HISTORICO_NOTA_EQUIPAMENTO",
-      .CachedUpdates = true,
-      .Update = &Upd_HistoricoEquip,
-      .AfterInsert = Bind(this, &F::Q_HistoricoEquipAfterInsert),
-      .BeforePost = Bind(this, &F::Q_HistoricoEquipBeforePost)});
+  Declara(
+      Q_HistoricoEquip,
+      {.Sql =
+           "SELECT /*PRG #1754*/ B.DESCRICAO, H.ID_HISTORICO_NOTA_EQUIPAMENTO, H.ID_BEM, H.SEQUENCIAL_NOTA_ENTRADA,\n"
+           "       H.OBSERVACOES, B.CODIGO_BEM, RPAD(H.OBSERVACOES, 50) OBSERVACAO\n"
+           "  FROM NORVA_MAT.HISTORICO_NOTA_EQUIPAMENTO H\n"
+           "  LEFT JOIN NORVA_FIS.BEM B ON B.ID_BEM = H.ID_BEM\n"
+           " WHERE H.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA\n"
+           " ORDER BY H.ID_HISTORICO_NOTA_EQUIPAMENTO",
+       .CachedUpdates = true,
+       .Update = &Upd_HistoricoEquip,
+       .AfterInsert = Bind(this, &F::Q_HistoricoEquipAfterInsert),
+       .BeforePost = Bind(this, &F::Q_HistoricoEquipBeforePost)});
   Upd_HistoricoEquip.InsertSQL.SetText(
       "INSERT /*PRG #1754*/ INTO NORVA_MAT.HISTORICO_NOTA_EQUIPAMENTO (ID_HISTORICO_NOTA_EQUIPAMENTO, ID_BEM,\n"
       "  SEQUENCIAL_NOTA_ENTRADA, OBSERVACOES)\n"
@@ -30,22 +33,28 @@ void TF_Nota_Entrada_Detalhe::CriaEquipamento() {
   Upd_HistoricoEquip.DeleteSQL.SetText(
       "DELETE /*PRG #1754*/ FROM NORVA_MAT.HISTORICO_NOTA_EQUIPAMENTO\n"
       " WHERE ID_HISTORICO_NOTA_EQUIPAMENTO = :OLD_ID_HISTORICO_NOTA_EQUIPAMENTO");
-  PanelEquipamento = Add<TPanel>(this, "PanelEquipamento", {.Parent = TabSheetEquipamento, .Align = alTop, .Height = 44});
-  b_AdicionaHistorico = Add<TSpeedButton>(this, "b_AdicionaHistorico",
-                                          {.Parent = PanelEquipamento, .Caption = "Adiciona",
-                                           .OnClick = Bind(this, &F::b_AdicionaHistoricoClick)});
-  b_ModificaHist = Add<TSpeedButton>(this, "b_ModificaHist", {.Parent = PanelEquipamento, .Caption = "Modifica",
-                                                              .OnClick = Bind(this, &F::b_ModificaHistClick)});
-  b_ExcluiHistorico = Add<TSpeedButton>(this, "b_ExcluiHistorico",
-                                        {.Parent = PanelEquipamento, .Caption = "Exclui   ",
-                                         .OnClick = Bind(this, &F::b_ExcluiHistoricoClick)});
+  PanelEquipamento =
+      Add<TPanel>(this, "PanelEquipamento", {.Parent = TabSheetEquipamento, .Align = alTop, .Height = 44});
+  b_AdicionaHistorico = Add<TSpeedButton>(
+      this, "b_AdicionaHistorico",
+      {.Parent = PanelEquipamento, .Caption = "Adiciona", .OnClick = Bind(this, &F::b_AdicionaHistoricoClick)});
+  b_ModificaHist = Add<TSpeedButton>(
+      this, "b_ModificaHist",
+      {.Parent = PanelEquipamento, .Caption = "Modifica", .OnClick = Bind(this, &F::b_ModificaHistClick)});
+  b_ExcluiHistorico = Add<TSpeedButton>(
+      this, "b_ExcluiHistorico",
+      {.Parent = PanelEquipamento, .Caption = "Exclui   ", .OnClick = Bind(this, &F::b_ExcluiHistoricoClick)});
   PopupEquipamento = Add<TPopupMenu>(this, "PopupEquipamento");
   AddMenuItems(this, PopupEquipamento->Items(),
                {{&Adiciona9, "Adiciona9", "Adiciona", "Ins", Bind(this, &F::b_AdicionaHistoricoClick)},
                 {&Modifica9, "Modifica9", "Modifica", "Enter", Bind(this, &F::b_ModificaHistClick)},
                 {&Exclui9, "Exclui9", "Exclui", "Ctrl+Del", Bind(this, &F::b_ExcluiHistoricoClick)}});
-  DBGrid9 = Add<TDBGrid>(this, "DBGrid9", {.Parent = TabSheetEquipamento, .Align = alClient, .ReadOnly = true,
-                                           .DataSource = &DS_HistoricoEquip, .PopupMenu = PopupEquipamento});
+  DBGrid9 = Add<TDBGrid>(this, "DBGrid9",
+                         {.Parent = TabSheetEquipamento,
+                          .Align = alClient,
+                          .ReadOnly = true,
+                          .DataSource = &DS_HistoricoEquip,
+                          .PopupMenu = PopupEquipamento});
   DBGrid9->OnDblClick = [this](TObject* Sender) {
     if (b_ModificaHist->Enabled()) b_ModificaHistClick(Sender);
   };
@@ -91,21 +100,23 @@ void TF_Nota_Entrada_Detalhe::b_ExcluiHistoricoClick(TObject*) {
 
 void TF_Nota_Entrada_Detalhe::Q_HistoricoEquipAfterInsert(TDataSet& d) {
   d.FieldByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(ChaveNota());
-  d.FieldByName("ID_HISTORICO_NOTA_EQUIPAMENTO").SetAsFloat(ProximaSequencia("NORVA_MAT.SQ_HISTORICO_NOTA_EQUIPAMENTO"));
+  d.FieldByName("ID_HISTORICO_NOTA_EQUIPAMENTO")
+      .SetAsFloat(ProximaSequencia("NORVA_MAT.SQ_HISTORICO_NOTA_EQUIPAMENTO"));
 }
 
 void TF_Nota_Entrada_Detalhe::Q_HistoricoEquipBeforePost(TDataSet& d) {
   TQuery q("Q_BemDistribuido");
   q.DatabaseName = "Data_Base";
-  q.SQL.SetText("SELECT /*PRG #1754*/ O.ID_BEM FROM NORVA_MAT.OBJETO_CUSTO_ITEM_ENTRADA O\n"
-                " WHERE O.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA AND O.ID_BEM = :ID_BEM");
+  q.SQL.SetText(
+      "SELECT /*PRG #1754*/ O.ID_BEM FROM NORVA_MAT.OBJETO_CUSTO_ITEM_ENTRADA O\n"
+      " WHERE O.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA AND O.ID_BEM = :ID_BEM");
   q.ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(ChaveNota());
   q.ParamByName("ID_BEM").SetAsFloat(d.FieldByName("ID_BEM").AsFloat());
   q.Open();
   if (q.IsEmpty()) {
     MessageDlg("Bem Inválido! Não existe lançamentos para o mesmo nesta nota !", mtInformation, {mbOK});
-    if (auto* dialogo = dynamic_cast<TF_Nota_Entrada_Detalhe_Historico_Equipamento*>(
-            F_Nota_Entrada_Detalhe_Historico_Equipamento);
+    if (auto* dialogo =
+            dynamic_cast<TF_Nota_Entrada_Detalhe_Historico_Equipamento*>(F_Nota_Entrada_Detalhe_Historico_Equipamento);
         dialogo && dialogo->DBEdit4->CanFocus())
       dialogo->DBEdit4->SetFocus();
     Abort();

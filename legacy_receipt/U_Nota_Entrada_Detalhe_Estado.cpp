@@ -33,9 +33,9 @@ void TF_Nota_Entrada_Detalhe::ativaDesativaTela(bool status) {
   b_conferir_nota->SetCaption(status ? "&Fechar Nota" : "&Reabrir Nota");
   FecharNota1->SetCaption(status ? "Fechar Nota" : "Reabrir Nota");
   // 2.
-  for (TWinControl* area : std::initializer_list<TWinControl*>{Panel1, TabSheetDados, PanelItens, gbPesquisa, DBGrid1,
-                                                               GrIcmsIpi, GrOutrosImpostos, TabSheetFrete, GrCusto,
-                                                               PanelTitulos, DBGrid2})
+  for (TWinControl* area :
+       std::initializer_list<TWinControl*>{Panel1, TabSheetDados, PanelItens, gbPesquisa, DBGrid1, GrIcmsIpi,
+                                           GrOutrosImpostos, TabSheetFrete, GrCusto, PanelTitulos, DBGrid2})
     HabilitaControles(area, status);
   DBGrid1->SetEnabled(status);
   DBGrid2->SetEnabled(status);
@@ -52,11 +52,11 @@ void TF_Nota_Entrada_Detalhe::ativaDesativaTela(bool status) {
     HabilitaControles(area, status);
   // 5. Related documents are typed only where the category allows it.
   if (situacao != "F") {
-    const Variant manual = nota.FieldByName("SEQUENCIAL_CATEGORIA_ENTRADA").IsNull()
-                               ? Variant::Null()
-                               : BuscaCampo("NORVA_MAT.CATEGORIA_NOTA_ENTRADA", "PERMITIR_DIGITACAO_MANUAL",
-                                            "SEQUENCIAL_CATEGORIA_ENTRADA", "",
-                                            nota.FieldByName("SEQUENCIAL_CATEGORIA_ENTRADA").Value());
+    const Variant manual =
+        nota.FieldByName("SEQUENCIAL_CATEGORIA_ENTRADA").IsNull()
+            ? Variant::Null()
+            : BuscaCampo("NORVA_MAT.CATEGORIA_NOTA_ENTRADA", "PERMITIR_DIGITACAO_MANUAL",
+                         "SEQUENCIAL_CATEGORIA_ENTRADA", "", nota.FieldByName("SEQUENCIAL_CATEGORIA_ENTRADA").Value());
     HabilitaControles(tsDocumentosRelacionados, !manual.IsNull() && manual.AsString() == "1");
   }
   // 6.
@@ -75,8 +75,8 @@ void TF_Nota_Entrada_Detalhe::ativaDesativaTela(bool status) {
   Protocolo1->SetEnabled(situacao == "F");
   // 9.
   const bool contrato = situacao == "A" || situacao == "D";
-  for (TControl* c : std::initializer_list<TControl*>{DBEditContrato, b_contrato, DBEditParcela, b_parcela,
-                                                      DBDateVencimentoParcela})
+  for (TControl* c :
+       std::initializer_list<TControl*>{DBEditContrato, b_contrato, DBEditParcela, b_parcela, DBDateVencimentoParcela})
     c->SetEnabled(contrato);
   // 10. belongs to the other-taxes area, which keeps its own buttons.
   // 11. An imported note keeps the document's data.
@@ -84,9 +84,9 @@ void TF_Nota_Entrada_Detalhe::ativaDesativaTela(bool status) {
   if (!importada) {
     if (contrato) b_add_ordem->SetEnabled(true);
   } else {
-    for (TWinControl* area : std::initializer_list<TWinControl*>{panel_propriedade, PnlControleTimbrado, Panel24,
-                                                                 tbsTransporte, tbsContabil, PnlQuantVol, tbsEnergia,
-                                                                 PnRecepcao, PnlContaCorrente})
+    for (TWinControl* area :
+         std::initializer_list<TWinControl*>{panel_propriedade, PnlControleTimbrado, Panel24, tbsTransporte,
+                                             tbsContabil, PnlQuantVol, tbsEnergia, PnRecepcao, PnlContaCorrente})
       HabilitaControles(area, false);
     b_add_item->SetEnabled(false);
     // The IPI value is the one header value the clerk may still correct.
@@ -129,8 +129,8 @@ void TF_Nota_Entrada_Detalhe::configuraModalidadeFrete() {
   if (!tbsTransporte->TabVisible() || !MainTable) return;
   TQuery& nota = *MainTable;
   auto liberaTudo = [&] {
-    for (TControl* c : std::initializer_list<TControl*>{PnlModalidadeFrete, PnlModalidadeTransporte,
-                                                        lblModalidadeFrete, lblModalidadeTransporte})
+    for (TControl* c : std::initializer_list<TControl*>{PnlModalidadeFrete, PnlModalidadeTransporte, lblModalidadeFrete,
+                                                        lblModalidadeTransporte})
       c->SetEnabled(true);
     DBLookupModalidadeFrete->SetColor(clWindow);
     DBEditModalidadeTransporte->SetColor(clWindow);
@@ -142,9 +142,10 @@ void TF_Nota_Entrada_Detalhe::configuraModalidadeFrete() {
   if (!Editando()) return;
   TQuery padrao("Q_Categoria_Frete");
   padrao.DatabaseName = "Data_Base";
-  padrao.SQL.SetText("SELECT /*PRG #1754*/ TIPO_FRETE, ID_MODALIDADE_TRANSPORTE FROM NORVA_MAT.CATEGORIA_NOTA_ENTRADA\n"
-                     " WHERE SEQUENCIAL_CATEGORIA_ENTRADA = :CATEGORIA\n"
-                     "   AND (TIPO_FRETE IS NOT NULL OR ID_MODALIDADE_TRANSPORTE IS NOT NULL)");
+  padrao.SQL.SetText(
+      "SELECT /*PRG #1754*/ TIPO_FRETE, ID_MODALIDADE_TRANSPORTE FROM NORVA_MAT.CATEGORIA_NOTA_ENTRADA\n"
+      " WHERE SEQUENCIAL_CATEGORIA_ENTRADA = :CATEGORIA\n"
+      "   AND (TIPO_FRETE IS NOT NULL OR ID_MODALIDADE_TRANSPORTE IS NOT NULL)");
   padrao.ParamByName("CATEGORIA").SetValue(nota.FieldByName("SEQUENCIAL_CATEGORIA_ENTRADA").Value());
   padrao.Open();
   if (padrao.IsEmpty()) {
@@ -152,9 +153,8 @@ void TF_Nota_Entrada_Detalhe::configuraModalidadeFrete() {
     return;
   }
   // The defaults apply only when this editing changed the category or the model.
-  const bool mudou =
-      nota.FieldByName("SEQUENCIAL_CATEGORIA_ENTRADA").AsFloat() != v_sequencial_categoria_entrada_old ||
-      nota.FieldByName("ID_MODELO_DOCUMENTO_EFD").AsFloat() != v_codigo_modelo_documento_old;
+  const bool mudou = nota.FieldByName("SEQUENCIAL_CATEGORIA_ENTRADA").AsFloat() != v_sequencial_categoria_entrada_old ||
+                     nota.FieldByName("ID_MODELO_DOCUMENTO_EFD").AsFloat() != v_codigo_modelo_documento_old;
   const bool tipoFrete = !padrao.FieldByName("TIPO_FRETE").IsNull();
   lblModalidadeFrete->SetEnabled(!tipoFrete);
   PnlModalidadeFrete->SetEnabled(!tipoFrete);
@@ -191,11 +191,13 @@ void TF_Nota_Entrada_Detalhe::PageControl1Change(TObject*) {
   // 2. Taxes: the automatic lines are generated on the server when there are none.
   if (aba == TabSheetImpostos && GrIcmsIpi->Visible()) {
     std::unique_ptr<TQuery> linhas;
-    TQuery* q = AbreConsulta(linhas, "SELECT /*PRG #1754*/ DISTINCT CODIGO_NATUREZA_OPERACAO\n"
-                                     "  FROM NORVA_MAT.TRIBUTACAO_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = " +
-                                         FormatFloat("0", ChaveNota()) + "\n ORDER BY 1");
+    TQuery* q = AbreConsulta(linhas,
+                             "SELECT /*PRG #1754*/ DISTINCT CODIGO_NATUREZA_OPERACAO\n"
+                             "  FROM NORVA_MAT.TRIBUTACAO_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = " +
+                                 FormatFloat("0", ChaveNota()) + "\n ORDER BY 1");
     if (q->IsEmpty()) {
-      ExecutaBlocoNota("BEGIN\n norva_mat.pkg_tributacao_entrada.gera_tributacao_item(:sequencial_nota);\n  COMMIT; \nEND;");
+      ExecutaBlocoNota(
+          "BEGIN\n norva_mat.pkg_tributacao_entrada.gera_tributacao_item(:sequencial_nota);\n  COMMIT; \nEND;");
       q->Close();
       q->Open();
     }
@@ -268,7 +270,8 @@ void TF_Nota_Entrada_Detalhe::PageControl1Change(TObject*) {
         GrCusto->SetVisible(false);
       } else {
         GrCusto->SetVisible(true);
-        ExecutaBlocoNota("BEGIN\n norva_mat.pkg_nota_entrada_custo.Gera_Custo_Nota_Frete(:sequencial_nota);\n COMMIT; \nEND;");
+        ExecutaBlocoNota(
+            "BEGIN\n norva_mat.pkg_nota_entrada_custo.Gera_Custo_Nota_Frete(:sequencial_nota);\n COMMIT; \nEND;");
       }
     } else {
       GrCusto->SetVisible(false);
@@ -279,8 +282,10 @@ void TF_Nota_Entrada_Detalhe::PageControl1Change(TObject*) {
   // 9. Without an items tab the items come from the tax lines.
   if (!TabSheetItens->TabVisible()) {
     std::unique_ptr<TQuery> linhas;
-    TQuery* q = AbreConsulta(linhas, "SELECT /*PRG #1754*/ COUNT(*) QTD FROM NORVA_MAT.TRIBUTACAO_ENTRADA"
-                                     " WHERE SEQUENCIAL_NOTA_ENTRADA = " + FormatFloat("0", ChaveNota()));
+    TQuery* q = AbreConsulta(linhas,
+                             "SELECT /*PRG #1754*/ COUNT(*) QTD FROM NORVA_MAT.TRIBUTACAO_ENTRADA"
+                             " WHERE SEQUENCIAL_NOTA_ENTRADA = " +
+                                 FormatFloat("0", ChaveNota()));
     if (q->FieldByName("QTD").AsInteger() > 0)
       ExecutaBlocoNota("BEGIN\n norva_mat.pkg_item_entrada.gera_item_entrada(:sequencial_nota);\n  COMMIT; \nEND;");
   }
@@ -321,9 +326,10 @@ void TF_Nota_Entrada_Detalhe::DBDateEdit1Enter(TObject*) {
   if (FsolicitarBoletimOcorrencia != 1) return;
   const bool trava = TemBoletim(*MainTable) && MainTable->FieldByName("IMPRIME_NOTA").AsInteger() == 1;
   if (trava)
-    MessageDlg("Não é possível alterar a \"Data de Entrada\", pois existe Boletim de Ocorrencia vinculado na Nota de "
-               "Entrada ",
-               mtWarning, {mbOK});
+    MessageDlg(
+        "Não é possível alterar a \"Data de Entrada\", pois existe Boletim de Ocorrencia vinculado na Nota de "
+        "Entrada ",
+        mtWarning, {mbOK});
   DBDateEdit1->SetReadOnly(trava);
 }
 
@@ -331,13 +337,16 @@ void TF_Nota_Entrada_Detalhe::DBDateEdit2Enter(TObject*) {
   if (FsolicitarBoletimOcorrencia != 1) return;
   const bool trava = TemBoletim(*MainTable) && MainTable->FieldByName("IMPRIME_NOTA").AsInteger() == 1;
   if (trava)
-    MessageDlg("Não é possível alterar a \"Data de Emissão\", pois existe Boletim de Ocorrencia vinculado na Nota de "
-               "Entrada ",
-               mtWarning, {mbOK});
+    MessageDlg(
+        "Não é possível alterar a \"Data de Emissão\", pois existe Boletim de Ocorrencia vinculado na Nota de "
+        "Entrada ",
+        mtWarning, {mbOK});
   DBDateEdit2->SetReadOnly(trava);
 }
 
-void TF_Nota_Entrada_Detalhe::DBDateEdit1Exit(TObject*) { GRB_RegraFinanceira->SetVisible(verificaNovaDevolucaoFinanceira()); }
+void TF_Nota_Entrada_Detalhe::DBDateEdit1Exit(TObject*) {
+  GRB_RegraFinanceira->SetVisible(verificaNovaDevolucaoFinanceira());
+}
 
 void TF_Nota_Entrada_Detalhe::DBDateEdit1PropertiesCloseUp(TObject* Sender) { DBDateEdit1Exit(Sender); }
 
@@ -345,9 +354,10 @@ void TF_Nota_Entrada_Detalhe::DBEdit7Enter(TObject*) {
   old_total_produtos = MainTable->FieldByName("TOTAL_PRODUTOS").AsFloat();
   if (FsolicitarBoletimOcorrencia != 1) return;
   if (TemBoletim(*MainTable)) {
-    MessageDlg("Não é possível alterar o \"Valor Produtos\", pois existe Boletim de Ocorrencia vinculado na Nota de "
-               "Entrada ",
-               mtWarning, {mbOK});
+    MessageDlg(
+        "Não é possível alterar o \"Valor Produtos\", pois existe Boletim de Ocorrencia vinculado na Nota de "
+        "Entrada ",
+        mtWarning, {mbOK});
     Abort();
   }
   if (Editando()) MainTable->FieldByName("TOTAL_PRODUTOS").SetAsFloat(0);

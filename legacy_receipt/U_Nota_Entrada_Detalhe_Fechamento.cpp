@@ -27,12 +27,14 @@ constexpr std::array<const char*, 5> CamposSituacao{"SITUACAO", "DESCRICAO_SITUA
 // The return lots of the note's occurrence reports: their process ends (Fim) or opens again.
 void MarcaLotesDevolucao(double Nota, bool Fim) {
   std::unique_ptr<TQuery> lotes;
-  TQuery* q = AbreConsulta(lotes,
-                           "SELECT /*PRG #1754*/ L.ID_LOTE_DEVOLUCAO\n"
-                           "  FROM NORVA_VEN.BOLETIM_OCORRENCIA_DEV B, NORVA_MAT.NOTA_SAIDA NS, NORVA_VEN.LOTE_DEVOLUCAO L\n"
-                           " WHERE NS.SEQUENCIAL_PEDIDO = B.SEQUENCIAL_PEDIDO\n"
-                           "   AND L.ID_BOLETIM_OCORRENCIA_DEV = B.ID_BOLETIM_OCORRENCIA_DEV\n"
-                           "   AND B.SEQUENCIAL_NOTA_ENTRADA = " + FormatFloat("0", Nota));
+  TQuery* q =
+      AbreConsulta(lotes,
+                   "SELECT /*PRG #1754*/ L.ID_LOTE_DEVOLUCAO\n"
+                   "  FROM NORVA_VEN.BOLETIM_OCORRENCIA_DEV B, NORVA_MAT.NOTA_SAIDA NS, NORVA_VEN.LOTE_DEVOLUCAO L\n"
+                   " WHERE NS.SEQUENCIAL_PEDIDO = B.SEQUENCIAL_PEDIDO\n"
+                   "   AND L.ID_BOLETIM_OCORRENCIA_DEV = B.ID_BOLETIM_OCORRENCIA_DEV\n"
+                   "   AND B.SEQUENCIAL_NOTA_ENTRADA = " +
+                       FormatFloat("0", Nota));
   if (q->IsEmpty()) return;
   LimpaClausulaIn(80);
   for (q->First(); !q->Eof(); q->Next()) InsereClausulaIn(80, q->FieldByName("ID_LOTE_DEVOLUCAO").Value());
@@ -63,25 +65,29 @@ void TF_Nota_Entrada_Detalhe::b_conferir_notaClick(TObject*) {
     TQuery* b = AbreConsulta(boletim,
                              "SELECT /*PRG #1754*/ B.GERA_RECEPCAO_FISICA, M.QUEBRA_PESO\n"
                              "  FROM NORVA_VEN.BOLETIM_OCORRENCIA_DEV B\n"
-                             "  JOIN NORVA_VEN.MOTIVO_DEVOLUCAO_VENDA M ON M.CODIGO_MOTIVO_DEVOLUCAO_VENDA = B.CODIGO_MOTIVO_DEVOLUCAO_VENDA\n"
-                             " WHERE B.SEQUENCIAL_NOTA_ENTRADA = " + FormatFloat("0", chave) +
-                                 "\n ORDER BY B.ID_BOLETIM_OCORRENCIA_DEV");
+                             "  JOIN NORVA_VEN.MOTIVO_DEVOLUCAO_VENDA M ON M.CODIGO_MOTIVO_DEVOLUCAO_VENDA = "
+                             "B.CODIGO_MOTIVO_DEVOLUCAO_VENDA\n"
+                             " WHERE B.SEQUENCIAL_NOTA_ENTRADA = " +
+                                 FormatFloat("0", chave) + "\n ORDER BY B.ID_BOLETIM_OCORRENCIA_DEV");
     if (!b->IsEmpty() && b->FieldByName("GERA_RECEPCAO_FISICA").AsInteger() == 0 &&
         b->FieldByName("QUEBRA_PESO").AsInteger() == 1 && !Q_Parametros.IsEmpty() &&
         Q_Parametros.FieldByName("LIMITE_QUEBRA_PESO").AsFloat() > 0) {
       std::unique_ptr<TQuery> diferenca;
       TQuery* d = AbreConsulta(diferenca,
                                "SELECT /*PRG #1754*/ COUNT(*) QTD\n"
-                               "  FROM NORVA_MAT.PKG_NOTA_ENTRADA.PPL_DIVERGENCIA_NOTA(" + FormatFloat("0", chave) + ") X\n"
-                               " WHERE X.DIFERENCA_AJUSTE_MANUAL >= 1");
+                               "  FROM NORVA_MAT.PKG_NOTA_ENTRADA.PPL_DIVERGENCIA_NOTA(" +
+                                   FormatFloat("0", chave) +
+                                   ") X\n"
+                                   " WHERE X.DIFERENCA_AJUSTE_MANUAL >= 1");
       if (d->FieldByName("QTD").AsInteger() > 0)
         Recusa("Existe divergência, por favor verificar na aba conferência, detalhes da recepção física (Diferença)!");
     }
   }
   // 3.
   if (!nota.FieldByName("IMPORTACAO_ZENTROVA_API").IsNull())
-    Recusa("Esse Documento foi importado pela API Contábil e não pode ser Reaberto! Para manutenção utilizar o "
-           "cadastro de Manutenção Nota Entrada! ");
+    Recusa(
+        "Esse Documento foi importado pela API Contábil e não pode ser Reaberto! Para manutenção utilizar o "
+        "cadastro de Manutenção Nota Entrada! ");
   // 4.
   validaRegraFinanceira();
   // 5.
@@ -90,9 +96,10 @@ void TF_Nota_Entrada_Detalhe::b_conferir_notaClick(TObject*) {
   if (nota.FieldByName("IMPORTADA").AsInteger() == 1) b_gera_tributacaoClick(this);
   // 7.
   if (nota.FieldByName("ORIGEM").AsString() == "A")
-    Recusa("Essa Nota de Entrada foi gerada automaticamente pelo sistema e não poderá ser reaberta. Por favor "
-           "Verifique.",
-           {.Tipo = mtWarning});
+    Recusa(
+        "Essa Nota de Entrada foi gerada automaticamente pelo sistema e não poderá ser reaberta. Por favor "
+        "Verifique.",
+        {.Tipo = mtWarning});
   // 8. A note returned by an issued return NF-e stays closed.
   {
     std::unique_ptr<TQuery> devolucao;
@@ -103,12 +110,14 @@ void TF_Nota_Entrada_Detalhe::b_conferir_notaClick(TObject*) {
                              " WHERE ND.ID_NOTA_DEVOLUCAO = ED.ID_NOTA_DEVOLUCAO\n"
                              "   AND NS.SEQUENCIAL_NOTA_SAIDA = ND.SEQUENCIAL_NOTA_SAIDA\n"
                              "   AND NFE.ID_NOTA_FISCAL = NS.ID_NOTA_FISCAL\n"
-                             "   AND ED.SEQUENCIAL_NOTA_ENTRADA = " + FormatFloat("0", chave));
+                             "   AND ED.SEQUENCIAL_NOTA_ENTRADA = " +
+                                 FormatFloat("0", chave));
     if (!q->IsEmpty()) {
       const std::string situacaoDevolucao = q->FieldByName("SITUACAO_DEVOLUCAO").AsString();
       if (situacaoDevolucao != "C" && Situacao() == "F")
-        Recusa("Atenção! Não é possivel reabrir a Nota, pois a mesma esta vinculada a uma Nota de Devolução. \n"
-               "Por favor, verifique!");
+        Recusa(
+            "Atenção! Não é possivel reabrir a Nota, pois a mesma esta vinculada a uma Nota de Devolução. \n"
+            "Por favor, verifique!");
       if (situacaoDevolucao == "C") {
         if (!Editando()) nota.Edit();
         nota.FieldByName("IMPORTADA").SetAsInteger(0);
@@ -128,16 +137,18 @@ void TF_Nota_Entrada_Detalhe::b_conferir_notaClick(TObject*) {
     if (!fechar) {
       if (verificaInventario("Reabrir")) Abort();
       if (verificaApuracaoFechada(chave)) Abort();
-      ExecutaBlocoNota("BEGIN\n NORVA.PKG_RPL.ENABLE_REPLICATION_MODE;\n"
-                       " NORVA_FIN.PKG_TITULO_PAGAR.APAGAR_ITENS_OBS_TITULO(:SEQUENCIAL_NOTA);\n"
-                       " NORVA.PKG_RPL.DISABLE_REPLICATION_MODE;\nEND;");
+      ExecutaBlocoNota(
+          "BEGIN\n NORVA.PKG_RPL.ENABLE_REPLICATION_MODE;\n"
+          " NORVA_FIN.PKG_TITULO_PAGAR.APAGAR_ITENS_OBS_TITULO(:SEQUENCIAL_NOTA);\n"
+          " NORVA.PKG_RPL.DISABLE_REPLICATION_MODE;\nEND;");
       MarcaLotesDevolucao(chave, false);
       {
         TQuery recepcao("Q_RecepcaoReaberta");
         recepcao.DatabaseName = "Data_Base";
-        recepcao.SQL.SetText("BEGIN\n UPDATE NORVA_VEN.RECEPCAO_PRODUTO SET DATA_FIM_PROCESSO = NULL, USUARIO_FIM_PROCESSO = NULL\n"
-                             "  WHERE NUMERO_NOTA_ENTRADA = :NOTA_ENTRADA AND SERIE = :SERIE;\n"
-                             " NORVA.PKG_RPL.DISABLE_REPLICATION_MODE;\nEND;");
+        recepcao.SQL.SetText(
+            "BEGIN\n UPDATE NORVA_VEN.RECEPCAO_PRODUTO SET DATA_FIM_PROCESSO = NULL, USUARIO_FIM_PROCESSO = NULL\n"
+            "  WHERE NUMERO_NOTA_ENTRADA = :NOTA_ENTRADA AND SERIE = :SERIE;\n"
+            " NORVA.PKG_RPL.DISABLE_REPLICATION_MODE;\nEND;");
         recepcao.ParamByName("NOTA_ENTRADA").SetAsFloat(nota.FieldByName("NOTA_ENTRADA").AsFloat());
         recepcao.ParamByName("SERIE").SetAsString(nota.FieldByName("SERIE").AsString());
         recepcao.ExecSQL();
@@ -158,10 +169,14 @@ void TF_Nota_Entrada_Detalhe::b_conferir_notaClick(TObject*) {
             "  LEFT JOIN NORVA_FIN.ESPECIE_TITULO E ON E.SEQUENCIAL_ESPECIE_TITULO = T.SEQUENCIAL_ESPECIE_TITULO\n"
             " WHERE NVL(T.SITUACAO_APROVACAO, 'X') <> 'C' AND NVL(T.ORIGEM, 'X') NOT IN ('A', 'T')\n"
             "   AND (T.SEQUENCIAL_TITULO_PAGAR IN (SELECT V.SEQUENCIAL_TITULO_PAGAR FROM NORVA_MAT.VENCIMENTOS_NOTA V\n"
-            "                                       WHERE V.SEQUENCIAL_NOTA_ENTRADA = " + FormatFloat("0", chave) + ")\n"
-            "        OR (T.SEQUENCIAL_NOTA_ENTRADA = " + FormatFloat("0", chave) + "\n"
-            "            AND NOT EXISTS (SELECT 1 FROM NORVA_MAT.VENCIMENTOS_NOTA V\n"
-            "                             WHERE V.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR)))");
+            "                                       WHERE V.SEQUENCIAL_NOTA_ENTRADA = " +
+                FormatFloat("0", chave) +
+                ")\n"
+                "        OR (T.SEQUENCIAL_NOTA_ENTRADA = " +
+                FormatFloat("0", chave) +
+                "\n"
+                "            AND NOT EXISTS (SELECT 1 FROM NORVA_MAT.VENCIMENTOS_NOTA V\n"
+                "                             WHERE V.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR)))");
         bool necessitaAprovacao = false, aprovado = false;
         for (t->First(); !t->Eof(); t->Next()) {
           InsereClausulaIn(10, t->FieldByName("SEQUENCIAL_TITULO_PAGAR").Value());
@@ -177,8 +192,9 @@ void TF_Nota_Entrada_Detalhe::b_conferir_notaClick(TObject*) {
             recusa = !UsuarioAprovaTitulosMarcados();
           }
           if (recusa)
-            Recusa("Os títulos a pagar dessa nota já passaram por aprovação financeira! Por favor efetue o "
-                   "cancelamento da aprovação para depois reabrir a nota!");
+            Recusa(
+                "Os títulos a pagar dessa nota já passaram por aprovação financeira! Por favor efetue o "
+                "cancelamento da aprovação para depois reabrir a nota!");
         }
       }
       if (!Editando()) nota.Edit();
@@ -240,14 +256,15 @@ void TF_Nota_Entrada_Detalhe::b_conferir_notaClick(TObject*) {
 void TF_Nota_Entrada_Detalhe::Verifica_Divergencia() {
   TQuery& nota = *MainTable;
   ExecutaBlocoNota("BEGIN\n NORVA_MAT.PKG_NOTA_ENTRADA.VALIDAR_NOTA(:SEQUENCIAL_NOTA);\nEND;");
-  ExecutaBlocoNota("BEGIN\n NORVA.PKG_RPL.ENABLE_REPLICATION_MODE;\n"
-                   " NORVA_FIN.PKG_TITULO_PAGAR.CONCATENA_ITENS_OBS_TITULO(:SEQUENCIAL_NOTA);\n"
-                   " NORVA.PKG_RPL.DISABLE_REPLICATION_MODE;\nEND;");
+  ExecutaBlocoNota(
+      "BEGIN\n NORVA.PKG_RPL.ENABLE_REPLICATION_MODE;\n"
+      " NORVA_FIN.PKG_TITULO_PAGAR.CONCATENA_ITENS_OBS_TITULO(:SEQUENCIAL_NOTA);\n"
+      " NORVA.PKG_RPL.DISABLE_REPLICATION_MODE;\nEND;");
   auto conta = [&](const char* tipo) {
     std::unique_ptr<TQuery> q;
     return AbreConsulta(q, std::string("SELECT /*PRG #1754*/ COUNT(*) TOTAL FROM NORVA_MAT.NOTA_ENTRADA_DIVERGENCIA"
-                                       " WHERE TIPO = '") + tipo + "' AND SEQUENCIAL_NOTA_ENTRADA = " +
-                                FormatFloat("0", ChaveNota()))
+                                       " WHERE TIPO = '") +
+                               tipo + "' AND SEQUENCIAL_NOTA_ENTRADA = " + FormatFloat("0", ChaveNota()))
         ->FieldByName("TOTAL")
         .AsInteger();
   };

@@ -18,7 +18,8 @@ std::string TitulosAbertosContrato(const std::string& nota) {
          " WHERE TP.DATA_BAIXA IS NULL\n"
          "   AND NOT EXISTS (SELECT 1 FROM NORVA_MAT.NOTA_ENTRADA N\n"
          "                    WHERE N.SEQUENCIAL_TITULO_PAGAR = TP.SEQUENCIAL_TITULO_PAGAR\n"
-         "                      AND N.SEQUENCIAL_NOTA_ENTRADA <> " + nota + ")\n";
+         "                      AND N.SEQUENCIAL_NOTA_ENTRADA <> " +
+         nota + ")\n";
 }
 
 void Limpa(TQuery& nota, std::initializer_list<const char*> campos) {
@@ -35,18 +36,25 @@ void TF_Nota_Entrada_Detalhe::CriaFinanceiro(TDataSource* DS) {
   b_parcela->OnClick = Bind(this, &TF_Nota_Entrada_Detalhe::btnParcelaClick);
   DBDateVencimentoParcela->OnExit = Bind(this, &TF_Nota_Entrada_Detalhe::edtDataVencimentoExit);
   DBE_ComissaoEntidade = Add<TDBEdit>(this, "DBE_ComissaoEntidade",
-                                      {.Parent = Pnl_FechamentoComissaEntidade, .Bounds = {8, 20, 90, 22},
-                                       .DataSource = DS, .DataField = "ID_CONTA_CORRENTE_ENTIDADE",
+                                      {.Parent = Pnl_FechamentoComissaEntidade,
+                                       .Bounds = {8, 20, 90, 22},
+                                       .DataSource = DS,
+                                       .DataField = "ID_CONTA_CORRENTE_ENTIDADE",
                                        .OnExit = Bind(this, &TF_Nota_Entrada_Detalhe::DBE_ComissaoEntidadeExit)});
   b_comissaoentidade = Add<TSpeedButton>(this, "b_comissaoentidade",
-                                         {.Parent = Pnl_FechamentoComissaEntidade, .Bounds = {100, 20, 24, 22},
+                                         {.Parent = Pnl_FechamentoComissaEntidade,
+                                          .Bounds = {100, 20, 24, 22},
                                           .Caption = "...",
                                           .OnClick = Bind(this, &TF_Nota_Entrada_Detalhe::b_comissaoentidadeClick)});
   SbtContaCorrente = Add<TSpeedButton>(this, "SbtContaCorrente",
-                                       {.Parent = PnlContaCorrente, .Bounds = {100, 20, 24, 22}, .Caption = "...",
+                                       {.Parent = PnlContaCorrente,
+                                        .Bounds = {100, 20, 24, 22},
+                                        .Caption = "...",
                                         .OnClick = Bind(this, &TF_Nota_Entrada_Detalhe::SbtContaCorrenteClick)});
   DBContaCorrente = Add<TDBEdit>(this, "DBContaCorrente",
-                                 {.Parent = PnlContaCorrente, .Bounds = {8, 20, 90, 22}, .DataSource = DS,
+                                 {.Parent = PnlContaCorrente,
+                                  .Bounds = {8, 20, 90, 22},
+                                  .DataSource = DS,
                                   .DataField = "ID_CONTA_CORRENTE_AGENTE",
                                   .OnExit = Bind(this, &TF_Nota_Entrada_Detalhe::DBContaCorrenteExit)});
 }
@@ -65,9 +73,10 @@ void TF_Nota_Entrada_Detalhe::edtDataVencimentoExit(TObject*) {
   const TField& vencimento = MainTable->FieldByName("VENCIMENTO_PARCELA");
   const TField& entrada = MainTable->FieldByName("DATA_ENTRADA");
   if (vencimento.IsNull() || entrada.IsNull() || vencimento.AsDateTime() >= entrada.AsDateTime()) return;
-  MessageDlg("Atenção! A data de entrada da nota não pode ser maior que a data de vencimento da parcela do título"
-             " do contrato!",
-             mtError, {mbOK});
+  MessageDlg(
+      "Atenção! A data de entrada da nota não pode ser maior que a data de vencimento da parcela do título"
+      " do contrato!",
+      mtError, {mbOK});
   Abort();
 }
 
@@ -106,16 +115,16 @@ void TF_Nota_Entrada_Detalhe::btnParcelaClick(TObject*) {
   const Variant escolhido = F_PesquisaGlobal5->Open(
       "SELECT /*PRG #1754*/ TP.SEQUENCIAL_TITULO_PAGAR \"Sequencial\", TP.NUMERO_TITULO \"Número Título\",\n"
       "       TP.DATA_VENCIMENTO \"Data Vencimento\", TO_CHAR(TP.VALOR, 'FM999G999G990D90') \"Valor\"\n" +
-          TitulosAbertosContrato(FormatFloat("0", ChaveNota())) +
-          "   AND TP.ID_CONTRATO = " + FormatFloat("0", nota.FieldByName("ID_CONTRATO").AsFloat()) +
-          "\n ORDER BY TP.DATA_VENCIMENTO DESC",
+          TitulosAbertosContrato(FormatFloat("0", ChaveNota())) + "   AND TP.ID_CONTRATO = " +
+          FormatFloat("0", nota.FieldByName("ID_CONTRATO").AsFloat()) + "\n ORDER BY TP.DATA_VENCIMENTO DESC",
       1, 2, 1, pgWordSearch, "");
   if (escolhido.IsNull()) return;
   nota.FieldByName("SEQUENCIAL_TITULO_PAGAR").SetValue(escolhido);
   TQuery q("Q_NumeroParcela");
   q.DatabaseName = "Data_Base";
-  q.SQL.SetText("SELECT /*PRG #1754*/ NUMERO_TITULO FROM NORVA_FIN.TITULO_PAGAR\n"
-                " WHERE SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR");
+  q.SQL.SetText(
+      "SELECT /*PRG #1754*/ NUMERO_TITULO FROM NORVA_FIN.TITULO_PAGAR\n"
+      " WHERE SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR");
   q.ParamByName("SEQUENCIAL_TITULO_PAGAR").SetAsFloat(escolhido.AsFloat());
   q.Open();
   if (q.IsEmpty())
@@ -213,13 +222,18 @@ void TF_Nota_Entrada_Detalhe::b_comissaoentidadeClick(TObject*) {
       "  JOIN NORVA_FIN.ESPECIE_COMISSAO EC ON EC.ID_ESPECIE_COMISSAO = CC.ID_ESPECIE_COMISSAO\n"
       "  JOIN NORVA_MAT.FORNECEDOR F ON F.ID_ENTIDADE = CC.ID_ENTIDADE\n"
       "  JOIN NORVA.CONFIG_NORVA CN ON CC.DATA_CRIACAO >= TRUNC(CN.INI_FECHAMENTO_COMISSAO_COMPRA)\n"
-      " WHERE F.CODIGO_FORNECEDOR = " + FormatFloat("0", nota.FieldByName("CODIGO_FORNECEDOR").AsFloat()) + "\n"
-      "   AND NVL(EC.GERAR_TITULO, 0) = 0 AND CC.SEQUENCIAL_TITULO_PAGAR IS NULL\n"
-      "   AND CC.TIPO = '" + std::string(valida_comissao_compra ? "CG" : "FG") + "'\n"
-      "   AND (CC.ID_HISTORICO_CALCULO_COMISSAO IS NOT NULL OR CC.ORIGEM = 'E')\n"
-      "   AND NOT EXISTS (SELECT 1 FROM NORVA_MAT.NOTA_ENTRADA N\n"
-      "                    WHERE N.ID_CONTA_CORRENTE_ENTIDADE = CC.ID_CONTA_CORRENTE_ENTIDADE\n"
-      "                      AND N.SEQUENCIAL_NOTA_ENTRADA <> " + FormatFloat("0", ChaveNota()) + ")",
+      " WHERE F.CODIGO_FORNECEDOR = " +
+          FormatFloat("0", nota.FieldByName("CODIGO_FORNECEDOR").AsFloat()) +
+          "\n"
+          "   AND NVL(EC.GERAR_TITULO, 0) = 0 AND CC.SEQUENCIAL_TITULO_PAGAR IS NULL\n"
+          "   AND CC.TIPO = '" +
+          std::string(valida_comissao_compra ? "CG" : "FG") +
+          "'\n"
+          "   AND (CC.ID_HISTORICO_CALCULO_COMISSAO IS NOT NULL OR CC.ORIGEM = 'E')\n"
+          "   AND NOT EXISTS (SELECT 1 FROM NORVA_MAT.NOTA_ENTRADA N\n"
+          "                    WHERE N.ID_CONTA_CORRENTE_ENTIDADE = CC.ID_CONTA_CORRENTE_ENTIDADE\n"
+          "                      AND N.SEQUENCIAL_NOTA_ENTRADA <> " +
+          FormatFloat("0", ChaveNota()) + ")",
       4, 1, 1, pgWordSearch, "");
   if (escolhido.IsNull()) return;
   nota.FieldByName("ID_CONTA_CORRENTE_ENTIDADE").SetValue(escolhido);
@@ -236,11 +250,14 @@ void TF_Nota_Entrada_Detalhe::SbtContaCorrenteClick(TObject*) {
       "  JOIN NORVA_FIN.REPRESENTANTE R ON R.CODIGO_REPRESENTANTE = CA.CODIGO_REPRESENTANTE\n"
       "  JOIN NORVA_MAT.FORNECEDOR F ON F.ID_ENTIDADE = R.ID_ENTIDADE\n"
       "  JOIN NORVA.CONFIG_NORVA CN ON CA.DATA_CRIACAO >= TRUNC(CN.INICIO_FECHAMENTO_COMISSAO)\n"
-      " WHERE F.CODIGO_FORNECEDOR = " + FormatFloat("0", nota.FieldByName("CODIGO_FORNECEDOR").AsFloat()) + "\n"
-      "   AND CA.ID_HISTORICO_CALCULO_COMISSAO IS NOT NULL\n"
-      "   AND NOT EXISTS (SELECT 1 FROM NORVA_MAT.NOTA_ENTRADA N\n"
-      "                    WHERE N.ID_CONTA_CORRENTE_AGENTE = CA.ID_CONTA_CORRENTE_AGENTE\n"
-      "                      AND N.SEQUENCIAL_NOTA_ENTRADA <> " + FormatFloat("0", ChaveNota()) + ")",
+      " WHERE F.CODIGO_FORNECEDOR = " +
+          FormatFloat("0", nota.FieldByName("CODIGO_FORNECEDOR").AsFloat()) +
+          "\n"
+          "   AND CA.ID_HISTORICO_CALCULO_COMISSAO IS NOT NULL\n"
+          "   AND NOT EXISTS (SELECT 1 FROM NORVA_MAT.NOTA_ENTRADA N\n"
+          "                    WHERE N.ID_CONTA_CORRENTE_AGENTE = CA.ID_CONTA_CORRENTE_AGENTE\n"
+          "                      AND N.SEQUENCIAL_NOTA_ENTRADA <> " +
+          FormatFloat("0", ChaveNota()) + ")",
       4, 1, 1, pgWordSearch, "");
   if (escolhido.IsNull()) return;
   nota.FieldByName("ID_CONTA_CORRENTE_AGENTE").SetValue(escolhido);

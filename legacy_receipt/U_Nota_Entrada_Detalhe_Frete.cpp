@@ -20,17 +20,20 @@
 
 void TF_Nota_Entrada_Detalhe::CriaFrete(TDataSource* DS) {
   using F = TF_Nota_Entrada_Detalhe;
-  Declara(Q_Frete_Nota, {.Sql = "SELECT /*PRG #1754*/ FN.SEQUENCIAL_FRETE_NOTA_ENTRADA, FN.SEQUENCIAL_NOTA_FRETE, FN.SEQUENCIAL_NOTA_ENTRADA,\n"
-      "       N.NOTA_ENTRADA, N.SERIE, N.ESPECIE, N.DATA_ENTRADA, N.VALOR_TOTAL, F.RAZAO_SOCIAL, F.CODIGO_FORNECEDOR\n"
-      "  FROM NORVA_MAT.FRETE_NOTA_ENTRADA FN\n"
-      "  JOIN NORVA_MAT.NOTA_ENTRADA N ON N.SEQUENCIAL_NOTA_ENTRADA = FN.SEQUENCIAL_NOTA_ENTRADA\n"
-      "  JOIN NORVA_MAT.FORNECEDOR F ON F.CODIGO_FORNECEDOR = N.CODIGO_FORNECEDOR\n"
-      " WHERE FN.SEQUENCIAL_NOTA_FRETE = :SEQUENCIAL_NOTA_ENTRADA\n"
-      " ORDER BY FN.SEQUENCIAL_FRETE_NOTA_ENTRADA",
-      .CachedUpdates = true,
-      .Update = &Upd_Frete_Nota,
-      .OnNewRecord = Bind(this, &F::Q_Frete_NotaNewRecord),
-      .BeforePost = Bind(this, &F::Q_Frete_NotaBeforePost)});
+  Declara(Q_Frete_Nota,
+          {.Sql = "SELECT /*PRG #1754*/ FN.SEQUENCIAL_FRETE_NOTA_ENTRADA, FN.SEQUENCIAL_NOTA_FRETE, "
+                  "FN.SEQUENCIAL_NOTA_ENTRADA,\n"
+                  "       N.NOTA_ENTRADA, N.SERIE, N.ESPECIE, N.DATA_ENTRADA, N.VALOR_TOTAL, F.RAZAO_SOCIAL, "
+                  "F.CODIGO_FORNECEDOR\n"
+                  "  FROM NORVA_MAT.FRETE_NOTA_ENTRADA FN\n"
+                  "  JOIN NORVA_MAT.NOTA_ENTRADA N ON N.SEQUENCIAL_NOTA_ENTRADA = FN.SEQUENCIAL_NOTA_ENTRADA\n"
+                  "  JOIN NORVA_MAT.FORNECEDOR F ON F.CODIGO_FORNECEDOR = N.CODIGO_FORNECEDOR\n"
+                  " WHERE FN.SEQUENCIAL_NOTA_FRETE = :SEQUENCIAL_NOTA_ENTRADA\n"
+                  " ORDER BY FN.SEQUENCIAL_FRETE_NOTA_ENTRADA",
+           .CachedUpdates = true,
+           .Update = &Upd_Frete_Nota,
+           .OnNewRecord = Bind(this, &F::Q_Frete_NotaNewRecord),
+           .BeforePost = Bind(this, &F::Q_Frete_NotaBeforePost)});
   Upd_Frete_Nota.InsertSQL.SetText(
       "INSERT INTO NORVA_MAT.FRETE_NOTA_ENTRADA (SEQUENCIAL_FRETE_NOTA_ENTRADA, SEQUENCIAL_NOTA_FRETE,\n"
       "  SEQUENCIAL_NOTA_ENTRADA)\n"
@@ -40,7 +43,8 @@ void TF_Nota_Entrada_Detalhe::CriaFrete(TDataSource* DS) {
       "       SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA\n"
       " WHERE SEQUENCIAL_FRETE_NOTA_ENTRADA = :OLD_SEQUENCIAL_FRETE_NOTA_ENTRADA");
   Upd_Frete_Nota.DeleteSQL.SetText(
-      "DELETE FROM NORVA_MAT.FRETE_NOTA_ENTRADA WHERE SEQUENCIAL_FRETE_NOTA_ENTRADA = :OLD_SEQUENCIAL_FRETE_NOTA_ENTRADA");
+      "DELETE FROM NORVA_MAT.FRETE_NOTA_ENTRADA WHERE SEQUENCIAL_FRETE_NOTA_ENTRADA = "
+      ":OLD_SEQUENCIAL_FRETE_NOTA_ENTRADA");
   AddFields(Q_Frete_Nota, {{.Name = "SEQUENCIAL_FRETE_NOTA_ENTRADA", .Type = ftFloat},
                            {.Name = "SEQUENCIAL_NOTA_FRETE", .Type = ftFloat},
                            {.Name = "SEQUENCIAL_NOTA_ENTRADA", .Type = ftFloat},
@@ -52,21 +56,29 @@ void TF_Nota_Entrada_Detalhe::CriaFrete(TDataSource* DS) {
                            {.Name = "RAZAO_SOCIAL", .Type = ftString, .Size = 100},
                            {.Name = "CODIGO_FORNECEDOR", .Type = ftFloat}});
 
-  Declara(Q_ModalidadeTransporte, {.Sql = "SELECT /*PRG #1754*/ TIPO_FRETE, ID_MODALIDADE_TRANSPORTE FROM NORVA_MAT.CATEGORIA_NOTA_ENTRADA\n"
-      " WHERE SEQUENCIAL_CATEGORIA_ENTRADA = :SEQUENCIAL_CATEGORIA_ENTRADA\n"
-      "   AND (TIPO_FRETE IS NOT NULL OR ID_MODALIDADE_TRANSPORTE IS NOT NULL)"});
+  Declara(Q_ModalidadeTransporte,
+          {.Sql = "SELECT /*PRG #1754*/ TIPO_FRETE, ID_MODALIDADE_TRANSPORTE FROM NORVA_MAT.CATEGORIA_NOTA_ENTRADA\n"
+                  " WHERE SEQUENCIAL_CATEGORIA_ENTRADA = :SEQUENCIAL_CATEGORIA_ENTRADA\n"
+                  "   AND (TIPO_FRETE IS NOT NULL OR ID_MODALIDADE_TRANSPORTE IS NOT NULL)"});
 
   PanelFrete = Add<TPanel>(this, "PanelFrete", {.Parent = TabSheetFrete, .Align = alTop, .Height = 44});
-  B_Adiciona_Nota = Add<TSpeedButton>(this, "B_Adiciona_Nota", {.Parent = PanelFrete, .Caption = "Adiciona",
-                                                                .OnClick = Bind(this, &F::B_Adiciona_NotaClick)});
-  B_Exclui_Nota = Add<TSpeedButton>(this, "B_Exclui_Nota", {.Parent = PanelFrete, .Caption = "Exclui",
-                                                            .OnClick = Bind(this, &F::B_Exclui_NotaClick)});
+  B_Adiciona_Nota =
+      Add<TSpeedButton>(this, "B_Adiciona_Nota",
+                        {.Parent = PanelFrete, .Caption = "Adiciona", .OnClick = Bind(this, &F::B_Adiciona_NotaClick)});
+  B_Exclui_Nota =
+      Add<TSpeedButton>(this, "B_Exclui_Nota",
+                        {.Parent = PanelFrete, .Caption = "Exclui", .OnClick = Bind(this, &F::B_Exclui_NotaClick)});
   PopupFrete = Add<TPopupMenu>(this, "PopupFrete");
-  AddMenuItems(this, PopupFrete->Items(),
-               {{&MenuAdicionaFrete, "MenuAdicionaFrete", "Adiciona", "Ins", [this](TObject*) { B_Adiciona_Nota->Click(); }},
-                {&MenuExcluiFrete, "MenuExcluiFrete", "Exclui", "Ctrl+Del", [this](TObject*) { B_Exclui_Nota->Click(); }}});
-  DBGrid6 = Add<TDBGrid>(this, "DBGrid6", {.Parent = TabSheetFrete, .Align = alClient, .ReadOnly = true,
-                                           .DataSource = &DS_Frete_Nota, .PopupMenu = PopupFrete});
+  AddMenuItems(
+      this, PopupFrete->Items(),
+      {{&MenuAdicionaFrete, "MenuAdicionaFrete", "Adiciona", "Ins", [this](TObject*) { B_Adiciona_Nota->Click(); }},
+       {&MenuExcluiFrete, "MenuExcluiFrete", "Exclui", "Ctrl+Del", [this](TObject*) { B_Exclui_Nota->Click(); }}});
+  DBGrid6 = Add<TDBGrid>(this, "DBGrid6",
+                         {.Parent = TabSheetFrete,
+                          .Align = alClient,
+                          .ReadOnly = true,
+                          .DataSource = &DS_Frete_Nota,
+                          .PopupMenu = PopupFrete});
   SetColumns(DBGrid6, {{.FieldName = "ESPECIE", .Title = "Esp.", .Width = 40},
                        {.FieldName = "NOTA_ENTRADA", .Title = "Nota Entrada", .Width = 80},
                        {.FieldName = "SERIE", .Title = "Sér.", .Width = 40},
@@ -82,30 +94,43 @@ void TF_Nota_Entrada_Detalhe::CriaFrete(TDataSource* DS) {
   DBEditModalidadeTransporte->OnExit = Bind(this, &F::DBEditModalidadeTransporteExit);
   DBEditModalidadeTransporte->OnKeyDown = Bind(this, &F::CampoTransporteKeyDown);
   lblCidadeOrigem = Add<TLabel>(this, "lblCidadeOrigem", {.Parent = PnlTransporte, .Caption = "Cidade Origem"});
-  DBEdit19 = Add<TDBEdit>(this, "DBEdit19", {.Parent = PnlTransporte, .DataSource = DS, .DataField = "ORIGEM_FRETE",
-                                             .OnExit = Bind(this, &F::DBEdit19Exit),
-                                             .OnKeyDown = Bind(this, &F::CampoTransporteKeyDown)});
-  btnCidadeOrigem = Add<TSpeedButton>(this, "btnCidadeOrigem", {.Parent = PnlTransporte, .Caption = "...",
-                                                                .OnClick = Bind(this, &F::btnCidadeOrigemClick)});
-  DBEditCidOrig = Add<TDBEdit>(this, "DBEditCidOrig", {.Parent = PnlTransporte, .ReadOnly = true, .DataSource = DS,
-                                                       .DataField = "CID_ORIG_DESC"});
+  DBEdit19 = Add<TDBEdit>(this, "DBEdit19",
+                          {.Parent = PnlTransporte,
+                           .DataSource = DS,
+                           .DataField = "ORIGEM_FRETE",
+                           .OnExit = Bind(this, &F::DBEdit19Exit),
+                           .OnKeyDown = Bind(this, &F::CampoTransporteKeyDown)});
+  btnCidadeOrigem =
+      Add<TSpeedButton>(this, "btnCidadeOrigem",
+                        {.Parent = PnlTransporte, .Caption = "...", .OnClick = Bind(this, &F::btnCidadeOrigemClick)});
+  DBEditCidOrig =
+      Add<TDBEdit>(this, "DBEditCidOrig",
+                   {.Parent = PnlTransporte, .ReadOnly = true, .DataSource = DS, .DataField = "CID_ORIG_DESC"});
   lblCidadeDestino = Add<TLabel>(this, "lblCidadeDestino", {.Parent = PnlTransporte, .Caption = "Cidade Destino"});
-  DBEdit22 = Add<TDBEdit>(this, "DBEdit22", {.Parent = PnlTransporte, .DataSource = DS, .DataField = "DESTINO_FRETE",
-                                             .OnExit = Bind(this, &F::DBEdit22Exit),
-                                             .OnKeyDown = Bind(this, &F::CampoTransporteKeyDown)});
-  btnCidadeDestino = Add<TSpeedButton>(this, "btnCidadeDestino", {.Parent = PnlTransporte, .Caption = "...",
-                                                                  .OnClick = Bind(this, &F::btnCidadeDestinoClick)});
-  DBEditCidDest = Add<TDBEdit>(this, "DBEditCidDest", {.Parent = PnlTransporte, .ReadOnly = true, .DataSource = DS,
-                                                       .DataField = "CID_DEST_DESC"});
+  DBEdit22 = Add<TDBEdit>(this, "DBEdit22",
+                          {.Parent = PnlTransporte,
+                           .DataSource = DS,
+                           .DataField = "DESTINO_FRETE",
+                           .OnExit = Bind(this, &F::DBEdit22Exit),
+                           .OnKeyDown = Bind(this, &F::CampoTransporteKeyDown)});
+  btnCidadeDestino =
+      Add<TSpeedButton>(this, "btnCidadeDestino",
+                        {.Parent = PnlTransporte, .Caption = "...", .OnClick = Bind(this, &F::btnCidadeDestinoClick)});
+  DBEditCidDest =
+      Add<TDBEdit>(this, "DBEditCidDest",
+                   {.Parent = PnlTransporte, .ReadOnly = true, .DataSource = DS, .DataField = "CID_DEST_DESC"});
 
   // The product reception, on the data tab and at the top of the form.
   lblRecepcao = Add<TLabel>(this, "lblRecepcao", {.Parent = PnRecepcao, .Caption = "Recepção Produto"});
-  DBEdit16 = Add<TDBEdit>(this, "DBEdit16", {.Parent = PnRecepcao, .DataSource = DS, .DataField = "ID_RECEPCAO_PRODUTO",
-                                             .OnExit = Bind(this, &F::DBEdit16Exit)});
-  SpeedButton7 = Add<TSpeedButton>(this, "SpeedButton7", {.Parent = PnRecepcao, .Caption = "...",
-                                                          .OnClick = Bind(this, &F::SpeedButton7Click)});
-  SpeedButton5 = Add<TSpeedButton>(this, "SpeedButton5", {.Parent = Panel1, .Caption = "Recepção",
-                                                          .OnClick = Bind(this, &F::SpeedButton7Click)});
+  DBEdit16 = Add<TDBEdit>(this, "DBEdit16",
+                          {.Parent = PnRecepcao,
+                           .DataSource = DS,
+                           .DataField = "ID_RECEPCAO_PRODUTO",
+                           .OnExit = Bind(this, &F::DBEdit16Exit)});
+  SpeedButton7 = Add<TSpeedButton>(
+      this, "SpeedButton7", {.Parent = PnRecepcao, .Caption = "...", .OnClick = Bind(this, &F::SpeedButton7Click)});
+  SpeedButton5 = Add<TSpeedButton>(
+      this, "SpeedButton5", {.Parent = Panel1, .Caption = "Recepção", .OnClick = Bind(this, &F::SpeedButton7Click)});
 }
 
 void TF_Nota_Entrada_Detalhe::AbreFrete() {
@@ -141,8 +166,9 @@ void TF_Nota_Entrada_Detalhe::Q_Frete_NotaNewRecord(TDataSet& DataSet) {
 void TF_Nota_Entrada_Detalhe::Q_Frete_NotaBeforePost(TDataSet& DataSet) {
   TQuery ligada("Q_NotaRateio");
   ligada.DatabaseName = "Data_Base";
-  ligada.SQL.SetText("SELECT /*PRG #1754*/ NOTA_ENTRADA, DATA_ENTRADA FROM NORVA_MAT.NOTA_ENTRADA\n"
-                     " WHERE SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA");
+  ligada.SQL.SetText(
+      "SELECT /*PRG #1754*/ NOTA_ENTRADA, DATA_ENTRADA FROM NORVA_MAT.NOTA_ENTRADA\n"
+      " WHERE SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA");
   ligada.ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(DataSet.FieldByName("SEQUENCIAL_NOTA_ENTRADA").AsFloat());
   ligada.Open();
   if (ligada.IsEmpty()) return;
@@ -183,8 +209,9 @@ void TF_Nota_Entrada_Detalhe::DBEdit13Exit(TObject*) {
   }
   TQuery transportadora("Q_Transportadora");
   transportadora.DatabaseName = "Data_Base";
-  transportadora.SQL.SetText("SELECT /*PRG #1754*/ RAZAO_SOCIAL, PLACA_VEICULO, UF_PLACA, ID_ENTIDADE\n"
-                             "  FROM NORVA_VEN.TRANSPORTADORA WHERE SEQUENCIAL_TRANSPORTADORA = :CODIGO");
+  transportadora.SQL.SetText(
+      "SELECT /*PRG #1754*/ RAZAO_SOCIAL, PLACA_VEICULO, UF_PLACA, ID_ENTIDADE\n"
+      "  FROM NORVA_VEN.TRANSPORTADORA WHERE SEQUENCIAL_TRANSPORTADORA = :CODIGO");
   transportadora.ParamByName("CODIGO").SetAsFloat(codigo.AsFloat());
   transportadora.Open();
   if (transportadora.IsEmpty()) {
@@ -227,8 +254,9 @@ void TF_Nota_Entrada_Detalhe::DBEditModalidadeTransporteExit(TObject*) {
   }
   TQuery modalidade("Q_Modalidade");
   modalidade.DatabaseName = "Data_Base";
-  modalidade.SQL.SetText("SELECT /*PRG #1754*/ ID_MODALIDADE_TRANSPORTE, DESCRICAO, NVL(UTILIZA_PLACA, 1) UTILIZA_PLACA\n"
-                         "  FROM NORVA_MAT.MODALIDADE_TRANSPORTE WHERE TO_CHAR(CODIGO) = :CODIGO");
+  modalidade.SQL.SetText(
+      "SELECT /*PRG #1754*/ ID_MODALIDADE_TRANSPORTE, DESCRICAO, NVL(UTILIZA_PLACA, 1) UTILIZA_PLACA\n"
+      "  FROM NORVA_MAT.MODALIDADE_TRANSPORTE WHERE TO_CHAR(CODIGO) = :CODIGO");
   modalidade.ParamByName("CODIGO").SetAsString(codigo);
   modalidade.Open();
   if (modalidade.IsEmpty()) {
@@ -248,9 +276,10 @@ void TF_Nota_Entrada_Detalhe::DBEditModalidadeTransporteExit(TObject*) {
 namespace {
 
 Variant EscolheCidade() {
-  return F_PesquisaGlobal5->Open("SELECT /*PRG #1754*/ CODIGO_CIDADE \"Código\", NOME \"Cidade\", UF \"UF\"\n"
-                                 "  FROM NORVA_FIN.CIDADE",
-                                 1, 2, 1, pgWordSearch, "");
+  return F_PesquisaGlobal5->Open(
+      "SELECT /*PRG #1754*/ CODIGO_CIDADE \"Código\", NOME \"Cidade\", UF \"UF\"\n"
+      "  FROM NORVA_FIN.CIDADE",
+      1, 2, 1, pgWordSearch, "");
 }
 
 }  // namespace
@@ -274,26 +303,26 @@ void TF_Nota_Entrada_Detalhe::btnCidadeDestinoClick(TObject*) {
 void TF_Nota_Entrada_Detalhe::DBEdit19Exit(TObject*) {
   if (!Editando()) return;
   TField& codigo = MainTable->FieldByName("ORIGEM_FRETE");
-  const Variant nome = codigo.IsNull() ? Variant::Null()
-                                       : BuscaCampo("NORVA_FIN.CIDADE", "NOME", "CODIGO_CIDADE", "", codigo.Value());
+  const Variant nome =
+      codigo.IsNull() ? Variant::Null() : BuscaCampo("NORVA_FIN.CIDADE", "NOME", "CODIGO_CIDADE", "", codigo.Value());
   MainTable->FieldByName("CID_ORIG_DESC").SetAsString(nome.IsNull() ? std::string() : nome.AsString());
 }
 
 void TF_Nota_Entrada_Detalhe::DBEdit22Exit(TObject*) {
   if (!Editando()) return;
   TField& codigo = MainTable->FieldByName("DESTINO_FRETE");
-  const Variant nome = codigo.IsNull() ? Variant::Null()
-                                       : BuscaCampo("NORVA_FIN.CIDADE", "NOME", "CODIGO_CIDADE", "", codigo.Value());
+  const Variant nome =
+      codigo.IsNull() ? Variant::Null() : BuscaCampo("NORVA_FIN.CIDADE", "NOME", "CODIGO_CIDADE", "", codigo.Value());
   MainTable->FieldByName("CID_DEST_DESC").SetAsString(nome.IsNull() ? std::string() : nome.AsString());
 }
 
 void TF_Nota_Entrada_Detalhe::CampoTransporteKeyDown(TObject* Sender, Word& Key, TShiftState) {
   if (Key != VK_F3) return;
-  TSpeedButton* botao = Sender == DBEdit13                      ? b_transportadora
-                        : Sender == DBEditModalidadeTransporte  ? b_modalidade
-                        : Sender == DBEdit19                    ? btnCidadeOrigem
-                        : Sender == DBEdit22                    ? btnCidadeDestino
-                                                                : nullptr;
+  TSpeedButton* botao = Sender == DBEdit13                     ? b_transportadora
+                        : Sender == DBEditModalidadeTransporte ? b_modalidade
+                        : Sender == DBEdit19                   ? btnCidadeOrigem
+                        : Sender == DBEdit22                   ? btnCidadeDestino
+                                                               : nullptr;
   if (botao && botao->Enabled()) botao->Click();
 }
 
@@ -304,10 +333,10 @@ namespace {
 // The entity of the note's party: its supplier's, else its customer's.
 double EntidadeDaNota(TQuery& nota) {
   const bool fornecedor = nota.FieldByName("CODIGO_FORNECEDOR").AsFloat() > 0;
-  const Variant entidade =
-      fornecedor ? BuscaCampo("NORVA_MAT.FORNECEDOR", "ID_ENTIDADE", "CODIGO_FORNECEDOR", "",
-                              nota.FieldByName("CODIGO_FORNECEDOR").Value())
-                 : BuscaCampo("NORVA_FIN.CLIENTE", "ID_ENTIDADE", "CODIGO_CLIENTE", "", nota.FieldByName("CODIGO_CLIENTE").Value());
+  const Variant entidade = fornecedor ? BuscaCampo("NORVA_MAT.FORNECEDOR", "ID_ENTIDADE", "CODIGO_FORNECEDOR", "",
+                                                   nota.FieldByName("CODIGO_FORNECEDOR").Value())
+                                      : BuscaCampo("NORVA_FIN.CLIENTE", "ID_ENTIDADE", "CODIGO_CLIENTE", "",
+                                                   nota.FieldByName("CODIGO_CLIENTE").Value());
   return entidade.IsNull() ? 0 : entidade.AsFloat();
 }
 
@@ -320,11 +349,15 @@ void TF_Nota_Entrada_Detalhe::SpeedButton7Click(TObject*) {
       "SELECT /*PRG #1754*/ R.ID_RECEPCAO_PRODUTO \"Código Recepção\", R.DATA_RECEPCAO \"Data\",\n"
       "       R.NUMERO_ROMANEIO \"Nº Romaneio\"\n"
       "  FROM NORVA_VEN.RECEPCAO_PRODUTO R\n"
-      " WHERE R.CODIGO_EMPRESA = " + FormatFloat("0", nota.FieldByName("CODIGO_EMPRESA").AsFloat()) + "\n"
-      "   AND R.ID_ENTIDADE = " + FormatFloat("0", EntidadeDaNota(nota)) + "\n"
-      "   AND NOT EXISTS (SELECT 1 FROM NORVA_MAT.NOTA_ENTRADA N\n"
-      "                    WHERE (N.NOTA_ENTRADA = R.NUMERO_NOTA_ENTRADA AND N.SERIE = R.SERIE)\n"
-      "                       OR N.ID_RECEPCAO_PRODUTO = R.ID_RECEPCAO_PRODUTO)",
+      " WHERE R.CODIGO_EMPRESA = " +
+          FormatFloat("0", nota.FieldByName("CODIGO_EMPRESA").AsFloat()) +
+          "\n"
+          "   AND R.ID_ENTIDADE = " +
+          FormatFloat("0", EntidadeDaNota(nota)) +
+          "\n"
+          "   AND NOT EXISTS (SELECT 1 FROM NORVA_MAT.NOTA_ENTRADA N\n"
+          "                    WHERE (N.NOTA_ENTRADA = R.NUMERO_NOTA_ENTRADA AND N.SERIE = R.SERIE)\n"
+          "                       OR N.ID_RECEPCAO_PRODUTO = R.ID_RECEPCAO_PRODUTO)",
       1, 1, 2, pgWordSearch, "");
   if (escolhida.IsNull()) return;
   if (!Editando()) nota.Edit();
@@ -336,8 +369,8 @@ void TF_Nota_Entrada_Detalhe::DBEdit16Exit(TObject*) {
   TQuery& nota = *MainTable;
   TField& recepcao = nota.FieldByName("ID_RECEPCAO_PRODUTO");
   if (recepcao.IsNull()) return;
-  const bool mudou = nota.State() == dsInsert ||
-                     (nota.State() == dsEdit && recepcao.OldValue().AsString() != recepcao.AsString());
+  const bool mudou =
+      nota.State() == dsInsert || (nota.State() == dsEdit && recepcao.OldValue().AsString() != recepcao.AsString());
   TQuery consulta("Q_RecepcaoProduto");
   consulta.DatabaseName = "Data_Base";
   consulta.SQL.SetText(

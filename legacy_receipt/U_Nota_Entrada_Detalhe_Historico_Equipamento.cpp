@@ -14,13 +14,14 @@ TF_Nota_Entrada_Detalhe_Historico_Equipamento::TF_Nota_Entrada_Detalhe_Historico
   SetCaption("Detalhes Histórico do Equipamento");
   SetBounds(0, 0, 520, 260);
   Label1 = Add<TLabel>(this, "Label1", {.Bounds = {8, 8, 60, 16}, .Caption = "Bem"});
-  DBEdit4 = Add<TDBEdit>(this, "DBEdit4", {.Bounds = {8, 24, 80, 22}, .DataSource = DS, .DataField = "CODIGO_BEM",
-                                           .OnExit = Bind(this, &F::DBEdit4Exit)});
+  DBEdit4 = Add<TDBEdit>(
+      this, "DBEdit4",
+      {.Bounds = {8, 24, 80, 22}, .DataSource = DS, .DataField = "CODIGO_BEM", .OnExit = Bind(this, &F::DBEdit4Exit)});
   b_equipamento = Add<TSpeedButton>(this, "b_equipamento", {.Bounds = {90, 24, 24, 22}, .Caption = "..."});
   DBText1 = Add<TDBText>(this, "DBText1", {.Bounds = {120, 26, 380, 18}, .DataSource = DS, .DataField = "DESCRICAO"});
   Label2 = Add<TLabel>(this, "Label2", {.Bounds = {8, 52, 100, 16}, .Caption = "Observações"});
-  DBMemo1 = Add<TDBMemo>(this, "DBMemo1", {.Bounds = {8, 68, 490, 140}, .MaxLength = 512, .DataSource = DS,
-                                           .DataField = "OBSERVACOES"});
+  DBMemo1 = Add<TDBMemo>(this, "DBMemo1",
+                         {.Bounds = {8, 68, 490, 140}, .MaxLength = 512, .DataSource = DS, .DataField = "OBSERVACOES"});
   FirstTabField = DBEdit4;
 }
 
@@ -33,9 +34,10 @@ void TF_Nota_Entrada_Detalhe_Historico_Equipamento::DBEdit4Exit(TObject*) {
   TQuery& linha = *MainTable;
   TQuery q("Q_BemDaNota");
   q.DatabaseName = "Data_Base";
-  q.SQL.SetText("SELECT /*PRG #1754*/ B.CODIGO_BEM, B.ID_BEM, B.DESCRICAO FROM NORVA_MAT.OBJETO_CUSTO_ITEM_ENTRADA O\n"
-                "  JOIN NORVA_FIS.BEM B ON B.ID_BEM = O.ID_BEM\n"
-                " WHERE O.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA AND B.CODIGO_BEM = :CODIGO_BEM");
+  q.SQL.SetText(
+      "SELECT /*PRG #1754*/ B.CODIGO_BEM, B.ID_BEM, B.DESCRICAO FROM NORVA_MAT.OBJETO_CUSTO_ITEM_ENTRADA O\n"
+      "  JOIN NORVA_FIS.BEM B ON B.ID_BEM = O.ID_BEM\n"
+      " WHERE O.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA AND B.CODIGO_BEM = :CODIGO_BEM");
   q.ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(ChaveNota ? ChaveNota() : 0);
   q.ParamByName("CODIGO_BEM").SetAsFloat(linha.FieldByName("CODIGO_BEM").AsFloat());
   q.Open();
@@ -44,5 +46,6 @@ void TF_Nota_Entrada_Detalhe_Historico_Equipamento::DBEdit4Exit(TObject*) {
     if (DBEdit4->CanFocus()) DBEdit4->SetFocus();
     Abort();
   }
-  for (const char* campo : {"CODIGO_BEM", "ID_BEM", "DESCRICAO"}) linha.FieldByName(campo).SetValue(q.FieldByName(campo).Value());
+  for (const char* campo : {"CODIGO_BEM", "ID_BEM", "DESCRICAO"})
+    linha.FieldByName(campo).SetValue(q.FieldByName(campo).Value());
 }

@@ -32,25 +32,33 @@ std::string Apara(std::string s) {
 
 void TF_Nota_Entrada_Detalhe::CriaImpostos() {
   using F = TF_Nota_Entrada_Detalhe;
-  Declara(Q_Grid_Tributacao, {.Sql = "SELECT /*PRG #1754*/ CASE T.CODIGO_TIPO_IMPOSTO\n"
-      "         WHEN 1 THEN CASE WHEN C.CODIGO_PAIS_EMPRESA = 5860 THEN 'IVA' ELSE 'ICMS' END\n"
-      "         WHEN 2 THEN 'IPI' WHEN 3 THEN 'PIS' WHEN 4 THEN 'COFINS' WHEN 11 THEN 'ISS' END TIPO_IMPOSTO, T.*\n"
-      "  FROM NORVA_MAT.V_TRIBUTACAO_ENTRADA T, NORVA.CONFIG_NORVA C\n"
-      " WHERE T.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA\n"
-      "   AND ((:FRETE = 0 AND T.CODIGO_TIPO_IMPOSTO IN (1, 2, 3, 4, 11)) OR (:FRETE = 1 AND T.CODIGO_TIPO_IMPOSTO IN (1, 2, 3, 4)))\n"
-      "   AND T.CODIGO_TIPO_TRIBUTACAO IN (1, 2, 3, 4, 5)\n"
-      " ORDER BY TIPO_IMPOSTO",
-      .CachedUpdates = true,
-      .Update = &UpdateSQL1,
-      .AfterOpen = Bind(this, &F::Q_Grid_TributacaoAfterOpen),
-      .AfterInsert = Bind(this, &F::Q_Grid_TributacaoAfterInsert),
-      .BeforePost = Bind(this, &F::Q_Grid_TributacaoBeforePost)});
-  ds_grid_tributacao.OnDataChange = [this](TDataSource&, TField* Field) { ds_grid_tributacaoDataChange(nullptr, Field); };
+  Declara(Q_Grid_Tributacao,
+          {.Sql = "SELECT /*PRG #1754*/ CASE T.CODIGO_TIPO_IMPOSTO\n"
+                  "         WHEN 1 THEN CASE WHEN C.CODIGO_PAIS_EMPRESA = 5860 THEN 'IVA' ELSE 'ICMS' END\n"
+                  "         WHEN 2 THEN 'IPI' WHEN 3 THEN 'PIS' WHEN 4 THEN 'COFINS' WHEN 11 THEN 'ISS' END "
+                  "TIPO_IMPOSTO, T.*\n"
+                  "  FROM NORVA_MAT.V_TRIBUTACAO_ENTRADA T, NORVA.CONFIG_NORVA C\n"
+                  " WHERE T.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA\n"
+                  "   AND ((:FRETE = 0 AND T.CODIGO_TIPO_IMPOSTO IN (1, 2, 3, 4, 11)) OR (:FRETE = 1 AND "
+                  "T.CODIGO_TIPO_IMPOSTO IN (1, 2, 3, 4)))\n"
+                  "   AND T.CODIGO_TIPO_TRIBUTACAO IN (1, 2, 3, 4, 5)\n"
+                  " ORDER BY TIPO_IMPOSTO",
+           .CachedUpdates = true,
+           .Update = &UpdateSQL1,
+           .AfterOpen = Bind(this, &F::Q_Grid_TributacaoAfterOpen),
+           .AfterInsert = Bind(this, &F::Q_Grid_TributacaoAfterInsert),
+           .BeforePost = Bind(this, &F::Q_Grid_TributacaoBeforePost)});
+  ds_grid_tributacao.OnDataChange = [this](TDataSource&, TField* Field) {
+    ds_grid_tributacaoDataChange(nullptr, Field);
+  };
   UpdateSQL1.InsertSQL.SetText(
-      "INSERT /*PRG #1754*/ INTO NORVA_MAT.TRIBUTACAO_ENTRADA (SEQUENCIAL_TRIBUTACAO_ENTRADA, SEQUENCIAL_NOTA_ENTRADA,\n"
-      "  CODIGO_TIPO_IMPOSTO, CODIGO_TIPO_TRIBUTACAO, CODIGO_NATUREZA_OPERACAO, BASE_CALCULO, ALIQUOTA, IMPOSTO_CREDITADO,\n"
+      "INSERT /*PRG #1754*/ INTO NORVA_MAT.TRIBUTACAO_ENTRADA (SEQUENCIAL_TRIBUTACAO_ENTRADA, "
+      "SEQUENCIAL_NOTA_ENTRADA,\n"
+      "  CODIGO_TIPO_IMPOSTO, CODIGO_TIPO_TRIBUTACAO, CODIGO_NATUREZA_OPERACAO, BASE_CALCULO, ALIQUOTA, "
+      "IMPOSTO_CREDITADO,\n"
       "  OBSERVACOES, REDUCAO_BASE_ICMS, ID_TRIBUTACAO_BASE, ALIQUOTA_ICMS_CORRESP, ORIGEM)\n"
-      "VALUES (:SEQUENCIAL_TRIBUTACAO_ENTRADA, :SEQUENCIAL_NOTA_ENTRADA, :CODIGO_TIPO_IMPOSTO, :CODIGO_TIPO_TRIBUTACAO,\n"
+      "VALUES (:SEQUENCIAL_TRIBUTACAO_ENTRADA, :SEQUENCIAL_NOTA_ENTRADA, :CODIGO_TIPO_IMPOSTO, "
+      ":CODIGO_TIPO_TRIBUTACAO,\n"
       "  :CODIGO_NATUREZA_OPERACAO, :BASE_CALCULO, :ALIQUOTA, :IMPOSTO_CREDITADO, :OBSERVACOES, :REDUCAO_BASE_ICMS,\n"
       "  :ID_TRIBUTACAO_BASE, :ALIQUOTA_ICMS_CORRESP, :ORIGEM)");
   UpdateSQL1.ModifySQL.SetText(
@@ -61,8 +69,9 @@ void TF_Nota_Entrada_Detalhe::CriaImpostos() {
       "  ID_TRIBUTACAO_BASE = :ID_TRIBUTACAO_BASE, ALIQUOTA_ICMS_CORRESP = :ALIQUOTA_ICMS_CORRESP,\n"
       "  IMPOSTO_CALCULADO = :IMPOSTO_CALCULADO\n"
       " WHERE SEQUENCIAL_TRIBUTACAO_ENTRADA = :OLD_SEQUENCIAL_TRIBUTACAO_ENTRADA");
-  UpdateSQL1.DeleteSQL.SetText("DELETE /*PRG #1754*/ FROM NORVA_MAT.TRIBUTACAO_ENTRADA\n"
-                               " WHERE SEQUENCIAL_TRIBUTACAO_ENTRADA = :OLD_SEQUENCIAL_TRIBUTACAO_ENTRADA");
+  UpdateSQL1.DeleteSQL.SetText(
+      "DELETE /*PRG #1754*/ FROM NORVA_MAT.TRIBUTACAO_ENTRADA\n"
+      " WHERE SEQUENCIAL_TRIBUTACAO_ENTRADA = :OLD_SEQUENCIAL_TRIBUTACAO_ENTRADA");
 
   // The tab: these lines above, the other taxes below, each with its buttons on top.
   GrIcmsIpi->SetAlign(alTop);
@@ -70,18 +79,26 @@ void TF_Nota_Entrada_Detalhe::CriaImpostos() {
   GrOutrosImpostos->SetAlign(alClient);
   PanelTributacao = Add<TPanel>(this, "PanelTributacao", {.Parent = GrIcmsIpi, .Align = alTop, .Height = 34});
   b_adiciona_tributacao = Add<TSpeedButton>(this, "b_adiciona_tributacao",
-                                            {.Parent = PanelTributacao, .Bounds = {4, 4, 80, 26}, .Caption = "Adiciona",
+                                            {.Parent = PanelTributacao,
+                                             .Bounds = {4, 4, 80, 26},
+                                             .Caption = "Adiciona",
                                              .OnClick = Bind(this, &F::b_adiciona_tributacaoClick)});
   b_exclui_tributacao = Add<TSpeedButton>(this, "b_exclui_tributacao",
-                                          {.Parent = PanelTributacao, .Bounds = {88, 4, 80, 26}, .Caption = "Exclui",
+                                          {.Parent = PanelTributacao,
+                                           .Bounds = {88, 4, 80, 26},
+                                           .Caption = "Exclui",
                                            .OnClick = Bind(this, &F::b_exclui_tributacaoClick)});
   PopupTributacao = Add<TPopupMenu>(this, "PopupTributacao");
   AddMenuItems(this, PopupTributacao->Items(),
                {{&Adiciona4, "Adiciona4", "Adiciona", "Ins", Bind(this, &F::b_adiciona_tributacaoClick)},
                 {&Exclui4, "Exclui4", "Exclui", "Ctrl+Del", Bind(this, &F::b_exclui_tributacaoClick)}});
-  DBGrid4 = Add<TDBGrid>(this, "DBGrid4", {.Parent = GrIcmsIpi, .Align = alClient, .ReadOnly = true,
-                                           .DataSource = &ds_grid_tributacao, .PopupMenu = PopupTributacao,
-                                           .OnKeyPress = Bind(this, &F::DBGrid4KeyPress)});
+  DBGrid4 = Add<TDBGrid>(this, "DBGrid4",
+                         {.Parent = GrIcmsIpi,
+                          .Align = alClient,
+                          .ReadOnly = true,
+                          .DataSource = &ds_grid_tributacao,
+                          .PopupMenu = PopupTributacao,
+                          .OnKeyPress = Bind(this, &F::DBGrid4KeyPress)});
   DBGrid4->SetOptions(DBGrid4->Options() + dgRowSelect);
   DBGrid4->OnCellClick = [this](TColumn*) { DBGrid4CellClick(DBGrid4); };
   SetColumns(DBGrid4, {
@@ -110,10 +127,11 @@ Variant TF_Nota_Entrada_Detalhe::Observacao_Imposto(double CFOP, double Tipo_Imp
                                                     double Codigo_empresa) {
   TQuery q("Q_ObservacaoImposto");
   q.DatabaseName = "Data_Base";
-  q.SQL.SetText("SELECT /*PRG #1754*/ OBSERVACAO FROM NORVA_MAT.OBSERVACAO_IMPOSTO\n"
-                " WHERE SEQUENCIAL_NATUREZA_OPERACAO = :CFOP AND CODIGO_TIPO_IMPOSTO = :CODIGO_TIPO_IMPOSTO\n"
-                "   AND CODIGO_TIPO_TRIBUTACAO = :CODIGO_TIPO_TRIBUTACAO\n"
-                "   AND NVL(CODIGO_EMPRESA,:CODIGO_EMPRESA) = :CODIGO_EMPRESA");
+  q.SQL.SetText(
+      "SELECT /*PRG #1754*/ OBSERVACAO FROM NORVA_MAT.OBSERVACAO_IMPOSTO\n"
+      " WHERE SEQUENCIAL_NATUREZA_OPERACAO = :CFOP AND CODIGO_TIPO_IMPOSTO = :CODIGO_TIPO_IMPOSTO\n"
+      "   AND CODIGO_TIPO_TRIBUTACAO = :CODIGO_TIPO_TRIBUTACAO\n"
+      "   AND NVL(CODIGO_EMPRESA,:CODIGO_EMPRESA) = :CODIGO_EMPRESA");
   q.ParamByName("CFOP").SetAsFloat(CFOP);
   q.ParamByName("CODIGO_TIPO_IMPOSTO").SetAsFloat(Tipo_Imposto);
   q.ParamByName("CODIGO_TIPO_TRIBUTACAO").SetAsFloat(Tipo_Tributacao);

@@ -14,21 +14,24 @@
 
 void TF_Nota_Entrada_Detalhe::CriaInvoices() {
   using F = TF_Nota_Entrada_Detalhe;
-  Declara(Q_NotaEntradaInvoice, {.Sql = "SELECT /*PRG #1754*/ NI.ID_NOTA_ENTRADA_INVOICE, NI.SEQUENCIAL_NOTA_ENTRADA, NI.ID_INVOICE, NI.VALOR,\n"
-      "       I.NUMERO_INVOICE, OV.ID_ORDEM_VENDA, OV.DESCRICAO, OV.CODIGO_EMPRESA\n"
-      "  FROM NORVA_MAT.NOTA_ENTRADA_INVOICE NI\n"
-      "  JOIN NORVA_VEN.INVOICE I ON I.ID_INVOICE = NI.ID_INVOICE\n"
-      "  JOIN NORVA_VEN.ORDEM_VENDA OV ON OV.ID_ORDEM_VENDA = I.ID_ORDEM_VENDA\n"
-      " WHERE NI.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA\n"
-      " ORDER BY NI.ID_NOTA_ENTRADA_INVOICE",
-      .CachedUpdates = true,
-      .Update = &Upd_NotaEntradaInvoice,
-      .OnNewRecord = Bind(this, &F::Q_NotaEntradaInvoiceNewRecord),
-      .BeforePost = Bind(this, &F::Q_NotaEntradaInvoiceBeforePost),
-      .AfterPost = Bind(this, &F::Q_NotaEntradaInvoiceAfterPost),
-      .AfterDelete = Bind(this, &F::Q_NotaEntradaInvoiceAfterPost)});
+  Declara(
+      Q_NotaEntradaInvoice,
+      {.Sql = "SELECT /*PRG #1754*/ NI.ID_NOTA_ENTRADA_INVOICE, NI.SEQUENCIAL_NOTA_ENTRADA, NI.ID_INVOICE, NI.VALOR,\n"
+              "       I.NUMERO_INVOICE, OV.ID_ORDEM_VENDA, OV.DESCRICAO, OV.CODIGO_EMPRESA\n"
+              "  FROM NORVA_MAT.NOTA_ENTRADA_INVOICE NI\n"
+              "  JOIN NORVA_VEN.INVOICE I ON I.ID_INVOICE = NI.ID_INVOICE\n"
+              "  JOIN NORVA_VEN.ORDEM_VENDA OV ON OV.ID_ORDEM_VENDA = I.ID_ORDEM_VENDA\n"
+              " WHERE NI.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA\n"
+              " ORDER BY NI.ID_NOTA_ENTRADA_INVOICE",
+       .CachedUpdates = true,
+       .Update = &Upd_NotaEntradaInvoice,
+       .OnNewRecord = Bind(this, &F::Q_NotaEntradaInvoiceNewRecord),
+       .BeforePost = Bind(this, &F::Q_NotaEntradaInvoiceBeforePost),
+       .AfterPost = Bind(this, &F::Q_NotaEntradaInvoiceAfterPost),
+       .AfterDelete = Bind(this, &F::Q_NotaEntradaInvoiceAfterPost)});
   Upd_NotaEntradaInvoice.InsertSQL.SetText(
-      "INSERT INTO NORVA_MAT.NOTA_ENTRADA_INVOICE (ID_NOTA_ENTRADA_INVOICE, SEQUENCIAL_NOTA_ENTRADA, ID_INVOICE, VALOR)\n"
+      "INSERT INTO NORVA_MAT.NOTA_ENTRADA_INVOICE (ID_NOTA_ENTRADA_INVOICE, SEQUENCIAL_NOTA_ENTRADA, ID_INVOICE, "
+      "VALOR)\n"
       "VALUES (:ID_NOTA_ENTRADA_INVOICE, :SEQUENCIAL_NOTA_ENTRADA, :ID_INVOICE, :VALOR)");
   Upd_NotaEntradaInvoice.ModifySQL.SetText(
       "UPDATE NORVA_MAT.NOTA_ENTRADA_INVOICE SET ID_INVOICE = :ID_INVOICE, VALOR = :VALOR\n"
@@ -43,28 +46,41 @@ void TF_Nota_Entrada_Detalhe::CriaInvoices() {
                                    {.Name = "ID_ORDEM_VENDA", .Type = ftFloat},
                                    {.Name = "DESCRICAO", .Type = ftString, .Size = 100},
                                    {.Name = "CODIGO_EMPRESA", .Type = ftFloat}});
-  Declara(Q_Invoice, {.Sql = "SELECT /*PRG #1754*/ I.ID_INVOICE, I.NUMERO_INVOICE, OV.ID_ORDEM_VENDA, OV.DESCRICAO, OV.CODIGO_EMPRESA\n"
-      "  FROM NORVA_VEN.INVOICE I JOIN NORVA_VEN.ORDEM_VENDA OV ON OV.ID_ORDEM_VENDA = I.ID_ORDEM_VENDA\n"
-      " WHERE I.ID_INVOICE = :ID_INVOICE"});
+  Declara(
+      Q_Invoice,
+      {.Sql =
+           "SELECT /*PRG #1754*/ I.ID_INVOICE, I.NUMERO_INVOICE, OV.ID_ORDEM_VENDA, OV.DESCRICAO, OV.CODIGO_EMPRESA\n"
+           "  FROM NORVA_VEN.INVOICE I JOIN NORVA_VEN.ORDEM_VENDA OV ON OV.ID_ORDEM_VENDA = I.ID_ORDEM_VENDA\n"
+           " WHERE I.ID_INVOICE = :ID_INVOICE"});
 
   PanelInvoice = Add<TPanel>(this, "PanelInvoice", {.Parent = TabInvoice, .Align = alTop, .Height = 44});
-  SpeedButton4 = Add<TSpeedButton>(this, "SpeedButton4", {.Parent = PanelInvoice, .Caption = "Adiciona",
-                                                          .OnClick = Bind(this, &F::SpeedButton4Click)});
-  SpeedButton6 = Add<TSpeedButton>(this, "SpeedButton6", {.Parent = PanelInvoice, .Caption = "Exclui",
-                                                          .OnClick = Bind(this, &F::SpeedButton6Click)});
+  SpeedButton4 =
+      Add<TSpeedButton>(this, "SpeedButton4",
+                        {.Parent = PanelInvoice, .Caption = "Adiciona", .OnClick = Bind(this, &F::SpeedButton4Click)});
+  SpeedButton6 =
+      Add<TSpeedButton>(this, "SpeedButton6",
+                        {.Parent = PanelInvoice, .Caption = "Exclui", .OnClick = Bind(this, &F::SpeedButton6Click)});
   PopupInvoice = Add<TPopupMenu>(this, "PopupInvoice");
   AddMenuItems(this, PopupInvoice->Items(),
                {{&MenuItem12, "MenuItem12", "Adiciona", "Ins", Bind(this, &F::SpeedButton4Click)},
                 {&MenuItem14, "MenuItem14", "Exclui", "Ctrl+Del", Bind(this, &F::SpeedButton6Click)}});
-  cxGrid1 = Add<TDBGrid>(this, "cxGrid1", {.Parent = TabInvoice, .Align = alClient, .DataSource = &DS_NotaEntradaInvoice,
-                                           .PopupMenu = PopupInvoice});
+  cxGrid1 = Add<TDBGrid>(
+      this, "cxGrid1",
+      {.Parent = TabInvoice, .Align = alClient, .DataSource = &DS_NotaEntradaInvoice, .PopupMenu = PopupInvoice});
   SetColumns(cxGrid1, {{.FieldName = "CODIGO_EMPRESA", .Title = "Empresa", .Width = 60, .ReadOnly = true},
-                       {.FieldName = "NUMERO_INVOICE", .Title = "Número Invoice", .Width = 120, .ReadOnly = true,
-                        .Editor = ceButton, .ButtonOnF3 = true,
+                       {.FieldName = "NUMERO_INVOICE",
+                        .Title = "Número Invoice",
+                        .Width = 120,
+                        .ReadOnly = true,
+                        .Editor = ceButton,
+                        .ButtonOnF3 = true,
                         .OnButtonClick = Bind(this, &F::NUMERO_INVOICEButtonClick)},
                        {.FieldName = "ID_ORDEM_VENDA", .Title = "Ordem de Venda", .Width = 90, .ReadOnly = true},
                        {.FieldName = "DESCRICAO", .Title = "Descrição", .Width = 260, .ReadOnly = true},
-                       {.FieldName = "VALOR", .Title = "Valor Despesa", .Width = 100, .Alignment = taRightJustify,
+                       {.FieldName = "VALOR",
+                        .Title = "Valor Despesa",
+                        .Width = 100,
+                        .Alignment = taRightJustify,
                         .FooterFormat = "0.00"}});
   cxGrid1->OnGetFooterText = Bind(this, &F::cxGrid1GetFooterText);
 }
@@ -104,7 +120,8 @@ void TF_Nota_Entrada_Detalhe::Q_NotaEntradaInvoiceNewRecord(TDataSet& DataSet) {
 
 void TF_Nota_Entrada_Detalhe::NUMERO_INVOICEButtonClick(TColumn*, int) {
   const Variant escolhida = F_PesquisaGlobal5->Open(
-      "SELECT /*PRG #1754*/ OV.CODIGO_EMPRESA \"Empresa\", I.ID_INVOICE \"Código\", I.NUMERO_INVOICE \"Número Invoice\",\n"
+      "SELECT /*PRG #1754*/ OV.CODIGO_EMPRESA \"Empresa\", I.ID_INVOICE \"Código\", I.NUMERO_INVOICE \"Número "
+      "Invoice\",\n"
       "       OV.ID_ORDEM_VENDA \"Ordem de Venda\", OV.DESCRICAO \"Descrição\"\n"
       "  FROM NORVA_VEN.INVOICE I JOIN NORVA_VEN.ORDEM_VENDA OV ON OV.ID_ORDEM_VENDA = I.ID_ORDEM_VENDA",
       2, 3, 3, pgWordSearch, "");
@@ -123,9 +140,10 @@ void TF_Nota_Entrada_Detalhe::Q_NotaEntradaInvoiceBeforePost(TDataSet& DataSet) 
   if (!TabInvoice->TabVisible()) return;
   TQuery outra("Q_InvoiceRepetida");
   outra.DatabaseName = "Data_Base";
-  outra.SQL.SetText("SELECT /*PRG #1754*/ 1 FROM NORVA_MAT.NOTA_ENTRADA_INVOICE\n"
-                    " WHERE SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA AND ID_INVOICE = :ID_INVOICE\n"
-                    "   AND ID_NOTA_ENTRADA_INVOICE <> :ID_NOTA_ENTRADA_INVOICE");
+  outra.SQL.SetText(
+      "SELECT /*PRG #1754*/ 1 FROM NORVA_MAT.NOTA_ENTRADA_INVOICE\n"
+      " WHERE SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA AND ID_INVOICE = :ID_INVOICE\n"
+      "   AND ID_NOTA_ENTRADA_INVOICE <> :ID_NOTA_ENTRADA_INVOICE");
   outra.ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(DataSet.FieldByName("SEQUENCIAL_NOTA_ENTRADA").AsFloat());
   outra.ParamByName("ID_INVOICE").SetAsFloat(DataSet.FieldByName("ID_INVOICE").AsFloat());
   outra.ParamByName("ID_NOTA_ENTRADA_INVOICE").SetAsFloat(DataSet.FieldByName("ID_NOTA_ENTRADA_INVOICE").AsFloat());
@@ -139,9 +157,7 @@ void TF_Nota_Entrada_Detalhe::Q_NotaEntradaInvoiceBeforePost(TDataSet& DataSet) 
 }
 
 void TF_Nota_Entrada_Detalhe::Q_NotaEntradaInvoiceAfterPost(TDataSet&) {
-  NaTransacao(Q_NotaEntradaInvoice.Database(), [&] {
-    Q_NotaEntradaInvoice.ApplyUpdates();
-  });
+  NaTransacao(Q_NotaEntradaInvoice.Database(), [&] { Q_NotaEntradaInvoice.ApplyUpdates(); });
   Q_NotaEntradaInvoice.CommitUpdates();
 }
 

@@ -1,8 +1,8 @@
 #include "legacy_receipt/U_Nota_Entrada_Detalhe_Item.h"
 
+#include "legacy_receipt/U_NotaEntradaDetalheItemAdicao.h"
 #include "legacy_receipt/U_Nota_Entrada_Detalhe.h"
 #include "legacy_receipt/U_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe.h"
-#include "legacy_receipt/U_NotaEntradaDetalheItemAdicao.h"
 
 #include "core/rotinas_tela.h"
 #include "platform/db/field_values.h"
@@ -21,9 +21,14 @@ private:
 };
 
 TF_Nota_Entrada_Detalhe_Item::TF_Nota_Entrada_Detalhe_Item(TComponent* AOwner, TF_Nota_Entrada_Detalhe* ADetalhe)
-    : TF_DetailGrid2(AOwner), TDistribuicaoItem(kVariacaoDistribuicaoAntiga), TLoteItem(kVariacaoLoteAntiga),
-      TPrevidenciaItem(kVariacaoPrevidenciaAntiga), TAdicaoItem(kVariacaoAdicaoAntiga),
-      TCiapItem(kVariacaoCiapAntiga), Detalhe(ADetalhe), publicacao_(std::make_unique<TPublicacao>(*this)) {
+    : TF_DetailGrid2(AOwner),
+      TDistribuicaoItem(kVariacaoDistribuicaoAntiga),
+      TLoteItem(kVariacaoLoteAntiga),
+      TPrevidenciaItem(kVariacaoPrevidenciaAntiga),
+      TAdicaoItem(kVariacaoAdicaoAntiga),
+      TCiapItem(kVariacaoCiapAntiga),
+      Detalhe(ADetalhe),
+      publicacao_(std::make_unique<TPublicacao>(*this)) {
   using F = TF_Nota_Entrada_Detalhe_Item;
   SetName("F_Nota_Entrada_Detalhe_Item");
   SetCaption("Detalhes Item Entrada");
@@ -56,7 +61,8 @@ void TF_Nota_Entrada_Detalhe_Item::FormCreate(TObject* Sender) {
     F_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe =
         NewComponent<TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe>(static_cast<TComponent*>(nullptr), this);
   if (!F_NotaEntradaDetalheItemAdicao)
-    F_NotaEntradaDetalheItemAdicao = NewComponent<TF_NotaEntradaDetalheItemAdicao>(static_cast<TComponent*>(nullptr), this);
+    F_NotaEntradaDetalheItemAdicao =
+        NewComponent<TF_NotaEntradaDetalheItemAdicao>(static_cast<TComponent*>(nullptr), this);
 }
 
 void TF_Nota_Entrada_Detalhe_Item::FormDestroy(TObject*) {
@@ -76,11 +82,14 @@ bool TF_Nota_Entrada_Detalhe_Item::ehVisivel() const { return Visible(); }
 
 void TF_Nota_Entrada_Detalhe_Item::AbreCategoria() {
   Q_Categoria.Close();
-  Q_Categoria.ParamByName("SEQUENCIAL_CATEGORIA_ENTRADA").SetValue(Nota().FieldByName("SEQUENCIAL_CATEGORIA_ENTRADA").Value());
+  Q_Categoria.ParamByName("SEQUENCIAL_CATEGORIA_ENTRADA")
+      .SetValue(Nota().FieldByName("SEQUENCIAL_CATEGORIA_ENTRADA").Value());
   Q_Categoria.Open();
   controle_patrimonial = static_cast<int>(Num(Q_Categoria, "CONTROLE_PATRIMONIAL"));
-  const std::string operacao = Q_Categoria.IsEmpty() ? std::string() : Texto(Q_Categoria, "OPERACAO_CONTROLE_PATRIMONIAL");
-  vOperacaoControlePatrimonial = controle_patrimonial == 1 ? operacao.substr(0, operacao.empty() ? 0 : 1) : std::string();
+  const std::string operacao =
+      Q_Categoria.IsEmpty() ? std::string() : Texto(Q_Categoria, "OPERACAO_CONTROLE_PATRIMONIAL");
+  vOperacaoControlePatrimonial =
+      controle_patrimonial == 1 ? operacao.substr(0, operacao.empty() ? 0 : 1) : std::string();
 }
 
 // A column of the note's category as read on show; 0 when the category is not found.

@@ -17,26 +17,26 @@
 #include "framework/C_DetailGrid2.h"
 
 #include "core/nota_entrada_antiga.h"
-#include "receipt_items/rotinas/distribuicao_item.h"
-#include "receipt_items/rotinas/adicao_item.h"
-#include "receipt_items/rotinas/ciap_item.h"
-#include "receipt_items/rotinas/lote_item.h"
-#include "receipt_items/rotinas/previdencia_item.h"
-#include "platform/db/query.h"
 #include "platform/db/data_source.h"
+#include "platform/db/query.h"
 #include "platform/db/update_sql.h"
 #include "platform/ui/buttons.h"
 #include "platform/ui/check_controls.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/containers.h"
 #include "platform/ui/db_choice_controls.h"
-#include "platform/ui/db_grid.h"
 #include "platform/ui/db_edits.h"
+#include "platform/ui/db_grid.h"
 #include "platform/ui/edits.h"
 #include "platform/ui/form_sizing.h"
 #include "platform/ui/labels.h"
 #include "platform/ui/menus.h"
 #include "platform/ui/page_control.h"
+#include "receipt_items/rotinas/adicao_item.h"
+#include "receipt_items/rotinas/ciap_item.h"
+#include "receipt_items/rotinas/distribuicao_item.h"
+#include "receipt_items/rotinas/lote_item.h"
+#include "receipt_items/rotinas/previdencia_item.h"
 
 #include <memory>
 #include <string>
@@ -57,8 +57,12 @@ extern const TVariacaoAdicao kVariacaoAdicaoAntiga;
 // And of the shared CIAP rules (_Ciap).
 extern const TVariacaoCiap kVariacaoCiapAntiga;
 
-class TF_Nota_Entrada_Detalhe_Item : public TF_DetailGrid2, public TDistribuicaoItem, public TLoteItem, public TPrevidenciaItem,
-                                     public TAdicaoItem, public TCiapItem {
+class TF_Nota_Entrada_Detalhe_Item : public TF_DetailGrid2,
+                                     public TDistribuicaoItem,
+                                     public TLoteItem,
+                                     public TPrevidenciaItem,
+                                     public TAdicaoItem,
+                                     public TCiapItem {
 public:
   // Datasets (all on "Data_Base").
   TQuery Q_Categoria{"Q_Categoria"};
@@ -88,7 +92,7 @@ public:
   TDBText* DBText18;  // DESPESAS_ACESSORIAS
   TLabel* Label8;
   TDBText* txtDescontoNota;  // DESCONTO_NOTA
-  TGroupBox* GroupBox1;  // "Tributação"
+  TGroupBox* GroupBox1;      // "Tributação"
   TLabel* Label17;
   TDBText* DBTextNCM;  // CODIGO_NCM
   TLabel* Label18;
@@ -108,10 +112,10 @@ public:
   // "ICMS".
   TDBEdit* DBEdit20;  // CODIGO_SITUACAO_TRIBUTARIA
   TLabel* Label4;
-  TDBEdit* DBEdit4;    // ICMS
-  TDBEdit* DBEdit16;   // REDUCAO_ICMS
-  TDBEdit* DBEdit43;   // BASE_CALCULO_ICMS
-  TDBEdit* DBEdit44;   // VALOR_ICMS_NFE
+  TDBEdit* DBEdit4;          // ICMS
+  TDBEdit* DBEdit16;         // REDUCAO_ICMS
+  TDBEdit* DBEdit43;         // BASE_CALCULO_ICMS
+  TDBEdit* DBEdit44;         // VALOR_ICMS_NFE
   TDBEdit* edtIcmsDiferido;  // ICMS_DIFERIDO
   TDBEdit* Edt_ValorIcmsDestacadoNfe;
   TDBCheckBox* ckbBaseICMSPauta;
@@ -120,8 +124,8 @@ public:
   TGroupBox* GroupBox5;  // "Diferencial de Alíquota"
   TDBEdit* DBEditBASEDIFERENCIAL;
   TDBCheckBox* CKLIBERABASEDIF;
-  TDBEdit* DBEdit45;   // DIFERENCIAL_ALIQUOTA
-  TDBEdit* DBEdit37;   // ALIQUOTA_ICMS_INTERNO
+  TDBEdit* DBEdit45;  // DIFERENCIAL_ALIQUOTA
+  TDBEdit* DBEdit37;  // ALIQUOTA_ICMS_INTERNO
   TDBEdit* Edt_AliquotaEstadoOrigem;
   TDBEdit* Edt_ValorDiferencialAliquota;
   // "ICMS ST".
@@ -166,12 +170,12 @@ public:
   TDBEdit* DBEdit50;  // CODIGO_TIPO_CREDITO
   TSpeedButton* b_tipo_credito;
   TSpeedButton* b_sit_pis_cofins;
-  TDBText* DBText16;  // DESCRICAO_SITUACAO_PIS_COFINS
-  TDBEdit* DBEdit52;  // BASE_CALCULO_PIS
+  TDBText* DBText16;               // DESCRICAO_SITUACAO_PIS_COFINS
+  TDBEdit* DBEdit52;               // BASE_CALCULO_PIS
   TDBEdit* Edt_BaseCalculoCofins;  // BASE_CALCULO_COFINS
-  TDBEdit* DBEdit55;  // CREDITO_PRESUMIDO_PIS_COFINS
+  TDBEdit* DBEdit55;               // CREDITO_PRESUMIDO_PIS_COFINS
   TSpeedButton* B_Rubro;
-  TDBText* DBText20;  // DESCRICAO_SITUACAO_TRIBUTARIA
+  TDBText* DBText20;           // DESCRICAO_SITUACAO_TRIBUTARIA
   TDBEdit* DBEditAliquotaIVA;  // ICMS
   TDBEdit* DBEditBaseIVA;      // BASE_CALCULO_ICMS
   TDBEdit* DBEditImpostoIVA;   // VALOR_ICMS_NFE
@@ -187,19 +191,19 @@ public:
   TPanel* pnlPrevClient;
   TPanel* pnlTotalPrev;
   // "DIFAL" (_Difal).
-  TDBEdit* edtDifaBaseCalcUFTermino;      // DIFAL_BASE_ICMS_DESTINO
-  TDBEdit* edtDifaAliquotaUFDestino;      // DIFAL_ALIQUOTA_ICMS_DESTINO
-  TDBEdit* edtDifaAliquotaInterestadual;  // DIFAL_ALIQUOTA_INTERESTADUAL
-  TDBEdit* edtDifaAliquotaReducaoDestino; // DIFAL_ALIQUOTA_REDUCAO_DESTINO
-  TDBEdit* edtDifaPercentualPartilha;     // DIFAL_PERCENTUAL_PARTILHA
-  TDBEdit* edtDifaPercentualPobreza;      // DIFAL_PERCENTUAL_POBREZA
-  TDBEdit* edtDifaValorCombatePobreza;    // DIFAL_VALOR_COMBATE_POBREZA
-  TDBEdit* edtDifaValorIcmsInicio;        // DIFAL_VALOR_ICMS_INICIO
-  TDBEdit* edtDifaValorIcmsDestino;       // DIFAL_VALOR_ICMS_DESTINO
-  TButton* btnCalculoDifal;               // "Calcular"
+  TDBEdit* edtDifaBaseCalcUFTermino;       // DIFAL_BASE_ICMS_DESTINO
+  TDBEdit* edtDifaAliquotaUFDestino;       // DIFAL_ALIQUOTA_ICMS_DESTINO
+  TDBEdit* edtDifaAliquotaInterestadual;   // DIFAL_ALIQUOTA_INTERESTADUAL
+  TDBEdit* edtDifaAliquotaReducaoDestino;  // DIFAL_ALIQUOTA_REDUCAO_DESTINO
+  TDBEdit* edtDifaPercentualPartilha;      // DIFAL_PERCENTUAL_PARTILHA
+  TDBEdit* edtDifaPercentualPobreza;       // DIFAL_PERCENTUAL_POBREZA
+  TDBEdit* edtDifaValorCombatePobreza;     // DIFAL_VALOR_COMBATE_POBREZA
+  TDBEdit* edtDifaValorIcmsInicio;         // DIFAL_VALOR_ICMS_INICIO
+  TDBEdit* edtDifaValorIcmsDestino;        // DIFAL_VALOR_ICMS_DESTINO
+  TButton* btnCalculoDifal;                // "Calcular"
   // Tax controls declared by the tax areas (_Icms).
   TSpeedButton* b_STributaria;
-  TDBText* DBText19;  // DESCRICAO_SITUACAO_TRIBUTARIA
+  TDBText* DBText19;     // DESCRICAO_SITUACAO_TRIBUTARIA
   TGroupBox* GPObsIcms;  // "Imprime na OBS. dos Livros"
   TDBCheckBox* dbCheckImprimeObsLivros;
   TDBEdit* DBEditCSTOBS;
@@ -245,7 +249,7 @@ public:
   TLabel* Label23;
   TDBEdit* DBEdit19;  // QUANTIDADE_CAIXA
   TLabel* Label13;
-  TDBEdit* DBEdit13;  // QUANTIDADE_CONVERSAO
+  TDBEdit* DBEdit13;                     // QUANTIDADE_CONVERSAO
   TDBLookupComboBox* DBLookupComboBox1;  // CODIGO_UNIDADE_MEDIDA
   TDBText* DBTxtDescUnidadeEntrada;
   TLabel* Label14;
@@ -313,17 +317,17 @@ public:
   TLabel* LabelDescricaoBem;
   TDBEdit* DBEdit21;  // DESCRICAO_BEM
   TLabel* LabelAcumulada;
-  TDBEdit* DBEdit32;  // VALOR_DEPRECIACAO_ACUMULADA
+  TDBEdit* DBEdit32;           // VALOR_DEPRECIACAO_ACUMULADA
   TPanel* PnlPatrimonioGeral;  // brand and model
-  TDBEdit* DBEdit25;  // CODIGO_MARCA_BEM
+  TDBEdit* DBEdit25;           // CODIGO_MARCA_BEM
   TSpeedButton* B_Marca;
   TDBText* DBTextMarca;
   TDBEdit* DBEdit24;  // CODIGO_MODELO_BEM
   TSpeedButton* SpeedButton4;
   TDBText* DBTextModelo;
-  TSpeedButton* SpeedButton3;  // the category's search
+  TSpeedButton* SpeedButton3;         // the category's search
   TPanel* PnlLocalizacaoObjetoGeral;  // one cost object for an asset back from repair
-  TDBEdit* DBEdit23;  // CODIGO_OBJETO_CUSTO_BEM
+  TDBEdit* DBEdit23;                  // CODIGO_OBJETO_CUSTO_BEM
   TSpeedButton* SpeedButton7;
   TDBText* DBTextObjetoCusto;
   TDBEdit* DBEdit28;  // ID_LOCAL_BEM
@@ -341,10 +345,10 @@ public:
   TLabel* LabelCodigoBem;
   TDBEdit* DBEdit34;  // CODIGO_BEM_INICIAL
   TLabel* LabelCategoria;
-  TDBEdit* DBEdit22;  // ID_CATEGORIA_BEM
-  TDBText* DBTextCategoria;  // DESC_CATEGORIA
-  TDBEdit* DBEdit30;  // VIDA_UTIL_BEM
-  TDBEdit* DBEdit31;  // TAXA_DEPRECIACAO_BEM
+  TDBEdit* DBEdit22;               // ID_CATEGORIA_BEM
+  TDBText* DBTextCategoria;        // DESC_CATEGORIA
+  TDBEdit* DBEdit30;               // VIDA_UTIL_BEM
+  TDBEdit* DBEdit31;               // TAXA_DEPRECIACAO_BEM
   TDBEdit* DBEditBaseDepreciacao;  // VALOR_BASE_DEPRECIACAO_BEM
   TPanel* pnlCiap;
   TLabel* lblValorCredito;
@@ -366,23 +370,23 @@ public:
   TDBEdit* DBEdit66;  // UF_DESEMBARACO
   TSpeedButton* B_UF_Desembaracao;
   TDBText* DBTextUFDesembaraco;  // UF_DESEMBARACO_DESCRICAO
-  TDBEdit* DBEdit61;  // NUMERO_ACDRAW
+  TDBEdit* DBEdit61;             // NUMERO_ACDRAW
   TSpeedButton* B_exportador;
-  TDBText* DBTextExportador;  // RAZAO_FORNECEDOR_EXPORTADOR
-  TDBEdit* DBEdit69;  // VALOR_IMPOSTO_IMPORTACAO
-  TDBRadioGroup* cxDBRadioGroup2;  // TIPO_DI
-  TDBEdit* DBEdit62;               // NUMERO_DI
-  TDBDateEdit* cxDBDateEdit1;      // DATA_REGISTRO_DI
-  TDBEdit* DBEdtExportador;        // CODIGO_FORNECEDOR_EXPORTADOR
-  TDBEdit* DBEdit67;               // LOCAL_DESEMBARACO
-  TDBDateEdit* cxDBDateEdit2;      // DATA_DESEMBARACO
-  TDBEdit* DBEdit26;               // BASE_CALCULO_IMPORTACAO
-  TDBEdit* DBEdit36;               // DESPESAS_ADUANEIRAS
-  TDBEdit* DBEdit64;               // IOF
+  TDBText* DBTextExportador;                    // RAZAO_FORNECEDOR_EXPORTADOR
+  TDBEdit* DBEdit69;                            // VALOR_IMPOSTO_IMPORTACAO
+  TDBRadioGroup* cxDBRadioGroup2;               // TIPO_DI
+  TDBEdit* DBEdit62;                            // NUMERO_DI
+  TDBDateEdit* cxDBDateEdit1;                   // DATA_REGISTRO_DI
+  TDBEdit* DBEdtExportador;                     // CODIGO_FORNECEDOR_EXPORTADOR
+  TDBEdit* DBEdit67;                            // LOCAL_DESEMBARACO
+  TDBDateEdit* cxDBDateEdit2;                   // DATA_DESEMBARACO
+  TDBEdit* DBEdit26;                            // BASE_CALCULO_IMPORTACAO
+  TDBEdit* DBEdit36;                            // DESPESAS_ADUANEIRAS
+  TDBEdit* DBEdit64;                            // IOF
   TDBRadioGroup* rgViaTransporteIntermediador;  // TPVIA_TRANSPORTE_INTERMEDIARIO
   TLabel* lblValorAdicionalRenovacao;
   TDBEdit* edtValorAdicionalRenovacao;  // IMPORT_VALOR_ADICIONAL_RENOV
-  TDBRadioGroup* rgTipoIntermediador;  // IMPORT_TIPO_INTERMEDIADOR
+  TDBRadioGroup* rgTipoIntermediador;   // IMPORT_TIPO_INTERMEDIADOR
   TLabel* lblIntermediador;
   TDBEdit* DBIntermediador;  // IMPORT_ID_ENTIDADE_INTER
   TSpeedButton* b_Intermediador;
@@ -393,7 +397,7 @@ public:
   static const char* const SqlExportadores;
 
   // Form state.
-  bool Novo = false;  // while "&Novo" saves and inserts
+  bool Novo = false;           // while "&Novo" saves and inserts
   bool ClickAdiciona = false;  // on while the lot tab's own add path runs
   bool executaVerificaSituacao = false;
   bool vCalculaQtdeEstoque = true;

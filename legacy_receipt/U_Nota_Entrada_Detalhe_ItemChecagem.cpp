@@ -30,12 +30,13 @@ std::string TF_Nota_Entrada_Detalhe::ValidaAlmoxarifado(double codigo_almoxarifa
                                                         double codigo_material) {
   TQuery q("Q_ValidaAlmoxarifado");
   q.DatabaseName = "Data_Base";
-  q.SQL.SetText("SELECT /*PRG# 1707*/ A.Nome, A.Codigo_Almoxarifado, E.ativo \n"
-                "  FROM NORVA_MAT.v_Almoxarifado A, norva_mat.estoque E \n"
-                " WHERE A.codigo_empresa = :codigo_empresa \n"
-                "   AND A.codigo_almoxarifado = E.codigo_almoxarifado \n"
-                "   AND E.codigo_material = :codigo_material \n"
-                "   AND A.codigo_almoxarifado = :codigo_almoxarifado ");
+  q.SQL.SetText(
+      "SELECT /*PRG# 1707*/ A.Nome, A.Codigo_Almoxarifado, E.ativo \n"
+      "  FROM NORVA_MAT.v_Almoxarifado A, norva_mat.estoque E \n"
+      " WHERE A.codigo_empresa = :codigo_empresa \n"
+      "   AND A.codigo_almoxarifado = E.codigo_almoxarifado \n"
+      "   AND E.codigo_material = :codigo_material \n"
+      "   AND A.codigo_almoxarifado = :codigo_almoxarifado ");
   q.ParamByName("codigo_empresa").SetAsFloat(codigo_empresa);
   q.ParamByName("codigo_material").SetAsFloat(codigo_material);
   q.ParamByName("codigo_almoxarifado").SetAsFloat(codigo_almoxarifado);
@@ -48,8 +49,9 @@ std::string TF_Nota_Entrada_Detalhe::ValidaAlmoxarifado(double codigo_almoxarifa
     return {};
   }
   if (q.FieldByName("ativo").AsFloat() == 0) {
-    MessageDlg("Operação não permitida! Almoxarifado " + NumeroEmTexto(codigo_almoxarifado) + " desativado para o Material " +
-                   NumeroEmTexto(codigo_material) + "! Verifique o cadastro de Materiais!",
+    MessageDlg("Operação não permitida! Almoxarifado " + NumeroEmTexto(codigo_almoxarifado) +
+                   " desativado para o Material " + NumeroEmTexto(codigo_material) +
+                   "! Verifique o cadastro de Materiais!",
                mtError, {mbOK});
     return {};
   }
@@ -62,10 +64,11 @@ bool TF_Nota_Entrada_Detalhe::Verifica_RateioItem() {
   const char* const mascara = "##,###,###,##0.00";
   TQuery rateio("Q_RateioItem");
   rateio.DatabaseName = "Data_Base";
-  rateio.SQL.SetText("SELECT /*PRG #1754*/ NVL(SUM(VALOR),0) TOTAL, SUM(nvl(QUANTIDADE_OS_MANUTENCAO,0)) QUANTIDADE_OS\n"
-                     "  FROM NORVA_MAT.OBJETO_CUSTO_ITEM_ENTRADA\n"
-                     " WHERE SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA AND CODIGO_MATERIAL = :CODIGO_MATERIAL\n"
-                     "   AND CODIGO_ALMOXARIFADO = :CODIGO_ALMOXARIFADO");
+  rateio.SQL.SetText(
+      "SELECT /*PRG #1754*/ NVL(SUM(VALOR),0) TOTAL, SUM(nvl(QUANTIDADE_OS_MANUTENCAO,0)) QUANTIDADE_OS\n"
+      "  FROM NORVA_MAT.OBJETO_CUSTO_ITEM_ENTRADA\n"
+      " WHERE SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA AND CODIGO_MATERIAL = :CODIGO_MATERIAL\n"
+      "   AND CODIGO_ALMOXARIFADO = :CODIGO_ALMOXARIFADO");
   rateio.ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(ChaveNota());
   rateio.ParamByName("CODIGO_MATERIAL").SetAsFloat(Num(item, "CODIGO_MATERIAL"));
   rateio.ParamByName("CODIGO_ALMOXARIFADO").SetAsFloat(Num(item, "CODIGO_ALMOXARIFADO"));
@@ -74,7 +77,8 @@ bool TF_Nota_Entrada_Detalhe::Verifica_RateioItem() {
   // 1.
   if (Num(item, "VALOR_MERCADORIA") == 0) {
     if (distribuido != 0)
-      MessageDlg("O total do rateio custo ( " + FormatFloat(mascara, distribuido) + " ) não confere com o \r\n"
+      MessageDlg("O total do rateio custo ( " + FormatFloat(mascara, distribuido) +
+                     " ) não confere com o \r\n"
                      "valor da nota ( 0,00 ) !",
                  mtWarning, {mbOK});
     return true;
@@ -93,17 +97,19 @@ bool TF_Nota_Entrada_Detalhe::Verifica_RateioItem() {
     // During an XML import the item is refused without a word.
     auto* lista = dynamic_cast<TF_Nota_Entrada*>(Owner());
     if (lista && lista->F_Dados_XML && lista->F_Dados_XML->Showing()) return false;
-    MessageDlg("O total do rateio custo ( " + textoRateio + " ) não confere com o \r\nvalor da nota ( " + esperado +
-                   " ) !",
-               mtWarning, {mbOK});
+    MessageDlg(
+        "O total do rateio custo ( " + textoRateio + " ) não confere com o \r\nvalor da nota ( " + esperado + " ) !",
+        mtWarning, {mbOK});
     return true;
   }
   // 5.
   const double quantidadeOs = rateio.FieldByName("QUANTIDADE_OS").AsFloat();
   const TField* exigeOs = nota.FindField("EXIGE_OS_MNT_APLICACAO_DIRETA");
   if (Num(item, "QUANTIDADE_CONVERSAO") != quantidadeOs && exigeOs && exigeOs->AsFloat() == 1 && Situacao() != "F") {
-    MessageDlg("A quantidade ( " + NumeroEmTexto(quantidadeOs) + " ) da ordem de serviço na distribuição não confere com a \r\n"
-                   "quantidade do item ( " + NumeroEmTexto(Num(item, "QUANTIDADE_CONVERSAO")) + " ) ! Por Favor verifique!",
+    MessageDlg("A quantidade ( " + NumeroEmTexto(quantidadeOs) +
+                   " ) da ordem de serviço na distribuição não confere com a \r\n"
+                   "quantidade do item ( " +
+                   NumeroEmTexto(Num(item, "QUANTIDADE_CONVERSAO")) + " ) ! Por Favor verifique!",
                mtError, {mbOK});
     return false;
   }
@@ -116,8 +122,9 @@ void TF_Nota_Entrada_Detalhe::BeforePostItemEntrada() {
   {
     TQuery q("Q_QuantidadeConvertida");
     q.DatabaseName = "Data_Base";
-    q.SQL.SetText("SELECT /*PRG #1754*/ NORVA_MAT.PKG_CONTA_CORRENTE_ESTOQUE.QUANTIDADE_CONVERTIDA(:MATERIAL,:QUANTIDADE,"
-                  ":UNIDADE) QTDE FROM DUAL ");
+    q.SQL.SetText(
+        "SELECT /*PRG #1754*/ NORVA_MAT.PKG_CONTA_CORRENTE_ESTOQUE.QUANTIDADE_CONVERTIDA(:MATERIAL,:QUANTIDADE,"
+        ":UNIDADE) QTDE FROM DUAL ");
     q.ParamByName("MATERIAL").SetAsFloat(Num(item, "CODIGO_MATERIAL"));
     q.ParamByName("QUANTIDADE").SetAsFloat(Num(item, "QUANTIDADE_UND"));
     q.ParamByName("UNIDADE").SetAsString(item.FieldByName("UNIDADE_ENTRADA").AsString());
@@ -127,7 +134,8 @@ void TF_Nota_Entrada_Detalhe::BeforePostItemEntrada() {
   }
   TF_Nota_Entrada_Detalhe_Item* formItem = FormItem();
   // 2. The lot total; the item form's own add path compares none.
-  if (item.FieldByName("UTILIZA_LOTE_VALIDADE").AsString() == "S" && item.State() == dsEdit && !formItem->ClickAdiciona) {
+  if (item.FieldByName("UTILIZA_LOTE_VALIDADE").AsString() == "S" && item.State() == dsEdit &&
+      !formItem->ClickAdiciona) {
     TQuery& lote = formItem->Q_TotalLote;
     lote.Close();
     lote.ParamByName("SEQUENCIAL_ITEM_ENTRADA").SetAsFloat(Num(item, "SEQUENCIAL_ITEM_ENTRADA"));
@@ -159,22 +167,29 @@ void TF_Nota_Entrada_Detalhe::BeforePostItemEntrada() {
   }
   if (Num(item, "GERAR_CIAP_BEM") == 0) item.FieldByName("VALOR_BASE_CIAP_BEM").SetAsFloat(0);
   // 5. A missing category counts as without ST refund.
-  const Variant ressarcimento = MainTable->FieldByName("SEQUENCIAL_CATEGORIA_ENTRADA").IsNull()
-                                    ? Variant::Null()
-                                    : BuscaCampo("NORVA_MAT.CATEGORIA_NOTA_ENTRADA", "RESSARCIMENTO_ST",
-                                                 "SEQUENCIAL_CATEGORIA_ENTRADA", "",
-                                                 MainTable->FieldByName("SEQUENCIAL_CATEGORIA_ENTRADA").Value());
+  const Variant ressarcimento =
+      MainTable->FieldByName("SEQUENCIAL_CATEGORIA_ENTRADA").IsNull()
+          ? Variant::Null()
+          : BuscaCampo("NORVA_MAT.CATEGORIA_NOTA_ENTRADA", "RESSARCIMENTO_ST", "SEQUENCIAL_CATEGORIA_ENTRADA", "",
+                       MainTable->FieldByName("SEQUENCIAL_CATEGORIA_ENTRADA").Value());
   if (ressarcimento.IsNull() || ressarcimento.AsFloat() == 0) {
     const Variant substituicao =
         BuscaCampo("NORVA_FIS.SITUACAO_TRIBUTARIA", "SUBSTITUICAO_TRIBUTARIA", "CODIGO_SITUACAO_TRIBUTARIA", "",
                    item.FieldByName("CODIGO_SITUACAO_TRIBUTARIA").Value());
     if (!substituicao.IsNull() && substituicao.AsFloat() == 1) {
       TTabSheet* aba = formItem->TSICMSST;
-      if (ZeroOuVazio(item, "BASE_CALCULO_ICMS_ST")) Recusa("Informe Base Calculo ICMS ST ", {.Tipo = mtError, .Foco = formItem->DbEdtBaseCalculoAproveitamentoICMSST, .Aba = aba});
-      if (ZeroOuVazio(item, "ALIQUOTA_ICMS_ST")) Recusa("Informe Aliquota ICMS ST ", {.Tipo = mtError, .Foco = formItem->DbEdtAliquotaAproveitamentoICMSST, .Aba = aba});
-      if (ZeroOuVazio(item, "VALOR_ICMS_ST")) Recusa("Informe Valor ICMS ST ", {.Tipo = mtError, .Foco = formItem->DbEdtValorAproveitamentoICMSST, .Aba = aba});
+      if (ZeroOuVazio(item, "BASE_CALCULO_ICMS_ST"))
+        Recusa("Informe Base Calculo ICMS ST ",
+               {.Tipo = mtError, .Foco = formItem->DbEdtBaseCalculoAproveitamentoICMSST, .Aba = aba});
+      if (ZeroOuVazio(item, "ALIQUOTA_ICMS_ST"))
+        Recusa("Informe Aliquota ICMS ST ",
+               {.Tipo = mtError, .Foco = formItem->DbEdtAliquotaAproveitamentoICMSST, .Aba = aba});
+      if (ZeroOuVazio(item, "VALOR_ICMS_ST"))
+        Recusa("Informe Valor ICMS ST ",
+               {.Tipo = mtError, .Foco = formItem->DbEdtValorAproveitamentoICMSST, .Aba = aba});
       item.FieldByName("FORMATO_ICMS_ST_RETIDO").Clear();
-      for (const char* campo : {"BASE_CALCULO_ICMS_ST_RETIDO", "ALIQUOTA_ICMS_ST_RETIDO", "ALIQUOTA_RED_ICMS_ST_RETIDO"})
+      for (const char* campo :
+           {"BASE_CALCULO_ICMS_ST_RETIDO", "ALIQUOTA_ICMS_ST_RETIDO", "ALIQUOTA_RED_ICMS_ST_RETIDO"})
         item.FieldByName(campo).SetAsFloat(0);
     } else {
       for (const char* campo : {"BASE_CALCULO_ICMS_ST", "ALIQUOTA_ICMS_ST", "ALIQUOTA_REDUCAO_ICMS_ST"})
@@ -184,14 +199,21 @@ void TF_Nota_Entrada_Detalhe::BeforePostItemEntrada() {
       TTabSheet* aba = formItem->TSICMSST;
       TWinControl* campo = formItem->DBLCBFormatoICMSST;
       if (Num(item, "VALOR_ICMS_ST") > 0 && formato != 1 && formato != 2)
-        Recusa("Quando ICMS ST Sem Aproveitamento de Crédito e for informado o valor de ICMS ST, é Obrigatório Informar "
-               "o Formato!", {.Tipo = mtError, .Foco = campo, .Aba = aba});
-      if (formato == 2 && (ZeroOuVazio(item, "BASE_CALCULO_ICMS_ST_RETIDO") || ZeroOuVazio(item, "ALIQUOTA_ICMS_ST_RETIDO")))
-        Recusa("Quando ICMS ST Sem Aproveitamento de Crédito e Formato ICMS/ST Apurado no Momento da Entrada no "
-               "Estabecimento, é Obrigatório Informar Base de Calculo, Aliquota e Valor!", {.Tipo = mtError, .Foco = campo, .Aba = aba});
+        Recusa(
+            "Quando ICMS ST Sem Aproveitamento de Crédito e for informado o valor de ICMS ST, é Obrigatório Informar "
+            "o Formato!",
+            {.Tipo = mtError, .Foco = campo, .Aba = aba});
+      if (formato == 2 &&
+          (ZeroOuVazio(item, "BASE_CALCULO_ICMS_ST_RETIDO") || ZeroOuVazio(item, "ALIQUOTA_ICMS_ST_RETIDO")))
+        Recusa(
+            "Quando ICMS ST Sem Aproveitamento de Crédito e Formato ICMS/ST Apurado no Momento da Entrada no "
+            "Estabecimento, é Obrigatório Informar Base de Calculo, Aliquota e Valor!",
+            {.Tipo = mtError, .Foco = campo, .Aba = aba});
       if ((formato == 1 || formato == 2) && ZeroOuVazio(item, "VALOR_ICMS_ST_RETIDO"))
-        Recusa("Quando ICMS ST Sem Aproveitamento de Crédito e for informado o Formato, é Obrigatório Informar o valor "
-               "de ICMS ST!", {.Tipo = mtError, .Foco = campo, .Aba = aba});
+        Recusa(
+            "Quando ICMS ST Sem Aproveitamento de Crédito e for informado o Formato, é Obrigatório Informar o valor "
+            "de ICMS ST!",
+            {.Tipo = mtError, .Foco = campo, .Aba = aba});
     }
   }
   // 6.
@@ -204,11 +226,12 @@ void TF_Nota_Entrada_Detalhe::BeforePostItemEntrada() {
 
 void TF_Nota_Entrada_Detalhe::CriaItemChecagem() {
   Q_ItemPedidoBO.DatabaseName = "Data_Base";
-  Q_ItemPedidoBO.SQL.SetText("SELECT /*PRG #1754*/ 1 FROM NORVA_VEN.BOLETIM_OCORRENCIA_DEV B\n"
-                             "  JOIN NORVA_VEN.BOLETIM_OCORRENCIA_DEV_ITEM BI ON BI.ID_BOLETIM_OCORRENCIA_DEV = B.ID_BOLETIM_OCORRENCIA_DEV\n"
-                             "  JOIN NORVA_VEN.PEDIDO P ON P.SEQUENCIAL_PEDIDO = B.SEQUENCIAL_PEDIDO\n"
-                             "  JOIN NORVA_VEN.ITEM_PEDIDO IP ON IP.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO\n"
-                             " WHERE B.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA AND IP.MODO_EMBARQUE = 'L'");
+  Q_ItemPedidoBO.SQL.SetText(
+      "SELECT /*PRG #1754*/ 1 FROM NORVA_VEN.BOLETIM_OCORRENCIA_DEV B\n"
+      "  JOIN NORVA_VEN.BOLETIM_OCORRENCIA_DEV_ITEM BI ON BI.ID_BOLETIM_OCORRENCIA_DEV = B.ID_BOLETIM_OCORRENCIA_DEV\n"
+      "  JOIN NORVA_VEN.PEDIDO P ON P.SEQUENCIAL_PEDIDO = B.SEQUENCIAL_PEDIDO\n"
+      "  JOIN NORVA_VEN.ITEM_PEDIDO IP ON IP.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO\n"
+      " WHERE B.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA AND IP.MODO_EMBARQUE = 'L'");
 }
 
 void TF_Nota_Entrada_Detalhe::Q_Item_EntradaBeforePost(TDataSet& d) {
@@ -217,15 +240,17 @@ void TF_Nota_Entrada_Detalhe::Q_Item_EntradaBeforePost(TDataSet& d) {
   const Variant categoria = nota.FieldByName("SEQUENCIAL_CATEGORIA_ENTRADA").Value();
   auto daCategoria = [&](const char* campo) {
     if (categoria.IsNull()) return 0.0;
-    const Variant v = BuscaCampo("NORVA_MAT.CATEGORIA_NOTA_ENTRADA", campo, "SEQUENCIAL_CATEGORIA_ENTRADA", "", categoria);
+    const Variant v =
+        BuscaCampo("NORVA_MAT.CATEGORIA_NOTA_ENTRADA", campo, "SEQUENCIAL_CATEGORIA_ENTRADA", "", categoria);
     return v.IsNull() ? 0.0 : v.AsFloat();
   };
   // 1.
   if (Num(d, "QUANTIDADE_UND") <= 0 && (Estoque != 0 || obriga_ordem_compra != 0 || contrato_despesa != 0) &&
       daCategoria("NOTA_COMPLEMENTO") == 0 && daCategoria("NOTA_TRANSFERENCIA_ICMS") == 0)
-    Recusa("Quantidade de estoque deve ser maior que ZERO!\rVerifique a quantidade de compra ou o fator de "
-           "conversão(Cadastro do Material) da unidade de medida informada!",
-           {.Tipo = mtError, .Foco = item->DBEdit13});
+    Recusa(
+        "Quantidade de estoque deve ser maior que ZERO!\rVerifique a quantidade de compra ou o fator de "
+        "conversão(Cadastro do Material) da unidade de medida informada!",
+        {.Tipo = mtError, .Foco = item->DBEdit13});
   // 2. The tax codes, for Brazilian notes; the routines show their own messages.
   if (nota.FieldByName("CODIGO_PAIS").AsFloat() == 55) {
     const double cfop = Num(d, "CODIGO_NATUREZA_OPERACAO");
@@ -243,10 +268,12 @@ void TF_Nota_Entrada_Detalhe::Q_Item_EntradaBeforePost(TDataSet& d) {
     }
     if (!ValidaBaseCreditoCfop(item->DBText14, cfop, Num(d, "CODIGO_BASE_CREDITO"))) Abort();
     if (!ValidaTipoCreditoCfop(item->DBText15, cfop, Num(d, "CODIGO_TIPO_CREDITO"))) Abort();
-    if (!ValidaCstIcms(d.FieldByName("CODIGO_SITUACAO_TRIBUTARIA").AsString(), true, item->DBEdit4, NFE_transferenciaICMS,
-                       item->DBEdit44, nullptr, categoria.IsNull() ? std::string() : categoria.AsString(), 0))
+    if (!ValidaCstIcms(d.FieldByName("CODIGO_SITUACAO_TRIBUTARIA").AsString(), true, item->DBEdit4,
+                       NFE_transferenciaICMS, item->DBEdit44, nullptr,
+                       categoria.IsNull() ? std::string() : categoria.AsString(), 0))
       Abort();
-    if (!ValidaCstIpi(d.FieldByName("SITUACAO_TRIBUTARIA_IPI").AsString(), true, item->DBEdit5, item->DBEdit48, nullptr))
+    if (!ValidaCstIpi(d.FieldByName("SITUACAO_TRIBUTARIA_IPI").AsString(), true, item->DBEdit5, item->DBEdit48,
+                      nullptr))
       Abort();
     if (!ValidaCstPisCofins(d.FieldByName("SITUACAO_TRIBUTARIA_PIS").AsString(), true, item->DBEdit53, item->DBEdit56,
                             item->DBEdit54, item->DBEdit57, nullptr, nullptr))
@@ -264,7 +291,8 @@ void TF_Nota_Entrada_Detalhe::Q_Item_EntradaBeforePost(TDataSet& d) {
     item->GerarBem();
   // 5.
   if (d.FieldByName("UF_DESEMBARACO").AsString() == "EX")
-    Recusa("UF do desembaraço deve ser diferente de EX!", {.Tipo = mtWarning, .Foco = item->DBEdit66, .Aba = item->TS_Importacao});
+    Recusa("UF do desembaraço deve ser diferente de EX!",
+           {.Tipo = mtWarning, .Foco = item->DBEdit66, .Aba = item->TS_Importacao});
   // 6.
   item->Valor_Unitario(this);
   item->verifica_situacao(d.FieldByName("CODIGO_SITUACAO_TRIBUTARIA").AsString(),
@@ -292,9 +320,10 @@ void TF_Nota_Entrada_Detalhe::Q_Item_EntradaBeforePost(TDataSet& d) {
   if (daCategoria("IMPORTACAO") == 1) validaDadosImportacao();
   // 10.
   if (Num(d, "VALOR_UNITARIO") < 0)
-    Recusa("O Custo Médio Unitário não pode ficar negativo!  Por favor, verifique se o o valor de desconto do item não "
-           "está maior que o Total de Produtos/Serviços!",
-           {.Tipo = mtWarning});
+    Recusa(
+        "O Custo Médio Unitário não pode ficar negativo!  Por favor, verifique se o o valor de desconto do item não "
+        "está maior que o Total de Produtos/Serviços!",
+        {.Tipo = mtWarning});
   // 11.
   BeforePostItemEntrada();
   // 12.
@@ -302,12 +331,13 @@ void TF_Nota_Entrada_Detalhe::Q_Item_EntradaBeforePost(TDataSet& d) {
   if (solicita_boletim_ocorrencia == 1) {
     TQuery bo("Q_MaterialBoletim");
     bo.DatabaseName = "Data_Base";
-    bo.SQL.SetText("SELECT /*PRG #1754*/ M.QUEBRA_PESO FROM NORVA_VEN.BOLETIM_OCORRENCIA_DEV_ITEM I\n"
-                   "  JOIN NORVA_VEN.BOLETIM_OCORRENCIA_DEV B ON B.ID_BOLETIM_OCORRENCIA_DEV = I.ID_BOLETIM_OCORRENCIA_DEV\n"
-                   "  JOIN NORVA_VEN.PRODUTO P ON P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO\n"
-                   "  LEFT JOIN NORVA_VEN.MOTIVO_DEVOLUCAO_VENDA M\n"
-                   "    ON M.CODIGO_MOTIVO_DEVOLUCAO_VENDA = B.CODIGO_MOTIVO_DEVOLUCAO_VENDA\n"
-                   " WHERE B.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA AND P.CODIGO_MATERIAL = :CODIGO_MATERIAL");
+    bo.SQL.SetText(
+        "SELECT /*PRG #1754*/ M.QUEBRA_PESO FROM NORVA_VEN.BOLETIM_OCORRENCIA_DEV_ITEM I\n"
+        "  JOIN NORVA_VEN.BOLETIM_OCORRENCIA_DEV B ON B.ID_BOLETIM_OCORRENCIA_DEV = I.ID_BOLETIM_OCORRENCIA_DEV\n"
+        "  JOIN NORVA_VEN.PRODUTO P ON P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO\n"
+        "  LEFT JOIN NORVA_VEN.MOTIVO_DEVOLUCAO_VENDA M\n"
+        "    ON M.CODIGO_MOTIVO_DEVOLUCAO_VENDA = B.CODIGO_MOTIVO_DEVOLUCAO_VENDA\n"
+        " WHERE B.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA AND P.CODIGO_MATERIAL = :CODIGO_MATERIAL");
     bo.ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(ChaveNota());
     bo.ParamByName("CODIGO_MATERIAL").SetAsFloat(Num(d, "CODIGO_MATERIAL"));
     bo.Open();
@@ -318,10 +348,10 @@ void TF_Nota_Entrada_Detalhe::Q_Item_EntradaBeforePost(TDataSet& d) {
   if (Num(d, "GERAR_CIAP_BEM") != 1) {
     d.FieldByName("VALOR_ORIGINAL_CIAP_BEM").SetAsFloat(0);
   } else if (daCategoria("CONTROLE_PATRIMONIAL") == 1) {
-    const Variant operacao = categoria.IsNull() ? Variant::Null()
-                                                : BuscaCampo("NORVA_MAT.CATEGORIA_NOTA_ENTRADA",
-                                                             "OPERACAO_CONTROLE_PATRIMONIAL",
-                                                             "SEQUENCIAL_CATEGORIA_ENTRADA", "", categoria);
+    const Variant operacao = categoria.IsNull()
+                                 ? Variant::Null()
+                                 : BuscaCampo("NORVA_MAT.CATEGORIA_NOTA_ENTRADA", "OPERACAO_CONTROLE_PATRIMONIAL",
+                                              "SEQUENCIAL_CATEGORIA_ENTRADA", "", categoria);
     const std::string op = operacao.IsNull() ? std::string() : operacao.AsString().substr(0, 1);
     if (op == "A" || op == "R") {
       d.FieldByName("VALOR_ORIGINAL_CIAP_BEM").SetValue(d.FieldByName("VALOR_BASE_CIAP_BEM").Value());
@@ -329,9 +359,10 @@ void TF_Nota_Entrada_Detalhe::Q_Item_EntradaBeforePost(TDataSet& d) {
       if (Num(d, "VALOR_ORIGINAL_CIAP_BEM") == 0) Recusa("Por Favor Informe o Valor Original do CIAP!");
       if (Num(d, "NUMERO_PARCELA_CIAP_BEM") < 48 &&
           !(Num(d, "VALOR_BASE_CIAP_BEM") < Num(d, "VALOR_ORIGINAL_CIAP_BEM"))) {
-        MessageDlg("O Valor Original do CIAP tem que ser maior que o Valor Base do Ciap, pois a Quantidade de Parcelas "
-                   "é menor que 48. Por Favor Verifique!",
-                   mtError, {mbOK});
+        MessageDlg(
+            "O Valor Original do CIAP tem que ser maior que o Valor Base do Ciap, pois a Quantidade de Parcelas "
+            "é menor que 48. Por Favor Verifique!",
+            mtError, {mbOK});
         d.FieldByName("VALOR_ORIGINAL_CIAP_BEM").SetAsFloat(0);
         Abort();
       }
@@ -342,8 +373,9 @@ void TF_Nota_Entrada_Detalhe::Q_Item_EntradaBeforePost(TDataSet& d) {
     for (const char* campo : {"IMPRIME_OBS_CST_ICMS_NOTA", "IMPRIME_OBS_ALIQUOTA_ICMS", "IMPRIME_OBS_ALIQUOTA_REDUCAO",
                               "IMPRIME_OBS_BASE_CALCULO_ICMS", "IMPRIME_OBS_VALOR_ICMS"})
       if (d.FieldByName(campo).IsNull())
-        Recusa("Após marcar a opção \"Imprime na OBS. dos Livros\" é obrigatório preencher os campos referente ao ICMS "
-               "da nota do fornecedor!");
+        Recusa(
+            "Após marcar a opção \"Imprime na OBS. dos Livros\" é obrigatório preencher os campos referente ao ICMS "
+            "da nota do fornecedor!");
   // 15. Boxes or pieces, unless the loss is by weight or the report ships nothing loose.
   if (quebraPeso == "0" && utilizaQuantidadeCaixa == "1") {
     bool aplica = true;
@@ -360,22 +392,24 @@ void TF_Nota_Entrada_Detalhe::Q_Item_EntradaBeforePost(TDataSet& d) {
                  : "A quantidade de \"Quantidade Caixas / Peças\" deve ser maior que zero!");
   }
   // 16.
-  const std::string almoxarifado = ValidaAlmoxarifado(Num(d, "CODIGO_ALMOXARIFADO"), Num(d, "CODIGO_EMPRESA"),
-                                                      Num(d, "CODIGO_MATERIAL"));
+  const std::string almoxarifado =
+      ValidaAlmoxarifado(Num(d, "CODIGO_ALMOXARIFADO"), Num(d, "CODIGO_EMPRESA"), Num(d, "CODIGO_MATERIAL"));
   if (almoxarifado.empty()) Abort();
   d.FieldByName("NOME_ALMOXARIFADO").SetAsString(almoxarifado);
   // 17. Imported on account and order, or by order: the intermediary is named.
   {
     const double intermediacao = Num(d, "IMPORT_TIPO_INTERMEDIADOR");
     if ((intermediacao == 2 || intermediacao == 3) && d.FieldByName("IMPORT_ID_ENTIDADE_INTER").IsNull())
-      Recusa("Campo Intermediador não informado.(Aba Importação / Intermediador) \rPor favor, verifique!", {.Tipo = mtWarning, .Foco = item->DBIntermediador});
+      Recusa("Campo Intermediador não informado.(Aba Importação / Intermediador) \rPor favor, verifique!",
+             {.Tipo = mtWarning, .Foco = item->DBIntermediador});
   }
   // 18.
   if (vRealizaApontamentoRetornoNotaRemessa == 1) {
     if (Num(d, "SEQUENCIAL_NOTA_SAIDA") == 0) {
-      MessageDlg("Operação não permitida! A Categoria Nota Entrada está configurada para Realizar apontamento de "
-                 "Retorno por Nota de Remessa, portanto, torna-se obrigatório o preenchimento da Nota Remessa!",
-                 mtError, {mbOK});
+      MessageDlg(
+          "Operação não permitida! A Categoria Nota Entrada está configurada para Realizar apontamento de "
+          "Retorno por Nota de Remessa, portanto, torna-se obrigatório o preenchimento da Nota Remessa!",
+          mtError, {mbOK});
       FocaControle(item->edtNotaRemessa);
       Abort();
     }
@@ -403,9 +437,10 @@ void TF_Nota_Entrada_Detalhe::Q_Item_EntradaBeforePost(TDataSet& d) {
     if (!cst) Recusa("Código Situação Tributária ICMS inválido!");
     const Variant reducao = cst->ParamByName("CODIGO_TIPO_REDUCAO").Value();
     if (!reducao.IsNull() && reducao.AsFloat() > 0 && Num(d, "REDUCAO_ICMS") == 0) {
-      MessageDlg("Atenção! Para CST de ICMS que utilize Redução da Base de Cálculo, é necessário informar a Aliquota de "
-                 "Redução.",
-                 mtError, {mbOK});
+      MessageDlg(
+          "Atenção! Para CST de ICMS que utilize Redução da Base de Cálculo, é necessário informar a Aliquota de "
+          "Redução.",
+          mtError, {mbOK});
       FocaControle(item->DBEdit16);
       Abort();
     }
@@ -415,9 +450,10 @@ void TF_Nota_Entrada_Detalhe::Q_Item_EntradaBeforePost(TDataSet& d) {
     const TField* forma = nota.FindField("FORMA_CALCULO_DIFAL");
     if (forma && forma->AsString() == "D" && Num(d, "DIFERENCIAL_ALIQUOTA") > 0 &&
         Num(d, "ALIQUOTA_ICMS_INTERNO") <= 0) {
-      MessageDlg("Atenção! Para Forma de Base Calculo Dupla é necessário Informar a Aliquota Interna referente ao "
-                 "Diferencial de Alíquota.",
-                 mtError, {mbOK});
+      MessageDlg(
+          "Atenção! Para Forma de Base Calculo Dupla é necessário Informar a Aliquota Interna referente ao "
+          "Diferencial de Alíquota.",
+          mtError, {mbOK});
       FocaControle(item->DBEdit37);
       Abort();
     }

@@ -33,7 +33,8 @@ void TeclaPesquisa(Word Key, TSpeedButton* botao) {
 std::string Numero(const TDataSet& d, const char* campo) { return FloatToStr(Num(d, campo)); }
 
 constexpr const char* SqlBens =
-    "SELECT /*PRG# 1757*/ B.DESCRICAO \"Descrição\", B.CODIGO_BEM \"Código\" FROM NORVA_FIS.BEM B WHERE B.DATA_BAIXA IS NULL";
+    "SELECT /*PRG# 1757*/ B.DESCRICAO \"Descrição\", B.CODIGO_BEM \"Código\" FROM NORVA_FIS.BEM B WHERE B.DATA_BAIXA "
+    "IS NULL";
 constexpr const char* SqlObjetosCusto =
     "SELECT /*PRG# 1757*/ O.DESCRICAO \"Objeto Custo\", O.CODIGO_OBJETO_CUSTO \"Código\" FROM NORVA_GER.OBJETO_CUSTO O"
     " WHERE O.ATIVO = 1";
@@ -90,8 +91,8 @@ void TF_Nota_Entrada_Detalhe_Item::CriaBem() {
   // person in charge and remarks.
   DBEdit29->OnKeyDown = Bind(this, &F::DBEdit29KeyDown);
   SpeedButton8->OnClick = Bind(this, &F::SpeedButton8Click);
-  PnlLocalizacaoObjetoGeral = Add<TPanel>(this, "PnlLocalizacaoObjetoGeral",
-                                          {.Parent = TabSheet8, .Bounds = {0, 46, 600, 46}});
+  PnlLocalizacaoObjetoGeral =
+      Add<TPanel>(this, "PnlLocalizacaoObjetoGeral", {.Parent = TabSheet8, .Bounds = {0, 46, 600, 46}});
   Rotulo(PnlLocalizacaoObjetoGeral, "LabelObjetoCustoBem", {8, 4, 90, 16}, "Objeto Custo");
   DBEdit23 = Campo(PnlLocalizacaoObjetoGeral, "DBEdit23", {8, 20, 60, 21}, "CODIGO_OBJETO_CUSTO_BEM");
   DBEdit23->OnExit = Bind(this, &F::DBEdit23Exit);
@@ -109,10 +110,12 @@ void TF_Nota_Entrada_Detalhe_Item::CriaBem() {
   DBEdit33->OnKeyDown = Bind(this, &F::DBEdit33KeyDown);
   SpeedButton6 = Botao(TabSheet8, "SpeedButton6", {552, 112, 21, 21}, &F::SpeedButton6Click);
   Rotulo(TabSheet8, "LabelObservacaoLocal", {8, 140, 90, 16}, "Observação");
-  DBMemoObservacaoLocal = Add<TDBMemo>(this, "DBMemoObservacaoLocal", {.Parent = TabSheet8, .Bounds = {8, 156, 565, 40},
-                                                                      .DataSource = ds, .DataField = "OBSERVACAO_LOCAL_BEM"});
-  DBMemoComplemento = Add<TDBMemo>(this, "DBMemoComplemento", {.Parent = TabSheet6, .Align = alClient, .DataSource = ds,
-                                                              .DataField = "COMPLEMENTO_BEM"});
+  DBMemoObservacaoLocal = Add<TDBMemo>(
+      this, "DBMemoObservacaoLocal",
+      {.Parent = TabSheet8, .Bounds = {8, 156, 565, 40}, .DataSource = ds, .DataField = "OBSERVACAO_LOCAL_BEM"});
+  DBMemoComplemento =
+      Add<TDBMemo>(this, "DBMemoComplemento",
+                   {.Parent = TabSheet6, .Align = alClient, .DataSource = ds, .DataField = "COMPLEMENTO_BEM"});
 
   // "Agregado": the asset the item is added to.
   Rotulo(TabSheet7, "LabelAgregado", {8, 4, 150, 16}, "Bem a ser Agregado");
@@ -144,10 +147,13 @@ void TF_Nota_Entrada_Detalhe_Item::CriaBem() {
   if (TColumn* coluna = cxGrid1->ColumnByFieldName("CODIGO_OBJETO_CUSTO")) {
     coluna->SetEditor(ceButton);
     coluna->SetButtonOnF3(true);
-    coluna->OnButtonClick = [this](TColumn*, int) { cxGrid1DBTableView1CODIGO_OBJETO_CUSTOPropertiesButtonClick(cxGrid1); };
+    coluna->OnButtonClick = [this](TColumn*, int) {
+      cxGrid1DBTableView1CODIGO_OBJETO_CUSTOPropertiesButtonClick(cxGrid1);
+    };
   }
   Q_Localizacao_Bem.AfterOpen = [this](TDataSet& d) {
-    d.FieldByName("CODIGO_OBJETO_CUSTO").OnChange = Bind(this, &F::cxGrid1DBTableView1CODIGO_OBJETO_CUSTOPropertiesValidate);
+    d.FieldByName("CODIGO_OBJETO_CUSTO").OnChange =
+        Bind(this, &F::cxGrid1DBTableView1CODIGO_OBJETO_CUSTOPropertiesValidate);
   };
 }
 
@@ -206,7 +212,8 @@ void TF_Nota_Entrada_Detalhe_Item::LayoutPatrimonio() {
 void TF_Nota_Entrada_Detalhe_Item::TabSheet1Enter(TObject*) {
   TQuery& item = Item();
   if (item.State() != dsInsert) return;
-  for (const char* campo : {"CODIGO_BEM_INICIAL", "DESCRICAO_BEM", "ID_CATEGORIA_BEM", "CODIGO_MARCA_BEM", "CODIGO_MODELO_BEM"})
+  for (const char* campo :
+       {"CODIGO_BEM_INICIAL", "DESCRICAO_BEM", "ID_CATEGORIA_BEM", "CODIGO_MARCA_BEM", "CODIGO_MODELO_BEM"})
     if (TField* f = item.FindField(campo); f && !Vazio(*f)) return;
   Grava();
   item.Edit();
@@ -286,7 +293,8 @@ void TF_Nota_Entrada_Detalhe_Item::SpeedButton5Click(TObject*) {
   TQuery& item = Item();
   std::string sql = "SELECT /*PRG# 1757*/ L.DESCRICAO \"Local\", L.ID_LOCAL \"Código\" FROM NORVA_FIS.LOCAL L";
   if (DBEdit23->Enabled())
-    sql += " WHERE ((L.CODIGO_OBJETO_CUSTO = " + Numero(item, "CODIGO_OBJETO_CUSTO_BEM") + ") OR (L.CODIGO_OBJETO_CUSTO IS NULL)) ";
+    sql += " WHERE ((L.CODIGO_OBJETO_CUSTO = " + Numero(item, "CODIGO_OBJETO_CUSTO_BEM") +
+           ") OR (L.CODIGO_OBJETO_CUSTO IS NULL)) ";
   else
     sql += " WHERE ((exists (select 1 from norva_fis.localizacao_bem lb where lb.sequencial_item_entrada = " +
            Numero(item, "SEQUENCIAL_ITEM_ENTRADA") +
@@ -296,13 +304,15 @@ void TF_Nota_Entrada_Detalhe_Item::SpeedButton5Click(TObject*) {
 
 void TF_Nota_Entrada_Detalhe_Item::SpeedButton6Click(TObject*) {
   const Variant nome = Pesquisa2(
-      DBEdit33, "SELECT /*PRG# 1757*/ F.CODIGO_FUNCIONARIO \"Código\", F.NOME \"Nome\" FROM NORVA_RH.FUNCIONARIO F ", 2);
+      DBEdit33, "SELECT /*PRG# 1757*/ F.CODIGO_FUNCIONARIO \"Código\", F.NOME \"Nome\" FROM NORVA_RH.FUNCIONARIO F ",
+      2);
   Aponta(Item(), "RESPONSAVEL_BEM", nome.IsNull() ? nome : Variant(nome.AsString()));
 }
 
 void TF_Nota_Entrada_Detalhe_Item::SpeedButton3Click(TObject*) {
   const Variant id = Pesquisa2(
-      DBEdit22, "SELECT /*PRG# 1757*/ C.ID_CATEGORIA \"Categoria\", C.DESCRICAO \"Descrição\" FROM NORVA_FIS.CATEGORIA C", 1);
+      DBEdit22,
+      "SELECT /*PRG# 1757*/ C.ID_CATEGORIA \"Categoria\", C.DESCRICAO \"Descrição\" FROM NORVA_FIS.CATEGORIA C", 1);
   if (Aponta(Item(), "ID_CATEGORIA_BEM", id)) DBEdit22Exit(DBEdit22);
 }
 
@@ -316,19 +326,34 @@ void TF_Nota_Entrada_Detalhe_Item::B_MarcaClick(TObject*) {
 void TF_Nota_Entrada_Detalhe_Item::SpeedButton4Click(TObject*) {
   const Variant codigo = Pesquisa2(DBEdit24,
                                    "SELECT /*PRG# 1757*/ C.CODIGO \"Código\", C.DESCRICAO \"Modelo\""
-                                   " FROM NORVA_FIS.MODELO_BEM C WHERE c.Id_Marca_Bem = " + Numero(Item(), "ID_MARCA_BEM"),
+                                   " FROM NORVA_FIS.MODELO_BEM C WHERE c.Id_Marca_Bem = " +
+                                       Numero(Item(), "ID_MARCA_BEM"),
                                    1);
   if (Aponta(Item(), "CODIGO_MODELO_BEM", codigo)) DBEdit24Exit(DBEdit24);
 }
 
-void TF_Nota_Entrada_Detalhe_Item::DBEdit29KeyDown(TObject*, Word& Key, TShiftState) { TeclaPesquisa(Key, SpeedButton8); }
-void TF_Nota_Entrada_Detalhe_Item::DBEdit23KeyDown(TObject*, Word& Key, TShiftState) { TeclaPesquisa(Key, SpeedButton7); }
-void TF_Nota_Entrada_Detalhe_Item::DBEdit28KeyDown(TObject*, Word& Key, TShiftState) { TeclaPesquisa(Key, SpeedButton5); }
-void TF_Nota_Entrada_Detalhe_Item::DBEdit33KeyDown(TObject*, Word& Key, TShiftState) { TeclaPesquisa(Key, SpeedButton6); }
-void TF_Nota_Entrada_Detalhe_Item::DBEdit22KeyDown(TObject*, Word& Key, TShiftState) { TeclaPesquisa(Key, SpeedButton3); }
+void TF_Nota_Entrada_Detalhe_Item::DBEdit29KeyDown(TObject*, Word& Key, TShiftState) {
+  TeclaPesquisa(Key, SpeedButton8);
+}
+void TF_Nota_Entrada_Detalhe_Item::DBEdit23KeyDown(TObject*, Word& Key, TShiftState) {
+  TeclaPesquisa(Key, SpeedButton7);
+}
+void TF_Nota_Entrada_Detalhe_Item::DBEdit28KeyDown(TObject*, Word& Key, TShiftState) {
+  TeclaPesquisa(Key, SpeedButton5);
+}
+void TF_Nota_Entrada_Detalhe_Item::DBEdit33KeyDown(TObject*, Word& Key, TShiftState) {
+  TeclaPesquisa(Key, SpeedButton6);
+}
+void TF_Nota_Entrada_Detalhe_Item::DBEdit22KeyDown(TObject*, Word& Key, TShiftState) {
+  TeclaPesquisa(Key, SpeedButton3);
+}
 void TF_Nota_Entrada_Detalhe_Item::DBEdit25KeyDown(TObject*, Word& Key, TShiftState) { TeclaPesquisa(Key, B_Marca); }
-void TF_Nota_Entrada_Detalhe_Item::DBEdit24KeyDown(TObject*, Word& Key, TShiftState) { TeclaPesquisa(Key, SpeedButton4); }
-void TF_Nota_Entrada_Detalhe_Item::DBEdit35KeyDown(TObject*, Word& Key, TShiftState) { TeclaPesquisa(Key, SpeedButton9); }
+void TF_Nota_Entrada_Detalhe_Item::DBEdit24KeyDown(TObject*, Word& Key, TShiftState) {
+  TeclaPesquisa(Key, SpeedButton4);
+}
+void TF_Nota_Entrada_Detalhe_Item::DBEdit35KeyDown(TObject*, Word& Key, TShiftState) {
+  TeclaPesquisa(Key, SpeedButton9);
+}
 
 // Description exits: nothing found leaves the description empty, without a message.
 
@@ -360,8 +385,9 @@ void TF_Nota_Entrada_Detalhe_Item::DBEdit25Exit(TObject*) {
 void TF_Nota_Entrada_Detalhe_Item::DBEdit24Exit(TObject*) {
   TQuery& item = Item();
   if (Vazio(item, "CODIGO_MODELO_BEM") || Vazio(item, "ID_MARCA_BEM") || !Editando(item)) return;
-  auto modelo = BuscaCampos("NORVA_FIS.MODELO_BEM", "ID_MODELO_BEM, DESCRICAO", "CODIGO",
-                            "ID_MARCA_BEM = " + Numero(item, "ID_MARCA_BEM"), item.FieldByName("CODIGO_MODELO_BEM").Value());
+  auto modelo =
+      BuscaCampos("NORVA_FIS.MODELO_BEM", "ID_MODELO_BEM, DESCRICAO", "CODIGO",
+                  "ID_MARCA_BEM = " + Numero(item, "ID_MARCA_BEM"), item.FieldByName("CODIGO_MODELO_BEM").Value());
   item.FieldByName("ID_MODELO_BEM").SetValue(modelo ? modelo->ParamByName("ID_MODELO_BEM").Value() : Variant());
   item.FieldByName("DESC_MODELO_BEM").SetValue(modelo ? modelo->ParamByName("DESCRICAO").Value() : Variant());
 }

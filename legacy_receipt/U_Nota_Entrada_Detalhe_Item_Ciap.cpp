@@ -46,8 +46,9 @@ void TF_Nota_Entrada_Detalhe_Item::CriaCiap() {
   LabelCategoria = Rotulo(TabSheet4, "LabelCategoria", {8, 8, 70, 16}, "Categoria");
   DBEdit22 = Campo(TabSheet4, "DBEdit22", {80, 4, 60, 21}, "ID_CATEGORIA_BEM");
   DBEdit22->OnExit = Bind(this, &F::DBEdit22Exit);
-  DBTextCategoria = Add<TDBText>(this, "DBTextCategoria", {.Parent = TabSheet4, .Bounds = {146, 8, 300, 16},
-                                                          .DataSource = ds, .DataField = "DESC_CATEGORIA"});
+  DBTextCategoria =
+      Add<TDBText>(this, "DBTextCategoria",
+                   {.Parent = TabSheet4, .Bounds = {146, 8, 300, 16}, .DataSource = ds, .DataField = "DESC_CATEGORIA"});
   Rotulo(TabSheet4, "LabelVidaUtil", {8, 36, 70, 16}, "Vida Útil");
   DBEdit30 = Campo(TabSheet4, "DBEdit30", {80, 32, 60, 21}, "VIDA_UTIL_BEM");
   Rotulo(TabSheet4, "LabelTaxa", {150, 36, 60, 16}, "Taxa %");
@@ -66,8 +67,8 @@ void TF_Nota_Entrada_Detalhe_Item::CriaCiap() {
   TStringList parcelas;
   parcelas.Add("");
   for (int i = 1; i <= 48; ++i) parcelas.Add(std::to_string(i));
-  cbNumeroParcela = Add<TComboBox>(this, "cbNumeroParcela", {.Parent = pnlCiap, .Bounds = {140, 22, 70, 21},
-                                                             .Style = csDropDownList});
+  cbNumeroParcela = Add<TComboBox>(this, "cbNumeroParcela",
+                                   {.Parent = pnlCiap, .Bounds = {140, 22, 70, 21}, .Style = csDropDownList});
   cbNumeroParcela->SetItems(parcelas);
   cbNumeroParcela->OnChange = Bind(this, &F::cbNumeroParcelaChange);
   cbNumeroParcela->OnExit = Bind(this, &F::cbNumeroParcelaExit);
@@ -75,9 +76,11 @@ void TF_Nota_Entrada_Detalhe_Item::CriaCiap() {
   edtValorParcela = Add<TEdit>(this, "edtValorParcela", {.Parent = pnlCiap, .Bounds = {230, 22, 100, 21}});
   lblValorOriginal = Rotulo(pnlCiap, "lblValorOriginal", {350, 4, 120, 16}, "Valor Original CIAP");
   DBValorOriginal = Campo(pnlCiap, "DBValorOriginal", {350, 22, 100, 21}, "VALOR_ORIGINAL_CIAP_BEM");
-  bGerarParcelas = Add<TButton>(this, "bGerarParcelas", {.Parent = pnlCiap, .Bounds = {470, 20, 110, 25},
-                                                         .Caption = "Gerar Parcelas",
-                                                         .OnClick = Bind(this, &F::bGerarParcelasClick)});
+  bGerarParcelas = Add<TButton>(this, "bGerarParcelas",
+                                {.Parent = pnlCiap,
+                                 .Bounds = {470, 20, 110, 25},
+                                 .Caption = "Gerar Parcelas",
+                                 .OnClick = Bind(this, &F::bGerarParcelasClick)});
 
   CriaParcelasCiap();
   grdCiap = Add<TDBGrid>(this, "grdCiap", {.Parent = tsCiap, .Bounds = {0, 90, 560, 300}});
@@ -85,13 +88,18 @@ void TF_Nota_Entrada_Detalhe_Item::CriaCiap() {
   SetColumns(grdCiap, {{.FieldName = "NUMERO_PARCELA", .Title = "Parcela", .Width = 70, .ReadOnly = true},
                        {.FieldName = "ANO", .Title = "Ano", .Width = 60, .ReadOnly = true},
                        {.FieldName = "MES", .Title = "Mês", .Width = 50, .ReadOnly = true},
-                       {.FieldName = "VALOR", .Title = "Valor", .Width = 120, .ReadOnly = true, .FooterSum = true,
+                       {.FieldName = "VALOR",
+                        .Title = "Valor",
+                        .Width = 120,
+                        .ReadOnly = true,
+                        .FooterSum = true,
                         .FooterFormat = "R$ ,0.000;-R$ ,0.000"}});
   for (TControl* c : std::initializer_list<TControl*>{pnlCiap, grdCiap}) c->SetVisible(false);
 
   // The location history of the units.
-  Q_Bens.SQL.SetText("SELECT /*PRG #1757*/ ID_BEM FROM NORVA_FIS.BEM WHERE SEQUENCIAL_ITEM_ENTRADA = :SEQUENCIAL_ITEM_ENTRADA"
-                     " ORDER BY ID_BEM");
+  Q_Bens.SQL.SetText(
+      "SELECT /*PRG #1757*/ ID_BEM FROM NORVA_FIS.BEM WHERE SEQUENCIAL_ITEM_ENTRADA = :SEQUENCIAL_ITEM_ENTRADA"
+      " ORDER BY ID_BEM");
   Q_Localizacao_Bem.SQL.SetText(
       "SELECT /*PRG #1757*/ L.ID_LOCALIZACAO_BEM, L.SEQUENCIAL_ITEM_ENTRADA, L.CODIGO_OBJETO_CUSTO, L.QUANTIDADE,\n"
       "       O.DESCRICAO\n"
@@ -113,21 +121,26 @@ void TF_Nota_Entrada_Detalhe_Item::CriaCiap() {
   Q_Localizacao_Bem.AfterInsert = Bind(this, &F::Q_Localizacao_BemAfterInsert);
   Q_Localizacao_Bem.AfterPost = Bind(this, &F::Q_Localizacao_BemAfterPost);
   Q_Localizacao_Bem.AfterDelete = Bind(this, &F::Q_Localizacao_BemAfterDelete);
-  b_AdicionaHistorico = Add<TButton>(this, "b_AdicionaHistorico", {.Parent = TabSheet9, .Bounds = {4, 4, 80, 24},
-                                                                  .Caption = "Adiciona",
-                                                                  .OnClick = Bind(this, &F::b_AdicionaHistoricoClick)});
-  b_ExcluiHistorico = Add<TButton>(this, "b_ExcluiHistorico", {.Parent = TabSheet9, .Bounds = {88, 4, 80, 24},
-                                                              .Caption = "Exclui",
-                                                              .OnClick = Bind(this, &F::b_ExcluiHistoricoClick)});
+  b_AdicionaHistorico = Add<TButton>(this, "b_AdicionaHistorico",
+                                     {.Parent = TabSheet9,
+                                      .Bounds = {4, 4, 80, 24},
+                                      .Caption = "Adiciona",
+                                      .OnClick = Bind(this, &F::b_AdicionaHistoricoClick)});
+  b_ExcluiHistorico = Add<TButton>(this, "b_ExcluiHistorico",
+                                   {.Parent = TabSheet9,
+                                    .Bounds = {88, 4, 80, 24},
+                                    .Caption = "Exclui",
+                                    .OnClick = Bind(this, &F::b_ExcluiHistoricoClick)});
   AdicionaLocalizacao->OnClick = Bind(this, &F::b_AdicionaHistoricoClick);
   ExcluiLocalizacao->OnClick = Bind(this, &F::b_ExcluiHistoricoClick);
-  cxGrid1 = Add<TDBGrid>(this, "cxGrid1", {.Parent = TabSheet9, .Bounds = {4, 32, 520, 200},
-                                          .PopupMenu = PopupMenuLocalizacao});
+  cxGrid1 = Add<TDBGrid>(this, "cxGrid1",
+                         {.Parent = TabSheet9, .Bounds = {4, 32, 520, 200}, .PopupMenu = PopupMenuLocalizacao});
   cxGrid1->SetDataSource(&DS_Localizacao_Bem);
-  SetColumns(cxGrid1, {{.FieldName = "CODIGO_OBJETO_CUSTO", .Title = "Objeto Custo", .Width = 90},
-                       {.FieldName = "DESCRICAO", .Title = "Descrição", .Width = 280, .ReadOnly = true},
-                       {.FieldName = "QUANTIDADE", .Title = "Quantidade", .Width = 90, .FooterSum = true,
-                        .FooterFormat = ",0.##"}});
+  SetColumns(
+      cxGrid1,
+      {{.FieldName = "CODIGO_OBJETO_CUSTO", .Title = "Objeto Custo", .Width = 90},
+       {.FieldName = "DESCRICAO", .Title = "Descrição", .Width = 280, .ReadOnly = true},
+       {.FieldName = "QUANTIDADE", .Title = "Quantidade", .Width = 90, .FooterSum = true, .FooterFormat = ",0.##"}});
 }
 
 void TF_Nota_Entrada_Detalhe_Item::Q_CiapBemAfterOpen(TDataSet& DataSet) {
@@ -136,9 +149,10 @@ void TF_Nota_Entrada_Detalhe_Item::Q_CiapBemAfterOpen(TDataSet& DataSet) {
 }
 
 double TF_Nota_Entrada_Detalhe_Item::RetornaIdBem(double CodigoEmpresa, double CodigoBem) {
-  auto q = Consulta("SELECT /*PRG #1757*/ ID_BEM FROM NORVA_FIS.BEM WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA"
-                    " AND CODIGO_BEM = :CODIGO_BEM",
-                    {{"CODIGO_EMPRESA", CodigoEmpresa}, {"CODIGO_BEM", CodigoBem}});
+  auto q = Consulta(
+      "SELECT /*PRG #1757*/ ID_BEM FROM NORVA_FIS.BEM WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA"
+      " AND CODIGO_BEM = :CODIGO_BEM",
+      {{"CODIGO_EMPRESA", CodigoEmpresa}, {"CODIGO_BEM", CodigoBem}});
   return q->IsEmpty() ? 0 : Num(*q, "ID_BEM");
 }
 
@@ -153,7 +167,8 @@ void TF_Nota_Entrada_Detalhe_Item::Base_Depreciacao_Bem() {
       valorBaseCiapOld == valorBaseCiapNew && Custo_medio_unit_old == Custo_medio_unit_new)
     return;
   if (!Editando(item)) return;
-  item.FieldByName("VALOR_BASE_DEPRECIACAO_BEM").SetAsFloat(Num(item, "VALOR_UNITARIO") - Num(item, "VALOR_BASE_CIAP_BEM"));
+  item.FieldByName("VALOR_BASE_DEPRECIACAO_BEM")
+      .SetAsFloat(Num(item, "VALOR_UNITARIO") - Num(item, "VALOR_BASE_CIAP_BEM"));
 }
 
 void TF_Nota_Entrada_Detalhe_Item::MostraPatrimonio() {
@@ -181,15 +196,27 @@ void TF_Nota_Entrada_Detalhe_Item::DBEdit29Exit(TObject*) {
   Q_Bem.Open();
   if (Q_Bem.IsEmpty() || !Editando(item)) return;
   static constexpr std::pair<const char*, const char*> copias[] = {
-      {"DESCRICAO", "DESCRICAO_BEM"}, {"ID_BEM", "ID_BEM"}, {"COMPLEMENTO", "COMPLEMENTO_BEM"},
-      {"ID_CATEGORIA", "ID_CATEGORIA_BEM"}, {"ID_MARCA_BEM", "ID_MARCA_BEM"}, {"ID_MODELO_BEM", "ID_MODELO_BEM"},
-      {"NUMERO_SERIE", "NUMERO_SERIE_BEM"}, {"VALOR_BASE_DEPRECIACAO", "VALOR_BASE_DEPRECIACAO_BEM"},
-      {"VIDA_UTIL", "VIDA_UTIL_BEM"}, {"TAXA_DEPRECIACAO", "TAXA_DEPRECIACAO_BEM"},
-      {"VALOR_DEPRECIACAO_ACUMULADA", "VALOR_DEPRECIACAO_ACUMULADA"}, {"CODIGO_OBJETO_CUSTO", "CODIGO_OBJETO_CUSTO_BEM"},
-      {"ID_LOCAL", "ID_LOCAL_BEM"}, {"RESPONSAVEL", "RESPONSAVEL_BEM"}, {"DESC_CATEGORIA", "DESC_CATEGORIA"},
-      {"CODIGO_MARCA_BEM", "CODIGO_MARCA_BEM"}, {"DESC_MARCA_BEM", "DESC_MARCA_BEM"},
-      {"CODIGO_MODELO_BEM", "CODIGO_MODELO_BEM"}, {"DESC_MODELO_BEM", "DESC_MODELO_BEM"},
-      {"DESC_OBJETO_CUSTO", "DESC_OBJETO_CUSTO"}, {"DESC_LOCAL", "DESC_LOCAL"}};
+      {"DESCRICAO", "DESCRICAO_BEM"},
+      {"ID_BEM", "ID_BEM"},
+      {"COMPLEMENTO", "COMPLEMENTO_BEM"},
+      {"ID_CATEGORIA", "ID_CATEGORIA_BEM"},
+      {"ID_MARCA_BEM", "ID_MARCA_BEM"},
+      {"ID_MODELO_BEM", "ID_MODELO_BEM"},
+      {"NUMERO_SERIE", "NUMERO_SERIE_BEM"},
+      {"VALOR_BASE_DEPRECIACAO", "VALOR_BASE_DEPRECIACAO_BEM"},
+      {"VIDA_UTIL", "VIDA_UTIL_BEM"},
+      {"TAXA_DEPRECIACAO", "TAXA_DEPRECIACAO_BEM"},
+      {"VALOR_DEPRECIACAO_ACUMULADA", "VALOR_DEPRECIACAO_ACUMULADA"},
+      {"CODIGO_OBJETO_CUSTO", "CODIGO_OBJETO_CUSTO_BEM"},
+      {"ID_LOCAL", "ID_LOCAL_BEM"},
+      {"RESPONSAVEL", "RESPONSAVEL_BEM"},
+      {"DESC_CATEGORIA", "DESC_CATEGORIA"},
+      {"CODIGO_MARCA_BEM", "CODIGO_MARCA_BEM"},
+      {"DESC_MARCA_BEM", "DESC_MARCA_BEM"},
+      {"CODIGO_MODELO_BEM", "CODIGO_MODELO_BEM"},
+      {"DESC_MODELO_BEM", "DESC_MODELO_BEM"},
+      {"DESC_OBJETO_CUSTO", "DESC_OBJETO_CUSTO"},
+      {"DESC_LOCAL", "DESC_LOCAL"}};
   for (const auto& [origem, destino] : copias)
     if (TField* f = item.FindField(destino)) f->SetValue(Q_Bem.FieldByName(origem).Value());
 }
@@ -208,12 +235,13 @@ void TF_Nota_Entrada_Detalhe_Item::DBEdit34Exit(TObject*) {
   TQuery& item = Item();
   codBemNew = Num(item, "CODIGO_BEM_INICIAL");
   if (!Vazio(item, "CODIGO_BEM_INICIAL")) {
-    auto outro = Consulta("SELECT /*PRG #1757*/ 1 FROM NORVA_FIS.BEM WHERE CODIGO_BEM = :CODIGO_BEM"
-                          " AND CODIGO_EMPRESA = :CODIGO_EMPRESA"
-                          " AND NVL(SEQUENCIAL_ITEM_ENTRADA, -1) <> :SEQUENCIAL_ITEM_ENTRADA",
-                          {{"CODIGO_BEM", codBemNew},
-                           {"CODIGO_EMPRESA", Num(item, "CODIGO_EMPRESA")},
-                           {"SEQUENCIAL_ITEM_ENTRADA", Num(item, "SEQUENCIAL_ITEM_ENTRADA")}});
+    auto outro = Consulta(
+        "SELECT /*PRG #1757*/ 1 FROM NORVA_FIS.BEM WHERE CODIGO_BEM = :CODIGO_BEM"
+        " AND CODIGO_EMPRESA = :CODIGO_EMPRESA"
+        " AND NVL(SEQUENCIAL_ITEM_ENTRADA, -1) <> :SEQUENCIAL_ITEM_ENTRADA",
+        {{"CODIGO_BEM", codBemNew},
+         {"CODIGO_EMPRESA", Num(item, "CODIGO_EMPRESA")},
+         {"SEQUENCIAL_ITEM_ENTRADA", Num(item, "SEQUENCIAL_ITEM_ENTRADA")}});
     if (!outro->IsEmpty()) {
       MessageDlg("O Código do Bem informado já existe! Por favor verifique", mtInformation, {mbOK});
       if (DBEdit34->CanFocus()) DBEdit34->SetFocus();
@@ -232,9 +260,10 @@ void TF_Nota_Entrada_Detalhe_Item::DBEdit34Exit(TObject*) {
 void TF_Nota_Entrada_Detalhe_Item::DBEdit22Exit(TObject*) {
   TQuery& item = Item();
   if (!Editando(item)) return;
-  auto categoria = Consulta("SELECT /*PRG #1757*/ CALCULAR_DEPRECIACAO, TAXA_DEPRECIACAO, VIDA_UTIL, DESCRICAO"
-                            " FROM NORVA_FIS.CATEGORIA WHERE ID_CATEGORIA = :ID_CATEGORIA",
-                            {{"ID_CATEGORIA", Num(item, "ID_CATEGORIA_BEM")}});
+  auto categoria = Consulta(
+      "SELECT /*PRG #1757*/ CALCULAR_DEPRECIACAO, TAXA_DEPRECIACAO, VIDA_UTIL, DESCRICAO"
+      " FROM NORVA_FIS.CATEGORIA WHERE ID_CATEGORIA = :ID_CATEGORIA",
+      {{"ID_CATEGORIA", Num(item, "ID_CATEGORIA_BEM")}});
   const bool achou = !categoria->IsEmpty();
   if (TField* d = item.FindField("DESC_CATEGORIA")) {
     if (achou)
@@ -271,12 +300,13 @@ void TF_Nota_Entrada_Detalhe_Item::cbGerarCIAPClick(TObject*) {
   const bool editando = Editando(item);
   const bool transferencia = vOperacaoControlePatrimonial == "T";
   if (cbGerarCIAP->Checked() && editando) {
-    for (TControl* c : std::initializer_list<TControl*>{pnlCiap, grdCiap, lblValorCredito, DBValorCredito, bGerarParcelas}) {
+    for (TControl* c :
+         std::initializer_list<TControl*>{pnlCiap, grdCiap, lblValorCredito, DBValorCredito, bGerarParcelas}) {
       c->SetVisible(true);
       c->SetEnabled(true);
     }
-    for (TControl* c : std::initializer_list<TControl*>{lblNumeroParcela, cbNumeroParcela, lblValorParcela, edtValorParcela,
-                                                        lblValorOriginal, DBValorOriginal})
+    for (TControl* c : std::initializer_list<TControl*>{lblNumeroParcela, cbNumeroParcela, lblValorParcela,
+                                                        edtValorParcela, lblValorOriginal, DBValorOriginal})
       c->SetVisible(transferencia);
     grdCiap->ColumnByFieldName("VALOR")->SetReadOnly(!transferencia);
     if (transferencia) {
@@ -335,17 +365,18 @@ void TF_Nota_Entrada_Detalhe_Item::cbNumeroParcelaExit(TObject*) {
 
 const TVariacaoCiap kVariacaoCiapAntiga{
     .SqlParcelas =
-      "SELECT /*PRG #1757*/ C.ID_ITEM_ENTRADA_BEM_CIAP, C.SEQUENCIAL_ITEM_ENTRADA, C.NUMERO_PARCELA, C.VALOR,\n"
-      "       TO_CHAR(CAST(:DATA_AQUISICAO AS DATE) + (ROW_NUMBER() OVER (ORDER BY C.NUMERO_PARCELA) - 1)\n"
-      "               * INTERVAL '1 month', 'YYYY') ANO,\n"
-      "       TO_CHAR(CAST(:DATA_AQUISICAO AS DATE) + (ROW_NUMBER() OVER (ORDER BY C.NUMERO_PARCELA) - 1)\n"
-      "               * INTERVAL '1 month', 'MM') MES,\n"
-      "       SUM(C.VALOR) OVER () TOTAL_PARCELAS\n"
-      "  FROM NORVA_MAT.ITEM_ENTRADA_BEM_CIAP C\n"
-      " WHERE C.SEQUENCIAL_ITEM_ENTRADA = :SEQUENCIAL_ITEM_ENTRADA\n"
-      " ORDER BY C.NUMERO_PARCELA",
-    .SqlExcluiParcelas = "BEGIN\n  DELETE /*PRG #1757*/ FROM NORVA_MAT.ITEM_ENTRADA_BEM_CIAP"
-                         " WHERE SEQUENCIAL_ITEM_ENTRADA = :SEQUENCIAL_ITEM_ENTRADA;\n  COMMIT;\nEND;",
+        "SELECT /*PRG #1757*/ C.ID_ITEM_ENTRADA_BEM_CIAP, C.SEQUENCIAL_ITEM_ENTRADA, C.NUMERO_PARCELA, C.VALOR,\n"
+        "       TO_CHAR(CAST(:DATA_AQUISICAO AS DATE) + (ROW_NUMBER() OVER (ORDER BY C.NUMERO_PARCELA) - 1)\n"
+        "               * INTERVAL '1 month', 'YYYY') ANO,\n"
+        "       TO_CHAR(CAST(:DATA_AQUISICAO AS DATE) + (ROW_NUMBER() OVER (ORDER BY C.NUMERO_PARCELA) - 1)\n"
+        "               * INTERVAL '1 month', 'MM') MES,\n"
+        "       SUM(C.VALOR) OVER () TOTAL_PARCELAS\n"
+        "  FROM NORVA_MAT.ITEM_ENTRADA_BEM_CIAP C\n"
+        " WHERE C.SEQUENCIAL_ITEM_ENTRADA = :SEQUENCIAL_ITEM_ENTRADA\n"
+        " ORDER BY C.NUMERO_PARCELA",
+    .SqlExcluiParcelas =
+        "BEGIN\n  DELETE /*PRG #1757*/ FROM NORVA_MAT.ITEM_ENTRADA_BEM_CIAP"
+        " WHERE SEQUENCIAL_ITEM_ENTRADA = :SEQUENCIAL_ITEM_ENTRADA;\n  COMMIT;\nEND;",
     .DataComoValor = true,
     .CreditoZeroConferido = false,
     .GravaNaPropriaTransacao = false,
@@ -355,9 +386,10 @@ TQuery& TF_Nota_Entrada_Detalhe_Item::ItemCiap() { return Item(); }
 
 // The count and sum as the database holds them.
 void TF_Nota_Entrada_Detalhe_Item::ContaParcelasCiap(double& Parcelas, double& Total) {
-  auto ciap = Consulta("SELECT /*PRG #1757*/ COUNT(*) PARCELAS, NVL(SUM(VALOR), 0) TOTAL_PARCELAS\n"
-                       "  FROM NORVA_MAT.ITEM_ENTRADA_BEM_CIAP WHERE SEQUENCIAL_ITEM_ENTRADA = :SEQUENCIAL_ITEM_ENTRADA",
-                       {{"SEQUENCIAL_ITEM_ENTRADA", Num(Item(), "SEQUENCIAL_ITEM_ENTRADA")}});
+  auto ciap = Consulta(
+      "SELECT /*PRG #1757*/ COUNT(*) PARCELAS, NVL(SUM(VALOR), 0) TOTAL_PARCELAS\n"
+      "  FROM NORVA_MAT.ITEM_ENTRADA_BEM_CIAP WHERE SEQUENCIAL_ITEM_ENTRADA = :SEQUENCIAL_ITEM_ENTRADA",
+      {{"SEQUENCIAL_ITEM_ENTRADA", Num(Item(), "SEQUENCIAL_ITEM_ENTRADA")}});
   Parcelas = ciap->FieldByName("PARCELAS").AsFloat();
   Total = ciap->FieldByName("TOTAL_PARCELAS").AsFloat();
 }
@@ -376,7 +408,9 @@ double TF_Nota_Entrada_Detalhe_Item::ValorParcelaMostrado() {
 }
 
 // At three decimals.
-void TF_Nota_Entrada_Detalhe_Item::MostraValorParcela(double Valor) { edtValorParcela->SetText(FormatFloat("0.000", Valor)); }
+void TF_Nota_Entrada_Detalhe_Item::MostraValorParcela(double Valor) {
+  edtValorParcela->SetText(FormatFloat("0.000", Valor));
+}
 
 bool TF_Nota_Entrada_Detalhe_Item::ValorParcelaVisivel() { return edtValorParcela->Visible(); }
 
@@ -419,7 +453,9 @@ void TF_Nota_Entrada_Detalhe_Item::Q_Localizacao_BemAfterPost(TDataSet&) {
   SomaLocalizacao();
 }
 
-void TF_Nota_Entrada_Detalhe_Item::Q_Localizacao_BemAfterDelete(TDataSet& DataSet) { Q_Localizacao_BemAfterPost(DataSet); }
+void TF_Nota_Entrada_Detalhe_Item::Q_Localizacao_BemAfterDelete(TDataSet& DataSet) {
+  Q_Localizacao_BemAfterPost(DataSet);
+}
 
 void TF_Nota_Entrada_Detalhe_Item::b_AdicionaHistoricoClick(TObject*) {
   TQuery& item = Item();
@@ -464,7 +500,8 @@ bool TF_Nota_Entrada_Detalhe_Item::FechaPatrimonio() {
   TQuery& h = Q_Localizacao_Bem;
   for (h.First(); !h.Eof() && !Q_Bens.Eof(); h.Next())
     for (int n = static_cast<int>(Num(h, "QUANTIDADE")); n > 0 && !Q_Bens.Eof(); --n, Q_Bens.Next())
-      Executa("UPDATE /*PRG #1757*/ NORVA_FIS.BEM SET CODIGO_OBJETO_CUSTO = :CODIGO_OBJETO_CUSTO WHERE ID_BEM = :ID_BEM",
-              {{"CODIGO_OBJETO_CUSTO", Num(h, "CODIGO_OBJETO_CUSTO")}, {"ID_BEM", Num(Q_Bens, "ID_BEM")}});
+      Executa(
+          "UPDATE /*PRG #1757*/ NORVA_FIS.BEM SET CODIGO_OBJETO_CUSTO = :CODIGO_OBJETO_CUSTO WHERE ID_BEM = :ID_BEM",
+          {{"CODIGO_OBJETO_CUSTO", Num(h, "CODIGO_OBJETO_CUSTO")}, {"ID_BEM", Num(Q_Bens, "ID_BEM")}});
   return true;
 }

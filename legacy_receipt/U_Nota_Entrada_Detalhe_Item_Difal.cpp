@@ -37,9 +37,10 @@ void TF_Nota_Entrada_Detalhe_Item::MarcaDifAutomatico() {
 }
 
 bool TF_Nota_Entrada_Detalhe_Item::MarcarAutoDifal(double CodigoEmpresa) {
-  auto q = Consulta("SELECT /*PRG #1757*/ NVL(MARCAR_AUTO_NOTA_ENTRADA_DIFAL, 0) MARCAR\n"
-                    "  FROM NORVA_MAT.PARAMETRO_MATERIAIS WHERE CODIGO_EMPRESA = :EMPRESA",
-                    {{"EMPRESA", CodigoEmpresa}});
+  auto q = Consulta(
+      "SELECT /*PRG #1757*/ NVL(MARCAR_AUTO_NOTA_ENTRADA_DIFAL, 0) MARCAR\n"
+      "  FROM NORVA_MAT.PARAMETRO_MATERIAIS WHERE CODIGO_EMPRESA = :EMPRESA",
+      {{"EMPRESA", CodigoEmpresa}});
   return !q->IsEmpty() && Num(*q, "MARCAR") > 0;
 }
 
@@ -55,11 +56,11 @@ std::string TF_Nota_Entrada_Detalhe_Item::FormaCalculoDifal() {
   TQuery& item = Item();
   TQuery& nota = Nota();
   if (Detalhe->solicita_boletim_ocorrencia == 1) return Texto(item, "FORMA_CALCULO_DIFAL");
-  return RetornaFormaCalculoDifal(Texto(item, "CODIGO_SITUACAO_TRIBUTARIA"), Texto(nota, "UF_CLIENTE_FORNECEDOR"),
-                                  Texto(nota, "UF_EMPRESA"), Num(nota, "CODIGO_FORNECEDOR"), Num(item, "CODIGO_MATERIAL"),
-                                  Num(nota, "SEQUENCIAL_CATEGORIA_ENTRADA"), Num(nota, "NATUREZA_ESTABELECIMENTO"),
-                                  Num(nota, "ENQUADRAMENTO"), Num(item, "ID_CLASSIFICACAO_FISCAL"),
-                                  Num(item, "CODIGO_NATUREZA_OPERACAO"), nota.FieldByName("DATA_ENTRADA").AsDateTime());
+  return RetornaFormaCalculoDifal(
+      Texto(item, "CODIGO_SITUACAO_TRIBUTARIA"), Texto(nota, "UF_CLIENTE_FORNECEDOR"), Texto(nota, "UF_EMPRESA"),
+      Num(nota, "CODIGO_FORNECEDOR"), Num(item, "CODIGO_MATERIAL"), Num(nota, "SEQUENCIAL_CATEGORIA_ENTRADA"),
+      Num(nota, "NATUREZA_ESTABELECIMENTO"), Num(nota, "ENQUADRAMENTO"), Num(item, "ID_CLASSIFICACAO_FISCAL"),
+      Num(item, "CODIGO_NATUREZA_OPERACAO"), nota.FieldByName("DATA_ENTRADA").AsDateTime());
 }
 
 void TF_Nota_Entrada_Detalhe_Item::CalculaDiferencialAliquota() {
@@ -70,8 +71,8 @@ void TF_Nota_Entrada_Detalhe_Item::CalculaDiferencialAliquota() {
   if (Num(item, "VALOR_MERCADORIA") <= 0) return;
   double valor = 0, base = 0;
   CalculaDifal(forma, valor, base, Num(item, "BASE_CALCULO_ICMS"), Num(item, "DIFERENCIAL_ALIQUOTA"),
-               Num(item, "ALIQUOTA_ESTADO_ORIGEM"), Num(item, "ALIQUOTA_ICMS_INTERNO"), CKLIBERABASEDIF->Checked() ? 1 : 0,
-               Num(item, "BASE_DIFERENCIAL_ALIQUOTA"));
+               Num(item, "ALIQUOTA_ESTADO_ORIGEM"), Num(item, "ALIQUOTA_ICMS_INTERNO"),
+               CKLIBERABASEDIF->Checked() ? 1 : 0, Num(item, "BASE_DIFERENCIAL_ALIQUOTA"));
   item.FieldByName("VALOR_DIFERENCIAL_ALIQUOTA").SetAsFloat(valor);
   item.FieldByName("BASE_DIFERENCIAL_ALIQUOTA").SetAsFloat(base);
 }
@@ -96,23 +97,30 @@ void TF_Nota_Entrada_Detalhe_Item::DeclaraDifal() {
   TDataSource* ds = &Detalhe->DS_Item_Entrada;
   const auto Campo = [&](const char* nome, int x, int y, const char* titulo, const char* campo) {
     Add<TLabel>(this, std::string("lbl") + nome, {.Parent = tbDifal, .Bounds = {x, y, 140, 16}, .Caption = titulo});
-    return Add<TDBEdit>(this, nome, {.Parent = tbDifal, .Bounds = {x, y + 16, 110, 21}, .DataSource = ds, .DataField = campo});
+    return Add<TDBEdit>(this, nome,
+                        {.Parent = tbDifal, .Bounds = {x, y + 16, 110, 21}, .DataSource = ds, .DataField = campo});
   };
-  edtDifaBaseCalcUFTermino = Campo("edtDifaBaseCalcUFTermino", 8, 4, "Base Calc. UF Término", "DIFAL_BASE_ICMS_DESTINO");
-  edtDifaAliquotaUFDestino = Campo("edtDifaAliquotaUFDestino", 156, 4, "Alíquota UF Término", "DIFAL_ALIQUOTA_ICMS_DESTINO");
+  edtDifaBaseCalcUFTermino =
+      Campo("edtDifaBaseCalcUFTermino", 8, 4, "Base Calc. UF Término", "DIFAL_BASE_ICMS_DESTINO");
+  edtDifaAliquotaUFDestino =
+      Campo("edtDifaAliquotaUFDestino", 156, 4, "Alíquota UF Término", "DIFAL_ALIQUOTA_ICMS_DESTINO");
   edtDifaAliquotaInterestadual =
       Campo("edtDifaAliquotaInterestadual", 304, 4, "Alíquota InterEstadual", "DIFAL_ALIQUOTA_INTERESTADUAL");
   edtDifaAliquotaReducaoDestino =
       Campo("edtDifaAliquotaReducaoDestino", 452, 4, "Alíq. Redução UF Término", "DIFAL_ALIQUOTA_REDUCAO_DESTINO");
-  edtDifaPercentualPartilha = Campo("edtDifaPercentualPartilha", 600, 4, "Percentual Partilha", "DIFAL_PERCENTUAL_PARTILHA");
+  edtDifaPercentualPartilha =
+      Campo("edtDifaPercentualPartilha", 600, 4, "Percentual Partilha", "DIFAL_PERCENTUAL_PARTILHA");
   edtDifaPercentualPobreza = Campo("edtDifaPercentualPobreza", 8, 48, "% Combate Pobreza", "DIFAL_PERCENTUAL_POBREZA");
   edtDifaValorCombatePobreza =
       Campo("edtDifaValorCombatePobreza", 156, 48, "Valor Combate Pobreza", "DIFAL_VALOR_COMBATE_POBREZA");
   edtDifaValorCombatePobreza->OnExit = Bind(this, &F::edtDifaValorCombatePobrezaExit);
   edtDifaValorIcmsInicio = Campo("edtDifaValorIcmsInicio", 304, 48, "Valor ICMS Início", "DIFAL_VALOR_ICMS_INICIO");
   edtDifaValorIcmsDestino = Campo("edtDifaValorIcmsDestino", 452, 48, "Valor ICMS Término", "DIFAL_VALOR_ICMS_DESTINO");
-  btnCalculoDifal = Add<TButton>(this, "btnCalculoDifal", {.Parent = tbDifal, .Bounds = {600, 63, 110, 25},
-                                                           .Caption = "Calcular", .OnClick = Bind(this, &F::btnCalculoDifalClick)});
+  btnCalculoDifal = Add<TButton>(this, "btnCalculoDifal",
+                                 {.Parent = tbDifal,
+                                  .Bounds = {600, 63, 110, 25},
+                                  .Caption = "Calcular",
+                                  .OnClick = Bind(this, &F::btnCalculoDifalClick)});
   tbDifal->OnShow = Bind(this, &F::tbDifalShow);
   DBEdit45->OnExit = Bind(this, &F::DBEdit45Exit);
 }
@@ -157,7 +165,8 @@ void TF_Nota_Entrada_Detalhe_Item::CalculaDifalItem() {
 
 void TF_Nota_Entrada_Detalhe_Item::RecalculaPisCofinsLiminar() {
   TQuery& item = Item();
-  if (BuscaLiminarFornecedor(Num(Nota(), "CODIGO_FORNECEDOR")) != 1 || Num(item, "VALOR_ICMS_DESTACADO_NFE") <= 0) return;
+  if (BuscaLiminarFornecedor(Num(Nota(), "CODIGO_FORNECEDOR")) != 1 || Num(item, "VALOR_ICMS_DESTACADO_NFE") <= 0)
+    return;
   verifica_situacao(Texto(item, "CODIGO_SITUACAO_TRIBUTARIA"), Texto(item, "SITUACAO_TRIBUTARIA_IPI"),
                     Texto(item, "SITUACAO_TRIBUTARIA_PIS"), false, false, false, false, false, true, false,
                     !chkLiberadoPIS->Checked(), !chkLiberadoCOFINS->Checked(), false);

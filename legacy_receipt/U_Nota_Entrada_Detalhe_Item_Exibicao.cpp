@@ -61,7 +61,8 @@ void TF_Nota_Entrada_Detalhe_Item::FormShow(TObject* Sender) {
     }
   } else if (!fechada) {
     // 5.
-    for (TWinControl* c : std::initializer_list<TWinControl*>{Panel1, PageControl1, pnlCodigo, pnlValores, DBLCBFormatoICMSST})
+    for (TWinControl* c :
+         std::initializer_list<TWinControl*>{Panel1, PageControl1, pnlCodigo, pnlValores, DBLCBFormatoICMSST})
       HabilitaControles(c, true);
     Adiciona1->SetEnabled(true);
     Exclui1->SetEnabled(true);
@@ -108,9 +109,8 @@ void TF_Nota_Entrada_Detalhe_Item::FormShow(TObject* Sender) {
   aliq_icms_interno_old = aliq_icms_interno_new = Num(item, "ALIQUOTA_ICMS_INTERNO");
   // 9.
   const TField* tipoTributacao = item.FindField("CODIGO_TIPO_TRIBUTACAO");
-  V_CodigoTipoTributacao = Vazio(item, "CODIGO_SITUACAO_TRIBUTARIA") || !tipoTributacao
-                               ? -1
-                               : static_cast<int>(tipoTributacao->AsFloat());
+  V_CodigoTipoTributacao =
+      Vazio(item, "CODIGO_SITUACAO_TRIBUTARIA") || !tipoTributacao ? -1 : static_cast<int>(tipoTributacao->AsFloat());
   HabilitaIcmsDestacado(V_CodigoTipoTributacao);
   // 10.
   executaVerificaSituacao = true;
@@ -135,7 +135,8 @@ void TF_Nota_Entrada_Detalhe_Item::FormShow(TObject* Sender) {
   }
   // 14. A category that moves no stock, without orders, bulletins or ICMS transfer, takes
   // values only.
-  const bool somenteValor = d.Estoque == 0 && (!d.Q_Ordem_Compra_Entregue.Active() || d.Q_Ordem_Compra_Entregue.IsEmpty()) &&
+  const bool somenteValor = d.Estoque == 0 &&
+                            (!d.Q_Ordem_Compra_Entregue.Active() || d.Q_Ordem_Compra_Entregue.IsEmpty()) &&
                             (!d.Q_BO.Active() || d.Q_BO.IsEmpty()) && Categoria("NOTA_TRANSFERENCIA_ICMS") != 1;
   for (TWinControl* c : std::initializer_list<TWinControl*>{DBEdit19, DBEdit13, DBEdit3, DBEdit12, DBEdit17})
     Habilita(c, !somenteValor);
@@ -148,7 +149,8 @@ void TF_Nota_Entrada_Detalhe_Item::FormShow(TObject* Sender) {
     auto q = Consulta(
         "SELECT /*PRG #1757*/ 1 FROM NORVA_MAT.OBJETO_CUSTO_ITEM_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = :NOTA\n"
         "   AND CODIGO_MATERIAL = :MATERIAL AND CODIGO_ALMOXARIFADO = :ALMOXARIFADO",
-        {{"NOTA", Num(nota, "SEQUENCIAL_NOTA_ENTRADA")}, {"MATERIAL", Num(item, "CODIGO_MATERIAL")},
+        {{"NOTA", Num(nota, "SEQUENCIAL_NOTA_ENTRADA")},
+         {"MATERIAL", Num(item, "CODIGO_MATERIAL")},
          {"ALMOXARIFADO", Num(item, "CODIGO_ALMOXARIFADO")}});
     return q->IsEmpty();
   }();
@@ -182,7 +184,7 @@ void TF_Nota_Entrada_Detalhe_Item::FormShow(TObject* Sender) {
   // 16.
   if (novo) HabilitaObservacaoLivros(false);
   // 17.
-  FirstTabField = DBEdit1->Enabled() ? static_cast<TWinControl*>(DBEdit1)
+  FirstTabField = DBEdit1->Enabled()    ? static_cast<TWinControl*>(DBEdit1)
                   : DBEdit11->Enabled() ? static_cast<TWinControl*>(DBEdit11)
                                         : DBEdit13;
   if (Visible()) TF_DetailGrid2::FormShow(Sender);
@@ -214,8 +216,8 @@ void TF_Nota_Entrada_Detalhe_Item::FormShow(TObject* Sender) {
   LayoutLote(retorno);
   // 24.
   if (item.State() == dsEdit) {
-    const Variant tipo = BuscaCampo("NORVA_MAT.MATERIAL", "TIPO_MATERIAL", "CODIGO_MATERIAL", "",
-                                    Variant(Num(item, "CODIGO_MATERIAL")));
+    const Variant tipo =
+        BuscaCampo("NORVA_MAT.MATERIAL", "TIPO_MATERIAL", "CODIGO_MATERIAL", "", Variant(Num(item, "CODIGO_MATERIAL")));
     Habilita(DBMemo1, !tipo.IsNull() && tipo.AsString() == "S");
   }
   // 25.
@@ -235,19 +237,22 @@ void TF_Nota_Entrada_Detalhe_Item::FormShow(TObject* Sender) {
   TS_Importacao->SetTabVisible(Categoria("IMPORTACAO") == 1);
   if (TS_Importacao->TabVisible()) AbreAdicao();
   // 31. A closed note ("C", "F" or "R") is shown read-only.
-  for (TControl* c : std::initializer_list<TControl*>{lblPrevProcessoPrincipal, lblPrevProcessoAdicional}) c->SetEnabled(!fechada);
+  for (TControl* c : std::initializer_list<TControl*>{lblPrevProcessoPrincipal, lblPrevProcessoAdicional})
+    c->SetEnabled(!fechada);
   if (fechada) {
-    for (TWinControl* c : std::initializer_list<TWinControl*>{Panel1, PageControl1, DBLCBFormatoICMSST}) HabilitaControles(c, false);
+    for (TWinControl* c : std::initializer_list<TWinControl*>{Panel1, PageControl1, DBLCBFormatoICMSST})
+      HabilitaControles(c, false);
     Adiciona1->SetEnabled(false);
     Exclui1->SetEnabled(false);
   }
-  for (TComponent* c : std::initializer_list<TComponent*>{B_Novo, B_Grava}) static_cast<TControl*>(c)->SetEnabled(!fechada);
+  for (TComponent* c : std::initializer_list<TComponent*>{B_Novo, B_Grava})
+    static_cast<TControl*>(c)->SetEnabled(!fechada);
   Novo1->SetEnabled(!fechada);
   Grava1->SetEnabled(!fechada);
   // 32.
   if (item.State() == dsEdit) {
-    const Variant parcelas = BuscaCampo("NORVA_MAT.ITEM_ENTRADA", "NUMERO_PARCELA_CIAP_BEM", "SEQUENCIAL_ITEM_ENTRADA", "",
-                                        Variant(Num(item, "SEQUENCIAL_ITEM_ENTRADA")));
+    const Variant parcelas = BuscaCampo("NORVA_MAT.ITEM_ENTRADA", "NUMERO_PARCELA_CIAP_BEM", "SEQUENCIAL_ITEM_ENTRADA",
+                                        "", Variant(Num(item, "SEQUENCIAL_ITEM_ENTRADA")));
     if (!parcelas.IsNull()) item.FieldByName("NUMERO_PARCELA_CIAP_BEM").SetValue(parcelas);
   }
   // 33.
@@ -262,7 +267,8 @@ void TF_Nota_Entrada_Detalhe_Item::FormShow(TObject* Sender) {
     for (TWinControl* c : std::initializer_list<TWinControl*>{DBEdit12, DBEdit17}) Habilita(c, descontoItem);
   btnDespesa->SetEnabled(b_exc_obj_custo_empenho->Enabled());
   const bool intermediador = rgTipoIntermediador->ItemIndex() == 1 || rgTipoIntermediador->ItemIndex() == 2;
-  for (TControl* c : std::initializer_list<TControl*>{lblIntermediador, DBIntermediador, b_Intermediador, DBTxtIntermediador})
+  for (TControl* c :
+       std::initializer_list<TControl*>{lblIntermediador, DBIntermediador, b_Intermediador, DBTxtIntermediador})
     c->SetVisible(intermediador);
   // 36. The stock quantity: shown as computed, or typed when the category asks for it.
   if (d.vInformarQtdeAuxMovEstoque != 1 || !semItensPedidoBO) {
@@ -289,7 +295,8 @@ void TF_Nota_Entrada_Detalhe_Item::FormShow(TObject* Sender) {
     vCalculaQtdeEstoque = false;
   }
   // 37.
-  for (TDBCheckBox* c : {chkLiberadaBaseICMS, chkLiberadoICMS, chkLiberadoIPI, chkLiberadoPIS, chkLiberadoCOFINS, chkLiberadoISS})
+  for (TDBCheckBox* c :
+       {chkLiberadaBaseICMS, chkLiberadoICMS, chkLiberadoIPI, chkLiberadoPIS, chkLiberadoCOFINS, chkLiberadoISS})
     chkLiberadoICMSClick(c);
   CKLIBERABASEDIFClick(CKLIBERABASEDIF);
   Foca(DBEdit1);
@@ -327,9 +334,11 @@ void TF_Nota_Entrada_Detalhe_Item::WMMove(TObject*) {
 
 void TF_Nota_Entrada_Detalhe_Item::AtualizaCreditosEstoque(bool creditaIcms, bool substituicao, bool creditaIpi,
                                                            bool creditaPisCofins) {
-  const std::pair<TDBCheckBox*, bool> caixas[] = {
-      {cbIcms, creditaIcms}, {CBICMSST, substituicao}, {cbIpi, creditaIpi}, {cbPis, creditaPisCofins},
-      {cbCofins, creditaPisCofins}};
+  const std::pair<TDBCheckBox*, bool> caixas[] = {{cbIcms, creditaIcms},
+                                                  {CBICMSST, substituicao},
+                                                  {cbIpi, creditaIpi},
+                                                  {cbPis, creditaPisCofins},
+                                                  {cbCofins, creditaPisCofins}};
   // A box whose state changes runs its click handler; one that keeps it runs it directly.
   for (const auto& [caixa, marca] : caixas) {
     if (caixa->Checked() != marca)

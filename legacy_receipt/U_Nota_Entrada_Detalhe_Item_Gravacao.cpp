@@ -88,9 +88,10 @@ void TF_Nota_Entrada_Detalhe_Item::FormClose(TObject*, TCloseAction& Action) {
       return;
     }
     if (Q_LoteValidade.Active() && Editando(Q_LoteValidade)) Q_LoteValidade.Post();
-    Executa("DELETE /*PRG #1757*/ FROM NORVA_MAT.LOTE_VALIDADE WHERE SEQUENCIAL_ITEM_ENTRADA = :SEQUENCIAL_ITEM_ENTRADA"
-            " AND NVL(QUANTIDADE, 0) = 0",
-            {{"SEQUENCIAL_ITEM_ENTRADA", Num(item, "SEQUENCIAL_ITEM_ENTRADA")}});
+    Executa(
+        "DELETE /*PRG #1757*/ FROM NORVA_MAT.LOTE_VALIDADE WHERE SEQUENCIAL_ITEM_ENTRADA = :SEQUENCIAL_ITEM_ENTRADA"
+        " AND NVL(QUANTIDADE, 0) = 0",
+        {{"SEQUENCIAL_ITEM_ENTRADA", Num(item, "SEQUENCIAL_ITEM_ENTRADA")}});
   }
   // 4. Only what the clerk changed since the form was shown is asked about; the form's own
   // recomputation on opening is dropped with the untouched row.
@@ -121,9 +122,7 @@ void TF_Nota_Entrada_Detalhe_Item::FormClose(TObject*, TCloseAction& Action) {
         Cancela();
         break;
       }
-      default:
-        Action = caNone;
-        return;
+      default: Action = caNone; return;
     }
   }
   // 5.

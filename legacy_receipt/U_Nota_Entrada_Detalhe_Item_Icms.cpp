@@ -6,13 +6,13 @@
 #include "legacy_receipt/U_Nota_Entrada_Detalhe.h"
 
 #include "core/config_routines.h"
-#include "framework/C_PesquisaGlobal2.h"
-#include "receipt_items/rotinas/U_NotaEntradaRotinas.h"
 #include "core/rotinas_tela.h"
+#include "framework/C_PesquisaGlobal2.h"
 #include "platform/base/exceptions.h"
 #include "platform/db/field_values.h"
 #include "platform/ui/declare.h"
 #include "platform/ui/keys.h"
+#include "receipt_items/rotinas/U_NotaEntradaRotinas.h"
 
 void TF_Nota_Entrada_Detalhe_Item::DeclaraImpostos() {
   using F = TF_Nota_Entrada_Detalhe_Item;
@@ -20,38 +20,66 @@ void TF_Nota_Entrada_Detalhe_Item::DeclaraImpostos() {
   const auto Campo = [&](TWinControl* pai, const char* nome, TBounds b, const char* campo) {
     return Add<TDBEdit>(this, nome, {.Parent = pai, .Bounds = b, .DataSource = ds, .DataField = campo});
   };
-  b_STributaria = Add<TSpeedButton>(this, "b_STributaria", {.Parent = TabSheet10, .Bounds = {60, 20, 21, 21}, .Caption = "...",
-                                                            .OnClick = Bind(this, &F::b_STributariaClick)});
-  DBText19 = Add<TDBText>(this, "DBText19", {.Parent = TabSheet10, .Bounds = {8, 100, 480, 16}, .DataSource = ds,
-                                             .DataField = "DESCRICAO_SITUACAO_TRIBUTARIA"});
+  b_STributaria = Add<TSpeedButton>(this, "b_STributaria",
+                                    {.Parent = TabSheet10,
+                                     .Bounds = {60, 20, 21, 21},
+                                     .Caption = "...",
+                                     .OnClick = Bind(this, &F::b_STributariaClick)});
+  DBText19 = Add<TDBText>(this, "DBText19",
+                          {.Parent = TabSheet10,
+                           .Bounds = {8, 100, 480, 16},
+                           .DataSource = ds,
+                           .DataField = "DESCRICAO_SITUACAO_TRIBUTARIA"});
   // The books' observation: the box with its caption whole, then its CST, rates, base and value.
   GPObsIcms = Add<TGroupBox>(this, "GPObsIcms", {.Parent = TabSheet10, .Bounds = {8, 68, 480, 30}});
-  dbCheckImprimeObsLivros = Add<TDBCheckBox>(
-      this, "dbCheckImprimeObsLivros",
-      {.Parent = GPObsIcms, .Bounds = {4, 8, 178, 17}, .Caption = "Imprime na OBS. dos Livros", .DataSource = ds,
-       .DataField = "IMPRIME_OBS_LIVROS", .ValueChecked = "1", .ValueUnchecked = "0",
-       .OnClick = Bind(this, &F::dbCheckImprimeObsLivrosClick)});
-  DBEditCSTOBS = Add<TDBEdit>(this, "DBEditCSTOBS", {.Parent = GPObsIcms, .Bounds = {184, 6, 34, 21}, .DataSource = ds,
-                                                     .DataField = "IMPRIME_OBS_CST_ICMS_NOTA",
-                                                     .OnExit = Bind(this, &F::DBEditCSTOBSExit),
-                                                     .OnKeyDown = Bind(this, &F::DBEditCSTOBSKeyDown)});
-  b_cst_obsicms = Add<TSpeedButton>(this, "b_cst_obsicms", {.Parent = GPObsIcms, .Bounds = {219, 6, 21, 21}, .Caption = "...",
-                                                            .OnClick = Bind(this, &F::b_cst_obsicmsClick)});
-  DBText20ObsCst = Add<TDBText>(this, "DBText20ObsCst", {.Parent = GPObsIcms, .Bounds = {242, 0, 0, 0}, .Visible = false,
-                                                         .DataSource = ds, .DataField = "DESC_CST_OBS_ICMS"});
+  dbCheckImprimeObsLivros = Add<TDBCheckBox>(this, "dbCheckImprimeObsLivros",
+                                             {.Parent = GPObsIcms,
+                                              .Bounds = {4, 8, 178, 17},
+                                              .Caption = "Imprime na OBS. dos Livros",
+                                              .DataSource = ds,
+                                              .DataField = "IMPRIME_OBS_LIVROS",
+                                              .ValueChecked = "1",
+                                              .ValueUnchecked = "0",
+                                              .OnClick = Bind(this, &F::dbCheckImprimeObsLivrosClick)});
+  DBEditCSTOBS = Add<TDBEdit>(this, "DBEditCSTOBS",
+                              {.Parent = GPObsIcms,
+                               .Bounds = {184, 6, 34, 21},
+                               .DataSource = ds,
+                               .DataField = "IMPRIME_OBS_CST_ICMS_NOTA",
+                               .OnExit = Bind(this, &F::DBEditCSTOBSExit),
+                               .OnKeyDown = Bind(this, &F::DBEditCSTOBSKeyDown)});
+  b_cst_obsicms = Add<TSpeedButton>(this, "b_cst_obsicms",
+                                    {.Parent = GPObsIcms,
+                                     .Bounds = {219, 6, 21, 21},
+                                     .Caption = "...",
+                                     .OnClick = Bind(this, &F::b_cst_obsicmsClick)});
+  DBText20ObsCst = Add<TDBText>(this, "DBText20ObsCst",
+                                {.Parent = GPObsIcms,
+                                 .Bounds = {242, 0, 0, 0},
+                                 .Visible = false,
+                                 .DataSource = ds,
+                                 .DataField = "DESC_CST_OBS_ICMS"});
   DBEditObsAliq = Campo(GPObsIcms, "DBEditObsAliq", {242, 6, 44, 21}, "IMPRIME_OBS_ALIQUOTA_ICMS");
   DBEditObsAliqRed = Campo(GPObsIcms, "DBEditObsAliqRed", {288, 6, 44, 21}, "IMPRIME_OBS_ALIQUOTA_REDUCAO");
   DBEditObsBase = Campo(GPObsIcms, "DBEditObsBase", {334, 6, 70, 21}, "IMPRIME_OBS_BASE_CALCULO_ICMS");
   DBEditObsValor = Campo(GPObsIcms, "DBEditObsValor", {406, 6, 70, 21}, "IMPRIME_OBS_VALOR_ICMS");
   // "IPI" and "ISS".
   Add<TLabel>(this, "Label61", {.Parent = TabSheet12, .Bounds = {310, 4, 90, 16}, .Caption = "Base Cálculo"});
-  DBEdit47 = Add<TDBEdit>(this, "DBEdit47", {.Parent = TabSheet12, .Bounds = {310, 20, 90, 21}, .DataSource = ds,
-                                             .DataField = "BASE_CALCULO_IPI", .OnEnter = Bind(this, &F::DBEdit47Enter),
-                                             .OnExit = Bind(this, &F::DBEdit47Exit)});
-  SpeedButton11 = Add<TSpeedButton>(this, "SpeedButton11", {.Parent = TabSheet12, .Bounds = {60, 20, 21, 21}, .Caption = "...",
-                                                            .OnClick = Bind(this, &F::SpeedButton11Click)});
-  DBText13 = Add<TDBText>(this, "DBText13", {.Parent = TabSheet12, .Bounds = {8, 70, 480, 16}, .DataSource = ds,
-                                             .DataField = "DESCRICAO_SITUACAO_IPI"});
+  DBEdit47 = Add<TDBEdit>(this, "DBEdit47",
+                          {.Parent = TabSheet12,
+                           .Bounds = {310, 20, 90, 21},
+                           .DataSource = ds,
+                           .DataField = "BASE_CALCULO_IPI",
+                           .OnEnter = Bind(this, &F::DBEdit47Enter),
+                           .OnExit = Bind(this, &F::DBEdit47Exit)});
+  SpeedButton11 = Add<TSpeedButton>(this, "SpeedButton11",
+                                    {.Parent = TabSheet12,
+                                     .Bounds = {60, 20, 21, 21},
+                                     .Caption = "...",
+                                     .OnClick = Bind(this, &F::SpeedButton11Click)});
+  DBText13 = Add<TDBText>(
+      this, "DBText13",
+      {.Parent = TabSheet12, .Bounds = {8, 70, 480, 16}, .DataSource = ds, .DataField = "DESCRICAO_SITUACAO_IPI"});
   Add<TLabel>(this, "Label62", {.Parent = TabSheet14, .Bounds = {270, 4, 80, 16}, .Caption = "Valor ISS"});
   DBEdit60 = Campo(TabSheet14, "DBEdit60", {270, 20, 90, 21}, "VALOR_ISS");
   // The CFOP's entry, F3 and search.
@@ -118,8 +146,8 @@ void TF_Nota_Entrada_Detalhe_Item::DBEditCSTOBSExit(TObject*) {
 void TF_Nota_Entrada_Detalhe_Item::RecalculaIpi(bool base) {
   TQuery& item = Item();
   verifica_situacao(Texto(item, "CODIGO_SITUACAO_TRIBUTARIA"), Texto(item, "SITUACAO_TRIBUTARIA_IPI"),
-                    Texto(item, "SITUACAO_TRIBUTARIA_PIS"), false, false, false, base, !chkLiberadoIPI->Checked(), false,
-                    false, false, false, false);
+                    Texto(item, "SITUACAO_TRIBUTARIA_PIS"), false, false, false, base, !chkLiberadoIPI->Checked(),
+                    false, false, false, false, false);
 }
 
 void TF_Nota_Entrada_Detalhe_Item::DBEdit38Enter(TObject*) { sitTribIPIOld = Texto(Item(), "SITUACAO_TRIBUTARIA_IPI"); }
@@ -163,13 +191,16 @@ void TF_Nota_Entrada_Detalhe_Item::DBEdit38Exit(TObject* Sender) {
   }
   // 5.-6.
   if (TField* f = item.FindField("DESCRICAO_SITUACAO_IPI"))
-    f->SetValue(BuscaCampo("NORVA_FIS.SITUACAO_TRIBUTARIA_IPI", "DESCRICAO", "CODIGO_SITUACAO_IPI", "", Variant(sitTribIPINew)));
+    f->SetValue(BuscaCampo("NORVA_FIS.SITUACAO_TRIBUTARIA_IPI", "DESCRICAO", "CODIGO_SITUACAO_IPI", "",
+                           Variant(sitTribIPINew)));
   sitTribIPINew = Texto(item, "SITUACAO_TRIBUTARIA_IPI");
   RecalculaIpi(mudou);
 }
 
 // The deferred ICMS has no pair: every exit recomputes the value unless released.
-void TF_Nota_Entrada_Detalhe_Item::edtIcmsDiferidoExit(TObject*) { Recalcula({.valorIcms = !chkLiberadoICMS->Checked()}); }
+void TF_Nota_Entrada_Detalhe_Item::edtIcmsDiferidoExit(TObject*) {
+  Recalcula({.valorIcms = !chkLiberadoICMS->Checked()});
+}
 
 // The retained ST's format: the ST groups follow it again, then the ST value rule.
 void TF_Nota_Entrada_Detalhe_Item::DBLCBFormatoICMSSTCloseUp(TObject*) {

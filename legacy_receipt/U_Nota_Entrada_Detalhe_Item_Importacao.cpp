@@ -38,14 +38,15 @@ void TF_Nota_Entrada_Detalhe_Item::CriaImportacao() {
   DBEdtExportador->OnKeyDown = Bind(this, &F::DBEdtExportadorKeyDown);
   B_exportador = Botao(P, "B_exportador", {642, 20, 21, 21}, &F::B_exportadorClick);
   DBTextExportador = Nome(P, "DBTextExportador", {668, 22, 300, 16}, "RAZAO_FORNECEDOR_EXPORTADOR");
-  Add<TLabel>(this, "LabelImpostoImportacao", {.Parent = TS_Valores, .Bounds = {490, 4, 150, 16}, .Caption = "Valor Imposto Importação"});
+  Add<TLabel>(this, "LabelImpostoImportacao",
+              {.Parent = TS_Valores, .Bounds = {490, 4, 150, 16}, .Caption = "Valor Imposto Importação"});
   DBEdit69 = Campo(TS_Valores, "DBEdit69", {490, 20, 100, 21}, "VALOR_IMPOSTO_IMPORTACAO");
 
   {
     TStringList rotas, valores;
-    for (const char* r : {"Marítima", "Fluvial", "Lacustre", "Aérea", "Postar", "Ferroviária", "Rodoviária",
-                          "Conduto / Rede Transmissão", "Meios Próprios", "Entrada / Saída Ficta", "Courier", "Em mãos",
-                          "Por reboque"})
+    for (const char* r :
+         {"Marítima", "Fluvial", "Lacustre", "Aérea", "Postar", "Ferroviária", "Rodoviária",
+          "Conduto / Rede Transmissão", "Meios Próprios", "Entrada / Saída Ficta", "Courier", "Em mãos", "Por reboque"})
       rotas.Add(r);
     for (int v = 1; v <= 13; ++v) valores.Add(std::to_string(v));
     rgViaTransporteIntermediador->SetItems(std::move(rotas));
@@ -73,8 +74,8 @@ const char* const TF_Nota_Entrada_Detalhe_Item::SqlExportadores =
 void TF_Nota_Entrada_Detalhe_Item::B_UF_DesembaracaoClick(TObject*) {
   if (DBEdit66->CanFocus()) DBEdit66->SetFocus();
   const Variant uf = F_PesquisaGlobal2->Open(
-      "SELECT /*PRG #1757*/ UF \"UF\", DESCRICAO \"Descrição\" FROM NORVA_MAT.ESTADO WHERE UF <> 'EX' ORDER BY UF", 1, 2, 1,
-      pgWordSearch);
+      "SELECT /*PRG #1757*/ UF \"UF\", DESCRICAO \"Descrição\" FROM NORVA_MAT.ESTADO WHERE UF <> 'EX' ORDER BY UF", 1,
+      2, 1, pgWordSearch);
   if (uf.IsNull()) return;
   TQuery& item = *MainTable;
   if (!Editando(item)) item.Edit();
@@ -109,10 +110,13 @@ void TF_Nota_Entrada_Detalhe_Item::B_exportadorClick(TObject*) {
 void TF_Nota_Entrada_Detalhe_Item::DBEdtExportadorExit(TObject*) {
   TQuery& item = *MainTable;
   if (!Editando(item)) return;
-  auto fornecedor = BuscaCampos("NORVA_MAT.FORNECEDOR", "RAZAO_SOCIAL, ID_ENTIDADE", "CODIGO_FORNECEDOR", "SITUACAO = 'A'",
-                                Variant(Trim(item.FieldByName("CODIGO_FORNECEDOR_EXPORTADOR").AsString())));
-  item.FieldByName("RAZAO_FORNECEDOR_EXPORTADOR").SetValue(fornecedor ? fornecedor->ParamByName("RAZAO_SOCIAL").Value() : Variant());
-  item.FieldByName("ID_ENTIDADE_EXPORTADOR").SetValue(fornecedor ? fornecedor->ParamByName("ID_ENTIDADE").Value() : Variant());
+  auto fornecedor =
+      BuscaCampos("NORVA_MAT.FORNECEDOR", "RAZAO_SOCIAL, ID_ENTIDADE", "CODIGO_FORNECEDOR", "SITUACAO = 'A'",
+                  Variant(Trim(item.FieldByName("CODIGO_FORNECEDOR_EXPORTADOR").AsString())));
+  item.FieldByName("RAZAO_FORNECEDOR_EXPORTADOR")
+      .SetValue(fornecedor ? fornecedor->ParamByName("RAZAO_SOCIAL").Value() : Variant());
+  item.FieldByName("ID_ENTIDADE_EXPORTADOR")
+      .SetValue(fornecedor ? fornecedor->ParamByName("ID_ENTIDADE").Value() : Variant());
 }
 
 void TF_Nota_Entrada_Detalhe_Item::DBEdtExportadorKeyDown(TObject*, Word& Key, TShiftState) {
@@ -139,7 +143,8 @@ void TF_Nota_Entrada_Detalhe_Item::DBIntermediadorExit(TObject*) {
   if (!codigo.empty() && codigo.find_first_not_of("0123456789") == std::string::npos)
     entidade = BuscaCampos("NORVA_VEN.ENTIDADE", "ID_ENTIDADE, NOME", "ID_ENTIDADE", "", Variant(std::stod(codigo)));
   item.FieldByName("NOME_INTERMEDIADOR").SetValue(entidade ? entidade->ParamByName("NOME").Value() : Variant());
-  item.FieldByName("IMPORT_ID_ENTIDADE_INTER").SetValue(entidade ? entidade->ParamByName("ID_ENTIDADE").Value() : Variant());
+  item.FieldByName("IMPORT_ID_ENTIDADE_INTER")
+      .SetValue(entidade ? entidade->ParamByName("ID_ENTIDADE").Value() : Variant());
 }
 
 void TF_Nota_Entrada_Detalhe_Item::DBIntermediadorKeyDown(TObject*, Word& Key, TShiftState) {
@@ -149,7 +154,8 @@ void TF_Nota_Entrada_Detalhe_Item::DBIntermediadorKeyDown(TObject*, Word& Key, T
 void TF_Nota_Entrada_Detalhe_Item::LayoutImportacao(bool Limpa) {
   const int tipo = rgTipoIntermediador->ItemIndex();
   const bool intermediador = tipo == 1 || tipo == 2;
-  for (TControl* c : std::initializer_list<TControl*>{lblIntermediador, DBIntermediador, b_Intermediador, DBTxtIntermediador})
+  for (TControl* c :
+       std::initializer_list<TControl*>{lblIntermediador, DBIntermediador, b_Intermediador, DBTxtIntermediador})
     c->SetVisible(intermediador);
   const bool maritima = rgViaTransporteIntermediador->ItemIndex() == 0;
   lblValorAdicionalRenovacao->SetVisible(maritima);

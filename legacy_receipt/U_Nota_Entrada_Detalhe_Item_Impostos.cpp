@@ -9,17 +9,17 @@
 #include "receipt_items/rotinas/recalculo_item.h"
 
 #include "core/config_routines.h"
+#include "core/control_routines.h"
+#include "core/icms_item.h"
+#include "core/number_routines.h"
 #include "core/rotinas_tela.h"
+#include "framework/C_PesquisaGlobal2.h"
 #include "platform/base/exceptions.h"
 #include "platform/base/format.h"
 #include "platform/db/database.h"
 #include "platform/db/field_values.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/message_box.h"
-#include "framework/C_PesquisaGlobal2.h"
-#include "core/control_routines.h"
-#include "core/icms_item.h"
-#include "core/number_routines.h"
 
 #include <algorithm>
 
@@ -90,23 +90,27 @@ void TF_Nota_Entrada_Detalhe_Item::DBEdit18Exit(TObject*) {
     }
     TQuery credito("Q_BaseCreditoCFOP");
     credito.DatabaseName = "Data_Base";
-    credito.SQL.SetText("SELECT /*PRG# 6775*/ B.CODIGO_BASE_CREDITO, BP.DESCRICAO DESCRICAO_BASE_CREDITO,\n"
-                        "       T.CODIGO_TIPO_CREDITO, TP.DESCRICAO DESCRICAO_TIPO_CREDITO\n"
-                        "  FROM (SELECT MIN(CODIGO_BASE_CREDITO) CODIGO_BASE_CREDITO FROM NORVA_FIS.BASE_CREDITO_CFOP\n"
-                        "         WHERE CODIGO_NATUREZA_OPERACAO = :CFOP) B\n"
-                        "  CROSS JOIN (SELECT MIN(CODIGO_TIPO_CREDITO) CODIGO_TIPO_CREDITO FROM NORVA_FIS.TIPO_CREDITO_CFOP\n"
-                        "               WHERE CODIGO_NATUREZA_OPERACAO = :CFOP) T\n"
-                        "  LEFT JOIN NORVA_FIS.BASE_CREDITO_PIS_COFINS BP ON BP.CODIGO_BASE_CREDITO = B.CODIGO_BASE_CREDITO\n"
-                        "  LEFT JOIN NORVA_FIS.TIPO_CREDITO_PIS_COFINS TP ON TP.CODIGO_TIPO_CREDITO = T.CODIGO_TIPO_CREDITO");
+    credito.SQL.SetText(
+        "SELECT /*PRG# 6775*/ B.CODIGO_BASE_CREDITO, BP.DESCRICAO DESCRICAO_BASE_CREDITO,\n"
+        "       T.CODIGO_TIPO_CREDITO, TP.DESCRICAO DESCRICAO_TIPO_CREDITO\n"
+        "  FROM (SELECT MIN(CODIGO_BASE_CREDITO) CODIGO_BASE_CREDITO FROM NORVA_FIS.BASE_CREDITO_CFOP\n"
+        "         WHERE CODIGO_NATUREZA_OPERACAO = :CFOP) B\n"
+        "  CROSS JOIN (SELECT MIN(CODIGO_TIPO_CREDITO) CODIGO_TIPO_CREDITO FROM NORVA_FIS.TIPO_CREDITO_CFOP\n"
+        "               WHERE CODIGO_NATUREZA_OPERACAO = :CFOP) T\n"
+        "  LEFT JOIN NORVA_FIS.BASE_CREDITO_PIS_COFINS BP ON BP.CODIGO_BASE_CREDITO = B.CODIGO_BASE_CREDITO\n"
+        "  LEFT JOIN NORVA_FIS.TIPO_CREDITO_PIS_COFINS TP ON TP.CODIGO_TIPO_CREDITO = T.CODIGO_TIPO_CREDITO");
     credito.ParamByName("CFOP").SetAsFloat(codigo);
     credito.Open();
     if (credito.IsEmpty() || credito.FieldByName("CODIGO_BASE_CREDITO").IsNull() ||
         credito.FieldByName("CODIGO_TIPO_CREDITO").IsNull()) {
       if (!Editando(item)) item.Edit();
-      for (const char* campo : {"CODIGO_BASE_CREDITO", "DESCRICAO_BASE_CREDITO", "CODIGO_TIPO_CREDITO", "DESCRICAO_TIPO_CREDITO"})
+      for (const char* campo :
+           {"CODIGO_BASE_CREDITO", "DESCRICAO_BASE_CREDITO", "CODIGO_TIPO_CREDITO", "DESCRICAO_TIPO_CREDITO"})
         if (TField* f = item.FindField(campo)) f->Clear();
-      recusa("É necessário parametrizar a Base de Crédito e o Tipo de Crédito no cadastro de Natureza de Operação, "
-             "para o CFOP " + FormatFloat("0", codigo) + "! Por favor, verifique!");
+      recusa(
+          "É necessário parametrizar a Base de Crédito e o Tipo de Crédito no cadastro de Natureza de Operação, "
+          "para o CFOP " +
+          FormatFloat("0", codigo) + "! Por favor, verifique!");
     }
     if (!Editando(item)) item.Edit();
     const bool mudou = Cfop_Old != codigo;
@@ -123,8 +127,9 @@ void TF_Nota_Entrada_Detalhe_Item::DBEdit18Exit(TObject*) {
   // 4. The nature against the states of company and partner.
   TQuery natureza("Q_NaturezaCfop");
   natureza.DatabaseName = "Data_Base";
-  natureza.SQL.SetText("SELECT /*PRG #1757*/ TIPO_NATUREZA, NOME FROM NORVA_MAT.NATUREZA_OPERACAO\n"
-                       " WHERE CODIGO_NATUREZA_OPERACAO = :CFOP");
+  natureza.SQL.SetText(
+      "SELECT /*PRG #1757*/ TIPO_NATUREZA, NOME FROM NORVA_MAT.NATUREZA_OPERACAO\n"
+      " WHERE CODIGO_NATUREZA_OPERACAO = :CFOP");
   natureza.ParamByName("CFOP").SetAsFloat(codigo);
   natureza.Open();
   if (natureza.IsEmpty()) recusa("CFOP inexistente !");
@@ -165,11 +170,16 @@ void TF_Nota_Entrada_Detalhe_Item::verifica_situacao(const std::string& situacao
   // 3.
   auto s = Consulta(
       "SELECT /*PRG #1757*/\n"
-      "  (SELECT NVL(CODIGO_TIPO_TRIBUTACAO, 0) FROM NORVA_FIS.SITUACAO_TRIBUTARIA WHERE CODIGO_SITUACAO_TRIBUTARIA = :ICMS) TIPO_ICMS,\n"
-      "  (SELECT NVL(SUBSTITUICAO_TRIBUTARIA, 0) FROM NORVA_FIS.SITUACAO_TRIBUTARIA WHERE CODIGO_SITUACAO_TRIBUTARIA = :ICMS) ST,\n"
-      "  (SELECT NVL(CODIGO_TIPO_REDUCAO, 0) FROM NORVA_FIS.SITUACAO_TRIBUTARIA WHERE CODIGO_SITUACAO_TRIBUTARIA = :ICMS) REDUCAO,\n"
-      "  (SELECT NVL(DIFERIMENTO, 0) FROM NORVA_FIS.SITUACAO_TRIBUTARIA WHERE CODIGO_SITUACAO_TRIBUTARIA = :ICMS) DIFERIMENTO,\n"
-      "  (SELECT NVL(CODIGO_TIPO_TRIBUTACAO, 0) FROM NORVA_FIS.SITUACAO_TRIBUTARIA_IPI WHERE CODIGO_SITUACAO_IPI = :IPI) TIPO_IPI,\n"
+      "  (SELECT NVL(CODIGO_TIPO_TRIBUTACAO, 0) FROM NORVA_FIS.SITUACAO_TRIBUTARIA WHERE CODIGO_SITUACAO_TRIBUTARIA = "
+      ":ICMS) TIPO_ICMS,\n"
+      "  (SELECT NVL(SUBSTITUICAO_TRIBUTARIA, 0) FROM NORVA_FIS.SITUACAO_TRIBUTARIA WHERE CODIGO_SITUACAO_TRIBUTARIA = "
+      ":ICMS) ST,\n"
+      "  (SELECT NVL(CODIGO_TIPO_REDUCAO, 0) FROM NORVA_FIS.SITUACAO_TRIBUTARIA WHERE CODIGO_SITUACAO_TRIBUTARIA = "
+      ":ICMS) REDUCAO,\n"
+      "  (SELECT NVL(DIFERIMENTO, 0) FROM NORVA_FIS.SITUACAO_TRIBUTARIA WHERE CODIGO_SITUACAO_TRIBUTARIA = :ICMS) "
+      "DIFERIMENTO,\n"
+      "  (SELECT NVL(CODIGO_TIPO_TRIBUTACAO, 0) FROM NORVA_FIS.SITUACAO_TRIBUTARIA_IPI WHERE CODIGO_SITUACAO_IPI = "
+      ":IPI) TIPO_IPI,\n"
       "  (SELECT NVL(CODIGO_TIPO_TRIBUTACAO, 0) FROM NORVA_FIS.SITUACAO_TRIBUTARIA_PIS_COFINS\n"
       "    WHERE CODIGO_SITUACAO_PIS_COFINS = :PIS) TIPO_PIS,\n"
       "  (SELECT NVL(INCIDE_CUSTO_MEDIO, 0) FROM NORVA_FIS.SITUACAO_TRIBUTARIA_PIS_COFINS\n"
@@ -181,9 +191,10 @@ void TF_Nota_Entrada_Detalhe_Item::verifica_situacao(const std::string& situacao
                incideCusto = Num(*s, "INCIDE_CUSTO_MEDIO");
   // 4. The rate difference is typed only for CFOPs from another state.
   {
-    auto natureza = Consulta("SELECT /*PRG #1757*/ TIPO_NATUREZA FROM NORVA_MAT.NATUREZA_OPERACAO\n"
-                             " WHERE CODIGO_NATUREZA_OPERACAO = :CFOP",
-                             {{"CFOP", item.FieldByName("CODIGO_NATUREZA_OPERACAO").Value()}});
+    auto natureza = Consulta(
+        "SELECT /*PRG #1757*/ TIPO_NATUREZA FROM NORVA_MAT.NATUREZA_OPERACAO\n"
+        " WHERE CODIGO_NATUREZA_OPERACAO = :CFOP",
+        {{"CFOP", item.FieldByName("CODIGO_NATUREZA_OPERACAO").Value()}});
     const bool fe = !natureza->IsEmpty() && Texto(*natureza, "TIPO_NATUREZA") == "FE";
     Habilita(DBEdit45, false);
     Habilita(DBEdit37, fe);
@@ -294,7 +305,6 @@ void TF_Nota_Entrada_Detalhe_Item::Recalcula(const TFlags& f) {
                     f.basePisCofins, f.baseIss, f.valorPis, f.valorCofins, f.valorIss);
 }
 
-
 // The six release boxes: ticked, the value (or the ICMS base) is typed; unticked by the clerk,
 // it is computed again. A box ticked by code recomputes nothing.
 void TF_Nota_Entrada_Detalhe_Item::chkLiberadoICMSClick(TObject* Sender) {
@@ -343,8 +353,10 @@ void TF_Nota_Entrada_Detalhe_Item::chkLiberadoICMSClick(TObject* Sender) {
     DBEdit44->SetReadOnly(false);
     ValidaCstIcms(Texto(item, "CODIGO_SITUACAO_TRIBUTARIA"), false, DBEdit4, Categoria("NOTA_TRANSFERENCIA_ICMS"),
                   DBEdit44, caixa, Texto(Nota(), "SEQUENCIAL_CATEGORIA_ENTRADA"), 0);
-    if (marcada) foca(DBEdit44);
-    else if (clicou) vs(false, true, false, false, false, false, false);
+    if (marcada)
+      foca(DBEdit44);
+    else if (clicou)
+      vs(false, true, false, false, false, false, false);
     return;
   }
   // 3.
@@ -357,8 +369,10 @@ void TF_Nota_Entrada_Detalhe_Item::chkLiberadoICMSClick(TObject* Sender) {
     }
     DBEdit5->SetReadOnly(false);
     ValidaCstIpi(Texto(item, "SITUACAO_TRIBUTARIA_IPI"), false, DBEdit5, DBEdit48, caixa);
-    if (marcada) foca(DBEdit48);
-    else if (clicou) vs(false, false, true, false, false, false, false);
+    if (marcada)
+      foca(DBEdit48);
+    else if (clicou)
+      vs(false, false, true, false, false, false, false);
     return;
   }
   // 4.
@@ -371,8 +385,10 @@ void TF_Nota_Entrada_Detalhe_Item::chkLiberadoICMSClick(TObject* Sender) {
     }
     DBEdit60->SetReadOnly(false);
     HabilitaCampoPorValores(DBEdit58, DBEdit59, DBEdit60, caixa);
-    if (marcada) foca(DBEdit60);
-    else if (clicou) vs(false, false, false, false, false, false, true);
+    if (marcada)
+      foca(DBEdit60);
+    else if (clicou)
+      vs(false, false, false, false, false, false, true);
     return;
   }
   // 5.
@@ -390,13 +406,17 @@ void TF_Nota_Entrada_Detalhe_Item::chkLiberadoICMSClick(TObject* Sender) {
     DBEdit57->SetReadOnly(false);
     ValidaCstPisCofins(Texto(item, "SITUACAO_TRIBUTARIA_PIS"), false, DBEdit53, DBEdit56, DBEdit54, DBEdit57,
                        chkLiberadoPIS, chkLiberadoCOFINS);
-    if (marcada) foca(caixa == chkLiberadoPIS ? DBEdit56 : DBEdit57);
-    else if (clicou) vs(false, false, false, false, caixa == chkLiberadoPIS, caixa == chkLiberadoCOFINS, false);
+    if (marcada)
+      foca(caixa == chkLiberadoPIS ? DBEdit56 : DBEdit57);
+    else if (clicou)
+      vs(false, false, false, false, caixa == chkLiberadoPIS, caixa == chkLiberadoCOFINS, false);
   }
 }
 
 // The ICMS situation as typed: checked, described, and the taxes recomputed by it.
-void TF_Nota_Entrada_Detalhe_Item::DBEdit20Enter(TObject*) { sit_trib_Old = Texto(Item(), "CODIGO_SITUACAO_TRIBUTARIA"); }
+void TF_Nota_Entrada_Detalhe_Item::DBEdit20Enter(TObject*) {
+  sit_trib_Old = Texto(Item(), "CODIGO_SITUACAO_TRIBUTARIA");
+}
 
 void TF_Nota_Entrada_Detalhe_Item::DBEdit20KeyPress(TObject*, char32_t& Key) {
   if (!((Key >= U'0' && Key <= U'9') || Key == U'\b')) Key = 0;
@@ -442,8 +462,8 @@ void TF_Nota_Entrada_Detalhe_Item::DBEdit20Exit(TObject* Sender) {
     Habilita(DBEdit4, true);
     Habilita(DBEdit43, true);
     chkLiberadoICMS->SetEnabled(true);
-  } else if (!ValidaCstIcms(sit_trib_New, false, DBEdit4, Categoria("NOTA_TRANSFERENCIA_ICMS"), DBEdit44, chkLiberadoICMS,
-                            Texto(nota, "SEQUENCIAL_CATEGORIA_ENTRADA"), 0) &&
+  } else if (!ValidaCstIcms(sit_trib_New, false, DBEdit4, Categoria("NOTA_TRANSFERENCIA_ICMS"), DBEdit44,
+                            chkLiberadoICMS, Texto(nota, "SEQUENCIAL_CATEGORIA_ENTRADA"), 0) &&
              RetornaConfig("CODIGO_PAIS_EMPRESA").AsFloat() != 5860) {
     PageControl4->SetActivePage(TabSheet10);
     if (DBEdit20->CanFocus()) DBEdit20->SetFocus();
@@ -453,9 +473,10 @@ void TF_Nota_Entrada_Detalhe_Item::DBEdit20Exit(TObject* Sender) {
   }
   // 5.
   item.FieldByName("DESCRICAO_SITUACAO_TRIBUTARIA")
-      .SetValue(BuscaCampo("Norva_fis.Situacao_tributaria", "descricao", "codigo_situacao_tributaria", "", Variant(sit_trib_New)));
-  const Variant tipo = BuscaCampo("Norva_fis.Situacao_tributaria", "codigo_tipo_tributacao", "codigo_situacao_tributaria", "",
-                                  Variant(sit_trib_New));
+      .SetValue(BuscaCampo("Norva_fis.Situacao_tributaria", "descricao", "codigo_situacao_tributaria", "",
+                           Variant(sit_trib_New)));
+  const Variant tipo = BuscaCampo("Norva_fis.Situacao_tributaria", "codigo_tipo_tributacao",
+                                  "codigo_situacao_tributaria", "", Variant(sit_trib_New));
   V_CodigoTipoTributacao = tipo.IsNull() ? 0 : static_cast<int>(tipo.AsFloat());
   // 6.
   AjustaObservacaoLivros(mudou, anterior, DBEdit4);
@@ -469,9 +490,9 @@ void TF_Nota_Entrada_Detalhe_Item::DBEdit20Exit(TObject* Sender) {
   HabilitaIcmsDestacado(V_CodigoTipoTributacao);
   // 9.
   if (mudou && BuscaLiminarFornecedor(Num(nota, "CODIGO_FORNECEDOR")) == 1)
-    verifica_situacao(sit_trib_New, Texto(item, "SITUACAO_TRIBUTARIA_IPI"), Texto(item, "SITUACAO_TRIBUTARIA_PIS"), false,
-                      false, false, false, false, true, true, !chkLiberadoPIS->Checked(), !chkLiberadoCOFINS->Checked(),
-                      false);
+    verifica_situacao(sit_trib_New, Texto(item, "SITUACAO_TRIBUTARIA_IPI"), Texto(item, "SITUACAO_TRIBUTARIA_PIS"),
+                      false, false, false, false, false, true, true, !chkLiberadoPIS->Checked(),
+                      !chkLiberadoCOFINS->Checked(), false);
 }
 
 // The books' observation box after a change of the situation (ICMS or "Rubro"): open
@@ -484,8 +505,8 @@ void TF_Nota_Entrada_Detalhe_Item::AjustaObservacaoLivros(bool mudou, const std:
   dbCheckImprimeObsLivros->SetEnabled(!Aliquota->Enabled());
   if (!mudou) return;
   const auto tipoDe = [](const std::string& cst) {
-    const Variant t = BuscaCampo("Norva_fis.Situacao_tributaria", "codigo_tipo_tributacao", "codigo_situacao_tributaria",
-                                 "", Variant(cst));
+    const Variant t = BuscaCampo("Norva_fis.Situacao_tributaria", "codigo_tipo_tributacao",
+                                 "codigo_situacao_tributaria", "", Variant(cst));
     return t.IsNull() ? std::string() : FormatFloat("0", t.AsFloat());
   };
   const std::string antes = anterior.empty() ? std::string() : tipoDe(anterior);
@@ -513,9 +534,10 @@ void TF_Nota_Entrada_Detalhe_Item::CBICMSSTClick(TObject* Sender) { CreditoEstoq
 
 int TF_Nota_Entrada_Detalhe_Item::BuscaCreditaIcmsCategoria(double Sequencial) {
   try {
-    auto q = Consulta("SELECT /*PRG #1754*/ CREDITA_ICMS FROM NORVA_MAT.CATEGORIA_NOTA_ENTRADA\n"
-                      " WHERE SEQUENCIAL_CATEGORIA_ENTRADA = :SEQUENCIAL",
-                      {{"SEQUENCIAL", Sequencial}});
+    auto q = Consulta(
+        "SELECT /*PRG #1754*/ CREDITA_ICMS FROM NORVA_MAT.CATEGORIA_NOTA_ENTRADA\n"
+        " WHERE SEQUENCIAL_CATEGORIA_ENTRADA = :SEQUENCIAL",
+        {{"SEQUENCIAL", Sequencial}});
     if (q->IsEmpty()) return 1;
     return static_cast<int>(Num(*q, "CREDITA_ICMS"));
   } catch (const EDatabaseError&) {
@@ -560,9 +582,10 @@ void TF_Nota_Entrada_Detalhe_Item::HabilitaAbaDifal() {
 
 // The court order that takes the ICMS out of the supplier's PIS/COFINS base.
 int TF_Nota_Entrada_Detalhe_Item::BuscaLiminarFornecedor(double CodigoFornecedor) {
-  auto q = Consulta("SELECT /*PRG #1757*/ NVL(LIMINAR_EXCLUIR_ICMS_BASE_PIS, 0) LIMINAR FROM NORVA_MAT.FORNECEDOR\n"
-                    " WHERE CODIGO_FORNECEDOR = :FORNECEDOR",
-                    {{"FORNECEDOR", CodigoFornecedor}});
+  auto q = Consulta(
+      "SELECT /*PRG #1757*/ NVL(LIMINAR_EXCLUIR_ICMS_BASE_PIS, 0) LIMINAR FROM NORVA_MAT.FORNECEDOR\n"
+      " WHERE CODIGO_FORNECEDOR = :FORNECEDOR",
+      {{"FORNECEDOR", CodigoFornecedor}});
   return q->IsEmpty() ? 0 : static_cast<int>(Num(*q, "LIMINAR"));
 }
 
@@ -579,10 +602,11 @@ void TF_Nota_Entrada_Detalhe_Item::DeduzIcmsBasePisCofins(double ValorMercadoria
     fecpPis = Num(item, "DEDUZ_FECP_BASE_PIS");
     fecpCofins = Num(item, "DEDUZ_FECP_BASE_COFINS");
   } else {
-    auto e = Consulta("SELECT /*PRG #1757*/ NVL(DEDUZ_ICMS_PIS, 0) ICMS_PIS, NVL(DEDUZ_ICMS_COFINS, 0) ICMS_COFINS,\n"
-                      "       NVL(DEDUZ_FECP_BASE_PIS, 0) FECP_PIS, NVL(DEDUZ_FECP_BASE_COFINS, 0) FECP_COFINS\n"
-                      "  FROM NORVA_FIS.EMPRESA WHERE CODIGO_EMPRESA = :EMPRESA",
-                      {{"EMPRESA", Num(Nota(), "CODIGO_EMPRESA")}});
+    auto e = Consulta(
+        "SELECT /*PRG #1757*/ NVL(DEDUZ_ICMS_PIS, 0) ICMS_PIS, NVL(DEDUZ_ICMS_COFINS, 0) ICMS_COFINS,\n"
+        "       NVL(DEDUZ_FECP_BASE_PIS, 0) FECP_PIS, NVL(DEDUZ_FECP_BASE_COFINS, 0) FECP_COFINS\n"
+        "  FROM NORVA_FIS.EMPRESA WHERE CODIGO_EMPRESA = :EMPRESA",
+        {{"EMPRESA", Num(Nota(), "CODIGO_EMPRESA")}});
     if (!e->IsEmpty()) {
       icmsPis = Num(*e, "ICMS_PIS");
       icmsCofins = Num(*e, "ICMS_COFINS");
@@ -601,12 +625,13 @@ void TF_Nota_Entrada_Detalhe_Item::DeduzIcmsBasePisCofins(double ValorMercadoria
 
 // Import and complement notes keep a stored ICMS base; other notes take the recomputed one.
 bool TF_Nota_Entrada_Detalhe_Item::BuscaBaseICMS() {
-  auto q = Consulta("SELECT /*PRG #1757*/ CASE WHEN NVL(C.IMPORTACAO, 0) = 1 OR NVL(C.NOTA_COMPLEMENTO, 0) = 1\n"
-                    "            THEN 0 ELSE 1 END BUSCA_BASE_ICMS\n"
-                    "  FROM NORVA_MAT.NOTA_ENTRADA N JOIN NORVA_MAT.CATEGORIA_NOTA_ENTRADA C\n"
-                    "    ON C.SEQUENCIAL_CATEGORIA_ENTRADA = N.SEQUENCIAL_CATEGORIA_ENTRADA\n"
-                    " WHERE N.SEQUENCIAL_NOTA_ENTRADA = :seq_nota_entrada",
-                    {{"seq_nota_entrada", Num(Item(), "SEQUENCIAL_NOTA_ENTRADA")}});
+  auto q = Consulta(
+      "SELECT /*PRG #1757*/ CASE WHEN NVL(C.IMPORTACAO, 0) = 1 OR NVL(C.NOTA_COMPLEMENTO, 0) = 1\n"
+      "            THEN 0 ELSE 1 END BUSCA_BASE_ICMS\n"
+      "  FROM NORVA_MAT.NOTA_ENTRADA N JOIN NORVA_MAT.CATEGORIA_NOTA_ENTRADA C\n"
+      "    ON C.SEQUENCIAL_CATEGORIA_ENTRADA = N.SEQUENCIAL_CATEGORIA_ENTRADA\n"
+      " WHERE N.SEQUENCIAL_NOTA_ENTRADA = :seq_nota_entrada",
+      {{"seq_nota_entrada", Num(Item(), "SEQUENCIAL_NOTA_ENTRADA")}});
   return !q->IsEmpty() && Num(*q, "BUSCA_BASE_ICMS") == 1;
 }
 
@@ -615,7 +640,8 @@ bool TF_Nota_Entrada_Detalhe_Item::BuscaBaseICMS() {
 void TF_Nota_Entrada_Detalhe_Item::VerificaCalculoDiferencial() {
   const std::string situacao = SituacaoNota();
   if (situacao == "C" || situacao == "F" || situacao == "R" || !Editando(Item())) return;
-  for (const char* campo : {"CODIGO_MATERIAL", "ID_CLASSIFICACAO_FISCAL", "CODIGO_NATUREZA_OPERACAO", "CODIGO_SITUACAO_TRIBUTARIA"})
+  for (const char* campo :
+       {"CODIGO_MATERIAL", "ID_CLASSIFICACAO_FISCAL", "CODIGO_NATUREZA_OPERACAO", "CODIGO_SITUACAO_TRIBUTARIA"})
     if (Vazio(Item(), campo)) return;
   CalculaDiferencialAliquota();
 }

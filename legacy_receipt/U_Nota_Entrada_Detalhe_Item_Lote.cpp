@@ -36,12 +36,14 @@ void TF_Nota_Entrada_Detalhe_Item::AtivaLoteValidade() {
     return;
   DBGrid2->SetEnabled(true);
   if (Texto(nota, "ORIGEM") != "R")
-    for (TControl* b : std::initializer_list<TControl*>{b_AdicionaLote, b_ModificaLote, b_ExcluiLote}) b->SetEnabled(true);
+    for (TControl* b : std::initializer_list<TControl*>{b_AdicionaLote, b_ModificaLote, b_ExcluiLote})
+      b->SetEnabled(true);
   AbreLoteValidade();
   AbreTotalLote();
   if (!Q_LoteValidade.IsEmpty()) return;
-  Executa("BEGIN norva_mat.pkg_lote_validade.gera_lote_validade(:sequencial_item, :codigo_material); COMMIT; END;",
-          {{"sequencial_item", Num(item, "SEQUENCIAL_ITEM_ENTRADA")}, {"codigo_material", Num(item, "CODIGO_MATERIAL")}});
+  Executa(
+      "BEGIN norva_mat.pkg_lote_validade.gera_lote_validade(:sequencial_item, :codigo_material); COMMIT; END;",
+      {{"sequencial_item", Num(item, "SEQUENCIAL_ITEM_ENTRADA")}, {"codigo_material", Num(item, "CODIGO_MATERIAL")}});
   AbreLoteValidade();
   AbreTotalLote();
   if (!Q_LoteValidade.IsEmpty()) {

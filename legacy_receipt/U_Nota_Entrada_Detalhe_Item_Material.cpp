@@ -49,7 +49,8 @@ void TF_Nota_Entrada_Detalhe_Item::DBEdit1Exit(TObject*) {
     const double material = Num(item, "CODIGO_MATERIAL");
     // 1.
     if (Consulta("SELECT 1 FROM NORVA_MAT.MATERIAL WHERE CODIGO_MATERIAL = :P_CODIGO_MATERIAL",
-                 {{"P_CODIGO_MATERIAL", material}})->IsEmpty())
+                 {{"P_CODIGO_MATERIAL", material}})
+            ->IsEmpty())
       Recusa("Código Informado não é um material cadastrado!", {.Tipo = mtError, .Foco = DBEdit1});
     // 2.
     if (SituacaoMaterial(codigo) == "B")
@@ -62,15 +63,19 @@ void TF_Nota_Entrada_Detalhe_Item::DBEdit1Exit(TObject*) {
         "                           ON C.SEQUENCIAL_PRODUTO = P.SEQUENCIAL_PRODUTO\n"
         "                         WHERE P.CODIGO_MATERIAL = M.CODIGO_MATERIAL) THEN 1 ELSE 0 END POSSUI_COMPOSICAO,\n"
         "       (SELECT MIN(P.DESCRICAO_EXPORTACAO) FROM NORVA_VEN.BOLETIM_OCORRENCIA_DEV_ITEM BI\n"
-        "          JOIN NORVA_VEN.BOLETIM_OCORRENCIA_DEV B ON B.ID_BOLETIM_OCORRENCIA_DEV = BI.ID_BOLETIM_OCORRENCIA_DEV\n"
+        "          JOIN NORVA_VEN.BOLETIM_OCORRENCIA_DEV B ON B.ID_BOLETIM_OCORRENCIA_DEV = "
+        "BI.ID_BOLETIM_OCORRENCIA_DEV\n"
         "          JOIN NORVA_VEN.PRODUTO P ON P.SEQUENCIAL_PRODUTO = BI.SEQUENCIAL_PRODUTO\n"
         "          JOIN NORVA_VEN.CONTAINER_PRODUTO CP ON CP.SEQUENCIAL_PEDIDO = B.SEQUENCIAL_PEDIDO\n"
         "               AND CP.SEQUENCIAL_PRODUTO = P.SEQUENCIAL_PRODUTO\n"
-        "         WHERE B.SEQUENCIAL_NOTA_ENTRADA = :V_SEQ_NOTA_ENTRADA AND P.CODIGO_MATERIAL = M.CODIGO_MATERIAL) DESC_EXPORTACAO,\n"
+        "         WHERE B.SEQUENCIAL_NOTA_ENTRADA = :V_SEQ_NOTA_ENTRADA AND P.CODIGO_MATERIAL = M.CODIGO_MATERIAL) "
+        "DESC_EXPORTACAO,\n"
         "       (SELECT MIN(P.DESCRICAO_FATURAMENTO) FROM NORVA_VEN.BOLETIM_OCORRENCIA_DEV_ITEM BI\n"
-        "          JOIN NORVA_VEN.BOLETIM_OCORRENCIA_DEV B ON B.ID_BOLETIM_OCORRENCIA_DEV = BI.ID_BOLETIM_OCORRENCIA_DEV\n"
+        "          JOIN NORVA_VEN.BOLETIM_OCORRENCIA_DEV B ON B.ID_BOLETIM_OCORRENCIA_DEV = "
+        "BI.ID_BOLETIM_OCORRENCIA_DEV\n"
         "          JOIN NORVA_VEN.PRODUTO P ON P.SEQUENCIAL_PRODUTO = BI.SEQUENCIAL_PRODUTO\n"
-        "         WHERE B.SEQUENCIAL_NOTA_ENTRADA = :V_SEQ_NOTA_ENTRADA AND P.CODIGO_MATERIAL = M.CODIGO_MATERIAL) DESCRICAO_FATURAMENTO\n"
+        "         WHERE B.SEQUENCIAL_NOTA_ENTRADA = :V_SEQ_NOTA_ENTRADA AND P.CODIGO_MATERIAL = M.CODIGO_MATERIAL) "
+        "DESCRICAO_FATURAMENTO\n"
         "  FROM NORVA_MAT.MATERIAL M\n"
         "  LEFT JOIN NORVA_FIS.CLASSIFICACAO_FISCAL CF ON CF.ID_CLASSIFICACAO_FISCAL = M.ID_CLASSIFICACAO_FISCAL\n"
         " WHERE M.CODIGO_MATERIAL = :CODIGO_MATERIAL",
@@ -88,7 +93,8 @@ void TF_Nota_Entrada_Detalhe_Item::DBEdit1Exit(TObject*) {
       item.FieldByName("DESC_UNIDADE_ENTRADA")
           .SetValue(BuscaCampo("NORVA_MAT.UNIDADE_MEDIDA", "DESCRICAO", "CODIGO_UNIDADE_MEDIDA", "",
                                m->FieldByName("CODIGO_UNIDADE_MEDIDA").Value()));
-      for (const char* campo : {"DESTACA_IPI_BASE_CALCULO_ICMS", "CODIGO_NCM", "NCM", "POSSUI_COMPOSICAO", "ID_CLASSIFICACAO_FISCAL"})
+      for (const char* campo :
+           {"DESTACA_IPI_BASE_CALCULO_ICMS", "CODIGO_NCM", "NCM", "POSSUI_COMPOSICAO", "ID_CLASSIFICACAO_FISCAL"})
         item.FieldByName(campo).SetValue(m->FieldByName(campo).Value());
       item.FieldByName("QUANTIDADE_CAIXA").DisplayFormat = Num(*m, "POSSUI_COMPOSICAO") != 0 ? ",0.00" : ",0";
     }
@@ -125,8 +131,7 @@ void TF_Nota_Entrada_Detalhe_Item::DBEdit1Exit(TObject*) {
         item.FieldByName("CODIGO_UNIDADE_MEDIDA").SetValue(F_UNIDADE_COMPRA.FieldByName("RESULT").Value());
     } catch (const EAbort&) {
       throw;
-    } catch (const std::exception&) {
-    }
+    } catch (const std::exception&) {}
     // 6.
     Q_Unidade.Close();
     Q_Unidade.ParamByName("MATERIAL").SetAsFloat(material);
@@ -137,7 +142,8 @@ void TF_Nota_Entrada_Detalhe_Item::DBEdit1Exit(TObject*) {
       const double empresa = Num(nota, "CODIGO_EMPRESA");
       auto proprio = Consulta(
           "SELECT /*PRG #1757*/ nvl(M.CODIGO_ALMOXARIFADO,-1)CODIGO_ALMOXARIFADO\n"
-          "  FROM norva_mat.material M JOIN norva_mat.v_almoxarifado A ON A.CODIGO_ALMOXARIFADO = M.CODIGO_ALMOXARIFADO\n"
+          "  FROM norva_mat.material M JOIN norva_mat.v_almoxarifado A ON A.CODIGO_ALMOXARIFADO = "
+          "M.CODIGO_ALMOXARIFADO\n"
           " WHERE M.CODIGO_MATERIAL = :CODIGO_MATERIAL AND A.CODIGO_EMPRESA = :CODIGO_EMPRESA",
           {{"CODIGO_MATERIAL", material}, {"CODIGO_EMPRESA", empresa}});
       Variant almoxarifado;
@@ -146,7 +152,8 @@ void TF_Nota_Entrada_Detalhe_Item::DBEdit1Exit(TObject*) {
       } else {
         auto menor = Consulta(
             "SELECT /*PRG #1757*/ NVL((SELECT MIN(E.CODIGO_ALMOXARIFADO) FROM norva_mat.estoque E\n"
-            "                            JOIN norva_mat.v_almoxarifado A ON A.CODIGO_ALMOXARIFADO = E.CODIGO_ALMOXARIFADO\n"
+            "                            JOIN norva_mat.v_almoxarifado A ON A.CODIGO_ALMOXARIFADO = "
+            "E.CODIGO_ALMOXARIFADO\n"
             "                           WHERE E.CODIGO_MATERIAL = M.CODIGO_MATERIAL AND E.ativo = '1'\n"
             "                             AND (A.CODIGO_EMPRESA = :CODIGO_EMPRESA OR A.CODIGO_EMPRESA IS NULL)),\n"
             "           M.CODIGO_ALMOXARIFADO) CODIGO_ALMOXARIFADO\n"
@@ -164,7 +171,8 @@ void TF_Nota_Entrada_Detalhe_Item::DBEdit1Exit(TObject*) {
       auto d = Consulta(
           "SELECT /*PRG #1757*/ P.SUBSTITUICAO_PIS_COFINS, PM.DESCONTO_AUTOMATICO_CUSTO, PM.PERCENTUAL_DESCONTO_CUSTO\n"
           "  FROM NORVA_MAT.MATERIAL M\n"
-          "  JOIN NORVA_VEN.PRODUTO P ON P.CODIGO_MATERIAL = M.CODIGO_MATERIAL AND P.CODIGO_UNIDADE_MEDIDA = M.CODIGO_UNIDADE_MEDIDA\n"
+          "  JOIN NORVA_VEN.PRODUTO P ON P.CODIGO_MATERIAL = M.CODIGO_MATERIAL AND P.CODIGO_UNIDADE_MEDIDA = "
+          "M.CODIGO_UNIDADE_MEDIDA\n"
           "  JOIN NORVA_MAT.PARAMETRO_MATERIAIS PM ON PM.CODIGO_EMPRESA = :CODIGO_EMPRESA\n"
           " WHERE M.CODIGO_MATERIAL = :CODIGO_MATERIAL ORDER BY P.SEQUENCIAL_PRODUTO",
           {{"CODIGO_MATERIAL", material}, {"CODIGO_EMPRESA", Num(nota, "CODIGO_EMPRESA")}});
@@ -174,9 +182,10 @@ void TF_Nota_Entrada_Detalhe_Item::DBEdit1Exit(TObject*) {
     }
     // 9. Lots and the kind of material.
     if (Editando(item) && Num(nota, "TRANSFERENCIA") == 0) {
-      auto k = Consulta("SELECT /*PRG #1757*/ UTILIZA_LOTE_VALIDADE, TIPO_MATERIAL FROM NORVA_MAT.MATERIAL\n"
-                        " WHERE CODIGO_MATERIAL = :CODIGO_MATERIAL",
-                        {{"CODIGO_MATERIAL", material}});
+      auto k = Consulta(
+          "SELECT /*PRG #1757*/ UTILIZA_LOTE_VALIDADE, TIPO_MATERIAL FROM NORVA_MAT.MATERIAL\n"
+          " WHERE CODIGO_MATERIAL = :CODIGO_MATERIAL",
+          {{"CODIGO_MATERIAL", material}});
       TabLoteValidade->SetTabVisible(Texto(*k, "UTILIZA_LOTE_VALIDADE") == "S");
       item.FieldByName("UTILIZA_LOTE_VALIDADE").SetValue(k->FieldByName("UTILIZA_LOTE_VALIDADE").Value());
       if (Texto(*k, "TIPO_MATERIAL") == "S") item.FieldByName("APLICACAO_DIRETA").SetAsFloat(1);
@@ -196,7 +205,8 @@ void TF_Nota_Entrada_Detalhe_Item::DBEdit1Exit(TObject*) {
 void TF_Nota_Entrada_Detalhe_Item::b_fornecedorClick(TObject*) {
   Foca(DBEdit1);
   TQuery& nota = Nota();
-  const bool porFornecedor = RetornaConfig("utiliza_material_fornecedor").AsFloat() == 1 && !Vazio(nota, "CODIGO_FORNECEDOR");
+  const bool porFornecedor =
+      RetornaConfig("utiliza_material_fornecedor").AsFloat() == 1 && !Vazio(nota, "CODIGO_FORNECEDOR");
   const std::string fornecedor = FormatFloat("0", Num(nota, "CODIGO_FORNECEDOR"));
   std::string sql = std::string("SELECT /*PRG #1757*/ M.NOME \"Nome\", M.CODIGO_MATERIAL \"Código\", ") +
                     (porFornecedor ? "MF.CODIGO_MATERIAL_FORNECEDOR \"Código Fornecedor\", " : "") +
@@ -204,13 +214,14 @@ void TF_Nota_Entrada_Detalhe_Item::b_fornecedorClick(TObject*) {
                     "       DECODE(M.SITUACAO, 'D', 'Desbloqueado', 'B', 'Bloqueado') \"Situação\"\n"
                     "  FROM NORVA_MAT.MATERIAL M\n"
                     "  LEFT JOIN NORVA_VEN.PRODUTO P ON P.CODIGO_MATERIAL = M.CODIGO_MATERIAL\n";
-  if (porFornecedor)
-    sql += "  LEFT JOIN NORVA_MAT.MATERIAL_FORNECEDOR MF ON MF.CODIGO_MATERIAL = M.CODIGO_MATERIAL\n";
+  if (porFornecedor) sql += "  LEFT JOIN NORVA_MAT.MATERIAL_FORNECEDOR MF ON MF.CODIGO_MATERIAL = M.CODIGO_MATERIAL\n";
   sql += " WHERE 1 = 1";
   if (porFornecedor) sql += "\n   AND NVL(MF.CODIGO_FORNECEDOR, " + fornecedor + ") = " + fornecedor;
   if (Categoria("SOLICITAR_BOLETIM_OCORRENCIA") == 1)
-    sql += "\n   AND EXISTS (SELECT 1 FROM NORVA_VEN.BOLETIM_OCORRENCIA_DEV_ITEM BI JOIN NORVA_VEN.PRODUTO PB\n"
-           "                 ON PB.SEQUENCIAL_PRODUTO = BI.SEQUENCIAL_PRODUTO WHERE PB.CODIGO_MATERIAL = M.CODIGO_MATERIAL)";
+    sql +=
+        "\n   AND EXISTS (SELECT 1 FROM NORVA_VEN.BOLETIM_OCORRENCIA_DEV_ITEM BI JOIN NORVA_VEN.PRODUTO PB\n"
+        "                 ON PB.SEQUENCIAL_PRODUTO = BI.SEQUENCIAL_PRODUTO WHERE PB.CODIGO_MATERIAL = "
+        "M.CODIGO_MATERIAL)";
   // The grid is lent the form's painter for this call only.
   F_PesquisaGlobal2->DBGrid1->OnDrawColumnCell = Bind(this, &TF_Nota_Entrada_Detalhe_Item::CorGridPesquisa);
   Variant codigo;
@@ -250,7 +261,8 @@ void TF_Nota_Entrada_Detalhe_Item::Edit1Exit(TObject*) {
   auto q = Consulta(
       "SELECT /*PRG #1757*/ MF.CODIGO_MATERIAL, M.NOME FROM NORVA_MAT.MATERIAL_FORNECEDOR MF\n"
       "  JOIN NORVA_MAT.MATERIAL M ON M.CODIGO_MATERIAL = MF.CODIGO_MATERIAL\n"
-      " WHERE MF.CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR AND MF.CODIGO_MATERIAL_FORNECEDOR = :CODIGO_MATERIAL_FORNECEDOR",
+      " WHERE MF.CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR AND MF.CODIGO_MATERIAL_FORNECEDOR = "
+      ":CODIGO_MATERIAL_FORNECEDOR",
       {{"CODIGO_FORNECEDOR", Num(nota, "CODIGO_FORNECEDOR")}, {"CODIGO_MATERIAL_FORNECEDOR", codigo}});
   if (!q->IsEmpty()) {
     if (!item.FieldByName("CODIGO_MATERIAL").ReadOnly) {
@@ -266,15 +278,15 @@ void TF_Nota_Entrada_Detalhe_Item::Edit1Exit(TObject*) {
   const double material = Num(item, "CODIGO_MATERIAL");
   // 4.
   try {
-    const Variant unidade = BuscaCampo("NORVA_MAT.MATERIAL", "Codigo_Unidade_Medida", "CODIGO_MATERIAL", "", Variant(material));
+    const Variant unidade =
+        BuscaCampo("NORVA_MAT.MATERIAL", "Codigo_Unidade_Medida", "CODIGO_MATERIAL", "", Variant(material));
     item.FieldByName("UNIDADE_ENTRADA").SetValue(unidade);
     item.FieldByName("DESC_UNIDADE_ENTRADA")
         .SetValue(BuscaCampo("NORVA_MAT.UNIDADE_MEDIDA", "DESCRICAO", "CODIGO_UNIDADE_MEDIDA", "", unidade));
     item.FieldByName("CODIGO_MATERIAL_FORNECEDOR").SetAsString(codigo);
   } catch (const EAbort&) {
     throw;
-  } catch (const std::exception&) {
-  }
+  } catch (const std::exception&) {}
   // 5.
   try {
     F_UNIDADE_COMPRA.Close();
@@ -285,16 +297,16 @@ void TF_Nota_Entrada_Detalhe_Item::Edit1Exit(TObject*) {
       item.FieldByName("CODIGO_UNIDADE_MEDIDA").SetValue(F_UNIDADE_COMPRA.FieldByName("RESULT").Value());
   } catch (const EAbort&) {
     throw;
-  } catch (const std::exception&) {
-  }
+  } catch (const std::exception&) {}
   Q_Unidade.Close();
   Q_Unidade.ParamByName("MATERIAL").SetAsFloat(material);
   Q_Unidade.Open();
   // 6.
   if (item.State() == dsInsert && material > 0) {
-    auto a = Consulta("SELECT /*PRG #1757*/ NVL(Codigo_Almoxarifado, 0) CODIGO_ALMOXARIFADO FROM NORVA_MAT.MATERIAL\n"
-                      " WHERE CODIGO_MATERIAL = :CODIGO_MATERIAL",
-                      {{"CODIGO_MATERIAL", material}});
+    auto a = Consulta(
+        "SELECT /*PRG #1757*/ NVL(Codigo_Almoxarifado, 0) CODIGO_ALMOXARIFADO FROM NORVA_MAT.MATERIAL\n"
+        " WHERE CODIGO_MATERIAL = :CODIGO_MATERIAL",
+        {{"CODIGO_MATERIAL", material}});
     if (a->IsEmpty()) Recusa("Este material não possui almoxarifado !", {.Tipo = mtError});
     item.FieldByName("CODIGO_ALMOXARIFADO").SetValue(a->FieldByName("CODIGO_ALMOXARIFADO").Value());
   }
@@ -309,7 +321,8 @@ void TF_Nota_Entrada_Detalhe_Item::b_almoxarifadoClick(TObject*) {
       " WHERE A.CODIGO_EMPRESA = :empresa AND E.ativo = 1 AND E.codigo_material = :codigo_material\n"
       " ORDER BY A.nome",
       {.ResultField = 2,
-       .Parametros = {{"empresa", Num(Nota(), "CODIGO_EMPRESA")}, {"codigo_material", Num(Item(), "CODIGO_MATERIAL")}}});
+       .Parametros = {{"empresa", Num(Nota(), "CODIGO_EMPRESA")},
+                      {"codigo_material", Num(Item(), "CODIGO_MATERIAL")}}});
   if (codigo.IsNull()) return;
   Item().FieldByName("CODIGO_ALMOXARIFADO").SetValue(codigo);
   DBEdit11Exit(DBEdit11);
@@ -332,15 +345,17 @@ void TF_Nota_Entrada_Detalhe_Item::DBEdit11Exit(TObject*) {
 
 void TF_Nota_Entrada_Detalhe_Item::VerificaAplicacaoDireta() {
   TQuery& item = Item();
-  auto q = Consulta("SELECT /*PRG #1757*/ NVL(APLICACAO_DIRETA, 0) APLICACAO_DIRETA, TIPO_MATERIAL FROM NORVA_MAT.MATERIAL\n"
-                    " WHERE CODIGO_MATERIAL = :CODIGO_MATERIAL",
-                    {{"CODIGO_MATERIAL", Num(item, "CODIGO_MATERIAL")}});
+  auto q = Consulta(
+      "SELECT /*PRG #1757*/ NVL(APLICACAO_DIRETA, 0) APLICACAO_DIRETA, TIPO_MATERIAL FROM NORVA_MAT.MATERIAL\n"
+      " WHERE CODIGO_MATERIAL = :CODIGO_MATERIAL",
+      {{"CODIGO_MATERIAL", Num(item, "CODIGO_MATERIAL")}});
   if (q->IsEmpty()) return;
   const std::string tipo = Texto(*q, "TIPO_MATERIAL");
   if (tipo == "P" && cbTipoAplicacao->Checked()) {
-    MessageDlg("ATENÇÃO! Não é possível selecionar a opção Aplicação Direta pois se trata de um produto e Aplicação "
-               "Direta somente é permitido para Material e Serviço. Por favor verifique.",
-               mtError, {mbOK});
+    MessageDlg(
+        "ATENÇÃO! Não é possível selecionar a opção Aplicação Direta pois se trata de um produto e Aplicação "
+        "Direta somente é permitido para Material e Serviço. Por favor verifique.",
+        mtError, {mbOK});
     if (Editando(item)) item.FieldByName("APLICACAO_DIRETA").SetAsFloat(0);
     Abort();
   }
@@ -356,12 +371,13 @@ void TF_Nota_Entrada_Detalhe_Item::VerificaAplicacaoDireta() {
 }
 
 bool TF_Nota_Entrada_Detalhe_Item::ExisteItemCompraAprovado(double material, double notaEntrada) {
-  return !Consulta("SELECT /*PRG #1757*/ 1 EXISTE FROM NORVA_MAT.V_ORDEM_COMPRA_ENTREGUE O\n"
-                   "  JOIN NORVA_MAT.ITEM_COMPRA I ON I.NUMERO_ORDEM_COMPRA = O.NUMERO_ORDEM_COMPRA\n"
-                   "       AND I.ANO_ORDEM_COMPRA = O.ANO_ORDEM_COMPRA\n"
-                   " WHERE O.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA AND I.APROVADO = 1\n"
-                   "   AND I.CODIGO_MATERIAL = :CODIGO_MATERIAL",
-                   {{"SEQUENCIAL_NOTA_ENTRADA", notaEntrada}, {"CODIGO_MATERIAL", material}})
+  return !Consulta(
+              "SELECT /*PRG #1757*/ 1 EXISTE FROM NORVA_MAT.V_ORDEM_COMPRA_ENTREGUE O\n"
+              "  JOIN NORVA_MAT.ITEM_COMPRA I ON I.NUMERO_ORDEM_COMPRA = O.NUMERO_ORDEM_COMPRA\n"
+              "       AND I.ANO_ORDEM_COMPRA = O.ANO_ORDEM_COMPRA\n"
+              " WHERE O.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA AND I.APROVADO = 1\n"
+              "   AND I.CODIGO_MATERIAL = :CODIGO_MATERIAL",
+              {{"SEQUENCIAL_NOTA_ENTRADA", notaEntrada}, {"CODIGO_MATERIAL", material}})
               ->IsEmpty();
 }
 
@@ -378,9 +394,9 @@ void TF_Nota_Entrada_Detalhe_Item::cbTipoAplicacaoClick(TObject*) {
   // 2.
   if (!Visible()) return;
   VerificaAplicacaoDireta();
-  const Variant porItem = BuscaCampo("NORVA_MAT.CATEGORIA_NOTA_ENTRADA", "NVL(OBJETO_CUSTO_ITEM_NOTA_ENTRADA, 0)",
-                                     "SEQUENCIAL_CATEGORIA_ENTRADA", "",
-                                     Nota().FieldByName("SEQUENCIAL_CATEGORIA_ENTRADA").Value());
+  const Variant porItem =
+      BuscaCampo("NORVA_MAT.CATEGORIA_NOTA_ENTRADA", "NVL(OBJETO_CUSTO_ITEM_NOTA_ENTRADA, 0)",
+                 "SEQUENCIAL_CATEGORIA_ENTRADA", "", Nota().FieldByName("SEQUENCIAL_CATEGORIA_ENTRADA").Value());
   if (!porItem.IsNull() && porItem.AsFloat() != 0) {
     TabSheet2->SetTabVisible(true);
     TabSheet2Show(TabSheet2);
@@ -394,14 +410,16 @@ void TF_Nota_Entrada_Detalhe_Item::cbTipoAplicacaoClick(TObject*) {
     DBMemo1->SetEnabled(false);
     DBMemo1->SetColor(clMenu);
     // The distribution goes at once, whatever becomes of the item.
-    Executa("BEGIN\n"
-            "  DELETE /*PRG #1757*/ FROM norva_mat.objeto_custo_item_entrada WHERE sequencial_nota_entrada = :sequencial_nota_entrada\n"
-            "     AND codigo_material = :codigo_material AND codigo_almoxarifado = :codigo_almoxarifado;\n"
-            "  COMMIT;\n"
-            "END;",
-            {{"sequencial_nota_entrada", Num(item, "SEQUENCIAL_NOTA_ENTRADA")},
-             {"codigo_material", Num(item, "CODIGO_MATERIAL")},
-             {"codigo_almoxarifado", Num(item, "CODIGO_ALMOXARIFADO")}});
+    Executa(
+        "BEGIN\n"
+        "  DELETE /*PRG #1757*/ FROM norva_mat.objeto_custo_item_entrada WHERE sequencial_nota_entrada = "
+        ":sequencial_nota_entrada\n"
+        "     AND codigo_material = :codigo_material AND codigo_almoxarifado = :codigo_almoxarifado;\n"
+        "  COMMIT;\n"
+        "END;",
+        {{"sequencial_nota_entrada", Num(item, "SEQUENCIAL_NOTA_ENTRADA")},
+         {"codigo_material", Num(item, "CODIGO_MATERIAL")},
+         {"codigo_almoxarifado", Num(item, "CODIGO_ALMOXARIFADO")}});
     Q_Objeto_Custo_Empenho.Close();
     Q_Objeto_Custo_Empenho.Open();
   }
@@ -428,11 +446,13 @@ void TF_Nota_Entrada_Detalhe_Item::btnNotaRemessaClick(TObject*) {
   if (!btnNotaRemessa->Enabled()) return;
   Foca(edtNotaRemessa);
   // Word search over a fixed statement: the keys are numbers of the stored rows.
-  const std::string sql = std::string("SELECT DISTINCT /*PRG #1757*/ NS.NOTA_SAIDA \"Nota Saída\", NS.DATA_SAIDA \"Data Saída\"\n") +
-                          kFiltroRemessa + "\n ORDER BY NS.DATA_SAIDA";
+  const std::string sql =
+      std::string("SELECT DISTINCT /*PRG #1757*/ NS.NOTA_SAIDA \"Nota Saída\", NS.DATA_SAIDA \"Data Saída\"\n") +
+      kFiltroRemessa + "\n ORDER BY NS.DATA_SAIDA";
   std::string texto = sql;
   const auto Substitui = [&texto](const std::string& nome, double valor) {
-    for (size_t p = texto.find(nome); p != std::string::npos; p = texto.find(nome, p)) texto.replace(p, nome.size(), FormatFloat("0", valor));
+    for (size_t p = texto.find(nome); p != std::string::npos; p = texto.find(nome, p))
+      texto.replace(p, nome.size(), FormatFloat("0", valor));
   };
   Substitui(":CODIGO_FORNECEDOR", Num(Nota(), "CODIGO_FORNECEDOR"));
   Substitui(":CODIGO_MATERIAL", Num(Item(), "CODIGO_MATERIAL"));
@@ -465,8 +485,9 @@ void TF_Nota_Entrada_Detalhe_Item::verificaBoletimNotaEntrada() {
   TQuery& bo = Detalhe->Q_BO;
   const bool vinculado = bo.Active() && !bo.IsEmpty();
   if (vinculado)
-    MessageDlg("Não é possível alterar o \"Valor Produtos\", pois existe Boletim de Ocorrencia vinculado na Nota de Entrada ",
-               mtWarning, {mbOK});
+    MessageDlg(
+        "Não é possível alterar o \"Valor Produtos\", pois existe Boletim de Ocorrencia vinculado na Nota de Entrada ",
+        mtWarning, {mbOK});
   for (TControl* c : std::initializer_list<TControl*>{DBEdit13, DBEdit3, DBEdit14}) c->SetEnabled(!vinculado);
 }
 
@@ -484,9 +505,9 @@ bool TF_Nota_Entrada_Detalhe_Item::ValidaNotaAlmoxarifado() {
       Num(item, "CODIGO_MATERIAL") != Num(q, "CODIGO_MATERIAL"))
     return true;
   Recusa("O Almoxarifado: " + DBEdit11->Text() + " - " + DBText3->Caption() + " está Divergente do Almoxarifado " +
-             Texto(q, "ALMOXARIFADO_RECEPCAO") + " - " + Texto(q, "NOME_ALMOXARIFADO") + " Informado nos Itens da Nota: " +
-             Texto(q, "NOTA_ENTRADA") + " Série: " + Texto(q, "SERIE") + " Emitida Dia: " + Texto(q, "DATA_EMISSAO") +
-             " Por Favor, Verifique o Almoxarifado!",
+             Texto(q, "ALMOXARIFADO_RECEPCAO") + " - " + Texto(q, "NOME_ALMOXARIFADO") +
+             " Informado nos Itens da Nota: " + Texto(q, "NOTA_ENTRADA") + " Série: " + Texto(q, "SERIE") +
+             " Emitida Dia: " + Texto(q, "DATA_EMISSAO") + " Por Favor, Verifique o Almoxarifado!",
          {.Tipo = mtError});
 }
 
@@ -497,11 +518,12 @@ std::string TF_Nota_Entrada_Detalhe_Item::SituacaoMaterial(const std::string& co
 }
 
 bool TF_Nota_Entrada_Detalhe_Item::MaterialFamiliaCombustivel() {
-  return !Consulta("SELECT /*PRG #1757 */ 1 FROM NORVA_MAT.MATERIAL M\n"
-                   "  JOIN NORVA_FRO.PARAMETRO_EMPRESA P ON P.CODIGO_GRUPO_COMBUSTIVEL = M.CODIGO_GRUPO\n"
-                   "       AND P.CODIGO_FAMILIA_COMBUSTIVEL = M.CODIGO_FAMILIA\n"
-                   " WHERE M.CODIGO_MATERIAL = :CODIGO_MATERIAL AND P.CODIGO_EMPRESA = :CODIGO_EMPRESA",
-                   {{"CODIGO_MATERIAL", Num(Item(), "CODIGO_MATERIAL")}, {"CODIGO_EMPRESA", Num(Nota(), "CODIGO_EMPRESA")}})
+  return !Consulta(
+              "SELECT /*PRG #1757 */ 1 FROM NORVA_MAT.MATERIAL M\n"
+              "  JOIN NORVA_FRO.PARAMETRO_EMPRESA P ON P.CODIGO_GRUPO_COMBUSTIVEL = M.CODIGO_GRUPO\n"
+              "       AND P.CODIGO_FAMILIA_COMBUSTIVEL = M.CODIGO_FAMILIA\n"
+              " WHERE M.CODIGO_MATERIAL = :CODIGO_MATERIAL AND P.CODIGO_EMPRESA = :CODIGO_EMPRESA",
+              {{"CODIGO_MATERIAL", Num(Item(), "CODIGO_MATERIAL")}, {"CODIGO_EMPRESA", Num(Nota(), "CODIGO_EMPRESA")}})
               ->IsEmpty();
 }
 

@@ -17,7 +17,6 @@
 #include "platform/ui/declare.h"
 #include "platform/ui/keys.h"
 
-
 using F = TF_Nota_Entrada_Detalhe_Item;
 
 void TF_Nota_Entrada_Detalhe_Item::DeclaraPisCofins() {
@@ -47,14 +46,22 @@ void TF_Nota_Entrada_Detalhe_Item::DeclaraPisCofins() {
   Rotulo(P, "Label65", {720, 4, 120, 16}, "Crédito Presumido");
   DBEdit55 = Campo(P, "DBEdit55", {720, 20, 70, 21}, "CREDITO_PRESUMIDO_PIS_COFINS");
   Rotulo(P, "Label66", {470, 51, 100, 16}, "Base de Crédito");
-  DBEdit49 = Add<TDBEdit>(this, "DBEdit49", {.Parent = P, .Bounds = {580, 48, 50, 21}, .DataSource = ds,
-                                             .DataField = "CODIGO_BASE_CREDITO", .OnExit = Bind(this, &F::DBEdit49Exit),
-                                             .OnKeyDown = Bind(this, &F::DBEdit49KeyDown)});
+  DBEdit49 = Add<TDBEdit>(this, "DBEdit49",
+                          {.Parent = P,
+                           .Bounds = {580, 48, 50, 21},
+                           .DataSource = ds,
+                           .DataField = "CODIGO_BASE_CREDITO",
+                           .OnExit = Bind(this, &F::DBEdit49Exit),
+                           .OnKeyDown = Bind(this, &F::DBEdit49KeyDown)});
   b_base_credito = Botao(P, "b_base_credito", {632, 48, 21, 21}, &F::b_base_creditoClick);
   Rotulo(P, "Label67", {470, 77, 100, 16}, "Tipo de Crédito");
-  DBEdit50 = Add<TDBEdit>(this, "DBEdit50", {.Parent = P, .Bounds = {580, 74, 50, 21}, .DataSource = ds,
-                                             .DataField = "CODIGO_TIPO_CREDITO", .OnExit = Bind(this, &F::DBEdit50Exit),
-                                             .OnKeyDown = Bind(this, &F::DBEdit50KeyDown)});
+  DBEdit50 = Add<TDBEdit>(this, "DBEdit50",
+                          {.Parent = P,
+                           .Bounds = {580, 74, 50, 21},
+                           .DataSource = ds,
+                           .DataField = "CODIGO_TIPO_CREDITO",
+                           .OnExit = Bind(this, &F::DBEdit50Exit),
+                           .OnKeyDown = Bind(this, &F::DBEdit50KeyDown)});
   b_tipo_credito = Botao(P, "b_tipo_credito", {632, 74, 21, 21}, &F::b_tipo_creditoClick);
   DBText14->SetBounds(658, 51, 300, 16);
   DBText15->SetBounds(658, 77, 300, 16);
@@ -76,8 +83,8 @@ void TF_Nota_Entrada_Detalhe_Item::DeclaraPisCofins() {
     if (sai) e->OnExit = Bind(this, sai);
     return e;
   };
-  DBEditAliquotaIVA = CampoIva("DBEditAliquotaIVA", 110, "Alíquota", "ICMS", &F::DBEditAliquotaIVAEnter,
-                               &F::DBEditAliquotaIVAExit);
+  DBEditAliquotaIVA =
+      CampoIva("DBEditAliquotaIVA", 110, "Alíquota", "ICMS", &F::DBEditAliquotaIVAEnter, &F::DBEditAliquotaIVAExit);
   DBEditBaseIVA = CampoIva("DBEditBaseIVA", 210, "Base Cálculo", "BASE_CALCULO_ICMS", &F::DBEditBaseIVAEnter,
                            &F::DBEditBaseIVAExit);
   DBEditImpostoIVA = CampoIva("DBEditImpostoIVA", 310, "Valor Imposto", "VALOR_ICMS_NFE", &F::DBEditImpostoIVAEnter,
@@ -88,7 +95,9 @@ void TF_Nota_Entrada_Detalhe_Item::DeclaraPisCofins() {
 
 // ---------------------------------------------------------------- the PIS/COFINS situation
 
-void TF_Nota_Entrada_Detalhe_Item::DBEdit51Enter(TObject*) { sit_trib_pis_cofins_old = Texto(Item(), "SITUACAO_TRIBUTARIA_PIS"); }
+void TF_Nota_Entrada_Detalhe_Item::DBEdit51Enter(TObject*) {
+  sit_trib_pis_cofins_old = Texto(Item(), "SITUACAO_TRIBUTARIA_PIS");
+}
 
 void TF_Nota_Entrada_Detalhe_Item::DBEdit51KeyDown(TObject*, Word& Key, TShiftState) {
   if (Key == VK_F3 && b_sit_pis_cofins->Enabled()) b_sit_pis_cofinsClick(b_sit_pis_cofins);
@@ -136,8 +145,8 @@ void TF_Nota_Entrada_Detalhe_Item::DBEdit51Exit(TObject*) {
   }
   // 4.
   if (descricao)
-    descricao->SetValue(BuscaCampo("NORVA_FIS.SITUACAO_TRIBUTARIA_PIS_COFINS", "Descricao", "CODIGO_SITUACAO_PIS_COFINS",
-                                   "OPERACAO = 'E'", Variant(sit_trib_pis_cofins_new)));
+    descricao->SetValue(BuscaCampo("NORVA_FIS.SITUACAO_TRIBUTARIA_PIS_COFINS", "Descricao",
+                                   "CODIGO_SITUACAO_PIS_COFINS", "OPERACAO = 'E'", Variant(sit_trib_pis_cofins_new)));
   // 5. The situation's defaults by the company's regime and its deduction flags.
   auto s = Consulta(
       "SELECT /*PRG #1757*/ S.CODIGO_TIPO_TRIBUTACAO, NVL(S.INCIDE_CUSTO_MEDIO, 0) INCIDE_CUSTO_MEDIO,\n"
@@ -146,8 +155,10 @@ void TF_Nota_Entrada_Detalhe_Item::DBEdit51Exit(TObject*) {
       "       CASE WHEN NVL(E.INCIDENCIA_TRIB_PIS_COFINS, 1) = 1 THEN S.ALIQ_COFINS_NAO_CUMULATIVO\n"
       "            ELSE S.ALIQ_COFINS_CUMULATIVO END ALIQ_COFINS_DEFAULT,\n"
       "       NVL(S.POSSUI_EXCECAO_BASE_PIS_COFINS, 0) POSSUI_EXCECAO_BASE_PIS_COFINS,\n"
-      "       NVL(S.DEDUZ_ICMS_BASE_PIS, 0) DEDUZ_ICMS_BASE_PIS, NVL(S.DEDUZ_ICMS_BASE_COFINS, 0) DEDUZ_ICMS_BASE_COFINS,\n"
-      "       NVL(S.DEDUZ_FECP_BASE_PIS, 0) DEDUZ_FECP_BASE_PIS, NVL(S.DEDUZ_FECP_BASE_COFINS, 0) DEDUZ_FECP_BASE_COFINS\n"
+      "       NVL(S.DEDUZ_ICMS_BASE_PIS, 0) DEDUZ_ICMS_BASE_PIS, NVL(S.DEDUZ_ICMS_BASE_COFINS, 0) "
+      "DEDUZ_ICMS_BASE_COFINS,\n"
+      "       NVL(S.DEDUZ_FECP_BASE_PIS, 0) DEDUZ_FECP_BASE_PIS, NVL(S.DEDUZ_FECP_BASE_COFINS, 0) "
+      "DEDUZ_FECP_BASE_COFINS\n"
       "  FROM NORVA_FIS.SITUACAO_TRIBUTARIA_PIS_COFINS S, NORVA_FIS.EMPRESA E\n"
       " WHERE TO_NUMBER(S.CODIGO_SITUACAO_PIS_COFINS) = TO_NUMBER(:SITUACAO) AND E.CODIGO_EMPRESA = :EMPRESA",
       {{"SITUACAO", sit_trib_pis_cofins_new}, {"EMPRESA", Num(Nota(), "CODIGO_EMPRESA")}});
@@ -167,7 +178,8 @@ void TF_Nota_Entrada_Detalhe_Item::DBEdit51Exit(TObject*) {
     }
   }
   // 6.
-  Recalcula({.basePisCofins = mudou, .valorPis = !chkLiberadoPIS->Checked(), .valorCofins = !chkLiberadoCOFINS->Checked()});
+  Recalcula(
+      {.basePisCofins = mudou, .valorPis = !chkLiberadoPIS->Checked(), .valorCofins = !chkLiberadoCOFINS->Checked()});
 }
 
 // ---------------------------------------------------------------- credit base and type
@@ -243,29 +255,32 @@ void TF_Nota_Entrada_Detalhe_Item::DBEdit50Exit(TObject*) {
 double TF_Nota_Entrada_Detalhe_Item::BuscaAliquotaPisCofins(TDataSet& QueryItem, int Imposto) {
   double presumido = 0;
   try {
-    auto q = Consulta("SELECT /*PRG #1757*/ NVL(CP.CREDITO_PRESUMIDO_PIS_COFINS, CM.CREDITO_PRESUMIDO_PIS_COFINS) PRESUMIDO\n"
-                      "  FROM NORVA_MAT.MATERIAL M\n"
-                      "  LEFT JOIN NORVA_VEN.PRODUTO P ON P.CODIGO_MATERIAL = M.CODIGO_MATERIAL\n"
-                      "  LEFT JOIN NORVA_FIS.CLASSIFICACAO_FISCAL CP ON CP.ID_CLASSIFICACAO_FISCAL = P.ID_CLASSIFICACAO_FISCAL\n"
-                      "  LEFT JOIN NORVA_FIS.CLASSIFICACAO_FISCAL CM ON CM.ID_CLASSIFICACAO_FISCAL = M.ID_CLASSIFICACAO_FISCAL\n"
-                      " WHERE M.CODIGO_MATERIAL = :MATERIAL",
-                      {{"MATERIAL", Num(QueryItem, "CODIGO_MATERIAL")}});
+    auto q = Consulta(
+        "SELECT /*PRG #1757*/ NVL(CP.CREDITO_PRESUMIDO_PIS_COFINS, CM.CREDITO_PRESUMIDO_PIS_COFINS) PRESUMIDO\n"
+        "  FROM NORVA_MAT.MATERIAL M\n"
+        "  LEFT JOIN NORVA_VEN.PRODUTO P ON P.CODIGO_MATERIAL = M.CODIGO_MATERIAL\n"
+        "  LEFT JOIN NORVA_FIS.CLASSIFICACAO_FISCAL CP ON CP.ID_CLASSIFICACAO_FISCAL = P.ID_CLASSIFICACAO_FISCAL\n"
+        "  LEFT JOIN NORVA_FIS.CLASSIFICACAO_FISCAL CM ON CM.ID_CLASSIFICACAO_FISCAL = M.ID_CLASSIFICACAO_FISCAL\n"
+        " WHERE M.CODIGO_MATERIAL = :MATERIAL",
+        {{"MATERIAL", Num(QueryItem, "CODIGO_MATERIAL")}});
     if (!q->IsEmpty()) presumido = Num(*q, "PRESUMIDO") / 100;
   } catch (const EDatabaseError&) {
     presumido = 0;
   }
-  const double empresa = QueryItem.FindField("CODIGO_EMPRESA") ? Num(QueryItem, "CODIGO_EMPRESA") : Num(Nota(), "CODIGO_EMPRESA");
+  const double empresa =
+      QueryItem.FindField("CODIGO_EMPRESA") ? Num(QueryItem, "CODIGO_EMPRESA") : Num(Nota(), "CODIGO_EMPRESA");
   const double observacao = BuscaAliquotaObservacao(empresa, Num(QueryItem, "CODIGO_NATUREZA_OPERACAO"), Imposto);
   return presumido > 0 ? presumido * observacao / 100 : observacao / 100;
 }
 
 double TF_Nota_Entrada_Detalhe_Item::BuscaAliquotaObservacao(double CodigoEmpresa, double CodigoNatureza,
-                                                            double TipoImposto) {
+                                                             double TipoImposto) {
   try {
-    auto q = Consulta("SELECT /*PRG #1757*/ ALIQUOTA FROM NORVA_MAT.OBSERVACAO_IMPOSTO\n"
-                      " WHERE SEQUENCIAL_NATUREZA_OPERACAO = :CFOP AND CODIGO_TIPO_IMPOSTO = :TIPO\n"
-                      "   AND (CODIGO_EMPRESA = :EMPRESA OR CODIGO_EMPRESA IS NULL)",
-                      {{"CFOP", CodigoNatureza}, {"TIPO", TipoImposto}, {"EMPRESA", CodigoEmpresa}});
+    auto q = Consulta(
+        "SELECT /*PRG #1757*/ ALIQUOTA FROM NORVA_MAT.OBSERVACAO_IMPOSTO\n"
+        " WHERE SEQUENCIAL_NATUREZA_OPERACAO = :CFOP AND CODIGO_TIPO_IMPOSTO = :TIPO\n"
+        "   AND (CODIGO_EMPRESA = :EMPRESA OR CODIGO_EMPRESA IS NULL)",
+        {{"CFOP", CodigoNatureza}, {"TIPO", TipoImposto}, {"EMPRESA", CodigoEmpresa}});
     return q->IsEmpty() ? 0 : Num(*q, "ALIQUOTA");
   } catch (const EDatabaseError&) {
     return 0;
@@ -274,7 +289,9 @@ double TF_Nota_Entrada_Detalhe_Item::BuscaAliquotaObservacao(double CodigoEmpres
 
 // ---------------------------------------------------------------- IVA
 
-void TF_Nota_Entrada_Detalhe_Item::DBEditRubroEnter(TObject*) { sit_trib_Old = Texto(Item(), "CODIGO_SITUACAO_TRIBUTARIA"); }
+void TF_Nota_Entrada_Detalhe_Item::DBEditRubroEnter(TObject*) {
+  sit_trib_Old = Texto(Item(), "CODIGO_SITUACAO_TRIBUTARIA");
+}
 
 void TF_Nota_Entrada_Detalhe_Item::DBEditRubroKeyDown(TObject*, Word& Key, TShiftState) {
   if (Key == VK_F3 && B_Rubro->Enabled()) B_RubroClick(B_Rubro);

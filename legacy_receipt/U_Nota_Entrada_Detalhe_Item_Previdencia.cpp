@@ -33,34 +33,41 @@ void TF_Nota_Entrada_Detalhe_Item::DeclaraPrevidencia() {
     Rotulo(pai, std::string("lbl") + nome, {b.Left, b.Top - 16, b.Width + 80, 16}, titulo);
     return Add<TDBEdit>(this, nome, {.Parent = pai, .Bounds = b, .DataSource = ds, .DataField = campo, .Tag = tag});
   };
-  const auto Libera = [&](TWinControl* pai, const char* nome, TBounds b, const char* campo, void (F::*clique)(TObject*)) {
-    return Add<TDBCheckBox>(this, nome, {.Parent = pai, .Bounds = b, .Caption = "Libera", .DataSource = ds,
-                                         .DataField = campo, .ValueChecked = "1", .ValueUnchecked = "0",
-                                         .OnClick = Bind(this, clique)});
+  const auto Libera = [&](TWinControl* pai, const char* nome, TBounds b, const char* campo,
+                          void (F::*clique)(TObject*)) {
+    return Add<TDBCheckBox>(this, nome,
+                            {.Parent = pai,
+                             .Bounds = b,
+                             .Caption = "Libera",
+                             .DataSource = ds,
+                             .DataField = campo,
+                             .ValueChecked = "1",
+                             .ValueUnchecked = "0",
+                             .OnClick = Bind(this, clique)});
   };
   const auto Calcula = Bind(this, &F::edtPrevBaseCalculoExit);
   const auto CalculaAliquota = Bind(this, &F::edtPrincipalAliqExit);
   tbPrevidencia->OnShow = Bind(this, &F::tbPrevidenciaShow);
 
-  pnlPrevClient = Add<TPanel>(this, "pnlPrevClient", {.Parent = tbPrevidencia, .Bounds = {0, 22, 820, 106},
-                                                      .BevelOuter = bvNone});
-  pnlTotalPrev = Add<TPanel>(this, "pnlTotalPrev", {.Parent = tbPrevidencia, .Bounds = {822, 22, 150, 106},
-                                                    .BevelOuter = bvNone});
+  pnlPrevClient =
+      Add<TPanel>(this, "pnlPrevClient", {.Parent = tbPrevidencia, .Bounds = {0, 22, 820, 106}, .BevelOuter = bvNone});
+  pnlTotalPrev =
+      Add<TPanel>(this, "pnlTotalPrev", {.Parent = tbPrevidencia, .Bounds = {822, 22, 150, 106}, .BevelOuter = bvNone});
   TWinControl* P = pnlPrevClient;
   edtTipoImposto = Edit(P, "edtTipoImposto", {8, 14, 50, 21}, "Tipo Imposto", "CODIGO_TIPO_IMPOSTO", 1);
   edtTipoImposto->OnExit = Bind(this, &F::edtTipoImpostoExit);
   edtTipoImposto->OnKeyDown = Bind(this, &F::edtTipoImpostoKeyDown);
-  btnTipoImposto = Add<TSpeedButton>(this, "btnTipoImposto", {.Parent = P, .Bounds = {60, 14, 21, 21}, .Caption = "...",
-                                                              .Tag = 1});
-  Add<TDBText>(this, "DBTextTipoImposto", {.Parent = P, .Bounds = {86, 17, 300, 16}, .DataSource = ds,
-                                           .DataField = "DESCRICAO_TIPO_IMPOSTO"});
+  btnTipoImposto =
+      Add<TSpeedButton>(this, "btnTipoImposto", {.Parent = P, .Bounds = {60, 14, 21, 21}, .Caption = "...", .Tag = 1});
+  Add<TDBText>(this, "DBTextTipoImposto",
+               {.Parent = P, .Bounds = {86, 17, 300, 16}, .DataSource = ds, .DataField = "DESCRICAO_TIPO_IMPOSTO"});
   edtTipoServico = Edit(P, "edtTipoServico", {360, 14, 70, 21}, "Tipo Serviço", "CODIGO_TIPO_SERVICO", 1);
   edtTipoServico->OnExit = Bind(this, &F::edtTipoServicoExit);
   edtTipoServico->OnKeyDown = Bind(this, &F::edtTipoServicoKeyDown);
-  btnTipoServico = Add<TSpeedButton>(this, "btnTipoServico", {.Parent = P, .Bounds = {432, 14, 21, 21}, .Caption = "...",
-                                                              .Tag = 1});
-  Add<TDBText>(this, "DBTextTipoServico", {.Parent = P, .Bounds = {458, 17, 360, 16}, .DataSource = ds,
-                                           .DataField = "DESCRICAO_TIPO_SERVICO"});
+  btnTipoServico =
+      Add<TSpeedButton>(this, "btnTipoServico", {.Parent = P, .Bounds = {432, 14, 21, 21}, .Caption = "...", .Tag = 1});
+  Add<TDBText>(this, "DBTextTipoServico",
+               {.Parent = P, .Bounds = {458, 17, 360, 16}, .DataSource = ds, .DataField = "DESCRICAO_TIPO_SERVICO"});
 
   pgctrlPrevidRetencoes = Add<TPageControl>(this, "pgctrlPrevidRetencoes", {.Parent = P, .Bounds = {4, 38, 812, 68}});
   tbPrincipal = Add<TTabSheet>(this, "tbPrincipal", {.Parent = pgctrlPrevidRetencoes, .Caption = "Retenção Principal"});
@@ -73,12 +80,13 @@ void TF_Nota_Entrada_Detalhe_Item::DeclaraPrevidencia() {
   edtPrevBaseCalculo->OnExit = Calcula;
   edtPrincipalAliq = Edit(P, "edtPrincipalAliq", {98, 17, 60, 21}, "Alíquota", "PREV_ALIQUOTA");
   edtPrincipalAliq->OnExit = CalculaAliquota;
-  edtPrincipalRetApurada = Edit(P, "edtPrincipalRetApurada", {162, 17, 90, 21}, "Retenção Apurada (+)",
-                                "PREV_RETENCAO_PRINCIPAL");
+  edtPrincipalRetApurada =
+      Edit(P, "edtPrincipalRetApurada", {162, 17, 90, 21}, "Retenção Apurada (+)", "PREV_RETENCAO_PRINCIPAL");
   edtPrincipalRetApurada->OnExit = Bind(this, &F::edtPrincipalRetApuradaExit);
-  chkLiberaRetencaoPrincipal =
-      Libera(P, "chkLiberaRetencaoPrincipal", {256, 19, 60, 17}, "LIBERA_RETENCAO_PRINCIPAL", &F::chkLiberaRetencaoPrincipalClick);
-  edtPrincipalSub = Edit(P, "edtPrincipalSub", {320, 17, 100, 21}, "Ret. Subcontratados (-)", "PREV_RETENCAO_SUBCONTRATADO", 1);
+  chkLiberaRetencaoPrincipal = Libera(P, "chkLiberaRetencaoPrincipal", {256, 19, 60, 17}, "LIBERA_RETENCAO_PRINCIPAL",
+                                      &F::chkLiberaRetencaoPrincipalClick);
+  edtPrincipalSub =
+      Edit(P, "edtPrincipalSub", {320, 17, 100, 21}, "Ret. Subcontratados (-)", "PREV_RETENCAO_SUBCONTRATADO", 1);
   edtPrincipalSub->OnExit = Calcula;
   edtPrincipalRetido = Edit(P, "edtPrincipalRetido", {456, 17, 100, 21}, "Não Retidos por Processos (-)",
                             "PREV_VALOR_PROCESSO_PRINCIPAL");
@@ -96,10 +104,11 @@ void TF_Nota_Entrada_Detalhe_Item::DeclaraPrevidencia() {
   edtAliq25Anos = Edit(P, "edtAliq25Anos", {358, 17, 50, 21}, "%", "PREV_ALIQUOTA_25_ANOS");
   for (TDBEdit* e : {edt15Anos, edt20anos, edt25Anos}) e->OnExit = Calcula;
   for (TDBEdit* e : {edtAliq15Anos, edtAliq20Anos, edtAliq25Anos}) e->OnExit = CalculaAliquota;
-  edtAdicionalApurada = Edit(P, "edtAdicionalApurada", {412, 17, 90, 21}, "Retenção Apurada (+)", "PREV_RETENCAO_ADICIONAL");
+  edtAdicionalApurada =
+      Edit(P, "edtAdicionalApurada", {412, 17, 90, 21}, "Retenção Apurada (+)", "PREV_RETENCAO_ADICIONAL");
   edtAdicionalApurada->OnExit = Bind(this, &F::edtAdicionalApuradaExit);
-  chkLiberaRetencaoAdicional =
-      Libera(P, "chkLiberaRetencaoAdicional", {506, 19, 60, 17}, "LIBERA_RETENCAO_ADICIONAL", &F::chkLiberaRetencaoAdicionalClick);
+  chkLiberaRetencaoAdicional = Libera(P, "chkLiberaRetencaoAdicional", {506, 19, 60, 17}, "LIBERA_RETENCAO_ADICIONAL",
+                                      &F::chkLiberaRetencaoAdicionalClick);
   edtValorProcessoAdicional = Edit(P, "edtValorProcessoAdicional", {570, 17, 100, 21}, "Não Retido por Processo (-)",
                                    "PREV_VALOR_PROCESSO_ADICIONAL");
   lblPrevProcessoAdicional->SetParent(P);
@@ -107,17 +116,20 @@ void TF_Nota_Entrada_Detalhe_Item::DeclaraPrevidencia() {
   lblPrevProcessoAdicional->SetTag(1);
   edtAdicionalTotal = Edit(P, "edtAdicionalTotal", {730, 17, 76, 21}, "TOTAL    =", "PREV_TOTAL_ADICIONAL");
 
-  edtTotalGeralPrevidencia = Edit(pnlTotalPrev, "edtTotalGeralPrevidencia", {8, 60, 110, 21}, "Total Retenção", "PREV_TOTAL_GERAL");
-  for (TDBEdit* e : {edtPrincipalRetido, edtPrincipalTotal, edtValorProcessoAdicional, edtAdicionalTotal, edtTotalGeralPrevidencia})
+  edtTotalGeralPrevidencia =
+      Edit(pnlTotalPrev, "edtTotalGeralPrevidencia", {8, 60, 110, 21}, "Total Retenção", "PREV_TOTAL_GERAL");
+  for (TDBEdit* e :
+       {edtPrincipalRetido, edtPrincipalTotal, edtValorProcessoAdicional, edtAdicionalTotal, edtTotalGeralPrevidencia})
     e->SetReadOnly(true);
 }
 
 // The withholding tax types of entries, for every category or for the note's.
 std::string TF_Nota_Entrada_Detalhe_Item::SqlTiposImposto(bool Pesquisa) {
   return std::string("SELECT /*PRG #1757*/ T.CODIGO_TIPO_IMPOSTO \"Código\", T.DESCRICAO \"Nome\"") +
-         (Pesquisa ? "" : ", T.REINF_ALIQUOTA_PRINCIPAL, T.REINF_ALIQUOTA_CPRB, T.REINF_ALIQUOTA_15_ANOS,\n"
-                          "       T.REINF_ALIQUOTA_20_ANOS, T.REINF_ALIQUOTA_25_ANOS,\n"
-                          "       NVL(T.PERMITIR_ALIQUOTAS_DIVERSAS, 0) PERMITIR_ALIQUOTAS_DIVERSAS") +
+         (Pesquisa ? ""
+                   : ", T.REINF_ALIQUOTA_PRINCIPAL, T.REINF_ALIQUOTA_CPRB, T.REINF_ALIQUOTA_15_ANOS,\n"
+                     "       T.REINF_ALIQUOTA_20_ANOS, T.REINF_ALIQUOTA_25_ANOS,\n"
+                     "       NVL(T.PERMITIR_ALIQUOTAS_DIVERSAS, 0) PERMITIR_ALIQUOTAS_DIVERSAS") +
          "\n  FROM NORVA_FIS.TIPO_IMPOSTO T\n"
          " WHERE T.ENTRADA = 1 AND T.REINF_RETENCAO_PREVIDENCIARIA = 1\n"
          "   AND (NVL(T.PERMITIR_TODAS_CATEGORIAS, 1) = 1\n"
@@ -134,7 +146,6 @@ void TF_Nota_Entrada_Detalhe_Item::edtTipoImpostoKeyDown(TObject*, Word& Key, TS
 void TF_Nota_Entrada_Detalhe_Item::edtTipoServicoKeyDown(TObject*, Word& Key, TShiftState) {
   if (Key == VK_F3 && btnTipoServico->Enabled() && btnTipoServico->OnClick) btnTipoServicoClick(btnTipoServico);
 }
-
 
 TDataSet& TF_Nota_Entrada_Detalhe_Item::ItemRetido() { return Item(); }
 
@@ -163,10 +174,10 @@ void TF_Nota_Entrada_Detalhe_Item::GravaItemRetido() { SalvaItemDistribuicao(fal
 // The page's amounts and rates as the clerk reads them (the item query names the others).
 void TF_Nota_Entrada_Detalhe_Item::FormataPrevidencia() {
   TQuery& item = Item();
-  for (const char* campo : {"PREV_BASE_CALCULO", "PREV_RETENCAO_PRINCIPAL", "PREV_RETENCAO_SUBCONTRATADO",
-                            "PREV_VALOR_PROCESSO_PRINCIPAL", "PREV_TOTAL_PRINCIPAL", "PREV_BASE_15_ANOS",
-                            "PREV_BASE_20_ANOS", "PREV_BASE_25_ANOS", "PREV_RETENCAO_ADICIONAL",
-                            "PREV_VALOR_PROCESSO_ADICIONAL", "PREV_TOTAL_ADICIONAL", "PREV_TOTAL_GERAL"})
+  for (const char* campo :
+       {"PREV_BASE_CALCULO", "PREV_RETENCAO_PRINCIPAL", "PREV_RETENCAO_SUBCONTRATADO", "PREV_VALOR_PROCESSO_PRINCIPAL",
+        "PREV_TOTAL_PRINCIPAL", "PREV_BASE_15_ANOS", "PREV_BASE_20_ANOS", "PREV_BASE_25_ANOS",
+        "PREV_RETENCAO_ADICIONAL", "PREV_VALOR_PROCESSO_ADICIONAL", "PREV_TOTAL_ADICIONAL", "PREV_TOTAL_GERAL"})
     if (TField* f = item.FindField(campo)) f->DisplayFormat = "###,###,##0.00";
   for (const char* campo : {"PREV_ALIQUOTA", "PREV_ALIQUOTA_15_ANOS", "PREV_ALIQUOTA_20_ANOS", "PREV_ALIQUOTA_25_ANOS"})
     if (TField* f = item.FindField(campo)) f->DisplayFormat = ",0.00 %";

@@ -21,9 +21,9 @@ struct TSaidaImposto {
   const char* Coluna;
   double F::*Antigo;
   double F::*Novo;
-  bool SoSeMudou;      // unchanged, the exit does nothing
-  bool UnitarioAntes;  // the unit stock cost before the new half is taken
-  std::vector<TDBCheckBox* F::*> Reinicia;  // reset, in order, when changed
+  bool SoSeMudou;                            // unchanged, the exit does nothing
+  bool UnitarioAntes;                        // the unit stock cost before the new half is taken
+  std::vector<TDBCheckBox * F::*> Reinicia;  // reset, in order, when changed
   // The recomputation's flags by the field's change; none: no recomputation.
   std::optional<TFlags> (*Flags)(F& f, bool mudou);
   void (*Depois)(F& f, bool mudou);
@@ -34,87 +34,198 @@ bool Liberado(TDBCheckBox* c) { return c->Checked(); }
 const std::vector<TSaidaImposto>& Saidas() {
   static const std::vector<TSaidaImposto> saidas = {
       // "ICMS".
-      {&F::DBEdit4, "ICMS", &F::aliq_Old, &F::aliq_New, false, true, {&F::chkLiberadoICMS},
+      {&F::DBEdit4,
+       "ICMS",
+       &F::aliq_Old,
+       &F::aliq_New,
+       false,
+       true,
+       {&F::chkLiberadoICMS},
        [](F& f, bool) -> std::optional<TFlags> { return TFlags{.valorIcms = !Liberado(f.chkLiberadoICMS)}; },
        [](F& f, bool) { f.RegraTransferenciaIcms(); }},
-      {&F::DBEdit16, "REDUCAO_ICMS", &F::aliq_red_Old, &F::aliq_red_New, false, false, {&F::chkLiberadoICMS},
+      {&F::DBEdit16,
+       "REDUCAO_ICMS",
+       &F::aliq_red_Old,
+       &F::aliq_red_New,
+       false,
+       false,
+       {&F::chkLiberadoICMS},
        [](F& f, bool) -> std::optional<TFlags> {
          return TFlags{.base = !Liberado(f.chkLiberadaBaseICMS), .valorIcms = !Liberado(f.chkLiberadoICMS)};
        },
        nullptr},
-      {&F::DBEdit43, "BASE_CALCULO_ICMS", &F::base_Old, &F::base_New, false, false,
+      {&F::DBEdit43,
+       "BASE_CALCULO_ICMS",
+       &F::base_Old,
+       &F::base_New,
+       false,
+       false,
        {&F::chkLiberadoICMS, &F::chkLiberadoPIS, &F::chkLiberadoCOFINS},
        [](F& f, bool mudou) -> std::optional<TFlags> {
-         return TFlags{.valorIcms = !Liberado(f.chkLiberadoICMS), .basePisCofins = mudou, .valorPis = mudou,
+         return TFlags{.valorIcms = !Liberado(f.chkLiberadoICMS),
+                       .basePisCofins = mudou,
+                       .valorPis = mudou,
                        .valorCofins = mudou};
        },
        [](F& f, bool) {
          if (Editando(f.Item())) f.CalculaDiferencialAliquota();
        }},
-      {&F::DBEdit44, "VALOR_ICMS_NFE", &F::valor_icms_old, &F::valor_icms_new, true, false, {}, nullptr,
+      {&F::DBEdit44,
+       "VALOR_ICMS_NFE",
+       &F::valor_icms_old,
+       &F::valor_icms_new,
+       true,
+       false,
+       {},
+       nullptr,
        [](F& f, bool) { f.AtualizaIcmsDestacado(); }},
-      {&F::Edt_ValorIcmsDestacadoNfe, "VALOR_ICMS_DESTACADO_NFE", &F::Valor_Icms_Destacado_Nfe_Old,
-       &F::Valor_Icms_Destacado_Nfe_New, true, false, {},
+      {&F::Edt_ValorIcmsDestacadoNfe,
+       "VALOR_ICMS_DESTACADO_NFE",
+       &F::Valor_Icms_Destacado_Nfe_Old,
+       &F::Valor_Icms_Destacado_Nfe_New,
+       true,
+       false,
+       {},
        [](F& f, bool) -> std::optional<TFlags> {
-         return TFlags{.basePisCofins = true, .valorPis = !Liberado(f.chkLiberadoPIS),
+         return TFlags{.basePisCofins = true,
+                       .valorPis = !Liberado(f.chkLiberadoPIS),
                        .valorCofins = !Liberado(f.chkLiberadoCOFINS)};
        },
        nullptr},
-      {&F::DBEdit37, "ALIQUOTA_ICMS_INTERNO", &F::aliq_icms_interno_old, &F::aliq_icms_interno_new, true, false, {},
+      {&F::DBEdit37,
+       "ALIQUOTA_ICMS_INTERNO",
+       &F::aliq_icms_interno_old,
+       &F::aliq_icms_interno_new,
+       true,
+       false,
+       {},
        nullptr,
        [](F& f, bool) {
          f.AtualizaDiferencialAliquota();
          f.VerificaCalculoDiferencial();
        }},
-      {&F::Edt_AliquotaEstadoOrigem, "ALIQUOTA_ESTADO_ORIGEM", &F::aliq_estado_origem_old, &F::aliq_estado_origem_new,
-       true, false, {}, nullptr,
+      {&F::Edt_AliquotaEstadoOrigem,
+       "ALIQUOTA_ESTADO_ORIGEM",
+       &F::aliq_estado_origem_old,
+       &F::aliq_estado_origem_new,
+       true,
+       false,
+       {},
+       nullptr,
        [](F& f, bool) {
          f.AtualizaDiferencialAliquota();
          f.VerificaCalculoDiferencial();
        }},
       // "IPI".
-      {&F::DBEdit5, "IPI", &F::aliq_IPI_Old, &F::aliq_IPI_New, false, false, {&F::chkLiberadoIPI},
+      {&F::DBEdit5,
+       "IPI",
+       &F::aliq_IPI_Old,
+       &F::aliq_IPI_New,
+       false,
+       false,
+       {&F::chkLiberadoIPI},
        [](F& f, bool) -> std::optional<TFlags> { return TFlags{.valorIpi = !Liberado(f.chkLiberadoIPI)}; },
        [](F& f, bool) { f.Valor_Unitario(&f); }},
-      {&F::DBEdit47, "BASE_CALCULO_IPI", &F::base_ipi_old, &F::base_ipi_New, false, false, {&F::chkLiberadoIPI},
-       [](F& f, bool) -> std::optional<TFlags> { return TFlags{.valorIpi = !Liberado(f.chkLiberadoIPI)}; }, nullptr},
+      {&F::DBEdit47,
+       "BASE_CALCULO_IPI",
+       &F::base_ipi_old,
+       &F::base_ipi_New,
+       false,
+       false,
+       {&F::chkLiberadoIPI},
+       [](F& f, bool) -> std::optional<TFlags> { return TFlags{.valorIpi = !Liberado(f.chkLiberadoIPI)}; },
+       nullptr},
       // "PIS/COFINS".
-      {&F::DBEdit52, "BASE_CALCULO_PIS", &F::base_pis_cofins_old, &F::base_pis_cofins_new, false, false,
+      {&F::DBEdit52,
+       "BASE_CALCULO_PIS",
+       &F::base_pis_cofins_old,
+       &F::base_pis_cofins_new,
+       false,
+       false,
        {&F::chkLiberadoPIS, &F::chkLiberadoCOFINS},
        [](F& f, bool) -> std::optional<TFlags> {
          return TFlags{.valorPis = !Liberado(f.chkLiberadoPIS), .valorCofins = !Liberado(f.chkLiberadoCOFINS)};
        },
        nullptr},
-      {&F::Edt_BaseCalculoCofins, "BASE_CALCULO_COFINS", &F::Base_Calculo_Cofins_old, &F::Base_Calculo_Cofins_new, false,
-       false, {&F::chkLiberadoCOFINS},
+      {&F::Edt_BaseCalculoCofins,
+       "BASE_CALCULO_COFINS",
+       &F::Base_Calculo_Cofins_old,
+       &F::Base_Calculo_Cofins_new,
+       false,
+       false,
+       {&F::chkLiberadoCOFINS},
        [](F& f, bool) -> std::optional<TFlags> {
          return TFlags{.valorPis = !Liberado(f.chkLiberadoPIS), .valorCofins = !Liberado(f.chkLiberadoCOFINS)};
        },
        nullptr},
-      {&F::DBEdit53, "ALIQUOTA_PERCENTUAL_PIS", &F::aliq_pis_old, &F::aliq_pis_new, false, false, {&F::chkLiberadoPIS},
+      {&F::DBEdit53,
+       "ALIQUOTA_PERCENTUAL_PIS",
+       &F::aliq_pis_old,
+       &F::aliq_pis_new,
+       false,
+       false,
+       {&F::chkLiberadoPIS},
        [](F& f, bool) -> std::optional<TFlags> { return TFlags{.valorPis = !Liberado(f.chkLiberadoPIS)}; },
        [](F& f, bool) { f.Valor_Unitario(&f); }},
-      {&F::DBEdit54, "ALIQUOTA_PERCENTUAL_COFINS", &F::aliq_cofins_old, &F::aliq_cofins_new, false, false,
+      {&F::DBEdit54,
+       "ALIQUOTA_PERCENTUAL_COFINS",
+       &F::aliq_cofins_old,
+       &F::aliq_cofins_new,
+       false,
+       false,
        {&F::chkLiberadoCOFINS},
        [](F& f, bool) -> std::optional<TFlags> { return TFlags{.valorCofins = !Liberado(f.chkLiberadoCOFINS)}; },
        [](F& f, bool) { f.Valor_Unitario(&f); }},
       // "ISS".
-      {&F::DBEdit58, "BASE_CALCULO_ISS", &F::base_iss_old, &F::base_iss_new, false, false, {&F::chkLiberadoISS},
-       [](F& f, bool) -> std::optional<TFlags> { return TFlags{.valorIss = !Liberado(f.chkLiberadoISS)}; }, nullptr},
-      {&F::DBEdit59, "ALIQUOTA_ISS", &F::aliq_iss_old, &F::aliq_iss_new, false, false, {&F::chkLiberadoISS},
-       [](F& f, bool) -> std::optional<TFlags> { return TFlags{.valorIss = !Liberado(f.chkLiberadoISS)}; }, nullptr},
+      {&F::DBEdit58,
+       "BASE_CALCULO_ISS",
+       &F::base_iss_old,
+       &F::base_iss_new,
+       false,
+       false,
+       {&F::chkLiberadoISS},
+       [](F& f, bool) -> std::optional<TFlags> { return TFlags{.valorIss = !Liberado(f.chkLiberadoISS)}; },
+       nullptr},
+      {&F::DBEdit59,
+       "ALIQUOTA_ISS",
+       &F::aliq_iss_old,
+       &F::aliq_iss_new,
+       false,
+       false,
+       {&F::chkLiberadoISS},
+       [](F& f, bool) -> std::optional<TFlags> { return TFlags{.valorIss = !Liberado(f.chkLiberadoISS)}; },
+       nullptr},
       // "IVA": constant flags, no release boxes of its own; a typed base or tax marks the item.
-      {&F::DBEditAliquotaIVA, "ICMS", &F::aliq_Old, &F::aliq_New, false, true, {},
+      {&F::DBEditAliquotaIVA,
+       "ICMS",
+       &F::aliq_Old,
+       &F::aliq_New,
+       false,
+       true,
+       {},
        [](F&, bool mudou) -> std::optional<TFlags> {
          return mudou ? TFlags{.base = true, .valorIcms = true} : TFlags{};
        },
        nullptr},
-      {&F::DBEditBaseIVA, "BASE_CALCULO_ICMS", &F::base_Old, &F::base_New, false, false, {},
+      {&F::DBEditBaseIVA,
+       "BASE_CALCULO_ICMS",
+       &F::base_Old,
+       &F::base_New,
+       false,
+       false,
+       {},
        [](F&, bool mudou) -> std::optional<TFlags> { return mudou ? TFlags{.valorIcms = true} : TFlags{}; },
        [](F& f, bool mudou) {
          if (mudou && Editando(f.Item())) f.Item().FieldByName("TRIBUTACAO_ALTERADA_MANUAL").SetAsFloat(1);
        }},
-      {&F::DBEditImpostoIVA, "VALOR_ICMS_NFE", &F::valor_icms_old, &F::valor_icms_new, true, false, {}, nullptr,
+      {&F::DBEditImpostoIVA,
+       "VALOR_ICMS_NFE",
+       &F::valor_icms_old,
+       &F::valor_icms_new,
+       true,
+       false,
+       {},
+       nullptr,
        [](F& f, bool) {
          if (Editando(f.Item())) f.Item().FieldByName("TRIBUTACAO_ALTERADA_MANUAL").SetAsFloat(1);
        }},
@@ -180,8 +291,12 @@ void TF_Nota_Entrada_Detalhe_Item::DBEdit5Exit(TObject* Sender) { SaiImposto(Sen
 void TF_Nota_Entrada_Detalhe_Item::DBEdit47Enter(TObject* Sender) { EntraImposto(Sender); }
 void TF_Nota_Entrada_Detalhe_Item::DBEdit47Exit(TObject* Sender) { SaiImposto(Sender ? Sender : DBEdit47); }
 void TF_Nota_Entrada_Detalhe_Item::DBEditAliquotaIVAEnter(TObject* Sender) { EntraImposto(Sender); }
-void TF_Nota_Entrada_Detalhe_Item::DBEditAliquotaIVAExit(TObject* Sender) { SaiImposto(Sender ? Sender : DBEditAliquotaIVA); }
+void TF_Nota_Entrada_Detalhe_Item::DBEditAliquotaIVAExit(TObject* Sender) {
+  SaiImposto(Sender ? Sender : DBEditAliquotaIVA);
+}
 void TF_Nota_Entrada_Detalhe_Item::DBEditBaseIVAEnter(TObject* Sender) { EntraImposto(Sender); }
 void TF_Nota_Entrada_Detalhe_Item::DBEditBaseIVAExit(TObject* Sender) { SaiImposto(Sender ? Sender : DBEditBaseIVA); }
 void TF_Nota_Entrada_Detalhe_Item::DBEditImpostoIVAEnter(TObject* Sender) { EntraImposto(Sender); }
-void TF_Nota_Entrada_Detalhe_Item::DBEditImpostoIVAExit(TObject* Sender) { SaiImposto(Sender ? Sender : DBEditImpostoIVA); }
+void TF_Nota_Entrada_Detalhe_Item::DBEditImpostoIVAExit(TObject* Sender) {
+  SaiImposto(Sender ? Sender : DBEditImpostoIVA);
+}

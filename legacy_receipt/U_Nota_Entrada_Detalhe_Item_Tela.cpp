@@ -6,14 +6,32 @@
 #include "platform/ui/declare.h"
 
 void TF_Nota_Entrada_Detalhe_Item::CriaDatasets() {
-  for (TQuery* q : {&Q_Categoria, &Q_Unidade, &F_UNIDADE_COMPRA, &Q_NF_Complementar, &Q_NF_Origem, &Q_NF_Item,
-                    &Q_ValidaNotaAlmoxarifado, &Q_Objeto_Custo_Empenho, &Q_Total_Custo, &Q_Viagem_Despesa,
-                    &Q_VerificaOrdemServicoIndustrial, &Q_LoteValidade, &Q_TotalLote, &Q_Bem, &Q_Bens,
-                    &Q_Localizacao_Bem, &Q_SeriePlaca, &Q_CiapBem, &Q_FormatoICMSSTRetido, &Q_BaseCreditoCFOP, &Q_Adicao})
+  for (TQuery* q : {&Q_Categoria,
+                    &Q_Unidade,
+                    &F_UNIDADE_COMPRA,
+                    &Q_NF_Complementar,
+                    &Q_NF_Origem,
+                    &Q_NF_Item,
+                    &Q_ValidaNotaAlmoxarifado,
+                    &Q_Objeto_Custo_Empenho,
+                    &Q_Total_Custo,
+                    &Q_Viagem_Despesa,
+                    &Q_VerificaOrdemServicoIndustrial,
+                    &Q_LoteValidade,
+                    &Q_TotalLote,
+                    &Q_Bem,
+                    &Q_Bens,
+                    &Q_Localizacao_Bem,
+                    &Q_SeriePlaca,
+                    &Q_CiapBem,
+                    &Q_FormatoICMSSTRetido,
+                    &Q_BaseCreditoCFOP,
+                    &Q_Adicao})
     q->DatabaseName = "Data_Base";
   Q_Categoria.SQL.SetText(
       "SELECT /*PRG #1757*/ NVL(CONTROLE_PATRIMONIAL, 0) CONTROLE_PATRIMONIAL, OPERACAO_CONTROLE_PATRIMONIAL,\n"
-      "       NVL(SOLICITAR_BOLETIM_OCORRENCIA, 0) SOLICITAR_BOLETIM_OCORRENCIA, NVL(NOTA_COMPLEMENTO, 0) NOTA_COMPLEMENTO,\n"
+      "       NVL(SOLICITAR_BOLETIM_OCORRENCIA, 0) SOLICITAR_BOLETIM_OCORRENCIA, NVL(NOTA_COMPLEMENTO, 0) "
+      "NOTA_COMPLEMENTO,\n"
       "       NVL(IMPORTACAO, 0) IMPORTACAO, NVL(NOTA_TRANSFERENCIA_ICMS, 0) NOTA_TRANSFERENCIA_ICMS,\n"
       "       NVL(OBJETO_CUSTO_ITEM_NOTA_ENTRADA, 0) OBJETO_CUSTO_ITEM_NOTA_ENTRADA,\n"
       "       NVL(UTILIZA_QUANTIDADE_CAIXA, 0) UTILIZA_QUANTIDADE_CAIXA\n"
@@ -33,8 +51,10 @@ void TF_Nota_Entrada_Detalhe_Item::CriaDatasets() {
       "       DECODE(NVL(C2.DEVOLUCAO, 0), 0, NE2.CODIGO_FORNECEDOR, NE2.CODIGO_CLIENTE) COD_CLI_FOR,\n"
       "       NVL(C2.DEVOLUCAO, 0) DEVOLUCAO\n"
       "  FROM NORVA_MAT.NOTA_ENTRADA NE\n"
-      "  JOIN NORVA_MAT.NOTA_ENTRADA NE2 ON NE2.NOTA_COMPLEMENTO = NE.NOTA_ENTRADA AND NE2.SERIE_COMPLEMENTO = NE.SERIE\n"
-      "  LEFT JOIN NORVA_MAT.CATEGORIA_NOTA_ENTRADA C2 ON C2.SEQUENCIAL_CATEGORIA_ENTRADA = NE2.SEQUENCIAL_CATEGORIA_ENTRADA\n"
+      "  JOIN NORVA_MAT.NOTA_ENTRADA NE2 ON NE2.NOTA_COMPLEMENTO = NE.NOTA_ENTRADA AND NE2.SERIE_COMPLEMENTO = "
+      "NE.SERIE\n"
+      "  LEFT JOIN NORVA_MAT.CATEGORIA_NOTA_ENTRADA C2 ON C2.SEQUENCIAL_CATEGORIA_ENTRADA = "
+      "NE2.SEQUENCIAL_CATEGORIA_ENTRADA\n"
       " WHERE NE.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA AND NE.CODIGO_EMPRESA = :EMPRESA\n"
       "   AND NE2.CODIGO_EMPRESA = NE.CODIGO_EMPRESA\n"
       "   AND DECODE(:DEVOLUCAO, 0, NE2.CODIGO_FORNECEDOR, NE2.CODIGO_CLIENTE) = :CLI_FOR\n"
@@ -44,8 +64,10 @@ void TF_Nota_Entrada_Detalhe_Item::CriaDatasets() {
       "       DECODE(NVL(C.DEVOLUCAO, 0), 0, NE.CODIGO_FORNECEDOR, NE.CODIGO_CLIENTE) COD_CLI_FOR,\n"
       "       NVL(C.DEVOLUCAO, 0) DEVOLUCAO\n"
       "  FROM NORVA_MAT.NOTA_ENTRADA NE2\n"
-      "  JOIN NORVA_MAT.NOTA_ENTRADA NE ON NE.NOTA_ENTRADA = NE2.NOTA_COMPLEMENTO AND NE.SERIE = NE2.SERIE_COMPLEMENTO\n"
-      "  LEFT JOIN NORVA_MAT.CATEGORIA_NOTA_ENTRADA C ON C.SEQUENCIAL_CATEGORIA_ENTRADA = NE.SEQUENCIAL_CATEGORIA_ENTRADA\n"
+      "  JOIN NORVA_MAT.NOTA_ENTRADA NE ON NE.NOTA_ENTRADA = NE2.NOTA_COMPLEMENTO AND NE.SERIE = "
+      "NE2.SERIE_COMPLEMENTO\n"
+      "  LEFT JOIN NORVA_MAT.CATEGORIA_NOTA_ENTRADA C ON C.SEQUENCIAL_CATEGORIA_ENTRADA = "
+      "NE.SEQUENCIAL_CATEGORIA_ENTRADA\n"
       " WHERE NE2.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA AND NE.CODIGO_EMPRESA = :EMPRESA\n"
       "   AND DECODE(:DEVOLUCAO, 0, NE.CODIGO_FORNECEDOR, NE.CODIGO_CLIENTE) = :CLI_FOR\n"
       " ORDER BY NE.SEQUENCIAL_NOTA_ENTRADA");
@@ -53,14 +75,16 @@ void TF_Nota_Entrada_Detalhe_Item::CriaDatasets() {
       "SELECT /*PRG #1757*/ I.*, NE.CODIGO_INDICE, NE.DATA_EMISSAO, NE.CODIGO_EMPRESA CODIGO_EMPRESA_NOTA,\n"
       "       NE.TOTAL_PRODUTOS TOTAL_PRODUTOS_NOTA, NE.DESCONTOS DESCONTOS_NOTA,\n"
       "       NE.DESPESAS_ACESSORIAS DESPESAS_ACESSORIAS_NOTA, NE.FRETE FRETE_NOTA\n"
-      "  FROM NORVA_MAT.ITEM_ENTRADA I JOIN NORVA_MAT.NOTA_ENTRADA NE ON NE.SEQUENCIAL_NOTA_ENTRADA = I.SEQUENCIAL_NOTA_ENTRADA\n"
+      "  FROM NORVA_MAT.ITEM_ENTRADA I JOIN NORVA_MAT.NOTA_ENTRADA NE ON NE.SEQUENCIAL_NOTA_ENTRADA = "
+      "I.SEQUENCIAL_NOTA_ENTRADA\n"
       " WHERE I.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA AND I.CODIGO_MATERIAL = :CODIGO_MATERIAL\n"
       " ORDER BY I.SEQUENCIAL_ITEM_ENTRADA");
   // The goods reception of the same note (company, number, series, supplier) against the
   // warehouses of its stored items.
   Q_ValidaNotaAlmoxarifado.SQL.SetText(
       "SELECT /*PRG #1757*/ R.ID_ITEM_RECEPCAO_PRODUTO, R.ALMOXARIFADO_RECEPCAO, A.NOME NOME_ALMOXARIFADO,\n"
-      "       N.SEQUENCIAL_NOTA_ENTRADA, N.NOTA_ENTRADA, N.SERIE, N.CODIGO_EMPRESA, N.CODIGO_FORNECEDOR, N.DATA_EMISSAO,\n"
+      "       N.SEQUENCIAL_NOTA_ENTRADA, N.NOTA_ENTRADA, N.SERIE, N.CODIGO_EMPRESA, N.CODIGO_FORNECEDOR, "
+      "N.DATA_EMISSAO,\n"
       "       I.SEQUENCIAL_NOTA_ENTRADA SEQUENCIAL_NOTA_ITEM, I.CODIGO_MATERIAL\n"
       "  FROM NORVA_MAT.NOTA_ENTRADA N\n"
       "  JOIN NORVA_MAT.ITEM_ENTRADA I ON I.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA\n"
@@ -72,8 +96,10 @@ void TF_Nota_Entrada_Detalhe_Item::CriaDatasets() {
   // One asset by code with its category, brand, model, cost object and place.
   Q_Bem.SQL.SetText(
       "SELECT /*PRG #1757*/ B.ID_BEM, B.DESCRICAO, B.COMPLEMENTO, B.ID_CATEGORIA, B.ID_MARCA_BEM, B.ID_MODELO_BEM,\n"
-      "       B.NUMERO_SERIE, B.VALOR_BASE_DEPRECIACAO, B.VIDA_UTIL, B.TAXA_DEPRECIACAO, B.VALOR_DEPRECIACAO_ACUMULADA,\n"
-      "       B.CODIGO_OBJETO_CUSTO, B.ID_LOCAL, B.RESPONSAVEL, C.DESCRICAO DESC_CATEGORIA, MA.CODIGO CODIGO_MARCA_BEM,\n"
+      "       B.NUMERO_SERIE, B.VALOR_BASE_DEPRECIACAO, B.VIDA_UTIL, B.TAXA_DEPRECIACAO, "
+      "B.VALOR_DEPRECIACAO_ACUMULADA,\n"
+      "       B.CODIGO_OBJETO_CUSTO, B.ID_LOCAL, B.RESPONSAVEL, C.DESCRICAO DESC_CATEGORIA, MA.CODIGO "
+      "CODIGO_MARCA_BEM,\n"
       "       MA.DESCRICAO DESC_MARCA_BEM, MO.CODIGO CODIGO_MODELO_BEM, MO.DESCRICAO DESC_MODELO_BEM,\n"
       "       O.DESCRICAO DESC_OBJETO_CUSTO, L.DESCRICAO DESC_LOCAL\n"
       "  FROM NORVA_FIS.BEM B\n"
@@ -102,8 +128,13 @@ void TF_Nota_Entrada_Detalhe_Item::CriaLayout() {
   TDataSource* ds = &Detalhe->DS_Item_Entrada;
   const auto Campo = [&](TWinControl* pai, const char* nome, TBounds b, const char* campo, TNotifyEvent entra = {},
                          TNotifyEvent sai = {}) {
-    return Add<TDBEdit>(this, nome, {.Parent = pai, .Bounds = b, .DataSource = ds, .DataField = campo,
-                                     .OnEnter = std::move(entra), .OnExit = std::move(sai)});
+    return Add<TDBEdit>(this, nome,
+                        {.Parent = pai,
+                         .Bounds = b,
+                         .DataSource = ds,
+                         .DataField = campo,
+                         .OnEnter = std::move(entra),
+                         .OnExit = std::move(sai)});
   };
   const auto Rotulo = [&](TWinControl* pai, const char* nome, TBounds b, const char* titulo) {
     return Add<TLabel>(this, nome, {.Parent = pai, .Bounds = b, .Caption = titulo});
@@ -113,9 +144,15 @@ void TF_Nota_Entrada_Detalhe_Item::CriaLayout() {
   };
   const auto Caixa = [&](TWinControl* pai, const char* nome, TBounds b, const char* titulo, const char* campo,
                          TNotifyEvent clique = {}) {
-    return Add<TDBCheckBox>(this, nome, {.Parent = pai, .Bounds = b, .Caption = titulo, .DataSource = ds,
-                                         .DataField = campo, .ValueChecked = "1", .ValueUnchecked = "0",
-                                         .OnClick = std::move(clique)});
+    return Add<TDBCheckBox>(this, nome,
+                            {.Parent = pai,
+                             .Bounds = b,
+                             .Caption = titulo,
+                             .DataSource = ds,
+                             .DataField = campo,
+                             .ValueChecked = "1",
+                             .ValueUnchecked = "0",
+                             .OnClick = std::move(clique)});
   };
   const auto Botao = [&](TWinControl* pai, const char* nome, TBounds b, TNotifyEvent clique = {}) {
     return Add<TSpeedButton>(this, nome, {.Parent = pai, .Bounds = b, .Caption = "...", .OnClick = std::move(clique)});
@@ -135,18 +172,21 @@ void TF_Nota_Entrada_Detalhe_Item::CriaLayout() {
   txtDescontoNota = Texto(Panel1, "txtDescontoNota", {936, 4, 70, 16}, "DESCONTO_NOTA");
 
   // Taxes.
-  GroupBox1 = Add<TGroupBox>(this, "GroupBox1", {.Parent = Panel1, .Bounds = {4, 22, 1000, 200}, .Caption = "Tributação"});
+  GroupBox1 =
+      Add<TGroupBox>(this, "GroupBox1", {.Parent = Panel1, .Bounds = {4, 22, 1000, 200}, .Caption = "Tributação"});
   Label17 = Rotulo(GroupBox1, "Label17", {8, 18, 70, 16}, "Código NCM");
   DBTextNCM = Texto(GroupBox1, "DBTextNCM", {80, 18, 100, 16}, "CODIGO_NCM");
   Label18 = Rotulo(GroupBox1, "Label18", {190, 18, 36, 16}, "CFOP");
-  DBEdit18 = Campo(GroupBox1, "DBEdit18", {228, 14, 60, 21}, "CODIGO_NATUREZA_OPERACAO", {}, Bind(this, &F::DBEdit18Exit));
+  DBEdit18 =
+      Campo(GroupBox1, "DBEdit18", {228, 14, 60, 21}, "CODIGO_NATUREZA_OPERACAO", {}, Bind(this, &F::DBEdit18Exit));
   b_cfop = Botao(GroupBox1, "b_cfop", {290, 14, 21, 21});
   DBText2 = Texto(GroupBox1, "DBText2", {316, 18, 330, 16}, "DESCRICAO_NATUREZA_OPERACAO");
-  cbNaoConsideraDesconto = Caixa(GroupBox1, "cbNaoConsideraDesconto", {660, 16, 300, 17},
-                                 "Não Considerar Desconto nos Impostos", "NAO_CONSIDERA_DESCONTO",
-                                 Bind(this, &F::cbNaoConsideraDescontoClick));
-  PageControl4 = Add<TPageControl>(this, "PageControl4", {.Parent = GroupBox1, .Bounds = {6, 40, 988, 154},
-                                                          .OnChange = Bind(this, &F::PageControl4Change)});
+  cbNaoConsideraDesconto =
+      Caixa(GroupBox1, "cbNaoConsideraDesconto", {660, 16, 300, 17}, "Não Considerar Desconto nos Impostos",
+            "NAO_CONSIDERA_DESCONTO", Bind(this, &F::cbNaoConsideraDescontoClick));
+  PageControl4 = Add<TPageControl>(
+      this, "PageControl4",
+      {.Parent = GroupBox1, .Bounds = {6, 40, 988, 154}, .OnChange = Bind(this, &F::PageControl4Change)});
   TabSheet10 = Aba(PageControl4, "TabSheet10", "ICMS");
   TSICMSST = Aba(PageControl4, "TSICMSST", "ICMS ST");
   TabSheet12 = Aba(PageControl4, "TabSheet12", "IPI");
@@ -158,89 +198,122 @@ void TF_Nota_Entrada_Detalhe_Item::CriaLayout() {
 
   TWinControl* P = TabSheet10;
   Rotulo(P, "Label21", {8, 4, 120, 16}, "Situação Tributária");
-  DBEdit20 = Add<TDBEdit>(this, "DBEdit20", {.Parent = P, .Bounds = {8, 20, 50, 21}, .DataSource = ds,
-                                             .DataField = "CODIGO_SITUACAO_TRIBUTARIA", .OnEnter = Bind(this, &F::DBEdit20Enter),
-                                             .OnExit = Bind(this, &F::DBEdit20Exit),
-                                             .OnKeyPress = Bind(this, &F::DBEdit20KeyPress),
-                                             .OnKeyDown = Bind(this, &F::DBEdit20KeyDown)});
+  DBEdit20 = Add<TDBEdit>(this, "DBEdit20",
+                          {.Parent = P,
+                           .Bounds = {8, 20, 50, 21},
+                           .DataSource = ds,
+                           .DataField = "CODIGO_SITUACAO_TRIBUTARIA",
+                           .OnEnter = Bind(this, &F::DBEdit20Enter),
+                           .OnExit = Bind(this, &F::DBEdit20Exit),
+                           .OnKeyPress = Bind(this, &F::DBEdit20KeyPress),
+                           .OnKeyDown = Bind(this, &F::DBEdit20KeyDown)});
   Label4 = Rotulo(P, "Label4", {124, 4, 60, 16}, "Alíquota");
   DBEdit4 = Campo(P, "DBEdit4", {124, 20, 60, 21}, "ICMS", Bind(this, &F::DBEdit4Enter), Bind(this, &F::DBEdit4Exit));
   Rotulo(P, "Label22", {192, 4, 104, 16}, "Aliquota Redução");
-  DBEdit16 = Campo(P, "DBEdit16", {192, 20, 70, 21}, "REDUCAO_ICMS", Bind(this, &F::DBEdit16Enter), Bind(this, &F::DBEdit16Exit));
+  DBEdit16 = Campo(P, "DBEdit16", {192, 20, 70, 21}, "REDUCAO_ICMS", Bind(this, &F::DBEdit16Enter),
+                   Bind(this, &F::DBEdit16Exit));
   Rotulo(P, "Label24", {300, 4, 90, 16}, "Base Cálculo");
-  DBEdit43 = Campo(P, "DBEdit43", {300, 20, 90, 21}, "BASE_CALCULO_ICMS", Bind(this, &F::DBEdit43Enter), Bind(this, &F::DBEdit43Exit));
+  DBEdit43 = Campo(P, "DBEdit43", {300, 20, 90, 21}, "BASE_CALCULO_ICMS", Bind(this, &F::DBEdit43Enter),
+                   Bind(this, &F::DBEdit43Exit));
   Rotulo(P, "Label25", {400, 4, 90, 16}, "Valor Imposto");
-  DBEdit44 = Add<TDBEdit>(this, "DBEdit44", {.Parent = P, .Bounds = {400, 20, 90, 21}, .DataSource = ds,
-                                             .DataField = "VALOR_ICMS_NFE", .OnChange = Bind(this, &F::DBEdit44Change)});
+  DBEdit44 = Add<TDBEdit>(this, "DBEdit44",
+                          {.Parent = P,
+                           .Bounds = {400, 20, 90, 21},
+                           .DataSource = ds,
+                           .DataField = "VALOR_ICMS_NFE",
+                           .OnChange = Bind(this, &F::DBEdit44Change)});
   Rotulo(P, "Label26", {500, 4, 90, 16}, "ICMS Diferido");
-  edtIcmsDiferido = Campo(P, "edtIcmsDiferido", {500, 20, 70, 21}, "ICMS_DIFERIDO", {}, Bind(this, &F::edtIcmsDiferidoExit));
+  edtIcmsDiferido =
+      Campo(P, "edtIcmsDiferido", {500, 20, 70, 21}, "ICMS_DIFERIDO", {}, Bind(this, &F::edtIcmsDiferidoExit));
   Rotulo(P, "Label27", {500, 48, 120, 16}, "ICMS Destacado Nota");
-  Edt_ValorIcmsDestacadoNfe = Campo(P, "Edt_ValorIcmsDestacadoNfe", {500, 64, 90, 21}, "VALOR_ICMS_DESTACADO_NFE",
-                                    Bind(this, &F::Edt_ValorIcmsDestacadoNfeEnter), Bind(this, &F::Edt_ValorIcmsDestacadoNfeExit));
-  chkLiberadaBaseICMS = Caixa(P, "chkLiberadaBaseICMS", {300, 44, 90, 17}, "Libera", "TRIBUTACAO_ALTERADA_MANUAL", liberacao);
+  Edt_ValorIcmsDestacadoNfe =
+      Campo(P, "Edt_ValorIcmsDestacadoNfe", {500, 64, 90, 21}, "VALOR_ICMS_DESTACADO_NFE",
+            Bind(this, &F::Edt_ValorIcmsDestacadoNfeEnter), Bind(this, &F::Edt_ValorIcmsDestacadoNfeExit));
+  chkLiberadaBaseICMS =
+      Caixa(P, "chkLiberadaBaseICMS", {300, 44, 90, 17}, "Libera", "TRIBUTACAO_ALTERADA_MANUAL", liberacao);
   chkLiberadoICMS = Caixa(P, "chkLiberadoICMS", {400, 44, 90, 17}, "Libera", "LIBERADO_VALOR_ICMS_NFE1", liberacao);
   ckbBaseICMSPauta = Caixa(P, "ckbBaseICMSPauta", {8, 48, 230, 17}, "Base ICMS Calculada com Pauta", "MODALIDADE_ICMS");
   ckbBaseICMSPauta->SetEnabled(false);
-  GroupBox5 = Add<TGroupBox>(this, "GroupBox5", {.Parent = P, .Bounds = {610, 0, 366, 110}, .Caption = "Diferencial de Alíquota"});
+  GroupBox5 = Add<TGroupBox>(this, "GroupBox5",
+                             {.Parent = P, .Bounds = {610, 0, 366, 110}, .Caption = "Diferencial de Alíquota"});
   Rotulo(GroupBox5, "LabelBaseDiferencial", {8, 16, 80, 16}, "Base Cálculo");
   DBEditBASEDIFERENCIAL = Campo(GroupBox5, "DBEditBASEDIFERENCIAL", {8, 32, 90, 21}, "BASE_DIFERENCIAL_ALIQUOTA", {},
                                 Bind(this, &F::DBEditBASEDIFERENCIALExit));
-  CKLIBERABASEDIF = Add<TDBCheckBox>(this, "CKLIBERABASEDIF", {.Parent = GroupBox5, .Bounds = {100, 34, 20, 17},
-                                                               .Hint = "Alterar o valor da base de cálculo diferencial aliquota",
-                                                               .DataSource = ds, .DataField = "LIBERA_BASE_DIF_ALIQUOTA",
-                                                               .ValueChecked = "1", .ValueUnchecked = "0",
-                                                               .OnClick = Bind(this, &F::CKLIBERABASEDIFClick)});
+  CKLIBERABASEDIF = Add<TDBCheckBox>(this, "CKLIBERABASEDIF",
+                                     {.Parent = GroupBox5,
+                                      .Bounds = {100, 34, 20, 17},
+                                      .Hint = "Alterar o valor da base de cálculo diferencial aliquota",
+                                      .DataSource = ds,
+                                      .DataField = "LIBERA_BASE_DIF_ALIQUOTA",
+                                      .ValueChecked = "1",
+                                      .ValueUnchecked = "0",
+                                      .OnClick = Bind(this, &F::CKLIBERABASEDIFClick)});
   Rotulo(GroupBox5, "LabelDiferencialAliquota", {130, 16, 115, 16}, "Diferencial Aliquota");
   DBEdit45 = Campo(GroupBox5, "DBEdit45", {130, 32, 70, 21}, "DIFERENCIAL_ALIQUOTA");
   Rotulo(GroupBox5, "Label30", {250, 16, 110, 16}, "Aliq. ICMS Interno");
   DBEdit37 = Campo(GroupBox5, "DBEdit37", {250, 32, 70, 21}, "ALIQUOTA_ICMS_INTERNO", Bind(this, &F::DBEdit37Enter),
                    Bind(this, &F::DBEdit37Exit));
   Rotulo(GroupBox5, "Label31", {8, 60, 90, 16}, "Alíquota Origem");
-  Edt_AliquotaEstadoOrigem = Campo(GroupBox5, "Edt_AliquotaEstadoOrigem", {8, 76, 70, 21}, "ALIQUOTA_ESTADO_ORIGEM",
-                                   Bind(this, &F::Edt_AliquotaEstadoOrigemEnter), Bind(this, &F::Edt_AliquotaEstadoOrigemExit));
+  Edt_AliquotaEstadoOrigem =
+      Campo(GroupBox5, "Edt_AliquotaEstadoOrigem", {8, 76, 70, 21}, "ALIQUOTA_ESTADO_ORIGEM",
+            Bind(this, &F::Edt_AliquotaEstadoOrigemEnter), Bind(this, &F::Edt_AliquotaEstadoOrigemExit));
   Rotulo(GroupBox5, "Label32", {130, 60, 115, 16}, "Valor Dif. Alíquota");
   Edt_ValorDiferencialAliquota =
       Campo(GroupBox5, "Edt_ValorDiferencialAliquota", {130, 76, 90, 21}, "VALOR_DIFERENCIAL_ALIQUOTA");
 
   P = TSICMSST;
-  GBSemAproveitamentoCreditoICMSST = Add<TGroupBox>(
-      this, "GBSemAproveitamentoCreditoICMSST", {.Parent = P, .Bounds = {4, 0, 480, 100}, .Caption = "Sem Aproveitamento de Crédito"});
+  GBSemAproveitamentoCreditoICMSST =
+      Add<TGroupBox>(this, "GBSemAproveitamentoCreditoICMSST",
+                     {.Parent = P, .Bounds = {4, 0, 480, 100}, .Caption = "Sem Aproveitamento de Crédito"});
   TWinControl* G = GBSemAproveitamentoCreditoICMSST;
   Rotulo(G, "Label33", {8, 16, 60, 16}, "Formato");
-  DBLCBFormatoICMSST = Add<TDBLookupComboBox>(this, "DBLCBFormatoICMSST", {.Parent = G, .Bounds = {8, 32, 200, 21},
-                                                                           .DataSource = ds, .DataField = "FORMATO_ICMS_ST_RETIDO"});
+  DBLCBFormatoICMSST = Add<TDBLookupComboBox>(
+      this, "DBLCBFormatoICMSST",
+      {.Parent = G, .Bounds = {8, 32, 200, 21}, .DataSource = ds, .DataField = "FORMATO_ICMS_ST_RETIDO"});
   DBLCBFormatoICMSST->SetListSource(&DS_FormatoICMSSTRetido);
   DBLCBFormatoICMSST->SetKeyField("CODIGO");
   DBLCBFormatoICMSST->SetListField("DESCRICAO");
   Rotulo(G, "Label34", {216, 16, 80, 16}, "Base Cálculo");
-  DbEdtBaseCalculoSAproveitamentoICMSST = Campo(G, "DbEdtBaseCalculoSAproveitamentoICMSST", {216, 32, 80, 21}, "BASE_CALCULO_ICMS_ST_RETIDO");
+  DbEdtBaseCalculoSAproveitamentoICMSST =
+      Campo(G, "DbEdtBaseCalculoSAproveitamentoICMSST", {216, 32, 80, 21}, "BASE_CALCULO_ICMS_ST_RETIDO");
   Rotulo(G, "Label35", {300, 16, 60, 16}, "Alíquota");
-  DbEdtAliquotaSAproveitamentoICMSST = Campo(G, "DbEdtAliquotaSAproveitamentoICMSST", {300, 32, 55, 21}, "ALIQUOTA_ICMS_ST_RETIDO");
+  DbEdtAliquotaSAproveitamentoICMSST =
+      Campo(G, "DbEdtAliquotaSAproveitamentoICMSST", {300, 32, 55, 21}, "ALIQUOTA_ICMS_ST_RETIDO");
   Rotulo(G, "Label36", {360, 16, 110, 16}, "Alíquota Redução");
   DbEdtAliquotaRedSAproveitamentoICMSST =
       Campo(G, "DbEdtAliquotaRedSAproveitamentoICMSST", {360, 32, 55, 21}, "ALIQUOTA_RED_ICMS_ST_RETIDO");
   Rotulo(G, "Label37", {8, 56, 60, 16}, "Valor");
-  DbEdtValorSAproveitamentoICMSST = Campo(G, "DbEdtValorSAproveitamentoICMSST", {8, 72, 80, 21}, "VALOR_ICMS_ST_RETIDO");
-  GBAproveitamentoCreditoICMSST = Add<TGroupBox>(
-      this, "GBAproveitamentoCreditoICMSST", {.Parent = P, .Bounds = {490, 0, 480, 100}, .Caption = "Aproveitamento de Crédito"});
+  DbEdtValorSAproveitamentoICMSST =
+      Campo(G, "DbEdtValorSAproveitamentoICMSST", {8, 72, 80, 21}, "VALOR_ICMS_ST_RETIDO");
+  GBAproveitamentoCreditoICMSST =
+      Add<TGroupBox>(this, "GBAproveitamentoCreditoICMSST",
+                     {.Parent = P, .Bounds = {490, 0, 480, 100}, .Caption = "Aproveitamento de Crédito"});
   G = GBAproveitamentoCreditoICMSST;
   Rotulo(G, "Label38", {8, 16, 80, 16}, "Base Cálculo");
-  DbEdtBaseCalculoAproveitamentoICMSST = Campo(G, "DbEdtBaseCalculoAproveitamentoICMSST", {8, 32, 80, 21}, "BASE_CALCULO_ICMS_ST");
+  DbEdtBaseCalculoAproveitamentoICMSST =
+      Campo(G, "DbEdtBaseCalculoAproveitamentoICMSST", {8, 32, 80, 21}, "BASE_CALCULO_ICMS_ST");
   Rotulo(G, "Label39", {96, 16, 60, 16}, "Alíquota");
-  DbEdtAliquotaAproveitamentoICMSST = Campo(G, "DbEdtAliquotaAproveitamentoICMSST", {96, 32, 55, 21}, "ALIQUOTA_ICMS_ST");
+  DbEdtAliquotaAproveitamentoICMSST =
+      Campo(G, "DbEdtAliquotaAproveitamentoICMSST", {96, 32, 55, 21}, "ALIQUOTA_ICMS_ST");
   Rotulo(G, "Label40", {160, 16, 110, 16}, "Alíquota Redução");
-  DbEdtAliquotaRedAproveitamentoICMSST = Campo(G, "DbEdtAliquotaRedAproveitamentoICMSST", {160, 32, 55, 21}, "ALIQUOTA_REDUCAO_ICMS_ST");
+  DbEdtAliquotaRedAproveitamentoICMSST =
+      Campo(G, "DbEdtAliquotaRedAproveitamentoICMSST", {160, 32, 55, 21}, "ALIQUOTA_REDUCAO_ICMS_ST");
   Rotulo(G, "Label41", {280, 16, 60, 16}, "Valor");
   DbEdtValorAproveitamentoICMSST = Campo(G, "DbEdtValorAproveitamentoICMSST", {280, 32, 80, 21}, "VALOR_ICMS_ST");
-  ckbBaseICMSSTPauta = Caixa(P, "ckbBaseICMSSTPauta", {8, 104, 250, 17}, "Base ICMS ST Calculada com Pauta", "MODALIDADE_ICMS_ST");
+  ckbBaseICMSSTPauta =
+      Caixa(P, "ckbBaseICMSSTPauta", {8, 104, 250, 17}, "Base ICMS ST Calculada com Pauta", "MODALIDADE_ICMS_ST");
   ckbBaseICMSSTPauta->SetEnabled(false);
 
   P = TabSheet12;
   Rotulo(P, "Label42", {8, 4, 120, 16}, "Situação Tributária");
-  DBEdit38 = Add<TDBEdit>(this, "DBEdit38", {.Parent = P, .Bounds = {8, 20, 50, 21}, .DataSource = ds,
-                                             .DataField = "SITUACAO_TRIBUTARIA_IPI", .OnEnter = Bind(this, &F::DBEdit38Enter),
-                                             .OnExit = Bind(this, &F::DBEdit38Exit),
-                                             .OnKeyDown = Bind(this, &F::DBEdit38KeyDown)});
+  DBEdit38 = Add<TDBEdit>(this, "DBEdit38",
+                          {.Parent = P,
+                           .Bounds = {8, 20, 50, 21},
+                           .DataSource = ds,
+                           .DataField = "SITUACAO_TRIBUTARIA_IPI",
+                           .OnEnter = Bind(this, &F::DBEdit38Enter),
+                           .OnExit = Bind(this, &F::DBEdit38Exit),
+                           .OnKeyDown = Bind(this, &F::DBEdit38KeyDown)});
   Label5 = Rotulo(P, "Label5", {140, 4, 60, 16}, "Alíquota");
   DBEdit5 = Campo(P, "DBEdit5", {140, 20, 60, 21}, "IPI", Bind(this, &F::DBEdit5Enter), Bind(this, &F::DBEdit5Exit));
   Rotulo(P, "Label43", {210, 4, 90, 16}, "Valor Imposto");
@@ -259,7 +332,8 @@ void TF_Nota_Entrada_Detalhe_Item::CriaLayout() {
   Rotulo(P, "Label48", {370, 4, 90, 16}, "Valor COFINS");
   DBEdit57 = Campo(P, "DBEdit57", {370, 20, 80, 21}, "VALOR_COFINS_NFE");
   chkLiberadoPIS = Caixa(P, "chkLiberadoPIS", {210, 44, 80, 17}, "Libera", "LIBERADO_VALOR_PIS_NFE1", liberacao);
-  chkLiberadoCOFINS = Caixa(P, "chkLiberadoCOFINS", {370, 44, 80, 17}, "Libera", "LIBERADO_VALOR_COFINS_NFE1", liberacao);
+  chkLiberadoCOFINS =
+      Caixa(P, "chkLiberadoCOFINS", {370, 44, 80, 17}, "Libera", "LIBERADO_VALOR_COFINS_NFE1", liberacao);
   DBText14 = Texto(P, "DBText14", {8, 70, 400, 16}, "DESCRICAO_BASE_CREDITO");
   DBText15 = Texto(P, "DBText15", {8, 90, 400, 16}, "DESCRICAO_TIPO_CREDITO");
 
@@ -272,11 +346,13 @@ void TF_Nota_Entrada_Detalhe_Item::CriaLayout() {
 
   P = TabIVA;
   Rotulo(P, "Label51", {8, 4, 60, 16}, "Rubro");
-  DBEditRubro = Campo(P, "DBEditRubro", {8, 20, 60, 21}, "CODIGO_SITUACAO_TRIBUTARIA", {}, Bind(this, &F::DBEditRubroExit));
+  DBEditRubro =
+      Campo(P, "DBEditRubro", {8, 20, 60, 21}, "CODIGO_SITUACAO_TRIBUTARIA", {}, Bind(this, &F::DBEditRubroExit));
 
   P = tbPrevidencia;
-  chkPossuiContribuicao = Caixa(P, "chkPossuiContribuicao", {8, 8, 320, 17}, "Possui Retenção da Contribuição Previdenciária",
-                                "PREV_POSSUI_CONTRIBUICAO", Bind(this, &F::chkPossuiContribuicaoClick));
+  chkPossuiContribuicao =
+      Caixa(P, "chkPossuiContribuicao", {8, 8, 320, 17}, "Possui Retenção da Contribuição Previdenciária",
+            "PREV_POSSUI_CONTRIBUICAO", Bind(this, &F::chkPossuiContribuicaoClick));
   lblPrevProcessoPrincipal = Rotulo(P, "lblPrevProcessoPrincipal", {8, 34, 60, 16}, "Detalhes");
   lblPrevProcessoAdicional = Rotulo(P, "lblPrevProcessoAdicional", {80, 34, 60, 16}, "Detalhes");
 
@@ -284,43 +360,68 @@ void TF_Nota_Entrada_Detalhe_Item::CriaLayout() {
   pnlCodigo = Add<TPanel>(this, "pnlCodigo", {.Parent = Panel1, .Bounds = {4, 224, 1000, 96}});
   pnlCodigoProduto = Add<TPanel>(this, "pnlCodigoProduto", {.Parent = pnlCodigo, .Bounds = {0, 0, 440, 46}});
   Label1 = Rotulo(pnlCodigoProduto, "Label1", {8, 2, 100, 16}, "Código Produto");
-  DBEdit1 = Add<TDBEdit>(this, "DBEdit1", {.Parent = pnlCodigoProduto, .Bounds = {8, 18, 80, 21}, .DataSource = ds,
-                                           .DataField = "CODIGO_MATERIAL", .OnExit = Bind(this, &F::DBEdit1Exit),
-                                           .OnKeyDown = Bind(this, &F::DBEdit1KeyDown)});
+  DBEdit1 = Add<TDBEdit>(this, "DBEdit1",
+                         {.Parent = pnlCodigoProduto,
+                          .Bounds = {8, 18, 80, 21},
+                          .DataSource = ds,
+                          .DataField = "CODIGO_MATERIAL",
+                          .OnExit = Bind(this, &F::DBEdit1Exit),
+                          .OnKeyDown = Bind(this, &F::DBEdit1KeyDown)});
   b_fornecedor = Botao(pnlCodigoProduto, "b_fornecedor", {90, 18, 21, 21}, Bind(this, &F::b_fornecedorClick));
   DBText1 = Texto(pnlCodigoProduto, "DBText1", {116, 21, 320, 16}, "NOME_MATERIAL");
-  pnlNotaSaida = Add<TPanel>(this, "pnlNotaSaida", {.Parent = pnlCodigo, .Bounds = {440, 0, 140, 46}, .Visible = false});
+  pnlNotaSaida =
+      Add<TPanel>(this, "pnlNotaSaida", {.Parent = pnlCodigo, .Bounds = {440, 0, 140, 46}, .Visible = false});
   LabelNotaRemessa = Rotulo(pnlNotaSaida, "LabelNotaRemessa", {8, 2, 100, 16}, "Nota Remessa");
-  edtNotaRemessa = Add<TDBEdit>(this, "edtNotaRemessa", {.Parent = pnlNotaSaida, .Bounds = {8, 18, 100, 21}, .DataSource = ds,
-                                                         .DataField = "NOTA_REMESSA", .OnExit = Bind(this, &F::edtNotaRemessaExit),
-                                                         .OnKeyDown = Bind(this, &F::edtNotaRemessaKeyDown)});
+  edtNotaRemessa = Add<TDBEdit>(this, "edtNotaRemessa",
+                                {.Parent = pnlNotaSaida,
+                                 .Bounds = {8, 18, 100, 21},
+                                 .DataSource = ds,
+                                 .DataField = "NOTA_REMESSA",
+                                 .OnExit = Bind(this, &F::edtNotaRemessaExit),
+                                 .OnKeyDown = Bind(this, &F::edtNotaRemessaKeyDown)});
   btnNotaRemessa = Botao(pnlNotaSaida, "btnNotaRemessa", {110, 18, 21, 21}, Bind(this, &F::btnNotaRemessaClick));
   pnlFabricante = Add<TPanel>(this, "pnlFabricante", {.Parent = pnlCodigo, .Bounds = {440, 0, 160, 46}});
   Label2 = Rotulo(pnlFabricante, "Label2", {8, 2, 120, 16}, "Código Fabricante");
-  Edit1 = Add<TEdit>(this, "Edit1", {.Parent = pnlFabricante, .Bounds = {8, 18, 140, 21}, .OnExit = Bind(this, &F::Edit1Exit)});
+  Edit1 = Add<TEdit>(this, "Edit1",
+                     {.Parent = pnlFabricante, .Bounds = {8, 18, 140, 21}, .OnExit = Bind(this, &F::Edit1Exit)});
   pnlAplicacaoDireta = Add<TPanel>(this, "pnlAplicacaoDireta", {.Parent = pnlCodigo, .Bounds = {600, 0, 140, 46}});
-  cbTipoAplicacao = Caixa(pnlAplicacaoDireta, "cbTipoAplicacao", {8, 20, 125, 17}, "Aplicação Direta", "APLICACAO_DIRETA",
-                          Bind(this, &F::cbTipoAplicacaoClick));
+  cbTipoAplicacao = Caixa(pnlAplicacaoDireta, "cbTipoAplicacao", {8, 20, 125, 17}, "Aplicação Direta",
+                          "APLICACAO_DIRETA", Bind(this, &F::cbTipoAplicacaoClick));
   Label6 = Rotulo(pnlCodigo, "Label6", {8, 48, 60, 16}, "Detalhes");
-  DBMemo1 = Add<TDBMemo>(this, "DBMemo1", {.Parent = pnlCodigo, .Bounds = {70, 48, 920, 42}, .Enabled = false,
-                                           .Color = clMenu, .MaxLength = 255, .DataSource = ds, .DataField = "DETALHES"});
+  DBMemo1 = Add<TDBMemo>(this, "DBMemo1",
+                         {.Parent = pnlCodigo,
+                          .Bounds = {70, 48, 920, 42},
+                          .Enabled = false,
+                          .Color = clMenu,
+                          .MaxLength = 255,
+                          .DataSource = ds,
+                          .DataField = "DETALHES"});
 
   // Warehouse, quantities and values.
   pnlValores = Add<TPanel>(this, "pnlValores", {.Parent = Panel1, .Bounds = {4, 322, 578, 146}});
   P = pnlValores;
   Label11 = Rotulo(P, "Label11", {8, 2, 90, 16}, "Almoxarifado");
-  DBEdit11 = Add<TDBEdit>(this, "DBEdit11", {.Parent = P, .Bounds = {8, 18, 60, 21}, .DataSource = ds,
-                                             .DataField = "CODIGO_ALMOXARIFADO", .OnExit = Bind(this, &F::DBEdit11Exit),
-                                             .OnKeyDown = Bind(this, &F::DBEdit11KeyDown)});
+  DBEdit11 = Add<TDBEdit>(this, "DBEdit11",
+                          {.Parent = P,
+                           .Bounds = {8, 18, 60, 21},
+                           .DataSource = ds,
+                           .DataField = "CODIGO_ALMOXARIFADO",
+                           .OnExit = Bind(this, &F::DBEdit11Exit),
+                           .OnKeyDown = Bind(this, &F::DBEdit11KeyDown)});
   b_almoxarifado = Botao(P, "b_almoxarifado", {70, 18, 21, 21}, Bind(this, &F::b_almoxarifadoClick));
   DBText3 = Texto(P, "DBText3", {96, 21, 260, 16}, "NOME_ALMOXARIFADO");
   Label23 = Rotulo(P, "Label23", {370, 2, 160, 16}, "Quantidade Caixas / Peças");
-  DBEdit19 = Campo(P, "DBEdit19", {370, 18, 90, 21}, "QUANTIDADE_CAIXA", Bind(this, &F::DBEdit19Enter), Bind(this, &F::DBEdit19Exit));
+  DBEdit19 = Campo(P, "DBEdit19", {370, 18, 90, 21}, "QUANTIDADE_CAIXA", Bind(this, &F::DBEdit19Enter),
+                   Bind(this, &F::DBEdit19Exit));
   Label13 = Rotulo(P, "Label13", {8, 46, 120, 16}, "Quantidade Compra");
-  DBEdit13 = Campo(P, "DBEdit13", {8, 62, 90, 21}, "QUANTIDADE_CONVERSAO", Bind(this, &F::DBEdit13Enter), Bind(this, &F::DBEdit13Exit));
-  DBLookupComboBox1 = Add<TDBLookupComboBox>(this, "DBLookupComboBox1", {.Parent = P, .Bounds = {100, 62, 70, 21}, .DataSource = ds,
-                                                                         .DataField = "CODIGO_UNIDADE_MEDIDA",
-                                                                         .OnExit = Bind(this, &F::DBEdit13Exit)});
+  DBEdit13 = Campo(P, "DBEdit13", {8, 62, 90, 21}, "QUANTIDADE_CONVERSAO", Bind(this, &F::DBEdit13Enter),
+                   Bind(this, &F::DBEdit13Exit));
+  DBLookupComboBox1 = Add<TDBLookupComboBox>(this, "DBLookupComboBox1",
+                                             {.Parent = P,
+                                              .Bounds = {100, 62, 70, 21},
+                                              .DataSource = ds,
+                                              .DataField = "CODIGO_UNIDADE_MEDIDA",
+                                              .OnExit = Bind(this, &F::DBEdit13Exit)});
   DBLookupComboBox1->SetListSource(&DS_Unidade);
   DBLookupComboBox1->SetKeyField("CODIGO_UNIDADE_MEDIDA");
   DBLookupComboBox1->SetListField("DESCRICAO");
@@ -330,21 +431,27 @@ void TF_Nota_Entrada_Detalhe_Item::CriaLayout() {
   DBTxtQdtEstoque = Campo(P, "DBTxtQdtEstoque", {180, 64, 90, 17}, "QUANTIDADE_UND");
   DBTxtDescUnidadeEntrada = Texto(P, "DBTxtDescUnidadeEntrada", {274, 64, 100, 17}, "DESC_UNIDADE_ENTRADA");
   Label3 = Rotulo(P, "Label3", {8, 90, 100, 16}, "Valor Unitário");
-  DBEdit3 = Campo(P, "DBEdit3", {8, 106, 100, 21}, "VALOR_UNITARIO_ITEM", Bind(this, &F::DBEdit3Enter), Bind(this, &F::DBEdit3Exit));
+  DBEdit3 = Campo(P, "DBEdit3", {8, 106, 100, 21}, "VALOR_UNITARIO_ITEM", Bind(this, &F::DBEdit3Enter),
+                  Bind(this, &F::DBEdit3Exit));
   Label12 = Rotulo(P, "Label12", {116, 90, 60, 16}, "Desconto");
   DBEdit12 = Campo(P, "DBEdit12", {116, 106, 50, 21}, "PERCENTUAL_DESCONTO_ITEM", Bind(this, &F::DBEdit12Enter),
                    Bind(this, &F::DBEdit12Exit));
   Label19 = Rotulo(P, "Label19", {168, 109, 12, 16}, "%");
-  DBEdit17 = Campo(P, "DBEdit17", {182, 106, 80, 21}, "VALOR_DESCONTO_ITEM", Bind(this, &F::DBEdit17Enter), Bind(this, &F::DBEdit17Exit));
+  DBEdit17 = Campo(P, "DBEdit17", {182, 106, 80, 21}, "VALOR_DESCONTO_ITEM", Bind(this, &F::DBEdit17Enter),
+                   Bind(this, &F::DBEdit17Exit));
   Label15 = Rotulo(P, "Label15", {272, 90, 100, 16}, "Valor Total");
-  DBEdit14 = Campo(P, "DBEdit14", {272, 106, 110, 21}, "VALOR_MERCADORIA", Bind(this, &F::DBEdit14Enter), Bind(this, &F::DBEdit14Exit));
+  DBEdit14 = Campo(P, "DBEdit14", {272, 106, 110, 21}, "VALOR_MERCADORIA", Bind(this, &F::DBEdit14Enter),
+                   Bind(this, &F::DBEdit14Exit));
   Label16 = Rotulo(P, "Label16", {392, 90, 90, 16}, "Valor IPI");
-  DBEdit15 = Campo(P, "DBEdit15", {392, 106, 90, 21}, "VALOR_IPI", Bind(this, &F::DBEdit15Enter), Bind(this, &F::DBEdit15Exit));
+  DBEdit15 = Campo(P, "DBEdit15", {392, 106, 90, 21}, "VALOR_IPI", Bind(this, &F::DBEdit15Enter),
+                   Bind(this, &F::DBEdit15Exit));
   Label46 = Rotulo(P, "Label46", {490, 90, 80, 16}, "Frete");
-  DBEdit46 = Campo(P, "DBEdit46", {490, 106, 80, 21}, "VALOR_FRETE", Bind(this, &F::DBEdit46Enter), Bind(this, &F::DBEdit46Exit));
+  DBEdit46 = Campo(P, "DBEdit46", {490, 106, 80, 21}, "VALOR_FRETE", Bind(this, &F::DBEdit46Enter),
+                   Bind(this, &F::DBEdit46Exit));
 
   // "Estoque": the credits that leave the stock cost, and the unit stock cost.
-  GroupBox2 = Add<TGroupBox>(this, "GroupBox2", {.Parent = Panel1, .Bounds = {586, 322, 418, 113}, .Caption = "Estoque"});
+  GroupBox2 =
+      Add<TGroupBox>(this, "GroupBox2", {.Parent = Panel1, .Bounds = {586, 322, 418, 113}, .Caption = "Estoque"});
   P = GroupBox2;
   cbIcms = Caixa(P, "cbIcms", {8, 16, 80, 17}, "ICMS (-)", "CREDITA_ICMS", Bind(this, &F::cbIcmsClick));
   cbIpi = Caixa(P, "cbIpi", {96, 16, 70, 17}, "IPI (-)", "CREDITA_IPI", Bind(this, &F::cbIpiClick));
@@ -357,11 +464,18 @@ void TF_Nota_Entrada_Detalhe_Item::CriaLayout() {
   DBEdit9 = Campo(P, "DBEdit9", {104, 56, 70, 21}, "VALOR_ACRESCIMO", {}, Bind(this, &F::DBEdit9Exit));
   Label20 = Rotulo(P, "Label20", {178, 60, 236, 16}, "(Para uso exclusivo do módulo de custos)");
   Label10 = Rotulo(P, "Label10", {8, 84, 130, 16}, "Custo Médio Unitário");
-  DBEdit10 = Add<TDBEdit>(this, "DBEdit10", {.Parent = P, .Bounds = {140, 80, 120, 21}, .Enabled = false, .Color = clMenu,
-                                             .ReadOnly = true, .DataSource = ds, .DataField = "VALOR_UNITARIO"});
+  DBEdit10 = Add<TDBEdit>(this, "DBEdit10",
+                          {.Parent = P,
+                           .Bounds = {140, 80, 120, 21},
+                           .Enabled = false,
+                           .Color = clMenu,
+                           .ReadOnly = true,
+                           .DataSource = ds,
+                           .DataField = "VALOR_UNITARIO"});
 
   // Lower tabs.
-  PageControl1 = Add<TPageControl>(this, "PageControl1", {.Align = alClient, .OnChange = Bind(this, &F::PageControl1Change)});
+  PageControl1 =
+      Add<TPageControl>(this, "PageControl1", {.Align = alClient, .OnChange = Bind(this, &F::PageControl1Change)});
   TabSheet2 = Aba(PageControl1, "TabSheet2", "Distribuição Financeira");
   TabLoteValidade = Aba(PageControl1, "TabLoteValidade", "Lote Validade");
   TabSheet1 = Aba(PageControl1, "TabSheet1", "Patrimônio");
@@ -381,9 +495,11 @@ void TF_Nota_Entrada_Detalhe_Item::CriaLayout() {
   DBEdit29 = Campo(TabSheet8, "DBEdit29", {8, 20, 80, 21}, "CODIGO_BEM");
   SpeedButton8 = Botao(TabSheet8, "SpeedButton8", {90, 20, 21, 21});
   PopupMenuLocalizacao = Add<TPopupMenu>(this, "PopupMenuLocalizacao");
-  AddMenuItems(this, PopupMenuLocalizacao->Items(), {{&AdicionaLocalizacao, "AdicionaLocalizacao", "Adiciona"}, {&ExcluiLocalizacao, "ExcluiLocalizacao", "Exclui"}});
-  cbGerarCIAP = Caixa(tsCiap, "cbGerarCIAP", {8, 8, 120, 17}, "Gerar CIAP", "GERAR_CIAP_BEM",
-                      Bind(this, &F::cbGerarCIAPClick));
+  AddMenuItems(
+      this, PopupMenuLocalizacao->Items(),
+      {{&AdicionaLocalizacao, "AdicionaLocalizacao", "Adiciona"}, {&ExcluiLocalizacao, "ExcluiLocalizacao", "Exclui"}});
+  cbGerarCIAP =
+      Caixa(tsCiap, "cbGerarCIAP", {8, 8, 120, 17}, "Gerar CIAP", "GERAR_CIAP_BEM", Bind(this, &F::cbGerarCIAPClick));
 
   PageControl2 = Add<TPageControl>(this, "PageControl2", {.Parent = TS_Importacao, .Align = alClient});
   TS_DeclaracaoImportacao = Aba(PageControl2, "TS_DeclaracaoImportacao", "Declaração de Importação");
@@ -391,9 +507,13 @@ void TF_Nota_Entrada_Detalhe_Item::CriaLayout() {
   TS_Geral = Aba(PageControl2, "TS_Geral", "Intermediador");
   TS_Adicao = Aba(PageControl2, "TS_Adicao", "Adição");
   P = TS_DeclaracaoImportacao;
-  cxDBRadioGroup2 = Add<TDBRadioGroup>(this, "cxDBRadioGroup2", {.Parent = P, .Bounds = {8, 4, 300, 60}, .DataSource = ds,
-                                                                 .DataField = "TIPO_DI",
-                                                                 .Items = {"Declaração de Importação", "Declaração Simplificada de Importação"}});
+  cxDBRadioGroup2 =
+      Add<TDBRadioGroup>(this, "cxDBRadioGroup2",
+                         {.Parent = P,
+                          .Bounds = {8, 4, 300, 60},
+                          .DataSource = ds,
+                          .DataField = "TIPO_DI",
+                          .Items = {"Declaração de Importação", "Declaração Simplificada de Importação"}});
   {
     TStringList valores;
     valores.Add("0");
@@ -403,8 +523,9 @@ void TF_Nota_Entrada_Detalhe_Item::CriaLayout() {
   Rotulo(P, "Label52", {320, 4, 80, 16}, "Número DI");
   DBEdit62 = Campo(P, "DBEdit62", {320, 20, 120, 21}, "NUMERO_DI");
   Rotulo(P, "Label54", {450, 4, 90, 16}, "Data Registro");
-  cxDBDateEdit1 = Add<TDBDateEdit>(this, "cxDBDateEdit1", {.Parent = P, .Bounds = {450, 20, 100, 21}, .DataSource = ds,
-                                                           .DataField = "DATA_REGISTRO_DI"});
+  cxDBDateEdit1 =
+      Add<TDBDateEdit>(this, "cxDBDateEdit1",
+                       {.Parent = P, .Bounds = {450, 20, 100, 21}, .DataSource = ds, .DataField = "DATA_REGISTRO_DI"});
   Rotulo(P, "Label55", {560, 4, 80, 16}, "Exportador");
   DBEdtExportador = Campo(P, "DBEdtExportador", {560, 20, 80, 21}, "CODIGO_FORNECEDOR_EXPORTADOR");
   LabelUfDesembaraco = Rotulo(P, "LabelUfDesembaraco", {320, 48, 110, 16}, "UF Desembaraço");
@@ -412,8 +533,9 @@ void TF_Nota_Entrada_Detalhe_Item::CriaLayout() {
   Rotulo(P, "Label56", {450, 48, 120, 16}, "Local Desembaraço");
   DBEdit67 = Campo(P, "DBEdit67", {450, 64, 190, 21}, "LOCAL_DESEMBARACO");
   Rotulo(P, "Label57", {650, 48, 110, 16}, "Data Desembaraço");
-  cxDBDateEdit2 = Add<TDBDateEdit>(this, "cxDBDateEdit2", {.Parent = P, .Bounds = {650, 64, 100, 21}, .DataSource = ds,
-                                                           .DataField = "DATA_DESEMBARACO"});
+  cxDBDateEdit2 =
+      Add<TDBDateEdit>(this, "cxDBDateEdit2",
+                       {.Parent = P, .Bounds = {650, 64, 100, 21}, .DataSource = ds, .DataField = "DATA_DESEMBARACO"});
   P = TS_Valores;
   Rotulo(P, "Label58", {8, 4, 150, 16}, "Base Cálculo Importação");
   DBEdit26 = Campo(P, "DBEdit26", {8, 20, 100, 21}, "BASE_CALCULO_IMPORTACAO");
@@ -422,19 +544,26 @@ void TF_Nota_Entrada_Detalhe_Item::CriaLayout() {
   Rotulo(P, "Label60", {330, 4, 40, 16}, "IOF");
   DBEdit64 = Campo(P, "DBEdit64", {330, 20, 100, 21}, "IOF");
   P = TS_Geral;
-  rgViaTransporteIntermediador = Add<TDBRadioGroup>(this, "rgViaTransporteIntermediador",
-                                                    {.Parent = P, .Bounds = {8, 4, 200, 80}, .Caption = "Via Transporte Intermediador",
-                                                     .DataSource = ds, .DataField = "TPVIA_TRANSPORTE_INTERMEDIARIO",
-                                                     .Items = {"Marítima", "Fluvial", "Lacustre", "Aérea", "Postal",
-                                                               "Ferroviária", "Rodoviária"}});
+  rgViaTransporteIntermediador = Add<TDBRadioGroup>(
+      this, "rgViaTransporteIntermediador",
+      {.Parent = P,
+       .Bounds = {8, 4, 200, 80},
+       .Caption = "Via Transporte Intermediador",
+       .DataSource = ds,
+       .DataField = "TPVIA_TRANSPORTE_INTERMEDIARIO",
+       .Items = {"Marítima", "Fluvial", "Lacustre", "Aérea", "Postal", "Ferroviária", "Rodoviária"}});
   lblValorAdicionalRenovacao =
       Rotulo(P, "lblValorAdicionalRenovacao", {216, 4, 220, 16}, "Valor Adicional Renovação M. Mercante");
-  edtValorAdicionalRenovacao = Campo(P, "edtValorAdicionalRenovacao", {216, 20, 100, 21}, "IMPORT_VALOR_ADICIONAL_RENOV");
-  rgTipoIntermediador = Add<TDBRadioGroup>(this, "rgTipoIntermediador",
-                                           {.Parent = P, .Bounds = {450, 4, 250, 80}, .Caption = "Tipo Intermediador",
-                                            .DataSource = ds, .DataField = "IMPORT_TIPO_INTERMEDIADOR",
-                                            .Items = {"Importação por conta própria", "Importação por conta e ordem",
-                                                      "Importação por encomenda"}});
+  edtValorAdicionalRenovacao =
+      Campo(P, "edtValorAdicionalRenovacao", {216, 20, 100, 21}, "IMPORT_VALOR_ADICIONAL_RENOV");
+  rgTipoIntermediador = Add<TDBRadioGroup>(
+      this, "rgTipoIntermediador",
+      {.Parent = P,
+       .Bounds = {450, 4, 250, 80},
+       .Caption = "Tipo Intermediador",
+       .DataSource = ds,
+       .DataField = "IMPORT_TIPO_INTERMEDIADOR",
+       .Items = {"Importação por conta própria", "Importação por conta e ordem", "Importação por encomenda"}});
   {
     TStringList valores;
     valores.Add("1");

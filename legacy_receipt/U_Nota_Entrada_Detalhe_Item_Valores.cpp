@@ -30,8 +30,8 @@ struct TCampoValor {
   std::function<void()> AoEntrar;
   std::function<void(bool mudou)> Recalcula;
   std::vector<TDBCheckBox*> Caixas;
-  bool SoIpi;      // the IPI value's flags: no PIS/COFINS or ISS recomputation
-  bool Verifica;   // runs the tax recomputation
+  bool SoIpi;     // the IPI value's flags: no PIS/COFINS or ISS recomputation
+  bool Verifica;  // runs the tax recomputation
   std::function<void()> Depois;
 };
 
@@ -58,9 +58,11 @@ std::vector<TCampoValor> CamposValor(TF_Nota_Entrada_Detalhe_Item& f) {
          // The stock quantity by the purchase unit's factor, unless it is typed.
          if (f.vCalculaQtdeEstoque) {
            auto q = Consulta(
-               "SELECT /*PRG #1757*/ norva_mat.f_fator_conversao_compra(:cod_material,:unidade) FATOR_CONVERSAO FROM Dual",
+               "SELECT /*PRG #1757*/ norva_mat.f_fator_conversao_compra(:cod_material,:unidade) FATOR_CONVERSAO FROM "
+               "Dual",
                {{"cod_material", Num(item, "CODIGO_MATERIAL")}, {"unidade", Texto(item, "CODIGO_UNIDADE_MEDIDA")}});
-           item.FieldByName("QUANTIDADE_UND").SetAsFloat(Num(*q, "FATOR_CONVERSAO") * Num(item, "QUANTIDADE_CONVERSAO"));
+           item.FieldByName("QUANTIDADE_UND")
+               .SetAsFloat(Num(*q, "FATOR_CONVERSAO") * Num(item, "QUANTIDADE_CONVERSAO"));
          }
          f.Valor_Total_Item(nullptr);
          f.Valor_Unitario(nullptr);
@@ -70,14 +72,39 @@ std::vector<TCampoValor> CamposValor(TF_Nota_Entrada_Detalhe_Item& f) {
        },
        seis, false, true,
        [&f, &item] {
-         f.TabSheet7->SetTabVisible(Num(item, "QUANTIDADE_CONVERSAO") == 1 &&
-                                    f.Q_Categoria.Active() && !f.Q_Categoria.IsEmpty() &&
+         f.TabSheet7->SetTabVisible(Num(item, "QUANTIDADE_CONVERSAO") == 1 && f.Q_Categoria.Active() &&
+                                    !f.Q_Categoria.IsEmpty() &&
                                     Texto(f.Q_Categoria, "OPERACAO_CONTROLE_PATRIMONIAL") == "A");
          f.quantidade_Old = f.quantidade_new;
        }},
-      {f.DBEdit3, "VALOR_UNITARIO_ITEM", &f.valor_unitario_Old, &f.valor_unitario_new, true, {}, valores, seis, false, true, {}},
-      {f.DBEdit12, "PERCENTUAL_DESCONTO_ITEM", &f.desconto_Old, &f.desconto_New, false, {}, valores, seis, false, true, {}},
-      {f.DBEdit17, "VALOR_DESCONTO_ITEM", &f.valorDescontoOld, &f.valorDescontoNew, false, {},
+      {f.DBEdit3,
+       "VALOR_UNITARIO_ITEM",
+       &f.valor_unitario_Old,
+       &f.valor_unitario_new,
+       true,
+       {},
+       valores,
+       seis,
+       false,
+       true,
+       {}},
+      {f.DBEdit12,
+       "PERCENTUAL_DESCONTO_ITEM",
+       &f.desconto_Old,
+       &f.desconto_New,
+       false,
+       {},
+       valores,
+       seis,
+       false,
+       true,
+       {}},
+      {f.DBEdit17,
+       "VALOR_DESCONTO_ITEM",
+       &f.valorDescontoOld,
+       &f.valorDescontoNew,
+       false,
+       {},
        [&f, &item](bool mudou) {
          if (!mudou) return;
          f.configurarCampoDesconto(Num(item, "SEQUENCIAL_ITEM_ENTRADA"), f.valorDescontoNew, "S");
@@ -85,8 +112,16 @@ std::vector<TCampoValor> CamposValor(TF_Nota_Entrada_Detalhe_Item& f) {
          f.Valor_Total(nullptr);
          f.Valor_Unitario(nullptr);
        },
-       seis, false, true, {}},
-      {f.DBEdit14, "VALOR_MERCADORIA", &f.valor_total_Old, &f.valor_total_New, true, {},
+       seis,
+       false,
+       true,
+       {}},
+      {f.DBEdit14,
+       "VALOR_MERCADORIA",
+       &f.valor_total_Old,
+       &f.valor_total_New,
+       true,
+       {},
        [&f](bool) {
          f.Valor_Total(nullptr);
          if (f.Estoque() == 1) {
@@ -94,10 +129,32 @@ std::vector<TCampoValor> CamposValor(TF_Nota_Entrada_Detalhe_Item& f) {
            f.Valor_Unitario_Item(nullptr);
          }
        },
-       seis, false, true, {}},
-      {f.DBEdit46, "VALOR_FRETE", &f.valor_frete_Old, &f.valor_frete_New, false, {}, totalECusto, seis, false, true, {}},
-      {f.DBEdit15, "VALOR_IPI", &f.valor_ipi_Old, &f.valor_ipi_New, false, {}, totalECusto,
-       {f.chkLiberadaBaseICMS, f.chkLiberadoICMS, f.chkLiberadoIPI}, true, true, {}},
+       seis,
+       false,
+       true,
+       {}},
+      {f.DBEdit46,
+       "VALOR_FRETE",
+       &f.valor_frete_Old,
+       &f.valor_frete_New,
+       false,
+       {},
+       totalECusto,
+       seis,
+       false,
+       true,
+       {}},
+      {f.DBEdit15,
+       "VALOR_IPI",
+       &f.valor_ipi_Old,
+       &f.valor_ipi_New,
+       false,
+       {},
+       totalECusto,
+       {f.chkLiberadaBaseICMS, f.chkLiberadoICMS, f.chkLiberadoIPI},
+       true,
+       true,
+       {}},
       {f.DBEdit19, "QUANTIDADE_CAIXA", &f.qtde_caixas_Old, &f.qtde_caixas_New, false, {}, {}, {}, false, false, {}},
   };
 }
@@ -129,8 +186,8 @@ void TF_Nota_Entrada_Detalhe_Item::SaiValor(TObject* Sender) {
     if (c.Verifica) {
       const auto livre = [](TDBCheckBox* caixa) { return !caixa->Checked(); };
       verifica_situacao(Texto(item, "CODIGO_SITUACAO_TRIBUTARIA"), Texto(item, "SITUACAO_TRIBUTARIA_IPI"),
-                        Texto(item, "SITUACAO_TRIBUTARIA_PIS"), false, livre(chkLiberadaBaseICMS), livre(chkLiberadoICMS),
-                        mudou, livre(chkLiberadoIPI), !c.SoIpi && mudou, !c.SoIpi && mudou,
+                        Texto(item, "SITUACAO_TRIBUTARIA_PIS"), false, livre(chkLiberadaBaseICMS),
+                        livre(chkLiberadoICMS), mudou, livre(chkLiberadoIPI), !c.SoIpi && mudou, !c.SoIpi && mudou,
                         !c.SoIpi && livre(chkLiberadoPIS), !c.SoIpi && livre(chkLiberadoCOFINS),
                         !c.SoIpi && livre(chkLiberadoISS));
     }
@@ -143,7 +200,8 @@ void TF_Nota_Entrada_Detalhe_Item::SaiValor(TObject* Sender) {
 // either way.
 void TF_Nota_Entrada_Detalhe_Item::ReiniciaLiberacao(TDBCheckBox* Liberacao) {
   TQuery& item = Item();
-  if (Liberacao->Checked() && Editando(item)) item.FieldByName(Liberacao->DataField()).SetAsString(Liberacao->ValueUnchecked());
+  if (Liberacao->Checked() && Editando(item))
+    item.FieldByName(Liberacao->DataField()).SetAsString(Liberacao->ValueUnchecked());
   chkLiberadoICMSClick(Liberacao);
 }
 
@@ -171,7 +229,8 @@ void TF_Nota_Entrada_Detalhe_Item::DBEdit9Exit(TObject* Sender) { Valor_Unitario
 void TF_Nota_Entrada_Detalhe_Item::cbNaoConsideraDescontoClick(TObject*) {
   TQuery& item = Item();
   if (!Visible() || !Editando(item)) return;
-  for (TDBCheckBox* c : {chkLiberadaBaseICMS, chkLiberadoICMS, chkLiberadoIPI, chkLiberadoCOFINS, chkLiberadoPIS, chkLiberadoISS})
+  for (TDBCheckBox* c :
+       {chkLiberadaBaseICMS, chkLiberadoICMS, chkLiberadoIPI, chkLiberadoCOFINS, chkLiberadoPIS, chkLiberadoISS})
     ReiniciaLiberacao(c);
   verifica_situacao(Texto(item, "CODIGO_SITUACAO_TRIBUTARIA"), Texto(item, "SITUACAO_TRIBUTARIA_IPI"),
                     Texto(item, "SITUACAO_TRIBUTARIA_PIS"), true, true, true, true, true, true, true, true, true, true);
@@ -196,7 +255,8 @@ void TF_Nota_Entrada_Detalhe_Item::Valor_Total_Item(TObject*) {
 
 void TF_Nota_Entrada_Detalhe_Item::Valor_Total(TObject*) {
   TQuery& item = Item();
-  item.FieldByName("VALOR_TOTAL").SetAsFloat(Num(item, "VALOR_MERCADORIA") + Num(item, "VALOR_IPI") + Num(item, "VALOR_ICMS_ST"));
+  item.FieldByName("VALOR_TOTAL")
+      .SetAsFloat(Num(item, "VALOR_MERCADORIA") + Num(item, "VALOR_IPI") + Num(item, "VALOR_ICMS_ST"));
 }
 
 // A zero divisor (no quantity, a 100 % discount) leaves the unit price as it is.
@@ -223,7 +283,8 @@ double TF_Nota_Entrada_Detalhe_Item::CustoItemEstoque(TDataSet& l, double& Divis
   const double despesas = RedondaFormatado(Num(l, "DESPESAS_ACESSORIAS_NOTA") * participacao / 100);
   const double frete = RedondaFormatado(Num(l, "VALOR_FRETE"));
   // 4.
-  const double ipi = Num(l, "CREDITA_IPI") == 1 ? RedondaFormatado(Num(l, "IPI") * Num(l, "VALOR_MERCADORIA") / 100) : 0;
+  const double ipi =
+      Num(l, "CREDITA_IPI") == 1 ? RedondaFormatado(Num(l, "IPI") * Num(l, "VALOR_MERCADORIA") / 100) : 0;
   // 5.
   double icms = 0;
   if (Num(l, "CREDITA_ICMS") == 1) {
@@ -243,7 +304,8 @@ double TF_Nota_Entrada_Detalhe_Item::CustoItemEstoque(TDataSet& l, double& Divis
   }
   // 8. The rate difference enters the cost only when "DIF (+)" says so, as ST does.
   CalculaDiferencialAliquota();
-  const double difal = Num(l, "CREDITA_DIFERENCIAL_ALIQUOTA") == 1 ? RedondaFormatado(Num(l, "VALOR_DIFERENCIAL_ALIQUOTA")) : 0;
+  const double difal =
+      Num(l, "CREDITA_DIFERENCIAL_ALIQUOTA") == 1 ? RedondaFormatado(Num(l, "VALOR_DIFERENCIAL_ALIQUOTA")) : 0;
   // 9. "Outras Despesas" does not enter the cost.
   return RedondaFormatado(RedondaFormatado(Num(l, "VALOR_IPI")) + RedondaFormatado(bruto) - ipi - icms - pis - cofins -
                           desconto + despesas + frete + st + stRetido + difal);
@@ -281,8 +343,7 @@ void TF_Nota_Entrada_Detalhe_Item::Valor_Unitario(TObject*) {
     return true;
   };
   // 2. To the last complement.
-  while (Passo(Q_NF_Complementar)) {
-  }
+  while (Passo(Q_NF_Complementar)) {}
   // 3. Back to the origin, costing the material's item of each note.
   double total = 0, divisor = 0;
   vistas = {chave};
@@ -319,7 +380,8 @@ bool TF_Nota_Entrada_Detalhe_Item::configurarCampoDesconto(double sequencial_ite
       "SELECT SUM(NVL(I.VALOR_DESCONTO_ITEM, 0)) DESCONTO FROM NORVA_MAT.ITEM_ENTRADA I\n"
       " WHERE I.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA\n"
       "   AND (I.SEQUENCIAL_ITEM_ENTRADA <> :SEQUENCIAL_ITEM_ENTRADA OR :SEQUENCIAL_ITEM_ENTRADA = 0)",
-      {{"SEQUENCIAL_NOTA_ENTRADA", Num(nota, "SEQUENCIAL_NOTA_ENTRADA")}, {"SEQUENCIAL_ITEM_ENTRADA", sequencial_item_entrada}});
+      {{"SEQUENCIAL_NOTA_ENTRADA", Num(nota, "SEQUENCIAL_NOTA_ENTRADA")},
+       {"SEQUENCIAL_ITEM_ENTRADA", sequencial_item_entrada}});
   const double total = Num(*q, "DESCONTO") + desconto_item;
   Detalhe->DBEdit8->SetEnabled(total == 0);
   Detalhe->DBEdit8->SetColor(total == 0 ? clWindow : clMenu);

@@ -87,8 +87,9 @@ void TF_Nota_Entrada_Detalhe::CriaItens() {
                 {&Exclui3, "Exclui3", "Exclui", "Ctrl+Del", Bind(this, &F::b_exclui_itemClick)},
                 {&Seleciona3, "Seleciona3", "Seleciona"}});
   DBGrid1->SetPopupMenu(PopupItens);
-  Declara(Q_VerificaLoteValidade, {.Sql = "SELECT /*PRG #1754*/ 1 FROM NORVA_MAT.LOTE_VALIDADE\n"
-                                     " WHERE SEQUENCIAL_ITEM_ENTRADA = :SEQUENCIAL_ITEM_ENTRADA AND ETIQUETA_IMPRESSA = 1"});
+  Declara(Q_VerificaLoteValidade,
+          {.Sql = "SELECT /*PRG #1754*/ 1 FROM NORVA_MAT.LOTE_VALIDADE\n"
+                  " WHERE SEQUENCIAL_ITEM_ENTRADA = :SEQUENCIAL_ITEM_ENTRADA AND ETIQUETA_IMPRESSA = 1"});
 }
 
 TF_Nota_Entrada_Detalhe_Item* TF_Nota_Entrada_Detalhe::FormItem() const {
@@ -124,8 +125,7 @@ void TF_Nota_Entrada_Detalhe::b_modifica_itemClick(TObject*) {
   item->b_fornecedor->SetEnabled(false);
   // 3. The walk ends on the last selected row (the current one when none is selected).
   std::vector<double> selecionados = ItensSelecionados();
-  if (!selecionados.empty())
-    Q_Item_Entrada.Locate("SEQUENCIAL_ITEM_ENTRADA", Variant(selecionados.back()));
+  if (!selecionados.empty()) Q_Item_Entrada.Locate("SEQUENCIAL_ITEM_ENTRADA", Variant(selecionados.back()));
   item->AlteraRegistro(Q_Item_Entrada);
   // 4. The first selected row ends current.
   ReabreItens();
@@ -138,7 +138,8 @@ std::vector<double> TF_Nota_Entrada_Detalhe::ItensSelecionados() {
   if (DBGrid1->SelectedRowCount() == 0) return chaves;
   const TBookmark atual = Q_Item_Entrada.GetBookmark();
   for (Q_Item_Entrada.First(); !Q_Item_Entrada.Eof(); Q_Item_Entrada.Next())
-    if (DBGrid1->CurrentRowSelected()) chaves.push_back(Q_Item_Entrada.FieldByName("SEQUENCIAL_ITEM_ENTRADA").AsFloat());
+    if (DBGrid1->CurrentRowSelected())
+      chaves.push_back(Q_Item_Entrada.FieldByName("SEQUENCIAL_ITEM_ENTRADA").AsFloat());
   Q_Item_Entrada.GotoBookmark(atual);
   return chaves;
 }
@@ -152,9 +153,10 @@ void TF_Nota_Entrada_Detalhe::b_exclui_itemClick(TObject*) {
   const std::vector<double> selecionados = ItensSelecionados();
   // 1. An imported note loses all its items or none.
   if (importada && static_cast<int>(selecionados.size()) != Q_Item_Entrada.RecordCount()) {
-    MessageDlg("Atenção! \r\nSelecione Todos os itens para realizar a exclusão.\r\n"
-               "Não é permitido excluir itens individuais quando a Nota Fiscal for importada por XML",
-               mtWarning, {mbOK});
+    MessageDlg(
+        "Atenção! \r\nSelecione Todos os itens para realizar a exclusão.\r\n"
+        "Não é permitido excluir itens individuais quando a Nota Fiscal for importada por XML",
+        mtWarning, {mbOK});
     return;
   }
   if (selecionados.size() < 2) {
@@ -178,8 +180,9 @@ void TF_Nota_Entrada_Detalhe::b_exclui_itemClick(TObject*) {
   RegeneraTributacaoAutomatica();
   ReabreItens();
   if (importada && Q_Item_Entrada.IsEmpty())
-    MessageDlg("Atenção!\r\nO XML desta Nota Fiscal deverá ser importado novamente para continuar a escrituração do mesmo",
-               mtInformation, {mbOK});
+    MessageDlg(
+        "Atenção!\r\nO XML desta Nota Fiscal deverá ser importado novamente para continuar a escrituração do mesmo",
+        mtInformation, {mbOK});
   // 5.
   AtualizaValorNota();
   Valor_Total();
@@ -188,16 +191,49 @@ void TF_Nota_Entrada_Detalhe::b_exclui_itemClick(TObject*) {
 }
 
 void TF_Nota_Entrada_Detalhe::Q_Item_EntradaAfterOpen(TDataSet& d) {
-  Formata(d, {"VALOR_TOTAL", "VALOR_IPI", "VALOR_MERCADORIA", "ICMS", "IPI", "PERCENTUAL_DESCONTO",
-              "PERCENTUAL_ACRESCIMO", "VALOR_DESCONTO", "VALOR_ACRESCIMO", "VALOR_BASE_DEPRECIACAO_BEM",
-              "VALOR_DEPRECIACAO_ACUMULADA", "BASE_CALCULO_ICMS_ST", "VALOR_ICMS_ST", "VALOR_ICMS_NFE", "BASE_CALCULO_ICMS",
-              "VALOR_FRETE", "VALOR_IPI_NFE", "BASE_CALCULO_IPI", "BASE_CALCULO_COFINS", "VALOR_PIS_NFE",
-              "VALOR_COFINS_NFE", "BASE_CALCULO_PIS", "BASE_CALCULO_ISS", "VALOR_ISS", "DESPESAS_ACESSORIAS",
-              "DESPESAS_ADUANEIRAS", "IOF", "BASE_CALCULO_IMPORTACAO", "VALOR_IMPOSTO_IMPORTACAO",
-              "BASE_CALCULO_ICMS_ST_RETIDO", "DESCONTO_NOTA", "VALOR_ICMS_ST_RETIDO", "IMPRIME_OBS_VALOR_ICMS",
-              "IMPRIME_OBS_BASE_CALCULO_ICMS", "DIFAL_BASE_ICMS_DESTINO", "DIFAL_VALOR_ICMS_INICIO",
-              "DIFAL_VALOR_ICMS_DESTINO", "DIFAL_VALOR_COMBATE_POBREZA", "BASE_DIFERENCIAL_ALIQUOTA",
-              "DIFERENCIAL_ALIQUOTA", "VALOR_ICMS_DESTACADO_NFE", "VALOR_DIFERENCIAL_ALIQUOTA"},
+  Formata(d,
+          {"VALOR_TOTAL",
+           "VALOR_IPI",
+           "VALOR_MERCADORIA",
+           "ICMS",
+           "IPI",
+           "PERCENTUAL_DESCONTO",
+           "PERCENTUAL_ACRESCIMO",
+           "VALOR_DESCONTO",
+           "VALOR_ACRESCIMO",
+           "VALOR_BASE_DEPRECIACAO_BEM",
+           "VALOR_DEPRECIACAO_ACUMULADA",
+           "BASE_CALCULO_ICMS_ST",
+           "VALOR_ICMS_ST",
+           "VALOR_ICMS_NFE",
+           "BASE_CALCULO_ICMS",
+           "VALOR_FRETE",
+           "VALOR_IPI_NFE",
+           "BASE_CALCULO_IPI",
+           "BASE_CALCULO_COFINS",
+           "VALOR_PIS_NFE",
+           "VALOR_COFINS_NFE",
+           "BASE_CALCULO_PIS",
+           "BASE_CALCULO_ISS",
+           "VALOR_ISS",
+           "DESPESAS_ACESSORIAS",
+           "DESPESAS_ADUANEIRAS",
+           "IOF",
+           "BASE_CALCULO_IMPORTACAO",
+           "VALOR_IMPOSTO_IMPORTACAO",
+           "BASE_CALCULO_ICMS_ST_RETIDO",
+           "DESCONTO_NOTA",
+           "VALOR_ICMS_ST_RETIDO",
+           "IMPRIME_OBS_VALOR_ICMS",
+           "IMPRIME_OBS_BASE_CALCULO_ICMS",
+           "DIFAL_BASE_ICMS_DESTINO",
+           "DIFAL_VALOR_ICMS_INICIO",
+           "DIFAL_VALOR_ICMS_DESTINO",
+           "DIFAL_VALOR_COMBATE_POBREZA",
+           "BASE_DIFERENCIAL_ALIQUOTA",
+           "DIFERENCIAL_ALIQUOTA",
+           "VALOR_ICMS_DESTACADO_NFE",
+           "VALOR_DIFERENCIAL_ALIQUOTA"},
           "###,###,##0.00");
   Formata(d, {"QUANTIDADE_CONVERSAO", "REDUCAO_ICMS", "ALIQUOTA_REDUCAO_ICMS_ST"}, "###,###,##0.0000");
   Formata(d, {"QUANTIDADE_UND", "ICMS_DIFERIDO"}, ",0.0000");
@@ -207,11 +243,12 @@ void TF_Nota_Entrada_Detalhe::Q_Item_EntradaAfterOpen(TDataSet& d) {
   Formata(d, {"PERCENTUAL_DESCONTO_ITEM", "VALOR_DESCONTO_ITEM", "TAXA_DEPRECIACAO_BEM", "VALOR_ORIGINAL_CIAP_BEM"},
           ",0.00");
   Formata(d, {"VALOR_BASE_CIAP_BEM"}, ",0.000");
-  Formata(d, {"ALIQUOTA_ICMS_ST", "CREDITO_PRESUMIDO_PIS_COFINS", "ALIQUOTA_ICMS_INTERNO", "ALIQUOTA_ISS",
-              "ALIQUOTA_ICMS_ST_RETIDO", "ALIQUOTA_RED_ICMS_ST_RETIDO", "IMPRIME_OBS_ALIQUOTA_ICMS",
-              "IMPRIME_OBS_ALIQUOTA_REDUCAO", "IMPORT_VALOR_ADICIONAL_RENOV", "DIFAL_ALIQUOTA_ICMS_DESTINO",
-              "DIFAL_PERCENTUAL_PARTILHA", "DIFAL_ALIQUOTA_REDUCAO_DESTINO", "DIFAL_ALIQUOTA_INTERESTADUAL",
-              "DIFAL_PERCENTUAL_POBREZA", "ALIQUOTA_ESTADO_ORIGEM"},
+  Formata(d,
+          {"ALIQUOTA_ICMS_ST", "CREDITO_PRESUMIDO_PIS_COFINS", "ALIQUOTA_ICMS_INTERNO", "ALIQUOTA_ISS",
+           "ALIQUOTA_ICMS_ST_RETIDO", "ALIQUOTA_RED_ICMS_ST_RETIDO", "IMPRIME_OBS_ALIQUOTA_ICMS",
+           "IMPRIME_OBS_ALIQUOTA_REDUCAO", "IMPORT_VALOR_ADICIONAL_RENOV", "DIFAL_ALIQUOTA_ICMS_DESTINO",
+           "DIFAL_PERCENTUAL_PARTILHA", "DIFAL_ALIQUOTA_REDUCAO_DESTINO", "DIFAL_ALIQUOTA_INTERESTADUAL",
+           "DIFAL_PERCENTUAL_POBREZA", "ALIQUOTA_ESTADO_ORIGEM"},
           "#0.00");
   Formata(d, {"ALIQUOTA_PERCENTUAL_PIS", "ALIQUOTA_PERCENTUAL_COFINS"}, "#0.0000");
   const bool composicao = !d.IsEmpty() && d.FieldByName("POSSUI_COMPOSICAO").AsFloat() != 0;
@@ -241,8 +278,9 @@ void TF_Nota_Entrada_Detalhe::Q_Item_EntradaAfterInsert(TDataSet& d) {
   {
     TQuery credito("Q_CreditoCategoria");
     credito.DatabaseName = "Data_Base";
-    credito.SQL.SetText("Select /*PRG #1754*/ credita_ipi, credita_icms from norva_mat.categoria_nota_entrada\n"
-                        " where sequencial_categoria_entrada = :sequencial");
+    credito.SQL.SetText(
+        "Select /*PRG #1754*/ credita_ipi, credita_icms from norva_mat.categoria_nota_entrada\n"
+        " where sequencial_categoria_entrada = :sequencial");
     credito.ParamByName("sequencial").SetValue(categoria);
     credito.Open();
     if (!credito.IsEmpty()) {
@@ -258,14 +296,42 @@ void TF_Nota_Entrada_Detalhe::Q_Item_EntradaAfterInsert(TDataSet& d) {
   d.FieldByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(ChaveNota());
   d.FieldByName("SEQUENCIAL_ITEM_ENTRADA").SetAsFloat(ProximaSequencia("norva_mat.sq_item_entrada"));
   // 4.
-  zera({"VALOR_UNITARIO_ITEM", "PERCENTUAL_DESCONTO_ITEM", "VALOR_DESCONTO_ITEM", "VALOR_MERCADORIA", "APLICACAO_DIRETA",
-        "VALOR_BASE_DEPRECIACAO_BEM", "VIDA_UTIL_BEM", "TAXA_DEPRECIACAO_BEM", "VALOR_DEPRECIACAO_ACUMULADA",
-        "VALOR_BASE_CIAP_BEM", "VALOR_ORIGINAL_CIAP_BEM", "GERAR_CIAP_BEM", "CREDITA_ICMS_ST", "BASE_CALCULO_ICMS_ST",
-        "ALIQUOTA_ICMS_ST", "ALIQUOTA_REDUCAO_ICMS_ST", "VALOR_ICMS_ST", "DESPESAS_ACESSORIAS",
-        "TRIBUTACAO_ALTERADA_MANUAL", "ALIQUOTA_PERCENTUAL_PIS", "ALIQUOTA_PERCENTUAL_COFINS",
-        "CREDITO_PRESUMIDO_PIS_COFINS", "VALOR_PIS_NFE", "VALOR_COFINS_NFE", "BASE_CALCULO_PIS", "BASE_CALCULO_COFINS",
-        "VALOR_ISS", "ALIQUOTA_ISS", "BASE_CALCULO_ISS", "BASE_CALCULO_IMPORTACAO", "VALOR_IMPOSTO_IMPORTACAO",
-        "DESPESAS_ADUANEIRAS", "IOF", "DESTACA_IPI_BASE_CALCULO_ICMS", "DESCONTO_NOTA", "VALOR_ICMS_ST_RETIDO",
+  zera({"VALOR_UNITARIO_ITEM",
+        "PERCENTUAL_DESCONTO_ITEM",
+        "VALOR_DESCONTO_ITEM",
+        "VALOR_MERCADORIA",
+        "APLICACAO_DIRETA",
+        "VALOR_BASE_DEPRECIACAO_BEM",
+        "VIDA_UTIL_BEM",
+        "TAXA_DEPRECIACAO_BEM",
+        "VALOR_DEPRECIACAO_ACUMULADA",
+        "VALOR_BASE_CIAP_BEM",
+        "VALOR_ORIGINAL_CIAP_BEM",
+        "GERAR_CIAP_BEM",
+        "CREDITA_ICMS_ST",
+        "BASE_CALCULO_ICMS_ST",
+        "ALIQUOTA_ICMS_ST",
+        "ALIQUOTA_REDUCAO_ICMS_ST",
+        "VALOR_ICMS_ST",
+        "DESPESAS_ACESSORIAS",
+        "TRIBUTACAO_ALTERADA_MANUAL",
+        "ALIQUOTA_PERCENTUAL_PIS",
+        "ALIQUOTA_PERCENTUAL_COFINS",
+        "CREDITO_PRESUMIDO_PIS_COFINS",
+        "VALOR_PIS_NFE",
+        "VALOR_COFINS_NFE",
+        "BASE_CALCULO_PIS",
+        "BASE_CALCULO_COFINS",
+        "VALOR_ISS",
+        "ALIQUOTA_ISS",
+        "BASE_CALCULO_ISS",
+        "BASE_CALCULO_IMPORTACAO",
+        "VALOR_IMPOSTO_IMPORTACAO",
+        "DESPESAS_ADUANEIRAS",
+        "IOF",
+        "DESTACA_IPI_BASE_CALCULO_ICMS",
+        "DESCONTO_NOTA",
+        "VALOR_ICMS_ST_RETIDO",
         "IMPRIME_OBS_LIVROS"},
        0);
   zera({"CALCULAR_DEPRECIACAO", "TPVIA_TRANSPORTE_INTERMEDIARIO"}, 1);
@@ -292,9 +358,10 @@ void TF_Nota_Entrada_Detalhe::Q_Item_EntradaAfterInsert(TDataSet& d) {
   {
     TQuery ultimo("Q_UltimoItem");
     ultimo.DatabaseName = "Data_Base";
-    ultimo.SQL.SetText("SELECT /*PRG #1754*/ CODIGO_NATUREZA_OPERACAO, CODIGO_SITUACAO_TRIBUTARIA FROM NORVA_MAT.ITEM_ENTRADA \n"
-                       " WHERE SEQUENCIAL_ITEM_ENTRADA = (SELECT MAX(SEQUENCIAL_ITEM_ENTRADA) FROM NORVA_MAT.ITEM_ENTRADA\n"
-                       "                                   WHERE SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA)");
+    ultimo.SQL.SetText(
+        "SELECT /*PRG #1754*/ CODIGO_NATUREZA_OPERACAO, CODIGO_SITUACAO_TRIBUTARIA FROM NORVA_MAT.ITEM_ENTRADA \n"
+        " WHERE SEQUENCIAL_ITEM_ENTRADA = (SELECT MAX(SEQUENCIAL_ITEM_ENTRADA) FROM NORVA_MAT.ITEM_ENTRADA\n"
+        "                                   WHERE SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA)");
     ultimo.ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(ChaveNota());
     ultimo.Open();
     if (!ultimo.IsEmpty()) {
@@ -310,7 +377,8 @@ void TF_Nota_Entrada_Detalhe::Q_Item_EntradaAfterInsert(TDataSet& d) {
   d.FieldByName("SITUACAO_TRIBUTARIA_PIS").SetAsString("70");
   d.FieldByName("SITUACAO_TRIBUTARIA_COFINS").SetAsString("70");
   // 11.
-  if (RetornaConfig("CODIGO_PAIS_EMPRESA").AsFloat() == 5860) d.FieldByName("SITUACAO_TRIBUTARIA_IPI").SetAsString("003");
+  if (RetornaConfig("CODIGO_PAIS_EMPRESA").AsFloat() == 5860)
+    d.FieldByName("SITUACAO_TRIBUTARIA_IPI").SetAsString("003");
   // 12.
   d.FieldByName("PREV_POSSUI_CONTRIBUICAO").SetAsFloat(0);
   formItem->DBEdit1->SetReadOnly(false);
@@ -360,8 +428,9 @@ void TF_Nota_Entrada_Detalhe::Q_Item_EntradaAfterPost(TDataSet&) {
   RegeneraTributacaoAutomatica();
   // 7.
   FormItem()->Q_SeriePlaca.Close();
-  FormItem()->Q_SeriePlaca.ParamByName("SEQUENCIAL_ITEM_ENTRADA").SetAsFloat(
-      Q_Item_Entrada.FieldByName("SEQUENCIAL_ITEM_ENTRADA").AsFloat());
+  FormItem()
+      ->Q_SeriePlaca.ParamByName("SEQUENCIAL_ITEM_ENTRADA")
+      .SetAsFloat(Q_Item_Entrada.FieldByName("SEQUENCIAL_ITEM_ENTRADA").AsFloat());
   FormItem()->Q_SeriePlaca.Open();
   // 8.
   AtualizaValorNota();
@@ -382,8 +451,9 @@ void TF_Nota_Entrada_Detalhe::Q_Item_EntradaBeforeDelete(TDataSet& d) {
   {
     TQuery ajuste("Q_AjusteRecepcao");
     ajuste.DatabaseName = "Data_Base";
-    ajuste.SQL.SetText("select 1\n  from norva_mat.conta_corrente_estoque_ajuste \n"
-                       " where codigo_material = :codigo_material and sequencial_nota_entrada = :sequencial_nota_entrada");
+    ajuste.SQL.SetText(
+        "select 1\n  from norva_mat.conta_corrente_estoque_ajuste \n"
+        " where codigo_material = :codigo_material and sequencial_nota_entrada = :sequencial_nota_entrada");
     ajuste.ParamByName("codigo_material").SetAsFloat(d.FieldByName("CODIGO_MATERIAL").AsFloat());
     ajuste.ParamByName("sequencial_nota_entrada").SetAsFloat(ChaveNota());
     ajuste.Open();
@@ -394,7 +464,8 @@ void TF_Nota_Entrada_Detalhe::Q_Item_EntradaBeforeDelete(TDataSet& d) {
       Abort();
   }
   // 3. Each in a block of its own that commits.
-  for (const char* tabela : {"NORVA_MAT.ITEM_ENTRADA_ADICAO", "NORVA_MAT.ITEM_ENTRADA_BEM", "NORVA_FIS.LOCALIZACAO_BEM"}) {
+  for (const char* tabela :
+       {"NORVA_MAT.ITEM_ENTRADA_ADICAO", "NORVA_MAT.ITEM_ENTRADA_BEM", "NORVA_FIS.LOCALIZACAO_BEM"}) {
     TQuery bloco("Q_ExcluiDependentes");
     bloco.DatabaseName = "Data_Base";
     bloco.SQL.SetText(std::string("BEGIN\n  DELETE FROM ") + tabela +
@@ -420,17 +491,18 @@ void TF_Nota_Entrada_Detalhe::Q_Item_EntradaAfterDelete(TDataSet& d) {
 }
 
 void TF_Nota_Entrada_Detalhe::excluiTitulosPagarDifal(double CodigoEmpresa, double SequencialNota) {
-  const Variant gera = BuscaCampo("NORVA_MAT.PARAMETRO_MATERIAIS", "NVL(GERAR_TITULO_PAGAR_DIFAL, 0)", "CODIGO_EMPRESA", "",
-                                  Variant(CodigoEmpresa));
+  const Variant gera = BuscaCampo("NORVA_MAT.PARAMETRO_MATERIAIS", "NVL(GERAR_TITULO_PAGAR_DIFAL, 0)", "CODIGO_EMPRESA",
+                                  "", Variant(CodigoEmpresa));
   if (gera.IsNull() || gera.AsFloat() != 1) return;
   TQuery apaga("Q_ExcluiTitulosDifal");
   apaga.DatabaseName = "Data_Base";
-  apaga.SQL.SetText("DELETE /*PRG #1754*/ FROM NORVA_FIN.TITULO_PAGAR T\n"
-                    " WHERE T.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA\n"
-                    "   AND T.SEQUENCIAL_TRIBUTACAO_ENTRADA IN (SELECT E.SEQUENCIAL_TRIBUTACAO_ENTRADA\n"
-                    "         FROM NORVA_MAT.TRIBUTACAO_ENTRADA E\n"
-                    "        WHERE E.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA AND E.CODIGO_TIPO_TRIBUTACAO = 4\n"
-                    "          AND E.CODIGO_TIPO_IMPOSTO = 1 AND E.DIFERENCIAL_ALIQUOTA IS NOT NULL)");
+  apaga.SQL.SetText(
+      "DELETE /*PRG #1754*/ FROM NORVA_FIN.TITULO_PAGAR T\n"
+      " WHERE T.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA\n"
+      "   AND T.SEQUENCIAL_TRIBUTACAO_ENTRADA IN (SELECT E.SEQUENCIAL_TRIBUTACAO_ENTRADA\n"
+      "         FROM NORVA_MAT.TRIBUTACAO_ENTRADA E\n"
+      "        WHERE E.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA AND E.CODIGO_TIPO_TRIBUTACAO = 4\n"
+      "          AND E.CODIGO_TIPO_IMPOSTO = 1 AND E.DIFERENCIAL_ALIQUOTA IS NOT NULL)");
   apaga.ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(SequencialNota);
   apaga.ExecSQL();
 }

@@ -3,6 +3,7 @@
 
 #include "framework/C_PesquisaGlobal.h"
 
+#include "core/rotinas_tela.h"
 #include "platform/base/exceptions.h"
 #include "platform/base/text.h"
 #include "platform/db/database.h"
@@ -10,7 +11,6 @@
 #include "platform/ui/declare.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/message_box.h"
-#include "core/rotinas_tela.h"
 
 namespace {
 
@@ -25,8 +25,10 @@ constexpr const char* OrdemAberta =
     "   AND O.ENVIADA = 1 AND O.DATA_BAIXA IS NULL AND O.APROVADO = 'S'\n"
     "   AND EXISTS (SELECT 1 FROM NORVA_MAT.ITEM_COMPRA IC\n"
     "                 JOIN NORVA_MAT.MATERIAL M ON M.CODIGO_MATERIAL = IC.CODIGO_MATERIAL\n"
-    "                 JOIN NORVA_MAT.GRUPO G ON G.CODIGO_FAMILIA = M.CODIGO_FAMILIA AND G.CODIGO_GRUPO = M.CODIGO_GRUPO\n"
-    "                WHERE IC.NUMERO_ORDEM_COMPRA = O.NUMERO_ORDEM_COMPRA AND IC.ANO_ORDEM_COMPRA = O.ANO_ORDEM_COMPRA\n"
+    "                 JOIN NORVA_MAT.GRUPO G ON G.CODIGO_FAMILIA = M.CODIGO_FAMILIA AND G.CODIGO_GRUPO = "
+    "M.CODIGO_GRUPO\n"
+    "                WHERE IC.NUMERO_ORDEM_COMPRA = O.NUMERO_ORDEM_COMPRA AND IC.ANO_ORDEM_COMPRA = "
+    "O.ANO_ORDEM_COMPRA\n"
     "                  AND COALESCE(IC.QUANTIDADE_RECEBIDA, 0) < IC.QUANTIDADE AND IC.APROVADO = 1)\n";
 
 }  // namespace
@@ -39,15 +41,19 @@ TF_Nota_Entrada_Detalhe_Ordem::TF_Nota_Entrada_Detalhe_Ordem(TComponent* AOwner,
   SetCaption("Detalhes Ordem Compra");
   SetBounds(0, 0, 420, 200);
   Label1 = Add<TLabel>(this, "Label1", {.Bounds = {8, 8, 100, 16}, .Caption = "Ordem Compra"});
-  DBEdit1 = Add<TDBEdit>(this, "DBEdit1", {.Bounds = {8, 24, 120, 22}, .DataSource = DS, .DataField = "NUMERO_ORDEM",
-                                           .OnExit = Bind(this, &F::DBEdit1Exit),
-                                           .OnKeyDown = Bind(this, &F::DBEdit1KeyDown)});
+  DBEdit1 = Add<TDBEdit>(this, "DBEdit1",
+                         {.Bounds = {8, 24, 120, 22},
+                          .DataSource = DS,
+                          .DataField = "NUMERO_ORDEM",
+                          .OnExit = Bind(this, &F::DBEdit1Exit),
+                          .OnKeyDown = Bind(this, &F::DBEdit1KeyDown)});
   auto* popup = Add<TPopupMenu>(this, "PopupMenuOrdem");
-  AddMenuItems(this, popup->Items(), {{&Enter1, "Enter1", "Enter", "Enter", [this](TObject*) { DBEdit1Exit(DBEdit1); }}});
+  AddMenuItems(this, popup->Items(),
+               {{&Enter1, "Enter1", "Enter", "Enter", [this](TObject*) { DBEdit1Exit(DBEdit1); }}});
   Enter1->SetVisible(false);
   DBEdit1->SetPopupMenu(popup);
-  b_pesquisa = Add<TSpeedButton>(this, "b_pesquisa", {.Bounds = {130, 24, 24, 22}, .Caption = "...",
-                                                      .OnClick = Bind(this, &F::b_pesquisaClick)});
+  b_pesquisa = Add<TSpeedButton>(
+      this, "b_pesquisa", {.Bounds = {130, 24, 24, 22}, .Caption = "...", .OnClick = Bind(this, &F::b_pesquisaClick)});
   Label2 = Add<TLabel>(this, "Label2", {.Bounds = {8, 56, 60, 16}, .Caption = "Data"});
   Edit1 = Add<TLabel>(this, "Edit1", {.Bounds = {8, 72, 90, 16}});
   Label3 = Add<TLabel>(this, "Label3", {.Bounds = {110, 56, 120, 16}, .Caption = "Processo Compra"});
@@ -131,12 +137,14 @@ void TF_Nota_Entrada_Detalhe_Ordem::DBEdit1Exit(TObject*) {
   ordem.SQL.SetText(std::string("SELECT /*PRG #1754*/ TO_CHAR(O.DATA_EMISSAO, 'DD/MM/YYYY') DATA,\n"
                                 "       CASE WHEN O.NUMERO_PROCESSO IS NULL THEN ''\n"
                                 "            ELSE O.ANO_PROCESSO || '/' || O.NUMERO_PROCESSO END PROCESSO,\n"
-                                "       TO_CHAR(") + ValorComoMostrado + ", '999G999G999G999D99') VALOR,\n"
+                                "       TO_CHAR(") +
+                    ValorComoMostrado +
+                    ", '999G999G999G999D99') VALOR,\n"
                     "       O.NUMERO_ORDEM_COMPRA, O.ANO_ORDEM_COMPRA\n"
                     "  FROM NORVA_MAT.ORDEM_COMPRA O\n"
                     "  LEFT JOIN NORVA_FIN.INDICE I ON I.CODIGO_INDICE = O.CODIGO_INDICE\n"
-                    " WHERE " + FamiliaFornecedorSql + "\n" + OrdemAberta +
-                    "   AND TRIM(O.NUMERO_ORDEM) = TRIM(:NUMERO_ORDEM)");
+                    " WHERE " +
+                    FamiliaFornecedorSql + "\n" + OrdemAberta + "   AND TRIM(O.NUMERO_ORDEM) = TRIM(:NUMERO_ORDEM)");
   ordem.ParamByName("FORNECEDOR").SetAsString(detalhe_->CnpjFamiliaFornecedor());
   ordem.ParamByName("DATA_EMISSAO").SetAsDateTime(nota.FieldByName("DATA_EMISSAO").AsDateTime());
   ordem.ParamByName("NUMERO_ORDEM").SetAsString(texto);
@@ -208,7 +216,8 @@ void TF_Nota_Entrada_Detalhe_Ordem::GeraItemEntrada() {
     throw;
   }
   detalhe_->Q_Item_Entrada.Close();
-  detalhe_->Q_Item_Entrada.ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(linha.FieldByName("SEQUENCIAL_NOTA_ENTRADA").AsFloat());
+  detalhe_->Q_Item_Entrada.ParamByName("SEQUENCIAL_NOTA_ENTRADA")
+      .SetAsFloat(linha.FieldByName("SEQUENCIAL_NOTA_ENTRADA").AsFloat());
   detalhe_->Q_Item_Entrada.Open();
   atualizaDados();
 }
@@ -218,15 +227,18 @@ void TF_Nota_Entrada_Detalhe_Ordem::atualizaDados() {
   TQuery valores("Q_ValoresDaOrdem");
   valores.DatabaseName = "Data_Base";
   valores.SQL.SetText(
-      "SELECT /*PRG #1754*/ CASE WHEN P.CONSIDERA_DESC_OC_NE = 1 THEN COALESCE(O.VALOR_DESCONTOS, 0) ELSE 0 END DESCONTO,\n"
+      "SELECT /*PRG #1754*/ CASE WHEN P.CONSIDERA_DESC_OC_NE = 1 THEN COALESCE(O.VALOR_DESCONTOS, 0) ELSE 0 END "
+      "DESCONTO,\n"
       "       COALESCE(O.IPI, 0) IPI, COALESCE(O.VALOR_ACRESCIMOS, 0) ACRESCIMOS,\n"
       "       COALESCE((SELECT SUM(IC.VALOR_TOTAL) FROM NORVA_MAT.ITEM_COMPRA IC\n"
       "                   JOIN NORVA_MAT.MATERIAL M ON M.CODIGO_MATERIAL = IC.CODIGO_MATERIAL\n"
-      "                  WHERE IC.NUMERO_ORDEM_COMPRA = O.NUMERO_ORDEM_COMPRA AND IC.ANO_ORDEM_COMPRA = O.ANO_ORDEM_COMPRA\n"
+      "                  WHERE IC.NUMERO_ORDEM_COMPRA = O.NUMERO_ORDEM_COMPRA AND IC.ANO_ORDEM_COMPRA = "
+      "O.ANO_ORDEM_COMPRA\n"
       "                    AND COALESCE(M.TIPO_MATERIAL, ' ') <> 'S'), 0) PRODUTOS,\n"
       "       COALESCE((SELECT SUM(IC.VALOR_TOTAL) FROM NORVA_MAT.ITEM_COMPRA IC\n"
       "                   JOIN NORVA_MAT.MATERIAL M ON M.CODIGO_MATERIAL = IC.CODIGO_MATERIAL\n"
-      "                  WHERE IC.NUMERO_ORDEM_COMPRA = O.NUMERO_ORDEM_COMPRA AND IC.ANO_ORDEM_COMPRA = O.ANO_ORDEM_COMPRA\n"
+      "                  WHERE IC.NUMERO_ORDEM_COMPRA = O.NUMERO_ORDEM_COMPRA AND IC.ANO_ORDEM_COMPRA = "
+      "O.ANO_ORDEM_COMPRA\n"
       "                    AND M.TIPO_MATERIAL = 'S'), 0) SERVICOS\n"
       "  FROM NORVA_MAT.ORDEM_COMPRA O\n"
       "  LEFT JOIN NORVA_MAT.PARAMETRO_MATERIAIS P ON P.CODIGO_EMPRESA = O.CODIGO_EMPRESA\n"

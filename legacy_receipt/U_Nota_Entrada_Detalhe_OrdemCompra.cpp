@@ -27,7 +27,8 @@ const char* const TF_Nota_Entrada_Detalhe_Ordem::PrazoPagamentoSql =
     "(SELECT SUBSTR(MAX(CP.DESCRICAO), 1, 40)\n"
     "   FROM NORVA_MAT.COTACAO_COMPRA CC\n"
     "   JOIN NORVA_MAT.COTACAO_COMPRA_FORNECEDOR CF ON CF.ID_COTACAO_COMPRA = CC.ID_COTACAO_COMPRA\n"
-    "   JOIN NORVA_MAT.CONDICAO_PAGAMENTO_COMPRA CP ON CP.ID_CONDICAO_PAGAMENTO_COMPRA = CF.ID_CONDICAO_PAGAMENTO_COMPRA\n"
+    "   JOIN NORVA_MAT.CONDICAO_PAGAMENTO_COMPRA CP ON CP.ID_CONDICAO_PAGAMENTO_COMPRA = "
+    "CF.ID_CONDICAO_PAGAMENTO_COMPRA\n"
     "  WHERE CC.NUMERO_PROCESSO = O.NUMERO_PROCESSO AND CC.ANO_PROCESSO = O.ANO_PROCESSO\n"
     "    AND (O.CODIGO_FORNECEDOR IS NULL OR CF.CODIGO_FORNECEDOR = O.CODIGO_FORNECEDOR))";
 
@@ -40,21 +41,25 @@ const char* const TF_Nota_Entrada_Detalhe_Ordem::FamiliaFornecedorSql =
 
 void TF_Nota_Entrada_Detalhe::CriaOrdensCompra() {
   using F = TF_Nota_Entrada_Detalhe;
-  Declara(Q_Ordem_Compra_Entregue, {.Sql = std::string("SELECT /*PRG #1754*/ OE.SEQUENCIAL_NOTA_ENTRADA, OE.NUMERO_ORDEM_COMPRA, OE.ANO_ORDEM_COMPRA,\n"
-                  "       O.NUMERO_ORDEM, O.DATA_EMISSAO, O.CODIGO_EMPENHO, O.VALOR_TOTAL,\n"
-                  "       ") + TF_Nota_Entrada_Detalhe_Ordem::PrazoPagamentoSql + " PRAZO_PAGAMENTO\n"
-      "  FROM NORVA_MAT.ORDEM_COMPRA_ENTREGUE OE\n"
-      "  JOIN NORVA_MAT.ORDEM_COMPRA O ON O.NUMERO_ORDEM_COMPRA = OE.NUMERO_ORDEM_COMPRA\n"
-      "                               AND O.ANO_ORDEM_COMPRA = OE.ANO_ORDEM_COMPRA\n"
-      " WHERE OE.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA\n"
-      " ORDER BY OE.ANO_ORDEM_COMPRA, OE.NUMERO_ORDEM_COMPRA",
-      .CachedUpdates = true,
-      .Update = &Upd_Ordem_Compra_Entregue,
-      .AfterOpen = Bind(this, &F::Q_Ordem_Compra_EntregueAfterOpen),
-      .AfterInsert = Bind(this, &F::Q_Ordem_Compra_EntregueAfterInsert),
-      .BeforePost = Bind(this, &F::Q_Ordem_Compra_EntregueBeforePost),
-      .AfterPost = Bind(this, &F::Q_Ordem_Compra_EntregueAfterPost),
-      .AfterDelete = Bind(this, &F::Q_Ordem_Compra_EntregueAfterDelete)});
+  Declara(Q_Ordem_Compra_Entregue,
+          {.Sql = std::string(
+                      "SELECT /*PRG #1754*/ OE.SEQUENCIAL_NOTA_ENTRADA, OE.NUMERO_ORDEM_COMPRA, OE.ANO_ORDEM_COMPRA,\n"
+                      "       O.NUMERO_ORDEM, O.DATA_EMISSAO, O.CODIGO_EMPENHO, O.VALOR_TOTAL,\n"
+                      "       ") +
+                  TF_Nota_Entrada_Detalhe_Ordem::PrazoPagamentoSql +
+                  " PRAZO_PAGAMENTO\n"
+                  "  FROM NORVA_MAT.ORDEM_COMPRA_ENTREGUE OE\n"
+                  "  JOIN NORVA_MAT.ORDEM_COMPRA O ON O.NUMERO_ORDEM_COMPRA = OE.NUMERO_ORDEM_COMPRA\n"
+                  "                               AND O.ANO_ORDEM_COMPRA = OE.ANO_ORDEM_COMPRA\n"
+                  " WHERE OE.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA\n"
+                  " ORDER BY OE.ANO_ORDEM_COMPRA, OE.NUMERO_ORDEM_COMPRA",
+           .CachedUpdates = true,
+           .Update = &Upd_Ordem_Compra_Entregue,
+           .AfterOpen = Bind(this, &F::Q_Ordem_Compra_EntregueAfterOpen),
+           .AfterInsert = Bind(this, &F::Q_Ordem_Compra_EntregueAfterInsert),
+           .BeforePost = Bind(this, &F::Q_Ordem_Compra_EntregueBeforePost),
+           .AfterPost = Bind(this, &F::Q_Ordem_Compra_EntregueAfterPost),
+           .AfterDelete = Bind(this, &F::Q_Ordem_Compra_EntregueAfterDelete)});
   Upd_Ordem_Compra_Entregue.InsertSQL.SetText(
       "INSERT /*PRG #1754*/ INTO NORVA_MAT.ORDEM_COMPRA_ENTREGUE (SEQUENCIAL_NOTA_ENTRADA, ANO_ORDEM_COMPRA,\n"
       "  NUMERO_ORDEM_COMPRA) VALUES (:SEQUENCIAL_NOTA_ENTRADA, :ANO_ORDEM_COMPRA, :NUMERO_ORDEM_COMPRA)");
@@ -85,13 +90,17 @@ void TF_Nota_Entrada_Detalhe::CriaOrdensCompra() {
                 {&Exclui1, "Exclui1", "Exclui", "Ctrl+Del", [this](TObject*) { b_exclui_ordem->Click(); }}});
   Modifica1->SetVisible(false);
   Modifica1->SetEnabled(false);
-  DBGridOrdemCompra = Add<TDBGrid>(this, "DBGridOrdemCompra", {.Parent = GroupBox1, .Align = alClient, .ReadOnly = true,
-                                                               .DataSource = &DS_Ordem_Compra_Entregue,
-                                                               .PopupMenu = PopupMenu2});
-  SetColumns(DBGridOrdemCompra, {{.FieldName = "NUMERO_ORDEM", .Title = "Ordem Compra", .Width = 90},
-                                 {.FieldName = "DATA_EMISSAO", .Title = "Emissão", .Width = 80},
-                                 {.FieldName = "VALOR_TOTAL", .Title = "Valor", .Width = 90, .Alignment = taRightJustify},
-                                 {.FieldName = "PRAZO_PAGAMENTO", .Title = "Prazo Pagamento", .Width = 200}});
+  DBGridOrdemCompra = Add<TDBGrid>(this, "DBGridOrdemCompra",
+                                   {.Parent = GroupBox1,
+                                    .Align = alClient,
+                                    .ReadOnly = true,
+                                    .DataSource = &DS_Ordem_Compra_Entregue,
+                                    .PopupMenu = PopupMenu2});
+  SetColumns(DBGridOrdemCompra,
+             {{.FieldName = "NUMERO_ORDEM", .Title = "Ordem Compra", .Width = 90},
+              {.FieldName = "DATA_EMISSAO", .Title = "Emissão", .Width = 80},
+              {.FieldName = "VALOR_TOTAL", .Title = "Valor", .Width = 90, .Alignment = taRightJustify},
+              {.FieldName = "PRAZO_PAGAMENTO", .Title = "Prazo Pagamento", .Width = 200}});
 }
 
 void TF_Nota_Entrada_Detalhe::AbreOrdensCompra() {
@@ -109,8 +118,7 @@ void TF_Nota_Entrada_Detalhe::AbreOrdensCompra() {
 
 TF_Nota_Entrada_Detalhe_Ordem* TF_Nota_Entrada_Detalhe::OrdemDialogo() {
   if (!F_Nota_Entrada_Detalhe_Ordem)
-    F_Nota_Entrada_Detalhe_Ordem =
-        NewComponent<TF_Nota_Entrada_Detalhe_Ordem>(static_cast<TComponent*>(nullptr), this);
+    F_Nota_Entrada_Detalhe_Ordem = NewComponent<TF_Nota_Entrada_Detalhe_Ordem>(static_cast<TComponent*>(nullptr), this);
   return static_cast<TF_Nota_Entrada_Detalhe_Ordem*>(F_Nota_Entrada_Detalhe_Ordem);
 }
 
@@ -130,8 +138,9 @@ std::string TF_Nota_Entrada_Detalhe::CnpjFamiliaFornecedor() const {
 bool TF_Nota_Entrada_Detalhe::PermiteVariasOrdens() const {
   TQuery parametro("Q_PermiteVariasOrdens");
   parametro.DatabaseName = "Data_Base";
-  parametro.SQL.SetText("SELECT /*PRG #1754*/ PERMITE_VARIAS_ORDENS_COMPRA FROM NORVA_MAT.NOTA_ENTRADA_PARAMETROS\n"
-                        " WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA");
+  parametro.SQL.SetText(
+      "SELECT /*PRG #1754*/ PERMITE_VARIAS_ORDENS_COMPRA FROM NORVA_MAT.NOTA_ENTRADA_PARAMETROS\n"
+      " WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA");
   parametro.ParamByName("CODIGO_EMPRESA").SetAsFloat(MainTable->FieldByName("CODIGO_EMPRESA").AsFloat());
   parametro.Open();
   return parametro.IsEmpty() || parametro.FieldByName("PERMITE_VARIAS_ORDENS_COMPRA").IsNull() ||
@@ -141,8 +150,9 @@ bool TF_Nota_Entrada_Detalhe::PermiteVariasOrdens() const {
 bool TF_Nota_Entrada_Detalhe::validar_emissao_compra() {
   TQuery categoria("Q_ValidarEmissaoCompra");
   categoria.DatabaseName = "Data_Base";
-  categoria.SQL.SetText("SELECT /*PRG #1754*/ VALIDAR_EMISSAO_ORDEM_COMPRA FROM NORVA_MAT.CATEGORIA_NOTA_ENTRADA\n"
-                        " WHERE SEQUENCIAL_CATEGORIA_ENTRADA = :SEQUENCIAL_CATEGORIA_ENTRADA");
+  categoria.SQL.SetText(
+      "SELECT /*PRG #1754*/ VALIDAR_EMISSAO_ORDEM_COMPRA FROM NORVA_MAT.CATEGORIA_NOTA_ENTRADA\n"
+      " WHERE SEQUENCIAL_CATEGORIA_ENTRADA = :SEQUENCIAL_CATEGORIA_ENTRADA");
   categoria.ParamByName("SEQUENCIAL_CATEGORIA_ENTRADA")
       .SetAsFloat(MainTable->FieldByName("SEQUENCIAL_CATEGORIA_ENTRADA").AsFloat());
   categoria.Open();
@@ -171,9 +181,12 @@ void TF_Nota_Entrada_Detalhe::Q_Ordem_Compra_EntregueBeforePost(TDataSet& DataSe
   ordem.DatabaseName = "Data_Base";
   ordem.SQL.SetText(std::string("SELECT /*PRG #1754*/ O.NUMERO_ORDEM_COMPRA, O.ANO_ORDEM_COMPRA, O.CODIGO_EMPENHO,\n"
                                 "       O.DATA_EMISSAO, ") +
-                    TF_Nota_Entrada_Detalhe_Ordem::PrazoPagamentoSql + " PRAZO_PAGAMENTO\n"
+                    TF_Nota_Entrada_Detalhe_Ordem::PrazoPagamentoSql +
+                    " PRAZO_PAGAMENTO\n"
                     "  FROM NORVA_MAT.ORDEM_COMPRA O\n"
-                    " WHERE " + TF_Nota_Entrada_Detalhe_Ordem::FamiliaFornecedorSql + "\n"
+                    " WHERE " +
+                    TF_Nota_Entrada_Detalhe_Ordem::FamiliaFornecedorSql +
+                    "\n"
                     "   AND TRIM(O.NUMERO_ORDEM) = TRIM(:NUMERO_ORDEM)");
   ordem.ParamByName("FORNECEDOR").SetAsString(CnpjFamiliaFornecedor());
   ordem.ParamByName("NUMERO_ORDEM").SetAsString(numero.AsString());
@@ -188,17 +201,15 @@ void TF_Nota_Entrada_Detalhe::Q_Ordem_Compra_EntregueBeforePost(TDataSet& DataSe
   const TField& emissaoOrdem = ordem.FieldByName("DATA_EMISSAO");
   if (validar_emissao_compra() && !emissaoNota.IsNull() && !emissaoOrdem.IsNull() &&
       emissaoNota.AsDateTime() < emissaoOrdem.AsDateTime()) {
-    MessageDlg("A emissão da ordem compra (" + emissaoOrdem.AsString() + ") não pode ser maior que a emissão da nota (" +
-                   emissaoNota.AsString() + ") !",
+    MessageDlg("A emissão da ordem compra (" + emissaoOrdem.AsString() +
+                   ") não pode ser maior que a emissão da nota (" + emissaoNota.AsString() + ") !",
                mtError, {mbOK});
     Abort();
   }
 }
 
 void TF_Nota_Entrada_Detalhe::ApplyOrdensCompra() {
-  NaTransacao(Q_Ordem_Compra_Entregue.Database(), [&] {
-    Q_Ordem_Compra_Entregue.ApplyUpdates();
-  });
+  NaTransacao(Q_Ordem_Compra_Entregue.Database(), [&] { Q_Ordem_Compra_Entregue.ApplyUpdates(); });
   Q_Ordem_Compra_Entregue.CommitUpdates();
 }
 
@@ -210,12 +221,12 @@ void TF_Nota_Entrada_Detalhe::b_add_ordemClick(TObject*) {
   if (!b_add_ordem->Enabled()) return;
   TQuery itens("Q_ItensDaNota");
   itens.DatabaseName = "Data_Base";
-  itens.SQL.SetText("SELECT /*PRG #1754*/ 1 FROM NORVA_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA");
+  itens.SQL.SetText(
+      "SELECT /*PRG #1754*/ 1 FROM NORVA_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA");
   itens.ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(ChaveNota());
   itens.Open();
-  if (!itens.IsEmpty() &&
-      MessageDlg("Atencão! Existem itens lançados na Nota de Entrada. Confirmar a Operação ?", mtConfirmation,
-                 {mbYes, mbNo}) != mrYes)
+  if (!itens.IsEmpty() && MessageDlg("Atencão! Existem itens lançados na Nota de Entrada. Confirmar a Operação ?",
+                                     mtConfirmation, {mbYes, mbNo}) != mrYes)
     Abort();
   GravaEEdita();
   AbreOrdensCompra();

@@ -16,25 +16,28 @@
 
 void TF_Nota_Entrada_Detalhe::CriaOrdensAnimaisAbastecimento() {
   using F = TF_Nota_Entrada_Detalhe;
-  Declara(qryOrdCompAnimais, {.Sql = "SELECT /*PRG #1754*/ NO.ID_NOTA_ENTRADA_ORD_COMP_GADO, NO.SEQUENCIAL_NOTA_ENTRADA, NO.ID_ORDEM_COMPRA_GADO,\n"
-      "       O.VALOR_TOTAL, P.DESCRICAO PROPRIEDADE, E.NOME PECUARISTA\n"
-      "  FROM NORVA_MAT.NOTA_ENTRADA_ORDEM_COMPRA_GADO NO\n"
-      "  LEFT JOIN NORVA_PEC.ORDEM_COMPRA_GADO O ON O.ID_ORDEM_COMPRA_GADO = NO.ID_ORDEM_COMPRA_GADO\n"
-      "  LEFT JOIN NORVA_PEC.PROPRIEDADE_RURAL P ON P.ID_PROPRIEDADE_RURAL = O.ID_PROPRIEDADE_RURAL\n"
-      "  LEFT JOIN NORVA_PEC.PECUARISTA PC ON PC.CODIGO_PECUARISTA = P.CODIGO_PECUARISTA\n"
-      "  LEFT JOIN NORVA_VEN.ENTIDADE E ON E.ID_ENTIDADE = PC.ID_ENTIDADE\n"
-      " WHERE NO.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA\n"
-      " ORDER BY NO.ID_NOTA_ENTRADA_ORD_COMP_GADO",
-      .CachedUpdates = true,
-      .Update = &updOrdCompAnimais,
-      .AfterOpen = Bind(this, &F::qryOrdCompAnimaisAfterOpen),
-      .AfterInsert = Bind(this, &F::qryOrdCompAnimaisAfterInsert)});
+  Declara(qryOrdCompAnimais,
+          {.Sql = "SELECT /*PRG #1754*/ NO.ID_NOTA_ENTRADA_ORD_COMP_GADO, NO.SEQUENCIAL_NOTA_ENTRADA, "
+                  "NO.ID_ORDEM_COMPRA_GADO,\n"
+                  "       O.VALOR_TOTAL, P.DESCRICAO PROPRIEDADE, E.NOME PECUARISTA\n"
+                  "  FROM NORVA_MAT.NOTA_ENTRADA_ORDEM_COMPRA_GADO NO\n"
+                  "  LEFT JOIN NORVA_PEC.ORDEM_COMPRA_GADO O ON O.ID_ORDEM_COMPRA_GADO = NO.ID_ORDEM_COMPRA_GADO\n"
+                  "  LEFT JOIN NORVA_PEC.PROPRIEDADE_RURAL P ON P.ID_PROPRIEDADE_RURAL = O.ID_PROPRIEDADE_RURAL\n"
+                  "  LEFT JOIN NORVA_PEC.PECUARISTA PC ON PC.CODIGO_PECUARISTA = P.CODIGO_PECUARISTA\n"
+                  "  LEFT JOIN NORVA_VEN.ENTIDADE E ON E.ID_ENTIDADE = PC.ID_ENTIDADE\n"
+                  " WHERE NO.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA\n"
+                  " ORDER BY NO.ID_NOTA_ENTRADA_ORD_COMP_GADO",
+           .CachedUpdates = true,
+           .Update = &updOrdCompAnimais,
+           .AfterOpen = Bind(this, &F::qryOrdCompAnimaisAfterOpen),
+           .AfterInsert = Bind(this, &F::qryOrdCompAnimaisAfterInsert)});
   updOrdCompAnimais.InsertSQL.SetText(
       "INSERT /*PRG #1754*/ INTO NORVA_MAT.NOTA_ENTRADA_ORDEM_COMPRA_GADO (ID_NOTA_ENTRADA_ORD_COMP_GADO,\n"
       "  SEQUENCIAL_NOTA_ENTRADA, ID_ORDEM_COMPRA_GADO)\n"
       "VALUES (:ID_NOTA_ENTRADA_ORD_COMP_GADO, :SEQUENCIAL_NOTA_ENTRADA, :ID_ORDEM_COMPRA_GADO)");
   updOrdCompAnimais.ModifySQL.SetText(
-      "UPDATE /*PRG #1754*/ NORVA_MAT.NOTA_ENTRADA_ORDEM_COMPRA_GADO SET SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA,\n"
+      "UPDATE /*PRG #1754*/ NORVA_MAT.NOTA_ENTRADA_ORDEM_COMPRA_GADO SET SEQUENCIAL_NOTA_ENTRADA = "
+      ":SEQUENCIAL_NOTA_ENTRADA,\n"
       "       ID_ORDEM_COMPRA_GADO = :ID_ORDEM_COMPRA_GADO\n"
       " WHERE ID_NOTA_ENTRADA_ORD_COMP_GADO = :OLD_ID_NOTA_ENTRADA_ORD_COMP_GADO");
   updOrdCompAnimais.DeleteSQL.SetText(
@@ -57,31 +60,39 @@ void TF_Nota_Entrada_Detalhe::CriaOrdensAnimaisAbastecimento() {
                  [this](TObject*) { btnExcluiOcClick(b_exclui_ordem_animal); }}});
   MenuModificaAnimais->SetVisible(false);
   MenuModificaAnimais->SetEnabled(false);
-  grdOrdCompAnimais = Add<TDBGrid>(this, "grdOrdCompAnimais", {.Parent = groupOrdemCompraAnimais, .Align = alClient,
-                                                               .ReadOnly = true, .DataSource = &dsOrdCompAnimais,
-                                                               .PopupMenu = PopupMenu15});
-  SetColumns(grdOrdCompAnimais, {{.FieldName = "ID_ORDEM_COMPRA_GADO", .Title = "Número", .Width = 70},
-                                 {.FieldName = "VALOR_TOTAL", .Title = "Valor", .Width = 90, .Alignment = taRightJustify},
-                                 {.FieldName = "PECUARISTA", .Title = "Pecuarista", .Width = 200},
-                                 {.FieldName = "PROPRIEDADE", .Title = "Propriedade", .Width = 200}});
+  grdOrdCompAnimais = Add<TDBGrid>(this, "grdOrdCompAnimais",
+                                   {.Parent = groupOrdemCompraAnimais,
+                                    .Align = alClient,
+                                    .ReadOnly = true,
+                                    .DataSource = &dsOrdCompAnimais,
+                                    .PopupMenu = PopupMenu15});
+  SetColumns(grdOrdCompAnimais,
+             {{.FieldName = "ID_ORDEM_COMPRA_GADO", .Title = "Número", .Width = 70},
+              {.FieldName = "VALOR_TOTAL", .Title = "Valor", .Width = 90, .Alignment = taRightJustify},
+              {.FieldName = "PECUARISTA", .Title = "Pecuarista", .Width = 200},
+              {.FieldName = "PROPRIEDADE", .Title = "Propriedade", .Width = 200}});
 
   Declara(Q_OrdemAbastecimento, {.Sql = "SELECT /*PRG #1754*/ A.*, V.ID_CTE_VIAGEM VIAGEM, V.DATA_EMISSAO\n"
-      "  FROM NORVA_FIS.CTE_VIAGEM_ABASTECIMENTO A\n"
-      "  LEFT JOIN NORVA_FIS.CTE_VIAGEM V ON V.ID_CTE_VIAGEM = A.ID_CTE_VIAGEM\n"
-      " WHERE A.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA\n"
-      " ORDER BY A.CODIGO_ORDEM_ABASTECIMENTO",
-      .AfterOpen = Bind(this, &F::Q_OrdemAbastecimentoAfterOpen)});
+                                        "  FROM NORVA_FIS.CTE_VIAGEM_ABASTECIMENTO A\n"
+                                        "  LEFT JOIN NORVA_FIS.CTE_VIAGEM V ON V.ID_CTE_VIAGEM = A.ID_CTE_VIAGEM\n"
+                                        " WHERE A.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA\n"
+                                        " ORDER BY A.CODIGO_ORDEM_ABASTECIMENTO",
+                                 .AfterOpen = Bind(this, &F::Q_OrdemAbastecimentoAfterOpen)});
   b_add_abastecimento->OnClick = Bind(this, &F::btnAdicionaOrdemAbastecimentoClick);
   b_exclui_abastecimento->OnClick = Bind(this, &F::btnExcluiOrdemAbastecimentoClick);
   AddMenuItems(this, PopupAbastecimento->Items(),
                {{&MenuAdicionaAbastecimento, "MenuAdicionaAbastecimento", "Adiciona", "Ins",
                  [this](TObject*) { btnAdicionaOrdemAbastecimentoClick(b_add_abastecimento); }}});
   gridOrdemAbastecimento = Add<TDBGrid>(this, "gridOrdemAbastecimento",
-                                        {.Parent = gbOrdemAbastecimento, .Align = alClient, .ReadOnly = true,
-                                         .DataSource = &DS_OrdemAbastecimento, .PopupMenu = PopupAbastecimento});
-  SetColumns(gridOrdemAbastecimento, {{.FieldName = "CODIGO_ORDEM_ABASTECIMENTO", .Title = "Abastecimento", .Width = 90},
-                                      {.FieldName = "ID_CTE_VIAGEM", .Title = "Viagem", .Width = 80},
-                                      {.FieldName = "DATA_EMISSAO", .Title = "Data Emissão", .Width = 90}});
+                                        {.Parent = gbOrdemAbastecimento,
+                                         .Align = alClient,
+                                         .ReadOnly = true,
+                                         .DataSource = &DS_OrdemAbastecimento,
+                                         .PopupMenu = PopupAbastecimento});
+  SetColumns(gridOrdemAbastecimento,
+             {{.FieldName = "CODIGO_ORDEM_ABASTECIMENTO", .Title = "Abastecimento", .Width = 90},
+              {.FieldName = "ID_CTE_VIAGEM", .Title = "Viagem", .Width = 80},
+              {.FieldName = "DATA_EMISSAO", .Title = "Data Emissão", .Width = 90}});
 }
 
 void TF_Nota_Entrada_Detalhe::AbreOrdensAnimais() {
@@ -97,7 +108,8 @@ void TF_Nota_Entrada_Detalhe::AbreOrdensAbastecimento() {
 }
 
 void TF_Nota_Entrada_Detalhe::qryOrdCompAnimaisAfterInsert(TDataSet& DataSet) {
-  DataSet.FieldByName("ID_NOTA_ENTRADA_ORD_COMP_GADO").SetAsFloat(ProximaSequencia("NORVA_MAT.SQ_NOTA_ENTRADA_ORD_COMP_GADO"));
+  DataSet.FieldByName("ID_NOTA_ENTRADA_ORD_COMP_GADO")
+      .SetAsFloat(ProximaSequencia("NORVA_MAT.SQ_NOTA_ENTRADA_ORD_COMP_GADO"));
   DataSet.FieldByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(ChaveNota());
 }
 
@@ -110,9 +122,7 @@ void TF_Nota_Entrada_Detalhe::Q_OrdemAbastecimentoAfterOpen(TDataSet& DataSet) {
 }
 
 void TF_Nota_Entrada_Detalhe::ApplyOrdensAnimais() {
-  NaTransacao(qryOrdCompAnimais.Database(), [&] {
-    qryOrdCompAnimais.ApplyUpdates();
-  });
+  NaTransacao(qryOrdCompAnimais.Database(), [&] { qryOrdCompAnimais.ApplyUpdates(); });
   qryOrdCompAnimais.CommitUpdates();
 }
 
@@ -141,8 +151,10 @@ void TF_Nota_Entrada_Detalhe::btnAdicionaOcClick(TObject*) {
       " WHERE O.VALOR_TOTAL > 0\n"
       "   AND NOT EXISTS (SELECT 1 FROM NORVA_MAT.NOTA_ENTRADA_ORDEM_COMPRA_GADO NO\n"
       "                    WHERE NO.ID_ORDEM_COMPRA_GADO = O.ID_ORDEM_COMPRA_GADO\n"
-      "                      AND NO.SEQUENCIAL_NOTA_ENTRADA = " + FormatFloat("0", ChaveNota()) + ")\n"
-      " ORDER BY O.DATA_EMISSAO DESC",
+      "                      AND NO.SEQUENCIAL_NOTA_ENTRADA = " +
+          FormatFloat("0", ChaveNota()) +
+          ")\n"
+          " ORDER BY O.DATA_EMISSAO DESC",
       1, 4, 1, pgWordSearch, "");
   try {
     if (!escolhida.IsNull()) {
@@ -176,13 +188,15 @@ void TF_Nota_Entrada_Detalhe::btnAdicionaOrdemAbastecimentoClick(TObject*) {
       "  FROM NORVA_FIS.CTE_VIAGEM_ABASTECIMENTO A\n"
       "  LEFT JOIN NORVA_FIS.CTE_VIAGEM V ON V.ID_CTE_VIAGEM = A.ID_CTE_VIAGEM\n"
       " WHERE A.DATA_CANCELAMENTO IS NULL AND A.SEQUENCIAL_NOTA_ENTRADA IS NULL\n"
-      "   AND A.CODIGO_FORNECEDOR = " + FormatFloat("0", MainTable->FieldByName("CODIGO_FORNECEDOR").AsFloat()),
+      "   AND A.CODIGO_FORNECEDOR = " +
+          FormatFloat("0", MainTable->FieldByName("CODIGO_FORNECEDOR").AsFloat()),
       1, 1, 1, pgWordSearch, "");
   if (escolhida.IsNull()) return;
   TQuery liga("Q_LigaAbastecimento");
   liga.DatabaseName = "Data_Base";
-  liga.SQL.SetText("UPDATE /*PRG #1754*/ NORVA_FIS.CTE_VIAGEM_ABASTECIMENTO SET SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA\n"
-                   " WHERE CODIGO_ORDEM_ABASTECIMENTO = :CODIGO_ORDEM_ABASTECIMENTO");
+  liga.SQL.SetText(
+      "UPDATE /*PRG #1754*/ NORVA_FIS.CTE_VIAGEM_ABASTECIMENTO SET SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA\n"
+      " WHERE CODIGO_ORDEM_ABASTECIMENTO = :CODIGO_ORDEM_ABASTECIMENTO");
   liga.ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(ChaveNota());
   liga.ParamByName("CODIGO_ORDEM_ABASTECIMENTO").SetValue(escolhida);
   liga.ExecSQL();
@@ -190,14 +204,16 @@ void TF_Nota_Entrada_Detalhe::btnAdicionaOrdemAbastecimentoClick(TObject*) {
 }
 
 void TF_Nota_Entrada_Detalhe::btnExcluiOrdemAbastecimentoClick(TObject*) {
-  if (MessageDlg("Deseja remover a Ordem de Abastecimento selecionada?", mtConfirmation, {mbYes, mbNo}) != mrYes) return;
+  if (MessageDlg("Deseja remover a Ordem de Abastecimento selecionada?", mtConfirmation, {mbYes, mbNo}) != mrYes)
+    return;
   const double chave = Q_OrdemAbastecimento.Active() && !Q_OrdemAbastecimento.IsEmpty()
                            ? Q_OrdemAbastecimento.FieldByName("ID_CTE_VIAGEM_ABASTECIMENTO").AsFloat()
                            : 0;
   TQuery solta("Q_SoltaAbastecimento");
   solta.DatabaseName = "Data_Base";
-  solta.SQL.SetText("UPDATE /*PRG #1754*/ NORVA_FIS.CTE_VIAGEM_ABASTECIMENTO SET SEQUENCIAL_NOTA_ENTRADA = NULL\n"
-                    " WHERE ID_CTE_VIAGEM_ABASTECIMENTO = :ID_CTE_VIAGEM_ABASTECIMENTO");
+  solta.SQL.SetText(
+      "UPDATE /*PRG #1754*/ NORVA_FIS.CTE_VIAGEM_ABASTECIMENTO SET SEQUENCIAL_NOTA_ENTRADA = NULL\n"
+      " WHERE ID_CTE_VIAGEM_ABASTECIMENTO = :ID_CTE_VIAGEM_ABASTECIMENTO");
   solta.ParamByName("ID_CTE_VIAGEM_ABASTECIMENTO").SetAsFloat(chave);
   solta.ExecSQL();
   AbreOrdensAbastecimento();

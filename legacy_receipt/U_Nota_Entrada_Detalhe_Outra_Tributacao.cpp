@@ -1,11 +1,11 @@
 #include "legacy_receipt/U_Nota_Entrada_Detalhe_Outra_Tributacao.h"
 
+#include "core/rotinas_tela.h"
 #include "platform/base/exceptions.h"
 #include "platform/db/data_source.h"
 #include "platform/db/query.h"
 #include "platform/ui/declare.h"
 #include "platform/ui/message_box.h"
-#include "core/rotinas_tela.h"
 
 namespace {
 
@@ -18,40 +18,56 @@ void Aparencia(TDBEdit* e, bool habilitado, TColor cor) {
 
 }  // namespace
 
-TF_Nota_Entrada_Detalhe_Outra_Tributacao::TF_Nota_Entrada_Detalhe_Outra_Tributacao(TComponent* AOwner,
-                                                                                   TDataSource* DS)
+TF_Nota_Entrada_Detalhe_Outra_Tributacao::TF_Nota_Entrada_Detalhe_Outra_Tributacao(TComponent* AOwner, TDataSource* DS)
     : TF_DetailGrid2(AOwner) {
   using F = TF_Nota_Entrada_Detalhe_Outra_Tributacao;
   SetName("F_Nota_Entrada_Detalhe_Outra_Tributacao");
   SetCaption("Detalhes Imposto");
   SetBounds(0, 0, 480, 260);
   Label4 = Add<TLabel>(this, "Label4", {.Bounds = {8, 8, 100, 16}, .Caption = "Imposto"});
-  DBEdit4 = Add<TDBEdit>(this, "DBEdit4", {.Bounds = {8, 24, 60, 22}, .DataSource = DS,
-                                           .DataField = "CODIGO_TIPO_IMPOSTO", .OnExit = Bind(this, &F::DBEdit4Exit)});
+  DBEdit4 = Add<TDBEdit>(this, "DBEdit4",
+                         {.Bounds = {8, 24, 60, 22},
+                          .DataSource = DS,
+                          .DataField = "CODIGO_TIPO_IMPOSTO",
+                          .OnExit = Bind(this, &F::DBEdit4Exit)});
   b_imposto = Add<TSpeedButton>(this, "b_imposto", {.Bounds = {70, 24, 24, 22}, .Caption = "..."});
-  DBTextImposto = Add<TDBText>(this, "DBTextImposto", {.Bounds = {100, 26, 360, 18}, .DataSource = DS,
-                                                       .DataField = "NOME_IMPOSTO"});
+  DBTextImposto = Add<TDBText>(this, "DBTextImposto",
+                               {.Bounds = {100, 26, 360, 18}, .DataSource = DS, .DataField = "NOME_IMPOSTO"});
   PanelCodigoRetencao = Add<TPanel>(this, "PanelCodigoRetencao", {.Bounds = {0, 50, 480, 50}, .Visible = false});
   Add<TLabel>(this, "Label5", {.Parent = PanelCodigoRetencao, .Bounds = {8, 0, 120, 16}, .Caption = "Código Retenção"});
-  DBEdit5 = Add<TDBEdit>(this, "DBEdit5", {.Parent = PanelCodigoRetencao, .Bounds = {8, 16, 60, 22}, .DataSource = DS,
-                                           .DataField = "CODIGO_RETENCAO", .OnExit = Bind(this, &F::DBEdit5Exit)});
-  b_CodigoRetencao = Add<TSpeedButton>(this, "b_CodigoRetencao", {.Parent = PanelCodigoRetencao,
-                                                                  .Bounds = {70, 16, 24, 22}, .Caption = "..."});
-  DBTextRetencao = Add<TDBText>(this, "DBTextRetencao", {.Parent = PanelCodigoRetencao, .Bounds = {100, 18, 360, 18},
-                                                         .DataSource = DS, .DataField = "DESCRICAO_CODIGO_RETENCAO"});
+  DBEdit5 = Add<TDBEdit>(this, "DBEdit5",
+                         {.Parent = PanelCodigoRetencao,
+                          .Bounds = {8, 16, 60, 22},
+                          .DataSource = DS,
+                          .DataField = "CODIGO_RETENCAO",
+                          .OnExit = Bind(this, &F::DBEdit5Exit)});
+  b_CodigoRetencao = Add<TSpeedButton>(this, "b_CodigoRetencao",
+                                       {.Parent = PanelCodigoRetencao, .Bounds = {70, 16, 24, 22}, .Caption = "..."});
+  DBTextRetencao = Add<TDBText>(this, "DBTextRetencao",
+                                {.Parent = PanelCodigoRetencao,
+                                 .Bounds = {100, 18, 360, 18},
+                                 .DataSource = DS,
+                                 .DataField = "DESCRICAO_CODIGO_RETENCAO"});
   Label1 = Add<TLabel>(this, "Label1", {.Bounds = {8, 104, 100, 16}, .Caption = "Base Cálculo"});
-  DBEdit1 = Add<TDBEdit>(this, "DBEdit1", {.Bounds = {8, 120, 110, 22}, .DataSource = DS, .DataField = "BASE_CALCULO",
-                                           .OnExit = Bind(this, &F::DBEdit1Exit)});
+  DBEdit1 = Add<TDBEdit>(this, "DBEdit1",
+                         {.Bounds = {8, 120, 110, 22},
+                          .DataSource = DS,
+                          .DataField = "BASE_CALCULO",
+                          .OnExit = Bind(this, &F::DBEdit1Exit)});
   Label2 = Add<TLabel>(this, "Label2", {.Bounds = {126, 104, 80, 16}, .Caption = "Alíquota %"});
-  DBEdit2 = Add<TDBEdit>(this, "DBEdit2", {.Bounds = {126, 120, 80, 22}, .DataSource = DS, .DataField = "ALIQUOTA",
-                                           .OnExit = Bind(this, &F::DBEdit2Exit)});
+  DBEdit2 = Add<TDBEdit>(
+      this, "DBEdit2",
+      {.Bounds = {126, 120, 80, 22}, .DataSource = DS, .DataField = "ALIQUOTA", .OnExit = Bind(this, &F::DBEdit2Exit)});
   Label3 = Add<TLabel>(this, "Label3", {.Bounds = {214, 104, 100, 16}, .Caption = "Valor"});
-  DBEdit3 = Add<TDBEdit>(this, "DBEdit3", {.Bounds = {214, 120, 110, 22}, .DataSource = DS,
-                                           .DataField = "IMPOSTO_CREDITADO"});
+  DBEdit3 = Add<TDBEdit>(this, "DBEdit3",
+                         {.Bounds = {214, 120, 110, 22}, .DataSource = DS, .DataField = "IMPOSTO_CREDITADO"});
   chkLiberadoImposto = Add<TDBCheckBox>(this, "chkLiberadoImposto",
-                                        {.Bounds = {330, 122, 20, 20}, .Hint = "Alterar o valor do imposto",
-                                         .DataSource = DS, .DataField = "LIBERADO_IMPOSTO_CREDITADO",
-                                         .ValueChecked = "1", .ValueUnchecked = "0",
+                                        {.Bounds = {330, 122, 20, 20},
+                                         .Hint = "Alterar o valor do imposto",
+                                         .DataSource = DS,
+                                         .DataField = "LIBERADO_IMPOSTO_CREDITADO",
+                                         .ValueChecked = "1",
+                                         .ValueUnchecked = "0",
                                          .OnClick = Bind(this, &F::chkLiberadoImpostoClick)});
   chkLiberadoImposto->SetTabStop(false);
   FirstTabField = DBEdit4;
@@ -100,7 +116,8 @@ void TF_Nota_Entrada_Detalhe_Outra_Tributacao::DBEdit4Exit(TObject*) {
                             "                            AND C.SEQUENCIAL_CATEGORIA_ENTRADA = :CATEGORIA)\n"
                             "            THEN 1 ELSE 0 END POSSUI_CATEGORIA\n"
                             "  FROM NORVA_FIS.TIPO_IMPOSTO T WHERE T.CODIGO_TIPO_IMPOSTO = :CODIGO_TIPO_IMPOSTO\n") +
-                (frete ? "   AND T.CODIGO_TIPO_IMPOSTO NOT IN (1, 2)" : "   AND T.CODIGO_TIPO_IMPOSTO NOT IN (1, 2, 3, 4, 8, 11)"));
+                (frete ? "   AND T.CODIGO_TIPO_IMPOSTO NOT IN (1, 2)"
+                       : "   AND T.CODIGO_TIPO_IMPOSTO NOT IN (1, 2, 3, 4, 8, 11)"));
   q.ParamByName("CATEGORIA").SetAsFloat(Nota ? Nota->FieldByName("SEQUENCIAL_CATEGORIA_ENTRADA").AsFloat() : 0);
   q.ParamByName("CODIGO_TIPO_IMPOSTO").SetAsFloat(linha.FieldByName("CODIGO_TIPO_IMPOSTO").AsFloat());
   q.Open();
@@ -108,9 +125,10 @@ void TF_Nota_Entrada_Detalhe_Outra_Tributacao::DBEdit4Exit(TObject*) {
   if (!q.IsEmpty()) {
     if (editando) linha.FieldByName("NOME_IMPOSTO").SetValue(q.FieldByName("DESCRICAO").Value());
     if (q.FieldByName("PERMITIR_TODAS_CATEGORIAS").AsFloat() != 1 && q.FieldByName("POSSUI_CATEGORIA").AsFloat() == 0) {
-      MessageDlg("Atenção! Este tipo de imposto não é permitido para esta operação de entrada! Verifique o cadastro de "
-                 "Tipo Imposto!",
-                 mtWarning, {mbOK});
+      MessageDlg(
+          "Atenção! Este tipo de imposto não é permitido para esta operação de entrada! Verifique o cadastro de "
+          "Tipo Imposto!",
+          mtWarning, {mbOK});
       Abort();
     }
     if (q.FieldByName("TIPO_ALIQUOTA_IMP_RETENCAO").AsString() == "F") {
@@ -126,8 +144,7 @@ void TF_Nota_Entrada_Detalhe_Outra_Tributacao::DBEdit4Exit(TObject*) {
   TWinControl* alvo = dirf ? static_cast<TWinControl*>(DBEdit5) : DBEdit1;
   try {
     if (alvo->CanFocus() && ActiveControl() != chkLiberadoImposto) alvo->SetFocus();
-  } catch (const Exception&) {
-  }
+  } catch (const Exception&) {}
 }
 
 void TF_Nota_Entrada_Detalhe_Outra_Tributacao::DBEdit5Exit(TObject*) {
@@ -139,15 +156,17 @@ void TF_Nota_Entrada_Detalhe_Outra_Tributacao::DBEdit5Exit(TObject*) {
   }
   TQuery q("Q_Retencao");
   q.DatabaseName = "Data_Base";
-  q.SQL.SetText("SELECT /*PRG #1754*/ TRI.DESCRICAO FROM NORVA_FIS.TIPO_IMPOSTO_RET_PERMITIDO TIRP\n"
-                "  JOIN NORVA_FIS.TIPO_RETENCAO_IRRF TRI ON TRI.ID_TIPO_RETENCAO_IRRF = TIRP.ID_TIPO_RETENCAO_IRRF\n"
-                " WHERE TRI.CODIGO_RETENCAO = :CODIGO_RETENCAO AND TIRP.CODIGO_TIPO_IMPOSTO = :CODIGO_TIPO_IMPOSTO");
+  q.SQL.SetText(
+      "SELECT /*PRG #1754*/ TRI.DESCRICAO FROM NORVA_FIS.TIPO_IMPOSTO_RET_PERMITIDO TIRP\n"
+      "  JOIN NORVA_FIS.TIPO_RETENCAO_IRRF TRI ON TRI.ID_TIPO_RETENCAO_IRRF = TIRP.ID_TIPO_RETENCAO_IRRF\n"
+      " WHERE TRI.CODIGO_RETENCAO = :CODIGO_RETENCAO AND TIRP.CODIGO_TIPO_IMPOSTO = :CODIGO_TIPO_IMPOSTO");
   q.ParamByName("CODIGO_RETENCAO").SetAsString(codigo);
   q.ParamByName("CODIGO_TIPO_IMPOSTO").SetAsFloat(linha.FieldByName("CODIGO_TIPO_IMPOSTO").AsFloat());
   q.Open();
   if (q.IsEmpty()) {
-    MessageDlg("Atenção! Este tipo de retenção não é permitido para este imposto! Verifique o cadastro de Tipo Imposto!",
-               mtWarning, {mbOK});
+    MessageDlg(
+        "Atenção! Este tipo de retenção não é permitido para este imposto! Verifique o cadastro de Tipo Imposto!",
+        mtWarning, {mbOK});
     Abort();
   }
   linha.FieldByName("DESCRICAO_CODIGO_RETENCAO").SetValue(q.FieldByName("DESCRICAO").Value());

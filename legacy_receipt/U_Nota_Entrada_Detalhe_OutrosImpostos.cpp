@@ -17,27 +17,32 @@
 
 void TF_Nota_Entrada_Detalhe::CriaOutrosImpostos() {
   using F = TF_Nota_Entrada_Detalhe;
-  Declara(Q_Outra_Tributacao, {.Sql =
-      "SELECT /*PRG #1754*/ T.*, I.DESCRICAO NOME_IMPOSTO, I.RETENCAO_FONTE, I.BASE_CALCULO_CUMULATIVA,\n"
-      "       I.TIPO_ALIQUOTA_IMP_RETENCAO, E.DESTACADO, E.ID_TIPO_RETENCAO_IRRF, E.LIBERADO_IMPOSTO_CREDITADO,\n"
-      "       R.CODIGO_RETENCAO, R.DESCRICAO DESCRICAO_CODIGO_RETENCAO\n"
-      "  FROM NORVA_MAT.V_TRIBUTACAO_ENTRADA T\n"
-      "  JOIN NORVA_MAT.TRIBUTACAO_ENTRADA E ON E.SEQUENCIAL_TRIBUTACAO_ENTRADA = T.SEQUENCIAL_TRIBUTACAO_ENTRADA\n"
-      "  LEFT JOIN NORVA_FIS.TIPO_IMPOSTO I ON I.CODIGO_TIPO_IMPOSTO = T.CODIGO_TIPO_IMPOSTO\n"
-      "  LEFT JOIN NORVA_FIS.TIPO_RETENCAO_IRRF R ON R.ID_TIPO_RETENCAO_IRRF = E.ID_TIPO_RETENCAO_IRRF\n"
-      " WHERE T.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA AND T.CODIGO_TIPO_TRIBUTACAO = 1\n"
-      "   AND ((:CODIGO_PAIS = 55 AND T.CODIGO_TIPO_IMPOSTO NOT IN (1, 2, 3, 4, 11)) OR :CODIGO_PAIS <> 55\n"
-      "        OR (:FRETE = 1 AND T.CODIGO_TIPO_IMPOSTO NOT IN (1, 2, 3, 4)))\n"
-      " ORDER BY T.SEQUENCIAL_TRIBUTACAO_ENTRADA",
-                               .CachedUpdates = true,
-                               .Update = &Upd_Outra_Tributacao,
-                               .AfterInsert = Bind(this, &F::Q_Outra_TributacaoAfterInsert),
-                               .BeforePost = Bind(this, &F::Q_Outra_TributacaoBeforePost),
-                               .AfterPost = Bind(this, &F::Q_Outra_TributacaoAfterPost),
-                               .AfterScroll = Bind(this, &F::Q_Outra_TributacaoAfterScroll)});
-  PanelOutrosImpostos = Add<TPanel>(this, "PanelOutrosImpostos", {.Parent = GrOutrosImpostos, .Align = alTop, .Height = 34});
-  DBGrid5 = Add<TDBGrid>(this, "DBGrid5", {.Parent = GrOutrosImpostos, .Align = alClient, .ReadOnly = true,
-                                           .DataSource = &DS_Outra_Tributacao});
+  Declara(
+      Q_Outra_Tributacao,
+      {.Sql =
+           "SELECT /*PRG #1754*/ T.*, I.DESCRICAO NOME_IMPOSTO, I.RETENCAO_FONTE, I.BASE_CALCULO_CUMULATIVA,\n"
+           "       I.TIPO_ALIQUOTA_IMP_RETENCAO, E.DESTACADO, E.ID_TIPO_RETENCAO_IRRF, E.LIBERADO_IMPOSTO_CREDITADO,\n"
+           "       R.CODIGO_RETENCAO, R.DESCRICAO DESCRICAO_CODIGO_RETENCAO\n"
+           "  FROM NORVA_MAT.V_TRIBUTACAO_ENTRADA T\n"
+           "  JOIN NORVA_MAT.TRIBUTACAO_ENTRADA E ON E.SEQUENCIAL_TRIBUTACAO_ENTRADA = "
+           "T.SEQUENCIAL_TRIBUTACAO_ENTRADA\n"
+           "  LEFT JOIN NORVA_FIS.TIPO_IMPOSTO I ON I.CODIGO_TIPO_IMPOSTO = T.CODIGO_TIPO_IMPOSTO\n"
+           "  LEFT JOIN NORVA_FIS.TIPO_RETENCAO_IRRF R ON R.ID_TIPO_RETENCAO_IRRF = E.ID_TIPO_RETENCAO_IRRF\n"
+           " WHERE T.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA AND T.CODIGO_TIPO_TRIBUTACAO = 1\n"
+           "   AND ((:CODIGO_PAIS = 55 AND T.CODIGO_TIPO_IMPOSTO NOT IN (1, 2, 3, 4, 11)) OR :CODIGO_PAIS <> 55\n"
+           "        OR (:FRETE = 1 AND T.CODIGO_TIPO_IMPOSTO NOT IN (1, 2, 3, 4)))\n"
+           " ORDER BY T.SEQUENCIAL_TRIBUTACAO_ENTRADA",
+       .CachedUpdates = true,
+       .Update = &Upd_Outra_Tributacao,
+       .AfterInsert = Bind(this, &F::Q_Outra_TributacaoAfterInsert),
+       .BeforePost = Bind(this, &F::Q_Outra_TributacaoBeforePost),
+       .AfterPost = Bind(this, &F::Q_Outra_TributacaoAfterPost),
+       .AfterScroll = Bind(this, &F::Q_Outra_TributacaoAfterScroll)});
+  PanelOutrosImpostos =
+      Add<TPanel>(this, "PanelOutrosImpostos", {.Parent = GrOutrosImpostos, .Align = alTop, .Height = 34});
+  DBGrid5 = Add<TDBGrid>(
+      this, "DBGrid5",
+      {.Parent = GrOutrosImpostos, .Align = alClient, .ReadOnly = true, .DataSource = &DS_Outra_Tributacao});
   SetColumns(DBGrid5, {
                           {.FieldName = "NOME_IMPOSTO", .Title = "Imposto", .Width = 200},
                           {.FieldName = "BASE_CALCULO", .Title = "Base Cálculo", .Width = 90},
@@ -67,18 +72,18 @@ void TF_Nota_Entrada_Detalhe::AbreOutrasTributacoes() {
   }
 }
 
-namespace {
-
-
-}  // namespace
+namespace {}  // namespace
 
 void TF_Nota_Entrada_Detalhe::CriaBotoesOutrosImpostos() {
   using F = TF_Nota_Entrada_Detalhe;
   Upd_Outra_Tributacao.InsertSQL.SetText(
-      "INSERT /*PRG #1754*/ INTO NORVA_MAT.TRIBUTACAO_ENTRADA (SEQUENCIAL_TRIBUTACAO_ENTRADA, SEQUENCIAL_NOTA_ENTRADA,\n"
-      "  CODIGO_TIPO_IMPOSTO, CODIGO_TIPO_TRIBUTACAO, BASE_CALCULO, ALIQUOTA, IMPOSTO_CREDITADO, CODIGO_NATUREZA_OPERACAO,\n"
+      "INSERT /*PRG #1754*/ INTO NORVA_MAT.TRIBUTACAO_ENTRADA (SEQUENCIAL_TRIBUTACAO_ENTRADA, "
+      "SEQUENCIAL_NOTA_ENTRADA,\n"
+      "  CODIGO_TIPO_IMPOSTO, CODIGO_TIPO_TRIBUTACAO, BASE_CALCULO, ALIQUOTA, IMPOSTO_CREDITADO, "
+      "CODIGO_NATUREZA_OPERACAO,\n"
       "  DESTACADO, ID_TIPO_RETENCAO_IRRF, LIBERADO_IMPOSTO_CREDITADO)\n"
-      "VALUES (:SEQUENCIAL_TRIBUTACAO_ENTRADA, :SEQUENCIAL_NOTA_ENTRADA, :CODIGO_TIPO_IMPOSTO, 1, :BASE_CALCULO, :ALIQUOTA,\n"
+      "VALUES (:SEQUENCIAL_TRIBUTACAO_ENTRADA, :SEQUENCIAL_NOTA_ENTRADA, :CODIGO_TIPO_IMPOSTO, 1, :BASE_CALCULO, "
+      ":ALIQUOTA,\n"
       "  NVL(:IMPOSTO_CREDITADO, 0), :CODIGO_NATUREZA_OPERACAO, :DESTACADO, :ID_TIPO_RETENCAO_IRRF,\n"
       "  :LIBERADO_IMPOSTO_CREDITADO)");
   Upd_Outra_Tributacao.ModifySQL.SetText(
@@ -87,15 +92,24 @@ void TF_Nota_Entrada_Detalhe::CriaBotoesOutrosImpostos() {
       "  IMPOSTO_CREDITADO = NVL(:IMPOSTO_CREDITADO, 0), DESTACADO = :DESTACADO,\n"
       "  ID_TIPO_RETENCAO_IRRF = :ID_TIPO_RETENCAO_IRRF, LIBERADO_IMPOSTO_CREDITADO = :LIBERADO_IMPOSTO_CREDITADO\n"
       " WHERE SEQUENCIAL_TRIBUTACAO_ENTRADA = :OLD_SEQUENCIAL_TRIBUTACAO_ENTRADA");
-  Upd_Outra_Tributacao.DeleteSQL.SetText("DELETE /*PRG #1754*/ FROM NORVA_MAT.TRIBUTACAO_ENTRADA\n"
-                                         " WHERE SEQUENCIAL_TRIBUTACAO_ENTRADA = :OLD_SEQUENCIAL_TRIBUTACAO_ENTRADA");
-  b_add_tributacao = Add<TSpeedButton>(this, "b_add_tributacao", {.Parent = PanelOutrosImpostos, .Bounds = {4, 4, 80, 26}, .Caption = "Adiciona",
-                                                                  .OnClick = Bind(this, &F::b_add_tributacaoClick)});
+  Upd_Outra_Tributacao.DeleteSQL.SetText(
+      "DELETE /*PRG #1754*/ FROM NORVA_MAT.TRIBUTACAO_ENTRADA\n"
+      " WHERE SEQUENCIAL_TRIBUTACAO_ENTRADA = :OLD_SEQUENCIAL_TRIBUTACAO_ENTRADA");
+  b_add_tributacao = Add<TSpeedButton>(this, "b_add_tributacao",
+                                       {.Parent = PanelOutrosImpostos,
+                                        .Bounds = {4, 4, 80, 26},
+                                        .Caption = "Adiciona",
+                                        .OnClick = Bind(this, &F::b_add_tributacaoClick)});
   b_modifica_tributacao = Add<TSpeedButton>(this, "b_modifica_tributacao",
-                                            {.Parent = PanelOutrosImpostos, .Bounds = {88, 4, 80, 26}, .Caption = "Modifica",
+                                            {.Parent = PanelOutrosImpostos,
+                                             .Bounds = {88, 4, 80, 26},
+                                             .Caption = "Modifica",
                                              .OnClick = Bind(this, &F::b_modifica_tributacaoClick)});
-  b_del_tributacao = Add<TSpeedButton>(this, "b_del_tributacao", {.Parent = PanelOutrosImpostos, .Bounds = {172, 4, 80, 26}, .Caption = "Exclui   ",
-                                                                  .OnClick = Bind(this, &F::b_del_tributacaoClick)});
+  b_del_tributacao = Add<TSpeedButton>(this, "b_del_tributacao",
+                                       {.Parent = PanelOutrosImpostos,
+                                        .Bounds = {172, 4, 80, 26},
+                                        .Caption = "Exclui   ",
+                                        .OnClick = Bind(this, &F::b_del_tributacaoClick)});
   PopupOutrosImpostos = Add<TPopupMenu>(this, "PopupOutrosImpostos");
   AddMenuItems(this, PopupOutrosImpostos->Items(),
                {{&Adiciona5, "Adiciona5", "Adiciona", "Ins", Bind(this, &F::b_add_tributacaoClick)},
@@ -164,16 +178,18 @@ void TF_Nota_Entrada_Detalhe::Q_Outra_TributacaoBeforePost(TDataSet& d) {
   {
     TQuery q("Q_TipoImpostoValido");
     q.DatabaseName = "Data_Base";
-    q.SQL.SetText("SELECT /*PRG #1754*/ 1 FROM NORVA_FIS.PAIS PA, NORVA_FIS.PAIS_TIPO_IMPOSTO PT, NORVA_FIS.TIPO_IMPOSTO T\n"
-                  " WHERE PT.ID_PAIS = PA.ID_PAIS AND T.CODIGO_TIPO_IMPOSTO = PT.CODIGO_TIPO_IMPOSTO AND T.ENTRADA = 1\n"
-                  "   AND PA.CODIGO_PAIS = :CODIGO_PAIS AND T.CODIGO_TIPO_IMPOSTO = :CODIGO_TIPO_IMPOSTO\n"
-                  "   AND (NVL(T.PERMITIR_TODAS_CATEGORIAS, 1) = 1 OR EXISTS (SELECT 1\n"
-                  "          FROM NORVA_FIS.TIPO_IMPOSTO_CATEGORIA_ENTRADA C\n"
-                  "         WHERE C.CODIGO_TIPO_IMPOSTO = T.CODIGO_TIPO_IMPOSTO\n"
-                  "           AND C.SEQUENCIAL_CATEGORIA_ENTRADA = :SEQUENCIAL_CATEGORIA_ENTRADA))");
+    q.SQL.SetText(
+        "SELECT /*PRG #1754*/ 1 FROM NORVA_FIS.PAIS PA, NORVA_FIS.PAIS_TIPO_IMPOSTO PT, NORVA_FIS.TIPO_IMPOSTO T\n"
+        " WHERE PT.ID_PAIS = PA.ID_PAIS AND T.CODIGO_TIPO_IMPOSTO = PT.CODIGO_TIPO_IMPOSTO AND T.ENTRADA = 1\n"
+        "   AND PA.CODIGO_PAIS = :CODIGO_PAIS AND T.CODIGO_TIPO_IMPOSTO = :CODIGO_TIPO_IMPOSTO\n"
+        "   AND (NVL(T.PERMITIR_TODAS_CATEGORIAS, 1) = 1 OR EXISTS (SELECT 1\n"
+        "          FROM NORVA_FIS.TIPO_IMPOSTO_CATEGORIA_ENTRADA C\n"
+        "         WHERE C.CODIGO_TIPO_IMPOSTO = T.CODIGO_TIPO_IMPOSTO\n"
+        "           AND C.SEQUENCIAL_CATEGORIA_ENTRADA = :SEQUENCIAL_CATEGORIA_ENTRADA))");
     q.ParamByName("CODIGO_PAIS").SetAsFloat(pais);
     q.ParamByName("CODIGO_TIPO_IMPOSTO").SetAsFloat(tipo);
-    q.ParamByName("SEQUENCIAL_CATEGORIA_ENTRADA").SetAsFloat(nota.FieldByName("SEQUENCIAL_CATEGORIA_ENTRADA").AsFloat());
+    q.ParamByName("SEQUENCIAL_CATEGORIA_ENTRADA")
+        .SetAsFloat(nota.FieldByName("SEQUENCIAL_CATEGORIA_ENTRADA").AsFloat());
     q.Open();
     const bool proprio = tipo == 1 || tipo == 2 || tipo == 3 || tipo == 4 || tipo == 8 || (tipo == 11 && !frete);
     if (q.IsEmpty() || (pais == 55 && proprio)) {
@@ -182,8 +198,8 @@ void TF_Nota_Entrada_Detalhe::Q_Outra_TributacaoBeforePost(TDataSet& d) {
     }
   }
   // 2. A withheld tax is not shown on the note.
-  std::unique_ptr<TParams> tipoImposto = BuscaCampos("NORVA_FIS.TIPO_IMPOSTO", "RETENCAO_FONTE, BASE_CALCULO_CUMULATIVA",
-                                                     "CODIGO_TIPO_IMPOSTO", "", Variant(tipo));
+  std::unique_ptr<TParams> tipoImposto = BuscaCampos(
+      "NORVA_FIS.TIPO_IMPOSTO", "RETENCAO_FONTE, BASE_CALCULO_CUMULATIVA", "CODIGO_TIPO_IMPOSTO", "", Variant(tipo));
   const auto coluna = [&](const char* nome) {
     if (!tipoImposto) return 0.0;
     const Variant v = tipoImposto->ParamByName(nome).Value();
@@ -201,15 +217,17 @@ void TF_Nota_Entrada_Detalhe::Q_Outra_TributacaoBeforePost(TDataSet& d) {
   } else {
     TQuery q("Q_RetencaoPermitida");
     q.DatabaseName = "Data_Base";
-    q.SQL.SetText("SELECT /*PRG #1754*/ TRI.ID_TIPO_RETENCAO_IRRF FROM NORVA_FIS.TIPO_IMPOSTO_RET_PERMITIDO TIRP\n"
-                  "  JOIN NORVA_FIS.TIPO_RETENCAO_IRRF TRI ON TRI.ID_TIPO_RETENCAO_IRRF = TIRP.ID_TIPO_RETENCAO_IRRF\n"
-                  " WHERE TRI.CODIGO_RETENCAO = :CODIGO_RETENCAO AND TIRP.CODIGO_TIPO_IMPOSTO = :CODIGO_TIPO_IMPOSTO");
+    q.SQL.SetText(
+        "SELECT /*PRG #1754*/ TRI.ID_TIPO_RETENCAO_IRRF FROM NORVA_FIS.TIPO_IMPOSTO_RET_PERMITIDO TIRP\n"
+        "  JOIN NORVA_FIS.TIPO_RETENCAO_IRRF TRI ON TRI.ID_TIPO_RETENCAO_IRRF = TIRP.ID_TIPO_RETENCAO_IRRF\n"
+        " WHERE TRI.CODIGO_RETENCAO = :CODIGO_RETENCAO AND TIRP.CODIGO_TIPO_IMPOSTO = :CODIGO_TIPO_IMPOSTO");
     q.ParamByName("CODIGO_RETENCAO").SetAsString(d.FieldByName("CODIGO_RETENCAO").AsString());
     q.ParamByName("CODIGO_TIPO_IMPOSTO").SetAsFloat(tipo);
     q.Open();
     if (q.IsEmpty()) {
-      MessageDlg("Atenção! Este tipo de retenção não é permitido para este imposto! Verifique o cadastro de Tipo Imposto!",
-                 mtWarning, {mbOK});
+      MessageDlg(
+          "Atenção! Este tipo de retenção não é permitido para este imposto! Verifique o cadastro de Tipo Imposto!",
+          mtWarning, {mbOK});
       Abort();
     }
     d.FieldByName("ID_TIPO_RETENCAO_IRRF").SetValue(q.Fields(0).Value());
@@ -231,7 +249,8 @@ void TF_Nota_Entrada_Detalhe::Q_Outra_TributacaoAfterPost(TDataSet&) {
   const Variant inicio = RetornaConfig("DATA_SISTEMA_CUSTO_NE");
   const TField& entrada = MainTable->FieldByName("DATA_ENTRADA");
   DBDateEdit1->SetEnabled(!(!inicio.IsNull() && !entrada.IsNull() && inicio.AsDateTime() > entrada.AsDateTime()));
-  ExecutaBlocoNota("BEGIN\n norva_mat.pkg_tributacao_entrada.gera_tributacao_item(:sequencial_nota);\n  COMMIT; \nEND;");
+  ExecutaBlocoNota(
+      "BEGIN\n norva_mat.pkg_tributacao_entrada.gera_tributacao_item(:sequencial_nota);\n  COMMIT; \nEND;");
 }
 
 bool TF_Nota_Entrada_Detalhe::Valida_GeracaoTitPagar_ImpostosRetidos(double Sequencial_Nota_Entrada) {
@@ -242,16 +261,19 @@ bool TF_Nota_Entrada_Detalhe::Valida_GeracaoTitPagar_ImpostosRetidos(double Sequ
       "  FROM NORVA_MAT.TRIBUTACAO_ENTRADA T\n"
       "  JOIN NORVA_FIS.TIPO_IMPOSTO I ON I.CODIGO_TIPO_IMPOSTO = T.CODIGO_TIPO_IMPOSTO\n"
       "  JOIN NORVA_MAT.NOTA_ENTRADA N ON N.SEQUENCIAL_NOTA_ENTRADA = T.SEQUENCIAL_NOTA_ENTRADA\n"
-      " WHERE T.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA AND I.RETENCAO_FONTE = 1 AND I.GERA_TITULO_PAGAR = 1\n"
+      " WHERE T.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA AND I.RETENCAO_FONTE = 1 AND I.GERA_TITULO_PAGAR = "
+      "1\n"
       "   AND NOT EXISTS (SELECT 1 FROM NORVA_FIS.TIPO_IMPOSTO_TITULO P\n"
-      "                    WHERE P.CODIGO_TIPO_IMPOSTO = T.CODIGO_TIPO_IMPOSTO AND P.CODIGO_EMPRESA = N.CODIGO_EMPRESA)\n"
+      "                    WHERE P.CODIGO_TIPO_IMPOSTO = T.CODIGO_TIPO_IMPOSTO AND P.CODIGO_EMPRESA = "
+      "N.CODIGO_EMPRESA)\n"
       " GROUP BY T.CODIGO_TIPO_IMPOSTO, I.DESCRICAO\n"
       " ORDER BY T.CODIGO_TIPO_IMPOSTO");
   q.ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(Sequencial_Nota_Entrada);
   q.Open();
   if (q.IsEmpty()) return true;
-  std::string texto = "Configure os parâmetros para Geração do Título a Pagar Em Detalhes do Cadastro Tipo Imposto!\r"
-                      "Tipo Imposto: ";
+  std::string texto =
+      "Configure os parâmetros para Geração do Título a Pagar Em Detalhes do Cadastro Tipo Imposto!\r"
+      "Tipo Imposto: ";
   for (q.First(); !q.Eof(); q.Next())
     texto += "\r" + q.FieldByName("CODIGO_TIPO_IMPOSTO").AsString() + "-" + q.FieldByName("DESCRICAO").AsString();
   Application->MessageBox(texto, "Atenção", MB_OK | MB_ICONWARNING);

@@ -32,50 +32,75 @@ std::string Digitos(const std::string& texto) {
 void TF_Nota_Entrada_Detalhe::CriaPartes(TDataSource* DS) {
   using F = TF_Nota_Entrada_Detalhe;
   Label1 = Add<TLabel>(this, "Label1", {.Parent = Panel1, .Bounds = {384, 6, 80, 16}, .Caption = "Fornecedor"});
-  DBEdit1 = Add<TDBEdit>(this, "DBEdit1", {.Parent = Panel1, .Bounds = {384, 22, 70, 24}, .DataSource = DS,
-                                           .DataField = "CODIGO_FORNECEDOR", .OnEnter = Bind(this, &F::DBEdit1Enter),
-                                           .OnExit = Bind(this, &F::DBEdit1Exit),
-                                           .OnChange = Bind(this, &F::DBEdit1Change),
-                                           .OnKeyDown = Bind(this, &F::DBEdit1KeyDown)});
+  DBEdit1 = Add<TDBEdit>(this, "DBEdit1",
+                         {.Parent = Panel1,
+                          .Bounds = {384, 22, 70, 24},
+                          .DataSource = DS,
+                          .DataField = "CODIGO_FORNECEDOR",
+                          .OnEnter = Bind(this, &F::DBEdit1Enter),
+                          .OnExit = Bind(this, &F::DBEdit1Exit),
+                          .OnChange = Bind(this, &F::DBEdit1Change),
+                          .OnKeyDown = Bind(this, &F::DBEdit1KeyDown)});
   Label5 = Add<TLabel>(this, "Label5", {.Parent = Panel1, .Bounds = {458, 6, 80, 16}, .Caption = "CNPJ/CPF"});
   DBEdtCNPJPessoa = Add<TDBEdit>(this, "DBEdtCNPJPessoa",
-                                 {.Parent = Panel1, .Bounds = {458, 22, 120, 24}, .DataSource = DS,
-                                  .DataField = "CGC_FORNECEDOR", .OnEnter = Bind(this, &F::DBEdit1Enter),
+                                 {.Parent = Panel1,
+                                  .Bounds = {458, 22, 120, 24},
+                                  .DataSource = DS,
+                                  .DataField = "CGC_FORNECEDOR",
+                                  .OnEnter = Bind(this, &F::DBEdit1Enter),
                                   .OnExit = Bind(this, &F::DBEdtCNPJPessoaExit),
                                   .OnChange = Bind(this, &F::DBEdit1Change),
                                   .OnKeyDown = Bind(this, &F::DBEdit1KeyDown)});
-  b_fornecedor = Add<TSpeedButton>(this, "b_fornecedor", {.Parent = Panel1, .Bounds = {580, 22, 24, 24}, .Caption = "...",
-                                                          .OnClick = Bind(this, &F::b_fornecedorClick)});
-  DBText1 = Add<TDBText>(this, "DBText1", {.Parent = Panel1, .Bounds = {608, 26, 234, 16}, .DataSource = DS,
-                                           .DataField = "RAZAO_SOCIAL_FORNECEDOR"});
+  b_fornecedor = Add<TSpeedButton>(
+      this, "b_fornecedor",
+      {.Parent = Panel1, .Bounds = {580, 22, 24, 24}, .Caption = "...", .OnClick = Bind(this, &F::b_fornecedorClick)});
+  DBText1 = Add<TDBText>(
+      this, "DBText1",
+      {.Parent = Panel1, .Bounds = {608, 26, 234, 16}, .DataSource = DS, .DataField = "RAZAO_SOCIAL_FORNECEDOR"});
   edtCodTransparente = Add<TEdit>(this, "edtCodTransparente",
-                                  {.Parent = Panel1, .Bounds = {384, 22, 70, 24}, .Caption = "Código",
+                                  {.Parent = Panel1,
+                                   .Bounds = {384, 22, 70, 24},
+                                   .Caption = "Código",
                                    .OnEnter = Bind(this, &F::edtCodTransparenteEnter),
                                    .OnExit = Bind(this, &F::edtCodTransparenteExit)});
   edtCNPJTransparente = Add<TEdit>(this, "edtCNPJTransparente",
-                                   {.Parent = Panel1, .Bounds = {458, 22, 120, 24}, .Caption = "CNPJ",
+                                   {.Parent = Panel1,
+                                    .Bounds = {458, 22, 120, 24},
+                                    .Caption = "CNPJ",
                                     .OnEnter = Bind(this, &F::edtCNPJTransparenteEnter),
                                     .OnExit = Bind(this, &F::edtCodTransparenteExit)});
-  lblNFOrigem = Add<TLabel>(this, "lblNFOrigem", {.Parent = Panel1, .Bounds = {8, 52, 80, 16}, .Caption = "NF Origem",
-                                                  .Visible = false});
-  dbNFOrigem = Add<TDBEdit>(this, "dbNFOrigem", {.Parent = Panel1, .Bounds = {8, 68, 80, 24}, .Visible = false,
-                                                 .DataSource = DS, .DataField = "NOTA_COMPLEMENTO"});
-  b_NF_Origem = Add<TSpeedButton>(this, "b_NF_Origem", {.Parent = Panel1, .Bounds = {90, 68, 24, 24}, .Caption = "...",
-                                                        .Visible = false});
-  lblSerieOrigem = Add<TLabel>(this, "lblSerieOrigem", {.Parent = Panel1, .Bounds = {120, 52, 60, 16}, .Caption = "Série",
-                                                        .Visible = false});
-  dbSerieOrigem = Add<TDBEdit>(this, "dbSerieOrigem", {.Parent = Panel1, .Bounds = {120, 68, 40, 24}, .Visible = false,
-                                                       .DataSource = DS, .DataField = "SERIE_COMPLEMENTO"});
-  PnlControleTimbrado = Add<TPanel>(this, "PnlControleTimbrado",
-                                    {.Parent = Panel1, .Bounds = {170, 52, 200, 40}, .Visible = false});
-  panel_propriedade = Add<TPanel>(this, "panel_propriedade",
-                                  {.Parent = Panel1, .Bounds = {384, 52, 450, 40}, .Visible = false});
-  DBEdit32 = Add<TDBEdit>(this, "DBEdit32", {.Parent = panel_propriedade, .Bounds = {4, 14, 70, 24}, .DataSource = DS,
-                                             .DataField = "ID_PROPRIEDADE_RURAL"});
-  b_propriedade = Add<TSpeedButton>(this, "b_propriedade", {.Parent = panel_propriedade, .Bounds = {76, 14, 24, 24},
-                                                            .Caption = "..."});
-  DBTextPropriedade = Add<TDBText>(this, "DBTextPropriedade", {.Parent = panel_propriedade, .Bounds = {104, 18, 340, 16},
-                                                               .DataSource = DS, .DataField = "DESC_PROPRIEDADE_RURAL"});
+  lblNFOrigem = Add<TLabel>(this, "lblNFOrigem",
+                            {.Parent = Panel1, .Bounds = {8, 52, 80, 16}, .Caption = "NF Origem", .Visible = false});
+  dbNFOrigem = Add<TDBEdit>(this, "dbNFOrigem",
+                            {.Parent = Panel1,
+                             .Bounds = {8, 68, 80, 24},
+                             .Visible = false,
+                             .DataSource = DS,
+                             .DataField = "NOTA_COMPLEMENTO"});
+  b_NF_Origem = Add<TSpeedButton>(this, "b_NF_Origem",
+                                  {.Parent = Panel1, .Bounds = {90, 68, 24, 24}, .Caption = "...", .Visible = false});
+  lblSerieOrigem = Add<TLabel>(this, "lblSerieOrigem",
+                               {.Parent = Panel1, .Bounds = {120, 52, 60, 16}, .Caption = "Série", .Visible = false});
+  dbSerieOrigem = Add<TDBEdit>(this, "dbSerieOrigem",
+                               {.Parent = Panel1,
+                                .Bounds = {120, 68, 40, 24},
+                                .Visible = false,
+                                .DataSource = DS,
+                                .DataField = "SERIE_COMPLEMENTO"});
+  PnlControleTimbrado =
+      Add<TPanel>(this, "PnlControleTimbrado", {.Parent = Panel1, .Bounds = {170, 52, 200, 40}, .Visible = false});
+  panel_propriedade =
+      Add<TPanel>(this, "panel_propriedade", {.Parent = Panel1, .Bounds = {384, 52, 450, 40}, .Visible = false});
+  DBEdit32 = Add<TDBEdit>(
+      this, "DBEdit32",
+      {.Parent = panel_propriedade, .Bounds = {4, 14, 70, 24}, .DataSource = DS, .DataField = "ID_PROPRIEDADE_RURAL"});
+  b_propriedade = Add<TSpeedButton>(this, "b_propriedade",
+                                    {.Parent = panel_propriedade, .Bounds = {76, 14, 24, 24}, .Caption = "..."});
+  DBTextPropriedade = Add<TDBText>(this, "DBTextPropriedade",
+                                   {.Parent = panel_propriedade,
+                                    .Bounds = {104, 18, 340, 16},
+                                    .DataSource = DS,
+                                    .DataField = "DESC_PROPRIEDADE_RURAL"});
 }
 
 void TF_Nota_Entrada_Detalhe::DBEdit1Exit(TObject* Sender) {
@@ -95,11 +120,12 @@ void TF_Nota_Entrada_Detalhe::DBEdit1Exit(TObject* Sender) {
         buscaCliente();
       if (!nota.FieldByName("ID_PROPRIEDADE_RURAL").IsNull()) {
         std::unique_ptr<TQuery> estado;
-        TQuery* q = AbreConsulta(estado, "SELECT /*PRG #6753*/ C.UF FROM NORVA_VEN.V_PROPRIEDADE_RURAL P\n"
-                                         "  LEFT JOIN NORVA_FIN.CEP CE ON CE.CEP = P.CEP\n"
-                                         "  LEFT JOIN NORVA_FIN.CIDADE C ON C.CODIGO_CIDADE = CE.CODIGO_CIDADE\n"
-                                         " WHERE P.ID_PROPRIEDADE_RURAL = " +
-                                             FormatFloat("0", nota.FieldByName("ID_PROPRIEDADE_RURAL").AsFloat()));
+        TQuery* q = AbreConsulta(estado,
+                                 "SELECT /*PRG #6753*/ C.UF FROM NORVA_VEN.V_PROPRIEDADE_RURAL P\n"
+                                 "  LEFT JOIN NORVA_FIN.CEP CE ON CE.CEP = P.CEP\n"
+                                 "  LEFT JOIN NORVA_FIN.CIDADE C ON C.CODIGO_CIDADE = CE.CODIGO_CIDADE\n"
+                                 " WHERE P.ID_PROPRIEDADE_RURAL = " +
+                                     FormatFloat("0", nota.FieldByName("ID_PROPRIEDADE_RURAL").AsFloat()));
         if (!q->IsEmpty() && !q->FieldByName("UF").IsNull())
           nota.FieldByName("UF_CLIENTE_FORNECEDOR").SetAsString(q->FieldByName("UF").AsString());
       }
@@ -133,9 +159,10 @@ void TF_Nota_Entrada_Detalhe::buscaFornecedor() {
     nota.FieldByName(campo).Clear();
   TQuery fornecedor("Q_Fornecedor");
   fornecedor.DatabaseName = "Data_Base";
-  fornecedor.SQL.SetText("SELECT /*PRG #1754*/ CODIGO_FORNECEDOR, RAZAO_SOCIAL, CGC, UF, ID_ENTIDADE\n"
-                         "  FROM NORVA_MAT.FORNECEDOR\n"
-                         " WHERE CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR OR CGC = :CGC_FORNECEDOR");
+  fornecedor.SQL.SetText(
+      "SELECT /*PRG #1754*/ CODIGO_FORNECEDOR, RAZAO_SOCIAL, CGC, UF, ID_ENTIDADE\n"
+      "  FROM NORVA_MAT.FORNECEDOR\n"
+      " WHERE CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR OR CGC = :CGC_FORNECEDOR");
   if (ctrl == DBEdtCNPJPessoa || ctrl == edtCNPJTransparente) {
     fornecedor.ParamByName("CODIGO_FORNECEDOR").SetAsFloat(0);
     fornecedor.ParamByName("CGC_FORNECEDOR").SetAsString(nota.FieldByName("CGC_FORNECEDOR").AsString());
@@ -165,22 +192,25 @@ void TF_Nota_Entrada_Detalhe::buscaFornecedor() {
     const std::string cnpj = fornecedor.FieldByName("CGC").AsString();
     Variant codigo, uf, razao;
     escolheFornecedorCNPJ(cnpj, codigo, uf, razao);
-    for (const char* campo : {"CODIGO_FORNECEDOR", "CODIGO_CLIENTE_FORNECEDOR"}) nota.FieldByName(campo).SetValue(codigo);
-    for (const char* campo : {"RAZAO_SOCIAL_FORNECEDOR", "NOME_CLIENTE_FORNECEDOR"}) nota.FieldByName(campo).SetValue(razao);
+    for (const char* campo : {"CODIGO_FORNECEDOR", "CODIGO_CLIENTE_FORNECEDOR"})
+      nota.FieldByName(campo).SetValue(codigo);
+    for (const char* campo : {"RAZAO_SOCIAL_FORNECEDOR", "NOME_CLIENTE_FORNECEDOR"})
+      nota.FieldByName(campo).SetValue(razao);
     nota.FieldByName("UF_CLIENTE_FORNECEDOR").SetValue(uf);
     nota.FieldByName("CGC_FORNECEDOR").SetAsString(cnpj);
   }
   // The party's country and kind decide the plate and number masks.
   std::unique_ptr<TQuery> atributos;
-  TQuery* a = AbreConsulta(atributos,
-                           "SELECT /*PRG #1754*/ P.CODIGO_PAIS, E.TIPO_ENTIDADE, MAX(PR.ID_PROPRIEDADE_RURAL) ID_PROPRIEDADE\n"
-                           "  FROM NORVA_MAT.FORNECEDOR F\n"
-                           "  JOIN NORVA_VEN.ENTIDADE E ON E.ID_ENTIDADE = F.ID_ENTIDADE\n"
-                           "  LEFT JOIN NORVA_VEN.V_PROPRIEDADE_RURAL PR ON PR.ID_ENTIDADE = E.ID_ENTIDADE\n"
-                           "  LEFT JOIN NORVA_FIS.PAIS P ON P.ID_PAIS = E.ID_PAIS\n"
-                           " WHERE F.CODIGO_FORNECEDOR = " +
-                               FormatFloat("0", nota.FieldByName("CODIGO_FORNECEDOR").AsFloat()) +
-                               "\n GROUP BY P.CODIGO_PAIS, E.TIPO_ENTIDADE");
+  TQuery* a =
+      AbreConsulta(atributos,
+                   "SELECT /*PRG #1754*/ P.CODIGO_PAIS, E.TIPO_ENTIDADE, MAX(PR.ID_PROPRIEDADE_RURAL) ID_PROPRIEDADE\n"
+                   "  FROM NORVA_MAT.FORNECEDOR F\n"
+                   "  JOIN NORVA_VEN.ENTIDADE E ON E.ID_ENTIDADE = F.ID_ENTIDADE\n"
+                   "  LEFT JOIN NORVA_VEN.V_PROPRIEDADE_RURAL PR ON PR.ID_ENTIDADE = E.ID_ENTIDADE\n"
+                   "  LEFT JOIN NORVA_FIS.PAIS P ON P.ID_PAIS = E.ID_PAIS\n"
+                   " WHERE F.CODIGO_FORNECEDOR = " +
+                       FormatFloat("0", nota.FieldByName("CODIGO_FORNECEDOR").AsFloat()) +
+                       "\n GROUP BY P.CODIGO_PAIS, E.TIPO_ENTIDADE");
   exibePropriedadeRural(!a->IsEmpty() && !a->FieldByName("ID_PROPRIEDADE").IsNull());
   const bool brasil = !a->IsEmpty() && a->FieldByName("CODIGO_PAIS").AsInteger() == 55;
   nota.FieldByName("PLACA_VEICULO").EditMask = brasil ? "LLL 0A00" : "";
@@ -199,11 +229,12 @@ void TF_Nota_Entrada_Detalhe::buscaFornecedor() {
 
 void TF_Nota_Entrada_Detalhe::escolheFornecedorCNPJ(const std::string& CNPJ, Variant& Codigo, Variant& UF,
                                                     Variant& RazaoSocial) {
-  const Variant escolhido =
-      F_PesquisaGlobal5->Open("SELECT /*PRG #1754*/ CODIGO_FORNECEDOR \"Código\", RAZAO_SOCIAL \"Razão Social\",\n"
-                              "       ENDERECO \"Endereço\", UF \"UF\"\n"
-                              "  FROM NORVA_MAT.FORNECEDOR WHERE CGC = '" + Digitos(CNPJ) + "'",
-                              1, 2, 3, pgWordSearch, "");
+  const Variant escolhido = F_PesquisaGlobal5->Open(
+      "SELECT /*PRG #1754*/ CODIGO_FORNECEDOR \"Código\", RAZAO_SOCIAL \"Razão Social\",\n"
+      "       ENDERECO \"Endereço\", UF \"UF\"\n"
+      "  FROM NORVA_MAT.FORNECEDOR WHERE CGC = '" +
+          Digitos(CNPJ) + "'",
+      1, 2, 3, pgWordSearch, "");
   Codigo = escolhido;
   UF = Variant::Null();
   RazaoSocial = Variant::Null();
@@ -220,9 +251,10 @@ void TF_Nota_Entrada_Detalhe::buscaCliente() {
     nota.FieldByName(campo).Clear();
   TQuery cliente("Q_Cliente");
   cliente.DatabaseName = "Data_Base";
-  cliente.SQL.SetText("SELECT /*PRG #1754*/ CODIGO_CLIENTE, RAZAO_SOCIAL, UF, CGC, ID_ENTIDADE\n"
-                      "  FROM NORVA_FIN.CLIENTE WHERE CODIGO_CLIENTE = :CODIGO_CLIENTE OR CGC = :CGC_CLIENTE\n"
-                      " ORDER BY CODIGO_CLIENTE");
+  cliente.SQL.SetText(
+      "SELECT /*PRG #1754*/ CODIGO_CLIENTE, RAZAO_SOCIAL, UF, CGC, ID_ENTIDADE\n"
+      "  FROM NORVA_FIN.CLIENTE WHERE CODIGO_CLIENTE = :CODIGO_CLIENTE OR CGC = :CGC_CLIENTE\n"
+      " ORDER BY CODIGO_CLIENTE");
   if (ctrl == DBEdtCNPJPessoa || ctrl == edtCNPJTransparente) {
     cliente.ParamByName("CODIGO_CLIENTE").SetAsFloat(0);
     cliente.ParamByName("CGC_CLIENTE").SetAsString(nota.FieldByName("CGC_CLIENTE").AsString());
@@ -311,9 +343,9 @@ void TF_Nota_Entrada_Detalhe::b_fornecedorClick(TObject*) {
       2, 1, 1, pgWordSearch, "");
   if (escolhido.IsNull()) return;
   codigo_fornecedor_pesquisa_lupa = escolhido.AsFloat();
-  const Variant confirmado = cliente ? BuscaCampo("norva_fin.cliente", "CODIGO_CLIENTE", "codigo_cliente", "", escolhido)
-                                     : BuscaCampo("norva_mat.fornecedor", "CODIGO_FORNECEDOR", "codigo_fornecedor", "",
-                                                  escolhido);
+  const Variant confirmado =
+      cliente ? BuscaCampo("norva_fin.cliente", "CODIGO_CLIENTE", "codigo_cliente", "", escolhido)
+              : BuscaCampo("norva_mat.fornecedor", "CODIGO_FORNECEDOR", "codigo_fornecedor", "", escolhido);
   TField& campo = MainTable->FieldByName(DBEdit1->DataField());
   const std::string digitado = DBEdit1->Text();
   if (!confirmado.IsNull() && !digitado.empty() && confirmado.AsString() != digitado && dbNFOrigem->Visible()) {
@@ -347,9 +379,10 @@ void TF_Nota_Entrada_Detalhe::DBEdit5Exit(TObject*) {
   TQuery& nota = *MainTable;
   TQuery empresa("Q_EmpresaPermitida");
   empresa.DatabaseName = "Data_Base";
-  empresa.SQL.SetText("SELECT /*PRG #1754*/ E.RAZAO_SOCIAL, E.UF, P.CODIGO_PAIS\n"
-                      "  FROM NORVA_FIS.EMPRESA E LEFT JOIN NORVA_FIS.PAIS P ON P.ID_PAIS = E.ID_PAIS\n"
-                      " WHERE E.CODIGO_EMPRESA = :CODIGO_EMPRESA AND NORVA.PERMISSAO_EMPRESA(E.CODIGO_EMPRESA) = 1");
+  empresa.SQL.SetText(
+      "SELECT /*PRG #1754*/ E.RAZAO_SOCIAL, E.UF, P.CODIGO_PAIS\n"
+      "  FROM NORVA_FIS.EMPRESA E LEFT JOIN NORVA_FIS.PAIS P ON P.ID_PAIS = E.ID_PAIS\n"
+      " WHERE E.CODIGO_EMPRESA = :CODIGO_EMPRESA AND NORVA.PERMISSAO_EMPRESA(E.CODIGO_EMPRESA) = 1");
   empresa.ParamByName("CODIGO_EMPRESA").SetAsFloat(nota.FieldByName("CODIGO_EMPRESA").AsFloat());
   empresa.Open();
   if (empresa.IsEmpty()) {

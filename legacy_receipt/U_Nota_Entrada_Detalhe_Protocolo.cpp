@@ -44,16 +44,19 @@ std::string SqlTitulosProtocolo(const std::string& Origem, const std::string& Fi
 
 void TF_Nota_Entrada_Detalhe::CriaProtocolo() {
   using F = TF_Nota_Entrada_Detalhe;
-  Declara(Q_Protocolo, {.Sql = "SELECT /*PRG #1754*/ * FROM (\n" +
-      SqlTitulosProtocolo("NORVA_FIN.V_TITULO_PAGAR T",
-                          "   AND T.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA\n"
-                          "   AND NOT EXISTS (SELECT 1 FROM NORVA_MAT.VENCIMENTOS_NOTA V\n"
-                          "                    WHERE V.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR)\n") +
-      "UNION\n" +
-      SqlTitulosProtocolo("NORVA_MAT.VENCIMENTOS_NOTA VN\n"
-                          "  JOIN NORVA_FIN.V_TITULO_PAGAR T ON T.SEQUENCIAL_TITULO_PAGAR = VN.SEQUENCIAL_TITULO_PAGAR",
-                          "   AND VN.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA\n") +
-      ") X ORDER BY DATA_VENCIMENTO"});
+  Declara(Q_Protocolo,
+          {.Sql = "SELECT /*PRG #1754*/ * FROM (\n" +
+                  SqlTitulosProtocolo(
+                      "NORVA_FIN.V_TITULO_PAGAR T",
+                      "   AND T.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA\n"
+                      "   AND NOT EXISTS (SELECT 1 FROM NORVA_MAT.VENCIMENTOS_NOTA V\n"
+                      "                    WHERE V.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR)\n") +
+                  "UNION\n" +
+                  SqlTitulosProtocolo(
+                      "NORVA_MAT.VENCIMENTOS_NOTA VN\n"
+                      "  JOIN NORVA_FIN.V_TITULO_PAGAR T ON T.SEQUENCIAL_TITULO_PAGAR = VN.SEQUENCIAL_TITULO_PAGAR",
+                      "   AND VN.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA\n") +
+                  ") X ORDER BY DATA_VENCIMENTO"});
   btnProtocolo->OnClick = Bind(this, &F::btnProtocoloClick);
   Protocolo1->OnClick = Bind(this, &F::btnProtocoloClick);
 

@@ -15,20 +15,24 @@
 
 void TF_Nota_Entrada_Detalhe::CriaPesquisaItens() {
   using F = TF_Nota_Entrada_Detalhe;
-  gbPesquisa = Add<TGroupBox>(this, "gbPesquisa", {.Parent = TabSheetItens, .Align = alTop, .Height = 44,
-                                                   .Caption = "Pesquisa"});
-  cbCampoPesq = Add<TComboBox>(this, "cbCampoPesq", {.Parent = gbPesquisa, .Bounds = {8, 16, 100, 22},
-                                                     .Items = {"Código", "Descrição"}, .ItemIndex = 0,
-                                                     .Style = csDropDownList,
-                                                     .OnClick = Bind(this, &F::cbCampoPesqClick),
-                                                     .OnKeyPress = Bind(this, &F::cbCampoPesqKeyPress)});
-  edtPesq = Add<TEdit>(this, "edtPesq", {.Parent = gbPesquisa, .Bounds = {112, 16, 300, 22},
-                                         .OnChange = Bind(this, &F::edtPesqChange)});
-  Declara(Q_ItemNota, {.Sql = "SELECT /*PRG #1754*/ I.SEQUENCIAL_ITEM_ENTRADA,\n"
-      "       NORVA_MAT.CALCULA_VALOR_UNITARIO(:SEQUENCIAL_NOTA_ENTRADA, I.CODIGO_MATERIAL, :DESCONTOS,\n"
-      "                                        :TOTAL_PRODUTOS)\n"
-      "       / DECODE(NVL(I.QUANTIDADE_UND, 0), 0, 1, I.QUANTIDADE_UND) VALOR_UNITARIO_CORRIGIDO\n"
-      "  FROM NORVA_MAT.ITEM_ENTRADA I WHERE I.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA"});
+  gbPesquisa = Add<TGroupBox>(this, "gbPesquisa",
+                              {.Parent = TabSheetItens, .Align = alTop, .Height = 44, .Caption = "Pesquisa"});
+  cbCampoPesq = Add<TComboBox>(this, "cbCampoPesq",
+                               {.Parent = gbPesquisa,
+                                .Bounds = {8, 16, 100, 22},
+                                .Items = {"Código", "Descrição"},
+                                .ItemIndex = 0,
+                                .Style = csDropDownList,
+                                .OnClick = Bind(this, &F::cbCampoPesqClick),
+                                .OnKeyPress = Bind(this, &F::cbCampoPesqKeyPress)});
+  edtPesq = Add<TEdit>(this, "edtPesq",
+                       {.Parent = gbPesquisa, .Bounds = {112, 16, 300, 22}, .OnChange = Bind(this, &F::edtPesqChange)});
+  Declara(Q_ItemNota,
+          {.Sql = "SELECT /*PRG #1754*/ I.SEQUENCIAL_ITEM_ENTRADA,\n"
+                  "       NORVA_MAT.CALCULA_VALOR_UNITARIO(:SEQUENCIAL_NOTA_ENTRADA, I.CODIGO_MATERIAL, :DESCONTOS,\n"
+                  "                                        :TOTAL_PRODUTOS)\n"
+                  "       / DECODE(NVL(I.QUANTIDADE_UND, 0), 0, 1, I.QUANTIDADE_UND) VALOR_UNITARIO_CORRIGIDO\n"
+                  "  FROM NORVA_MAT.ITEM_ENTRADA I WHERE I.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA"});
 }
 
 void TF_Nota_Entrada_Detalhe::verificaDivergenciaRateioItem() {
@@ -45,11 +49,13 @@ void TF_Nota_Entrada_Detalhe::verificaDivergenciaRateioItem() {
     valor += i.FieldByName("VALOR_FRETE").AsFloat() + i.FieldByName("DESPESAS_ACESSORIAS").AsFloat();
     const std::string textoItem = FormatFloat("##,###,###,##0.00", valor);
     std::unique_ptr<TQuery> rateio;
-    TQuery* r = AbreConsulta(rateio, "SELECT /*PRG #1754*/ NVL(SUM(VALOR), 0) VALOR FROM NORVA_MAT.OBJETO_CUSTO_ITEM_ENTRADA\n"
-                                     " WHERE SEQUENCIAL_NOTA_ENTRADA = " + FormatFloat("0", ChaveNota()) +
-                                         " AND CODIGO_MATERIAL = " + FormatFloat("0", i.FieldByName("CODIGO_MATERIAL").AsFloat()) +
-                                         " AND CODIGO_ALMOXARIFADO = " +
-                                         FormatFloat("0", i.FieldByName("CODIGO_ALMOXARIFADO").AsFloat()));
+    TQuery* r = AbreConsulta(
+        rateio,
+        "SELECT /*PRG #1754*/ NVL(SUM(VALOR), 0) VALOR FROM NORVA_MAT.OBJETO_CUSTO_ITEM_ENTRADA\n"
+        " WHERE SEQUENCIAL_NOTA_ENTRADA = " +
+            FormatFloat("0", ChaveNota()) +
+            " AND CODIGO_MATERIAL = " + FormatFloat("0", i.FieldByName("CODIGO_MATERIAL").AsFloat()) +
+            " AND CODIGO_ALMOXARIFADO = " + FormatFloat("0", i.FieldByName("CODIGO_ALMOXARIFADO").AsFloat()));
     return textoItem != FormatFloat("##,###,###,##0.00", r->FieldByName("VALOR").AsFloat());
   };
   if (!Q_Item_Entrada.Active()) {
@@ -57,8 +63,8 @@ void TF_Nota_Entrada_Detalhe::verificaDivergenciaRateioItem() {
     Q_Item_Entrada.Open();
   }
   const bool distribui =
-      BuscaCampo("NORVA_MAT.CATEGORIA_NOTA_ENTRADA", "OBJETO_CUSTO_ITEM_NOTA_ENTRADA", "SEQUENCIAL_CATEGORIA_ENTRADA", "",
-                 nota.FieldByName("SEQUENCIAL_CATEGORIA_ENTRADA").Value())
+      BuscaCampo("NORVA_MAT.CATEGORIA_NOTA_ENTRADA", "OBJETO_CUSTO_ITEM_NOTA_ENTRADA", "SEQUENCIAL_CATEGORIA_ENTRADA",
+                 "", nota.FieldByName("SEQUENCIAL_CATEGORIA_ENTRADA").Value())
           .AsFloat() == 1;
   std::string lista;
   for (Q_Item_Entrada.First(); !Q_Item_Entrada.Eof(); Q_Item_Entrada.Next())
@@ -104,11 +110,12 @@ void TF_Nota_Entrada_Detalhe::ajustaDiferencaRateioNota(double Descontos, double
       ajustado = maior.FieldByName("SEQUENCIAL_ITEM_ENTRADA").AsFloat();
       TQuery bloco("Q_AjustaItem");
       bloco.DatabaseName = "Data_Base";
-      bloco.SQL.SetText("BEGIN\n UPDATE NORVA_MAT.ITEM_ENTRADA\n"
-                        "    SET DESCONTO_NOTA = NVL(DESCONTO_NOTA, 0) + :DIFERENCA_DESCONTO,\n"
-                        "        ACRESCIMO_NOTA = NVL(ACRESCIMO_NOTA, 0) + :DIFERENCA_DESPESAS,\n"
-                        "        DESPESAS_ACESSORIAS = NVL(DESPESAS_ACESSORIAS, 0) + :DIFERENCA_DESPESAS\n"
-                        "  WHERE SEQUENCIAL_ITEM_ENTRADA = :SEQUENCIAL_ITEM_ENTRADA;\n COMMIT;\nEND;");
+      bloco.SQL.SetText(
+          "BEGIN\n UPDATE NORVA_MAT.ITEM_ENTRADA\n"
+          "    SET DESCONTO_NOTA = NVL(DESCONTO_NOTA, 0) + :DIFERENCA_DESCONTO,\n"
+          "        ACRESCIMO_NOTA = NVL(ACRESCIMO_NOTA, 0) + :DIFERENCA_DESPESAS,\n"
+          "        DESPESAS_ACESSORIAS = NVL(DESPESAS_ACESSORIAS, 0) + :DIFERENCA_DESPESAS\n"
+          "  WHERE SEQUENCIAL_ITEM_ENTRADA = :SEQUENCIAL_ITEM_ENTRADA;\n COMMIT;\nEND;");
       bloco.ParamByName("DIFERENCA_DESCONTO").SetAsFloat(desconto);
       bloco.ParamByName("DIFERENCA_DESPESAS").SetAsFloat(despesas);
       bloco.ParamByName("SEQUENCIAL_ITEM_ENTRADA").SetAsFloat(ajustado);
@@ -120,21 +127,26 @@ void TF_Nota_Entrada_Detalhe::ajustaDiferencaRateioNota(double Descontos, double
   TQuery* l = AbreConsulta(
       linha,
       "SELECT /*PRG #1754*/ X.DIFERENCA, X.ID_OBJETO_CUSTO_ITEM_ENTRADA\n"
-      "  FROM (SELECT NVL(I.VALOR_TOTAL, 0) + NVL(I.DESPESAS_ACESSORIAS, 0) - NVL(I.DESCONTO_NOTA, 0) - SUM(O.VALOR) DIFERENCA,\n"
+      "  FROM (SELECT NVL(I.VALOR_TOTAL, 0) + NVL(I.DESPESAS_ACESSORIAS, 0) - NVL(I.DESCONTO_NOTA, 0) - SUM(O.VALOR) "
+      "DIFERENCA,\n"
       "               MAX(O.ID_OBJETO_CUSTO_ITEM_ENTRADA) ID_OBJETO_CUSTO_ITEM_ENTRADA\n"
       "          FROM NORVA_MAT.ITEM_ENTRADA I\n"
       "          JOIN NORVA_MAT.OBJETO_CUSTO_ITEM_ENTRADA O ON O.SEQUENCIAL_NOTA_ENTRADA = I.SEQUENCIAL_NOTA_ENTRADA\n"
       "           AND O.CODIGO_MATERIAL = I.CODIGO_MATERIAL AND O.CODIGO_ALMOXARIFADO = I.CODIGO_ALMOXARIFADO\n"
-      "         WHERE I.SEQUENCIAL_ITEM_ENTRADA = " + FormatFloat("0", ajustado) + "\n"
-      "         GROUP BY I.VALOR_TOTAL, I.DESPESAS_ACESSORIAS, I.DESCONTO_NOTA) X\n"
-      " WHERE X.DIFERENCA <> 0");
+      "         WHERE I.SEQUENCIAL_ITEM_ENTRADA = " +
+          FormatFloat("0", ajustado) +
+          "\n"
+          "         GROUP BY I.VALOR_TOTAL, I.DESPESAS_ACESSORIAS, I.DESCONTO_NOTA) X\n"
+          " WHERE X.DIFERENCA <> 0");
   if (!l->IsEmpty()) {
     TQuery bloco("Q_AjustaRateio");
     bloco.DatabaseName = "Data_Base";
-    bloco.SQL.SetText("BEGIN\n UPDATE NORVA_MAT.OBJETO_CUSTO_ITEM_ENTRADA SET VALOR = VALOR + :DIFERENCA\n"
-                      "  WHERE ID_OBJETO_CUSTO_ITEM_ENTRADA = :ID_OBJETO_CUSTO_ITEM_ENTRADA;\n COMMIT;\nEND;");
+    bloco.SQL.SetText(
+        "BEGIN\n UPDATE NORVA_MAT.OBJETO_CUSTO_ITEM_ENTRADA SET VALOR = VALOR + :DIFERENCA\n"
+        "  WHERE ID_OBJETO_CUSTO_ITEM_ENTRADA = :ID_OBJETO_CUSTO_ITEM_ENTRADA;\n COMMIT;\nEND;");
     bloco.ParamByName("DIFERENCA").SetAsFloat(l->FieldByName("DIFERENCA").AsFloat());
-    bloco.ParamByName("ID_OBJETO_CUSTO_ITEM_ENTRADA").SetAsFloat(l->FieldByName("ID_OBJETO_CUSTO_ITEM_ENTRADA").AsFloat());
+    bloco.ParamByName("ID_OBJETO_CUSTO_ITEM_ENTRADA")
+        .SetAsFloat(l->FieldByName("ID_OBJETO_CUSTO_ITEM_ENTRADA").AsFloat());
     bloco.ExecSQL();
   }
   // 4. Unit values net of the discount.
@@ -147,10 +159,12 @@ void TF_Nota_Entrada_Detalhe::ajustaDiferencaRateioNota(double Descontos, double
     for (Q_ItemNota.First(); !Q_ItemNota.Eof(); Q_ItemNota.Next()) {
       TQuery valor("Q_ValorUnitario");
       valor.DatabaseName = "Data_Base";
-      valor.SQL.SetText("UPDATE /*PRG #1754*/ NORVA_MAT.ITEM_ENTRADA SET VALOR_UNITARIO = :VALOR_UNITARIO\n"
-                        " WHERE SEQUENCIAL_ITEM_ENTRADA = :SEQUENCIAL_ITEM_ENTRADA");
+      valor.SQL.SetText(
+          "UPDATE /*PRG #1754*/ NORVA_MAT.ITEM_ENTRADA SET VALOR_UNITARIO = :VALOR_UNITARIO\n"
+          " WHERE SEQUENCIAL_ITEM_ENTRADA = :SEQUENCIAL_ITEM_ENTRADA");
       valor.ParamByName("VALOR_UNITARIO").SetAsFloat(Q_ItemNota.FieldByName("VALOR_UNITARIO_CORRIGIDO").AsFloat());
-      valor.ParamByName("SEQUENCIAL_ITEM_ENTRADA").SetAsFloat(Q_ItemNota.FieldByName("SEQUENCIAL_ITEM_ENTRADA").AsFloat());
+      valor.ParamByName("SEQUENCIAL_ITEM_ENTRADA")
+          .SetAsFloat(Q_ItemNota.FieldByName("SEQUENCIAL_ITEM_ENTRADA").AsFloat());
       valor.ExecSQL();
     }
   }

@@ -24,11 +24,13 @@ std::string ConsultaNotasOrigem(bool Cliente, double Empresa, double Parte) {
                 "       NVL(N.CODIGO_FORNECEDOR, N.CODIGO_CLIENTE) \"Fornecedor\",\n"
                 "       NVL(F.RAZAO_SOCIAL, C.RAZAO_SOCIAL) \"Razão Social\", N.CHAVE_ACESSO_NFE \"Chave NF\",\n"
                 "       NVL(F.CGC, C.CGC) \"CGC\"\n";
-  sql += "  FROM NORVA_MAT.NOTA_ENTRADA N\n"
-         "  JOIN NORVA_MAT.CATEGORIA_NOTA_ENTRADA CA ON CA.SEQUENCIAL_CATEGORIA_ENTRADA = N.SEQUENCIAL_CATEGORIA_ENTRADA\n"
-         "  LEFT JOIN NORVA_FIN.CLIENTE C ON C.CODIGO_CLIENTE = N.CODIGO_CLIENTE\n"
-         "  LEFT JOIN NORVA_MAT.FORNECEDOR F ON F.CODIGO_FORNECEDOR = N.CODIGO_FORNECEDOR\n"
-         " WHERE N.CODIGO_EMPRESA = " + FormatFloat("0", Empresa);
+  sql +=
+      "  FROM NORVA_MAT.NOTA_ENTRADA N\n"
+      "  JOIN NORVA_MAT.CATEGORIA_NOTA_ENTRADA CA ON CA.SEQUENCIAL_CATEGORIA_ENTRADA = N.SEQUENCIAL_CATEGORIA_ENTRADA\n"
+      "  LEFT JOIN NORVA_FIN.CLIENTE C ON C.CODIGO_CLIENTE = N.CODIGO_CLIENTE\n"
+      "  LEFT JOIN NORVA_MAT.FORNECEDOR F ON F.CODIGO_FORNECEDOR = N.CODIGO_FORNECEDOR\n"
+      " WHERE N.CODIGO_EMPRESA = " +
+      FormatFloat("0", Empresa);
   if (Parte > 0)
     sql += Cliente ? "\n   AND NVL(N.CODIGO_CLIENTE, N.CODIGO_FORNECEDOR) = " + FormatFloat("0", Parte)
                    : "\n   AND NVL(N.CODIGO_FORNECEDOR, N.CODIGO_CLIENTE) = " + FormatFloat("0", Parte);
@@ -51,8 +53,9 @@ void TF_Nota_Entrada_Detalhe::b_NF_OrigemClick(TObject*) {
   TQuery& nota = *MainTable;
   if (dbNFOrigem->CanFocus()) dbNFOrigem->SetFocus();
   const bool cliente = DBEdit1->DataField() == "CODIGO_CLIENTE";
-  const std::string sql = ConsultaNotasOrigem(cliente, nota.FieldByName("CODIGO_EMPRESA").AsFloat(),
-                                              nota.FieldByName(cliente ? "CODIGO_CLIENTE" : "CODIGO_FORNECEDOR").AsFloat());
+  const std::string sql =
+      ConsultaNotasOrigem(cliente, nota.FieldByName("CODIGO_EMPRESA").AsFloat(),
+                          nota.FieldByName(cliente ? "CODIGO_CLIENTE" : "CODIGO_FORNECEDOR").AsFloat());
   const Variant chave = F_PesquisaGlobal5->Open(sql, 5, 1, 1, pgWordSearch, "");
   if (chave.IsNull()) return;
 
@@ -79,11 +82,12 @@ bool TF_Nota_Entrada_Detalhe::verificaBOVendaCartao() {
   if (!MainTable || MainTable->FieldByName("SEQUENCIAL_NOTA_ENTRADA").IsNull()) return false;
   TQuery cartao("Q_BOVendaCartao");
   cartao.DatabaseName = "Data_Base";
-  cartao.SQL.SetText("SELECT /*PRG #1754*/ 1 BO_PEDIDO_VENDA_CARTAO\n"
-                     "  FROM NORVA_VEN.BOLETIM_OCORRENCIA_DEV B\n"
-                     "  JOIN NORVA_VEN.PEDIDO P ON P.SEQUENCIAL_PEDIDO = B.SEQUENCIAL_PEDIDO\n"
-                     "  JOIN NORVA_FIN.ESPECIE_COBRANCA E ON E.ID_ESPECIE_COBRANCA = P.ID_ESPECIE_COBRANCA\n"
-                     " WHERE B.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA AND E.TIPO = 'CT'");
+  cartao.SQL.SetText(
+      "SELECT /*PRG #1754*/ 1 BO_PEDIDO_VENDA_CARTAO\n"
+      "  FROM NORVA_VEN.BOLETIM_OCORRENCIA_DEV B\n"
+      "  JOIN NORVA_VEN.PEDIDO P ON P.SEQUENCIAL_PEDIDO = B.SEQUENCIAL_PEDIDO\n"
+      "  JOIN NORVA_FIN.ESPECIE_COBRANCA E ON E.ID_ESPECIE_COBRANCA = P.ID_ESPECIE_COBRANCA\n"
+      " WHERE B.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA AND E.TIPO = 'CT'");
   cartao.ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(ChaveNota());
   cartao.Open();
   return !cartao.IsEmpty();
@@ -110,10 +114,11 @@ void TF_Nota_Entrada_Detalhe::atualizaTransportadoraCTe() {
 
   TQuery carrier("Q_TransportadoraCTe");
   carrier.DatabaseName = "Data_Base";
-  carrier.SQL.SetText("SELECT /*PRG #1754*/ T.SEQUENCIAL_TRANSPORTADORA, T.RAZAO_SOCIAL, E.ID_ENTIDADE\n"
-                      "  FROM NORVA_VEN.TRANSPORTADORA T\n"
-                      "  JOIN NORVA_VEN.ENTIDADE E ON E.ID_ENTIDADE = T.ID_ENTIDADE\n"
-                      " WHERE E.ID_ENTIDADE = :CODIGO_FORNECEDOR");
+  carrier.SQL.SetText(
+      "SELECT /*PRG #1754*/ T.SEQUENCIAL_TRANSPORTADORA, T.RAZAO_SOCIAL, E.ID_ENTIDADE\n"
+      "  FROM NORVA_VEN.TRANSPORTADORA T\n"
+      "  JOIN NORVA_VEN.ENTIDADE E ON E.ID_ENTIDADE = T.ID_ENTIDADE\n"
+      " WHERE E.ID_ENTIDADE = :CODIGO_FORNECEDOR");
   carrier.ParamByName("CODIGO_FORNECEDOR").SetAsFloat(parte);
   carrier.Open();
   if (carrier.IsEmpty()) {

@@ -57,15 +57,16 @@ const char* const kExcluirTitulos =
 void TF_Nota_Entrada_Detalhe::CriaTitulos() {
   using F = TF_Nota_Entrada_Detalhe;
   Declara(Q_TituloPagar, {.Sql = kTitulosNota,
-      .CachedUpdates = true,
-      .Update = &Upd_Titulo_Pagar,
-      .AfterOpen = Bind(this, &F::Q_TituloPagarAfterOpen),
-      .AfterInsert = Bind(this, &F::Q_TituloPagarAfterInsert),
-      .BeforePost = Bind(this, &F::Q_TituloPagarBeforePost),
-      .AfterScroll = Bind(this, &F::Q_TituloPagarAfterScroll)});
+                          .CachedUpdates = true,
+                          .Update = &Upd_Titulo_Pagar,
+                          .AfterOpen = Bind(this, &F::Q_TituloPagarAfterOpen),
+                          .AfterInsert = Bind(this, &F::Q_TituloPagarAfterInsert),
+                          .BeforePost = Bind(this, &F::Q_TituloPagarBeforePost),
+                          .AfterScroll = Bind(this, &F::Q_TituloPagarAfterScroll)});
   Upd_Titulo_Pagar.InsertSQL.SetText(
       "INSERT /*PRG #1754*/ INTO NORVA_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, CODIGO_FORNECEDOR, DATA_EMISSAO,\n"
-      "  DATA_VENCIMENTO_ORIGINAL, DATA_VENCIMENTO, VALOR, NUMERO_TITULO, MULTA, MORA_DIARIA, DESCONTO, DATA_DESCONTO,\n"
+      "  DATA_VENCIMENTO_ORIGINAL, DATA_VENCIMENTO, VALOR, NUMERO_TITULO, MULTA, MORA_DIARIA, DESCONTO, "
+      "DATA_DESCONTO,\n"
       "  VALOR_PAGO, SEQUENCIAL_ESPECIE_TITULO, ORIGEM, ABATIMENTO, DESPESAS, CODIGO_EMPRESA, CODIGO_EMPRESA_LOCAL,\n"
       "  CODIGO_INDICE, NUMERO_TITULO_BANCO, CODIGO_EMPENHO, SEQUENCIAL_NOTA_ENTRADA, SITUACAO_APROVACAO)\n"
       "VALUES (:SEQUENCIAL_TITULO_PAGAR, :CODIGO_FORNECEDOR, :DATA_EMISSAO, :DATA_VENCIMENTO_ORIGINAL,\n"
@@ -78,8 +79,10 @@ void TF_Nota_Entrada_Detalhe::CriaTitulos() {
       "  DATA_EMISSAO = :DATA_EMISSAO, DATA_VENCIMENTO_ORIGINAL = :DATA_VENCIMENTO_ORIGINAL,\n"
       "  DATA_VENCIMENTO = :DATA_VENCIMENTO, VALOR = :VALOR, NUMERO_TITULO = :NUMERO_TITULO,\n"
       "  MULTA = NVL(:MULTA, 0), MORA_DIARIA = NVL(:MORA_DIARIA, 0), DESCONTO = NVL(:DESCONTO, 0),\n"
-      "  DATA_DESCONTO = :DATA_DESCONTO, VALOR_PAGO = :VALOR_PAGO, SEQUENCIAL_ESPECIE_TITULO = :SEQUENCIAL_ESPECIE_TITULO,\n"
-      "  ORIGEM = 'M', ABATIMENTO = NVL(:ABATIMENTO, 0), DESPESAS = NVL(:DESPESAS, 0), CODIGO_EMPRESA = :CODIGO_EMPRESA,\n"
+      "  DATA_DESCONTO = :DATA_DESCONTO, VALOR_PAGO = :VALOR_PAGO, SEQUENCIAL_ESPECIE_TITULO = "
+      ":SEQUENCIAL_ESPECIE_TITULO,\n"
+      "  ORIGEM = 'M', ABATIMENTO = NVL(:ABATIMENTO, 0), DESPESAS = NVL(:DESPESAS, 0), CODIGO_EMPRESA = "
+      ":CODIGO_EMPRESA,\n"
       "  CODIGO_EMPRESA_LOCAL = :CODIGO_EMPRESA_LOCAL, CODIGO_INDICE = :CODIGO_INDICE,\n"
       "  NUMERO_TITULO_BANCO = :NUMERO_TITULO_BANCO, CODIGO_EMPENHO = :CODIGO_EMPENHO,\n"
       "  SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA, SITUACAO_APROVACAO = :SITUACAO_APROVACAO\n"
@@ -87,54 +90,70 @@ void TF_Nota_Entrada_Detalhe::CriaTitulos() {
   Upd_Titulo_Pagar.DeleteSQL.SetText(
       "DELETE /*PRG #1754*/ FROM NORVA_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = :OLD_SEQUENCIAL_TITULO_PAGAR");
   Declara(Q_Empenho, {.Sql = "SELECT /*PRG #1754*/ CODIGO_EMPENHO FROM NORVA_MAT.FORNECEDOR\n"
-                        " WHERE CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR"});
-  Declara(Q_VerificaTransportadora, {.Sql = "SELECT /*PRG #1754*/\n"
-      "       CASE WHEN NVL(C.FRETE, 0) = 1 AND NVL(T.ID_TRANSP_PARAMETROS_REGRAS, 0) > 0\n"
-      "             AND NVL(CN.UTILIZA_FECHAMENTO_FIN_FRETE, 0) = 1 THEN 1 ELSE 0 END GERA_TITULO_FRETE_AUTO,\n"
-      "       P.NUMERO, P.PERCENTUAL, P.DIAS_VENCIMENTO, NVL(T.CRITERIO_APROVACAO_PARCELAS, 'T') CRITERIO_APROVACAO_PARCELAS,\n"
-      "       (SELECT MAX(P2.NUMERO) FROM NORVA_VEN.TRANSP_PARAMETROS_PARCELAS P2\n"
-      "         WHERE P2.ID_TRANSP_PARAMETROS_REGRAS = T.ID_TRANSP_PARAMETROS_REGRAS) ULTIMA_PARCELA\n"
-      "  FROM NORVA_MAT.NOTA_ENTRADA N\n"
-      "  LEFT JOIN NORVA_MAT.CATEGORIA_NOTA_ENTRADA C ON C.SEQUENCIAL_CATEGORIA_ENTRADA = N.SEQUENCIAL_CATEGORIA_ENTRADA\n"
-      "  LEFT JOIN NORVA_MAT.FORNECEDOR F ON F.CODIGO_FORNECEDOR = N.CODIGO_FORNECEDOR\n"
-      "  LEFT JOIN NORVA_VEN.TRANSPORTADORA T ON T.ID_ENTIDADE = F.ID_ENTIDADE\n"
-      "  LEFT JOIN NORVA_VEN.TRANSP_PARAMETROS_PARCELAS P ON P.ID_TRANSP_PARAMETROS_REGRAS = T.ID_TRANSP_PARAMETROS_REGRAS\n"
-      "  CROSS JOIN NORVA.CONFIG_NORVA CN\n"
-      " WHERE N.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA\n"
-      " ORDER BY P.NUMERO"});
-  Declara(Q_GeraTituloPagar, {.Sql = "BEGIN\n"
-      " INSERT /*PRG #1754*/ INTO NORVA_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, CODIGO_FORNECEDOR, DATA_EMISSAO,\n"
-      "   DATA_VENCIMENTO_ORIGINAL, DATA_VENCIMENTO, VALOR, NUMERO_TITULO, MULTA, MORA_DIARIA, DESCONTO, VALOR_PAGO,\n"
-      "   SEQUENCIAL_ESPECIE_TITULO, ORIGEM, ABATIMENTO, DESPESAS, CODIGO_EMPRESA, CODIGO_EMPRESA_LOCAL, CODIGO_INDICE,\n"
-      "   NUMERO_TITULO_BANCO, DESCONTO_DIARIO, JUROS_MULTA, JUROS_MORA, SEQUENCIAL_NOTA_ENTRADA)\n"
-      " SELECT :SEQUENCIAL_TITULO_PAGAR, :CODIGO_FORNECEDOR, :DATA_EMISSAO, :DATA_VENCIMENTO_ORIGINAL,\n"
-      "   :DATA_VENCIMENTO, :VALOR, :NUMERO_TITULO, 0, 0, 0, 0,\n"
-      "   (SELECT PM.SEQUENCIAL_ESPECIE_DEFAULT FROM NORVA_MAT.PARAMETRO_MATERIAIS PM\n"
-      "     WHERE PM.CODIGO_EMPRESA = :CODIGO_EMPRESA),\n"
-      "   'M', 0, 0, :CODIGO_EMPRESA, :CODIGO_EMPRESA_LOCAL, N.CODIGO_INDICE, '.', 0, 0, 0, :SEQUENCIAL_NOTA_ENTRADA\n"
-      "   FROM NORVA_MAT.NOTA_ENTRADA N WHERE N.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA;\n"
-      "END;"});
-  Declara(Q_TaxaDescontoContratual, {.Sql = "SELECT /*PRG #1754*/ MAX(NVL(IP.DESCONTO_CONTRATUAL, 0)) DESCONTO_CONTRATUAL\n"
-      "  FROM NORVA_VEN.BOLETIM_OCORRENCIA_DEV B\n"
-      "  JOIN NORVA_VEN.BOLETIM_OCORRENCIA_DEV_ITEM BI ON BI.ID_BOLETIM_OCORRENCIA_DEV = B.ID_BOLETIM_OCORRENCIA_DEV\n"
-      "  JOIN NORVA_VEN.ITEM_PEDIDO IP ON IP.SEQUENCIAL_ITEM_PEDIDO = BI.SEQUENCIAL_ITEM_PEDIDO\n"
-      " WHERE B.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA\n"
-      "HAVING COUNT(*) > 0"});
-  Declara(SP_ComplementoTitulo, {.Sql = "SELECT /*PRG #1754*/ NORVA_FIN.COMPLEMENTO_TITULO(:P_SEQUENCIAL_NOTA_ENTRADA, :P_COMPLEMENTO_TITULO,\n"
-      "       :P_NUMERO_COMPLEMENTO) P_COMPLEMENTO_TITULO_NUMERO FROM DUAL"});
+                             " WHERE CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR"});
+  Declara(
+      Q_VerificaTransportadora,
+      {.Sql = "SELECT /*PRG #1754*/\n"
+              "       CASE WHEN NVL(C.FRETE, 0) = 1 AND NVL(T.ID_TRANSP_PARAMETROS_REGRAS, 0) > 0\n"
+              "             AND NVL(CN.UTILIZA_FECHAMENTO_FIN_FRETE, 0) = 1 THEN 1 ELSE 0 END GERA_TITULO_FRETE_AUTO,\n"
+              "       P.NUMERO, P.PERCENTUAL, P.DIAS_VENCIMENTO, NVL(T.CRITERIO_APROVACAO_PARCELAS, 'T') "
+              "CRITERIO_APROVACAO_PARCELAS,\n"
+              "       (SELECT MAX(P2.NUMERO) FROM NORVA_VEN.TRANSP_PARAMETROS_PARCELAS P2\n"
+              "         WHERE P2.ID_TRANSP_PARAMETROS_REGRAS = T.ID_TRANSP_PARAMETROS_REGRAS) ULTIMA_PARCELA\n"
+              "  FROM NORVA_MAT.NOTA_ENTRADA N\n"
+              "  LEFT JOIN NORVA_MAT.CATEGORIA_NOTA_ENTRADA C ON C.SEQUENCIAL_CATEGORIA_ENTRADA = "
+              "N.SEQUENCIAL_CATEGORIA_ENTRADA\n"
+              "  LEFT JOIN NORVA_MAT.FORNECEDOR F ON F.CODIGO_FORNECEDOR = N.CODIGO_FORNECEDOR\n"
+              "  LEFT JOIN NORVA_VEN.TRANSPORTADORA T ON T.ID_ENTIDADE = F.ID_ENTIDADE\n"
+              "  LEFT JOIN NORVA_VEN.TRANSP_PARAMETROS_PARCELAS P ON P.ID_TRANSP_PARAMETROS_REGRAS = "
+              "T.ID_TRANSP_PARAMETROS_REGRAS\n"
+              "  CROSS JOIN NORVA.CONFIG_NORVA CN\n"
+              " WHERE N.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA\n"
+              " ORDER BY P.NUMERO"});
+  Declara(Q_GeraTituloPagar,
+          {.Sql = "BEGIN\n"
+                  " INSERT /*PRG #1754*/ INTO NORVA_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, CODIGO_FORNECEDOR, "
+                  "DATA_EMISSAO,\n"
+                  "   DATA_VENCIMENTO_ORIGINAL, DATA_VENCIMENTO, VALOR, NUMERO_TITULO, MULTA, MORA_DIARIA, DESCONTO, "
+                  "VALOR_PAGO,\n"
+                  "   SEQUENCIAL_ESPECIE_TITULO, ORIGEM, ABATIMENTO, DESPESAS, CODIGO_EMPRESA, CODIGO_EMPRESA_LOCAL, "
+                  "CODIGO_INDICE,\n"
+                  "   NUMERO_TITULO_BANCO, DESCONTO_DIARIO, JUROS_MULTA, JUROS_MORA, SEQUENCIAL_NOTA_ENTRADA)\n"
+                  " SELECT :SEQUENCIAL_TITULO_PAGAR, :CODIGO_FORNECEDOR, :DATA_EMISSAO, :DATA_VENCIMENTO_ORIGINAL,\n"
+                  "   :DATA_VENCIMENTO, :VALOR, :NUMERO_TITULO, 0, 0, 0, 0,\n"
+                  "   (SELECT PM.SEQUENCIAL_ESPECIE_DEFAULT FROM NORVA_MAT.PARAMETRO_MATERIAIS PM\n"
+                  "     WHERE PM.CODIGO_EMPRESA = :CODIGO_EMPRESA),\n"
+                  "   'M', 0, 0, :CODIGO_EMPRESA, :CODIGO_EMPRESA_LOCAL, N.CODIGO_INDICE, '.', 0, 0, 0, "
+                  ":SEQUENCIAL_NOTA_ENTRADA\n"
+                  "   FROM NORVA_MAT.NOTA_ENTRADA N WHERE N.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA;\n"
+                  "END;"});
+  Declara(Q_TaxaDescontoContratual,
+          {.Sql = "SELECT /*PRG #1754*/ MAX(NVL(IP.DESCONTO_CONTRATUAL, 0)) DESCONTO_CONTRATUAL\n"
+                  "  FROM NORVA_VEN.BOLETIM_OCORRENCIA_DEV B\n"
+                  "  JOIN NORVA_VEN.BOLETIM_OCORRENCIA_DEV_ITEM BI ON BI.ID_BOLETIM_OCORRENCIA_DEV = "
+                  "B.ID_BOLETIM_OCORRENCIA_DEV\n"
+                  "  JOIN NORVA_VEN.ITEM_PEDIDO IP ON IP.SEQUENCIAL_ITEM_PEDIDO = BI.SEQUENCIAL_ITEM_PEDIDO\n"
+                  " WHERE B.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA\n"
+                  "HAVING COUNT(*) > 0"});
+  Declara(
+      SP_ComplementoTitulo,
+      {.Sql = "SELECT /*PRG #1754*/ NORVA_FIN.COMPLEMENTO_TITULO(:P_SEQUENCIAL_NOTA_ENTRADA, :P_COMPLEMENTO_TITULO,\n"
+              "       :P_NUMERO_COMPLEMENTO) P_COMPLEMENTO_TITULO_NUMERO FROM DUAL"});
   Declara(Q_ExcluirTitulos, {.Sql = kExcluirTitulos});
 
   // The group takes the frame's buttons and grid.
-  GrTitulo = Add<TGroupBox>(this, "GrTitulo", {.Parent = TabSheetCusto, .Align = alTop, .Height = 220,
-                                               .Caption = "Títulos a Pagar"});
+  GrTitulo = Add<TGroupBox>(this, "GrTitulo",
+                            {.Parent = TabSheetCusto, .Align = alTop, .Height = 220, .Caption = "Títulos a Pagar"});
   PanelTitulos->SetParent(GrTitulo);
   DBGrid2->SetParent(GrTitulo);
   DBGrid2->SetAlign(alClient);
   LabelValorTotalTitulos = Add<TLabel>(this, "LabelValorTotalTitulos",
                                        {.Parent = PanelTitulos, .Bounds = {260, 14, 70, 16}, .Caption = "Valor Total"});
   DBTextValorTotalTitulos = Add<TDBText>(this, "DBTextValorTotalTitulos",
-                                         {.Parent = PanelTitulos, .Bounds = {334, 14, 100, 16},
-                                          .DataSource = &DS_Titulo_Pagar, .DataField = "VALOR_TOTAL"});
+                                         {.Parent = PanelTitulos,
+                                          .Bounds = {334, 14, 100, 16},
+                                          .DataSource = &DS_Titulo_Pagar,
+                                          .DataField = "VALOR_TOTAL"});
   int esquerda = 4;
   for (TSpeedButton* b : {b_add_vencimento, b_modifica_vencimento, b_exclui_vencimento}) {
     b->SetBounds(esquerda, 4, 76, 36);
@@ -194,9 +213,10 @@ void TF_Nota_Entrada_Detalhe::Q_TituloPagarAfterInsert(TDataSet& d) {
   {
     std::unique_ptr<TQuery> sequencia;
     d.FieldByName("SEQUENCIAL_TITULO_PAGAR")
-        .SetAsFloat(AbreConsulta(sequencia, "SELECT /*PRG #1754*/ NORVA_FIN.SQ_TITULO_PAGAR.NEXTVAL SEQUENCIAL FROM DUAL")
-                        ->FieldByName("SEQUENCIAL")
-                        .AsFloat());
+        .SetAsFloat(
+            AbreConsulta(sequencia, "SELECT /*PRG #1754*/ NORVA_FIN.SQ_TITULO_PAGAR.NEXTVAL SEQUENCIAL FROM DUAL")
+                ->FieldByName("SEQUENCIAL")
+                .AsFloat());
   }
   // 2.
   d.FieldByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(ChaveNota());
@@ -218,9 +238,10 @@ void TF_Nota_Entrada_Detalhe::Q_TituloPagarAfterInsert(TDataSet& d) {
   {
     TQuery especie("Q_EspecieCategoria");
     especie.DatabaseName = "Data_Base";
-    especie.SQL.SetText("SELECT /*PRG #1754*/ E.SEQUENCIAL_ESPECIE_TITULO FROM NORVA_MAT.CATEGORIA_NOTA_ENTRADA C\n"
-                        "  JOIN NORVA_FIN.ESPECIE_TITULO E ON E.SEQUENCIAL_ESPECIE_TITULO = C.SEQUENCIAL_ESPECIE_TITULO\n"
-                        " WHERE C.SEQUENCIAL_CATEGORIA_ENTRADA = :CATEGORIA");
+    especie.SQL.SetText(
+        "SELECT /*PRG #1754*/ E.SEQUENCIAL_ESPECIE_TITULO FROM NORVA_MAT.CATEGORIA_NOTA_ENTRADA C\n"
+        "  JOIN NORVA_FIN.ESPECIE_TITULO E ON E.SEQUENCIAL_ESPECIE_TITULO = C.SEQUENCIAL_ESPECIE_TITULO\n"
+        " WHERE C.SEQUENCIAL_CATEGORIA_ENTRADA = :CATEGORIA");
     especie.ParamByName("CATEGORIA").SetValue(nota.FieldByName("SEQUENCIAL_CATEGORIA_ENTRADA").Value());
     especie.Open();
     Variant valor = especie.IsEmpty() ? Variant::Null() : especie.Fields(0).Value();
@@ -235,7 +256,8 @@ void TF_Nota_Entrada_Detalhe::Q_TituloPagarAfterInsert(TDataSet& d) {
   if (Q_Ordem_Compra_Entregue.Active() && !Q_Ordem_Compra_Entregue.IsEmpty()) {
     TQuery empenho("Q_EmpenhoSolicitacao");
     empenho.DatabaseName = "Data_Base";
-    empenho.SQL.SetText("SELECT /*PRG #1754*/ NVL(NORVA_MAT.F_EMPENHO_SOLICITACAO(:NUMERO, :ANO), 0) EMPENHO FROM DUAL");
+    empenho.SQL.SetText(
+        "SELECT /*PRG #1754*/ NVL(NORVA_MAT.F_EMPENHO_SOLICITACAO(:NUMERO, :ANO), 0) EMPENHO FROM DUAL");
     Q_Ordem_Compra_Entregue.First();
     empenho.ParamByName("NUMERO").SetValue(Q_Ordem_Compra_Entregue.FieldByName("NUMERO_ORDEM_COMPRA").Value());
     empenho.ParamByName("ANO").SetValue(Q_Ordem_Compra_Entregue.FieldByName("ANO_ORDEM_COMPRA").Value());
@@ -332,10 +354,14 @@ void TF_Nota_Entrada_Detalhe::b_exclui_vencimentoClick(TObject*) {
       AbreTitulos();
     } else if (origem == "A" || origem == "T") {
       // 3.
-      ExecutaBlocoNota("BEGIN\n UPDATE /*PRG #1754*/ NORVA_FIN.TITULO_PAGAR SET SEQUENCIAL_NOTA_ENTRADA = NULL\n"
-                       "  WHERE SEQUENCIAL_TITULO_PAGAR = " + FormatFloat("0", titulo) + ";\n"
-                       " DELETE FROM NORVA_MAT.VENCIMENTOS_NOTA WHERE SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA\n"
-                       "  AND SEQUENCIAL_TITULO_PAGAR = " + FormatFloat("0", titulo) + ";\nEND;");
+      ExecutaBlocoNota(
+          "BEGIN\n UPDATE /*PRG #1754*/ NORVA_FIN.TITULO_PAGAR SET SEQUENCIAL_NOTA_ENTRADA = NULL\n"
+          "  WHERE SEQUENCIAL_TITULO_PAGAR = " +
+          FormatFloat("0", titulo) +
+          ";\n"
+          " DELETE FROM NORVA_MAT.VENCIMENTOS_NOTA WHERE SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA\n"
+          "  AND SEQUENCIAL_TITULO_PAGAR = " +
+          FormatFloat("0", titulo) + ";\nEND;");
       AbreTitulos();
     } else if (!CriaTituloPagarNota) {
       ChamaEntrada("TF_Titulo_Pagar", {});
@@ -355,11 +381,12 @@ void TF_Nota_Entrada_Detalhe::b_exclui_vencimentoClick(TObject*) {
       {
         TQuery bloco("Q_AtualizaImpostoTitulo");
         bloco.DatabaseName = "Data_Base";
-        bloco.SQL.SetText("BEGIN\n"
-                          " NORVA_FIN.PKG_TITULO_PAGAR.ATUALIZAIMPOSTOTITULODATAPGTO(:P_SEQUENCIAL_NOTA_ENTRADA,\n"
-                          "   :P_SEQ_TRIBUTACAO_ENTRADA, :P_CODIGO_EMPRESA);\n"
-                          " COMMIT;\n"
-                          "END;");
+        bloco.SQL.SetText(
+            "BEGIN\n"
+            " NORVA_FIN.PKG_TITULO_PAGAR.ATUALIZAIMPOSTOTITULODATAPGTO(:P_SEQUENCIAL_NOTA_ENTRADA,\n"
+            "   :P_SEQ_TRIBUTACAO_ENTRADA, :P_CODIGO_EMPRESA);\n"
+            " COMMIT;\n"
+            "END;");
         bloco.ParamByName("P_SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(ChaveNota());
         bloco.ParamByName("P_SEQ_TRIBUTACAO_ENTRADA").SetValue(tributacao);
         bloco.ParamByName("P_CODIGO_EMPRESA")

@@ -110,18 +110,19 @@ void TF_Nota_Entrada_Detalhe::b_add_vencimentoClick(TObject*) {
     }
     // 6. What the linked advances and the note's own titles already pay (withheld-tax
     // titles apart).
-    const double vinculado = SomaDaNota(
-        "SELECT /*PRG #1754*/ NVL(SUM(VN.VALOR_PAGO), 0) FROM NORVA_MAT.VENCIMENTOS_NOTA VN\n"
-        "  JOIN NORVA_FIN.TITULO_PAGAR T ON T.SEQUENCIAL_TITULO_PAGAR = VN.SEQUENCIAL_TITULO_PAGAR\n"
-        " WHERE VN.SEQUENCIAL_NOTA_ENTRADA = :NOTA AND T.SEQUENCIAL_TRIBUTACAO_ENTRADA IS NULL",
-        chave) +
-                             SomaDaNota(
-        "SELECT /*PRG #1754*/ NVL(SUM(T.VALOR), 0) FROM NORVA_FIN.TITULO_PAGAR T\n"
-        " WHERE T.SEQUENCIAL_NOTA_ENTRADA = :NOTA AND T.SEQUENCIAL_TRIBUTACAO_ENTRADA IS NULL AND T.ORIGEM = 'M'\n"
-        "   AND NOT EXISTS (SELECT 1 FROM NORVA_MAT.VENCIMENTOS_NOTA VN\n"
-        "                    WHERE VN.SEQUENCIAL_NOTA_ENTRADA = T.SEQUENCIAL_NOTA_ENTRADA\n"
-        "                      AND VN.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR)",
-        chave);
+    const double vinculado =
+        SomaDaNota(
+            "SELECT /*PRG #1754*/ NVL(SUM(VN.VALOR_PAGO), 0) FROM NORVA_MAT.VENCIMENTOS_NOTA VN\n"
+            "  JOIN NORVA_FIN.TITULO_PAGAR T ON T.SEQUENCIAL_TITULO_PAGAR = VN.SEQUENCIAL_TITULO_PAGAR\n"
+            " WHERE VN.SEQUENCIAL_NOTA_ENTRADA = :NOTA AND T.SEQUENCIAL_TRIBUTACAO_ENTRADA IS NULL",
+            chave) +
+        SomaDaNota(
+            "SELECT /*PRG #1754*/ NVL(SUM(T.VALOR), 0) FROM NORVA_FIN.TITULO_PAGAR T\n"
+            " WHERE T.SEQUENCIAL_NOTA_ENTRADA = :NOTA AND T.SEQUENCIAL_TRIBUTACAO_ENTRADA IS NULL AND T.ORIGEM = 'M'\n"
+            "   AND NOT EXISTS (SELECT 1 FROM NORVA_MAT.VENCIMENTOS_NOTA VN\n"
+            "                    WHERE VN.SEQUENCIAL_NOTA_ENTRADA = T.SEQUENCIAL_NOTA_ENTRADA\n"
+            "                      AND VN.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR)",
+            chave);
     if (vinculado == 0 && total == 0) {
       MessageDlg("Atenção! Não é possível adicionar título, pois o valor total da nota é igual a zero!", mtWarning,
                  {mbOK});
@@ -129,16 +130,19 @@ void TF_Nota_Entrada_Detalhe::b_add_vencimentoClick(TObject*) {
       return;
     }
     if (RedondaValores(total, 2) < RedondaValores(vinculado, 2)) {
-      MessageDlg("Atenção! Não é possível adicionar título, pois a somatória dos títulos é superior ao valor total da"
-                 " nota!",
-                 mtWarning, {mbOK});
+      MessageDlg(
+          "Atenção! Não é possível adicionar título, pois a somatória dos títulos é superior ao valor total da"
+          " nota!",
+          mtWarning, {mbOK});
       VoltaNotaDaLista();
       return;
     }
     const double restante = total - vinculado;
     // 7.
-    const int compensacao = static_cast<int>(
-        BuscaCampo("NORVA_FIN.PARAMETROS", "NVL(UTILIZA_COMPENSACAO_FINANCEIRA, 0)", "CODIGO_EMPRESA", "", EmpresaAtual()).AsFloat());
+    const int compensacao =
+        static_cast<int>(BuscaCampo("NORVA_FIN.PARAMETROS", "NVL(UTILIZA_COMPENSACAO_FINANCEIRA, 0)", "CODIGO_EMPRESA",
+                                    "", EmpresaAtual())
+                             .AsFloat());
     InseriuCompensacao = false;
     // 8. The customer's open receivables, offered for compensation.
     if (nota.FieldByName("DEVOLUCAO").AsInteger() == 0) {
@@ -151,9 +155,8 @@ void TF_Nota_Entrada_Detalhe::b_add_vencimentoClick(TObject*) {
             "         WHERE R.CODIGO_CLIENTE = :CODIGO_CLIENTE AND R.DATA_BAIXA IS NULL) A");
         q->ParamByName("CODIGO_CLIENTE").SetValue(nota.FieldByName("CODIGO_CLIENTE_FORNECEDOR").Value());
         q->Open();
-        if (Num(q->Fields(0)) > 0 &&
-            MessageDlg("Existem Títulos a Receber abertos a compensar. Deseja utiliza-los?", mtConfirmation,
-                       {mbYes, mbNo}) == mrYes) {
+        if (Num(q->Fields(0)) > 0 && MessageDlg("Existem Títulos a Receber abertos a compensar. Deseja utiliza-los?",
+                                                mtConfirmation, {mbYes, mbNo}) == mrYes) {
           std::unique_ptr<TF_Nota_Entrada_Detalhe_Titulos_Compensacao> dialogo(
               NewComponent<TF_Nota_Entrada_Detalhe_Titulos_Compensacao>(static_cast<TComponent*>(this)));
           dialogo->vSequencialNotaEntrada = chave;
@@ -177,8 +180,8 @@ void TF_Nota_Entrada_Detalhe::b_add_vencimentoClick(TObject*) {
     // 10.
     if (RedondaValores(restante, 2) - RedondaValores(retido, 2) > 0) {
       // 11. The collecting company and who is paid.
-      Variant empresaLocal = BuscaCampo("NORVA_FIN.PARAMETROS", "CODIGO_EMPRESA_LOCAL_TIT_PAGAR", "CODIGO_EMPRESA", "",
-                                        EmpresaAtual());
+      Variant empresaLocal =
+          BuscaCampo("NORVA_FIN.PARAMETROS", "CODIGO_EMPRESA_LOCAL_TIT_PAGAR", "CODIGO_EMPRESA", "", EmpresaAtual());
       if (empresaLocal.IsNull()) {
         std::unique_ptr<TQuery> q = NovaConsulta(
             "SELECT /*PRG #1754*/ CODIGO_EMPRESA_LOCAL FROM NORVA_FIN.PARAMETRO_LOCAL_COBRANCA\n"
@@ -271,11 +274,12 @@ double TF_Nota_Entrada_Detalhe::GeraParcelasFrete(double Restante, double Retido
           std::string("BEGIN\n"
                       " NORVA_MAT.PKG_NOTA_ENTRADA_CUSTO.GERA_CUSTO_TITULO_PAGAR(:SEQUENCIAL_NOTA_ENTRADA,"
                       " :SEQUENCIAL_TITULO_PAGAR);\n") +
-          (aprova ? " NORVA.PKG_RPL.ENABLE_REPLICATION_MODE;\n"
-                    " UPDATE NORVA_FIN.TITULO_PAGAR SET SITUACAO_APROVACAO = 'A'\n"
-                    "  WHERE SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR AND NVL(SITUACAO_APROVACAO, ' ') <> 'A';\n"
-                    " NORVA.PKG_RPL.DISABLE_REPLICATION_MODE;\n"
-                  : "") +
+          (aprova
+               ? " NORVA.PKG_RPL.ENABLE_REPLICATION_MODE;\n"
+                 " UPDATE NORVA_FIN.TITULO_PAGAR SET SITUACAO_APROVACAO = 'A'\n"
+                 "  WHERE SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR AND NVL(SITUACAO_APROVACAO, ' ') <> 'A';\n"
+                 " NORVA.PKG_RPL.DISABLE_REPLICATION_MODE;\n"
+               : "") +
           "END;");
       custo->ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(ChaveNota());
       custo->ParamByName("SEQUENCIAL_TITULO_PAGAR").SetAsFloat(chave);
@@ -380,8 +384,7 @@ double TF_Nota_Entrada_Detalhe::GeraTituloUnico(double Restante, double Retido, 
   t.FieldByName("ORIGEM").SetAsString("M");
   t.FieldByName("VALOR").SetAsFloat(Restante - Retido);
   t.FieldByName("NUMERO_TITULO_BANCO").SetAsString(".");
-  t.FieldByName("CODIGO_EMPENHO")
-      .SetAsFloat(Q_Empenho.IsEmpty() ? 0 : Num(Q_Empenho, "CODIGO_EMPENHO"));
+  t.FieldByName("CODIGO_EMPENHO").SetAsFloat(Q_Empenho.IsEmpty() ? 0 : Num(Q_Empenho, "CODIGO_EMPENHO"));
   t.FieldByName("CODIGO_INDICE").SetValue(nota.FieldByName("CODIGO_INDICE").Value());
   if (descontoContratual > 0) {
     t.FieldByName("DESCONTO").SetAsFloat(taxaContratual);
@@ -418,7 +421,8 @@ double TF_Nota_Entrada_Detalhe::GeraTituloUnico(double Restante, double Retido, 
             "  CODIGO_OBJETO_CUSTO, CODIGO_EMPENHO, VALOR)\n"
             "SELECT NORVA_FIN.SQ_CUSTO_TITULO_PAGAR.NEXTVAL, X.* FROM (\n"
             "SELECT T.SEQUENCIAL_TITULO_PAGAR, E.CODIGO_OBJETO_CUSTO, OC.CODIGO_EMPENHO,\n"
-            "       ROUND(OC.VALOR_TOTAL * NVL(NULLIF(NORVA_FIN.VALOR_INDICE(OC.CODIGO_INDICE, N.DATA_EMISSAO), 0), 1)\n"
+            "       ROUND(OC.VALOR_TOTAL * NVL(NULLIF(NORVA_FIN.VALOR_INDICE(OC.CODIGO_INDICE, N.DATA_EMISSAO), 0), "
+            "1)\n"
             "             / N.VALOR_TOTAL * T.VALOR, 2)\n"
             "  FROM NORVA_FIN.TITULO_PAGAR T\n"
             "  JOIN NORVA_MAT.NOTA_ENTRADA N ON N.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA\n"
@@ -451,18 +455,20 @@ void TF_Nota_Entrada_Detalhe::VinculaCompensacao(int UtilizaCompensacao, double 
   }
   std::unique_ptr<TQuery> q;
   if (InseriuCompensacao) {
-    q = NovaConsulta("UPDATE /*PRG #1754*/ NORVA_MAT.NOTA_ENTRADA_COMPENSACAO SET SEQUENCIAL_TITULO_PAGAR = :TITULO\n"
-                 " WHERE SEQUENCIAL_NOTA_ENTRADA = :NOTA\n"
-                 "   AND SEQUENCIAL_TITULO_RECEBER IN (SELECT NUMERO FROM NORVA.CLAUSULA_IN WHERE CHAVE = 3)");
+    q = NovaConsulta(
+        "UPDATE /*PRG #1754*/ NORVA_MAT.NOTA_ENTRADA_COMPENSACAO SET SEQUENCIAL_TITULO_PAGAR = :TITULO\n"
+        " WHERE SEQUENCIAL_NOTA_ENTRADA = :NOTA\n"
+        "   AND SEQUENCIAL_TITULO_RECEBER IN (SELECT NUMERO FROM NORVA.CLAUSULA_IN WHERE CHAVE = 3)");
   } else {
     // The rows' keys come from the database.
-    q = NovaConsulta("INSERT /*PRG #1754*/ INTO NORVA_MAT.NOTA_ENTRADA_COMPENSACAO (SEQUENCIAL_NOTA_ENTRADA,\n"
-                 "  SEQUENCIAL_TITULO_RECEBER, SEQUENCIAL_TITULO_PAGAR)\n"
-                 "SELECT DISTINCT C.SEQUENCIAL_NOTA_ENTRADA, C.SEQUENCIAL_TITULO_RECEBER, :TITULO\n"
-                 "  FROM NORVA_MAT.NOTA_ENTRADA_COMPENSACAO C\n"
-                 " WHERE C.SEQUENCIAL_NOTA_ENTRADA = :NOTA\n"
-                 "   AND NOT EXISTS (SELECT 1 FROM NORVA_MAT.NOTA_ENTRADA_COMPENSACAO K\n"
-                 "                    WHERE K.SEQUENCIAL_NOTA_ENTRADA = :NOTA AND K.SEQUENCIAL_TITULO_PAGAR = :TITULO)");
+    q = NovaConsulta(
+        "INSERT /*PRG #1754*/ INTO NORVA_MAT.NOTA_ENTRADA_COMPENSACAO (SEQUENCIAL_NOTA_ENTRADA,\n"
+        "  SEQUENCIAL_TITULO_RECEBER, SEQUENCIAL_TITULO_PAGAR)\n"
+        "SELECT DISTINCT C.SEQUENCIAL_NOTA_ENTRADA, C.SEQUENCIAL_TITULO_RECEBER, :TITULO\n"
+        "  FROM NORVA_MAT.NOTA_ENTRADA_COMPENSACAO C\n"
+        " WHERE C.SEQUENCIAL_NOTA_ENTRADA = :NOTA\n"
+        "   AND NOT EXISTS (SELECT 1 FROM NORVA_MAT.NOTA_ENTRADA_COMPENSACAO K\n"
+        "                    WHERE K.SEQUENCIAL_NOTA_ENTRADA = :NOTA AND K.SEQUENCIAL_TITULO_PAGAR = :TITULO)");
   }
   q->ParamByName("TITULO").SetAsFloat(chave);
   q->ParamByName("NOTA").SetAsFloat(ChaveNota());
@@ -514,6 +520,5 @@ void TF_Nota_Entrada_Detalhe::buscaVencimentoCondicaoPagamento(int Origem, std::
       " ORDER BY PC.QUANTIDADE_DIAS");
   q->ParamByName("DATA_EMISSAO").SetValue(nota.FieldByName("DATA_EMISSAO").Value());
   q->Open();
-  if (!q->IsEmpty() && !q->Fields(0).IsNull())
-    DataVencimento = FormatDateTime("dd/mm/yyyy", q->Fields(0).AsDateTime());
+  if (!q->IsEmpty() && !q->Fields(0).IsNull()) DataVencimento = FormatDateTime("dd/mm/yyyy", q->Fields(0).AsDateTime());
 }

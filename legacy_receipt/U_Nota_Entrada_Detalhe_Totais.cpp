@@ -19,9 +19,11 @@ void TF_Nota_Entrada_Detalhe::CriaTotais() {
   DBEdit26->SetEnabled(false);
   DBEditValorIPI->OnExit = Bind(this, &F::DBEdit27Exit);
   DBEdit29->OnExit = Bind(this, &F::DBEdit29Exit);
-  b_gera_tributacao = Add<TSpeedButton>(this, "b_gera_tributacao", {.Parent = PanelTributacao, .Bounds = {180, 4, 90, 26},
-                                                                    .Caption = "Processar",
-                                                                    .OnClick = Bind(this, &F::b_gera_tributacaoClick)});
+  b_gera_tributacao = Add<TSpeedButton>(this, "b_gera_tributacao",
+                                        {.Parent = PanelTributacao,
+                                         .Bounds = {180, 4, 90, 26},
+                                         .Caption = "Processar",
+                                         .OnClick = Bind(this, &F::b_gera_tributacaoClick)});
   b_gera_tributacao->SetEnabled(false);
 }
 
@@ -30,16 +32,15 @@ void TF_Nota_Entrada_Detalhe::Valor_Total() {
   TQuery& nota = *MainTable;
   try {
     if (!Editando()) nota.Edit();
-    nota.FieldByName("VALOR_TOTAL").SetAsFloat(Num(nota, "TOTAL_PRODUTOS") - Num(nota, "DESCONTOS") +
-                                               Num(nota, "FRETE") + Num(nota, "DESPESAS_ACESSORIAS") +
-                                               Num(nota, "VALOR_IPI") + Num(nota, "SUBSTITUICAO_ICMS") +
-                                               Num(nota, "VALOR_SERVICO"));
+    nota.FieldByName("VALOR_TOTAL")
+        .SetAsFloat(Num(nota, "TOTAL_PRODUTOS") - Num(nota, "DESCONTOS") + Num(nota, "FRETE") +
+                    Num(nota, "DESPESAS_ACESSORIAS") + Num(nota, "VALOR_IPI") + Num(nota, "SUBSTITUICAO_ICMS") +
+                    Num(nota, "VALOR_SERVICO"));
   } catch (const std::exception&) {
     // The total never stops the clerk: a failed sum leaves 0.
     try {
       nota.FieldByName("VALOR_TOTAL").SetAsFloat(0);
-    } catch (const std::exception&) {
-    }
+    } catch (const std::exception&) {}
   }
 }
 
@@ -73,9 +74,10 @@ void TF_Nota_Entrada_Detalhe::AtualizaValorNota() {
   TQuery& nota = *MainTable;
   TQuery somas("Q_SomaItens");
   somas.DatabaseName = "Data_Base";
-  somas.SQL.SetText("SELECT /*PRG #1754*/ NVL(SUM(VALOR_ICMS_ST), 0) VALOR_TOTAL_ICMS_ST,\n"
-                    "       NVL(SUM(VALOR_FRETE), 0) VALOR_FRETE, NVL(SUM(VALOR_IMPOSTO_IMPORTACAO), 0) VALOR_IMPOSTO_IMPORTACAO\n"
-                    "  FROM NORVA_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA");
+  somas.SQL.SetText(
+      "SELECT /*PRG #1754*/ NVL(SUM(VALOR_ICMS_ST), 0) VALOR_TOTAL_ICMS_ST,\n"
+      "       NVL(SUM(VALOR_FRETE), 0) VALOR_FRETE, NVL(SUM(VALOR_IMPOSTO_IMPORTACAO), 0) VALOR_IMPOSTO_IMPORTACAO\n"
+      "  FROM NORVA_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA");
   somas.ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(ChaveNota());
   somas.Open();
   if (!Editando()) nota.Edit();
@@ -102,9 +104,10 @@ void TF_Nota_Entrada_Detalhe::RecalculaImpostoItens() {
   // 3.
   TQuery manual("Q_TributacaoManual");
   manual.DatabaseName = "Data_Base";
-  manual.SQL.SetText("SELECT /*PRG #1754*/ MAX(NVL(TRIBUTACAO_ALTERADA_MANUAL, 0)) ALTERADA,\n"
-                     "       COUNT(TRIBUTACAO_ALTERADA_MANUAL) QTD_ITENS\n"
-                     "  FROM NORVA_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA");
+  manual.SQL.SetText(
+      "SELECT /*PRG #1754*/ MAX(NVL(TRIBUTACAO_ALTERADA_MANUAL, 0)) ALTERADA,\n"
+      "       COUNT(TRIBUTACAO_ALTERADA_MANUAL) QTD_ITENS\n"
+      "  FROM NORVA_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA");
   manual.ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(ChaveNota());
   manual.Open();
   if (manual.FieldByName("QTD_ITENS").AsInteger() == 0) return;
@@ -138,14 +141,16 @@ void TF_Nota_Entrada_Detalhe::reprocessaItens() {
   item.Open();
   TQuery descontoItens("Q_DescontoItens");
   descontoItens.DatabaseName = "Data_Base";
-  descontoItens.SQL.SetText("select nvl(sum(valor_desconto_item),0) desc_item from norva_mat.item_entrada "
-                            "where sequencial_nota_entrada = :sequencial_nota_entrada");
+  descontoItens.SQL.SetText(
+      "select nvl(sum(valor_desconto_item),0) desc_item from norva_mat.item_entrada "
+      "where sequencial_nota_entrada = :sequencial_nota_entrada");
   TQuery atualiza("Q_Atualiza_Item");
   atualiza.DatabaseName = "Data_Base";
   atualiza.SQL.SetText(
       "BEGIN\n UPDATE NORVA_MAT.ITEM_ENTRADA\n"
       "    SET DESPESAS_ACESSORIAS = :DESPESAS_ACESSORIAS, ACRESCIMO_NOTA = :DESPESAS_ACESSORIAS, ICMS = :ICMS,\n"
-      "        REDUCAO_ICMS = :REDUCAO_ICMS, BASE_CALCULO_ICMS = :BASE_CALCULO_ICMS, VALOR_ICMS_NFE = :VALOR_ICMS_NFE,\n"
+      "        REDUCAO_ICMS = :REDUCAO_ICMS, BASE_CALCULO_ICMS = :BASE_CALCULO_ICMS, VALOR_ICMS_NFE = "
+      ":VALOR_ICMS_NFE,\n"
       "        DESCONTO_NOTA = :DESCONTO_NOTA, TRIBUTACAO_ALTERADA_MANUAL = 0, LIBERADO_VALOR_ICMS_NFE = 0,\n"
       "        LIBERADO_VALOR_IPI_NFE = 0, LIBERADO_VALOR_PIS_NFE = 0, LIBERADO_VALOR_COFINS_NFE = 0,\n"
       "        LIBERADO_VALOR_ISS = 0\n"
@@ -174,8 +179,8 @@ void TF_Nota_Entrada_Detalhe::reprocessaItens() {
     CalculaIcmsItem(aliquota, reducao, base, descontoNota, Num(item, "VALOR_MERCADORIA"),
                     Num(nota, "TOTAL_PRODUTOS") + Num(nota, "VALOR_SERVICO"), Num(nota, "DESPESAS_ACESSORIAS"),
                     Num(item, "VALOR_FRETE"), ipiNaBase, Num(item, "CODIGO_TIPO_TRIBUTACAO"), 0, desconto, despesas,
-                    valorIcms, 1, 1, chave, Num(item, "SEQUENCIAL_ITEM_ENTRADA"),
-                    Num(item, "NAO_CONSIDERA_DESCONTO"), transferencia, 0, 0, 0, 0);
+                    valorIcms, 1, 1, chave, Num(item, "SEQUENCIAL_ITEM_ENTRADA"), Num(item, "NAO_CONSIDERA_DESCONTO"),
+                    transferencia, 0, 0, 0, 0);
     // e.
     atualiza.ParamByName("DESPESAS_ACESSORIAS").SetAsFloat(despesas);
     atualiza.ParamByName("ICMS").SetAsFloat(aliquota);
@@ -207,11 +212,13 @@ void TF_Nota_Entrada_Detalhe::reprocessaItens() {
 void TF_Nota_Entrada_Detalhe::RegeneraTributacaoAutomatica() {
   TQuery apaga("Q_ApagaTributacao");
   apaga.DatabaseName = "Data_Base";
-  apaga.SQL.SetText("delete /*PRG# 4488*/ norva_mat.tributacao_entrada where SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA\n"
-                    "  and nvl(origem,'A') = 'A' ");
+  apaga.SQL.SetText(
+      "delete /*PRG# 4488*/ norva_mat.tributacao_entrada where SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA\n"
+      "  and nvl(origem,'A') = 'A' ");
   apaga.ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(ChaveNota());
   apaga.ExecSQL();
-  ExecutaBlocoNota("BEGIN\n norva_mat.pkg_tributacao_entrada.gera_tributacao_item(:sequencial_nota);\n  COMMIT; \nEND;");
+  ExecutaBlocoNota(
+      "BEGIN\n norva_mat.pkg_tributacao_entrada.gera_tributacao_item(:sequencial_nota);\n  COMMIT; \nEND;");
 }
 
 void TF_Nota_Entrada_Detalhe::b_gera_tributacaoClick(TObject*) {

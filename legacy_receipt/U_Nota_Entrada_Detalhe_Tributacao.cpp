@@ -1,9 +1,9 @@
 #include "legacy_receipt/U_Nota_Entrada_Detalhe_Tributacao.h"
 
+#include "core/rotinas_tela.h"
 #include "platform/db/data_source.h"
 #include "platform/db/query.h"
 #include "platform/ui/declare.h"
-#include "core/rotinas_tela.h"
 
 TF_Nota_Entrada_Detalhe_Tributacao::TF_Nota_Entrada_Detalhe_Tributacao(TComponent* AOwner, TDataSource* DS)
     : TF_DetailGrid2(AOwner) {
@@ -12,16 +12,24 @@ TF_Nota_Entrada_Detalhe_Tributacao::TF_Nota_Entrada_Detalhe_Tributacao(TComponen
   SetCaption("Nota Entrada Tributação Detalhe ");
   SetBounds(0, 0, 460, 300);
   PnlTributacao = Add<TPanel>(this, "PnlTributacao", {.Align = alClient, .OnExit = Bind(this, &F::PnlTributacaoExit)});
-  rtipoimposto = Add<TDBRadioGroup>(this, "rtipoimposto", {.Parent = PnlTributacao, .Bounds = {8, 8, 200, 44},
-                                                           .Caption = "Tipo Imposto", .DataSource = DS,
-                                                           .DataField = "CODIGO_TIPO_IMPOSTO", .Items = {"ICMS", "IPI"},
-                                                           .OnClick = Bind(this, &F::rtipoimpostoClick)});
+  rtipoimposto = Add<TDBRadioGroup>(this, "rtipoimposto",
+                                    {.Parent = PnlTributacao,
+                                     .Bounds = {8, 8, 200, 44},
+                                     .Caption = "Tipo Imposto",
+                                     .DataSource = DS,
+                                     .DataField = "CODIGO_TIPO_IMPOSTO",
+                                     .Items = {"ICMS", "IPI"},
+                                     .OnClick = Bind(this, &F::rtipoimpostoClick)});
   rtipoimposto->SetColumns(2);
   rtipoimposto->SetValues(TStringList{"1", "2"});
-  cx = Add<TDBRadioGroup>(this, "cx", {.Parent = PnlTributacao, .Bounds = {216, 8, 230, 110}, .Caption = "Tipo",
-                                       .DataSource = DS, .DataField = "CODIGO_TIPO_TRIBUTACAO",
-                                       .Items = {"Tributado", "Isentas", "Outras", "Diferença", "Substituição Tributária"},
-                                       .OnExit = Bind(this, &F::cxExit)});
+  cx = Add<TDBRadioGroup>(this, "cx",
+                          {.Parent = PnlTributacao,
+                           .Bounds = {216, 8, 230, 110},
+                           .Caption = "Tipo",
+                           .DataSource = DS,
+                           .DataField = "CODIGO_TIPO_TRIBUTACAO",
+                           .Items = {"Tributado", "Isentas", "Outras", "Diferença", "Substituição Tributária"},
+                           .OnExit = Bind(this, &F::cxExit)});
   cx->SetValues(TStringList{"1", "2", "3", "4", "5"});
   struct Campo {
     TLabel** rotulo;
@@ -40,10 +48,10 @@ TF_Nota_Entrada_Detalhe_Tributacao::TF_Nota_Entrada_Detalhe_Tributacao(TComponen
   };
   int topo = 120;
   for (const Campo& c : campos) {
-    *c.rotulo = Add<TLabel>(this, c.nomeRotulo, {.Parent = PnlTributacao, .Bounds = {8, topo, 160, 16},
-                                                 .Caption = c.legenda});
-    *c.edit = Add<TDBEdit>(this, c.nome, {.Parent = PnlTributacao, .Bounds = {170, topo, 270, 22}, .DataSource = DS,
-                                          .DataField = c.dado});
+    *c.rotulo =
+        Add<TLabel>(this, c.nomeRotulo, {.Parent = PnlTributacao, .Bounds = {8, topo, 160, 16}, .Caption = c.legenda});
+    *c.edit = Add<TDBEdit>(
+        this, c.nome, {.Parent = PnlTributacao, .Bounds = {170, topo, 270, 22}, .DataSource = DS, .DataField = c.dado});
     topo += 28;
   }
   DBEdit1->SetEnabled(false);
@@ -77,8 +85,8 @@ void TF_Nota_Entrada_Detalhe_Tributacao::HabilitaDesabilita() {
   if (!MainTable) return;
   TQuery& linha = *MainTable;
   const bool frete = NotaDeFrete && NotaDeFrete();
-  const bool editavel =
-      !frete && (linha.State() == dsInsert || (linha.State() == dsEdit && linha.FieldByName("ORIGEM").AsString() == "M"));
+  const bool editavel = !frete && (linha.State() == dsInsert ||
+                                   (linha.State() == dsEdit && linha.FieldByName("ORIGEM").AsString() == "M"));
   if (editavel) {
     DBEdit1->SetEnabled(true);
     DBEdit1->SetColor(clWindow);

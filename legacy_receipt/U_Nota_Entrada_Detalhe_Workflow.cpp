@@ -30,43 +30,53 @@ bool TemDivergencia(double Nota, const char* Tipo) {
 void TF_Nota_Entrada_Detalhe::CriaWorkflow(TDataSource* DS) {
   Panel14 = Add<TPanel>(this, "Panel14", {.Parent = TabSheetConferencia, .Align = alBottom, .Height = 60});
   Add<TLabel>(this, "Label_DataBaixa", {.Parent = Panel14, .Bounds = {8, 4, 100, 16}, .Caption = "Data da Baixa"});
-  DBTextDataBaixa = Add<TDBText>(this, "DBTextDataBaixa", {.Parent = Panel14, .Bounds = {8, 20, 100, 16},
-                                                           .DataSource = DS, .DataField = "DATA_BAIXA_DIVERGENCIA"});
+  DBTextDataBaixa = Add<TDBText>(
+      this, "DBTextDataBaixa",
+      {.Parent = Panel14, .Bounds = {8, 20, 100, 16}, .DataSource = DS, .DataField = "DATA_BAIXA_DIVERGENCIA"});
   Add<TLabel>(this, "Label_UsuarioBaixa", {.Parent = Panel14, .Bounds = {116, 4, 100, 16}, .Caption = "Usuário"});
-  DBTextUsuarioBaixa = Add<TDBText>(this, "DBTextUsuarioBaixa", {.Parent = Panel14, .Bounds = {116, 20, 100, 16},
-                                                                 .DataSource = DS,
-                                                                 .DataField = "USUARIO_BAIXA_DIVERGENCIA"});
-  Add<TLabel>(this, "Label_Justificativa", {.Parent = Panel14, .Bounds = {224, 4, 100, 16}, .Caption = "Justificativa"});
+  DBTextUsuarioBaixa = Add<TDBText>(
+      this, "DBTextUsuarioBaixa",
+      {.Parent = Panel14, .Bounds = {116, 20, 100, 16}, .DataSource = DS, .DataField = "USUARIO_BAIXA_DIVERGENCIA"});
+  Add<TLabel>(this, "Label_Justificativa",
+              {.Parent = Panel14, .Bounds = {224, 4, 100, 16}, .Caption = "Justificativa"});
   DBMemoJustificativa = Add<TDBMemo>(this, "DBMemoJustificativa",
-                                     {.Parent = Panel14, .Bounds = {224, 20, 500, 36}, .ReadOnly = true,
-                                      .DataSource = DS, .DataField = "JUSTIFICATIVA_BAIXA_DIVERGEN"});
-  pnlWorkflow = Add<TPanel>(this, "pnlWorkflow", {.Parent = TabSheetConferencia, .Align = alBottom, .Height = 60,
-                                                  .Visible = false});
+                                     {.Parent = Panel14,
+                                      .Bounds = {224, 20, 500, 36},
+                                      .ReadOnly = true,
+                                      .DataSource = DS,
+                                      .DataField = "JUSTIFICATIVA_BAIXA_DIVERGEN"});
+  pnlWorkflow = Add<TPanel>(this, "pnlWorkflow",
+                            {.Parent = TabSheetConferencia, .Align = alBottom, .Height = 60, .Visible = false});
   Add<TLabel>(this, "Label_WorkflowData", {.Parent = pnlWorkflow, .Bounds = {8, 4, 100, 16}, .Caption = "Data"});
-  DBTextWorkflowData = Add<TDBText>(this, "DBTextWorkflowData", {.Parent = pnlWorkflow, .Bounds = {8, 20, 100, 16},
-                                                                 .DataSource = &dsWorkflow, .DataField = "DATA"});
-  Add<TLabel>(this, "Label_WorkflowUsuario", {.Parent = pnlWorkflow, .Bounds = {116, 4, 100, 16}, .Caption = "Usuário"});
-  DBTextWorkflowUsuario = Add<TDBText>(this, "DBTextWorkflowUsuario", {.Parent = pnlWorkflow,
-                                                                       .Bounds = {116, 20, 100, 16},
-                                                                       .DataSource = &dsWorkflow, .DataField = "USUARIO"});
-  Add<TLabel>(this, "Label_WorkflowSituacao", {.Parent = pnlWorkflow, .Bounds = {224, 4, 100, 16}, .Caption = "Situação"});
-  DBTextWorkflowSituacao = Add<TDBText>(this, "DBTextWorkflowSituacao", {.Parent = pnlWorkflow,
-                                                                         .Bounds = {224, 20, 100, 16},
-                                                                         .DataSource = &dsWorkflow,
-                                                                         .DataField = "SITUACAO"});
+  DBTextWorkflowData =
+      Add<TDBText>(this, "DBTextWorkflowData",
+                   {.Parent = pnlWorkflow, .Bounds = {8, 20, 100, 16}, .DataSource = &dsWorkflow, .DataField = "DATA"});
+  Add<TLabel>(this, "Label_WorkflowUsuario",
+              {.Parent = pnlWorkflow, .Bounds = {116, 4, 100, 16}, .Caption = "Usuário"});
+  DBTextWorkflowUsuario = Add<TDBText>(
+      this, "DBTextWorkflowUsuario",
+      {.Parent = pnlWorkflow, .Bounds = {116, 20, 100, 16}, .DataSource = &dsWorkflow, .DataField = "USUARIO"});
+  Add<TLabel>(this, "Label_WorkflowSituacao",
+              {.Parent = pnlWorkflow, .Bounds = {224, 4, 100, 16}, .Caption = "Situação"});
+  DBTextWorkflowSituacao = Add<TDBText>(
+      this, "DBTextWorkflowSituacao",
+      {.Parent = pnlWorkflow, .Bounds = {224, 20, 100, 16}, .DataSource = &dsWorkflow, .DataField = "SITUACAO"});
   Add<TLabel>(this, "Label_WorkflowJustificativa",
               {.Parent = pnlWorkflow, .Bounds = {332, 4, 100, 16}, .Caption = "Justificativa"});
   DBMemoWorkflowJustificativa = Add<TDBMemo>(this, "DBMemoWorkflowJustificativa",
-                                             {.Parent = pnlWorkflow, .Bounds = {332, 20, 400, 36}, .ReadOnly = true,
-                                              .DataSource = &dsWorkflow, .DataField = "JUSTIFICATIVA"});
+                                             {.Parent = pnlWorkflow,
+                                              .Bounds = {332, 20, 400, 36},
+                                              .ReadOnly = true,
+                                              .DataSource = &dsWorkflow,
+                                              .DataField = "JUSTIFICATIVA"});
   // The latest request decides.
   Declara(qryWorkflow, {.Sql = "SELECT /*PRG #1754*/ W.DATA, W.USUARIO,\n"
-                          "       CASE W.SITUACAO WHEN 'R' THEN 'Reprovado' WHEN 'A' THEN 'Aprovado'\n"
-                          "                       WHEN 'V' THEN 'Vistado' ELSE 'Pendente' END SITUACAO,\n"
-                          "       W.JUSTIFICATIVA\n"
-                          "  FROM NORVA_MAT.APROVACAO_DIVERGENCIA_WORKFLOW W\n"
-                          " WHERE W.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA\n"
-                          " ORDER BY W.DATA DESC, W.ID_APROVACAO_DIVERG_WORKFLOW DESC"});
+                               "       CASE W.SITUACAO WHEN 'R' THEN 'Reprovado' WHEN 'A' THEN 'Aprovado'\n"
+                               "                       WHEN 'V' THEN 'Vistado' ELSE 'Pendente' END SITUACAO,\n"
+                               "       W.JUSTIFICATIVA\n"
+                               "  FROM NORVA_MAT.APROVACAO_DIVERGENCIA_WORKFLOW W\n"
+                               " WHERE W.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA\n"
+                               " ORDER BY W.DATA DESC, W.ID_APROVACAO_DIVERG_WORKFLOW DESC"});
 }
 
 void TF_Nota_Entrada_Detalhe::verificaAdvertenciaObrigatoria() {
@@ -80,9 +90,10 @@ void TF_Nota_Entrada_Detalhe::verificaAdvertenciaObrigatoria() {
 void TF_Nota_Entrada_Detalhe::verificaAdvertencia() {
   ExecutaBlocoNota("BEGIN\n NORVA_MAT.PKG_NOTA_ENTRADA.VALIDAR_NOTA(:SEQUENCIAL_NOTA);\nEND;");
   if (TemDivergencia(ChaveNota(), "O")) {
-    MessageDlg("Para baixar divergências pelo workflow é necessário resolver todas as divergências do tipo "
-               "\"Obrigatório!\"",
-               mtInformation, {mbOK});
+    MessageDlg(
+        "Para baixar divergências pelo workflow é necessário resolver todas as divergências do tipo "
+        "\"Obrigatório!\"",
+        mtInformation, {mbOK});
     Abort();
   }
   if (!TemDivergencia(ChaveNota(), "A")) return;
@@ -147,8 +158,8 @@ void TF_Nota_Entrada_Detalhe::verificaWorkflow() {
   BaixarDivergncias1->SetEnabled(!trava);
   ReabrirDivergncias1->SetEnabled(trava);
   const bool inserindo = MainTable->State() == dsInsert;
-  static const char* const preservados[] = {"DBEdit5", "DBEdit28", "DBEdit6", "DBEdit31", "DBEdtCNPJPessoa", "DBEdit1",
-                                            "DBEdit26"};
+  static const char* const preservados[] = {"DBEdit5",         "DBEdit28", "DBEdit6", "DBEdit31",
+                                            "DBEdtCNPJPessoa", "DBEdit1",  "DBEdit26"};
   static const char* const fechados[] = {"DBEdit4", "DBEdit25", "DBEdit30", "DBEdit32", "DBEdit2", "DBEdit3"};
   auto nomeEm = [](const std::string& nome, const auto& lista) {
     for (const char* n : lista)

@@ -5,10 +5,10 @@
 #include "core/config_routines.h"
 #include "core/rotinas_tela.h"
 #include "platform/base/exceptions.h"
+#include "platform/base/format.h"
 #include "platform/base/text.h"
 #include "platform/db/data_source.h"
 #include "platform/db/query.h"
-#include "platform/base/format.h"
 #include "platform/ui/application.h"
 #include "platform/ui/declare.h"
 #include "platform/ui/keys.h"
@@ -20,15 +20,19 @@ TF_Nota_Entrada_Frete::TF_Nota_Entrada_Frete(TComponent* AOwner, TDataSource* DS
   SetName("F_Nota_Entrada_Frete");
   SetCaption("Rateio de Frete");
   Label1 = Add<TLabel>(this, "Label1", {.Caption = "Fornecedor"});
-  DBEdit1 = Add<TDBEdit>(this, "DBEdit1", {.DataSource = DS, .DataField = "CODIGO_FORNECEDOR",
-                                           .OnExit = Bind(this, &F::DBEdit1Exit),
-                                           .OnKeyDown = Bind(this, &F::DBEdit1KeyDown)});
-  b_fornecedor = Add<TSpeedButton>(this, "b_fornecedor", {.Caption = "...", .OnClick = Bind(this, &F::b_fornecedorClick)});
+  DBEdit1 = Add<TDBEdit>(this, "DBEdit1",
+                         {.DataSource = DS,
+                          .DataField = "CODIGO_FORNECEDOR",
+                          .OnExit = Bind(this, &F::DBEdit1Exit),
+                          .OnKeyDown = Bind(this, &F::DBEdit1KeyDown)});
+  b_fornecedor =
+      Add<TSpeedButton>(this, "b_fornecedor", {.Caption = "...", .OnClick = Bind(this, &F::b_fornecedorClick)});
   DBEdit3 = Add<TDBEdit>(this, "DBEdit3", {.ReadOnly = true, .DataSource = DS, .DataField = "RAZAO_SOCIAL"});
   Label2 = Add<TLabel>(this, "Label2", {.Caption = "Nota Entrada"});
-  DBEdit2 = Add<TDBEdit>(this, "DBEdit2", {.DataSource = DS, .DataField = "NOTA_ENTRADA",
-                                           .OnKeyDown = Bind(this, &F::DBEdit2KeyDown)});
-  b_Nota = Add<TSpeedButton>(this, "b_Nota", {.Caption = "...", .Enabled = false, .OnClick = Bind(this, &F::b_NotaClick)});
+  DBEdit2 = Add<TDBEdit>(this, "DBEdit2",
+                         {.DataSource = DS, .DataField = "NOTA_ENTRADA", .OnKeyDown = Bind(this, &F::DBEdit2KeyDown)});
+  b_Nota =
+      Add<TSpeedButton>(this, "b_Nota", {.Caption = "...", .Enabled = false, .OnClick = Bind(this, &F::b_NotaClick)});
   FirstTabField = DBEdit1;
 }
 
@@ -68,8 +72,12 @@ void TF_Nota_Entrada_Frete::b_NotaClick(TObject*) {
       "SELECT /*PRG #1754*/ NOTA_ENTRADA \"Nota Entrada\", SERIE \"Série\", ESPECIE \"Espécie\",\n"
       "       DATA_ENTRADA \"Data Entrada\"\n"
       "  FROM NORVA_MAT.NOTA_ENTRADA\n"
-      " WHERE CODIGO_FORNECEDOR = " + FormatFloat("0", MainTable->FieldByName("CODIGO_FORNECEDOR").AsFloat()) + "\n"
-      "   AND CODIGO_EMPRESA = " + FormatFloat("0", Nota().FieldByName("CODIGO_EMPRESA").AsFloat()) + "\n"
+      " WHERE CODIGO_FORNECEDOR = " +
+      FormatFloat("0", MainTable->FieldByName("CODIGO_FORNECEDOR").AsFloat()) +
+      "\n"
+      "   AND CODIGO_EMPRESA = " +
+      FormatFloat("0", Nota().FieldByName("CODIGO_EMPRESA").AsFloat()) +
+      "\n"
       " ORDER BY DATA_EMISSAO DESC";
   const Variant escolhida = F_PesquisaGlobal2->Open(sql, 1, 2, 1, pgWordSearch);
   if (escolhida.IsNull()) return;
@@ -111,16 +119,22 @@ void TF_Nota_Entrada_Frete::buscaNotaEntrada() {
   }
   const std::string numeroTexto = std::to_string(numero);
   Application->MessageBox("Existe  mais de uma Nota de Entrada com o Número " + numeroTexto +
-                 " cadastrada para este Fornecedor\nPor favor clique em OK e selecione a Nota desejada",
-             "Atenção", MB_ICONWARNING | MB_OK);
+                              " cadastrada para este Fornecedor\nPor favor clique em OK e selecione a Nota desejada",
+                          "Atenção", MB_ICONWARNING | MB_OK);
   const Variant escolhida = F_PesquisaGlobal2->Open(
       "SELECT /*PRG #1754*/ NOTA_ENTRADA \"Nota Entrada\", SERIE \"Série\", ESPECIE \"Espécie\",\n"
       "       DATA_ENTRADA \"Data Entrada\", DATA_EMISSAO \"Data Emissão\", SEQUENCIAL_NOTA_ENTRADA \"Sequencial\"\n"
       "  FROM NORVA_MAT.NOTA_ENTRADA\n"
-      " WHERE NOTA_ENTRADA = " + numeroTexto + "\n"
-      "   AND CODIGO_FORNECEDOR = " + FormatFloat("0", MainTable->FieldByName("CODIGO_FORNECEDOR").AsFloat()) + "\n"
-      "   AND CODIGO_EMPRESA = " + FormatFloat("0", Nota().FieldByName("CODIGO_EMPRESA").AsFloat()) + "\n"
-      " ORDER BY DATA_EMISSAO DESC",
+      " WHERE NOTA_ENTRADA = " +
+          numeroTexto +
+          "\n"
+          "   AND CODIGO_FORNECEDOR = " +
+          FormatFloat("0", MainTable->FieldByName("CODIGO_FORNECEDOR").AsFloat()) +
+          "\n"
+          "   AND CODIGO_EMPRESA = " +
+          FormatFloat("0", Nota().FieldByName("CODIGO_EMPRESA").AsFloat()) +
+          "\n"
+          " ORDER BY DATA_EMISSAO DESC",
       6, 2, 1, pgWordSearch);
   if (!escolhida.IsNull()) MainTable->FieldByName("SEQUENCIAL_NOTA_ENTRADA").SetValue(escolhida);
 }

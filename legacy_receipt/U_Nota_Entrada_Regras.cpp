@@ -42,7 +42,8 @@ std::optional<long long> NumeroDoTexto(const std::string& texto) {
 // A refusal that shows the "Dados" tab of the detail form and focuses one of its fields.
 void RecusaNoCampo(TF_Nota_Entrada_Detalhe* detalhe, TWinControl* campo, const std::string& Mensagem,
                    TMsgDlgType Tipo) {
-  Recusa(Mensagem, {.Tipo = Tipo, .Foco = detalhe ? campo : nullptr, .Aba = detalhe ? detalhe->TabSheetDados : nullptr});
+  Recusa(Mensagem,
+         {.Tipo = Tipo, .Foco = detalhe ? campo : nullptr, .Aba = detalhe ? detalhe->TabSheetDados : nullptr});
 }
 
 }  // namespace
@@ -58,8 +59,9 @@ void TF_Nota_Entrada::Q_Nota_EntradaAfterInsert(TDataSet& DataSet) {
   int empresa = EmpresaSelecionada();
   if (empresa == 0) empresa = static_cast<int>(EmpresaAtual().AsInteger());
   DataSet.FieldByName("CODIGO_EMPRESA").SetAsInteger(empresa);
-  auto q = NovaConsulta("SELECT E.RAZAO_SOCIAL, E.UF, P.CODIGO_PAIS FROM NORVA_FIS.EMPRESA E, NORVA_FIS.PAIS P\n"
-                    " WHERE E.ID_PAIS = P.ID_PAIS AND E.CODIGO_EMPRESA = :CODIGO_EMPRESA");
+  auto q = NovaConsulta(
+      "SELECT E.RAZAO_SOCIAL, E.UF, P.CODIGO_PAIS FROM NORVA_FIS.EMPRESA E, NORVA_FIS.PAIS P\n"
+      " WHERE E.ID_PAIS = P.ID_PAIS AND E.CODIGO_EMPRESA = :CODIGO_EMPRESA");
   q->ParamByName("CODIGO_EMPRESA").SetAsInteger(empresa);
   q->Open();
   if (!q->IsEmpty()) {
@@ -71,7 +73,8 @@ void TF_Nota_Entrada::Q_Nota_EntradaAfterInsert(TDataSet& DataSet) {
   DataSet.FieldByName("CONFERIDA").SetAsString("N");
   DataSet.FieldByName("DATA_ENTRADA").SetAsDateTime(Dia(DataHoraServidor()));
   DataSet.FieldByName("SENHA").SetAsFloat(ProximaSequencia("Norva_Mat.SQ_Senha_Nota"));
-  for (const char* campo : {"SUBSTITUICAO_ICMS", "FRETE", "DESCONTOS", "DESPESAS_ACESSORIAS", "VALOR_IPI", "VALOR_SERVICO"})
+  for (const char* campo :
+       {"SUBSTITUICAO_ICMS", "FRETE", "DESCONTOS", "DESPESAS_ACESSORIAS", "VALOR_IPI", "VALOR_SERVICO"})
     DataSet.FieldByName(campo).SetAsFloat(0);
   DataSet.FieldByName("SITUACAO").SetAsString("A");
   DataSet.FieldByName("DESCRICAO_SITUACAO").SetAsString("ABERTA");
@@ -98,22 +101,25 @@ void TF_Nota_Entrada::Q_Nota_EntradaAfterPost(TDataSet& DataSet) {
   }
   if (Texto(DataSet, "DESCRICAO_SITUACAO") == "FECHADA" && DataSet.FieldByName("IMPRIME_NOTA").AsInteger() == 0 &&
       !DataSet.FieldByName("ID_BOLETIM_OCORRENCIA_DEV").IsNull()) {
-    auto q = NovaConsulta("UPDATE /*PRG #1753*/ norva_ven.boletim_ocorrencia_dev\nSET situacao = 'I'\n"
-                      "WHERE id_boletim_ocorrencia_dev = :id_boletim_ocorrencia_dev");
+    auto q = NovaConsulta(
+        "UPDATE /*PRG #1753*/ norva_ven.boletim_ocorrencia_dev\nSET situacao = 'I'\n"
+        "WHERE id_boletim_ocorrencia_dev = :id_boletim_ocorrencia_dev");
     q->ParamByName("id_boletim_ocorrencia_dev").SetAsFloat(DataSet.FieldByName("ID_BOLETIM_OCORRENCIA_DEV").AsFloat());
     q->ExecSQL();
   }
 }
 
 void TF_Nota_Entrada::Q_Nota_EntradaBeforeDelete(TDataSet& DataSet) {
-  auto q = NovaConsulta("SELECT /*PRG #1753*/ COUNT(*) QTD FROM NORVA_MAT.ORDEM_COMPRA_ENTREGUE"
-                    " WHERE SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA");
+  auto q = NovaConsulta(
+      "SELECT /*PRG #1753*/ COUNT(*) QTD FROM NORVA_MAT.ORDEM_COMPRA_ENTREGUE"
+      " WHERE SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA");
   q->ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(DataSet.FieldByName("SEQUENCIAL_NOTA_ENTRADA").AsFloat());
   q->Open();
   if (q->FieldByName("QTD").AsInteger() > 0)
-    Recusa("NÃO FOI POSSÍVEL EXCLUIR A NOTA PORQUE POSSUI ORDEM DE COMPRA. EXCLUA A ORDEM DE COMPRA ANTES DE "
-           "EXCLUIR A NOTA",
-           {.Tipo = mtError});
+    Recusa(
+        "NÃO FOI POSSÍVEL EXCLUIR A NOTA PORQUE POSSUI ORDEM DE COMPRA. EXCLUA A ORDEM DE COMPRA ANTES DE "
+        "EXCLUIR A NOTA",
+        {.Tipo = mtError});
 }
 
 bool TF_Nota_Entrada::verificaModeloEletronico() {
@@ -171,9 +177,10 @@ void TF_Nota_Entrada::Q_Nota_EntradaBeforePost(TDataSet& DataSet) {
 
   // 1. Documents of the accounting API are kept elsewhere.
   if (!DataSet.FieldByName("IMPORTACAO_ZENTROVA_API").IsNull())
-    Recusa("Esse Documento foi importado pela API Contábil e não pode ser Reaberto! Para manutenção utilizar o "
-           "cadastro de Manutenção Nota Entrada! ",
-           {.Tipo = mtError});
+    Recusa(
+        "Esse Documento foi importado pela API Contábil e não pode ser Reaberto! Para manutenção utilizar o "
+        "cadastro de Manutenção Nota Entrada! ",
+        {.Tipo = mtError});
 
   // 2. A key the tax authority cancelled or does not know.
   if (detalhe) {
@@ -189,31 +196,35 @@ void TF_Nota_Entrada::Q_Nota_EntradaBeforePost(TDataSet& DataSet) {
     const auto serie = NumeroDoTexto(Texto(DataSet, "SERIE"));
     if (!serie) throw Exception("'" + Texto(DataSet, "SERIE") + "' não é um valor inteiro válido");
     if (*serie < 920 || *serie > 969)
-      Recusa("Série de NF-e Produtor Rural fora do invervalo permitido (920 a 969)! Por favor, verifique "
-             "configuração nos Parametros Comerciais, aba Faturamento!",
-             {.Tipo = mtError});
+      Recusa(
+          "Série de NF-e Produtor Rural fora do invervalo permitido (920 a 969)! Por favor, verifique "
+          "configuração nos Parametros Comerciais, aba Faturamento!",
+          {.Tipo = mtError});
   }
 
   // 4. The partner.
   if (detalhe && Trim(detalhe->DBEdit1->Text()).empty())
-    Recusa("Informe o " + detalhe->Label1->Caption() + " para prosseguir com o cadastro da Nota de Entrada", {.Tipo = mtError});
+    Recusa("Informe o " + detalhe->Label1->Caption() + " para prosseguir com o cadastro da Nota de Entrada",
+           {.Tipo = mtError});
 
   // 5. The same document typed before, perhaps with another case of its kind.
   {
-    const bool comFornecedor = !DataSet.FieldByName("CODIGO_FORNECEDOR").IsNull() &&
-                               DataSet.FieldByName("CODIGO_FORNECEDOR").AsFloat() != 0;
+    const bool comFornecedor =
+        !DataSet.FieldByName("CODIGO_FORNECEDOR").IsNull() && DataSet.FieldByName("CODIGO_FORNECEDOR").AsFloat() != 0;
     const bool comPropriedade = !DataSet.FieldByName("ID_PROPRIEDADE_RURAL").IsNull();
-    auto q = NovaConsulta(std::string("SELECT /*PRG #1753*/ COUNT(*) QTD FROM NORVA_MAT.NOTA_ENTRADA\n"
-                                  " WHERE SEQUENCIAL_NOTA_ENTRADA <> :SEQUENCIAL_NOTA_ENTRADA\n"
-                                  "   AND CODIGO_EMPRESA = :CODIGO_EMPRESA\n") +
-                      (comFornecedor ? "   AND CODIGO_FORNECEDOR IS NOT NULL\n" : "   AND CODIGO_FORNECEDOR IS NULL\n") +
-                      "   AND NVL(CODIGO_FORNECEDOR, CODIGO_CLIENTE) = :PARCEIRO\n"
-                      "   AND NOTA_ENTRADA = :NOTA_ENTRADA AND SERIE = :SERIE\n"
-                      "   AND UPPER(ESPECIE) = UPPER(:ESPECIE) AND ORIGEM = :ORIGEM" +
-                      (comPropriedade ? "\n   AND ID_PROPRIEDADE_RURAL = :ID_PROPRIEDADE_RURAL" : ""));
+    auto q =
+        NovaConsulta(std::string("SELECT /*PRG #1753*/ COUNT(*) QTD FROM NORVA_MAT.NOTA_ENTRADA\n"
+                                 " WHERE SEQUENCIAL_NOTA_ENTRADA <> :SEQUENCIAL_NOTA_ENTRADA\n"
+                                 "   AND CODIGO_EMPRESA = :CODIGO_EMPRESA\n") +
+                     (comFornecedor ? "   AND CODIGO_FORNECEDOR IS NOT NULL\n" : "   AND CODIGO_FORNECEDOR IS NULL\n") +
+                     "   AND NVL(CODIGO_FORNECEDOR, CODIGO_CLIENTE) = :PARCEIRO\n"
+                     "   AND NOTA_ENTRADA = :NOTA_ENTRADA AND SERIE = :SERIE\n"
+                     "   AND UPPER(ESPECIE) = UPPER(:ESPECIE) AND ORIGEM = :ORIGEM" +
+                     (comPropriedade ? "\n   AND ID_PROPRIEDADE_RURAL = :ID_PROPRIEDADE_RURAL" : ""));
     q->ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(chave);
     q->ParamByName("CODIGO_EMPRESA").SetAsInteger(empresa);
-    q->ParamByName("PARCEIRO").SetValue(DataSet.FieldByName(comFornecedor ? "CODIGO_FORNECEDOR" : "CODIGO_CLIENTE").Value());
+    q->ParamByName("PARCEIRO")
+        .SetValue(DataSet.FieldByName(comFornecedor ? "CODIGO_FORNECEDOR" : "CODIGO_CLIENTE").Value());
     q->ParamByName("NOTA_ENTRADA").SetValue(DataSet.FieldByName("NOTA_ENTRADA").Value());
     q->ParamByName("SERIE").SetAsString(Texto(DataSet, "SERIE"));
     q->ParamByName("ESPECIE").SetAsString(Texto(DataSet, "ESPECIE"));
@@ -261,14 +272,16 @@ void TF_Nota_Entrada::Q_Nota_EntradaBeforePost(TDataSet& DataSet) {
 
   // 8. Category and supplier.
   {
-    auto q = NovaConsulta("SELECT /*PRG #1754*/ DEVOLUCAO, EXIGE_ORDEM_COMPRA_ANIMAIS, ATIVA\n"
-                      "  FROM NORVA_MAT.CATEGORIA_NOTA_ENTRADA WHERE SEQUENCIAL_CATEGORIA_ENTRADA = :CATEGORIA");
+    auto q = NovaConsulta(
+        "SELECT /*PRG #1754*/ DEVOLUCAO, EXIGE_ORDEM_COMPRA_ANIMAIS, ATIVA\n"
+        "  FROM NORVA_MAT.CATEGORIA_NOTA_ENTRADA WHERE SEQUENCIAL_CATEGORIA_ENTRADA = :CATEGORIA");
     q->ParamByName("CATEGORIA").SetValue(categoria);
     q->Open();
     if (!q->IsEmpty()) {
       if (q->FieldByName("DEVOLUCAO").AsInteger() != 1) {
-        auto f = NovaConsulta("SELECT /*PRG #1754*/ codigo_fornecedor, Razao_Social, UF , forma_calculo_difal  FROM "
-                          "NORVA_MAT.Fornecedor\nWHERE (CODIGO_FORNECEDOR = :cgc) AND SITUACAO = 'A' ");
+        auto f = NovaConsulta(
+            "SELECT /*PRG #1754*/ codigo_fornecedor, Razao_Social, UF , forma_calculo_difal  FROM "
+            "NORVA_MAT.Fornecedor\nWHERE (CODIGO_FORNECEDOR = :cgc) AND SITUACAO = 'A' ");
         f->ParamByName("cgc").SetAsString(Texto(DataSet, "CODIGO_FORNECEDOR"));
         f->Open();
         if (f->IsEmpty()) {
@@ -287,18 +300,20 @@ void TF_Nota_Entrada::Q_Nota_EntradaBeforePost(TDataSet& DataSet) {
   // 9. Who issued the document, and the company it is addressed to.
   std::string documentoEmitente;
   if (!Vazio(DataSet, "ID_PROPRIEDADE_RURAL")) {
-    auto q = NovaConsulta("SELECT /*PRG #1754*/ NVL(PR.CNPJ_PROPRIEDADE,\n"
-                      "       NVL(CASE WHEN NVL(PE.POSSUI_CNPJ, 0) = 0 THEN PE.CPF_CNPJ ELSE PE.CNPJ END,\n"
-                      "           NORVA.SO_NUMERO(EN.CPF_CNPJ))) DOCUMENTO\n"
-                      "  FROM NORVA_PEC.PROPRIEDADE_RURAL PR\n"
-                      "  LEFT JOIN NORVA_PEC.PECUARISTA PE ON PE.CODIGO_PECUARISTA = PR.CODIGO_PECUARISTA\n"
-                      "  LEFT JOIN NORVA_VEN.ENTIDADE EN ON EN.ID_ENTIDADE = PE.ID_ENTIDADE\n"
-                      " WHERE PR.ID_PROPRIEDADE_RURAL = :ID_PROPRIEDADE_RURAL");
+    auto q = NovaConsulta(
+        "SELECT /*PRG #1754*/ NVL(PR.CNPJ_PROPRIEDADE,\n"
+        "       NVL(CASE WHEN NVL(PE.POSSUI_CNPJ, 0) = 0 THEN PE.CPF_CNPJ ELSE PE.CNPJ END,\n"
+        "           NORVA.SO_NUMERO(EN.CPF_CNPJ))) DOCUMENTO\n"
+        "  FROM NORVA_PEC.PROPRIEDADE_RURAL PR\n"
+        "  LEFT JOIN NORVA_PEC.PECUARISTA PE ON PE.CODIGO_PECUARISTA = PR.CODIGO_PECUARISTA\n"
+        "  LEFT JOIN NORVA_VEN.ENTIDADE EN ON EN.ID_ENTIDADE = PE.ID_ENTIDADE\n"
+        " WHERE PR.ID_PROPRIEDADE_RURAL = :ID_PROPRIEDADE_RURAL");
     q->ParamByName("ID_PROPRIEDADE_RURAL").SetAsFloat(DataSet.FieldByName("ID_PROPRIEDADE_RURAL").AsFloat());
     q->Open();
     if (!q->IsEmpty()) documentoEmitente = q->FieldByName("DOCUMENTO").AsString();
   } else {
-    documentoEmitente = Vazio(DataSet, "CODIGO_FORNECEDOR") ? Texto(DataSet, "CGC_CLIENTE") : Texto(DataSet, "CGC_FORNECEDOR");
+    documentoEmitente =
+        Vazio(DataSet, "CODIGO_FORNECEDOR") ? Texto(DataSet, "CGC_CLIENTE") : Texto(DataSet, "CGC_FORNECEDOR");
   }
   std::string documentoEmpresa;
   if (EmpresaSelecionada() != 0) {
@@ -310,8 +325,8 @@ void TF_Nota_Entrada::Q_Nota_EntradaBeforePost(TDataSet& DataSet) {
   if (verificaModeloEletronico()) {
     TWinControl* campoChave = detalhe ? detalhe->DBEdit_ChaveAcessoNFe : nullptr;
     if (Vazio(DataSet, "CHAVE_ACESSO_NFE"))
-      RecusaNoCampo(detalhe, campoChave, "Para o Modelo de Documento Digitado é Obrigatório Informar a Chave de Acesso!",
-                    mtWarning);
+      RecusaNoCampo(detalhe, campoChave,
+                    "Para o Modelo de Documento Digitado é Obrigatório Informar a Chave de Acesso!", mtWarning);
     const auto serie = NumeroDoTexto(Texto(DataSet, "SERIE"));
     if (!serie)
       RecusaNoCampo(detalhe, detalhe ? detalhe->DBEdit3 : nullptr,
@@ -321,18 +336,21 @@ void TF_Nota_Entrada::Q_Nota_EntradaBeforePost(TDataSet& DataSet) {
     e->ParamByName("UF").SetAsString(uf);
     e->Open();
     if (e->IsEmpty())
-      Recusa("Estado (" + uf + ") Informado no Cadastro do fornecedor, Não Informado no Cadastro de Estado, Por Favor "
-             "Verifique o Cadastro!",
+      Recusa("Estado (" + uf +
+                 ") Informado no Cadastro do fornecedor, Não Informado no Cadastro de Estado, Por Favor "
+                 "Verifique o Cadastro!",
              {.Tipo = mtWarning});
-    const int orgao = e->FieldByName("codigo_orgao_sefaz").IsNull() ? 0 : static_cast<int>(e->FieldByName("codigo_orgao_sefaz").AsInteger());
+    const int orgao = e->FieldByName("codigo_orgao_sefaz").IsNull()
+                          ? 0
+                          : static_cast<int>(e->FieldByName("codigo_orgao_sefaz").AsInteger());
     if (orgao == 0)
       Recusa("É Necessário informar o Código do Orgão Sefaz para o Estado " + uf +
                  ", Esse Código deve ser informado no Cadastro de estado!",
              {.Tipo = mtWarning});
     const std::string erro = ValidaChaveAcesso(
         Texto(DataSet, "CHAVE_ACESSO_NFE"), orgao, documentoEmitente, DataSet.FieldByName("DATA_EMISSAO").AsDateTime(),
-        static_cast<int>(NumeroDoTexto(Texto(DataSet, "CODIGO_MODELO_DOCUMENTO")).value_or(0)), static_cast<int>(*serie),
-        static_cast<int>(DataSet.FieldByName("NOTA_ENTRADA").AsInteger()), documentoEmpresa);
+        static_cast<int>(NumeroDoTexto(Texto(DataSet, "CODIGO_MODELO_DOCUMENTO")).value_or(0)),
+        static_cast<int>(*serie), static_cast<int>(DataSet.FieldByName("NOTA_ENTRADA").AsInteger()), documentoEmpresa);
     if (!erro.empty()) RecusaNoCampo(detalhe, campoChave, erro, mtWarning);
   } else {
     DataSet.FieldByName("CHAVE_ACESSO_NFE").Clear();
@@ -340,20 +358,22 @@ void TF_Nota_Entrada::Q_Nota_EntradaBeforePost(TDataSet& DataSet) {
 
   // 11. A complement of itself.
   {
-    const double numero = DataSet.FieldByName("NOTA_ENTRADA").IsNull() ? 0 : DataSet.FieldByName("NOTA_ENTRADA").AsFloat();
+    const double numero =
+        DataSet.FieldByName("NOTA_ENTRADA").IsNull() ? 0 : DataSet.FieldByName("NOTA_ENTRADA").AsFloat();
     const double complemento =
         DataSet.FieldByName("NOTA_COMPLEMENTO").IsNull() ? 0 : DataSet.FieldByName("NOTA_COMPLEMENTO").AsFloat();
     if (numero == complemento && Texto(DataSet, "SERIE") == Texto(DataSet, "SERIE_COMPLEMENTO"))
       Recusa("O N° da NF(" + Texto(DataSet, "NOTA_ENTRADA") + "/" + Texto(DataSet, "SERIE") + ")" +
-                  " não pode ser igual ao N° da NF Complementar(" + Texto(DataSet, "NOTA_COMPLEMENTO") + "/" +
-                  Texto(DataSet, "SERIE_COMPLEMENTO") + ")",
+                 " não pode ser igual ao N° da NF Complementar(" + Texto(DataSet, "NOTA_COMPLEMENTO") + "/" +
+                 Texto(DataSet, "SERIE_COMPLEMENTO") + ")",
              {.Tipo = mtWarning, .Titulo = ".:: Advertência ::."});
   }
 
   // 12. Orders issued after the note.
   if (Um(Categoria("VALIDAR_EMISSAO_ORDEM_COMPRA"))) {
-    auto q = NovaConsulta("SELECT /*PRG #1753*/ COUNT(*) QTD FROM NORVA_MAT.V_ORDEM_COMPRA_ENTREGUE\n"
-                      " WHERE SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA AND DATA_EMISSAO > :DATA_EMISSAO");
+    auto q = NovaConsulta(
+        "SELECT /*PRG #1753*/ COUNT(*) QTD FROM NORVA_MAT.V_ORDEM_COMPRA_ENTREGUE\n"
+        " WHERE SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA AND DATA_EMISSAO > :DATA_EMISSAO");
     q->ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(chave);
     q->ParamByName("DATA_EMISSAO").SetValue(DataSet.FieldByName("DATA_EMISSAO").Value());
     q->Open();
@@ -379,10 +399,11 @@ void TF_Nota_Entrada::Q_Nota_EntradaBeforePost(TDataSet& DataSet) {
                         .Nota_Complemento = DataSet.FieldByName("NOTA_COMPLEMENTO").AsFloat(),
                         .Serie_Complemento = Texto(DataSet, "SERIE_COMPLEMENTO")};
     if (Um(Categoria("NOTA_COMPLEMENTO"))) nf = BuscaNFOrigem(nf);
-    auto q = NovaConsulta("SELECT /*PRG #1753*/ COUNT(*) QTD FROM NORVA_VEN.RECEPCAO_PRODUTO R\n"
-                      " WHERE R.NUMERO_NOTA_ENTRADA = :NUMERO AND R.SERIE = :SERIE\n"
-                      "   AND R.ID_ENTIDADE = (SELECT F.ID_ENTIDADE FROM NORVA_MAT.FORNECEDOR F\n"
-                      "                         WHERE F.CODIGO_FORNECEDOR = :COD_CLI_FOR)");
+    auto q = NovaConsulta(
+        "SELECT /*PRG #1753*/ COUNT(*) QTD FROM NORVA_VEN.RECEPCAO_PRODUTO R\n"
+        " WHERE R.NUMERO_NOTA_ENTRADA = :NUMERO AND R.SERIE = :SERIE\n"
+        "   AND R.ID_ENTIDADE = (SELECT F.ID_ENTIDADE FROM NORVA_MAT.FORNECEDOR F\n"
+        "                         WHERE F.CODIGO_FORNECEDOR = :COD_CLI_FOR)");
     q->ParamByName("NUMERO").SetAsFloat(nf.Nota_Entrada);
     q->ParamByName("SERIE").SetAsString(nf.Serie);
     q->ParamByName("COD_CLI_FOR").SetAsFloat(nf.cod_cli_for);
@@ -393,17 +414,19 @@ void TF_Nota_Entrada::Q_Nota_EntradaBeforePost(TDataSet& DataSet) {
       if (existeRecepcao && solicitaRecepcao && semRecepcao)
         Recusa("Não existe recepção para esta nota. É necessário recepcionar a mercadoria.", {.Tipo = mtError});
     } else if (existeRecepcao) {
-      Recusa("A categoria usada é do tipo \"não atualiza estoque entrada\", porém existe recepção para esta nota.\r"
-             "Não é possível gravar a nota.",
-             {.Tipo = mtError});
+      Recusa(
+          "A categoria usada é do tipo \"não atualiza estoque entrada\", porém existe recepção para esta nota.\r"
+          "Não é possível gravar a nota.",
+          {.Tipo = mtError});
     }
   }
 
   // 15. A reception the category asks for.
   if (solicitaRecepcao && semRecepcao)
-    Recusa("A categoria usada esta marcada que Solicita Recepção , porém não existe recepção para esta nota.\r"
-           "Informe uma Recepção!",
-           {.Tipo = mtError});
+    Recusa(
+        "A categoria usada esta marcada que Solicita Recepção , porém não existe recepção para esta nota.\r"
+        "Informe uma Recepção!",
+        {.Tipo = mtError});
 
   // 16. The unified chart of accounts.
   if (detalhe && detalhe->plano_contas_unificado == 1) {
@@ -411,17 +434,20 @@ void TF_Nota_Entrada::Q_Nota_EntradaBeforePost(TDataSet& DataSet) {
     TQuery& conta = detalhe->Q_ContaContabil;
     if (conta.Active() && !conta.IsEmpty()) {
       if (conta.FieldByName("possui_objeto_custo").AsInteger() >= 1) {
-        auto q = NovaConsulta("SELECT /*PRG #1753*/ COUNT(*) QTD FROM NORVA_GER.OBJETO_CUSTO O\n"
-                          "  JOIN NORVA_FIS.CONTA_CONTABIL_OBJETO_CUSTO C ON C.CODIGO_OBJETO_CUSTO = O.CODIGO_OBJETO_CUSTO\n"
-                          " WHERE O.CODIGO_OBJETO_CUSTO = :OBJETO AND NVL(O.ATIVO, 0) = 1\n"
-                          "   AND C.CODIGO_CONTA_CONTABIL = :CONTA");
+        auto q = NovaConsulta(
+            "SELECT /*PRG #1753*/ COUNT(*) QTD FROM NORVA_GER.OBJETO_CUSTO O\n"
+            "  JOIN NORVA_FIS.CONTA_CONTABIL_OBJETO_CUSTO C ON C.CODIGO_OBJETO_CUSTO = O.CODIGO_OBJETO_CUSTO\n"
+            " WHERE O.CODIGO_OBJETO_CUSTO = :OBJETO AND NVL(O.ATIVO, 0) = 1\n"
+            "   AND C.CODIGO_CONTA_CONTABIL = :CONTA");
         q->ParamByName("OBJETO").SetValue(DataSet.FieldByName("CODIGO_OBJETO_CUSTO").Value());
         q->ParamByName("CONTA").SetValue(conta.FieldByName("codigo_conta_contabil").Value());
         q->Open();
         if (q->FieldByName("QTD").AsInteger() == 0)
-          Recusa("Objeto de Custo não permitido para esta Conta Contábil! Verificar Tabela de Rateio! ", {.Tipo = mtError});
+          Recusa("Objeto de Custo não permitido para esta Conta Contábil! Verificar Tabela de Rateio! ",
+                 {.Tipo = mtError});
       }
-      if (conta.FieldByName("possui_centro_custo").AsInteger() == 0 && !DataSet.FieldByName("CODIGO_OBJETO_CUSTO").IsNull())
+      if (conta.FieldByName("possui_centro_custo").AsInteger() == 0 &&
+          !DataSet.FieldByName("CODIGO_OBJETO_CUSTO").IsNull())
         DataSet.FieldByName("CODIGO_OBJETO_CUSTO").Clear();
     }
     if (!Vazio(DataSet, "CODIGO_EMPENHO")) {
@@ -437,17 +463,19 @@ void TF_Nota_Entrada::Q_Nota_EntradaBeforePost(TDataSet& DataSet) {
       q->ParamByName("EMPRESA").SetAsInteger(empresa);
       q->Open();
       if (q->FieldByName("QTD").AsInteger() == 0)
-        Recusa("Conta Contábil inválida, não pertencente á empresa ou não visível no Módulo Financeiro! É necessário "
-               "configurá-la no cadastro de Plano de Contas! ",
-               {.Tipo = mtError});
+        Recusa(
+            "Conta Contábil inválida, não pertencente á empresa ou não visível no Módulo Financeiro! É necessário "
+            "configurá-la no cadastro de Plano de Contas! ",
+            {.Tipo = mtError});
     }
   }
 
   // 17. A complementary return needs its origin before it closes.
   if (Um(Categoria("NOTA_COMPLEMENTO")) && Um(Categoria("DEVOLUCAO"))) {
-    auto q = NovaConsulta("SELECT /*PRG #1753*/ COUNT(*) QTD FROM NORVA_MAT.NOTA_ENTRADA\n"
-                      " WHERE NOTA_ENTRADA = :NOTA_COMPLEMENTO AND SERIE = :SERIE_COMPLEMENTO\n"
-                      "   AND NVL(CODIGO_CLIENTE, CODIGO_FORNECEDOR) = :CODIGO_CLIENTE");
+    auto q = NovaConsulta(
+        "SELECT /*PRG #1753*/ COUNT(*) QTD FROM NORVA_MAT.NOTA_ENTRADA\n"
+        " WHERE NOTA_ENTRADA = :NOTA_COMPLEMENTO AND SERIE = :SERIE_COMPLEMENTO\n"
+        "   AND NVL(CODIGO_CLIENTE, CODIGO_FORNECEDOR) = :CODIGO_CLIENTE");
     q->ParamByName("NOTA_COMPLEMENTO").SetValue(DataSet.FieldByName("NOTA_COMPLEMENTO").Value());
     q->ParamByName("SERIE_COMPLEMENTO").SetAsString(Texto(DataSet, "SERIE_COMPLEMENTO"));
     q->ParamByName("CODIGO_CLIENTE").SetValue(DataSet.FieldByName("CODIGO_CLIENTE").Value());
@@ -456,21 +484,23 @@ void TF_Nota_Entrada::Q_Nota_EntradaBeforePost(TDataSet& DataSet) {
     const bool fecha = Texto(DataSet, "SITUACAO") == "F" && (antes.IsNull() || antes.AsString() != "F");
     if (q->FieldByName("QTD").AsInteger() == 0 && fecha)
       Recusa("A categoria Informada (" + Texto(DataSet, "NOME_CATEGORIA") +
-                  ") é do tipo \"Nota de Complemento\" e necessita da NF de Origem. \rA NF informada (" +
-                  Texto(DataSet, "NOTA_COMPLEMENTO") + "-" + Texto(DataSet, "SERIE_COMPLEMENTO") + ") não existe.",
+                 ") é do tipo \"Nota de Complemento\" e necessita da NF de Origem. \rA NF informada (" +
+                 Texto(DataSet, "NOTA_COMPLEMENTO") + "-" + Texto(DataSet, "SERIE_COMPLEMENTO") + ") não existe.",
              {.Tipo = mtWarning, .Titulo = ".:: Advertência ::."});
   }
 
   // 18. Own-issued numbers in production are taken one save at a time.
   if (utiliza_nfe == 1 && tipo_ambiente == 1 && Texto(DataSet, "ORIGEM") == "D" && inserindo) {
-    auto q = NovaConsulta("begin\n  lock table /*PRG #1753*/ norva_mat.nota_saida, norva_mat.nota_entrada in exclusive mode;\nend;");
+    auto q = NovaConsulta(
+        "begin\n  lock table /*PRG #1753*/ norva_mat.nota_saida, norva_mat.nota_entrada in exclusive mode;\nend;");
     q->ExecSQL();
   }
 
   // 19. An NF-e the tax authority cancelled cancels the note.
   {
-    auto q = NovaConsulta("SELECT /*PRG #1753*/ NVL(MAX(SITUACAO), 'D') SITUACAO FROM NORVA_NFE.NOTA_FISCAL\n"
-                      " WHERE ID_NOTA_FISCAL = :ID_NOTA_FISCAL");
+    auto q = NovaConsulta(
+        "SELECT /*PRG #1753*/ NVL(MAX(SITUACAO), 'D') SITUACAO FROM NORVA_NFE.NOTA_FISCAL\n"
+        " WHERE ID_NOTA_FISCAL = :ID_NOTA_FISCAL");
     q->ParamByName("ID_NOTA_FISCAL").SetValue(DataSet.FieldByName("ID_NOTA_FISCAL").Value());
     q->Open();
     if (q->FieldByName("SITUACAO").AsString() == "C" && Texto(DataSet, "SITUACAO") != "C")
@@ -491,26 +521,29 @@ void TF_Nota_Entrada::Q_Nota_EntradaBeforePost(TDataSet& DataSet) {
   // 21. Livestock orders.
   if (exigeOrdemAnimais && detalhe && detalhe->valida_ordem_compra_animais &&
       (!detalhe->qryOrdCompAnimais.Active() || detalhe->qryOrdCompAnimais.IsEmpty()))
-    Recusa("A Categoria informada exige que seja informada ao menos uma ordem de compra de animais!!", {.Tipo = mtError});
+    Recusa("A Categoria informada exige que seja informada ao menos uma ordem de compra de animais!!",
+           {.Tipo = mtError});
 
   // 22. A negative total.
   if (DataSet.FieldByName("VALOR_TOTAL").AsFloat() < 0)
-    Recusa("O valor total não pode ser negativo! Por favor, verifique se já foi informado o valor total dos Produtos "
-           "ou dos Serviços ou se o valor do desconto não está deixando o total da nota com valor Negativo!",
-           {.Tipo = mtWarning});
+    Recusa(
+        "O valor total não pode ser negativo! Por favor, verifique se já foi informado o valor total dos Produtos "
+        "ou dos Serviços ou se o valor do desconto não está deixando o total da nota com valor Negativo!",
+        {.Tipo = mtWarning});
 
   // 23. The receipt stamp (Paraguay); a foreign party may carry any letterhead number.
   if (!Q_ConfigNorva.Active()) Q_ConfigNorva.Open();
   if (Q_ConfigNorva.FieldByName("CODIGO_PAIS_EMPRESA").AsInteger() == 5860 &&
       !DataSet.FieldByName("NUMERO_TIMBRADO").IsNull() && Texto(DataSet, "TIPO_ENTIDADE") != "E") {
-    auto q = NovaConsulta("SELECT /*PRG #1753*/ T.ID_CONTROLE_TIMBRADO, T.DATA_VALIDADE FROM NORVA_FIS.CONTROLE_TIMBRADO T\n"
-                      " WHERE T.NUMERO_TIMBRADO = :NUMERO_TIMBRADO\n"
-                      "   AND (T.ID_ENTIDADE IN (SELECT F.ID_ENTIDADE FROM NORVA_MAT.FORNECEDOR F\n"
-                      "                           WHERE F.CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR)\n"
-                      "        OR T.ID_ENTIDADE IN (SELECT F.ID_ENTIDADE FROM NORVA_MAT.FORNECEDOR F, NORVA_FIN.CLIENTE C\n"
-                      "                              WHERE F.ID_ENTIDADE = C.ID_ENTIDADE\n"
-                      "                                AND C.CODIGO_CLIENTE = :CODIGO_CLIENTE))\n"
-                      " ORDER BY T.DATA_VALIDADE");
+    auto q = NovaConsulta(
+        "SELECT /*PRG #1753*/ T.ID_CONTROLE_TIMBRADO, T.DATA_VALIDADE FROM NORVA_FIS.CONTROLE_TIMBRADO T\n"
+        " WHERE T.NUMERO_TIMBRADO = :NUMERO_TIMBRADO\n"
+        "   AND (T.ID_ENTIDADE IN (SELECT F.ID_ENTIDADE FROM NORVA_MAT.FORNECEDOR F\n"
+        "                           WHERE F.CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR)\n"
+        "        OR T.ID_ENTIDADE IN (SELECT F.ID_ENTIDADE FROM NORVA_MAT.FORNECEDOR F, NORVA_FIN.CLIENTE C\n"
+        "                              WHERE F.ID_ENTIDADE = C.ID_ENTIDADE\n"
+        "                                AND C.CODIGO_CLIENTE = :CODIGO_CLIENTE))\n"
+        " ORDER BY T.DATA_VALIDADE");
     q->ParamByName("NUMERO_TIMBRADO").SetAsString(Texto(DataSet, "NUMERO_TIMBRADO"));
     q->ParamByName("CODIGO_FORNECEDOR").SetValue(DataSet.FieldByName("CODIGO_FORNECEDOR").Value());
     q->ParamByName("CODIGO_CLIENTE").SetValue(DataSet.FieldByName("CODIGO_CLIENTE").Value());
@@ -524,44 +557,49 @@ void TF_Nota_Entrada::Q_Nota_EntradaBeforePost(TDataSet& DataSet) {
   if (detalhe && detalhe->contrato_despesa == 1 && !DataSet.FieldByName("ID_CONTRATO").IsNull() &&
       !DataSet.FieldByName("VENCIMENTO_PARCELA").IsNull() &&
       DataSet.FieldByName("VENCIMENTO_PARCELA").AsDateTime() < DataSet.FieldByName("DATA_ENTRADA").AsDateTime())
-    Recusa("Atenção! A data de entrada da nota não pode ser maior que a data de vencimento da parcela do título do "
-           "contrato!",
-           {.Tipo = mtError});
+    Recusa(
+        "Atenção! A data de entrada da nota não pode ser maior que a data de vencimento da parcela do título do "
+        "contrato!",
+        {.Tipo = mtError});
 
   // 25. Who may use the category.
   {
-    auto q = NovaConsulta("SELECT /*PRG #1753*/ NVL(T.POSSUI_RECEPCAO_FISICA, 0) POSSUI_RECEPCAO_FISICA\n"
-                      "  FROM NORVA_MAT.CATEGORIA_NOTA_ENTRADA T\n"
-                      " WHERE T.SEQUENCIAL_CATEGORIA_ENTRADA = :CATEGORIA AND NVL(T.ATIVA, 0) = 1\n"
-                      "   AND (NVL(T.UTILIZA_PERMISSAO_USUARIO, 0) = 0\n"
-                      "        OR EXISTS (SELECT 1 FROM NORVA_MAT.CATEGORIA_ENTRADA_USUARIO U\n"
-                      "                    WHERE U.SEQUENCIAL_CATEGORIA_ENTRADA = T.SEQUENCIAL_CATEGORIA_ENTRADA\n"
-                      "                      AND UPPER(U.USERNAME) = USER))");
+    auto q = NovaConsulta(
+        "SELECT /*PRG #1753*/ NVL(T.POSSUI_RECEPCAO_FISICA, 0) POSSUI_RECEPCAO_FISICA\n"
+        "  FROM NORVA_MAT.CATEGORIA_NOTA_ENTRADA T\n"
+        " WHERE T.SEQUENCIAL_CATEGORIA_ENTRADA = :CATEGORIA AND NVL(T.ATIVA, 0) = 1\n"
+        "   AND (NVL(T.UTILIZA_PERMISSAO_USUARIO, 0) = 0\n"
+        "        OR EXISTS (SELECT 1 FROM NORVA_MAT.CATEGORIA_ENTRADA_USUARIO U\n"
+        "                    WHERE U.SEQUENCIAL_CATEGORIA_ENTRADA = T.SEQUENCIAL_CATEGORIA_ENTRADA\n"
+        "                      AND UPPER(U.USERNAME) = USER))");
     q->ParamByName("CATEGORIA").SetValue(categoria);
     q->Open();
-    if (q->IsEmpty()) Recusa("Usuário não possui permissão para a Categoria escolhida! Por favor, verifique!", {.Tipo = mtError});
+    if (q->IsEmpty())
+      Recusa("Usuário não possui permissão para a Categoria escolhida! Por favor, verifique!", {.Tipo = mtError});
 
     // 26. The entry date of goods received at the gate.
     if (!reabrir && q->FieldByName("POSSUI_RECEPCAO_FISICA").AsInteger() == 1) {
-      auto r = NovaConsulta("SELECT /*PRG #1753*/ R.ID_RECEPCAO_PRODUTO, R.DATA_RECEPCAO FROM NORVA_VEN.RECEPCAO_PRODUTO R\n"
-                        "  JOIN NORVA_VEN.ENTIDADE E ON E.ID_ENTIDADE = R.ID_ENTIDADE\n"
-                        " WHERE R.NUMERO_NOTA_ENTRADA = :NUMERO AND R.SERIE = :SERIE AND R.CODIGO_EMPRESA = :EMPRESA\n"
-                        "   AND E.CODIGO_ENTIDADE = :FORNECEDOR AND R.TIPO_DOCUMENTO = 'N'\n"
-                        " ORDER BY R.ID_RECEPCAO_PRODUTO");
+      auto r = NovaConsulta(
+          "SELECT /*PRG #1753*/ R.ID_RECEPCAO_PRODUTO, R.DATA_RECEPCAO FROM NORVA_VEN.RECEPCAO_PRODUTO R\n"
+          "  JOIN NORVA_VEN.ENTIDADE E ON E.ID_ENTIDADE = R.ID_ENTIDADE\n"
+          " WHERE R.NUMERO_NOTA_ENTRADA = :NUMERO AND R.SERIE = :SERIE AND R.CODIGO_EMPRESA = :EMPRESA\n"
+          "   AND E.CODIGO_ENTIDADE = :FORNECEDOR AND R.TIPO_DOCUMENTO = 'N'\n"
+          " ORDER BY R.ID_RECEPCAO_PRODUTO");
       r->ParamByName("NUMERO").SetValue(DataSet.FieldByName("NOTA_ENTRADA").Value());
       r->ParamByName("SERIE").SetAsString(Texto(DataSet, "SERIE"));
       r->ParamByName("EMPRESA").SetAsInteger(empresa);
       r->ParamByName("FORNECEDOR").SetValue(DataSet.FieldByName("CODIGO_FORNECEDOR").Value());
       r->Open();
-      if (!r->IsEmpty() && Dia(r->FieldByName("DATA_RECEPCAO").AsDateTime()) !=
-                               Dia(DataSet.FieldByName("DATA_ENTRADA").AsDateTime())) {
+      if (!r->IsEmpty() &&
+          Dia(r->FieldByName("DATA_RECEPCAO").AsDateTime()) != Dia(DataSet.FieldByName("DATA_ENTRADA").AsDateTime())) {
         const std::string recepcao = r->FieldByName("ID_RECEPCAO_PRODUTO").AsString();
         const std::string data = FormatDateTime("dd/mm/yyyy", r->FieldByName("DATA_RECEPCAO").AsDateTime());
         if (DataSet.FieldByName("DATA_EMISSAO").AsDateTime() > r->FieldByName("DATA_RECEPCAO").AsDateTime())
-          Recusa("Atenção! Existem problemas com a Data Emissão e Entrada da Nota. A Data Emissão da Nota está maior "
-                 "que a Data da Recepção Física das mercadorias! Recepção Física no. " +
-                     recepcao + " feita na data: " + data + "! Verifique!",
-                 {.Tipo = mtWarning});
+          Recusa(
+              "Atenção! Existem problemas com a Data Emissão e Entrada da Nota. A Data Emissão da Nota está maior "
+              "que a Data da Recepção Física das mercadorias! Recepção Física no. " +
+                  recepcao + " feita na data: " + data + "! Verifique!",
+              {.Tipo = mtWarning});
         if (MessageDlg("Atenção! A Data Entrada da Nota está diferente da Data da Recepção Física das mercadorias! "
                        "Recepção Física no. " +
                            recepcao + " feita na data: " + data + "! Deseja atualizar a Data Entrada da Nota? (S/N)",
@@ -579,13 +617,15 @@ void TF_Nota_Entrada::Q_Nota_EntradaBeforePost(TDataSet& DataSet) {
     const bool aberta = inserindo || antes.IsNull() || antes.AsString() != "F";
     if ((modelo == "57" || modelo == "63" || modelo == "67") && aberta) {
       if (DataSet.FieldByName("ORIGEM_FRETE").IsNull())
-        Recusa("Atenção! Para os Modelos Documento 57, 63 e 67 é obrigatório informar o campo Município Origem. Por "
-               "favor, verifique!",
-               {.Tipo = mtError});
+        Recusa(
+            "Atenção! Para os Modelos Documento 57, 63 e 67 é obrigatório informar o campo Município Origem. Por "
+            "favor, verifique!",
+            {.Tipo = mtError});
       if (DataSet.FieldByName("DESTINO_FRETE").IsNull())
-        Recusa("Atenção! Para os Modelos Documento 57, 63 e 67 é obrigatório informar o campo Município Destino. Por "
-               "favor, verifique!",
-               {.Tipo = mtError});
+        Recusa(
+            "Atenção! Para os Modelos Documento 57, 63 e 67 é obrigatório informar o campo Município Destino. Por "
+            "favor, verifique!",
+            {.Tipo = mtError});
     }
   }
 }

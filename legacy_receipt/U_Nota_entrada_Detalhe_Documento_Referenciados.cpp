@@ -43,39 +43,53 @@ TF_Nota_entrada_Detalhe_Documento_Referenciados::TF_Nota_entrada_Detalhe_Documen
   SetWidth(640);
   SetHeight(330);
 
-  Declara(Q_modeloDocumentoFiscal, {.Sql = "SELECT /*PRG #1754*/ 1 MODELO_DOCUMENTO_FISCAL, '1B - Nota Fiscal Avulsa' DESCRICAO_DOCUMENTO_FISCAL FROM DUAL\n"
-      "UNION ALL SELECT 4, '04 - Nota Fiscal de Produtor' FROM DUAL\n"
-      "UNION ALL SELECT 5, '55 - Nota Fiscal Eletrônica' FROM DUAL\n"
-      "UNION ALL SELECT 6, '01 - Nota Fiscal Modelo 1' FROM DUAL\n"
-      "UNION ALL SELECT 7, 'GTA - Guia Trânsito Animal' FROM DUAL"});
-  Declara(Q_BuscaNota, {.Sql = "SELECT /*PRG #1754*/ X.* FROM (\n"
-      "  SELECT N.NOTA_ENTRADA \"Número Documento\", N.SERIE \"Série\", N.ESPECIE \"Espécie\",\n"
-      "         C.RAZAO_SOCIAL \"Fornecedor/Cliente\", N.SEQUENCIAL_NOTA_ENTRADA \"Sequencial\"\n"
-      "    FROM NORVA_MAT.NOTA_ENTRADA N JOIN NORVA_FIN.CLIENTE C ON C.CODIGO_CLIENTE = N.CODIGO_CLIENTE\n"
-      "   WHERE C.CGC = :CGC AND N.NOTA_ENTRADA = :NOTA_ENTRADA\n"
-      "  UNION\n"
-      "  SELECT N.NOTA_ENTRADA, N.SERIE, N.ESPECIE, F.RAZAO_SOCIAL, N.SEQUENCIAL_NOTA_ENTRADA\n"
-      "    FROM NORVA_MAT.NOTA_ENTRADA N JOIN NORVA_MAT.FORNECEDOR F ON F.CODIGO_FORNECEDOR = N.CODIGO_FORNECEDOR\n"
-      "   WHERE F.CGC = :CGC AND N.NOTA_ENTRADA = :NOTA_ENTRADA) X\n"
-      "  JOIN NORVA_MAT.NOTA_ENTRADA N ON N.SEQUENCIAL_NOTA_ENTRADA = X.\"Sequencial\"\n"
-      " WHERE NVL(N.SITUACAO, 'X') NOT IN ('R', 'C') AND N.SEQUENCIAL_NOTA_ENTRADA <> :SEQUENCIAL_NOTA_ENTRADA\n"
-      "   AND N.SEQUENCIAL_NOTA_ENTRADA NOT IN (SELECT NVL(D.NOTA_ENTRADA_RELACIONADA, -1)\n"
-      "                                           FROM NORVA_MAT.NOTA_ENTRADA_DOCUMENTOS D\n"
-      "                                          WHERE D.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA)"});
+  Declara(Q_modeloDocumentoFiscal, {.Sql = "SELECT /*PRG #1754*/ 1 MODELO_DOCUMENTO_FISCAL, '1B - Nota Fiscal Avulsa' "
+                                           "DESCRICAO_DOCUMENTO_FISCAL FROM DUAL\n"
+                                           "UNION ALL SELECT 4, '04 - Nota Fiscal de Produtor' FROM DUAL\n"
+                                           "UNION ALL SELECT 5, '55 - Nota Fiscal Eletrônica' FROM DUAL\n"
+                                           "UNION ALL SELECT 6, '01 - Nota Fiscal Modelo 1' FROM DUAL\n"
+                                           "UNION ALL SELECT 7, 'GTA - Guia Trânsito Animal' FROM DUAL"});
+  Declara(
+      Q_BuscaNota,
+      {.Sql =
+           "SELECT /*PRG #1754*/ X.* FROM (\n"
+           "  SELECT N.NOTA_ENTRADA \"Número Documento\", N.SERIE \"Série\", N.ESPECIE \"Espécie\",\n"
+           "         C.RAZAO_SOCIAL \"Fornecedor/Cliente\", N.SEQUENCIAL_NOTA_ENTRADA \"Sequencial\"\n"
+           "    FROM NORVA_MAT.NOTA_ENTRADA N JOIN NORVA_FIN.CLIENTE C ON C.CODIGO_CLIENTE = N.CODIGO_CLIENTE\n"
+           "   WHERE C.CGC = :CGC AND N.NOTA_ENTRADA = :NOTA_ENTRADA\n"
+           "  UNION\n"
+           "  SELECT N.NOTA_ENTRADA, N.SERIE, N.ESPECIE, F.RAZAO_SOCIAL, N.SEQUENCIAL_NOTA_ENTRADA\n"
+           "    FROM NORVA_MAT.NOTA_ENTRADA N JOIN NORVA_MAT.FORNECEDOR F ON F.CODIGO_FORNECEDOR = "
+           "N.CODIGO_FORNECEDOR\n"
+           "   WHERE F.CGC = :CGC AND N.NOTA_ENTRADA = :NOTA_ENTRADA) X\n"
+           "  JOIN NORVA_MAT.NOTA_ENTRADA N ON N.SEQUENCIAL_NOTA_ENTRADA = X.\"Sequencial\"\n"
+           " WHERE NVL(N.SITUACAO, 'X') NOT IN ('R', 'C') AND N.SEQUENCIAL_NOTA_ENTRADA <> :SEQUENCIAL_NOTA_ENTRADA\n"
+           "   AND N.SEQUENCIAL_NOTA_ENTRADA NOT IN (SELECT NVL(D.NOTA_ENTRADA_RELACIONADA, -1)\n"
+           "                                           FROM NORVA_MAT.NOTA_ENTRADA_DOCUMENTOS D\n"
+           "                                          WHERE D.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA)"});
 
   TDataSource* ds = &detalhe_->ds_DocumentosRelacionados;
   // Rows of 28 pixels: caption on the left, then the edit, its lookup and what it shows.
   const auto linha = [](int n) { return 8 + 28 * n; };
   const auto edit = [&](TWinControl* pai, const char* nome, const char* campo, TBounds b, bool habilitado = true) {
-    return Add<TDBEdit>(this, nome, {.Parent = pai, .Bounds = b, .Enabled = habilitado,
-                                     .Color = habilitado ? clWindow : clMenu, .DataSource = ds, .DataField = campo});
+    return Add<TDBEdit>(this, nome,
+                        {.Parent = pai,
+                         .Bounds = b,
+                         .Enabled = habilitado,
+                         .Color = habilitado ? clWindow : clMenu,
+                         .DataSource = ds,
+                         .DataField = campo});
   };
   const auto rotulo = [&](TWinControl* pai, const char* nome, const std::string& texto, int n, int x = 8) {
     return Add<TLabel>(this, nome, {.Parent = pai, .Bounds = {x, linha(n) + 4, 120, 16}, .Caption = texto});
   };
   const auto lupa = [&](TWinControl* pai, const char* nome, TNotifyEvent clique, int n, int x, std::string dica = "") {
-    return Add<TSpeedButton>(this, nome, {.Parent = pai, .Bounds = {x, linha(n), 22, 22}, .Caption = "...",
-                                          .Hint = std::move(dica), .OnClick = std::move(clique)});
+    return Add<TSpeedButton>(this, nome,
+                             {.Parent = pai,
+                              .Bounds = {x, linha(n), 22, 22},
+                              .Caption = "...",
+                              .Hint = std::move(dica),
+                              .OnClick = std::move(clique)});
   };
 
   pc_Notas = Add<TPageControl>(this, "pc_Notas", {.Align = alClient});
@@ -91,18 +105,20 @@ TF_Nota_entrada_Detalhe_Documento_Referenciados::TF_Nota_entrada_Detalhe_Documen
     *pagina = Add<TTabSheet>(this, nomes.first, {.Parent = pc_Notas, .Caption = nomes.second});
     (*pagina)->SetPageControl(pc_Notas);
   }
-  const std::string empresa = detalhe_->MainTable ? detalhe_->MainTable->FieldByName("RAZAO_SOCIAL_EMPRESA").AsString()
-                                                  : std::string();
+  const std::string empresa =
+      detalhe_->MainTable ? detalhe_->MainTable->FieldByName("RAZAO_SOCIAL_EMPRESA").AsString() : std::string();
 
   // "Nota Entrada"
   lblEmpresaNE = rotulo(ts_nota_entrada, "lblEmpresaNE", empresa, 0);
   lblEmpresaNE->SetWidth(480);
   lblFornecedorClienteNE = rotulo(ts_nota_entrada, "lblFornecedorClienteNE", "Fornecedor/Cliente", 1);
-  edt_fornecedor_cliente_ne = edit(ts_nota_entrada, "edt_fornecedor_cliente_ne", "CODIGO_FORNECEDOR", {130, linha(1), 130, 22});
+  edt_fornecedor_cliente_ne =
+      edit(ts_nota_entrada, "edt_fornecedor_cliente_ne", "CODIGO_FORNECEDOR", {130, linha(1), 130, 22});
   edt_fornecedor_cliente_ne->OnEnter = Bind(this, &F::edt_fornecedor_cliente_neEnter);
   edt_fornecedor_cliente_ne->OnExit = Bind(this, &F::edt_fornecedor_cliente_neExit);
   edt_fornecedor_cliente_ne->OnKeyDown = Bind(this, &F::edt_fornecedor_cliente_neKeyDown);
-  b_fornecedor_cliente_ne = lupa(ts_nota_entrada, "b_fornecedor_cliente_ne", Bind(this, &F::b_fornecedor_cliente_neClick), 1, 262);
+  b_fornecedor_cliente_ne =
+      lupa(ts_nota_entrada, "b_fornecedor_cliente_ne", Bind(this, &F::b_fornecedor_cliente_neClick), 1, 262);
   txt_fornecedor_cliente_ne =
       edit(ts_nota_entrada, "txt_fornecedor_cliente_ne", "CLIENTE_FORNECEDOR", {288, linha(1), 330, 22}, false);
   lblNumeroNE = rotulo(ts_nota_entrada, "lblNumeroNE", "Nº Nota", 2);
@@ -154,7 +170,8 @@ TF_Nota_entrada_Detalhe_Documento_Referenciados::TF_Nota_entrada_Detalhe_Documen
   edtforn->OnExit = Bind(this, &F::edtfornExit);
   edtforn->OnKeyDown = Bind(this, &F::edtfornKeyDown);
   B_FORN = lupa(TabNFP, "B_FORN", Bind(this, &F::B_FORNClick), 1, 232);
-  txt_descricao_fornecedor = edit(TabNFP, "txt_descricao_fornecedor", "DESCRICAO_FORNECEDOR", {260, linha(1), 358, 22}, false);
+  txt_descricao_fornecedor =
+      edit(TabNFP, "txt_descricao_fornecedor", "DESCRICAO_FORNECEDOR", {260, linha(1), 358, 22}, false);
   lblNotaRG = rotulo(TabNFP, "lblNotaRG", "Nota", 2);
   EDTnfp = edit(TabNFP, "EDTnfp", "ID_NOTA_FISCAL_PRODUTOR", {130, linha(2), 100, 22});
   EDTnfp->OnExit = Bind(this, &F::EDTnfpExit);
@@ -175,7 +192,9 @@ TF_Nota_entrada_Detalhe_Documento_Referenciados::TF_Nota_entrada_Detalhe_Documen
   // "Nota Fiscal Produtor"
   lblModelo = rotulo(TabNP, "lblModelo", "Modelo Documento Fiscal", 0);
   DBLookupComboBox1 = Add<TDBLookupComboBox>(this, "DBLookupComboBox1",
-                                             {.Parent = TabNP, .Bounds = {130, linha(0), 260, 22}, .DataSource = ds,
+                                             {.Parent = TabNP,
+                                              .Bounds = {130, linha(0), 260, 22},
+                                              .DataSource = ds,
                                               .DataField = "NP_MODELO_DOCUMENTO_FISCAL",
                                               .OnExit = Bind(this, &F::DBLookupComboBox1Exit)});
   DBLookupComboBox1->SetListSource(&DS_modeloDocumentoFiscal);
@@ -183,14 +202,22 @@ TF_Nota_entrada_Detalhe_Documento_Referenciados::TF_Nota_entrada_Detalhe_Documen
   DBLookupComboBox1->SetListField("DESCRICAO_DOCUMENTO_FISCAL");
   DBLookupComboBox1->OnCloseUp = Bind(this, &F::DBLookupComboBox1CloseUp);
   lblEspecieNP = rotulo(TabNP, "lblEspecieNP", "Espécie", 0, 410);
-  DBComboBox1 = Add<TDBComboBox>(this, "DBComboBox1", {.Parent = TabNP, .Bounds = {470, linha(0), 80, 22},
-                                                      .Enabled = false, .DataSource = ds, .DataField = "ESPECIE",
-                                                      .Items = {"NF", "NFe", "NFP"}});
+  DBComboBox1 = Add<TDBComboBox>(this, "DBComboBox1",
+                                 {.Parent = TabNP,
+                                  .Bounds = {470, linha(0), 80, 22},
+                                  .Enabled = false,
+                                  .DataSource = ds,
+                                  .DataField = "ESPECIE",
+                                  .Items = {"NF", "NFe", "NFP"}});
   lblChaveNP = rotulo(TabNP, "lblChaveNP", "Chave de Acesso", 1);
   DBEdit10ChaveAcesso = edit(TabNP, "DBEdit10ChaveAcesso", "CHAVE_ACESSO", {130, linha(1), 400, 22});
   lblNumeroNP = rotulo(TabNP, "lblNumeroNP", " Número", 2);
-  DBEdit1 = Add<TDBEdit>(this, "DBEdit1", {.Parent = TabNP, .Bounds = {130, linha(2), 100, 22}, .MaxLength = 9,
-                                           .DataSource = ds, .DataField = "NUMERO_DOCUMENTO"});
+  DBEdit1 = Add<TDBEdit>(this, "DBEdit1",
+                         {.Parent = TabNP,
+                          .Bounds = {130, linha(2), 100, 22},
+                          .MaxLength = 9,
+                          .DataSource = ds,
+                          .DataField = "NUMERO_DOCUMENTO"});
   lblSerieNP = rotulo(TabNP, "lblSerieNP", "Série / Sub-Série", 2, 250);
   DBEdit8 = edit(TabNP, "DBEdit8", "SERIE", {370, linha(2), 60, 22});
   // The series is kept in upper case.
@@ -212,12 +239,13 @@ TF_Nota_entrada_Detalhe_Documento_Referenciados::TF_Nota_entrada_Detalhe_Documen
   DBEdit3 = edit(TabNP, "DBEdit3", "NP_ID_PROPRIEDADE_RURAL", {130, linha(4), 100, 22});
   DBEdit3->OnExit = Bind(this, &F::DBEdit3Exit);
   DBEdit3->OnKeyDown = Bind(this, &F::DBEdit3KeyDown);
-  SpeedButton12 = lupa(TabNP, "SpeedButton12", Bind(this, &F::SpeedButton12Click), 4, 232, "Pesquisa Propriedades Rurais");
+  SpeedButton12 =
+      lupa(TabNP, "SpeedButton12", Bind(this, &F::SpeedButton12Click), 4, 232, "Pesquisa Propriedades Rurais");
   txt_propriedade = edit(TabNP, "txt_propriedade", "DESC_PROPRIEDADE_RURAL", {260, linha(4), 358, 22}, false);
   lblDataEmissaoNP = rotulo(TabNP, "lblDataEmissaoNP", "Data Emissão", 5);
-  AdrockDBDateTimeEdit2 = Add<TDBDateEdit>(this, "AdrockDBDateTimeEdit2", {.Parent = TabNP,
-                                                                          .Bounds = {130, linha(5), 100, 22},
-                                                                          .DataSource = ds, .DataField = "DATA_EMISSAO"});
+  AdrockDBDateTimeEdit2 = Add<TDBDateEdit>(
+      this, "AdrockDBDateTimeEdit2",
+      {.Parent = TabNP, .Bounds = {130, linha(5), 100, 22}, .DataSource = ds, .DataField = "DATA_EMISSAO"});
 
   // "CT-e"
   lblCTe = rotulo(TabCTe, "lblCTe", "CT-e", 0);
@@ -288,22 +316,27 @@ void TF_Nota_entrada_Detalhe_Documento_Referenciados::FormShow(TObject* Sender) 
     for (TTabSheet* p : {ts_nota_entrada, ts_nota_saida, TabNFP}) p->SetTabVisible(true);
     B_Grava->SetEnabled(true);
     B_Novo->SetEnabled(true);
-    for (TDBEdit* e : {edt_romaneio_ns, edt_numero_nota_ns, edt_fornecedor_cliente_ne, edt_numero_nota_ne,
-                       DBEditValorRateio})
+    for (TDBEdit* e :
+         {edt_romaneio_ns, edt_numero_nota_ns, edt_fornecedor_cliente_ne, edt_numero_nota_ne, DBEditValorRateio})
       Habilita(e, true);
     for (TSpeedButton* b : {b_romaneio_ns, b_numero_nota_ns, b_fornecedor_cliente_ne, b_numero_nota_ne})
       b->SetEnabled(true);
-    for (const char* campo : {"ID_NOTA_FISCAL_PRODUTOR", "NUMERO_DOCUMENTO", "SEQUENCIAL_ROMANEIO",
-                              "CODIGO_FORNECEDOR", "SERIE", "CHAVE_ACESSO", "ESPECIE"})
+    for (const char* campo : {"ID_NOTA_FISCAL_PRODUTOR", "NUMERO_DOCUMENTO", "SEQUENCIAL_ROMANEIO", "CODIGO_FORNECEDOR",
+                              "SERIE", "CHAVE_ACESSO", "ESPECIE"})
       linha.FieldByName(campo).Clear();
   }
   // 4. Only the page of the note's kind.
   TTabSheet* pagina = nullptr;
-  if (tipo == "NE") pagina = ts_nota_entrada;
-  else if (tipo == "NS") pagina = ts_nota_saida;
-  else if (tipo == "RG") pagina = TabNFP;
-  else if (tipo == "NP") pagina = TabNP;
-  else if (tipo == "CT") pagina = TabCTe;
+  if (tipo == "NE")
+    pagina = ts_nota_entrada;
+  else if (tipo == "NS")
+    pagina = ts_nota_saida;
+  else if (tipo == "RG")
+    pagina = TabNFP;
+  else if (tipo == "NP")
+    pagina = TabNP;
+  else if (tipo == "CT")
+    pagina = TabCTe;
   if (pagina) {
     for (TTabSheet* p : {ts_nota_entrada, ts_nota_saida, TabNFP, TabNP, TabCTe}) p->SetTabVisible(p == pagina);
     pc_Notas->SetActivePage(pagina);
@@ -320,9 +353,12 @@ void TF_Nota_entrada_Detalhe_Documento_Referenciados::FormShow(TObject* Sender) 
 
 void TF_Nota_entrada_Detalhe_Documento_Referenciados::FocaPagina() {
   TWinControl* primeiro = nullptr;
-  if (ts_nota_entrada->TabVisible()) primeiro = edt_fornecedor_cliente_ne;
-  else if (ts_nota_saida->TabVisible()) primeiro = edt_romaneio_ns;
-  else if (TabNFP->TabVisible()) primeiro = edtforn;
+  if (ts_nota_entrada->TabVisible())
+    primeiro = edt_fornecedor_cliente_ne;
+  else if (ts_nota_saida->TabVisible())
+    primeiro = edt_romaneio_ns;
+  else if (TabNFP->TabVisible())
+    primeiro = edtforn;
   if (primeiro && primeiro->Enabled() && primeiro->CanFocus()) primeiro->SetFocus();
 }
 
@@ -346,9 +382,10 @@ void RemoveReferenciasSemNotaSaida(TQuery& nota) {
   if (nota.FieldByName("TIPO_DOCUMENTOS_RELACIONADOS").AsString() != "NS") return;
   TQuery exclui("Q_ExcluiRefSemNotaSaida");
   exclui.DatabaseName = "Data_Base";
-  exclui.SQL.SetText("DELETE /*PRG #1754*/ FROM NORVA_MAT.NOTA_ENTRADA_DOCUMENTOS\n"
-                     " WHERE SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA\n"
-                     "   AND NVL(NOTA_SAIDA_RELACIONADA, 0) = 0");
+  exclui.SQL.SetText(
+      "DELETE /*PRG #1754*/ FROM NORVA_MAT.NOTA_ENTRADA_DOCUMENTOS\n"
+      " WHERE SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA\n"
+      "   AND NVL(NOTA_SAIDA_RELACIONADA, 0) = 0");
   exclui.ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(nota.FieldByName("SEQUENCIAL_NOTA_ENTRADA").AsFloat());
   exclui.ExecSQL();
 }
@@ -387,14 +424,15 @@ void TF_Nota_entrada_Detalhe_Documento_Referenciados::b_pesquisaClick(TDBEdit* e
 
 void TF_Nota_entrada_Detalhe_Documento_Referenciados::b_fornecedor_cliente_neClick(TObject* Sender) {
   if (edt_fornecedor_cliente_ne->CanFocus()) edt_fornecedor_cliente_ne->SetFocus();
-  b_pesquisaClick(edt_fornecedor_cliente_ne,
-                  "SELECT /*PRG #1754*/ C.RAZAO_SOCIAL \"Razão Social\", C.CGC \"CNPJ\", C.CODIGO_CLIENTE \"Código\"\n"
-                  "  FROM NORVA_FIN.CLIENTE C\n"
-                  " WHERE EXISTS (SELECT 1 FROM NORVA_MAT.NOTA_ENTRADA N WHERE N.CODIGO_CLIENTE = C.CODIGO_CLIENTE)\n"
-                  "UNION\n"
-                  "SELECT F.RAZAO_SOCIAL, F.CGC, F.CODIGO_FORNECEDOR FROM NORVA_MAT.FORNECEDOR F\n"
-                  " WHERE EXISTS (SELECT 1 FROM NORVA_MAT.NOTA_ENTRADA N WHERE N.CODIGO_FORNECEDOR = F.CODIGO_FORNECEDOR)",
-                  Sender, 2);
+  b_pesquisaClick(
+      edt_fornecedor_cliente_ne,
+      "SELECT /*PRG #1754*/ C.RAZAO_SOCIAL \"Razão Social\", C.CGC \"CNPJ\", C.CODIGO_CLIENTE \"Código\"\n"
+      "  FROM NORVA_FIN.CLIENTE C\n"
+      " WHERE EXISTS (SELECT 1 FROM NORVA_MAT.NOTA_ENTRADA N WHERE N.CODIGO_CLIENTE = C.CODIGO_CLIENTE)\n"
+      "UNION\n"
+      "SELECT F.RAZAO_SOCIAL, F.CGC, F.CODIGO_FORNECEDOR FROM NORVA_MAT.FORNECEDOR F\n"
+      " WHERE EXISTS (SELECT 1 FROM NORVA_MAT.NOTA_ENTRADA N WHERE N.CODIGO_FORNECEDOR = F.CODIGO_FORNECEDOR)",
+      Sender, 2);
 }
 
 void TF_Nota_entrada_Detalhe_Documento_Referenciados::edt_fornecedor_cliente_neEnter(TObject*) {
@@ -407,21 +445,23 @@ void TF_Nota_entrada_Detalhe_Documento_Referenciados::edt_fornecedor_cliente_neE
   if (cgc_atual == cgc_anterior) return;
   cgc_anterior = cgc_atual;
   EditaLinha();
-  for (const char* campo : {"CLIENTE_FORNECEDOR", "NUMERO_DOCUMENTO", "SERIE", "ESPECIE", "CHAVE_ACESSO", "DATA_ENTRADA"})
+  for (const char* campo :
+       {"CLIENTE_FORNECEDOR", "NUMERO_DOCUMENTO", "SERIE", "ESPECIE", "CHAVE_ACESSO", "DATA_ENTRADA"})
     Linha().FieldByName(campo).Clear();
   if (cgc_atual.empty()) return;
   TQuery q("Q_NomeParte");
   q.DatabaseName = "Data_Base";
-  q.SQL.SetText("SELECT /*PRG #1754*/ RAZAO_SOCIAL FROM NORVA_FIN.CLIENTE WHERE CGC = :CGC\n"
-                "UNION ALL\n"
-                "SELECT RAZAO_SOCIAL FROM NORVA_MAT.FORNECEDOR WHERE CGC = :CGC");
+  q.SQL.SetText(
+      "SELECT /*PRG #1754*/ RAZAO_SOCIAL FROM NORVA_FIN.CLIENTE WHERE CGC = :CGC\n"
+      "UNION ALL\n"
+      "SELECT RAZAO_SOCIAL FROM NORVA_MAT.FORNECEDOR WHERE CGC = :CGC");
   q.ParamByName("CGC").SetAsString(cgc_atual);
   q.Open();
   if (!q.IsEmpty()) Linha().FieldByName("CLIENTE_FORNECEDOR").SetAsString(q.FieldByName("RAZAO_SOCIAL").AsString());
 }
 
 void TF_Nota_entrada_Detalhe_Documento_Referenciados::edt_fornecedor_cliente_neKeyDown(TObject*, Word& Key,
-                                                                                      TShiftState) {
+                                                                                       TShiftState) {
   if (Key == VK_F3) b_fornecedor_cliente_ne->Click();
 }
 
@@ -431,20 +471,23 @@ void TF_Nota_entrada_Detalhe_Documento_Referenciados::b_numero_nota_neClick(TObj
   const std::string cgc = TextoEditado(Linha().FieldByName("CODIGO_FORNECEDOR"));
   // The party is outside input: it enters the search as a quoted literal.
   const std::string parte = cgc.empty() ? "" : "   AND X.CGC = " + QuotedStr(cgc) + "\n";
-  b_pesquisaClick(edt_numero_nota_ne,
-                  "SELECT /*PRG #1754*/ X.NOTA_ENTRADA \"Número Documento\", X.SERIE \"Série\", X.ESPECIE \"Espécie\",\n"
-                  "       X.RAZAO_SOCIAL \"Fornecedor/Cliente\", X.SEQUENCIAL_NOTA_ENTRADA \"Sequencial\",\n"
-                  "       X.DATA_ENTRADA \"Data\"\n"
-                  "  FROM (SELECT N.*, C.CGC, C.RAZAO_SOCIAL FROM NORVA_MAT.NOTA_ENTRADA N\n"
-                  "          JOIN NORVA_FIN.CLIENTE C ON C.CODIGO_CLIENTE = N.CODIGO_CLIENTE\n"
-                  "        UNION ALL\n"
-                  "        SELECT N.*, F.CGC, F.RAZAO_SOCIAL FROM NORVA_MAT.NOTA_ENTRADA N\n"
-                  "          JOIN NORVA_MAT.FORNECEDOR F ON F.CODIGO_FORNECEDOR = N.CODIGO_FORNECEDOR) X\n"
-                  " WHERE NVL(X.SITUACAO, 'X') NOT IN ('R', 'C') AND X.SEQUENCIAL_NOTA_ENTRADA <> " + nota + "\n"
-                  "   AND X.SEQUENCIAL_NOTA_ENTRADA NOT IN (SELECT NVL(D.NOTA_ENTRADA_RELACIONADA, -1)\n"
-                  "         FROM NORVA_MAT.NOTA_ENTRADA_DOCUMENTOS D WHERE D.SEQUENCIAL_NOTA_ENTRADA = " + nota + ")\n" +
-                      parte,
-                  Sender, 5);
+  b_pesquisaClick(
+      edt_numero_nota_ne,
+      "SELECT /*PRG #1754*/ X.NOTA_ENTRADA \"Número Documento\", X.SERIE \"Série\", X.ESPECIE \"Espécie\",\n"
+      "       X.RAZAO_SOCIAL \"Fornecedor/Cliente\", X.SEQUENCIAL_NOTA_ENTRADA \"Sequencial\",\n"
+      "       X.DATA_ENTRADA \"Data\"\n"
+      "  FROM (SELECT N.*, C.CGC, C.RAZAO_SOCIAL FROM NORVA_MAT.NOTA_ENTRADA N\n"
+      "          JOIN NORVA_FIN.CLIENTE C ON C.CODIGO_CLIENTE = N.CODIGO_CLIENTE\n"
+      "        UNION ALL\n"
+      "        SELECT N.*, F.CGC, F.RAZAO_SOCIAL FROM NORVA_MAT.NOTA_ENTRADA N\n"
+      "          JOIN NORVA_MAT.FORNECEDOR F ON F.CODIGO_FORNECEDOR = N.CODIGO_FORNECEDOR) X\n"
+      " WHERE NVL(X.SITUACAO, 'X') NOT IN ('R', 'C') AND X.SEQUENCIAL_NOTA_ENTRADA <> " +
+          nota +
+          "\n"
+          "   AND X.SEQUENCIAL_NOTA_ENTRADA NOT IN (SELECT NVL(D.NOTA_ENTRADA_RELACIONADA, -1)\n"
+          "         FROM NORVA_MAT.NOTA_ENTRADA_DOCUMENTOS D WHERE D.SEQUENCIAL_NOTA_ENTRADA = " +
+          nota + ")\n" + parte,
+      Sender, 5);
 }
 
 void TF_Nota_entrada_Detalhe_Documento_Referenciados::edt_numero_nota_neEnter(TObject*) {
@@ -458,7 +501,8 @@ void TF_Nota_entrada_Detalhe_Documento_Referenciados::edt_numero_nota_neExit(TOb
   seq_atual = TextoEditado(linha.FieldByName("NUMERO_DOCUMENTO"));
   if (result.IsNull() && !seq_atual.empty()) {
     Q_BuscaNota.Close();
-    Q_BuscaNota.ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(Nota().FieldByName("SEQUENCIAL_NOTA_ENTRADA").AsFloat());
+    Q_BuscaNota.ParamByName("SEQUENCIAL_NOTA_ENTRADA")
+        .SetAsFloat(Nota().FieldByName("SEQUENCIAL_NOTA_ENTRADA").AsFloat());
     Q_BuscaNota.ParamByName("CGC").SetAsString(TextoEditado(linha.FieldByName("CODIGO_FORNECEDOR")));
     Q_BuscaNota.ParamByName("NOTA_ENTRADA").SetAsFloat(StrToFloatDef(seq_atual, -1));
     Q_BuscaNota.Open();
@@ -505,18 +549,23 @@ void TF_Nota_entrada_Detalhe_Documento_Referenciados::edt_numero_nota_neKeyDown(
 std::string TF_Nota_entrada_Detalhe_Documento_Referenciados::CondicaoRomaneio() const {
   const std::string fornecedor = FormatFloat("0", Nota().FieldByName("CODIGO_FORNECEDOR").AsFloat());
   const std::string parte = FormatFloat("0", Nota().FieldByName("CODIGO_FORNECEDOR").IsNull()
-                                       ? Nota().FieldByName("CODIGO_CLIENTE").AsFloat()
-                                       : Nota().FieldByName("CODIGO_FORNECEDOR").AsFloat());
+                                                 ? Nota().FieldByName("CODIGO_CLIENTE").AsFloat()
+                                                 : Nota().FieldByName("CODIGO_FORNECEDOR").AsFloat());
   return "(SELECT R1.SEQUENCIAL_ROMANEIO FROM NORVA_VEN.ROMANEIO R1\n"
          "    JOIN NORVA_VEN.TRANSPORTADORA T ON T.SEQUENCIAL_TRANSPORTADORA = R1.SEQUENCIAL_TRANSPORTADORA\n"
          "    JOIN NORVA_MAT.FORNECEDOR F ON F.ID_ENTIDADE = T.ID_ENTIDADE\n"
-         "   WHERE F.CODIGO_FORNECEDOR = " + fornecedor + "\n"
+         "   WHERE F.CODIGO_FORNECEDOR = " +
+         fornecedor +
+         "\n"
          "  UNION\n"
          "  SELECT S1.SEQUENCIAL_ROMANEIO FROM NORVA_MAT.NOTA_SAIDA S1\n"
          "    JOIN NORVA_FIN.CLIENTE C ON C.CODIGO_CLIENTE = S1.CODIGO_CLIENTE\n"
          "   WHERE C.ID_ENTIDADE IN (SELECT F.ID_ENTIDADE FROM NORVA_MAT.FORNECEDOR F\n"
-         "                            WHERE F.CODIGO_FORNECEDOR = " + fornecedor + ")\n"
-         "      OR C.CODIGO_CLIENTE = " + parte + ")";
+         "                            WHERE F.CODIGO_FORNECEDOR = " +
+         fornecedor +
+         ")\n"
+         "      OR C.CODIGO_CLIENTE = " +
+         parte + ")";
 }
 
 void TF_Nota_entrada_Detalhe_Documento_Referenciados::b_romaneio_nsClick(TObject* Sender) {
@@ -525,8 +574,10 @@ void TF_Nota_entrada_Detalhe_Documento_Referenciados::b_romaneio_nsClick(TObject
                   "SELECT /*PRG #1754*/ R.SEQUENCIAL_ROMANEIO \"Romaneio\", TRUNC(R.DATA_ROMANEIO) \"Data\",\n"
                   "       R.PLACA || ' / ' || R.UF_PLACA \"Placa / U.F.\"\n"
                   "  FROM NORVA_VEN.ROMANEIO R\n"
-                  " WHERE R.SEQUENCIAL_ROMANEIO IN " + CondicaoRomaneio() + "\n"
-                  " ORDER BY R.DATA_ROMANEIO DESC",
+                  " WHERE R.SEQUENCIAL_ROMANEIO IN " +
+                      CondicaoRomaneio() +
+                      "\n"
+                      " ORDER BY R.DATA_ROMANEIO DESC",
                   Sender, 1);
 }
 
@@ -543,9 +594,10 @@ void TF_Nota_entrada_Detalhe_Documento_Referenciados::edt_romaneio_nsExit(TObjec
     q.ParamByName("SEQUENCIAL_ROMANEIO").SetAsFloat(StrToFloatDef(rom_atual, -1));
     q.Open();
     if (q.IsEmpty()) {
-      MessageDlg("O Romaneio informado não foi transportado pela transportadora informada na nota \rou não possue "
-                 "nenhum nota saída para o fornecedor informado na nota! Por Favor verifique!",
-                 mtError, {mbOK});
+      MessageDlg(
+          "O Romaneio informado não foi transportado pela transportadora informada na nota \rou não possue "
+          "nenhum nota saída para o fornecedor informado na nota! Por Favor verifique!",
+          mtError, {mbOK});
       EditaLinha();
       Linha().FieldByName("SEQUENCIAL_ROMANEIO").Clear();
       if (edt_romaneio_ns->CanFocus()) edt_romaneio_ns->SetFocus();
@@ -570,22 +622,24 @@ void TF_Nota_entrada_Detalhe_Documento_Referenciados::b_numero_nota_nsClick(TObj
   const std::string naoReferenciada =
       "   AND NVL(S.SITUACAO, 'X') NOT IN ('R', 'C')\n"
       "   AND S.SEQUENCIAL_NOTA_SAIDA NOT IN (SELECT NVL(D.NOTA_SAIDA_RELACIONADA, -1)\n"
-      "         FROM NORVA_MAT.NOTA_ENTRADA_DOCUMENTOS D WHERE D.SEQUENCIAL_NOTA_ENTRADA = " + nota + ")\n";
+      "         FROM NORVA_MAT.NOTA_ENTRADA_DOCUMENTOS D WHERE D.SEQUENCIAL_NOTA_ENTRADA = " +
+      nota + ")\n";
   const std::string romaneio = TextoEditado(Linha().FieldByName("SEQUENCIAL_ROMANEIO")).empty()
                                    ? Trim(edt_romaneio_ns->Text())
                                    : TextoEditado(Linha().FieldByName("SEQUENCIAL_ROMANEIO"));
   const std::string filtro =
-      romaneio.empty()
-          ? " WHERE S.SEQUENCIAL_ROMANEIO IN " + CondicaoRomaneio() + "\n"
-          : " WHERE S.SEQUENCIAL_ROMANEIO IN (SELECT R.SEQUENCIAL_ROMANEIO FROM NORVA_VEN.ROMANEIO R\n"
-            "                                  WHERE R.SEQUENCIAL_ROMANEIO = " + FormatFloat("0", StrToFloatDef(romaneio, -1)) +
-                "\n                                     OR R.SEQUENCIAL_ROMANEIO_MESTRE = " +
-                FormatFloat("0", StrToFloatDef(romaneio, -1)) + ")\n";
-  sql_busca = "SELECT /*PRG #1754*/ S.NOTA_SAIDA \"Número Documento\", C.RAZAO_SOCIAL \"Cliente\",\n"
-              "       S.SEQUENCIAL_ROMANEIO \"Romaneio\", S.SERIE \"Série\", S.ESPECIE \"Espécie\",\n"
-              "       S.SEQUENCIAL_NOTA_SAIDA \"Sequencial\"\n"
-              "  FROM NORVA_MAT.NOTA_SAIDA S JOIN NORVA_FIN.CLIENTE C ON C.CODIGO_CLIENTE = S.CODIGO_CLIENTE\n" +
-              filtro + naoReferenciada;
+      romaneio.empty() ? " WHERE S.SEQUENCIAL_ROMANEIO IN " + CondicaoRomaneio() + "\n"
+                       : " WHERE S.SEQUENCIAL_ROMANEIO IN (SELECT R.SEQUENCIAL_ROMANEIO FROM NORVA_VEN.ROMANEIO R\n"
+                         "                                  WHERE R.SEQUENCIAL_ROMANEIO = " +
+                             FormatFloat("0", StrToFloatDef(romaneio, -1)) +
+                             "\n                                     OR R.SEQUENCIAL_ROMANEIO_MESTRE = " +
+                             FormatFloat("0", StrToFloatDef(romaneio, -1)) + ")\n";
+  sql_busca =
+      "SELECT /*PRG #1754*/ S.NOTA_SAIDA \"Número Documento\", C.RAZAO_SOCIAL \"Cliente\",\n"
+      "       S.SEQUENCIAL_ROMANEIO \"Romaneio\", S.SERIE \"Série\", S.ESPECIE \"Espécie\",\n"
+      "       S.SEQUENCIAL_NOTA_SAIDA \"Sequencial\"\n"
+      "  FROM NORVA_MAT.NOTA_SAIDA S JOIN NORVA_FIN.CLIENTE C ON C.CODIGO_CLIENTE = S.CODIGO_CLIENTE\n" +
+      filtro + naoReferenciada;
   b_pesquisaClick(edt_numero_nota_ns, sql_busca, b_numero_nota_ns, 6);
 }
 
@@ -612,18 +666,19 @@ void TF_Nota_entrada_Detalhe_Documento_Referenciados::edt_numero_nota_nsExit(TOb
                                    : TextoEditado(linha.FieldByName("SEQUENCIAL_ROMANEIO"));
   TQuery q("Q_NotaSaida");
   q.DatabaseName = "Data_Base";
-  q.SQL.SetText(std::string("SELECT /*PRG #1754*/ S.SEQUENCIAL_NOTA_SAIDA, S.NOTA_SAIDA, S.SEQUENCIAL_ROMANEIO,\n"
-                            "       S.SERIE, S.ESPECIE, C.RAZAO_SOCIAL, NF.CHAVE_ACESSO\n"
-                            "  FROM NORVA_MAT.NOTA_SAIDA S\n"
-                            "  JOIN NORVA_FIN.CLIENTE C ON C.CODIGO_CLIENTE = S.CODIGO_CLIENTE\n"
-                            "  LEFT JOIN NORVA_NFE.NOTA_FISCAL NF ON NF.ID_NOTA_FISCAL = S.ID_NOTA_FISCAL\n"
-                            " WHERE ") +
-                (daPesquisa ? "S.SEQUENCIAL_NOTA_SAIDA = :VALOR\n" : "S.NOTA_SAIDA = :VALOR\n") +
-                (romaneio.empty()
-                     ? "   AND S.SEQUENCIAL_ROMANEIO IN " + CondicaoRomaneio() + "\n"
-                     : "   AND S.SEQUENCIAL_ROMANEIO IN (SELECT R.SEQUENCIAL_ROMANEIO FROM NORVA_VEN.ROMANEIO R\n"
-                       "        WHERE R.SEQUENCIAL_ROMANEIO = :ROMANEIO OR R.SEQUENCIAL_ROMANEIO_MESTRE = :ROMANEIO)\n") +
-                " ORDER BY S.SEQUENCIAL_NOTA_SAIDA");
+  q.SQL.SetText(
+      std::string("SELECT /*PRG #1754*/ S.SEQUENCIAL_NOTA_SAIDA, S.NOTA_SAIDA, S.SEQUENCIAL_ROMANEIO,\n"
+                  "       S.SERIE, S.ESPECIE, C.RAZAO_SOCIAL, NF.CHAVE_ACESSO\n"
+                  "  FROM NORVA_MAT.NOTA_SAIDA S\n"
+                  "  JOIN NORVA_FIN.CLIENTE C ON C.CODIGO_CLIENTE = S.CODIGO_CLIENTE\n"
+                  "  LEFT JOIN NORVA_NFE.NOTA_FISCAL NF ON NF.ID_NOTA_FISCAL = S.ID_NOTA_FISCAL\n"
+                  " WHERE ") +
+      (daPesquisa ? "S.SEQUENCIAL_NOTA_SAIDA = :VALOR\n" : "S.NOTA_SAIDA = :VALOR\n") +
+      (romaneio.empty()
+           ? "   AND S.SEQUENCIAL_ROMANEIO IN " + CondicaoRomaneio() + "\n"
+           : "   AND S.SEQUENCIAL_ROMANEIO IN (SELECT R.SEQUENCIAL_ROMANEIO FROM NORVA_VEN.ROMANEIO R\n"
+             "        WHERE R.SEQUENCIAL_ROMANEIO = :ROMANEIO OR R.SEQUENCIAL_ROMANEIO_MESTRE = :ROMANEIO)\n") +
+      " ORDER BY S.SEQUENCIAL_NOTA_SAIDA");
   q.ParamByName("VALOR").SetAsFloat(result.AsFloat());
   if (!romaneio.empty()) q.ParamByName("ROMANEIO").SetAsFloat(StrToFloatDef(romaneio, -1));
   q.Open();
@@ -661,8 +716,8 @@ void TF_Nota_entrada_Detalhe_Documento_Referenciados::edtfornExit(TObject*) {
   const std::string codigo = TextoEditado(linha.FieldByName("CODIGO_FORNECEDOR"));
   EditaLinha();
   if (!codigo.empty() && codigo != "0") {
-    const Variant nome = BuscaCampo("NORVA_MAT.FORNECEDOR", "RAZAO_SOCIAL", "CODIGO_FORNECEDOR", "",
-                                    Variant(StrToFloatDef(codigo, -1)));
+    const Variant nome =
+        BuscaCampo("NORVA_MAT.FORNECEDOR", "RAZAO_SOCIAL", "CODIGO_FORNECEDOR", "", Variant(StrToFloatDef(codigo, -1)));
     linha.FieldByName("DESCRICAO_FORNECEDOR").SetValue(nome);
   } else {
     linha.FieldByName("CODIGO_FORNECEDOR").SetAsString("0");
@@ -685,10 +740,15 @@ void TF_Nota_entrada_Detalhe_Documento_Referenciados::BT_NFPClick(TObject* Sende
       "  FROM NORVA_PEC.NOTA_FISCAL_PRODUTOR NFP\n"
       " WHERE EXISTS (SELECT 1 FROM NORVA_PEC.RECEBIMENTO_GADO RG\n"
       "                WHERE RG.ID_ORDEM_COMPRA_GADO = NFP.ID_ORDEM_COMPRA_GADO" +
-          (recebimento.IsNull() ? std::string() : " AND RG.ID_RECEBIMENTO_GADO = " + FormatFloat("0", recebimento.AsFloat())) +
+          (recebimento.IsNull() ? std::string()
+                                : " AND RG.ID_RECEBIMENTO_GADO = " + FormatFloat("0", recebimento.AsFloat())) +
           ")\n"
-          "   AND (" + FormatFloat("0", fornecedor) + " = 0 OR NFP.ID_ENTIDADE IN (SELECT F.ID_ENTIDADE FROM NORVA_MAT.FORNECEDOR F\n"
-          "                                    WHERE F.CODIGO_FORNECEDOR = " + FormatFloat("0", fornecedor) + "))\n"
+          "   AND (" +
+          FormatFloat("0", fornecedor) +
+          " = 0 OR NFP.ID_ENTIDADE IN (SELECT F.ID_ENTIDADE FROM NORVA_MAT.FORNECEDOR F\n"
+          "                                    WHERE F.CODIGO_FORNECEDOR = " +
+          FormatFloat("0", fornecedor) +
+          "))\n"
           " ORDER BY NFP.DATA_EMISSAO DESC",
       Sender, 1);
 }
@@ -713,7 +773,8 @@ void TF_Nota_entrada_Detalhe_Documento_Referenciados::EDTnfpExit(TObject*) {
   EditaLinha();
   linha.FieldByName("ID_NOTA_FISCAL_PRODUTOR").SetValue(q.FieldByName("ID_NOTA_FISCAL_PRODUTOR").Value());
   linha.FieldByName("DESCRICAO_NOTA")
-      .SetAsString(TextoEditado(q.FieldByName("NUMERO_NOTA_FISCAL_PRODUTOR")) + " - " + q.FieldByName("DATA_EMISSAO").AsString());
+      .SetAsString(TextoEditado(q.FieldByName("NUMERO_NOTA_FISCAL_PRODUTOR")) + " - " +
+                   q.FieldByName("DATA_EMISSAO").AsString());
   linha.FieldByName("SERIE").SetValue(q.FieldByName("SERIE").Value());
   Habilita(edtSerie, false);
   linha.FieldByName("VALOR_TOTAL").SetAsFloat(q.FieldByName("VALOR_FRETE").AsFloat());
@@ -731,15 +792,18 @@ void TF_Nota_entrada_Detalhe_Documento_Referenciados::EDTnfpKeyDown(TObject*, Wo
 void TF_Nota_entrada_Detalhe_Documento_Referenciados::b_recebimentoClick(TObject* Sender) {
   if (edtRecebimento->CanFocus()) edtRecebimento->SetFocus();
   const TField& produtor = Linha().FieldByName("ID_NOTA_FISCAL_PRODUTOR");
-  const std::string ordem =
-      produtor.IsNull()
-          ? " WHERE RG.ID_ORDEM_COMPRA_GADO IN (SELECT NFP.ID_ORDEM_COMPRA_GADO FROM NORVA_PEC.NOTA_FISCAL_PRODUTOR NFP)\n"
-          : " WHERE RG.ID_ORDEM_COMPRA_GADO IN (SELECT NFP.ID_ORDEM_COMPRA_GADO FROM NORVA_PEC.NOTA_FISCAL_PRODUTOR NFP\n"
-            "                                    WHERE NFP.ID_NOTA_FISCAL_PRODUTOR = " + FormatFloat("0", produtor.AsFloat()) + ")\n";
+  const std::string ordem = produtor.IsNull()
+                                ? " WHERE RG.ID_ORDEM_COMPRA_GADO IN (SELECT NFP.ID_ORDEM_COMPRA_GADO FROM "
+                                  "NORVA_PEC.NOTA_FISCAL_PRODUTOR NFP)\n"
+                                : " WHERE RG.ID_ORDEM_COMPRA_GADO IN (SELECT NFP.ID_ORDEM_COMPRA_GADO FROM "
+                                  "NORVA_PEC.NOTA_FISCAL_PRODUTOR NFP\n"
+                                  "                                    WHERE NFP.ID_NOTA_FISCAL_PRODUTOR = " +
+                                      FormatFloat("0", produtor.AsFloat()) + ")\n";
   b_pesquisaClick(edtRecebimento,
                   "SELECT /*PRG #1754*/ RG.ID_RECEBIMENTO_GADO \"Código\", RG.DATA_EMISSAO \"Data Emissão\",\n"
                   "       RG.VALOR_FRETE \"Valor\"\n"
-                  "  FROM NORVA_PEC.RECEBIMENTO_GADO RG\n" + ordem + " ORDER BY RG.ID_RECEBIMENTO_GADO DESC",
+                  "  FROM NORVA_PEC.RECEBIMENTO_GADO RG\n" +
+                      ordem + " ORDER BY RG.ID_RECEBIMENTO_GADO DESC",
                   Sender, 1);
 }
 
@@ -845,8 +909,9 @@ void TF_Nota_entrada_Detalhe_Documento_Referenciados::DBEdit2Exit(TObject*) {
   if (linha.State() != dsInsert || codigo == vPecuaristaOld) return;
   TQuery p("Q_PropriedadePecuarista");
   p.DatabaseName = "Data_Base";
-  p.SQL.SetText("SELECT /*PRG #1754*/ ID_PROPRIEDADE_RURAL FROM NORVA_PEC.PROPRIEDADE_RURAL\n"
-                " WHERE ID_ENTIDADE = :ID_ENTIDADE ORDER BY ID_PROPRIEDADE_RURAL");
+  p.SQL.SetText(
+      "SELECT /*PRG #1754*/ ID_PROPRIEDADE_RURAL FROM NORVA_PEC.PROPRIEDADE_RURAL\n"
+      " WHERE ID_ENTIDADE = :ID_ENTIDADE ORDER BY ID_PROPRIEDADE_RURAL");
   p.ParamByName("ID_ENTIDADE").SetAsFloat(q.FieldByName("ID_ENTIDADE").AsFloat());
   p.Open();
   if (!p.IsEmpty()) {
@@ -870,11 +935,13 @@ void TF_Nota_entrada_Detalhe_Documento_Referenciados::DBEdit2KeyDown(TObject*, W
 void TF_Nota_entrada_Detalhe_Documento_Referenciados::SpeedButton12Click(TObject*) {
   if (DBEdit3->CanFocus()) DBEdit3->SetFocus();
   const Variant escolhida = F_PesquisaGlobal2->Open(
-      "SELECT /*PRG #1754*/ PR.ID_PROPRIEDADE_RURAL \"Propriedade Rural\", PR.INSCRICAO_PRODUTOR \"Inscrição Produtor\",\n"
+      "SELECT /*PRG #1754*/ PR.ID_PROPRIEDADE_RURAL \"Propriedade Rural\", PR.INSCRICAO_PRODUTOR \"Inscrição "
+      "Produtor\",\n"
       "       PR.CEP \"Cep\", PR.CNPJ_PROPRIEDADE \"CNPJ\", PR.ENDERECO || ' ' || PR.NUMERO \"Endereço\",\n"
       "       PR.TELEFONE \"Telefone\"\n"
       "  FROM NORVA_PEC.PROPRIEDADE_RURAL PR\n"
-      " WHERE PR.ID_ENTIDADE = " + FormatFloat("0", Linha().FieldByName("NP_ID_ENTIDADE").AsFloat()),
+      " WHERE PR.ID_ENTIDADE = " +
+          FormatFloat("0", Linha().FieldByName("NP_ID_ENTIDADE").AsFloat()),
       1, 2, 3, pgWordSearch);
   if (escolhida.IsNull()) return;
   EditaLinha();
@@ -921,7 +988,9 @@ std::string CteDaEntidade(const std::string& entidade) {
   return "  FROM NORVA_FIS.CTE CT\n"
          "  LEFT JOIN NORVA_VEN.ENTIDADE E ON E.ID_ENTIDADE = CT.ID_ENTIDADE_EMITENTE\n"
          " WHERE CT.SITUACAO = 'A'\n"
-         "   AND " + entidade + " IN (CT.ID_ENTIDADE_EMITENTE, CT.ID_ENTIDADE_REMETENTE, CT.ID_ENTIDADE_DESTINATARIO,\n"
+         "   AND " +
+         entidade +
+         " IN (CT.ID_ENTIDADE_EMITENTE, CT.ID_ENTIDADE_REMETENTE, CT.ID_ENTIDADE_DESTINATARIO,\n"
          "        CT.ID_ENTIDADE_TOMADOR, CT.ID_ENTIDADE_EXPEDIDOR)\n";
 }
 
@@ -936,7 +1005,8 @@ void TF_Nota_entrada_Detalhe_Documento_Referenciados::spbBuscaCTeClick(TObject* 
                   "       CT.CHAVE_ACESSO \"Chave Acesso\"\n" +
                       CteDaEntidade(FormatFloat("0", EntidadeParteNota())) +
                       "   AND NOT EXISTS (SELECT 1 FROM NORVA_MAT.NOTA_ENTRADA_DOCUMENTOS D\n"
-                      "                    WHERE D.ID_CTE = CT.ID_CTE AND D.SEQUENCIAL_NOTA_ENTRADA <> " + nota + ")",
+                      "                    WHERE D.ID_CTE = CT.ID_CTE AND D.SEQUENCIAL_NOTA_ENTRADA <> " +
+                      nota + ")",
                   Sender, 1);
 }
 
@@ -951,17 +1021,19 @@ void TF_Nota_entrada_Detalhe_Documento_Referenciados::edtNumeroCTeExit(TObject*)
   seq_anterior = seq_atual;
   EditaLinha();
   if (seq_atual.empty()) {
-    for (const char* campo : {"SERIE", "ESPECIE", "CHAVE_ACESSO", "DATA_EMISSAO", "TIPO"}) linha.FieldByName(campo).Clear();
+    for (const char* campo : {"SERIE", "ESPECIE", "CHAVE_ACESSO", "DATA_EMISSAO", "TIPO"})
+      linha.FieldByName(campo).Clear();
     return;
   }
   // The typed CT-e itself, so that the columns and the kind describe the stored reference.
   TQuery q("Q_CTe");
   q.DatabaseName = "Data_Base";
-  q.SQL.SetText("SELECT /*PRG #1754*/ E.NOME, CT.NUMERO_CTE, CT.SERIE, CT.ESPECIE, CT.CHAVE_ACESSO, CT.DATA_EMISSAO\n" +
-                CteDaEntidade(":ID_ENTIDADE") +
-                "   AND CT.ID_CTE = :ID_CTE\n"
-                "   AND NOT EXISTS (SELECT 1 FROM NORVA_MAT.NOTA_ENTRADA_DOCUMENTOS D\n"
-                "                    WHERE D.ID_CTE = CT.ID_CTE AND CT.SEQUENCIAL_NOTA_ENTRADA <> :SEQUENCIAL_NOTA_ENTRADA)");
+  q.SQL.SetText(
+      "SELECT /*PRG #1754*/ E.NOME, CT.NUMERO_CTE, CT.SERIE, CT.ESPECIE, CT.CHAVE_ACESSO, CT.DATA_EMISSAO\n" +
+      CteDaEntidade(":ID_ENTIDADE") +
+      "   AND CT.ID_CTE = :ID_CTE\n"
+      "   AND NOT EXISTS (SELECT 1 FROM NORVA_MAT.NOTA_ENTRADA_DOCUMENTOS D\n"
+      "                    WHERE D.ID_CTE = CT.ID_CTE AND CT.SEQUENCIAL_NOTA_ENTRADA <> :SEQUENCIAL_NOTA_ENTRADA)");
   q.ParamByName("ID_ENTIDADE").SetAsFloat(EntidadeParteNota());
   q.ParamByName("ID_CTE").SetAsFloat(linha.FieldByName("ID_CTE").AsFloat());
   q.ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(Nota().FieldByName("SEQUENCIAL_NOTA_ENTRADA").AsFloat());

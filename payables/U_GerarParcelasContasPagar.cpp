@@ -83,44 +83,53 @@ TF_GerarParcelasContasPagar::TF_GerarParcelasContasPagar(TComponent* AOwner, TDa
   Edit1 = Add<TEdit>(this, "Edit1", {.Bounds = {10, 28, 80, 22}, .Caption = "1", .OnExit = Bind(this, &F::Edit1Exit)});
   Label2 = Add<TLabel>(this, "Label2", {.Bounds = {100, 10, 80, 16}, .Caption = "Prazo"});
   Edit2 = Add<TEdit>(this, "Edit2", {.Bounds = {100, 28, 80, 22}, .Caption = "30"});
-  AdrockRadioGroup1 = Add<TRadioGroup>(this, "AdrockRadioGroup1",
-                                       {.Bounds = {10, 56, 390, 44}, .Items = {"Data Fixa", "Dia Fixo", "Projeção Dias"},
-                                        .ItemIndex = kProjecaoDias});
+  AdrockRadioGroup1 = Add<TRadioGroup>(
+      this, "AdrockRadioGroup1",
+      {.Bounds = {10, 56, 390, 44}, .Items = {"Data Fixa", "Dia Fixo", "Projeção Dias"}, .ItemIndex = kProjecaoDias});
   AdrockRadioGroup1->SetColumns(3);
   cxDateEdit1 = Add<TDateEdit>(this, "cxDateEdit1", {.Bounds = {190, 28, 100, 22}});
   edtDiaFixo = Add<TEdit>(this, "edtDiaFixo", {.Bounds = {300, 28, 60, 22}, .Visible = false});
   Label4 = Add<TLabel>(this, "Label4", {.Bounds = {10, 108, 120, 16}, .Caption = "Valor Parcela"});
   Label7 = Add<TLabel>(this, "Label7", {.Bounds = {140, 108, 120, 16}, .Caption = "--"});
-  Label5 = Add<TLabel>(this, "Label5", {.Bounds = {10, 128, 120, 16}, .Caption = "Valor Total Parcela", .Visible = false});
+  Label5 =
+      Add<TLabel>(this, "Label5", {.Bounds = {10, 128, 120, 16}, .Caption = "Valor Total Parcela", .Visible = false});
   Label6 = Add<TLabel>(this, "Label6", {.Bounds = {10, 148, 120, 16}, .Caption = "Valor Contrato", .Visible = false});
   Label8 = Add<TLabel>(this, "Label8", {.Bounds = {140, 128, 120, 16}, .Caption = "--", .Visible = false});
-  DBText1 = Add<TDBText>(this, "DBText1", {.Bounds = {140, 148, 120, 16}, .Visible = false, .DataSource = DS_TituloPagar,
-                                           .DataField = "VALOR"});
-  cxRadioGroup1 = Add<TRadioGroup>(this, "cxRadioGroup1",
-                                   {.Bounds = {10, 170, 390, 40}, .Items = {"Manter  Origem", "Previsão"},
-                                    .ItemIndex = kManterOrigem});
+  DBText1 = Add<TDBText>(
+      this, "DBText1",
+      {.Bounds = {140, 148, 120, 16}, .Visible = false, .DataSource = DS_TituloPagar, .DataField = "VALOR"});
+  cxRadioGroup1 = Add<TRadioGroup>(
+      this, "cxRadioGroup1",
+      {.Bounds = {10, 170, 390, 40}, .Items = {"Manter  Origem", "Previsão"}, .ItemIndex = kManterOrigem});
   cxRadioGroup1->SetColumns(2);
   Panel2 = Add<TPanel>(this, "Panel2", {.Bounds = {10, 214, 390, 60}, .Visible = false});
   Label9 = Add<TLabel>(this, "Label9", {.Parent = Panel2, .Bounds = {4, 4, 60, 16}, .Caption = "Local"});
-  EditEmpresaLocal = Add<TEdit>(this, "EditEmpresaLocal", {.Parent = Panel2, .Bounds = {4, 22, 60, 22},
-                                                            .OnExit = Bind(this, &F::EditEmpresaLocalExit),
-                                                            .OnKeyDown = Bind(this, &F::EditEmpresaLocalKeyDown)});
-  B_Local = Add<TButton>(this, "B_Local", {.Parent = Panel2, .Bounds = {68, 22, 24, 22}, .Caption = "...",
-                                           .OnClick = Bind(this, &F::B_LocalClick)});
+  EditEmpresaLocal = Add<TEdit>(this, "EditEmpresaLocal",
+                                {.Parent = Panel2,
+                                 .Bounds = {4, 22, 60, 22},
+                                 .OnExit = Bind(this, &F::EditEmpresaLocalExit),
+                                 .OnKeyDown = Bind(this, &F::EditEmpresaLocalKeyDown)});
+  B_Local = Add<TButton>(
+      this, "B_Local",
+      {.Parent = Panel2, .Bounds = {68, 22, 24, 22}, .Caption = "...", .OnClick = Bind(this, &F::B_LocalClick)});
   Label10 = Add<TLabel>(this, "Label10", {.Parent = Panel2, .Bounds = {96, 26, 170, 16}, .Caption = "-"});
   Label11 = Add<TLabel>(this, "Label11", {.Parent = Panel2, .Bounds = {270, 4, 60, 16}, .Caption = "Emissão"});
   cxDateEdit2 = Add<TDateEdit>(this, "cxDateEdit2", {.Parent = Panel2, .Bounds = {270, 22, 100, 22}});
   // Bound once every control exists: the choices set above run no handler.
   AdrockRadioGroup1->OnClick = Bind(this, &F::AdrockRadioGroup1Click);
   cxRadioGroup1->OnClick = Bind(this, &F::cxRadioGroup1Click);
-  B_OK = Add<TButton>(this, "B_OK", {.Bounds = {300, 284, 100, 30}, .Caption = "&OK", .Hint = "Grava e fecha a tela",
-                                     .OnClick = Bind(this, &F::B_OKClick)});
+  B_OK = Add<TButton>(this, "B_OK",
+                      {.Bounds = {300, 284, 100, 30},
+                       .Caption = "&OK",
+                       .Hint = "Grava e fecha a tela",
+                       .OnClick = Bind(this, &F::B_OKClick)});
 }
 
 void TF_GerarParcelasContasPagar::FormShow(TObject* Sender) {
   TF_Single_Form::FormShow(Sender);
   std::int64_t quantidade = 0;
-  if (TryStrToInt(Trim(Edit1->Text()), quantidade)) Edit1->SetText(FormatFloat("####", static_cast<double>(quantidade)));
+  if (TryStrToInt(Trim(Edit1->Text()), quantidade))
+    Edit1->SetText(FormatFloat("####", static_cast<double>(quantidade)));
   v_new_sequencial = 0;
   cxRadioGroup1->SetItemIndex(kManterOrigem);
   Panel2->SetVisible(false);
@@ -239,7 +248,8 @@ void TF_GerarParcelasContasPagar::B_OKClick(TObject*) {
     if (i == parcelas && origem != "P" && !contrato) {
       auto resto = NovaConsulta(
           "SELECT /*PRG#6123*/ N.VALOR_TOTAL - (SELECT SUM(T.VALOR) FROM NORVA_FIN.TITULO_PAGAR T\n"
-          "                                     WHERE T.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA) Valor_UtilmaParcela\n"
+          "                                     WHERE T.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA) "
+          "Valor_UtilmaParcela\n"
           "  FROM NORVA_MAT.NOTA_ENTRADA N\n"
           " WHERE N.SEQUENCIAL_NOTA_ENTRADA = (SELECT F.SEQUENCIAL_NOTA_ENTRADA FROM NORVA_FIN.TITULO_PAGAR F\n"
           "                                     WHERE F.SEQUENCIAL_TITULO_PAGAR = :FONTE)");
@@ -272,9 +282,10 @@ void TF_GerarParcelasContasPagar::B_OKClick(TObject*) {
       duplicado->ParamByName("NUMERO").SetAsString(v_numero_titulo);
       duplicado->Open();
       if (!duplicado->IsEmpty()) {
-        MessageDlg("Operação não permitida! Já existe um título a pagar com este mesmo número, fornecedor, espécie e "
-                   "empresa!",
-                   mtWarning, {mbOK});
+        MessageDlg(
+            "Operação não permitida! Já existe um título a pagar com este mesmo número, fornecedor, espécie e "
+            "empresa!",
+            mtWarning, {mbOK});
         Abort();
       }
     }

@@ -6,8 +6,8 @@
 #include "core/rotinas_tela.h"
 #include "core/session_routines.h"
 #include "core/sql_blocks.h"
-#include "payables/notas_abertas.h"
 #include "framework/ordena_grid.h"
+#include "payables/notas_abertas.h"
 #include "platform/base/datetime.h"
 #include "platform/base/exceptions.h"
 #include "platform/base/format.h"
@@ -25,7 +25,8 @@ namespace {
 
 // The title query: every stored column, the derived columns and the switchable criteria. The
 // search blocks fill one line each, whose only "=" the search replaces by its operator.
-constexpr const char* kSqlTituloPagar = R"SQL(SELECT /*PRG #4043*/ T.SEQUENCIAL_TITULO_PAGAR, T.CODIGO_EMPRESA, T.CODIGO_EMPRESA_LOCAL,
+constexpr const char* kSqlTituloPagar =
+    R"SQL(SELECT /*PRG #4043*/ T.SEQUENCIAL_TITULO_PAGAR, T.CODIGO_EMPRESA, T.CODIGO_EMPRESA_LOCAL,
        T.CODIGO_FORNECEDOR, T.CODIGO_CLIENTE, T.CODIGO_FAVORECIDO, T.ID_CONTA_CORRENTE_ENTIDADE,
        T.RAZAO_SOCIAL_FAVORECIDO, T.TIPO_PESSOA_FAVORECIDO, T.CNPJ_CPF_FAVORECIDO, T.CODIGO_REPRESENTANTE,
        T.NUMERO_TITULO, T.SEQUENCIAL_ESPECIE_TITULO, T.ORIGEM, T.DOCUMENTO, SUBSTR(T.OBSERVACAO, 1, 255) OBSERVACAO,
@@ -274,11 +275,11 @@ const std::vector<TSituacao> kSituacoes{
     {false, false, true, {"CRITERIO-A", "CRITERIO-C"}},
 };
 
-const std::vector<std::string> kTodosBlocos{
-    "CRITERIO-00", "CRITERIO-01", "CRITERIO-02", "CRITERIO-03", "CRITERIO-04", "CRITERIO-05", "CRITERIO-06",
-    "CRITERIO-07", "CRITERIO-08", "CRITERIO-09", "CRITERIO-10", "CRITERIO-11", "CRITERIO-12", "CRITERIO-13",
-    "CRITERIO-A",  "CRITERIO-B",  "CRITERIO-C",  "CRITERIO-D",  "CRITERIO-E",  "CRITERIO-U",  "CRITERIO-U2",
-    "CRITERIO-R",  "CRITERIO-F"};
+const std::vector<std::string> kTodosBlocos{"CRITERIO-00", "CRITERIO-01", "CRITERIO-02", "CRITERIO-03", "CRITERIO-04",
+                                            "CRITERIO-05", "CRITERIO-06", "CRITERIO-07", "CRITERIO-08", "CRITERIO-09",
+                                            "CRITERIO-10", "CRITERIO-11", "CRITERIO-12", "CRITERIO-13", "CRITERIO-A",
+                                            "CRITERIO-B",  "CRITERIO-C",  "CRITERIO-D",  "CRITERIO-E",  "CRITERIO-U",
+                                            "CRITERIO-U2", "CRITERIO-R",  "CRITERIO-F"};
 
 void FocaSePuder(TWinControl* controle) {
   if (controle && controle->CanFocus()) controle->SetFocus();
@@ -310,26 +311,34 @@ TF_Titulo_Pagar::TF_Titulo_Pagar(TComponent* AOwner) : TF_EntryGrid2(AOwner) {
                           .AfterPost = Bind(this, &F::Q_TituloPagarAfterPost),
                           .BeforeDelete = Bind(this, &F::Q_TituloPagarBeforeDelete)});
 
-  Declara(Q_Empresa, {.Sql = "SELECT /*PRG #4043*/ CODIGO_EMPRESA, NOME FROM (\n"
-      "  SELECT E.CODIGO_EMPRESA, '(' || TO_CHAR(E.CODIGO_EMPRESA, '09') || ') ' || E.RAZAO_SOCIAL NOME\n"
-      "    FROM NORVA_FIS.EMPRESA E\n"
-      "   WHERE NORVA.PERMISSAO_EMPRESA(E.CODIGO_EMPRESA) = 1\n"
-      "  UNION ALL\n"
-      "  SELECT 0, '<Todas>' FROM DUAL) X\n"
-      " ORDER BY NOME"});
-  Declara(Q_BloqueiaAlteracaoTitulo, {.Sql = "SELECT /*PRG #4043*/ ALTERA_TITULO_PAGAR FROM NORVA_FIN.PARAMETROS WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA"});
-  Declara(Q_Ocorrencias, {.Sql = "SELECT /*PRG #4043*/ SUM(TO_NUMBER(H.COMPLEMENTO)) TOTAL\n"
-      "  FROM NORVA_FIN.HISTORICO_OCORRENCIA H\n"
-      "  JOIN NORVA_FIN.OCORRENCIA_PAGAR O ON O.ID_OCORRENCIA_PAGAR = H.ID_OCORRENCIA_PAGAR\n"
-      " WHERE H.SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR\n"
-      "   AND O.TIPO_COMPLEMENTO = 'N' AND O.CAMPO_MODIFICACAO = 'A' AND O.TIPO_MODIFICACAO = 'A'\n"
-      "   AND O.ATUALIZA_TITULO = 1"});
+  Declara(Q_Empresa,
+          {.Sql = "SELECT /*PRG #4043*/ CODIGO_EMPRESA, NOME FROM (\n"
+                  "  SELECT E.CODIGO_EMPRESA, '(' || TO_CHAR(E.CODIGO_EMPRESA, '09') || ') ' || E.RAZAO_SOCIAL NOME\n"
+                  "    FROM NORVA_FIS.EMPRESA E\n"
+                  "   WHERE NORVA.PERMISSAO_EMPRESA(E.CODIGO_EMPRESA) = 1\n"
+                  "  UNION ALL\n"
+                  "  SELECT 0, '<Todas>' FROM DUAL) X\n"
+                  " ORDER BY NOME"});
+  Declara(Q_BloqueiaAlteracaoTitulo, {.Sql = "SELECT /*PRG #4043*/ ALTERA_TITULO_PAGAR FROM NORVA_FIN.PARAMETROS WHERE "
+                                             "CODIGO_EMPRESA = :CODIGO_EMPRESA"});
+  Declara(Q_Ocorrencias,
+          {.Sql = "SELECT /*PRG #4043*/ SUM(TO_NUMBER(H.COMPLEMENTO)) TOTAL\n"
+                  "  FROM NORVA_FIN.HISTORICO_OCORRENCIA H\n"
+                  "  JOIN NORVA_FIN.OCORRENCIA_PAGAR O ON O.ID_OCORRENCIA_PAGAR = H.ID_OCORRENCIA_PAGAR\n"
+                  " WHERE H.SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR\n"
+                  "   AND O.TIPO_COMPLEMENTO = 'N' AND O.CAMPO_MODIFICACAO = 'A' AND O.TIPO_MODIFICACAO = 'A'\n"
+                  "   AND O.ATUALIZA_TITULO = 1"});
 
-  B_Recibo = Add<TSpeedButton>(this, "B_Recibo", {.Parent = ToolBar1, .Caption = "&Recibo",
-                                                   .Hint = "Imprime o recibo de pagamento", .Visible = false,
-                                                   .OnClick = Bind(this, &F::B_ReciboClick)});
+  B_Recibo = Add<TSpeedButton>(this, "B_Recibo",
+                               {.Parent = ToolBar1,
+                                .Caption = "&Recibo",
+                                .Hint = "Imprime o recibo de pagamento",
+                                .Visible = false,
+                                .OnClick = Bind(this, &F::B_ReciboClick)});
   b_solicitacao = Add<TSpeedButton>(this, "b_solicitacao",
-                                    {.Parent = ToolBar1, .Caption = "Solicitação de C&heque", .Visible = false,
+                                    {.Parent = ToolBar1,
+                                     .Caption = "Solicitação de C&heque",
+                                     .Visible = false,
                                      .OnClick = Bind(this, &F::b_solicitacaoClick)});
   Image1 = Add<TImage>(this, "Image1", {.Visible = false});
   Image1->SetIconName("emblem-default");
@@ -339,24 +348,41 @@ TF_Titulo_Pagar::TF_Titulo_Pagar(TComponent* AOwner) : TF_EntryGrid2(AOwner) {
   Panel1 = Add<TPanel>(this, "Panel1", {.Align = alTop, .Height = 92});
   Label1 = Add<TLabel>(this, "Label1", {.Parent = Panel1, .Bounds = {8, 8, 60, 16}, .Caption = "Empresa"});
   Combo_Empresa = Add<TComboBox>(this, "Combo_Empresa",
-                                 {.Parent = Panel1, .Bounds = {8, 26, 300, 22}, .Style = csDropDownList,
+                                 {.Parent = Panel1,
+                                  .Bounds = {8, 26, 300, 22},
+                                  .Style = csDropDownList,
                                   .OnChange = Bind(this, &F::Combo_EmpresaCloseUp)});
   GroupBox1 = Add<TGroupBox>(this, "GroupBox1", {.Parent = Panel1, .Bounds = {8, 52, 310, 36}, .Caption = "Situação"});
   CheckBox1 = Add<TCheckBox>(this, "CheckBox1", {.Parent = GroupBox1, .Bounds = {4, 14, 70, 18}, .Caption = "Abertos"});
   CheckBox1->SetChecked(true);
-  CheckBox2 = Add<TCheckBox>(this, "CheckBox2", {.Parent = GroupBox1, .Bounds = {76, 14, 86, 18}, .Caption = "Liquidados",
-                                                  .OnClick = Bind(this, &F::CheckBox2Click)});
-  CheckBox3 = Add<TCheckBox>(this, "CheckBox3", {.Parent = GroupBox1, .Bounds = {164, 14, 76, 18}, .Caption = "Vencidos"});
-  CheckBox4 = Add<TCheckBox>(this, "CheckBox4", {.Parent = GroupBox1, .Bounds = {242, 14, 64, 18}, .Caption = "PagFor",
-                                                  .OnClick = Bind(this, &F::CheckBox4Click)});
+  CheckBox2 = Add<TCheckBox>(this, "CheckBox2",
+                             {.Parent = GroupBox1,
+                              .Bounds = {76, 14, 86, 18},
+                              .Caption = "Liquidados",
+                              .OnClick = Bind(this, &F::CheckBox2Click)});
+  CheckBox3 =
+      Add<TCheckBox>(this, "CheckBox3", {.Parent = GroupBox1, .Bounds = {164, 14, 76, 18}, .Caption = "Vencidos"});
+  CheckBox4 = Add<TCheckBox>(this, "CheckBox4",
+                             {.Parent = GroupBox1,
+                              .Bounds = {242, 14, 64, 18},
+                              .Caption = "PagFor",
+                              .OnClick = Bind(this, &F::CheckBox4Click)});
   GroupBox2 = Add<TGroupBox>(this, "GroupBox2", {.Parent = Panel1, .Bounds = {320, 4, 660, 84}, .Caption = "Pesquisa"});
   std::vector<std::string> campos;
   for (const TCampoBusca& c : kCamposBusca) campos.emplace_back(c.Item);
-  ComboBox1 = Add<TComboBox>(this, "ComboBox1", {.Parent = GroupBox2, .Bounds = {8, 18, 200, 22}, .Items = campos,
-                                                  .ItemIndex = 0, .Style = csDropDownList,
-                                                  .OnChange = Bind(this, &F::ComboBox1Change)});
-  ComboBox2 = Add<TComboBox>(this, "ComboBox2", {.Parent = GroupBox2, .Bounds = {214, 18, 100, 22},
-                                                  .Items = kOperadores, .ItemIndex = 0, .Style = csDropDownList});
+  ComboBox1 = Add<TComboBox>(this, "ComboBox1",
+                             {.Parent = GroupBox2,
+                              .Bounds = {8, 18, 200, 22},
+                              .Items = campos,
+                              .ItemIndex = 0,
+                              .Style = csDropDownList,
+                              .OnChange = Bind(this, &F::ComboBox1Change)});
+  ComboBox2 = Add<TComboBox>(this, "ComboBox2",
+                             {.Parent = GroupBox2,
+                              .Bounds = {214, 18, 100, 22},
+                              .Items = kOperadores,
+                              .ItemIndex = 0,
+                              .Style = csDropDownList});
   RadioMaiuscula = Add<TRadioButton>(this, "RadioMaiuscula",
                                      {.Parent = GroupBox2, .Bounds = {320, 18, 100, 18}, .Caption = "&Maiúsculas"});
   RadioMaiuscula->SetChecked(true);
@@ -365,39 +391,46 @@ TF_Titulo_Pagar::TF_Titulo_Pagar(TComponent* AOwner) : TF_EntryGrid2(AOwner) {
   RadioIdentico = Add<TRadioButton>(this, "RadioIdentico",
                                     {.Parent = GroupBox2, .Bounds = {528, 18, 100, 18}, .Caption = "&Idêntico"});
   Word_Search = Add<TEdit>(this, "Word_Search", {.Parent = GroupBox2, .Bounds = {8, 48, 540, 22}});
-  B_Pesquisa = Add<TButton>(this, "B_Pesquisa", {.Parent = GroupBox2, .Bounds = {556, 46, 90, 26},
-                                                  .Caption = "&Pesquisa", .OnClick = Bind(this, &F::B_PesquisaClick)});
+  B_Pesquisa = Add<TButton>(this, "B_Pesquisa",
+                            {.Parent = GroupBox2,
+                             .Bounds = {556, 46, 90, 26},
+                             .Caption = "&Pesquisa",
+                             .OnClick = Bind(this, &F::B_PesquisaClick)});
 
-  DBGrid1 = Add<TDBGrid>(this, "DBGrid1", {.Align = alClient, .ReadOnly = true, .DataSource = &DS_TituloPagar,
-                                            .OnDblClick = Bind(this, &F::B_AlteraClick)});
+  DBGrid1 = Add<TDBGrid>(this, "DBGrid1",
+                         {.Align = alClient,
+                          .ReadOnly = true,
+                          .DataSource = &DS_TituloPagar,
+                          .OnDblClick = Bind(this, &F::B_AlteraClick)});
   DBGrid1->SetOptions(DBGrid1->Options() + dgMultiSelect);
-  SetColumns(DBGrid1, {
-                          {.FieldName = "CODIGO_EMPRESA", .Title = "Empresa", .Width = 58},
-                          {.FieldName = "SEQUENCIAL_TITULO_PAGAR", .Title = "Chave", .Width = 60},
-                          {.FieldName = "CODIGO_ESPECIE", .Title = "Espécie", .Width = 50},
-                          {.FieldName = "NUMERO_TITULO", .Title = "Número", .Width = 90},
-                          {.FieldName = "CODIGO_FORNECEDOR", .Title = "Fornecedor", .Width = 70},
-                          {.FieldName = "RAZAO_SOCIAL_FORNECEDOR", .Title = "Favorecido", .Width = 220},
-                          {.FieldName = "DATA_VENCIMENTO", .Title = "Vencimento", .Width = 75},
-                          {.FieldName = "CIFRA", .Title = "Moeda", .Width = 46},
-                          {.FieldName = "VALOR", .Title = "Valor", .Width = 90},
-                          {.FieldName = "SITUACAO", .Title = "Situação", .Width = 75},
-                          {.FieldName = "RETORNO", .Title = "PagFor", .Width = 40, .Alignment = taCenter},
-                          {.FieldName = "VALOR_ATUALIZADO", .Title = "Valor Atualizado", .Width = 100},
-                          {.FieldName = "VALOR_PAGO", .Title = "Valor Pago", .Width = 90},
-                          {.FieldName = "NUMERO_TITULO_BANCO", .Title = "Nº Título Banco", .Width = 100},
-                          {.FieldName = "DATA_VENCIMENTO_ORIGINAL", .Title = "Vencto Original", .Width = 94},
-                          {.FieldName = "DATA_BAIXA", .Title = "Liquidação", .Width = 75},
-                          {.FieldName = "CODIGO_TIPO_BAIXA", .Title = "Tipo Baixa", .Width = 66},
-                          {.FieldName = "DESCRICAO_MODALIDADE_PAGAMENTO", .Title = "Modalidade Pagamento", .Width = 140},
-                          {.FieldName = "CODIGO_BANCO_PAGAMENTO", .Title = "Banco Pagamento", .Width = 110},
-                          {.FieldName = "CODIGO_AGENCIA_PAGAMENTO", .Title = "Agência Pagamento", .Width = 120},
-                          {.FieldName = "NUMERO_CONTA_PAGAMENTO", .Title = "Conta Corrente Pagamento", .Width = 160},
-                          {.FieldName = "DOCUMENTO_PAGAMENTO", .Title = "Documento Pagamento", .Width = 140},
-                          {.FieldName = "NUMERO_ORDEM_VENDA", .Title = "No. Ordem Venda", .Width = 106},
-                          {.FieldName = "NUMERO_REFERENCIA_FRIGORIFICO", .Title = "No. Referência Frigorífico", .Width = 148},
-                          {.FieldName = "NUMERO_REFERENCIA_CLIENTE", .Title = "No. Frigorífico Cliente", .Width = 128},
-                      });
+  SetColumns(DBGrid1,
+             {
+                 {.FieldName = "CODIGO_EMPRESA", .Title = "Empresa", .Width = 58},
+                 {.FieldName = "SEQUENCIAL_TITULO_PAGAR", .Title = "Chave", .Width = 60},
+                 {.FieldName = "CODIGO_ESPECIE", .Title = "Espécie", .Width = 50},
+                 {.FieldName = "NUMERO_TITULO", .Title = "Número", .Width = 90},
+                 {.FieldName = "CODIGO_FORNECEDOR", .Title = "Fornecedor", .Width = 70},
+                 {.FieldName = "RAZAO_SOCIAL_FORNECEDOR", .Title = "Favorecido", .Width = 220},
+                 {.FieldName = "DATA_VENCIMENTO", .Title = "Vencimento", .Width = 75},
+                 {.FieldName = "CIFRA", .Title = "Moeda", .Width = 46},
+                 {.FieldName = "VALOR", .Title = "Valor", .Width = 90},
+                 {.FieldName = "SITUACAO", .Title = "Situação", .Width = 75},
+                 {.FieldName = "RETORNO", .Title = "PagFor", .Width = 40, .Alignment = taCenter},
+                 {.FieldName = "VALOR_ATUALIZADO", .Title = "Valor Atualizado", .Width = 100},
+                 {.FieldName = "VALOR_PAGO", .Title = "Valor Pago", .Width = 90},
+                 {.FieldName = "NUMERO_TITULO_BANCO", .Title = "Nº Título Banco", .Width = 100},
+                 {.FieldName = "DATA_VENCIMENTO_ORIGINAL", .Title = "Vencto Original", .Width = 94},
+                 {.FieldName = "DATA_BAIXA", .Title = "Liquidação", .Width = 75},
+                 {.FieldName = "CODIGO_TIPO_BAIXA", .Title = "Tipo Baixa", .Width = 66},
+                 {.FieldName = "DESCRICAO_MODALIDADE_PAGAMENTO", .Title = "Modalidade Pagamento", .Width = 140},
+                 {.FieldName = "CODIGO_BANCO_PAGAMENTO", .Title = "Banco Pagamento", .Width = 110},
+                 {.FieldName = "CODIGO_AGENCIA_PAGAMENTO", .Title = "Agência Pagamento", .Width = 120},
+                 {.FieldName = "NUMERO_CONTA_PAGAMENTO", .Title = "Conta Corrente Pagamento", .Width = 160},
+                 {.FieldName = "DOCUMENTO_PAGAMENTO", .Title = "Documento Pagamento", .Width = 140},
+                 {.FieldName = "NUMERO_ORDEM_VENDA", .Title = "No. Ordem Venda", .Width = 106},
+                 {.FieldName = "NUMERO_REFERENCIA_FRIGORIFICO", .Title = "No. Referência Frigorífico", .Width = 148},
+                 {.FieldName = "NUMERO_REFERENCIA_CLIENTE", .Title = "No. Frigorífico Cliente", .Width = 128},
+             });
   DBGrid1->OnTitleClick = Bind(this, &F::DBGrid1TitleClick);
   DBGrid1->OnDrawColumnCell = Bind(this, &F::DBGrid1DrawColumnCell);
   DBGrid1->OnMouseUp = Bind(this, &F::DBGrid1MouseUp);
@@ -529,8 +562,8 @@ void TF_Titulo_Pagar::Q_TituloPagarBeforeOpen(TDataSet&) {
   const std::string usuario = Trim(UsuarioBanco());
   q.ParamByName("USUARIO").SetAsString(usuario);
   // 3. Rights, species, company, bank return.
-  const Variant visualiza = BuscaCampo("NORVA_RH.FUNCIONARIO", "VISUALIZAR_TITULO_PAGAR", "UPPER(USERNAME)", "",
-                                       Variant(usuario));
+  const Variant visualiza =
+      BuscaCampo("NORVA_RH.FUNCIONARIO", "VISUALIZAR_TITULO_PAGAR", "UPPER(USERNAME)", "", Variant(usuario));
   if (visualiza.IsNull() || visualiza.AsFloat() == 0) AtivaBlocoSQL(q, {"CRITERIO-U"}, true);
   AtivaBlocoSQL(q, {"CRITERIO-U2"}, true);
   if (!q.ParamByName("EMPRESA").IsNull() && q.ParamByName("EMPRESA").AsFloat() != 0)
@@ -584,21 +617,24 @@ void TF_Titulo_Pagar::Q_TituloPagarBeforeOpen(TDataSet&) {
 }
 
 void TF_Titulo_Pagar::Q_TituloPagarAfterOpen(TDataSet& DataSet) {
-  for (const char* campo : {"VALOR", "VALOR_TITULO", "VALOR_PAGO", "VALOR_LIQUIDO", "DESPESAS", "ABATIMENTO",
-                            "DESCONTO", "MULTA", "MORA_DIARIA", "JUROS_MULTA", "JUROS_MORA", "DESCONTO_DIARIO",
-                            "VALOR_JUROS", "VALOR_CARTEIRA", "TAXA_BOLETO", "VALOR_ATUALIZADO",
-                            "VALOR_ATUALIZADO_DOLAR", "VALOR_TOTAL", "VALOR_LIQUIDO_DOLAR"})
+  for (const char* campo :
+       {"VALOR", "VALOR_TITULO", "VALOR_PAGO", "VALOR_LIQUIDO", "DESPESAS", "ABATIMENTO", "DESCONTO", "MULTA",
+        "MORA_DIARIA", "JUROS_MULTA", "JUROS_MORA", "DESCONTO_DIARIO", "VALOR_JUROS", "VALOR_CARTEIRA", "TAXA_BOLETO",
+        "VALOR_ATUALIZADO", "VALOR_ATUALIZADO_DOLAR", "VALOR_TOTAL", "VALOR_LIQUIDO_DOLAR"})
     if (TField* f = DataSet.FindField(campo)) f->DisplayFormat = ",0.00";
   for (const char* campo : {"VALOR_FECHAMENTO_CAMBIO", "VALOR_CAMBIO", "COTACAO_HOJE"})
     if (TField* f = DataSet.FindField(campo)) f->DisplayFormat = ",0.0000";
-  for (const char* campo : {"DATA_EMISSAO", "DATA_VENCIMENTO", "DATA_VENCIMENTO_ORIGINAL", "DATA_DESCONTO", "DATA_BAIXA"})
+  for (const char* campo :
+       {"DATA_EMISSAO", "DATA_VENCIMENTO", "DATA_VENCIMENTO_ORIGINAL", "DATA_DESCONTO", "DATA_BAIXA"})
     if (TField* f = DataSet.FindField(campo)) f->DisplayFormat = "dd/mm/yyyy";
 }
 
 void TF_Titulo_Pagar::DBGrid1TitleClick(TColumn* Column) { OrdenaPelaColuna(DBGrid1, Column); }
 
 // The PagFor column keeps its width, whatever the mouse did to it.
-void TF_Titulo_Pagar::DBGrid1MouseUp(TObject*, TMouseButton, TShiftState, int, int) { DBGrid1->Columns(10)->SetWidth(40); }
+void TF_Titulo_Pagar::DBGrid1MouseUp(TObject*, TMouseButton, TShiftState, int, int) {
+  DBGrid1->Columns(10)->SetWidth(40);
+}
 
 // Overdue open titles red, other open ones blue, settled ones as the grid draws them; a
 // selected cell of the focused grid white; the PagFor column shows whether the bank's return
@@ -629,9 +665,11 @@ void TF_Titulo_Pagar::Q_TituloPagarAfterInsert(TDataSet& DataSet) {
   if (Combo_Empresa->ItemIndex() >= 0) empresa = EmpresaEscolhida();
   if (empresa == 0) empresa = empresaAtual.AsFloat();
   campo("CODIGO_EMPRESA").SetAsFloat(empresa);
-  campo("RAZAO_SOCIAL_EMPRESA").SetValue(BuscaCampo("NORVA_FIS.EMPRESA", "RAZAO_SOCIAL", "CODIGO_EMPRESA", "", Variant(empresa)));
+  campo("RAZAO_SOCIAL_EMPRESA")
+      .SetValue(BuscaCampo("NORVA_FIS.EMPRESA", "RAZAO_SOCIAL", "CODIGO_EMPRESA", "", Variant(empresa)));
   // 3. Paying company.
-  Variant local = BuscaCampo("NORVA_FIN.PARAMETROS", "CODIGO_EMPRESA_LOCAL_TIT_PAGAR", "CODIGO_EMPRESA", "", empresaAtual);
+  Variant local =
+      BuscaCampo("NORVA_FIN.PARAMETROS", "CODIGO_EMPRESA_LOCAL_TIT_PAGAR", "CODIGO_EMPRESA", "", empresaAtual);
   if (local.IsNull()) local = empresaAtual;
   campo("CODIGO_EMPRESA_LOCAL").SetValue(local);
   campo("RAZAO_SOCIAL_LOCAL").SetValue(BuscaCampo("NORVA_FIS.EMPRESA", "RAZAO_SOCIAL", "CODIGO_EMPRESA", "", local));
@@ -764,7 +802,8 @@ void TF_Titulo_Pagar::Q_TituloPagarBeforePost(TDataSet& DataSet) {
       !campo("DATA_EMISSAO").IsNull() && !campo("DATA_VENCIMENTO").IsNull()) {
     const Variant dias = BuscaCampo("NORVA_FIN.PARAMETROS", "DIAS_VENCIMENTO_FUTURO_PAGAR", "CODIGO_EMPRESA", "",
                                     campo("CODIGO_EMPRESA_LOCAL").Value());
-    const double prazo = std::floor(campo("DATA_VENCIMENTO").AsDateTime()) - std::floor(campo("DATA_EMISSAO").AsDateTime());
+    const double prazo =
+        std::floor(campo("DATA_VENCIMENTO").AsDateTime()) - std::floor(campo("DATA_EMISSAO").AsDateTime());
     if (!dias.IsNull() && dias.AsFloat() > 0 && prazo > dias.AsFloat())
       MessageDlg("Data vencimento maior que " + FormatFloat("0", dias.AsFloat()) + " dias!", mtInformation, {mbOK});
   }
@@ -857,9 +896,9 @@ void TF_Titulo_Pagar::Q_TituloPagarBeforePost(TDataSet& DataSet) {
         detalhe->DBDateEdit1->SetColor(clBtnFace);
       }
     } else {
-      Application->MessageBox("Data de Emissão não permitida!\r Informe uma data entre " + DateToStr(inicio) + " e " +
-                                  DateToStr(hoje),
-                              "Atenção", MB_ICONWARNING);
+      Application->MessageBox(
+          "Data de Emissão não permitida!\r Informe uma data entre " + DateToStr(inicio) + " e " + DateToStr(hoje),
+          "Atenção", MB_ICONWARNING);
       Abort();
     }
   }
@@ -882,8 +921,8 @@ void TF_Titulo_Pagar::Q_TituloPagarBeforePost(TDataSet& DataSet) {
     else
       campo("ID_CONTA_CORRENTE_ENTIDADE").SetValue(conta->FieldValues("ID_CONTA_CORRENTE_ENTIDADE"));
     if (DataSet.State() == dsEdit && !(campo("CODIGO_FAVORECIDO").Value() == campo("CODIGO_FAVORECIDO").OldValue())) {
-      const Variant situacao = BuscaCampo("NORVA_FIN.TITULO_PAGAR", "SITUACAO_APROVACAO", "SEQUENCIAL_TITULO_PAGAR",
-                                          "", campo("SEQUENCIAL_TITULO_PAGAR").Value());
+      const Variant situacao = BuscaCampo("NORVA_FIN.TITULO_PAGAR", "SITUACAO_APROVACAO", "SEQUENCIAL_TITULO_PAGAR", "",
+                                          campo("SEQUENCIAL_TITULO_PAGAR").Value());
       if (!situacao.IsNull() && situacao.AsString() == "A")
         Recusa(
             "Atenção! O Favorecido não pode ser alterado com o Título Aprovado, caso necessário desfaça o processo de "
@@ -910,7 +949,8 @@ void TF_Titulo_Pagar::Q_TituloPagarAfterEdit(TDataSet& DataSet) {
   OrigemDetalhe();
   auto armazenado = NovaConsulta(
       "SELECT /*PRG #4043*/ SITUACAO_APROVACAO,\n"
-      "       DECODE(SITUACAO_APROVACAO, 'N', 'Pendente', 'V', 'Vistado', 'A', 'Aprovado', 'R', 'Não Aprovado') SITUACAO,\n"
+      "       DECODE(SITUACAO_APROVACAO, 'N', 'Pendente', 'V', 'Vistado', 'A', 'Aprovado', 'R', 'Não Aprovado') "
+      "SITUACAO,\n"
       "       DATA_VENCIMENTO\n"
       "  FROM NORVA_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = :CHAVE");
   armazenado->ParamByName("CHAVE").SetValue(DataSet.FieldValues("SEQUENCIAL_TITULO_PAGAR"));
@@ -944,9 +984,10 @@ void TF_Titulo_Pagar::OrigemDetalhe() {
 void TF_Titulo_Pagar::Q_TituloPagarBeforeDelete(TDataSet& DataSet) {
   const std::string origem = DataSet.FieldByName("ORIGEM").AsString();
   if (v_origem != "O" && (origem == "M" || origem == "T" || origem == "A" || origem == "O")) {
-    MessageDlg("Atenção! Só é permitido excluir Títulos de Origem Notas de Entrada, Contratos, Adiantamentos e "
-               "Conversão por suas respectivas Telas!",
-               mtInformation, {mbOK});
+    MessageDlg(
+        "Atenção! Só é permitido excluir Títulos de Origem Notas de Entrada, Contratos, Adiantamentos e "
+        "Conversão por suas respectivas Telas!",
+        mtInformation, {mbOK});
     Abort();
   }
   const Variant aprovacao = RetornaConfig("APROVACAO_PAGAMENTO");
@@ -1035,8 +1076,7 @@ void TF_Titulo_Pagar::Registra_Log_Norva(std::string& log, const std::string& ac
     insere->ParamByName("ACTION").SetAsString(action);
     insere->ParamByName("OBSERVACAO").SetAsString(log);
     insere->ExecSQL();
-  } catch (const Exception&) {
-  }
+  } catch (const Exception&) {}
   log.clear();
 }
 

@@ -11,6 +11,8 @@
 #include "platform/db/data_source.h"
 #include "platform/db/query.h"
 #include "platform/db/update_sql.h"
+#include "platform/report/elements.h"
+#include "platform/report/report.h"
 #include "platform/ui/buttons.h"
 #include "platform/ui/check_controls.h"
 #include "platform/ui/combo_box.h"
@@ -18,8 +20,6 @@
 #include "platform/ui/db_grid.h"
 #include "platform/ui/edits.h"
 #include "platform/ui/labels.h"
-#include "platform/report/elements.h"
-#include "platform/report/report.h"
 
 #include <string>
 #include <vector>

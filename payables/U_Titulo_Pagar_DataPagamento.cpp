@@ -2,13 +2,13 @@
 
 #include "core/bitmap.h"
 #include "core/lookup_routines.h"
+#include "core/rotinas_tela.h"
 #include "platform/base/datetime.h"
 #include "platform/base/exceptions.h"
 #include "platform/base/format.h"
 #include "platform/base/text.h"
 #include "platform/ui/declare.h"
 #include "platform/ui/message_box.h"
-#include "core/rotinas_tela.h"
 
 #include <cmath>
 #include <map>
@@ -23,7 +23,8 @@ constexpr const char* kFavorecido = "COALESCE(T.CODIGO_CLIENTE, T.CODIGO_FORNECE
 // "17 de dezembro de 2026" of the bound date, or of today when it is empty.
 constexpr const char* kDataPorExtenso =
     "TO_CHAR(COALESCE(CAST(:DATA AS TIMESTAMP), LOCALTIMESTAMP), 'DD') || ' de ' ||\n"
-    "       DECODE(TO_CHAR(COALESCE(CAST(:DATA AS TIMESTAMP), LOCALTIMESTAMP), 'MM'), '01', 'janeiro', '02', 'fevereiro',\n"
+    "       DECODE(TO_CHAR(COALESCE(CAST(:DATA AS TIMESTAMP), LOCALTIMESTAMP), 'MM'), '01', 'janeiro', '02', "
+    "'fevereiro',\n"
     "              '03', 'março', '04', 'abril', '05', 'maio', '06', 'junho', '07', 'julho', '08', 'agosto',\n"
     "              '09', 'setembro', '10', 'outubro', '11', 'novembro', '12', 'dezembro') || ' de ' ||\n"
     "       TO_CHAR(COALESCE(CAST(:DATA AS TIMESTAMP), LOCALTIMESTAMP), 'YYYY')";
@@ -31,21 +32,29 @@ constexpr const char* kDataPorExtenso =
 std::string SqlRecibo() {
   return std::string(
              "SELECT /*PRG #4043*/ X.CODIGO_EMPRESA, X.CODIGO_FORNECEDOR, X.TIPO, X.BAIXA_LIQUIDADA,\n"
-             "       MAX(X.NOME) NOME, MAX(X.ENDERECO) ENDERECO, MAX(X.UF) UF, MAX(X.CIDADE) CIDADE, MAX(X.CNPJ) CNPJ,\n"
-             "       MAX(CASE WHEN X.TIPO_PESSOA = 'F' THEN NORVA.FORMATA_CPF(X.CNPJ) ELSE NORVA.FORMATA_CNPJ(X.CNPJ) END) CGC,\n"
+             "       MAX(X.NOME) NOME, MAX(X.ENDERECO) ENDERECO, MAX(X.UF) UF, MAX(X.CIDADE) CIDADE, MAX(X.CNPJ) "
+             "CNPJ,\n"
+             "       MAX(CASE WHEN X.TIPO_PESSOA = 'F' THEN NORVA.FORMATA_CPF(X.CNPJ) ELSE NORVA.FORMATA_CNPJ(X.CNPJ) "
+             "END) CGC,\n"
              "       MAX(X.FONE) FONE, MAX(X.BANCO) BANCO, MAX(X.AGENCIA) AGENCIA, MAX(X.CONTA) CONTA,\n"
              "       MAX(EMP.RAZAO_SOCIAL) RAZAO_SOCIAL_EMPRESA, MAX(EMP.CIDADE) CIDADE_EMPRESA,\n"
              "       SUM(X.ACRESCIMOS) ACRESCIMOS, SUM(X.DESCONTOS) DESCONTOS,\n"
-             "       NORVA_FIN.PKG_TITULO_PAGAR.CONCATENA_NUMERO_TITULO(X.CODIGO_FORNECEDOR, CAST(:DATA AS TIMESTAMP)) NUMERO_TITULO,\n"
-             "       NORVA_FIN.PKG_TITULO_PAGAR.CONCATENA_DATA_EMISSAO(X.CODIGO_FORNECEDOR, CAST(:DATA AS TIMESTAMP)) EMISSAO,\n"
-             "       NORVA_FIN.PKG_TITULO_PAGAR.CONCATENA_DATA_VENCIMENTO(X.CODIGO_FORNECEDOR, CAST(:DATA AS TIMESTAMP)) VENCIMENTO,\n"
-             "       NORVA_FIN.PKG_TITULO_PAGAR.CONCATENA_OBS_TITULO_RECIBO(X.CODIGO_FORNECEDOR, CAST(:DATA AS TIMESTAMP)) OBSERVACAO,\n"
+             "       NORVA_FIN.PKG_TITULO_PAGAR.CONCATENA_NUMERO_TITULO(X.CODIGO_FORNECEDOR, CAST(:DATA AS TIMESTAMP)) "
+             "NUMERO_TITULO,\n"
+             "       NORVA_FIN.PKG_TITULO_PAGAR.CONCATENA_DATA_EMISSAO(X.CODIGO_FORNECEDOR, CAST(:DATA AS TIMESTAMP)) "
+             "EMISSAO,\n"
+             "       NORVA_FIN.PKG_TITULO_PAGAR.CONCATENA_DATA_VENCIMENTO(X.CODIGO_FORNECEDOR, CAST(:DATA AS "
+             "TIMESTAMP)) VENCIMENTO,\n"
+             "       NORVA_FIN.PKG_TITULO_PAGAR.CONCATENA_OBS_TITULO_RECIBO(X.CODIGO_FORNECEDOR, CAST(:DATA AS "
+             "TIMESTAMP)) OBSERVACAO,\n"
              "       SUM(X.VALOR) VALOR_TOTAL,\n"
              "       CASE WHEN :LISTA_VALOR_LIQUIDADO = 'N' THEN SUM(X.VALOR) END VALOR_TITULO,\n"
              "       ") +
          kDataPorExtenso +
          " ATUAL_EMISSAO\n"
-         "  FROM (SELECT T.CODIGO_EMPRESA, " + kFavorecido + " CODIGO_FORNECEDOR,\n"
+         "  FROM (SELECT T.CODIGO_EMPRESA, " +
+         kFavorecido +
+         " CODIGO_FORNECEDOR,\n"
          "               CASE WHEN T.CODIGO_CLIENTE IS NOT NULL THEN 'C' ELSE 'F' END TIPO,\n"
          "               CASE WHEN T.DATA_BAIXA IS NULL THEN 0 ELSE 1 END BAIXA_LIQUIDADA,\n"
          "               CASE WHEN T.CODIGO_CLIENTE IS NOT NULL THEN CL.RAZAO_SOCIAL ELSE F.RAZAO_SOCIAL END NOME,\n"
@@ -53,29 +62,39 @@ std::string SqlRecibo() {
          "               CASE WHEN T.CODIGO_CLIENTE IS NOT NULL THEN CL.UF ELSE F.UF END UF,\n"
          "               CASE WHEN T.CODIGO_CLIENTE IS NOT NULL THEN CL.CIDADE ELSE F.CIDADE END CIDADE,\n"
          "               CASE WHEN T.CODIGO_CLIENTE IS NOT NULL THEN CL.CGC ELSE F.CGC END CNPJ,\n"
-         "               CASE WHEN T.CODIGO_CLIENTE IS NOT NULL THEN CL.TIPO_PESSOA ELSE F.TIPO_PESSOA END TIPO_PESSOA,\n"
+         "               CASE WHEN T.CODIGO_CLIENTE IS NOT NULL THEN CL.TIPO_PESSOA ELSE F.TIPO_PESSOA END "
+         "TIPO_PESSOA,\n"
          "               CASE WHEN T.CODIGO_CLIENTE IS NOT NULL THEN CL.FONE ELSE F.FONE END FONE,\n"
          "               CASE WHEN T.CODIGO_CLIENTE IS NULL THEN F.CODIGO_BANCO END BANCO,\n"
-         "               CASE WHEN T.CODIGO_CLIENTE IS NULL THEN F.CODIGO_AGENCIA || '-' || F.DIGITO_AGENCIA END AGENCIA,\n"
-         "               CASE WHEN T.CODIGO_CLIENTE IS NULL THEN F.CONTA_CORRENTE || '-' || F.DIGITO_CONTA_CORRENTE END CONTA,\n"
+         "               CASE WHEN T.CODIGO_CLIENTE IS NULL THEN F.CODIGO_AGENCIA || '-' || F.DIGITO_AGENCIA END "
+         "AGENCIA,\n"
+         "               CASE WHEN T.CODIGO_CLIENTE IS NULL THEN F.CONTA_CORRENTE || '-' || F.DIGITO_CONTA_CORRENTE "
+         "END CONTA,\n"
          "               T.VALOR,\n"
          "               CASE WHEN CURRENT_DATE > T.DATA_VENCIMENTO_ORIGINAL\n"
-         "                    THEN COALESCE(T.MULTA, 0) + COALESCE(T.MORA_DIARIA, 0) * (CURRENT_DATE - T.DATA_VENCIMENTO_ORIGINAL)\n"
+         "                    THEN COALESCE(T.MULTA, 0) + COALESCE(T.MORA_DIARIA, 0) * (CURRENT_DATE - "
+         "T.DATA_VENCIMENTO_ORIGINAL)\n"
          "                    ELSE 0 END + COALESCE(T.VALOR_JUROS, 0) ACRESCIMOS,\n"
          "               CASE WHEN T.VALOR <> NORVA_FIN.VALOR_LIQUIDO_PAGAR(T.SEQUENCIAL_TITULO_PAGAR)\n"
-         "                    THEN COALESCE(T.DESCONTO, 0) * GREATEST(COALESCE(T.DATA_BAIXA, CURRENT_DATE) - T.DATA_VENCIMENTO, 0)\n"
+         "                    THEN COALESCE(T.DESCONTO, 0) * GREATEST(COALESCE(T.DATA_BAIXA, CURRENT_DATE) - "
+         "T.DATA_VENCIMENTO, 0)\n"
          "                    ELSE 0 END + COALESCE(T.ABATIMENTO, 0) +\n"
          "               CASE WHEN T.DATA_VENCIMENTO_ORIGINAL > CURRENT_DATE\n"
-         "                    THEN COALESCE(T.DESCONTO_DIARIO, 0) * (T.DATA_VENCIMENTO_ORIGINAL - CURRENT_DATE) ELSE 0 END DESCONTOS\n"
+         "                    THEN COALESCE(T.DESCONTO_DIARIO, 0) * (T.DATA_VENCIMENTO_ORIGINAL - CURRENT_DATE) ELSE 0 "
+         "END DESCONTOS\n"
          "          FROM NORVA_FIN.TITULO_PAGAR T\n"
          "          LEFT JOIN NORVA_MAT.FORNECEDOR F ON F.CODIGO_FORNECEDOR = T.CODIGO_FORNECEDOR\n"
          "          LEFT JOIN NORVA_FIN.CLIENTE CL ON CL.CODIGO_CLIENTE = T.CODIGO_CLIENTE\n"
-         "         WHERE " + kSelecionados + "\n"
+         "         WHERE " +
+         kSelecionados +
+         "\n"
          "           AND T.CODIGO_EMPRESA IN (SELECT EP.CODIGO_EMPRESA FROM NORVA.EMPRESAS_PERMITIDAS EP)\n"
          "           AND (CAST(:FILTRA_DATA AS NUMERIC) = 0\n"
-         "                OR EXISTS (SELECT 1 FROM NORVA_FIN.PAGAMENTO_TITULO P WHERE P.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR\n"
+         "                OR EXISTS (SELECT 1 FROM NORVA_FIN.PAGAMENTO_TITULO P WHERE P.SEQUENCIAL_TITULO_PAGAR = "
+         "T.SEQUENCIAL_TITULO_PAGAR\n"
          "                              AND P.DATA_PAGAMENTO = CAST(:DATA AS TIMESTAMP))\n"
-         "                OR EXISTS (SELECT 1 FROM NORVA_FIN.PAGAMENTO_FATURA P WHERE P.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR\n"
+         "                OR EXISTS (SELECT 1 FROM NORVA_FIN.PAGAMENTO_FATURA P WHERE P.SEQUENCIAL_TITULO_PAGAR = "
+         "T.SEQUENCIAL_TITULO_PAGAR\n"
          "                              AND P.DATA_PAGAMENTO = CAST(:DATA AS TIMESTAMP)))) X\n"
          "  JOIN NORVA_FIS.EMPRESA EMP ON EMP.CODIGO_EMPRESA = X.CODIGO_EMPRESA\n"
          " GROUP BY X.CODIGO_EMPRESA, X.CODIGO_FORNECEDOR, X.TIPO, X.BAIXA_LIQUIDADA\n"
@@ -86,26 +105,40 @@ std::string SqlRecibo() {
 // invoice; the abatement occurrences after them.
 std::string SqlPagamentosFavorecido() {
   return std::string(
-             "SELECT P.DATA_PAGAMENTO DATA, TB.DESCRICAO TIPO, '(' || MB.CODIGO_ESPECIE_MOVIMENTO || ') ' || MB.DOCUMENTO DOCUMENTO,\n"
+             "SELECT P.DATA_PAGAMENTO DATA, TB.DESCRICAO TIPO, '(' || MB.CODIGO_ESPECIE_MOVIMENTO || ') ' || "
+             "MB.DOCUMENTO DOCUMENTO,\n"
              "       P.VALOR, T.SEQUENCIAL_TITULO_PAGAR\n"
-             "  FROM NORVA_FIN.PAGAMENTO_TITULO P JOIN NORVA_FIN.TITULO_PAGAR T ON T.SEQUENCIAL_TITULO_PAGAR = P.SEQUENCIAL_TITULO_PAGAR\n"
+             "  FROM NORVA_FIN.PAGAMENTO_TITULO P JOIN NORVA_FIN.TITULO_PAGAR T ON T.SEQUENCIAL_TITULO_PAGAR = "
+             "P.SEQUENCIAL_TITULO_PAGAR\n"
              "  LEFT JOIN NORVA_FIN.MOVIMENTO_BANCARIO MB ON MB.SEQUENCIAL_MOVIMENTO = P.SEQUENCIAL_MOVIMENTO\n"
              "  LEFT JOIN NORVA_FIN.TIPO_BAIXA TB ON TB.CODIGO_TIPO_BAIXA = P.CODIGO_TIPO_BAIXA\n"
-             " WHERE ") + kSelecionados + " AND " + kFavorecido + " = :CODIGO_FORNECEDOR\n"
-         "   AND NOT EXISTS (SELECT 1 FROM NORVA_FIN.ESTORNO_PAGAMENTO_TITULO E WHERE E.ID_PAGAMENTO_TITULO = P.ID_PAGAMENTO_TITULO)\n"
+             " WHERE ") +
+         kSelecionados + " AND " + kFavorecido +
+         " = :CODIGO_FORNECEDOR\n"
+         "   AND NOT EXISTS (SELECT 1 FROM NORVA_FIN.ESTORNO_PAGAMENTO_TITULO E WHERE E.ID_PAGAMENTO_TITULO = "
+         "P.ID_PAGAMENTO_TITULO)\n"
          "UNION ALL\n"
-         "SELECT P.DATA_PAGAMENTO, TB.DESCRICAO, '(' || E.CODIGO_ESPECIE || ') ' || T.NUMERO_TITULO, P.VALOR, T.SEQUENCIAL_TITULO_PAGAR\n"
-         "  FROM NORVA_FIN.PAGAMENTO_FATURA P JOIN NORVA_FIN.TITULO_PAGAR T ON T.SEQUENCIAL_TITULO_PAGAR = P.SEQUENCIAL_TITULO_PAGAR\n"
+         "SELECT P.DATA_PAGAMENTO, TB.DESCRICAO, '(' || E.CODIGO_ESPECIE || ') ' || T.NUMERO_TITULO, P.VALOR, "
+         "T.SEQUENCIAL_TITULO_PAGAR\n"
+         "  FROM NORVA_FIN.PAGAMENTO_FATURA P JOIN NORVA_FIN.TITULO_PAGAR T ON T.SEQUENCIAL_TITULO_PAGAR = "
+         "P.SEQUENCIAL_TITULO_PAGAR\n"
          "  LEFT JOIN NORVA_FIN.ESPECIE_TITULO E ON E.SEQUENCIAL_ESPECIE_TITULO = T.SEQUENCIAL_ESPECIE_TITULO\n"
          "  LEFT JOIN NORVA_FIN.TIPO_BAIXA TB ON TB.CODIGO_TIPO_BAIXA = P.CODIGO_TIPO_BAIXA\n"
-         " WHERE " + kSelecionados + " AND " + kFavorecido + " = :CODIGO_FORNECEDOR\n"
-         "   AND NOT EXISTS (SELECT 1 FROM NORVA_FIN.ESTORNO_PAGAMENTO_TITULO X WHERE X.ID_PAGAMENTO_FATURA = P.ID_PAGAMENTO_FATURA)\n"
+         " WHERE " +
+         kSelecionados + " AND " + kFavorecido +
+         " = :CODIGO_FORNECEDOR\n"
+         "   AND NOT EXISTS (SELECT 1 FROM NORVA_FIN.ESTORNO_PAGAMENTO_TITULO X WHERE X.ID_PAGAMENTO_FATURA = "
+         "P.ID_PAGAMENTO_FATURA)\n"
          "UNION ALL\n"
          "SELECT H.DATA, O.DESCRICAO, '(OCOR.)', TO_NUMBER(H.COMPLEMENTO), T.SEQUENCIAL_TITULO_PAGAR\n"
-         "  FROM NORVA_FIN.HISTORICO_OCORRENCIA H JOIN NORVA_FIN.OCORRENCIA_PAGAR O ON O.ID_OCORRENCIA_PAGAR = H.ID_OCORRENCIA_PAGAR\n"
+         "  FROM NORVA_FIN.HISTORICO_OCORRENCIA H JOIN NORVA_FIN.OCORRENCIA_PAGAR O ON O.ID_OCORRENCIA_PAGAR = "
+         "H.ID_OCORRENCIA_PAGAR\n"
          "  JOIN NORVA_FIN.TITULO_PAGAR T ON T.SEQUENCIAL_TITULO_PAGAR = H.SEQUENCIAL_TITULO_PAGAR\n"
-         " WHERE " + kSelecionados + " AND " + kFavorecido + " = :CODIGO_FORNECEDOR\n"
-         "   AND O.COMPLEMENTO = 1 AND O.TIPO_COMPLEMENTO = 'N' AND O.ATUALIZA_TITULO = 1 AND O.CAMPO_MODIFICACAO = 'A'";
+         " WHERE " +
+         kSelecionados + " AND " + kFavorecido +
+         " = :CODIGO_FORNECEDOR\n"
+         "   AND O.COMPLEMENTO = 1 AND O.TIPO_COMPLEMENTO = 'N' AND O.ATUALIZA_TITULO = 1 AND O.CAMPO_MODIFICACAO = "
+         "'A'";
 }
 
 std::string Preenche(std::string texto, std::size_t largura) {
@@ -118,7 +151,8 @@ std::string EntreParenteses(double v, const TExtenso& extenso) {
   return "(" + ValorPorExtenso(v, extenso.Currency) + ")";
 }
 
-TppLabel* Rotulo(TppBand& banda, const std::string& texto, double left, double top, double width, bool negrito = false) {
+TppLabel* Rotulo(TppBand& banda, const std::string& texto, double left, double top, double width,
+                 bool negrito = false) {
   TppLabel* l = banda.Add<TppLabel>("", left, top, width, 4.5);
   l->Caption = texto;
   l->Font.Bold = negrito;
@@ -146,70 +180,102 @@ TF_Titulo_Pagar_DataPagamento::TF_Titulo_Pagar_DataPagamento(TComponent* AOwner)
   SetBounds(0, 0, 260, 120);
   OnCreate = Bind(this, &F::FormCreate);
 
-  Declara(Q_Empresa_Report, {.Sql = "SELECT /*PRG #4043*/ E.CODIGO_EMPRESA, E.RAZAO_SOCIAL, E.UF, E.ENDERECO || ', ' || E.NUMERO \"Filial\",\n"
-      "       E.CIDADE || ' - ' || E.CEP \"Endereço\", E.CIDADE, E.CIDADE || ' - ' || E.UF CIDADE_UF, E.TELEFONE FAX,\n"
-      "       E.CGC, CASE WHEN COALESCE(E.TIPO_PESSOA, 'J') = 'J' THEN NORVA.FORMATA_CNPJ(E.CGC) ELSE NORVA.FORMATA_CPF(E.CGC) END CGC_FORMATADO,\n"
-      "       E.INSCRICAO_ESTADUAL, NORVA.FORMATA_RG_INSCRICAO(E.INSCRICAO_ESTADUAL) INSCRICAO_ESTADUAL_FORMATADO\n"
-      "  FROM NORVA_FIS.EMPRESA E WHERE E.CODIGO_EMPRESA = :CODIGO_EMPRESA"});
-  Declara(Q_Firma, {.Sql = "SELECT /*PRG #4043*/ E.CODIGO_EMPRESA, E.RAZAO_SOCIAL, E.UF, E.ENDERECO, E.NUMERO, E.CIDADE, E.CEP, E.TELEFONE,\n"
-      "       E.CGC, E.INSCRICAO_ESTADUAL FROM NORVA_FIS.EMPRESA E WHERE E.CODIGO_EMPRESA = :CODIGO_EMPRESA"});
+  Declara(
+      Q_Empresa_Report,
+      {.Sql =
+           "SELECT /*PRG #4043*/ E.CODIGO_EMPRESA, E.RAZAO_SOCIAL, E.UF, E.ENDERECO || ', ' || E.NUMERO \"Filial\",\n"
+           "       E.CIDADE || ' - ' || E.CEP \"Endereço\", E.CIDADE, E.CIDADE || ' - ' || E.UF CIDADE_UF, E.TELEFONE "
+           "FAX,\n"
+           "       E.CGC, CASE WHEN COALESCE(E.TIPO_PESSOA, 'J') = 'J' THEN NORVA.FORMATA_CNPJ(E.CGC) ELSE "
+           "NORVA.FORMATA_CPF(E.CGC) END CGC_FORMATADO,\n"
+           "       E.INSCRICAO_ESTADUAL, NORVA.FORMATA_RG_INSCRICAO(E.INSCRICAO_ESTADUAL) "
+           "INSCRICAO_ESTADUAL_FORMATADO\n"
+           "  FROM NORVA_FIS.EMPRESA E WHERE E.CODIGO_EMPRESA = :CODIGO_EMPRESA"});
+  Declara(
+      Q_Firma,
+      {.Sql = "SELECT /*PRG #4043*/ E.CODIGO_EMPRESA, E.RAZAO_SOCIAL, E.UF, E.ENDERECO, E.NUMERO, E.CIDADE, E.CEP, "
+              "E.TELEFONE,\n"
+              "       E.CGC, E.INSCRICAO_ESTADUAL FROM NORVA_FIS.EMPRESA E WHERE E.CODIGO_EMPRESA = :CODIGO_EMPRESA"});
   Declara(Q_Recibo, {.Sql = SqlRecibo()});
   Q_Recibo.BeforeOpen = Bind(this, &F::Q_ReciboBeforeOpen);
-  Declara(Q_Pagamento, {.Sql = "SELECT /*PRG #4043*/ COALESCE(SUM(X.VALOR), 0) VALOR_PAGO FROM (" + SqlPagamentosFavorecido() +
-                          ") X"});
-  Declara(Q_FormaPagamento, {.Sql = "SELECT /*PRG #4043*/ X.* FROM (" + SqlPagamentosFavorecido() +
-                               ") X WHERE :LISTA_VALOR_LIQUIDADO = 'N' ORDER BY X.DATA, X.SEQUENCIAL_TITULO_PAGAR"});
+  Declara(Q_Pagamento, {.Sql = "SELECT /*PRG #4043*/ COALESCE(SUM(X.VALOR), 0) VALOR_PAGO FROM (" +
+                               SqlPagamentosFavorecido() + ") X"});
+  Declara(Q_FormaPagamento,
+          {.Sql = "SELECT /*PRG #4043*/ X.* FROM (" + SqlPagamentosFavorecido() +
+                  ") X WHERE :LISTA_VALOR_LIQUIDADO = 'N' ORDER BY X.DATA, X.SEQUENCIAL_TITULO_PAGAR"});
   Q_FormaPagamento.BeforeOpen = Bind(this, &F::Q_FormaPagamentoBeforeOpen);
-  Declara(Q_HistoricoPagamento, {.Sql = std::string(
-      "SELECT /* PRG #4044 */ P.DATA_PAGAMENTO \"Data_Pagamento\", T.DATA_BAIXA \"Data_Baixa\", P.VALOR,\n"
-      "       T.SEQUENCIAL_TITULO_PAGAR, 'Título No. ' || T.NUMERO_TITULO || ': ' NUMERO_TITULO, T.OBSERVACAO, I.CIFRA,\n"
-      "       (SELECT COUNT(*) FROM (SELECT Q.CODIGO_TIPO_BAIXA FROM NORVA_FIN.PAGAMENTO_TITULO Q WHERE Q.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR\n"
-      "                              UNION ALL SELECT Q.CODIGO_TIPO_BAIXA FROM NORVA_FIN.PAGAMENTO_FATURA Q WHERE Q.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR) Z\n"
-      "          JOIN NORVA_FIN.TIPO_BAIXA ZB ON ZB.CODIGO_TIPO_BAIXA = Z.CODIGO_TIPO_BAIXA\n"
-      "         WHERE ZB.PAGAR = 1 AND ZB.TIPO IN ('B', 'C', 'D')) QTD_BAIXAS,\n"
-      "       TB.DESCRICAO || CASE WHEN TB.CODIGO_TIPO_BAIXA = 29 THEN '' ELSE ' Nº ' || P.DOCUMENTO END ||\n"
-      "       ' do Banco ' || P.BANCO || ' - ' || B.NOME DESCRICAO\n"
-      "  FROM (SELECT PT.SEQUENCIAL_TITULO_PAGAR, PT.DATA_PAGAMENTO, PT.VALOR, PT.CODIGO_TIPO_BAIXA, MB.DOCUMENTO, CC.CODIGO_BANCO BANCO\n"
-      "          FROM NORVA_FIN.PAGAMENTO_TITULO PT\n"
-      "          LEFT JOIN NORVA_FIN.MOVIMENTO_BANCARIO MB ON MB.SEQUENCIAL_MOVIMENTO = PT.SEQUENCIAL_MOVIMENTO\n"
-      "          LEFT JOIN NORVA_FIN.CONTA_CORRENTE CC ON CC.SEQUENCIAL_CONTA_CORRENTE = MB.SEQUENCIAL_CONTA_CORRENTE\n"
-      "         WHERE NOT EXISTS (SELECT 1 FROM NORVA_FIN.ESTORNO_PAGAMENTO_TITULO E WHERE E.ID_PAGAMENTO_TITULO = PT.ID_PAGAMENTO_TITULO)\n"
-      "        UNION ALL\n"
-      "        SELECT PF.SEQUENCIAL_TITULO_PAGAR, PF.DATA_PAGAMENTO, PF.VALOR, PF.CODIGO_TIPO_BAIXA, PF.NUMERO_FATURA, NULL\n"
-      "          FROM NORVA_FIN.PAGAMENTO_FATURA PF\n"
-      "         WHERE NOT EXISTS (SELECT 1 FROM NORVA_FIN.ESTORNO_PAGAMENTO_TITULO E WHERE E.ID_PAGAMENTO_FATURA = PF.ID_PAGAMENTO_FATURA)) P\n"
-      "  JOIN NORVA_FIN.TITULO_PAGAR T ON T.SEQUENCIAL_TITULO_PAGAR = P.SEQUENCIAL_TITULO_PAGAR\n"
-      "  JOIN NORVA_FIN.TIPO_BAIXA TB ON TB.CODIGO_TIPO_BAIXA = P.CODIGO_TIPO_BAIXA\n"
-      "  LEFT JOIN NORVA_FIN.BANCO B ON B.CODIGO_BANCO = P.BANCO\n"
-      "  LEFT JOIN NORVA_FIN.INDICE I ON I.CODIGO_INDICE = T.CODIGO_INDICE\n"
-      " WHERE ") + kSelecionados + " AND " + kFavorecido + " = :CODIGO_FORNECEDOR\n"
-      "   AND P.DATA_PAGAMENTO = CAST(:DATA AS TIMESTAMP) AND TB.PAGAR = 1 AND TB.TIPO IN ('B', 'C', 'D')\n"
-      " ORDER BY T.SEQUENCIAL_TITULO_PAGAR, P.DATA_PAGAMENTO"});
-  Declara(Q_Recibo_layoutA, {.Sql = std::string(
-      "SELECT /*PRG #4043*/ V.SEQUENCIAL_TITULO_PAGAR, V.VALOR, V.NUMERO_TITULO, V.RAZAO_SOCIAL_FORNECEDOR,\n"
-      "       CASE WHEN CURRENT_DATE > V.DATA_VENCIMENTO_ORIGINAL\n"
-      "            THEN COALESCE(V.MULTA, 0) + COALESCE(V.MORA_DIARIA, 0) * (CURRENT_DATE - V.DATA_VENCIMENTO_ORIGINAL)\n"
-      "            ELSE 0 END + COALESCE(V.VALOR_JUROS, 0) ACRESCIMOS,\n"
-      "       CASE WHEN V.VALOR <> NORVA_FIN.VALOR_LIQUIDO_PAGAR(V.SEQUENCIAL_TITULO_PAGAR)\n"
-      "            THEN COALESCE(V.DESCONTO, 0) * GREATEST(COALESCE(V.DATA_BAIXA, CURRENT_DATE) - V.DATA_VENCIMENTO, 0)\n"
-      "            ELSE 0 END + COALESCE(V.ABATIMENTO, 0) +\n"
-      "       CASE WHEN V.DATA_VENCIMENTO_ORIGINAL > CURRENT_DATE\n"
-      "            THEN COALESCE(V.DESCONTO_DIARIO, 0) * (V.DATA_VENCIMENTO_ORIGINAL - CURRENT_DATE) ELSE 0 END DESCONTOS,\n"
-      "       NORVA_FIN.VALOR_LIQUIDO_PAGAR(V.SEQUENCIAL_TITULO_PAGAR) VALOR_LIQUIDO,\n"
-      "       F.CODIGO_BANCO BANCO, F.CODIGO_AGENCIA || '-' || F.DIGITO_AGENCIA AGENCIA,\n"
-      "       F.CONTA_CORRENTE || '-' || F.DIGITO_CONTA_CORRENTE CONTA, F.ENDERECO, F.CIDADE, F.UF, F.FONE,\n"
-      "       CASE WHEN F.TIPO_PESSOA = 'F' THEN NORVA.FORMATA_CPF(V.CGC_FORNECEDOR) ELSE NORVA.FORMATA_CNPJ(V.CGC_FORNECEDOR) END CGC,\n"
-      "       UPPER(EMP.CIDADE) || ', ' || TO_CHAR(V.DATA_VENCIMENTO, 'DD') || ' de ' ||\n"
-      "       DECODE(TO_CHAR(V.DATA_VENCIMENTO, 'MM'), '01', 'janeiro', '02', 'fevereiro', '03', 'março', '04', 'abril',\n"
-      "              '05', 'maio', '06', 'junho', '07', 'julho', '08', 'agosto', '09', 'setembro', '10', 'outubro',\n"
-      "              '11', 'novembro', '12', 'dezembro') || ' de ' || TO_CHAR(V.DATA_VENCIMENTO, 'YYYY') DATA_VENCIMENTO_DESC,\n"
-      "       'Recebemos de ' || UPPER(EMP.RAZAO_SOCIAL) \"Recebemos_de\"\n"
-      "  FROM NORVA_FIN.V_TITULO_PAGAR V\n"
-      "  JOIN NORVA_FIS.EMPRESA EMP ON EMP.CODIGO_EMPRESA = V.CODIGO_EMPRESA\n"
-      "  LEFT JOIN NORVA_MAT.FORNECEDOR F ON F.CODIGO_FORNECEDOR = V.CODIGO_FORNECEDOR\n"
-      " WHERE V.SEQUENCIAL_TITULO_PAGAR IN (select numero from norva.clausula_in where chave=0)\n"
-      "   AND V.CODIGO_EMPRESA IN (SELECT EP.CODIGO_EMPRESA FROM NORVA.EMPRESAS_PERMITIDAS EP)\n"
-      " ORDER BY V.SEQUENCIAL_TITULO_PAGAR")});
+  Declara(
+      Q_HistoricoPagamento,
+      {.Sql =
+           std::string(
+               "SELECT /* PRG #4044 */ P.DATA_PAGAMENTO \"Data_Pagamento\", T.DATA_BAIXA \"Data_Baixa\", P.VALOR,\n"
+               "       T.SEQUENCIAL_TITULO_PAGAR, 'Título No. ' || T.NUMERO_TITULO || ': ' NUMERO_TITULO, "
+               "T.OBSERVACAO, I.CIFRA,\n"
+               "       (SELECT COUNT(*) FROM (SELECT Q.CODIGO_TIPO_BAIXA FROM NORVA_FIN.PAGAMENTO_TITULO Q WHERE "
+               "Q.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR\n"
+               "                              UNION ALL SELECT Q.CODIGO_TIPO_BAIXA FROM NORVA_FIN.PAGAMENTO_FATURA Q "
+               "WHERE Q.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR) Z\n"
+               "          JOIN NORVA_FIN.TIPO_BAIXA ZB ON ZB.CODIGO_TIPO_BAIXA = Z.CODIGO_TIPO_BAIXA\n"
+               "         WHERE ZB.PAGAR = 1 AND ZB.TIPO IN ('B', 'C', 'D')) QTD_BAIXAS,\n"
+               "       TB.DESCRICAO || CASE WHEN TB.CODIGO_TIPO_BAIXA = 29 THEN '' ELSE ' Nº ' || P.DOCUMENTO END ||\n"
+               "       ' do Banco ' || P.BANCO || ' - ' || B.NOME DESCRICAO\n"
+               "  FROM (SELECT PT.SEQUENCIAL_TITULO_PAGAR, PT.DATA_PAGAMENTO, PT.VALOR, PT.CODIGO_TIPO_BAIXA, "
+               "MB.DOCUMENTO, CC.CODIGO_BANCO BANCO\n"
+               "          FROM NORVA_FIN.PAGAMENTO_TITULO PT\n"
+               "          LEFT JOIN NORVA_FIN.MOVIMENTO_BANCARIO MB ON MB.SEQUENCIAL_MOVIMENTO = "
+               "PT.SEQUENCIAL_MOVIMENTO\n"
+               "          LEFT JOIN NORVA_FIN.CONTA_CORRENTE CC ON CC.SEQUENCIAL_CONTA_CORRENTE = "
+               "MB.SEQUENCIAL_CONTA_CORRENTE\n"
+               "         WHERE NOT EXISTS (SELECT 1 FROM NORVA_FIN.ESTORNO_PAGAMENTO_TITULO E WHERE "
+               "E.ID_PAGAMENTO_TITULO = PT.ID_PAGAMENTO_TITULO)\n"
+               "        UNION ALL\n"
+               "        SELECT PF.SEQUENCIAL_TITULO_PAGAR, PF.DATA_PAGAMENTO, PF.VALOR, PF.CODIGO_TIPO_BAIXA, "
+               "PF.NUMERO_FATURA, NULL\n"
+               "          FROM NORVA_FIN.PAGAMENTO_FATURA PF\n"
+               "         WHERE NOT EXISTS (SELECT 1 FROM NORVA_FIN.ESTORNO_PAGAMENTO_TITULO E WHERE "
+               "E.ID_PAGAMENTO_FATURA = PF.ID_PAGAMENTO_FATURA)) P\n"
+               "  JOIN NORVA_FIN.TITULO_PAGAR T ON T.SEQUENCIAL_TITULO_PAGAR = P.SEQUENCIAL_TITULO_PAGAR\n"
+               "  JOIN NORVA_FIN.TIPO_BAIXA TB ON TB.CODIGO_TIPO_BAIXA = P.CODIGO_TIPO_BAIXA\n"
+               "  LEFT JOIN NORVA_FIN.BANCO B ON B.CODIGO_BANCO = P.BANCO\n"
+               "  LEFT JOIN NORVA_FIN.INDICE I ON I.CODIGO_INDICE = T.CODIGO_INDICE\n"
+               " WHERE ") +
+           kSelecionados + " AND " + kFavorecido +
+           " = :CODIGO_FORNECEDOR\n"
+           "   AND P.DATA_PAGAMENTO = CAST(:DATA AS TIMESTAMP) AND TB.PAGAR = 1 AND TB.TIPO IN ('B', 'C', 'D')\n"
+           " ORDER BY T.SEQUENCIAL_TITULO_PAGAR, P.DATA_PAGAMENTO"});
+  Declara(Q_Recibo_layoutA,
+          {.Sql = std::string(
+               "SELECT /*PRG #4043*/ V.SEQUENCIAL_TITULO_PAGAR, V.VALOR, V.NUMERO_TITULO, V.RAZAO_SOCIAL_FORNECEDOR,\n"
+               "       CASE WHEN CURRENT_DATE > V.DATA_VENCIMENTO_ORIGINAL\n"
+               "            THEN COALESCE(V.MULTA, 0) + COALESCE(V.MORA_DIARIA, 0) * (CURRENT_DATE - "
+               "V.DATA_VENCIMENTO_ORIGINAL)\n"
+               "            ELSE 0 END + COALESCE(V.VALOR_JUROS, 0) ACRESCIMOS,\n"
+               "       CASE WHEN V.VALOR <> NORVA_FIN.VALOR_LIQUIDO_PAGAR(V.SEQUENCIAL_TITULO_PAGAR)\n"
+               "            THEN COALESCE(V.DESCONTO, 0) * GREATEST(COALESCE(V.DATA_BAIXA, CURRENT_DATE) - "
+               "V.DATA_VENCIMENTO, 0)\n"
+               "            ELSE 0 END + COALESCE(V.ABATIMENTO, 0) +\n"
+               "       CASE WHEN V.DATA_VENCIMENTO_ORIGINAL > CURRENT_DATE\n"
+               "            THEN COALESCE(V.DESCONTO_DIARIO, 0) * (V.DATA_VENCIMENTO_ORIGINAL - CURRENT_DATE) ELSE 0 "
+               "END DESCONTOS,\n"
+               "       NORVA_FIN.VALOR_LIQUIDO_PAGAR(V.SEQUENCIAL_TITULO_PAGAR) VALOR_LIQUIDO,\n"
+               "       F.CODIGO_BANCO BANCO, F.CODIGO_AGENCIA || '-' || F.DIGITO_AGENCIA AGENCIA,\n"
+               "       F.CONTA_CORRENTE || '-' || F.DIGITO_CONTA_CORRENTE CONTA, F.ENDERECO, F.CIDADE, F.UF, F.FONE,\n"
+               "       CASE WHEN F.TIPO_PESSOA = 'F' THEN NORVA.FORMATA_CPF(V.CGC_FORNECEDOR) ELSE "
+               "NORVA.FORMATA_CNPJ(V.CGC_FORNECEDOR) END CGC,\n"
+               "       UPPER(EMP.CIDADE) || ', ' || TO_CHAR(V.DATA_VENCIMENTO, 'DD') || ' de ' ||\n"
+               "       DECODE(TO_CHAR(V.DATA_VENCIMENTO, 'MM'), '01', 'janeiro', '02', 'fevereiro', '03', 'março', "
+               "'04', 'abril',\n"
+               "              '05', 'maio', '06', 'junho', '07', 'julho', '08', 'agosto', '09', 'setembro', '10', "
+               "'outubro',\n"
+               "              '11', 'novembro', '12', 'dezembro') || ' de ' || TO_CHAR(V.DATA_VENCIMENTO, 'YYYY') "
+               "DATA_VENCIMENTO_DESC,\n"
+               "       'Recebemos de ' || UPPER(EMP.RAZAO_SOCIAL) \"Recebemos_de\"\n"
+               "  FROM NORVA_FIN.V_TITULO_PAGAR V\n"
+               "  JOIN NORVA_FIS.EMPRESA EMP ON EMP.CODIGO_EMPRESA = V.CODIGO_EMPRESA\n"
+               "  LEFT JOIN NORVA_MAT.FORNECEDOR F ON F.CODIGO_FORNECEDOR = V.CODIGO_FORNECEDOR\n"
+               " WHERE V.SEQUENCIAL_TITULO_PAGAR IN (select numero from norva.clausula_in where chave=0)\n"
+               "   AND V.CODIGO_EMPRESA IN (SELECT EP.CODIGO_EMPRESA FROM NORVA.EMPRESAS_PERMITIDAS EP)\n"
+               " ORDER BY V.SEQUENCIAL_TITULO_PAGAR")});
 
   Label1 = Add<TLabel>(this, "Label1", {.Bounds = {16, 50, 100, 16}, .Caption = "Data Pagamento"});
   data_pagamento = Add<TDateEdit>(this, "data_pagamento", {.Bounds = {120, 46, 100, 22}});
@@ -246,8 +312,8 @@ TppReport& TF_Titulo_Pagar_DataPagamento::RelatorioDoLayout(const std::string& L
 // A date far outside the plausible range is not bound: the receipt then dates itself today.
 void TF_Titulo_Pagar_DataPagamento::Q_ReciboBeforeOpen(TDataSet&) {
   TDateTime data = 0;
-  const bool valida = TryStrToDate(Trim(data_pagamento->Text()), data) && data >= EncodeDate(1970, 1, 1) &&
-                      data <= Date() + 3650;
+  const bool valida =
+      TryStrToDate(Trim(data_pagamento->Text()), data) && data >= EncodeDate(1970, 1, 1) && data <= Date() + 3650;
   if (valida)
     Q_Recibo.ParamByName("DATA").SetAsDate(data);
   else
@@ -341,8 +407,8 @@ void TF_Titulo_Pagar_DataPagamento::MontaReciboFavorecido(TppReport& Relatorio, 
       linha += 5;
     }
     if (Layout == "LAYOUT_C" || Layout == "LAYOUT_D" || layoutF) {
-      via.Formas = Rotulo(*banda, layoutF ? "Através das formas de Pagamento:" : "Através das formas de pagamento:",
-                          0, linha, 60);
+      via.Formas = Rotulo(*banda, layoutF ? "Através das formas de Pagamento:" : "Através das formas de pagamento:", 0,
+                          linha, 60);
       via.Formas->Visible = layoutF;
       via.Pagamentos = banda->Add<TppMemo>("", 0, linha + 5, 197, Layout == "LAYOUT_D" ? 30 : 20);
       via.Pagamentos->Stretch = Layout == "LAYOUT_D";
@@ -360,9 +426,10 @@ void TF_Titulo_Pagar_DataPagamento::MontaReciboFavorecido(TppReport& Relatorio, 
       Campo(*banda, Q_Recibo, "OBSERVACAO", 20, linha, 177);
       linha += 5;
     }
-    via.Fechamento = Rotulo(
-        *banda, "Por ser verdade, firmo o presente recibo, dando ampla, geral e irrevogável quitação, nada mais tendo a receber. ",
-        0, linha + 2, 197);
+    via.Fechamento = Rotulo(*banda,
+                            "Por ser verdade, firmo o presente recibo, dando ampla, geral e irrevogável quitação, nada "
+                            "mais tendo a receber. ",
+                            0, linha + 2, 197);
     Campo(*banda, Q_Recibo, "CIDADE_EMPRESA", 100, linha + 8, 40)->Alignment = TTextAlign::Right;
     Rotulo(*banda, ",", 140, linha + 8, 2);
     Campo(*banda, Q_Recibo, "ATUAL_EMISSAO", 143, linha + 8, 54);
@@ -398,8 +465,9 @@ void TF_Titulo_Pagar_DataPagamento::MontaReciboTitulo() {
     const char* Campo;
   };
   double y = 20;
-  for (const TLinha& l : {TLinha{"VALOR .....................", "VALOR"}, TLinha{"ACRÉSCIMOS..........", "ACRESCIMOS"},
-                          TLinha{"DESCONTOS...........", "DESCONTOS"}, TLinha{"LÍQUIDO...................", "VALOR_LIQUIDO"}}) {
+  for (const TLinha& l :
+       {TLinha{"VALOR .....................", "VALOR"}, TLinha{"ACRÉSCIMOS..........", "ACRESCIMOS"},
+        TLinha{"DESCONTOS...........", "DESCONTOS"}, TLinha{"LÍQUIDO...................", "VALOR_LIQUIDO"}}) {
     Rotulo(b, l.Rotulo, 110, y, 40);
     Rotulo(b, "R$", 150, y, 8);
     Campo(b, Q_Recibo_layoutA, l.Campo, 158, y, 39)->Alignment = TTextAlign::Right;
@@ -516,7 +584,8 @@ void TF_Titulo_Pagar_DataPagamento::HistoricoPagamento(std::vector<TVia>& Vias, 
     std::string descricao = h.FieldByName("DESCRICAO").AsString();
     const double titulo = h.FieldByName("SEQUENCIAL_TITULO_PAGAR").AsFloat();
     if (pagamentosDoTitulo[titulo] > 1)
-      descricao += " no valor de " + h.FieldByName("CIFRA").AsString() + " " + ValorFormatado(h.FieldByName("VALOR").AsFloat());
+      descricao +=
+          " no valor de " + h.FieldByName("CIFRA").AsString() + " " + ValorFormatado(h.FieldByName("VALOR").AsFloat());
     if (!LayoutC || linhas < 4)
       for (TVia& via : Vias) via.Pagamentos->Lines.Add(descricao);
     ++linhas;

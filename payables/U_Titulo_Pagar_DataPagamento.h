@@ -57,14 +57,14 @@ public:
 
   // The per-receipt parts of one copy of a payee receipt.
   struct TVia {
-    TppLabel* Valor = nullptr;      // "R$" amount at the top
+    TppLabel* Valor = nullptr;        // "R$" amount at the top
     TppLabel* Importancia = nullptr;  // amount in the declaration
     TppLabel* Extenso = nullptr;
     TppLabel* Referente = nullptr;
-    TppLabel* Formas = nullptr;     // "Através das formas de pagamento:"
+    TppLabel* Formas = nullptr;  // "Através das formas de pagamento:"
     TppMemo* Pagamentos = nullptr;
-    TppMemo* Titulos = nullptr;     // C: the titles of the observations
-    TppMemo* Observacoes = nullptr; // C
+    TppMemo* Titulos = nullptr;      // C: the titles of the observations
+    TppMemo* Observacoes = nullptr;  // C
     TppLabel* Fechamento = nullptr;
   };
   std::vector<TVia> ViasB, ViasC, ViasD, ViasE, ViasF;

@@ -33,12 +33,13 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(TComponent* AOwner, TDataSource
   SetWidth(960);
   SetHeight(640);
   DeclaraConsultas();
-  AddToolButtons(this, ToolBar1, {.Width = 100, .Height = 38, .Left = 3 * LarguraBotao + 8},
-                 {{&b_parcela, "b_parcela", "G&erar Parcelas", Bind(this, &F::b_parcelaClick),
-                   "Gera as parcelas do Título"}});
+  AddToolButtons(
+      this, ToolBar1, {.Width = 100, .Height = 38, .Left = 3 * LarguraBotao + 8},
+      {{&b_parcela, "b_parcela", "G&erar Parcelas", Bind(this, &F::b_parcelaClick), "Gera as parcelas do Título"}});
   ToolButton1 = Add<TSpeedButton>(this, "ToolButton1", {.Parent = ToolBar1, .Bounds = {3 * LarguraBotao, 0, 8, 38}});
   DeclaraCabecalho();
-  PageControl1 = Add<TPageControl>(this, "PageControl1", {.Align = alClient, .OnChange = Bind(this, &F::PageControl1Change)});
+  PageControl1 =
+      Add<TPageControl>(this, "PageControl1", {.Align = alClient, .OnChange = Bind(this, &F::PageControl1Change)});
   DeclaraAbas();
   DeclaraRelatorio();
   FirstTabField = DBEdit1;
@@ -141,8 +142,8 @@ void TF_Titulo_Pagar_Detalhe::FormShow(TObject* Sender) {
   PageControl1->SetActivePage(TabSheet1);
   // 7.
   const std::string formato = t.FieldByName("VALOR").DisplayFormat;
-  for (const char* c : {"MULTA", "MORA_DIARIA", "DESPESAS", "ABATIMENTO", "VALOR_PAGO", "VALOR_LIQUIDO", "DESCONTO",
-                        "DESCONTO_DIARIO"})
+  for (const char* c :
+       {"MULTA", "MORA_DIARIA", "DESPESAS", "ABATIMENTO", "VALOR_PAGO", "VALOR_LIQUIDO", "DESCONTO", "DESCONTO_DIARIO"})
     if (TField* f = t.FindField(c)) f->DisplayFormat = formato;
   // 8.
   LegendasMoeda();
@@ -183,7 +184,7 @@ void TF_Titulo_Pagar_Detalhe::FormShow(TObject* Sender) {
   gerou_parcela = 0;
   // 15. The older note form first, then the unified one.
   for (auto [existe, adicao] : {std::pair{NotaDetalheAntiga() != nullptr, AdicaoNotaAntiga()},
-                                 std::pair{NotaDetalheUnificada() != nullptr, AdicaoNotaUnificada()}}) {
+                                std::pair{NotaDetalheUnificada() != nullptr, AdicaoNotaUnificada()}}) {
     if (!existe || adicao.flag != "Adiciona") continue;
     if (adicao.InsereDataVencimentoTitulo.empty() && Editando(t)) {
       t.FieldByName("DATA_VENCIMENTO_ORIGINAL").Clear();
@@ -424,16 +425,12 @@ void TF_Titulo_Pagar_Detalhe::FormClose(TObject*, TCloseAction& Action) {
   // 1.
   if (q && !NO_Update && q->CachedUpdates && HaAlteracoes()) {
     switch (MessageDlg("Dados alterados. Deseja gravar o registro?", mtConfirmation, {mbYes, mbNo, mbCancel})) {
-      case mrYes:
-        Grava();
-        break;
+      case mrYes: Grava(); break;
       case mrNo:
         Cancela();
         nao_gravou = true;
         break;
-      default:
-        Action = caNone;
-        return;
+      default: Action = caNone; return;
     }
   }
   // 2.
@@ -501,11 +498,16 @@ void TF_Titulo_Pagar_Detalhe::FormClose(TObject*, TCloseAction& Action) {
   LbNacional->SetCaption("Liquidado");
   LbEstrangeira1->SetCaption("Liquidado");
   lbMoedaNacional->SetCaption("Moeda Nacional");
-  for (TControl* c : std::initializer_list<TControl*>{
-           DBEdit1, DBEdit2, DBEdit13, DBEdit15, DBEdit18, DBEdit20, DBEdit4, DBEdit7, dbMultaPerc, dbMoraPerc,
-           DBEdit12, DBEdit8, DBEdit9, DBEdit14, DBEdit11, DBEdit16, DBEdit10, dbEdtTaxaBoleto, dbdtDocumento, B_Local,
-           b_Empresa, B_Especie, b_Fornecedor, B_Contrato, b_Matricula, b_indice, b_Banco, DBDateEdit2, DBDateEdit3,
-           DBDateEdit4, edmObservacao, edmObservacaoPagEletronico, DBComboBox1, AdrockDBCalcEdit4, RG_Origem})
+  for (TControl* c :
+       std::initializer_list<TControl*>{DBEdit1,     DBEdit2,           DBEdit13,      DBEdit15,
+                                        DBEdit18,    DBEdit20,          DBEdit4,       DBEdit7,
+                                        dbMultaPerc, dbMoraPerc,        DBEdit12,      DBEdit8,
+                                        DBEdit9,     DBEdit14,          DBEdit11,      DBEdit16,
+                                        DBEdit10,    dbEdtTaxaBoleto,   dbdtDocumento, B_Local,
+                                        b_Empresa,   B_Especie,         b_Fornecedor,  B_Contrato,
+                                        b_Matricula, b_indice,          b_Banco,       DBDateEdit2,
+                                        DBDateEdit3, DBDateEdit4,       edmObservacao, edmObservacaoPagEletronico,
+                                        DBComboBox1, AdrockDBCalcEdit4, RG_Origem})
     c->SetEnabled(true);
   if (q && Editando(*q)) q->Cancel();
 }

@@ -90,29 +90,29 @@ public:
   // Header
   TPanel* Panel1;
   TLabel* Label31;
-  TDBEdit* DBEdit6;        // key
+  TDBEdit* DBEdit6;  // key
   TLabel* Label1;
-  TDBEdit* DBEdit20;       // company
+  TDBEdit* DBEdit20;  // company
   TSpeedButton* b_Empresa;
   TDBText* DBText20;
   TLabel* Label2;
-  TDBEdit* DBEdit13;       // local company
+  TDBEdit* DBEdit13;  // local company
   TSpeedButton* B_Local;
   TDBText* DBText13;
   TLabel* Label3;
-  TDBEdit* DBEdit15;       // species
+  TDBEdit* DBEdit15;  // species
   TSpeedButton* B_Especie;
   TDBText* DBText15;
   TLabel* Label4;
-  TDBEdit* DBEdit1;        // number
+  TDBEdit* DBEdit1;  // number
   TLabel* Label5;
-  TDBEdit* DBEdit2;        // supplier
+  TDBEdit* DBEdit2;  // supplier
   TSpeedButton* b_Fornecedor;
-  TDBText* DBText2;        // supplier's name
+  TDBText* DBText2;  // supplier's name
   TLabel* Label33;
-  TDBText* DBText3;        // supplier's CNPJ
+  TDBText* DBText3;  // supplier's CNPJ
   TLabel* Label40;
-  TDBEdit* DBEdit18;       // contract
+  TDBEdit* DBEdit18;  // contract
   TSpeedButton* B_Contrato;
   TLabel* lblDocumento;
   TDBEdit* dbdtDocumento;  // enrolment document
@@ -121,53 +121,53 @@ public:
   TPageControl* PageControl1;
   // Documento
   TTabSheet* TabSheet1;
-  TLabel* Label32;         // "Emissão" (or "Movimento")
+  TLabel* Label32;  // "Emissão" (or "Movimento")
   TDBDateEdit* DBDateEdit1;
   TLabel* Label7;
   TDBDateEdit* DBDateEdit2;
   TLabel* Label8;
   TDBDateEdit* DBDateEdit3;
   TLabel* Label12;
-  TDBEdit* DBEdit4;        // currency
+  TDBEdit* DBEdit4;  // currency
   TSpeedButton* b_indice;
   TDBText* DBText4;
-  TLabel* Label45;         // "Cotação Dia"
+  TLabel* Label45;  // "Cotação Dia"
   TDBText* DBText28;
   TLabel* Label9;
-  TDBEdit* DBEdit7;        // value
+  TDBEdit* DBEdit7;  // value
   TLabel* Label13;
   TDBEdit* dbMultaPerc;
-  TDBEdit* DBEdit8;        // fine
+  TDBEdit* DBEdit8;  // fine
   TLabel* Label14;
   TDBEdit* dbMoraPerc;
-  TDBEdit* DBEdit9;        // daily interest
+  TDBEdit* DBEdit9;  // daily interest
   TLabel* Label15;
-  TDBEdit* DBEdit12;       // fixed interest
+  TDBEdit* DBEdit12;  // fixed interest
   TLabel* Label10;
   TDBEdit* AdrockDBCalcEdit4;  // discount
   TDBComboBox* DBComboBox1;    // its kind, "%" or "$"
   TLabel* Label11;
   TDBDateEdit* DBDateEdit4;
   TLabel* Label16;
-  TDBEdit* DBEdit16;       // daily discount
+  TDBEdit* DBEdit16;  // daily discount
   TLabel* Label17;
-  TDBEdit* DBEdit14;       // expenses
+  TDBEdit* DBEdit14;  // expenses
   TLabel* Label18;
   TDBEdit* dbEdtTaxaBoleto;
   TLabel* Label19;
-  TDBText* DBText26;       // abatement
+  TDBText* DBText26;  // abatement
   TLabel* Label20;
-  TDBText* DBText7;        // updated value
+  TDBText* DBText7;  // updated value
   TLabel* Label21;
-  TDBEdit* DBEdit10;       // bearer bank
+  TDBEdit* DBEdit10;  // bearer bank
   TSpeedButton* b_Banco;
   TDBText* DBText10;
   TLabel* Label22;
-  TDBEdit* DBEdit11;       // the bank's title number
+  TDBEdit* DBEdit11;  // the bank's title number
   TPanel* pnlFechamentoCambio;
   TDBDateEdit* DBDateEdit5;
-  TDBEdit* DBEdit3;        // exchange-closing value
-  TGroupBox* GroupBox1;    // "Usuários"
+  TDBEdit* DBEdit3;      // exchange-closing value
+  TGroupBox* GroupBox1;  // "Usuários"
   TDBText* DBText30;
   TDBText* DBText31;
   TDBText* DBText32;
@@ -183,7 +183,7 @@ public:
   TDBMemo* edmObservacaoPagEletronico;
   // Distribuição Financeira
   TTabSheet* TabSheet2;
-  TPanel* Panel12;         // apportionment table
+  TPanel* Panel12;  // apportionment table
   TLabel* Label43;
   TEdit* Edit2;
   TLabel* Label44;
@@ -199,22 +199,22 @@ public:
   TMenuItem* Exclui1;
   TDBGrid* DBGrid2;
   TLabel* Label46;
-  TDBText* DBText11;       // distributed
-  TDBText* DBText12;       // to distribute
+  TDBText* DBText11;  // distributed
+  TDBText* DBText12;  // to distribute
   // Favorecido
   TTabSheet* tbFavorecido;
   TDBEdit* edtFavorecido;
   TSpeedButton* btnFavorecido;
   TDBText* DBText40;
   TLabel* lblCNPJ;
-  TDBEdit* DBEdit40;       // CGC_FAVORECIDO, with the configured mask
+  TDBEdit* DBEdit40;  // CGC_FAVORECIDO, with the configured mask
   TDBText* DBText41;
   TDBText* DBText42;
   TDBText* DBText43;
   // Modalidade Pagamento
   TTabSheet* TabSheet4;
   TLabel* Label47;
-  TDBText* DBText44;       // VALOR_CARTEIRA
+  TDBText* DBText44;  // VALOR_CARTEIRA
   TSpeedButton* SpeedButton1;
   TSpeedButton* SpeedButton2;
   TSpeedButton* SpeedButton3;

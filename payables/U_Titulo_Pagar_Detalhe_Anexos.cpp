@@ -21,14 +21,18 @@ TF_Titulo_Pagar_Detalhe_Anexos::TF_Titulo_Pagar_Detalhe_Anexos(TComponent* AOwne
   SetHeight(260);
   TDataSource* ds = &detalhe_->DS_TituloPagarAnexos;
   Label1 = Add<TLabel>(this, "Label1", {.Bounds = {8, 48, 60, 16}, .Caption = "Arquivo"});
-  edtArquivo = Add<TDBEdit>(this, "edtArquivo", {.Bounds = {8, 64, 500, 22}, .ReadOnly = true, .DataSource = ds,
-                                                 .DataField = "NOME_ARQUIVO",
-                                                 .OnKeyDown = Bind(this, &F::edtArquivoKeyDown)});
-  B_Anexo = Add<TSpeedButton>(this, "B_Anexo", {.Bounds = {510, 64, 22, 22}, .Caption = "...",
-                                                .OnClick = Bind(this, &F::B_AnexoClick)});
+  edtArquivo = Add<TDBEdit>(this, "edtArquivo",
+                            {.Bounds = {8, 64, 500, 22},
+                             .ReadOnly = true,
+                             .DataSource = ds,
+                             .DataField = "NOME_ARQUIVO",
+                             .OnKeyDown = Bind(this, &F::edtArquivoKeyDown)});
+  B_Anexo = Add<TSpeedButton>(this, "B_Anexo",
+                              {.Bounds = {510, 64, 22, 22}, .Caption = "...", .OnClick = Bind(this, &F::B_AnexoClick)});
   Label2 = Add<TLabel>(this, "Label2", {.Bounds = {8, 92, 80, 16}, .Caption = "Descrição"});
-  edtDescricao = Add<TDBMemo>(this, "edtDescricao", {.Bounds = {8, 108, 524, 100}, .MaxLength = 250,
-                                                     .DataSource = ds, .DataField = "DESCRICAO"});
+  edtDescricao =
+      Add<TDBMemo>(this, "edtDescricao",
+                   {.Bounds = {8, 108, 524, 100}, .MaxLength = 250, .DataSource = ds, .DataField = "DESCRICAO"});
   OpenDialogAnexo = Add<TOpenDialog>(this, "OpenDialogAnexo");
   OpenDialogAnexo->SetFilter("*.*|*.*");
   FirstTabField = edtArquivo;

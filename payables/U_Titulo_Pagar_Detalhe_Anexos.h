@@ -15,7 +15,7 @@ class TF_Titulo_Pagar_Detalhe;
 class TF_Titulo_Pagar_Detalhe_Anexos : public TF_DetailGrid5 {
 public:
   TLabel* Label1;
-  TDBEdit* edtArquivo;     // NOME_ARQUIVO, read-only
+  TDBEdit* edtArquivo;  // NOME_ARQUIVO, read-only
   TSpeedButton* B_Anexo;
   TLabel* Label2;
   TDBMemo* edtDescricao;

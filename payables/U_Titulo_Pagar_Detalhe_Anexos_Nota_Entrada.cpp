@@ -4,8 +4,8 @@
 #include "payables/detalhe_comum.h"
 
 #include "core/module_query.h"
-#include "platform/ui/declare.h"
 #include "core/rotinas_tela.h"
+#include "platform/ui/declare.h"
 
 using namespace titulo_detalhe;
 
@@ -18,12 +18,14 @@ TF_Titulo_Pagar_Detalhe_Anexos_Nota_Entrada::TF_Titulo_Pagar_Detalhe_Anexos_Nota
   Declara(Q_NotaEntradaAnexos, {.Sql = SqlAnexosNotaEntrada("4044")});
   cxGridAnexos = Add<TDBGrid>(this, "cxGridAnexos", {.Align = alClient, .ReadOnly = true});
   cxGridAnexos->SetDataSource(&DS_NotaEntradaAnexos);
-  SetColumns(cxGridAnexos, {{.FieldName = "ORIGEM", .Title = "Origem", .Width = 150},
-                            {.FieldName = "DESCRICAO", .Title = "Descrição", .Width = 250},
-                            {.FieldName = "NOME_ARQUIVO", .Title = "Arquivo", .Width = 200, .Editor = ceHyperlink,
-                             .OnButtonClick = [this](TColumn* c, int) {
-                               cxGridAnexosDBTVNOME_ARQUIVOPropertiesStartClick(c);
-                             }}});
+  SetColumns(cxGridAnexos,
+             {{.FieldName = "ORIGEM", .Title = "Origem", .Width = 150},
+              {.FieldName = "DESCRICAO", .Title = "Descrição", .Width = 250},
+              {.FieldName = "NOME_ARQUIVO",
+               .Title = "Arquivo",
+               .Width = 200,
+               .Editor = ceHyperlink,
+               .OnButtonClick = [this](TColumn* c, int) { cxGridAnexosDBTVNOME_ARQUIVOPropertiesStartClick(c); }}});
 }
 
 void TF_Titulo_Pagar_Detalhe_Anexos_Nota_Entrada::cxGridAnexosDBTVNOME_ARQUIVOPropertiesStartClick(TColumn* Column) {

@@ -48,20 +48,35 @@ std::string NormalizaNumeroTitulo(const std::string& Numero) {
   std::u32string texto = DecodeUtf8(Numero);
   for (char32_t& c : texto) {
     switch (c) {
-      case 36: case 64: case 94: case 96: case 126: case 170: case 180: case 186:
-        c = U'.';
-        break;
+      case 36:
+      case 64:
+      case 94:
+      case 96:
+      case 126:
+      case 170:
+      case 180:
+      case 186: c = U'.'; break;
       default:
-        if (c >= 192 && c <= 196) c = U'A';
-        else if (c >= 200 && c <= 203) c = U'E';
-        else if (c >= 204 && c <= 207) c = U'I';
-        else if (c >= 210 && c <= 214) c = U'O';
-        else if (c >= 217 && c <= 220) c = U'U';
-        else if (c >= 224 && c <= 228) c = U'a';
-        else if (c >= 232 && c <= 235) c = U'e';
-        else if (c >= 236 && c <= 239) c = U'i';
-        else if (c >= 242 && c <= 246) c = U'o';
-        else if (c >= 249 && c <= 252) c = U'u';
+        if (c >= 192 && c <= 196)
+          c = U'A';
+        else if (c >= 200 && c <= 203)
+          c = U'E';
+        else if (c >= 204 && c <= 207)
+          c = U'I';
+        else if (c >= 210 && c <= 214)
+          c = U'O';
+        else if (c >= 217 && c <= 220)
+          c = U'U';
+        else if (c >= 224 && c <= 228)
+          c = U'a';
+        else if (c >= 232 && c <= 235)
+          c = U'e';
+        else if (c >= 236 && c <= 239)
+          c = U'i';
+        else if (c >= 242 && c <= 246)
+          c = U'o';
+        else if (c >= 249 && c <= 252)
+          c = U'u';
     }
   }
   std::string resultado;
@@ -77,8 +92,8 @@ void TF_Titulo_Pagar_Detalhe::b_EmpresaClick(TObject*) {
 
 void TF_Titulo_Pagar_Detalhe::B_LocalClick(TObject*) {
   Foca(DBEdit13);
-  Escolhe(Titulo(), "CODIGO_EMPRESA_LOCAL", F_PesquisaGlobal5->Open(kSqlEmpresas, 1, 2, 1, pgWordSearch, ""),
-          DBEdit13, &F::DBEdit13Exit, this);
+  Escolhe(Titulo(), "CODIGO_EMPRESA_LOCAL", F_PesquisaGlobal5->Open(kSqlEmpresas, 1, 2, 1, pgWordSearch, ""), DBEdit13,
+          &F::DBEdit13Exit, this);
 }
 
 void TF_Titulo_Pagar_Detalhe::B_EspecieClick(TObject*) {
@@ -137,8 +152,8 @@ void TF_Titulo_Pagar_Detalhe::b_indiceClick(TObject*) {
 void TF_Titulo_Pagar_Detalhe::CampoKeyDown(TObject* Sender, Word& Key, TShiftState) {
   if (Key != VK_F3) return;
   const std::pair<TObject*, TControl*> botoes[] = {
-      {DBEdit20, b_Empresa}, {DBEdit13, B_Local},        {DBEdit15, B_Especie},     {DBEdit2, b_Fornecedor},
-      {DBEdit4, b_indice},   {DBEdit10, b_Banco},        {DBEdit18, B_Contrato},    {dbdtDocumento, b_Matricula},
+      {DBEdit20, b_Empresa}, {DBEdit13, B_Local},           {DBEdit15, B_Especie},  {DBEdit2, b_Fornecedor},
+      {DBEdit4, b_indice},   {DBEdit10, b_Banco},           {DBEdit18, B_Contrato}, {dbdtDocumento, b_Matricula},
       {Edit2, SpeedButton4}, {edtFavorecido, btnFavorecido}};
   for (auto [campo, botao] : botoes)
     if (campo == Sender && botao->Enabled()) botao->Click();
@@ -191,8 +206,8 @@ void TF_Titulo_Pagar_Detalhe::DBEdit13Exit(TObject*) {
   if (DBEdit13->Text().empty() || !Editando(t)) return;
   Verifica_Empresa_Permitida(StrToFloat(DBEdit13->Text()), DBEdit13);
   t.FieldByName("RAZAO_SOCIAL_LOCAL")
-      .SetValue(BuscaCampo("NORVA_FIS.EMPRESA", "RAZAO_SOCIAL", "CODIGO_EMPRESA", "",
-                           t.FieldValues("CODIGO_EMPRESA_LOCAL")));
+      .SetValue(
+          BuscaCampo("NORVA_FIS.EMPRESA", "RAZAO_SOCIAL", "CODIGO_EMPRESA", "", t.FieldValues("CODIGO_EMPRESA_LOCAL")));
 }
 
 void TF_Titulo_Pagar_Detalhe::DBEdit15Exit(TObject*) {
@@ -252,8 +267,8 @@ void TF_Titulo_Pagar_Detalhe::DBEdit2Exit(TObject*) {
     Abort();
   }
   if (q->FieldByName("SITUACAO").AsString() == "B") {
-    Application->MessageBox("Não é possível realizar esta operação com um fornecedor bloqueado",
-                            "Fornecedor bloqueado", MB_ICONWARNING | MB_OK);
+    Application->MessageBox("Não é possível realizar esta operação com um fornecedor bloqueado", "Fornecedor bloqueado",
+                            MB_ICONWARNING | MB_OK);
     Foca(DBEdit2);
     Abort();
   }

@@ -100,7 +100,8 @@ constexpr const char* kSqlBaixa = R"SQL(SELECT /*PRG #4044*/ X.*,
 
 // The payment currencies of the title other than the national one, in the order of their
 // bank movements, beside the configured symbols.
-constexpr const char* kSqlConfigNorva = R"SQL(SELECT /*PRG #4044*/ IN_.CIFRA CIFRA_NACIONAL, IE.CIFRA CIFRA_ESTRANGEIRA1,
+constexpr const char* kSqlConfigNorva =
+    R"SQL(SELECT /*PRG #4044*/ IN_.CIFRA CIFRA_NACIONAL, IE.CIFRA CIFRA_ESTRANGEIRA1,
        NVL(C.CONTA_MOEDA_INTERNACIONAL, 0) CONTA_MOEDA_INTERNACIONAL,
        (SELECT M.MOEDA FROM (SELECT P.MOEDA_PAGAMENTO MOEDA, MIN(P.SEQUENCIAL_MOVIMENTO) ORDEM
                                FROM NORVA_FIN.PAGAMENTO_TITULO P
@@ -210,11 +211,28 @@ constexpr const char* kSqlNotaEntrada = R"SQL(SELECT /*PRG #4044*/ X.*, C.DESCRI
 
 void TF_Titulo_Pagar_Detalhe::DeclaraConsultas() {
   using F = TF_Titulo_Pagar_Detalhe;
-  for (TQuery* q : {&Q_Total, &Q_Custo_Titulo_Pagar, &Q_Total_Custo, &Q_Baixa, &Q_ConfigNorva, &Q_Resumo,
-                    &Q_Cotacao, &Q_ValorAtualizado, &Q_CotacaoDia, &Q_Titulo_Modalidade, &Q_Total_Modalidade, &Q_Aux,
-                    &Q_HistoricoOcorrencia, &Q_TituloPagarAnexos, &Q_NotaEntrada, &Q_TipoBaixa,
-                    &Q_TitulosAdiantamento, &Q_Conversao, &Q_ConversaoOrigem, &Q_ConversaoDestino,
-                    &Q_HistoricoCancelamentoPagFor, &Q_HistoricoCancelamento})
+  for (TQuery* q : {&Q_Total,
+                    &Q_Custo_Titulo_Pagar,
+                    &Q_Total_Custo,
+                    &Q_Baixa,
+                    &Q_ConfigNorva,
+                    &Q_Resumo,
+                    &Q_Cotacao,
+                    &Q_ValorAtualizado,
+                    &Q_CotacaoDia,
+                    &Q_Titulo_Modalidade,
+                    &Q_Total_Modalidade,
+                    &Q_Aux,
+                    &Q_HistoricoOcorrencia,
+                    &Q_TituloPagarAnexos,
+                    &Q_NotaEntrada,
+                    &Q_TipoBaixa,
+                    &Q_TitulosAdiantamento,
+                    &Q_Conversao,
+                    &Q_ConversaoOrigem,
+                    &Q_ConversaoDestino,
+                    &Q_HistoricoCancelamentoPagFor,
+                    &Q_HistoricoCancelamento})
     q->DatabaseName = "Data_Base";
 
   Q_Total.SQL.SetText(kSqlTotal);
@@ -231,12 +249,15 @@ void TF_Titulo_Pagar_Detalhe::DeclaraConsultas() {
       "       ID_HISTORICO = :ID_HISTORICO\n"
       " WHERE ID_CUSTO_TITULO_PAGAR = :OLD_ID_CUSTO_TITULO_PAGAR");
   Upd_Custo_Titulo_Pagar.DeleteSQL.SetText(
-      "DELETE /*PRG #4044*/ FROM NORVA_FIN.CUSTO_TITULO_PAGAR WHERE ID_CUSTO_TITULO_PAGAR = :OLD_ID_CUSTO_TITULO_PAGAR");
+      "DELETE /*PRG #4044*/ FROM NORVA_FIN.CUSTO_TITULO_PAGAR WHERE ID_CUSTO_TITULO_PAGAR = "
+      ":OLD_ID_CUSTO_TITULO_PAGAR");
   Q_Custo_Titulo_Pagar.SQL.SetText(
-      "SELECT /*PRG #4044*/ C.ID_CUSTO_TITULO_PAGAR, C.SEQUENCIAL_TITULO_PAGAR, C.CODIGO_EMPENHO, C.CODIGO_OBJETO_CUSTO,\n"
+      "SELECT /*PRG #4044*/ C.ID_CUSTO_TITULO_PAGAR, C.SEQUENCIAL_TITULO_PAGAR, C.CODIGO_EMPENHO, "
+      "C.CODIGO_OBJETO_CUSTO,\n"
       "       C.VALOR, C.OBSERVACAO, C.ID_HISTORICO, C.ORIGEM,\n"
       "       DECODE(C.CODIGO_OBJETO_CUSTO, NULL, NULL,\n"
-      "              '(' || TRIM(TO_CHAR(C.CODIGO_OBJETO_CUSTO)) || ') ' || TRIM(O.DESCRICAO)) DESCRICAO_OBJETO_CUSTO,\n"
+      "              '(' || TRIM(TO_CHAR(C.CODIGO_OBJETO_CUSTO)) || ') ' || TRIM(O.DESCRICAO)) "
+      "DESCRICAO_OBJETO_CUSTO,\n"
       "       '(' || TRIM(TO_CHAR(C.CODIGO_EMPENHO)) || ') ' || TRIM(E.DESCRICAO) DESCRICAO_EMPENHO,\n"
       "       H.CODIGO_HISTORICO, H.DESCRICAO DESCRICAO_HISTORICO\n"
       "  FROM NORVA_FIN.CUSTO_TITULO_PAGAR C\n"
@@ -333,10 +354,12 @@ void TF_Titulo_Pagar_Detalhe::DeclaraConsultas() {
       "VALUES (:ID_TITULO_PAGAR_ANEXOS, :SEQUENCIAL_TITULO_PAGAR, :DESCRICAO, :NOME_ARQUIVO)");
   Upd_TituloPagarAnexos.ModifySQL.SetText(
       "UPDATE /*PRG #4044*/ NORVA_FIN.TITULO_PAGAR_ANEXOS SET ID_TITULO_PAGAR_ANEXOS = :ID_TITULO_PAGAR_ANEXOS,\n"
-      "       SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR, DESCRICAO = :DESCRICAO, NOME_ARQUIVO = :NOME_ARQUIVO\n"
+      "       SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR, DESCRICAO = :DESCRICAO, NOME_ARQUIVO = "
+      ":NOME_ARQUIVO\n"
       " WHERE ID_TITULO_PAGAR_ANEXOS = :OLD_ID_TITULO_PAGAR_ANEXOS");
   Upd_TituloPagarAnexos.DeleteSQL.SetText(
-      "DELETE /*PRG #4044*/ FROM NORVA_FIN.TITULO_PAGAR_ANEXOS WHERE ID_TITULO_PAGAR_ANEXOS = :OLD_ID_TITULO_PAGAR_ANEXOS");
+      "DELETE /*PRG #4044*/ FROM NORVA_FIN.TITULO_PAGAR_ANEXOS WHERE ID_TITULO_PAGAR_ANEXOS = "
+      ":OLD_ID_TITULO_PAGAR_ANEXOS");
   Q_TituloPagarAnexos.SQL.SetText(
       "SELECT /*PRG #4044*/ A.ID_TITULO_PAGAR_ANEXOS, A.SEQUENCIAL_TITULO_PAGAR, A.DESCRICAO, A.NOME_ARQUIVO\n"
       "  FROM NORVA_FIN.TITULO_PAGAR_ANEXOS A\n"
@@ -382,7 +405,8 @@ void TF_Titulo_Pagar_Detalhe::DeclaraConsultas() {
     return std::string("SELECT /*PRG #4044*/ DISTINCT\n") + colunas +
            "  FROM NORVA_FIN.CONVERSAO_TITULO_PAGAR C\n"
            "  JOIN NORVA_FIN.ITEM_CONVERSAO_PAGAR I ON I.SEQUENCIAL_CONVERSAO = C.SEQUENCIAL_CONVERSAO\n"
-           "  JOIN NORVA_FIN.TITULO_PAGAR T ON T.SEQUENCIAL_TITULO_PAGAR = I." + lado +
+           "  JOIN NORVA_FIN.TITULO_PAGAR T ON T.SEQUENCIAL_TITULO_PAGAR = I." +
+           lado +
            "\n   AND T.CODIGO_EMPRESA = C.CODIGO_EMPRESA\n"
            "  LEFT JOIN NORVA_MAT.FORNECEDOR F ON F.CODIGO_FORNECEDOR = T.CODIGO_FORNECEDOR\n"
            "  LEFT JOIN NORVA_FIN.ESPECIE_TITULO E ON E.SEQUENCIAL_ESPECIE_TITULO = T.SEQUENCIAL_ESPECIE_TITULO\n"

@@ -5,6 +5,7 @@
 
 #include "core/control_routines.h"
 #include "core/module_query.h"
+#include "core/rotinas_tela.h"
 #include "framework/C_PesquisaGlobal2.h"
 #include "platform/base/exceptions.h"
 #include "platform/base/format.h"
@@ -12,7 +13,6 @@
 #include "platform/ui/declare.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/message_box.h"
-#include "core/rotinas_tela.h"
 
 using namespace titulo_detalhe;
 
@@ -27,7 +27,8 @@ constexpr const char* kSqlContasUnificado =
     "  JOIN NORVA_FIS.CONTA_CONTABIL CC ON CC.CONTA = TO_CHAR(E.CODIGO_EMPENHO)\n"
     " WHERE E.ATIVO = 1 AND E.TIPO_EMPENHO_FINANCEIRO = 1 AND G.TIPO IN ('D', 'I')\n"
     "   AND (CC.CODIGO_EMPRESA = %EMPRESA%\n"
-    "        OR CC.CODIGO_EMPRESA IN (SELECT F.CODIGO_EMPRESA FROM NORVA_FIS.FILIAL F WHERE F.CODIGO_FILIAL = %EMPRESA%))\n"
+    "        OR CC.CODIGO_EMPRESA IN (SELECT F.CODIGO_EMPRESA FROM NORVA_FIS.FILIAL F WHERE F.CODIGO_FILIAL = "
+    "%EMPRESA%))\n"
     "   AND NORVA_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS(CC.CODIGO_CONTA_CONTABIL) = 0\n";
 
 // The user's commitments in the company.
@@ -66,60 +67,89 @@ TF_Titulo_Pagar_Detalhe_Custo::TF_Titulo_Pagar_Detalhe_Custo(TComponent* AOwner,
   SetCaption("Distribuição Financeira");
   SetWidth(620);
   SetHeight(400);
-  Declara(Q_ContaContabil, {.Sql = "SELECT /*PRG #4046*/ E.CODIGO_EMPENHO, CC.CODIGO_CONTA_CONTABIL, CC.CONTA,\n"
-      "       NVL(CC.POSSUI_CENTRO_CUSTO, 0) POSSUI_CENTRO_CUSTO, NVL(X.QUANTIDADE, 0) POSSUI_OBJETO_CUSTO,\n"
-      "       CASE WHEN X.QUANTIDADE = 1 THEN X.OBJETO END CODIGO_OBJETO_CUSTO, O.DESCRICAO\n"
-      "  FROM NORVA_GER.EMPENHO E\n"
-      "  JOIN NORVA_FIS.CONTA_CONTABIL CC ON CC.CONTA = TO_CHAR(E.CODIGO_EMPENHO)\n"
-      "  LEFT JOIN (SELECT CO.CODIGO_CONTA_CONTABIL, COUNT(*) QUANTIDADE, MAX(CO.CODIGO_OBJETO_CUSTO) OBJETO\n"
-      "               FROM NORVA_FIS.CONTA_CONTABIL_OBJETO_CUSTO CO GROUP BY CO.CODIGO_CONTA_CONTABIL) X\n"
-      "    ON X.CODIGO_CONTA_CONTABIL = CC.CODIGO_CONTA_CONTABIL\n"
-      "  LEFT JOIN NORVA_GER.OBJETO_CUSTO O ON O.CODIGO_OBJETO_CUSTO = CASE WHEN X.QUANTIDADE = 1 THEN X.OBJETO END\n"
-      " WHERE E.CODIGO_EMPENHO = :codigo_empenho\n"
-      "   AND (CC.CODIGO_EMPRESA = :codigo_empresa\n"
-      "        OR CC.CODIGO_EMPRESA IN (SELECT F.CODIGO_EMPRESA FROM NORVA_FIS.FILIAL F\n"
-      "                                  WHERE F.CODIGO_FILIAL = :codigo_empresa))"});
+  Declara(
+      Q_ContaContabil,
+      {.Sql = "SELECT /*PRG #4046*/ E.CODIGO_EMPENHO, CC.CODIGO_CONTA_CONTABIL, CC.CONTA,\n"
+              "       NVL(CC.POSSUI_CENTRO_CUSTO, 0) POSSUI_CENTRO_CUSTO, NVL(X.QUANTIDADE, 0) POSSUI_OBJETO_CUSTO,\n"
+              "       CASE WHEN X.QUANTIDADE = 1 THEN X.OBJETO END CODIGO_OBJETO_CUSTO, O.DESCRICAO\n"
+              "  FROM NORVA_GER.EMPENHO E\n"
+              "  JOIN NORVA_FIS.CONTA_CONTABIL CC ON CC.CONTA = TO_CHAR(E.CODIGO_EMPENHO)\n"
+              "  LEFT JOIN (SELECT CO.CODIGO_CONTA_CONTABIL, COUNT(*) QUANTIDADE, MAX(CO.CODIGO_OBJETO_CUSTO) OBJETO\n"
+              "               FROM NORVA_FIS.CONTA_CONTABIL_OBJETO_CUSTO CO GROUP BY CO.CODIGO_CONTA_CONTABIL) X\n"
+              "    ON X.CODIGO_CONTA_CONTABIL = CC.CODIGO_CONTA_CONTABIL\n"
+              "  LEFT JOIN NORVA_GER.OBJETO_CUSTO O ON O.CODIGO_OBJETO_CUSTO = CASE WHEN X.QUANTIDADE = 1 THEN "
+              "X.OBJETO END\n"
+              " WHERE E.CODIGO_EMPENHO = :codigo_empenho\n"
+              "   AND (CC.CODIGO_EMPRESA = :codigo_empresa\n"
+              "        OR CC.CODIGO_EMPRESA IN (SELECT F.CODIGO_EMPRESA FROM NORVA_FIS.FILIAL F\n"
+              "                                  WHERE F.CODIGO_FILIAL = :codigo_empresa))"});
   TDataSource* ds = &detalhe_->DS_Custo_Titulo_Pagar;
   const TKeyEvent f3 = Bind(this, &F::CampoKeyDown);
   Label1 = Add<TLabel>(this, "Label1", {.Bounds = {8, 48, 60, 16}, .Caption = "Valor"});
   DBEdit1 = Add<TDBEdit>(this, "DBEdit1", {.Bounds = {8, 64, 110, 22}, .DataSource = ds, .DataField = "VALOR"});
   GroupBox1 = Add<TGroupBox>(this, "GroupBox1", {.Bounds = {8, 92, 600, 230}, .Caption = "Destino"});
   Label3 = Add<TLabel>(this, "Label3", {.Parent = GroupBox1, .Bounds = {8, 18, 90, 16}, .Caption = "Empenho"});
-  DBEdit3 = Add<TDBEdit>(this, "DBEdit3", {.Parent = GroupBox1, .Bounds = {8, 34, 80, 22}, .DataSource = ds,
-                                           .DataField = "CODIGO_EMPENHO", .OnExit = Bind(this, &F::DBEdit3Exit),
-                                           .OnKeyDown = f3});
-  b_empenho = Add<TSpeedButton>(this, "b_empenho", {.Parent = GroupBox1, .Bounds = {89, 34, 22, 22}, .Caption = "...",
-                                                    .OnClick = Bind(this, &F::b_empenhoClick)});
-  DBText2 = Add<TDBText>(this, "DBText2", {.Parent = GroupBox1, .Bounds = {116, 38, 470, 16}, .DataSource = ds,
-                                           .DataField = "DESCRICAO_EMPENHO"});
+  DBEdit3 = Add<TDBEdit>(this, "DBEdit3",
+                         {.Parent = GroupBox1,
+                          .Bounds = {8, 34, 80, 22},
+                          .DataSource = ds,
+                          .DataField = "CODIGO_EMPENHO",
+                          .OnExit = Bind(this, &F::DBEdit3Exit),
+                          .OnKeyDown = f3});
+  b_empenho = Add<TSpeedButton>(
+      this, "b_empenho",
+      {.Parent = GroupBox1, .Bounds = {89, 34, 22, 22}, .Caption = "...", .OnClick = Bind(this, &F::b_empenhoClick)});
+  DBText2 = Add<TDBText>(
+      this, "DBText2",
+      {.Parent = GroupBox1, .Bounds = {116, 38, 470, 16}, .DataSource = ds, .DataField = "DESCRICAO_EMPENHO"});
   Label2 = Add<TLabel>(this, "Label2", {.Parent = GroupBox1, .Bounds = {8, 60, 90, 16}, .Caption = "Objeto Custo"});
-  DBEdit2 = Add<TDBEdit>(this, "DBEdit2", {.Parent = GroupBox1, .Bounds = {8, 76, 80, 22}, .DataSource = ds,
-                                           .DataField = "CODIGO_OBJETO_CUSTO", .OnExit = Bind(this, &F::DBEdit2Exit),
-                                           .OnKeyDown = f3});
-  b_objeto = Add<TSpeedButton>(this, "b_objeto", {.Parent = GroupBox1, .Bounds = {89, 76, 22, 22}, .Caption = "...",
-                                                  .OnClick = Bind(this, &F::b_objetoClick)});
-  DBText1 = Add<TDBText>(this, "DBText1", {.Parent = GroupBox1, .Bounds = {116, 80, 470, 16}, .DataSource = ds,
-                                           .DataField = "DESCRICAO_OBJETO_CUSTO"});
-  L_Conta_Contabil = Add<TLabel>(this, "L_Conta_Contabil", {.Parent = GroupBox1, .Bounds = {8, 102, 580, 16},
-                                                            .Caption = ""});
+  DBEdit2 = Add<TDBEdit>(this, "DBEdit2",
+                         {.Parent = GroupBox1,
+                          .Bounds = {8, 76, 80, 22},
+                          .DataSource = ds,
+                          .DataField = "CODIGO_OBJETO_CUSTO",
+                          .OnExit = Bind(this, &F::DBEdit2Exit),
+                          .OnKeyDown = f3});
+  b_objeto = Add<TSpeedButton>(
+      this, "b_objeto",
+      {.Parent = GroupBox1, .Bounds = {89, 76, 22, 22}, .Caption = "...", .OnClick = Bind(this, &F::b_objetoClick)});
+  DBText1 = Add<TDBText>(
+      this, "DBText1",
+      {.Parent = GroupBox1, .Bounds = {116, 80, 470, 16}, .DataSource = ds, .DataField = "DESCRICAO_OBJETO_CUSTO"});
+  L_Conta_Contabil =
+      Add<TLabel>(this, "L_Conta_Contabil", {.Parent = GroupBox1, .Bounds = {8, 102, 580, 16}, .Caption = ""});
   Label4 = Add<TLabel>(this, "Label4", {.Parent = GroupBox1, .Bounds = {8, 120, 90, 16}, .Caption = "Observaçâo"});
-  DBMemo1 = Add<TDBMemo>(this, "DBMemo1", {.Parent = GroupBox1, .Bounds = {8, 136, 580, 40}, .MaxLength = 500,
-                                           .DataSource = ds, .DataField = "OBSERVACAO"});
-  Panelhistorico = Add<TPanel>(this, "Panelhistorico", {.Parent = GroupBox1, .Bounds = {8, 180, 580, 44},
-                                                        .Caption = "Histórico Contábil"});
-  DBEdit4 = Add<TDBEdit>(this, "DBEdit4", {.Parent = Panelhistorico, .Bounds = {4, 18, 80, 22}, .DataSource = ds,
-                                           .DataField = "CODIGO_HISTORICO", .OnExit = Bind(this, &F::DBEdit4Exit),
-                                           .OnKeyDown = f3});
-  btn_historico = Add<TSpeedButton>(this, "btn_historico", {.Parent = Panelhistorico, .Bounds = {85, 18, 22, 22},
-                                                            .Caption = "...", .OnClick = Bind(this, &F::btn_historicoClick)});
-  DBText4 = Add<TDBText>(this, "DBText4", {.Parent = Panelhistorico, .Bounds = {112, 22, 460, 16}, .DataSource = ds,
-                                           .DataField = "DESCRICAO_HISTORICO"});
+  DBMemo1 = Add<TDBMemo>(this, "DBMemo1",
+                         {.Parent = GroupBox1,
+                          .Bounds = {8, 136, 580, 40},
+                          .MaxLength = 500,
+                          .DataSource = ds,
+                          .DataField = "OBSERVACAO"});
+  Panelhistorico = Add<TPanel>(this, "Panelhistorico",
+                               {.Parent = GroupBox1, .Bounds = {8, 180, 580, 44}, .Caption = "Histórico Contábil"});
+  DBEdit4 = Add<TDBEdit>(this, "DBEdit4",
+                         {.Parent = Panelhistorico,
+                          .Bounds = {4, 18, 80, 22},
+                          .DataSource = ds,
+                          .DataField = "CODIGO_HISTORICO",
+                          .OnExit = Bind(this, &F::DBEdit4Exit),
+                          .OnKeyDown = f3});
+  btn_historico = Add<TSpeedButton>(this, "btn_historico",
+                                    {.Parent = Panelhistorico,
+                                     .Bounds = {85, 18, 22, 22},
+                                     .Caption = "...",
+                                     .OnClick = Bind(this, &F::btn_historicoClick)});
+  DBText4 = Add<TDBText>(
+      this, "DBText4",
+      {.Parent = Panelhistorico, .Bounds = {112, 22, 460, 16}, .DataSource = ds, .DataField = "DESCRICAO_HISTORICO"});
   Label5 = Add<TLabel>(this, "Label5", {.Bounds = {8, 330, 70, 16}, .Caption = "Distribuído"});
-  DBText13 = Add<TDBText>(this, "DBText13", {.Bounds = {80, 330, 100, 16}, .DataSource = &detalhe_->DS_Total_Custo,
-                                             .DataField = "VALOR_DISTRIBUIDO"});
+  DBText13 = Add<TDBText>(
+      this, "DBText13",
+      {.Bounds = {80, 330, 100, 16}, .DataSource = &detalhe_->DS_Total_Custo, .DataField = "VALOR_DISTRIBUIDO"});
   Label6 = Add<TLabel>(this, "Label6", {.Bounds = {200, 330, 70, 16}, .Caption = "A Distribuir"});
-  DBText12 = Add<TDBText>(this, "DBText12", {.Bounds = {272, 330, 100, 16}, .DataSource = &detalhe_->DS_Total_Custo,
-                                             .DataField = "A_DISTRIBUIR"});
+  DBText12 = Add<TDBText>(
+      this, "DBText12",
+      {.Bounds = {272, 330, 100, 16}, .DataSource = &detalhe_->DS_Total_Custo, .DataField = "A_DISTRIBUIR"});
   FirstTabField = DBEdit1;
 }
 
@@ -192,12 +222,13 @@ void TF_Titulo_Pagar_Detalhe_Custo::DBEdit3Exit(TObject*) {
   q->ParamByName("EMPENHO").SetAsFloat(empenho);
   q->Open();
   if (q->IsEmpty()) {
-    MessageDlg(plano_contas_unificado != 0
-                   ? "Esta conta contábil pode não estar cadastrada, pode não estar ativa ou não estar marcada como "
-                     "visível para o módulo financeiro! Verifique o cadastro de Conta Contábil!"
-                   : "Este empenho pode não estar cadastrado ou então não permitido para o usuário, pode não estar ativo "
-                     "ou não ser um empenho financeiro! Verifique no cadastro de empenho!",
-               mtWarning, {mbOK});
+    MessageDlg(
+        plano_contas_unificado != 0
+            ? "Esta conta contábil pode não estar cadastrada, pode não estar ativa ou não estar marcada como "
+              "visível para o módulo financeiro! Verifique o cadastro de Conta Contábil!"
+            : "Este empenho pode não estar cadastrado ou então não permitido para o usuário, pode não estar ativo "
+              "ou não ser um empenho financeiro! Verifique no cadastro de empenho!",
+        mtWarning, {mbOK});
     if (DBEdit3->CanFocus()) DBEdit3->SetFocus();
     Abort();
   }
@@ -220,9 +251,10 @@ static std::string SqlObjetos(int unificado, const TQuery& conta, double empenho
           Numero0(Num(conta.FieldByName("CODIGO_CONTA_CONTABIL"))) + "\n                  AND CC.CONTA = '" +
           Numero0(empenho) + "')\n";
   } else {
-    sql += "   AND EXISTS (SELECT 1 FROM NORVA_GER.EMPENHO_CONTA EC WHERE EC.CODIGO_OBJETO_CUSTO = O.CODIGO_OBJETO_CUSTO\n"
-           "                  AND EC.CODIGO_EMPENHO = " + Numero0(empenho) + " AND EC.CODIGO_EMPRESA = " + empresa +
-           ")\n";
+    sql +=
+        "   AND EXISTS (SELECT 1 FROM NORVA_GER.EMPENHO_CONTA EC WHERE EC.CODIGO_OBJETO_CUSTO = O.CODIGO_OBJETO_CUSTO\n"
+        "                  AND EC.CODIGO_EMPENHO = " +
+        Numero0(empenho) + " AND EC.CODIGO_EMPRESA = " + empresa + ")\n";
   }
   return sql;
 }

@@ -17,14 +17,14 @@ class TF_Titulo_Pagar_Detalhe_Custo : public TF_DetailGrid2 {
 public:
   TQuery Q_ContaContabil{"Q_ContaContabil"};
   TLabel* Label1;
-  TDBEdit* DBEdit1;        // VALOR
-  TGroupBox* GroupBox1;    // "Destino"
-  TLabel* Label3;          // "Empenho" / "Conta Contábil"
+  TDBEdit* DBEdit1;      // VALOR
+  TGroupBox* GroupBox1;  // "Destino"
+  TLabel* Label3;        // "Empenho" / "Conta Contábil"
   TDBEdit* DBEdit3;
   TSpeedButton* b_empenho;
   TDBText* DBText2;
   TLabel* Label2;
-  TDBEdit* DBEdit2;        // cost object
+  TDBEdit* DBEdit2;  // cost object
   TSpeedButton* b_objeto;
   TDBText* DBText1;
   TLabel* L_Conta_Contabil;
@@ -35,9 +35,9 @@ public:
   TSpeedButton* btn_historico;
   TDBText* DBText4;
   TLabel* Label5;
-  TDBText* DBText13;       // distributed
+  TDBText* DBText13;  // distributed
   TLabel* Label6;
-  TDBText* DBText12;       // to distribute
+  TDBText* DBText12;  // to distribute
 
   int plano_contas_unificado = 0;
 

@@ -303,7 +303,8 @@ void TF_Titulo_Pagar_Detalhe::Q_Custo_Titulo_PagarBeforePost(TDataSet& DataSet) 
           "  JOIN NORVA_FIS.CONTA_CONTABIL CC ON CC.CONTA = TO_CHAR(E.CODIGO_EMPENHO)\n"
           " WHERE E.CODIGO_EMPENHO = :EMPENHO AND E.ATIVO = 1 AND E.TIPO_EMPENHO_FINANCEIRO = 1\n"
           "   AND G.TIPO IN ('D', 'I')\n"
-          "   AND (CC.CODIGO_EMPRESA = :EMPRESA OR CC.CODIGO_EMPRESA IN (SELECT F.CODIGO_EMPRESA FROM NORVA_FIS.FILIAL F\n"
+          "   AND (CC.CODIGO_EMPRESA = :EMPRESA OR CC.CODIGO_EMPRESA IN (SELECT F.CODIGO_EMPRESA FROM NORVA_FIS.FILIAL "
+          "F\n"
           "                                                             WHERE F.CODIGO_FILIAL = :EMPRESA))\n"
           "   AND NORVA_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS(CC.CODIGO_CONTA_CONTABIL) = 0");
       valida->ParamByName("EMPENHO").SetAsFloat(empenho);
@@ -381,8 +382,8 @@ bool TF_Titulo_Pagar_Detalhe::Verifica_Rateio() {
   TDataSet& t = Titulo();
   const double valor = Num(t.FieldByName("VALOR"));
   if (!AtivaOuDesativa || valor == 0) return true;
-  const Variant obrigatorio = BuscaCampo("NORVA_FIN.ESPECIE_TITULO", "OBRIGATORIO_RATEIO_CUSTO_PAGAR",
-                                         "CODIGO_ESPECIE", "", t.FieldValues("CODIGO_ESPECIE"));
+  const Variant obrigatorio = BuscaCampo("NORVA_FIN.ESPECIE_TITULO", "OBRIGATORIO_RATEIO_CUSTO_PAGAR", "CODIGO_ESPECIE",
+                                         "", t.FieldValues("CODIGO_ESPECIE"));
   if (Numero(obrigatorio) != 1) return true;
   const Variant soma = BuscaCampo("NORVA_FIN.CUSTO_TITULO_PAGAR", "SUM(VALOR)", "SEQUENCIAL_TITULO_PAGAR", "",
                                   t.FieldValues("SEQUENCIAL_TITULO_PAGAR"));
@@ -391,26 +392,26 @@ bool TF_Titulo_Pagar_Detalhe::Verifica_Rateio() {
   if (textoSoma == textoValor) return true;
   if (F_GerarParcelasContasPagar) F_GerarParcelasContasPagar->v_new_sequencial = 0;
   if (!Editando(t)) t.Edit();
-  MessageDlg("O total do rateio custo ( " + textoSoma + " ) não confere com o \nvalor do título ( " + textoValor +
-                 " ) !",
-             mtError, {mbOK});
+  MessageDlg(
+      "O total do rateio custo ( " + textoSoma + " ) não confere com o \nvalor do título ( " + textoValor + " ) !",
+      mtError, {mbOK});
   Abort();
 }
 
 void TF_Titulo_Pagar_Detalhe::SpeedButton4Click(TObject*) {
   if (Edit2->CanFocus()) Edit2->SetFocus();
   const Variant v = F_PesquisaGlobal5->Open(
-      "SELECT /*PRG #4044*/ ID_TABELA_RATEIO \"Tabela\", DESCRICAO \"Descrição\" FROM NORVA_GER.TABELA_RATEIO", 1, 2,
-      1, pgWordSearch, "");
+      "SELECT /*PRG #4044*/ ID_TABELA_RATEIO \"Tabela\", DESCRICAO \"Descrição\" FROM NORVA_GER.TABELA_RATEIO", 1, 2, 1,
+      pgWordSearch, "");
   if (v.IsNull()) return;
   Edit2->SetText(FormatFloat("0", v.AsFloat()));
   Edit2Exit(Edit2);
 }
 
 void TF_Titulo_Pagar_Detalhe::Edit2Exit(TObject*) {
-  const Variant d = Edit2->Text().empty()
-                        ? Variant()
-                        : BuscaCampo("NORVA_GER.TABELA_RATEIO", "DESCRICAO", "ID_TABELA_RATEIO", "", Variant(Edit2->Text()));
+  const Variant d = Edit2->Text().empty() ? Variant()
+                                          : BuscaCampo("NORVA_GER.TABELA_RATEIO", "DESCRICAO", "ID_TABELA_RATEIO", "",
+                                                       Variant(Edit2->Text()));
   Label44->SetCaption(d.IsNull() ? std::string() : d.AsString());
 }
 

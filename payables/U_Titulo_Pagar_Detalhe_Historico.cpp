@@ -96,7 +96,8 @@ void TF_Titulo_Pagar_Detalhe::LegendasMoeda() {
       "  FROM NORVA.CONFIG_NORVA C\n"
       "  LEFT JOIN NORVA_FIN.INDICE N ON N.CODIGO_INDICE = C.MOEDA_NACIONAL\n"
       "  LEFT JOIN NORVA_FIN.INDICE E ON E.CODIGO_INDICE = C.MOEDA_ESTRANGEIRA1\n"
-      "  LEFT JOIN LATERAL (SELECT MAX(CASE WHEN R = 1 THEN MOEDA END) MOEDA1, MAX(CASE WHEN R = 2 THEN MOEDA END) MOEDA2\n"
+      "  LEFT JOIN LATERAL (SELECT MAX(CASE WHEN R = 1 THEN MOEDA END) MOEDA1, MAX(CASE WHEN R = 2 THEN MOEDA END) "
+      "MOEDA2\n"
       "                       FROM (SELECT P.MOEDA_PAGAMENTO MOEDA,\n"
       "                                    ROW_NUMBER() OVER (ORDER BY MIN(P.SEQUENCIAL_MOVIMENTO)) R\n"
       "                               FROM NORVA_FIN.PAGAMENTO_TITULO P\n"
@@ -245,7 +246,8 @@ void TF_Titulo_Pagar_Detalhe::DeclaraRelatorio() {
   Rotulo(resumo, "ppLiquidado1", "Liquidado", 100, 16.96, 25);
   Campo(resumo, &Q_Resumo, "VALOR_LIQUIDADO_N", 126, 16.96, 25, TTextAlign::Right, "#,0.00;-#,0.00");
   ppLiquidado2 = Rotulo(resumo, "ppLiquidado2", "Liquidado", 100, 21.96, 25);
-  ppLiquidado2Valor = Campo(resumo, &Q_Resumo, "VALOR_LIQUIDADO1_E", 126, 21.96, 25, TTextAlign::Right, "#,0.00;-#,0.00");
+  ppLiquidado2Valor =
+      Campo(resumo, &Q_Resumo, "VALOR_LIQUIDADO1_E", 126, 21.96, 25, TTextAlign::Right, "#,0.00;-#,0.00");
   ppEmAberto = Rotulo(resumo, "ppEmAberto", "Em Aberto", 100, 26.96, 25);
   ppEmAbertoValor = Campo(resumo, &Q_Baixa, "VALOR_ABERTO", 126, 26.96, 25, TTextAlign::Right, "#,0.00;-#,0.00");
   TppBand& rodape = RB_Relatorio.FooterBand();

@@ -47,8 +47,10 @@ void ChecaPix(TDataSet& m, int modalidade, bool comTipoConta, bool ordemEmailPri
   TField& chave = m.FieldByName("CHAVE_PIX");
   TField& tipoConta = m.FieldByName("TIPO_CONTA");
   auto contaComZero = [&] {
-    if (tipoConta.AsString() == "1") tipoConta.SetAsString("01");
-    else if (tipoConta.AsString() == "2") tipoConta.SetAsString("02");
+    if (tipoConta.AsString() == "1")
+      tipoConta.SetAsString("01");
+    else if (tipoConta.AsString() == "2")
+      tipoConta.SetAsString("02");
   };
   auto email = [&] {
     if (tipoChave.AsString() == "02" && chave.AsString().find('@') == std::string::npos)
@@ -128,10 +130,26 @@ struct TRegraBanco {
 constexpr TRegraBanco kRegrasBanco[] = {
     {237, [](int, double) { return true; }, TRegraBanco::PixComConta, true},
     {399, [](int, double finalidade) { return finalidade != 22; }, TRegraBanco::SemPix, false},
-    {1, [](int m, double) { return !Entre(m, {11, 16, 17, 18, 21, 22, 23, 24}); }, TRegraBanco::SemPix, false},
-    {275, [](int m, double) { return !Entre(m, {16, 17, 18, 22, 23, 24, 25, 26, 27}); }, TRegraBanco::SemPix, false},
-    {409, [](int m, double) { return !Entre(m, {5, 6, 7}); }, TRegraBanco::SemPix, false},
-    {341, [](int m, double) { return !Entre(m, {16, 17, 18, 19, 22, 25, 27, 28}); }, TRegraBanco::PixSemConta, false},
+    {1,
+     [](int m, double) {
+       return !Entre(m, {11, 16, 17, 18, 21, 22, 23, 24});
+     },
+     TRegraBanco::SemPix, false},
+    {275,
+     [](int m, double) {
+       return !Entre(m, {16, 17, 18, 22, 23, 24, 25, 26, 27});
+     },
+     TRegraBanco::SemPix, false},
+    {409,
+     [](int m, double) {
+       return !Entre(m, {5, 6, 7});
+     },
+     TRegraBanco::SemPix, false},
+    {341,
+     [](int m, double) {
+       return !Entre(m, {16, 17, 18, 19, 22, 25, 27, 28});
+     },
+     TRegraBanco::PixSemConta, false},
 };
 
 }  // namespace
@@ -139,8 +157,8 @@ constexpr TRegraBanco kRegrasBanco[] = {
 void TF_Titulo_Pagar_Detalhe::Q_Titulo_ModalidadeAfterOpen(TDataSet& DataSet) {
   TDataSet& t = Titulo();
   // 1.
-  for (const char* c : {"VALOR", "VALOR_DOCUMENTO", "VALOR_RECEITA_BRUTA_ACUMULADA", "VALOR_HONORARIO",
-                        "VALOR_OUTRAS_ENTIDADES"})
+  for (const char* c :
+       {"VALOR", "VALOR_DOCUMENTO", "VALOR_RECEITA_BRUTA_ACUMULADA", "VALOR_HONORARIO", "VALOR_OUTRAS_ENTIDADES"})
     if (TField* f = DataSet.FindField(c)) f->DisplayFormat = "##,###,##0.00";
   // 2.
   const double x = Valor_Liquido_Hoje() - Valor_Pago_Sem_Modalidade();
@@ -173,7 +191,8 @@ void TF_Titulo_Pagar_Detalhe::Q_Titulo_ModalidadeAfterOpen(TDataSet& DataSet) {
 
 void TF_Titulo_Pagar_Detalhe::Q_Titulo_ModalidadeAfterInsert(TDataSet& DataSet) {
   TDataSet& t = Titulo();
-  DataSet.FieldByName("ID_TITULO_PAGAR_MODALIDADE").SetAsFloat(ProximaSequencia("NORVA_FIN.SQ_TITULO_PAGAR_MODALIDADE"));
+  DataSet.FieldByName("ID_TITULO_PAGAR_MODALIDADE")
+      .SetAsFloat(ProximaSequencia("NORVA_FIN.SQ_TITULO_PAGAR_MODALIDADE"));
   DataSet.FieldByName("SEQUENCIAL_TITULO_PAGAR").SetValue(t.FieldValues("SEQUENCIAL_TITULO_PAGAR"));
   DataSet.FieldByName("MODALIDADE_PAGAMENTO").SetAsString("01");
   DataSet.FieldByName("DESCRICAO_MODALIDADE").SetAsString("Crédito Conta Corrente");
@@ -192,9 +211,8 @@ void TF_Titulo_Pagar_Detalhe::Q_Titulo_ModalidadeAfterInsert(TDataSet& DataSet) 
       NovaConsulta("SELECT /*PRG #4044*/ TIPO_CONTA FROM NORVA_MAT.FORNECEDOR WHERE CODIGO_FORNECEDOR = :FORNECEDOR");
   tipo->ParamByName("FORNECEDOR").SetValue(t.FieldValues("CODIGO_FORNECEDOR"));
   tipo->Open();
-  DataSet.FieldByName("TIPO_CONTA").SetAsString(!tipo->IsEmpty() && tipo->FieldByName("TIPO_CONTA").AsString() == "2"
-                                                     ? "2"
-                                                     : "1");
+  DataSet.FieldByName("TIPO_CONTA")
+      .SetAsString(!tipo->IsEmpty() && tipo->FieldByName("TIPO_CONTA").AsString() == "2" ? "2" : "1");
 }
 
 void TF_Titulo_Pagar_Detalhe::Q_Titulo_ModalidadeBeforePost(TDataSet& DataSet) {
@@ -210,7 +228,9 @@ void TF_Titulo_Pagar_Detalhe::Q_Titulo_ModalidadeBeforePost(TDataSet& DataSet) {
   const int banco = semBanco ? -1 : static_cast<int>(Num(DataSet.FieldByName("CODIGO_BANCO_MODALIDADE")));
   const bool semFavorecido = Vazia(DataSet.FieldByName("CODIGO_BANCO_FORNECEDOR"));
   const int bancoFornecedor =
-      semFavorecido ? -1 : static_cast<int>(StrToFloatDef(Trim(DataSet.FieldByName("CODIGO_BANCO_FORNECEDOR").AsString()), -1));
+      semFavorecido
+          ? -1
+          : static_cast<int>(StrToFloatDef(Trim(DataSet.FieldByName("CODIGO_BANCO_FORNECEDOR").AsString()), -1));
   const int modalidade = CodigoModalidade(DataSet);
   const std::string codigo = DataSet.FieldByName("MODALIDADE_PAGAMENTO").AsString();
   // 1.
@@ -280,7 +300,8 @@ void TF_Titulo_Pagar_Detalhe::Q_Titulo_ModalidadeBeforePost(TDataSet& DataSet) {
            {.Tipo = mtWarning});
   }
   // 8.
-  if (banco == 33 && codigo != "11" && codigo != "30" && codigo != "31") DataSet.FieldByName("CODIGO_BARRA_BOLETO").Clear();
+  if (banco == 33 && codigo != "11" && codigo != "30" && codigo != "31")
+    DataSet.FieldByName("CODIGO_BARRA_BOLETO").Clear();
   // 9. - 10.
   auto bancoDoBoleto = [&] {
     if (Vazia(DataSet.FieldByName("CODIGO_BANCO"))) DataSet.FieldByName("CODIGO_BANCO").SetAsFloat(banco);
@@ -307,7 +328,8 @@ void TF_Titulo_Pagar_Detalhe::btnFavorecidoClick(TObject*) {
   FocaSe(edtFavorecido);
   const Variant v = F_PesquisaGlobal5->Open(
       "SELECT /*PRG #4044*/ F.CODIGO_FORNECEDOR \"Código\", F.RAZAO_SOCIAL \"Razão Social\",\n"
-      "       C.CONTA_CORRENTE || '-' || C.DIGITO_CONTA \"Conta\", C.CODIGO_AGENCIA || '-' || C.DIGITO_AGENCIA \"Agência\",\n"
+      "       C.CONTA_CORRENTE || '-' || C.DIGITO_CONTA \"Conta\", C.CODIGO_AGENCIA || '-' || C.DIGITO_AGENCIA "
+      "\"Agência\",\n"
       "       F.CGC \"CNPJ\"\n"
       "  FROM NORVA_FIN.CONTA_CORRENTE_ENTIDADE C\n"
       "  JOIN NORVA_MAT.FORNECEDOR F ON F.ID_ENTIDADE = C.ID_ENTIDADE_FAVORECIDO\n"
@@ -339,7 +361,8 @@ void TF_Titulo_Pagar_Detalhe::edtFavorecidoExit(TObject*) {
   q->Open();
   if (!Editando(t)) t.Edit();
   if (q->IsEmpty()) {
-    for (const char* c : {"RAZAO_FAVORECIDO", "CGC_FAVORECIDO", "BANCO_FAV", "CODIGO_AGENCIA_FAV", "CONTA_CORRENTE_FAV"})
+    for (const char* c :
+         {"RAZAO_FAVORECIDO", "CGC_FAVORECIDO", "BANCO_FAV", "CODIGO_AGENCIA_FAV", "CONTA_CORRENTE_FAV"})
       t.FieldByName(c).Clear();
     Recusa("Favorecido inválido, ou não ativo no Sistema!", {.Tipo = mtWarning});
   }

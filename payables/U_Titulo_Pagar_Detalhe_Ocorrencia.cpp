@@ -30,23 +30,27 @@ TF_Titulo_Pagar_Detalhe_Ocorrencia::TF_Titulo_Pagar_Detalhe_Ocorrencia(TComponen
   SetHeight(330);
   TDataSource* ds = &detalhe_->DS_HistoricoOcorrencia;
   Label1 = Add<TLabel>(this, "Label1", {.Bounds = {8, 48, 60, 16}, .Caption = "Data"});
-  AdrockDBDateTimeEdit1 = Add<TDBDateEdit>(this, "AdrockDBDateTimeEdit1", {.Bounds = {8, 64, 100, 22},
-                                                                           .Enabled = false, .DataSource = ds,
-                                                                           .DataField = "DATA"});
+  AdrockDBDateTimeEdit1 =
+      Add<TDBDateEdit>(this, "AdrockDBDateTimeEdit1",
+                       {.Bounds = {8, 64, 100, 22}, .Enabled = false, .DataSource = ds, .DataField = "DATA"});
   Label2 = Add<TLabel>(this, "Label2", {.Bounds = {8, 92, 80, 16}, .Caption = "Ocorrência"});
-  DBEdit1 = Add<TDBEdit>(this, "DBEdit1", {.Bounds = {8, 108, 70, 22}, .DataSource = ds,
-                                           .DataField = "ID_OCORRENCIA_PAGAR", .OnExit = Bind(this, &F::DBEdit1Exit),
-                                           .OnKeyDown = Bind(this, &F::DBEdit1KeyDown)});
-  b_ocorrencia = Add<TSpeedButton>(this, "b_ocorrencia", {.Bounds = {79, 108, 22, 22}, .Caption = "...",
-                                                          .OnClick = Bind(this, &F::b_ocorrenciaClick)});
-  DBText3 = Add<TDBText>(this, "DBText3", {.Bounds = {106, 112, 430, 16}, .DataSource = ds,
-                                           .DataField = "DESCRICAO_OCORRENCIA"});
+  DBEdit1 = Add<TDBEdit>(this, "DBEdit1",
+                         {.Bounds = {8, 108, 70, 22},
+                          .DataSource = ds,
+                          .DataField = "ID_OCORRENCIA_PAGAR",
+                          .OnExit = Bind(this, &F::DBEdit1Exit),
+                          .OnKeyDown = Bind(this, &F::DBEdit1KeyDown)});
+  b_ocorrencia =
+      Add<TSpeedButton>(this, "b_ocorrencia",
+                        {.Bounds = {79, 108, 22, 22}, .Caption = "...", .OnClick = Bind(this, &F::b_ocorrenciaClick)});
+  DBText3 = Add<TDBText>(this, "DBText3",
+                         {.Bounds = {106, 112, 430, 16}, .DataSource = ds, .DataField = "DESCRICAO_OCORRENCIA"});
   Label3 = Add<TLabel>(this, "Label3", {.Bounds = {8, 136, 90, 16}, .Caption = "Complemento"});
-  AdrockMaskEdit1 = Add<TMaskEdit>(this, "AdrockMaskEdit1", {.Bounds = {8, 152, 200, 22},
-                                                             .OnChange = Bind(this, &F::AdrockMaskEdit1Change)});
+  AdrockMaskEdit1 = Add<TMaskEdit>(this, "AdrockMaskEdit1",
+                                   {.Bounds = {8, 152, 200, 22}, .OnChange = Bind(this, &F::AdrockMaskEdit1Change)});
   Label4 = Add<TLabel>(this, "Label4", {.Bounds = {8, 180, 90, 16}, .Caption = "Observação"});
-  DBMemo1 = Add<TDBMemo>(this, "DBMemo1", {.Bounds = {8, 196, 530, 90}, .MaxLength = 1024, .DataSource = ds,
-                                           .DataField = "OBSERVACAO"});
+  DBMemo1 = Add<TDBMemo>(this, "DBMemo1",
+                         {.Bounds = {8, 196, 530, 90}, .MaxLength = 1024, .DataSource = ds, .DataField = "OBSERVACAO"});
   FirstTabField = AdrockDBDateTimeEdit1;
 }
 

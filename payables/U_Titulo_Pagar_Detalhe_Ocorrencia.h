@@ -16,11 +16,11 @@ public:
   TLabel* Label1;
   TDBDateEdit* AdrockDBDateTimeEdit1;  // DATA, never typed
   TLabel* Label2;
-  TDBEdit* DBEdit1;                    // ID_OCORRENCIA_PAGAR
+  TDBEdit* DBEdit1;  // ID_OCORRENCIA_PAGAR
   TSpeedButton* b_ocorrencia;
   TDBText* DBText3;
   TLabel* Label3;
-  TMaskEdit* AdrockMaskEdit1;          // the complement; each change goes to COMPLEMENTO
+  TMaskEdit* AdrockMaskEdit1;  // the complement; each change goes to COMPLEMENTO
   TLabel* Label4;
   TDBMemo* DBMemo1;
 

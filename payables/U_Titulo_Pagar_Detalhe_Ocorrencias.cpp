@@ -180,9 +180,9 @@ void TF_Titulo_Pagar_Detalhe::Recarrega_Titulo() {
     Q_Custo_Titulo_Pagar.ParamByName("SEQUENCIAL_TITULO_PAGAR").SetValue(t.FieldValues("SEQUENCIAL_TITULO_PAGAR"));
     Q_Custo_Titulo_Pagar.Open();
     if (!FormularioNotaExiste()) {
-      for (TControl* c : std::initializer_list<TControl*>{RG_Origem, DBEdit20, b_Empresa, DBEdit15, B_Especie, DBEdit1,
-                                                          DBDateEdit2, DBDateEdit3, DBEdit4, b_indice, DBEdit7,
-                                                          DBEdit2, b_Fornecedor})
+      for (TControl* c :
+           std::initializer_list<TControl*>{RG_Origem, DBEdit20, b_Empresa, DBEdit15, B_Especie, DBEdit1, DBDateEdit2,
+                                            DBDateEdit3, DBEdit4, b_indice, DBEdit7, DBEdit2, b_Fornecedor})
         c->SetEnabled(false);
       const std::string origem = t.FieldByName("ORIGEM").AsString();
       const bool nota = origem == "M" || origem == "T" || origem == "A";
@@ -194,7 +194,8 @@ void TF_Titulo_Pagar_Detalhe::Recarrega_Titulo() {
     auto q = NovaConsulta(
         "SELECT /*PRG #4043*/ T.*, E.CODIGO_ESPECIE,\n"
         "       NORVA_FIN.PKG_TITULO_PAGAR.VALOR_ATUALIZADO(T.SEQUENCIAL_TITULO_PAGAR, TRUNC(SYSDATE)) VALOR_LIQUIDO,\n"
-        "       NORVA_FIN.PKG_TITULO_PAGAR.VALOR_ATUALIZADO(T.SEQUENCIAL_TITULO_PAGAR, TRUNC(SYSDATE)) VALOR_ATUALIZADO\n"
+        "       NORVA_FIN.PKG_TITULO_PAGAR.VALOR_ATUALIZADO(T.SEQUENCIAL_TITULO_PAGAR, TRUNC(SYSDATE)) "
+        "VALOR_ATUALIZADO\n"
         "  FROM NORVA_FIN.TITULO_PAGAR T\n"
         "  LEFT JOIN NORVA_FIN.ESPECIE_TITULO E ON E.SEQUENCIAL_ESPECIE_TITULO = T.SEQUENCIAL_ESPECIE_TITULO\n"
         " WHERE T.SEQUENCIAL_TITULO_PAGAR = :CHAVE");

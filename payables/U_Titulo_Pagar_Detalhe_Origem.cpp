@@ -30,7 +30,8 @@ void TF_Titulo_Pagar_Detalhe::RG_OrigemChange(TObject*) {
   lblDocumento->SetBounds(565, 104, lblDocumento->Width(), lblDocumento->Height());
   dbdtDocumento->SetBounds(622, 100, dbdtDocumento->Width(), dbdtDocumento->Height());
   b_Matricula->SetBounds(698, 99, b_Matricula->Width(), b_Matricula->Height());
-  for (TControl* c : std::initializer_list<TControl*>{lblDocumento, dbdtDocumento, b_Matricula}) c->SetVisible(academico);
+  for (TControl* c : std::initializer_list<TControl*>{lblDocumento, dbdtDocumento, b_Matricula})
+    c->SetVisible(academico);
 }
 
 // The group's value changes from the data too: the change part always, the click part only for
@@ -53,14 +54,13 @@ void TF_Titulo_Pagar_Detalhe::RG_OrigemClick(TObject* Sender) {
       TabSheet6->SetTabVisible(true);
       DBEdit20->SetEnabled(false);
       break;
-    default:
-      TabSheet6->SetTabVisible(false);
-      DBEdit20->SetEnabled(true);
+    default: TabSheet6->SetTabVisible(false); DBEdit20->SetEnabled(true);
   }
   // 2.
   if (t.State() == dsEdit) EmpresaPorReplicacao();
   // 3.
-  for (TControl* c : std::initializer_list<TControl*>{DBEdit2, DBEdit20}) c->SetColor(c->Enabled() ? clWindow : clBtnFace);
+  for (TControl* c : std::initializer_list<TControl*>{DBEdit2, DBEdit20})
+    c->SetColor(c->Enabled() ? clWindow : clBtnFace);
   // 4.
   Preenche_Local_Cobranca();
   // 5. The note links go at once, both statements committed together.
@@ -108,8 +108,10 @@ void TF_Titulo_Pagar_Detalhe::B_ContratoClick(TObject*) {
       "  LEFT JOIN NORVA_MAT.FORNECEDOR F ON F.CODIGO_FORNECEDOR = C.CODIGO_FORNECEDOR\n"
       "  LEFT JOIN NORVA_MAT.FORNECEDOR FT ON FT.CODIGO_FORNECEDOR = TC.CODIGO_FORNECEDOR_TIT\n"
       " WHERE TC.TIPO IN ('FO', 'DP', 'CG')\n"
-      "   AND (C.CODIGO_FORNECEDOR = " + fornecedor + " OR C.CODIGO_FORNECEDOR IS NULL)\n"
-      " ORDER BY C.ID_CONTRATO",
+      "   AND (C.CODIGO_FORNECEDOR = " +
+          fornecedor +
+          " OR C.CODIGO_FORNECEDOR IS NULL)\n"
+          " ORDER BY C.ID_CONTRATO",
       2, 1, 1, pgWordSearch, "");
   if (v.IsNull()) return;
   if (!Editando(t)) t.Edit();
@@ -144,8 +146,10 @@ void TF_Titulo_Pagar_Detalhe::b_MatriculaClick(TObject*) {
       "  JOIN NORVA_ACAD.PESSOA P ON P.CODIGO_PESSOA = M.CODIGO_PESSOA\n"
       "  JOIN NORVA_ACAD.SERIE S ON S.CODIGO_SERIE = M.CODIGO_SERIE\n"
       "  JOIN NORVA_ACAD.CURSO C ON C.CODIGO_CURSO = S.CODIGO_CURSO\n"
-      " WHERE C.CODIGO_EMPRESA = " + empresa + "\n"
-      " ORDER BY P.NOME, M.ANO",
+      " WHERE C.CODIGO_EMPRESA = " +
+          empresa +
+          "\n"
+          " ORDER BY P.NOME, M.ANO",
       1, 1, 1, pgWordSearch, "");
   if (v.IsNull()) return;
   if (!Editando(t)) t.Edit();

@@ -27,17 +27,24 @@ struct TRegra {
 
 // The rules in the order the opening applies them.
 constexpr TRegra kRegras[] = {
-    {"E1", &F::RegraE1},   {"E2", &F::RegraE2},
+    {"E1", &F::RegraE1},
+    {"E2", &F::RegraE2},
     {"E3", &F::AtivaDesativaControle},
-    {"E4", &F::RegraE4},   {"E5", &F::RegraE5},   {"E6", &F::RegraE6},
+    {"E4", &F::RegraE4},
+    {"E5", &F::RegraE5},
+    {"E6", &F::RegraE6},
     {"E7", &F::Preenche_Local_Cobranca},
-    {"E8", &F::RegraE8},   {"E9", &F::RegraE9},   {"E10", &F::RegraE10},
+    {"E8", &F::RegraE8},
+    {"E9", &F::RegraE9},
+    {"E10", &F::RegraE10},
     {"E11", &F::Verifica_Fechamento_Cambio},
-    {"E12", &F::RegraE12}, {"E13", &F::RegraE13},
+    {"E12", &F::RegraE12},
+    {"E13", &F::RegraE13},
     {"E14", &F::desabilita_origem_avulso},
     {"E15", &F::RegraE15},
     {"E16", &F::habilita_origem_previsao},
-    {"E17", &F::RegraE17}, {"E18", &F::RegraE18},
+    {"E17", &F::RegraE17},
+    {"E18", &F::RegraE18},
     {"E19", &F::habilita_data_emissao},
 };
 
@@ -142,9 +149,10 @@ void TF_Titulo_Pagar_Detalhe::AtivaDesativaControle() {
       B_Novo->Show();
       Novo1->SetEnabled(true);
     }
-    Ativa({b_parcela, b_adiciona, b_modifica, b_exclui, DBEdit4, dbMultaPerc, dbMoraPerc, DBEdit12, DBEdit8, DBEdit9,
-           DBEdit16, DBEdit10, DBEdit11, DBEdit14, b_indice, b_Banco, b_add_ocorrencia, b_del_ocorrencia, DBEdit1,
-           b_Matricula, dbEdtTaxaBoleto, cxGridAnexos},
+    Ativa({b_parcela,  b_adiciona,  b_modifica,      b_exclui,    DBEdit4,          dbMultaPerc,
+           dbMoraPerc, DBEdit12,    DBEdit8,         DBEdit9,     DBEdit16,         DBEdit10,
+           DBEdit11,   DBEdit14,    b_indice,        b_Banco,     b_add_ocorrencia, b_del_ocorrencia,
+           DBEdit1,    b_Matricula, dbEdtTaxaBoleto, cxGridAnexos},
           true);
     for (TMenuItem* m : {Adiciona1, Modifica1, Exclui1}) m->SetEnabled(true);
     edmObservacao->SetReadOnly(false);
@@ -155,8 +163,8 @@ void TF_Titulo_Pagar_Detalhe::AtivaDesativaControle() {
     b_parcela->SetEnabled(true);
     if (!altera_distribuicao) Ativa({b_adiciona, b_modifica, b_exclui}, false);
     for (TMenuItem* m : {Novo1, Adiciona1, Modifica1, Exclui1}) m->SetEnabled(false);
-    Ativa({B_Novo, DBEdit4, dbMultaPerc, dbMoraPerc, DBEdit12, DBEdit8, DBEdit9, DBEdit16, DBEdit10, DBEdit11,
-           DBEdit14, b_indice, b_Banco, dbEdtTaxaBoleto},
+    Ativa({B_Novo, DBEdit4, dbMultaPerc, dbMoraPerc, DBEdit12, DBEdit8, DBEdit9, DBEdit16, DBEdit10, DBEdit11, DBEdit14,
+           b_indice, b_Banco, dbEdtTaxaBoleto},
           false);
     EmpresaPorReplicacao();
     Ativa({DBEdit15, DBEdit2, B_Especie, b_Fornecedor, DBDateEdit1, DBDateEdit2, DBDateEdit3, DBEdit7,
@@ -191,7 +199,8 @@ void TF_Titulo_Pagar_Detalhe::RegraE4() {
     Ativa({DBEdit13, B_Local}, Num(q->FieldByName("DIAS")) > 1);
   }
   if (edicao && F_Titulo_Pagar && F_Titulo_Pagar->titulo) Ativa({DBEdit13, B_Local}, true);
-  if (edicao && !q->IsEmpty() && q->FieldByName("SITUACAO_APROVACAO").AsString() == "N") Ativa({DBEdit13, B_Local}, true);
+  if (edicao && !q->IsEmpty() && q->FieldByName("SITUACAO_APROVACAO").AsString() == "N")
+    Ativa({DBEdit13, B_Local}, true);
 }
 
 // E5. A title with payments keeps its currency.
@@ -233,10 +242,11 @@ void TF_Titulo_Pagar_Detalhe::RegraE9() {
 // E10. Payroll titles: only the electronic-payment observation stays.
 void TF_Titulo_Pagar_Detalhe::RegraE10() {
   if (Titulo().FieldByName("ORIGEM").AsString() != "L") return;
-  Ativa({DBEdit1, DBEdit2, DBEdit13, DBEdit15, DBEdit18, DBEdit20, DBEdit4, DBEdit7, dbMultaPerc, dbMoraPerc, DBEdit12,
-         DBEdit8, DBEdit9, DBEdit14, DBEdit11, DBEdit16, DBEdit10, dbEdtTaxaBoleto, dbdtDocumento, B_Local, b_Empresa,
-         B_Especie, b_Fornecedor, B_Contrato, b_Matricula, b_indice, b_Banco, DBDateEdit1, DBDateEdit2, DBDateEdit3,
-         DBDateEdit4, edmObservacao, DBComboBox1, AdrockDBCalcEdit4, RG_Origem},
+  Ativa({DBEdit1,     DBEdit2,      DBEdit13,    DBEdit15,        DBEdit18,      DBEdit20,          DBEdit4,
+         DBEdit7,     dbMultaPerc,  dbMoraPerc,  DBEdit12,        DBEdit8,       DBEdit9,           DBEdit14,
+         DBEdit11,    DBEdit16,     DBEdit10,    dbEdtTaxaBoleto, dbdtDocumento, B_Local,           b_Empresa,
+         B_Especie,   b_Fornecedor, B_Contrato,  b_Matricula,     b_indice,      b_Banco,           DBDateEdit1,
+         DBDateEdit2, DBDateEdit3,  DBDateEdit4, edmObservacao,   DBComboBox1,   AdrockDBCalcEdit4, RG_Origem},
         false);
   edmObservacaoPagEletronico->SetEnabled(true);
   edmObservacaoPagEletronico->SetReadOnly(false);

@@ -43,8 +43,10 @@ double TF_Titulo_Pagar_Detalhe::Valor_Liquido_Hoje() {
   const TDateTime vencimento = semOriginal ? 0 : DateOf(original.AsDateTime());
   TDateTime referencia = vencimento;
   if (!semOriginal && DayOfWeek(hoje) == 2) {
-    if (DayOfWeek(vencimento) == 7) referencia = vencimento + 2;
-    else if (DayOfWeek(vencimento) == 1) referencia = vencimento + 1;
+    if (DayOfWeek(vencimento) == 7)
+      referencia = vencimento + 2;
+    else if (DayOfWeek(vencimento) == 1)
+      referencia = vencimento + 1;
   }
   const bool vencido = hoje > referencia;
   // 4. - 6.

@@ -1,19 +1,19 @@
 // The title list's own listing: the declared report and its printing.
 #include "payables/U_Titulo_Pagar.h"
 
+#include "core/bitmap.h"
 #include "core/clausula_in.h"
 #include "core/config_routines.h"
-#include "platform/base/exceptions.h"
-#include "platform/base/text.h"
-#include "platform/ui/message_box.h"
 #include "core/lookup_routines.h"
-#include "payables/U_Relatorio_Solicitacao_Cheque.h"
-#include "platform/report/report_devices.h"
 #include "core/session_routines.h"
 #include "framework/C_Preview.h"
+#include "payables/U_Relatorio_Solicitacao_Cheque.h"
+#include "platform/base/exceptions.h"
 #include "platform/base/format.h"
+#include "platform/base/text.h"
 #include "platform/report/bitmap.h"
-#include "core/bitmap.h"
+#include "platform/report/report_devices.h"
+#include "platform/ui/message_box.h"
 
 namespace {
 
@@ -60,7 +60,8 @@ void TF_Titulo_Pagar::CriaRelatorio() {
   cabecalho.Height = 34;
   ppImage1 = cabecalho.Add<TppImage>("ppImage1", 0, 0, 30, 15);
   ppImage1->Stretch = true;
-  ppLabelTitulo = Rotulo(cabecalho, "ppLabelTitulo", "Listagem de Títulos a Pagar", 35, 2, 130, TTextAlign::Center, true);
+  ppLabelTitulo =
+      Rotulo(cabecalho, "ppLabelTitulo", "Listagem de Títulos a Pagar", 35, 2, 130, TTextAlign::Center, true);
   ppLabelTitulo->Font.Size = 12;
   ppCheckAbertos = Rotulo(cabecalho, "ppCheckAbertos", "", 35, 10, 30);
   ppCheckLiquidados = Rotulo(cabecalho, "ppCheckLiquidados", "", 67, 10, 30);

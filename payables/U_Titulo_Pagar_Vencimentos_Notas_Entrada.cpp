@@ -1,7 +1,7 @@
 #include "payables/U_Titulo_Pagar_Vencimentos_Notas_Entrada.h"
 
-#include "platform/ui/declare.h"
 #include "core/rotinas_tela.h"
+#include "platform/ui/declare.h"
 
 namespace {
 
@@ -24,19 +24,23 @@ TF_Titulo_Pagar_Vencimentos_Notas_Entrada::TF_Titulo_Pagar_Vencimentos_Notas_Ent
   SetCaption("Vencimentos da Nota de Entrada");
   SetBounds(0, 0, 820, 320);
 
-  Declara(Q_VencimentosNotaEntrada, {.Sql = std::string("SELECT /* PRG #7927 */ * FROM (") + kParte +
-      "\n WHERE T.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA\n"
-      "   AND NOT EXISTS (SELECT 1 FROM NORVA_MAT.VENCIMENTOS_NOTA V\n"
-      "                    WHERE V.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR)\n"
-      "UNION ALL" +
-      kParte +
-      "\n WHERE T.SEQUENCIAL_TITULO_PAGAR IN (SELECT V.SEQUENCIAL_TITULO_PAGAR FROM NORVA_MAT.VENCIMENTOS_NOTA V\n"
-      "                                       WHERE V.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA)) X\n"
-      " ORDER BY DATA_EMISSAO, DATA_VENCIMENTO"});
+  Declara(
+      Q_VencimentosNotaEntrada,
+      {.Sql =
+           std::string("SELECT /* PRG #7927 */ * FROM (") + kParte +
+           "\n WHERE T.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA\n"
+           "   AND NOT EXISTS (SELECT 1 FROM NORVA_MAT.VENCIMENTOS_NOTA V\n"
+           "                    WHERE V.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR)\n"
+           "UNION ALL" +
+           kParte +
+           "\n WHERE T.SEQUENCIAL_TITULO_PAGAR IN (SELECT V.SEQUENCIAL_TITULO_PAGAR FROM NORVA_MAT.VENCIMENTOS_NOTA V\n"
+           "                                       WHERE V.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA)) X\n"
+           " ORDER BY DATA_EMISSAO, DATA_VENCIMENTO"});
   Q_VencimentosNotaEntrada.BeforeOpen = Bind(this, &F::Q_VencimentosNotaEntradaBeforeOpen);
   Q_VencimentosNotaEntrada.AfterOpen = Bind(this, &F::Q_VencimentosNotaEntradaAfterOpen);
 
-  DBGrid1 = Add<TDBGrid>(this, "DBGrid1", {.Align = alClient, .ReadOnly = true, .DataSource = &DS_VencimentosNotaEntrada});
+  DBGrid1 =
+      Add<TDBGrid>(this, "DBGrid1", {.Align = alClient, .ReadOnly = true, .DataSource = &DS_VencimentosNotaEntrada});
   SetColumns(DBGrid1, {
                           {.FieldName = "ORIGEM", .Title = "Origem", .Width = 120},
                           {.FieldName = "SEQUENCIAL_TITULO_PAGAR", .Title = "Chave", .Width = 60},

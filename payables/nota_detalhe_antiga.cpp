@@ -6,7 +6,7 @@
 TDataSet* NotaDetalheAntiga() { return F_Nota_Entrada_Detalhe ? F_Nota_Entrada_Detalhe->MainTable() : nullptr; }
 
 TAdicaoNota AdicaoNotaAntiga() {
-  return F_Nota_Entrada_Detalhe ? TAdicaoNota{F_Nota_Entrada_Detalhe->flag(),
-                                              F_Nota_Entrada_Detalhe->InsereDataVencimentoTitulo()}
-                                : TAdicaoNota{};
+  return F_Nota_Entrada_Detalhe
+             ? TAdicaoNota{F_Nota_Entrada_Detalhe->flag(), F_Nota_Entrada_Detalhe->InsereDataVencimentoTitulo()}
+             : TAdicaoNota{};
 }

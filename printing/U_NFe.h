@@ -59,8 +59,8 @@ private:
   void DeclaraRelatorio();
   // Steps 9 and 10 of a run: the conference print in the preview, then the question that
   // opens the emitter's web application.
-  void ConferenciaETransmissao(const std::string& Ip, const std::string& Porta, int TipoEmissor,
-                               int ImprimeConferencia, int funcaoEmissor);
+  void ConferenciaETransmissao(const std::string& Ip, const std::string& Porta, int TipoEmissor, int ImprimeConferencia,
+                               int funcaoEmissor);
 };
 
 // The unit's reference to the form gerarNFe closes: the caller sets it to the new instance.

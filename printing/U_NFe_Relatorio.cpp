@@ -100,8 +100,8 @@ void TF_NFe::DeclaraRelatorio() {
   Relatorio.PrinterSetup.DocumentName = "Conferência da NF-e";
   Relatorio.DataPipeline = &Q_Relatorio;
   Relatorio.BeforePrint = [this] { RelatorioBeforePrint(); };
-  const double largura = Relatorio.PrinterSetup.PaperWidth - Relatorio.PrinterSetup.MarginLeft -
-                         Relatorio.PrinterSetup.MarginRight;
+  const double largura =
+      Relatorio.PrinterSetup.PaperWidth - Relatorio.PrinterSetup.MarginLeft - Relatorio.PrinterSetup.MarginRight;
 
   // The issuer, the document and the entry/exit indicator.
   TppBand& cabecalho = Relatorio.HeaderBand();
@@ -109,8 +109,8 @@ void TF_NFe::DeclaraRelatorio() {
   ppImage2 = cabecalho.Add<TppImage>("ppImage2", 0, 0, 30, 22);
   ppImage2->Stretch = true;
   Dado(cabecalho, Q_Relatorio, {"", "NOME_EMIT", 32, 0, 92}, 1, 11, true);
-  for (const auto& [campo, top] : {std::pair{"ENDERECO_EMITENTE", 8.0}, {"CEP_CIDADE_UF_EMITENTE", 13.0},
-                                   {"FONE_EMITENTE", 18.0}})
+  for (const auto& [campo, top] :
+       {std::pair{"ENDERECO_EMITENTE", 8.0}, {"CEP_CIDADE_UF_EMITENTE", 13.0}, {"FONE_EMITENTE", 18.0}})
     Dado(cabecalho, Q_Relatorio, {"", campo, 32, 0, 92}, top, 8);
   Titulo(cabecalho, "CONFERÊNCIA DA NF-e", 126, 1, largura - 126, 10, true, TTextAlign::Center);
   Titulo(cabecalho, "Saída: 1", 128, 8, 30, 8);
@@ -120,7 +120,8 @@ void TF_NFe::DeclaraRelatorio() {
   Dado(cabecalho, Q_Relatorio, {"", "TIPO_NOTA", 160, 0, 12, "", TTextAlign::Center}, 8.5, 14, true);
   Campos(cabecalho, Q_Relatorio, {{"Nº", "NOTA_SAIDA", 128, 19, 34}, {"Série", "SERIE", 164, 19, 20}});
   Campos(cabecalho, Q_Relatorio,
-         {{"CNPJ", "CNPJ_EMITENTE", 0, 28, 38}, {"Inscrição Estadual", "IE_EMIT", 40, 28, 30},
+         {{"CNPJ", "CNPJ_EMITENTE", 0, 28, 38},
+          {"Inscrição Estadual", "IE_EMIT", 40, 28, 30},
           {"Natureza da Operação", "NATUREZA_OPERACAO", 72, 28, 52}});
   Titulo(cabecalho, "Chave de Acesso", 126, 28, largura - 126, 6);
   Dado(cabecalho, Q_Relatorio, {"", "CHAVE_ACESSO", 126, 0, largura - 126}, 31, 7);
@@ -135,12 +136,17 @@ void TF_NFe::DeclaraRelatorio() {
   ppGroupHeaderBand2.BeforePrint = [this] { ppGroupHeaderBand2BeforePrint(); };
   Secao(ppGroupHeaderBand2, "DESTINATÁRIO / REMETENTE", 0, largura);
   Campos(ppGroupHeaderBand2, Q_Relatorio,
-         {{"Nome / Razão Social", "NOME_DEST", 0, 6, 110}, {"CNPJ / CPF", "CNPJ_CPF_DESTINATARIO", 112, 6, 45},
+         {{"Nome / Razão Social", "NOME_DEST", 0, 6, 110},
+          {"CNPJ / CPF", "CNPJ_CPF_DESTINATARIO", 112, 6, 45},
           {"Data de Emissão", "DATA_EMISSAO_NOTA", 159, 6, 38, kData},
-          {"Endereço", "ENDERECO_DESTINATARIO", 0, 14, 90}, {"Bairro", "BAIRRO_DEST", 92, 14, 45},
-          {"CEP", "CEP_DEST", 139, 14, 18}, {"Data de Saída", "DATA_SAIDA_NOTA", 159, 14, 38, kData},
-          {"Município", "MUNICIPIO_DEST", 0, 22, 70}, {"Fone", "TELEFONE_DEST", 72, 22, 30},
-          {"UF", "UF_DEST", 104, 22, 8}, {"Inscrição Estadual", "INSCRICAO_ESTADUAL_DEST", 114, 22, 43},
+          {"Endereço", "ENDERECO_DESTINATARIO", 0, 14, 90},
+          {"Bairro", "BAIRRO_DEST", 92, 14, 45},
+          {"CEP", "CEP_DEST", 139, 14, 18},
+          {"Data de Saída", "DATA_SAIDA_NOTA", 159, 14, 38, kData},
+          {"Município", "MUNICIPIO_DEST", 0, 22, 70},
+          {"Fone", "TELEFONE_DEST", 72, 22, 30},
+          {"UF", "UF_DEST", 104, 22, 8},
+          {"Inscrição Estadual", "INSCRICAO_ESTADUAL_DEST", 114, 22, 43},
           {"Hora de Saída", "HORA_SAIDA", 159, 22, 38}});
   Secao(ppGroupHeaderBand2, "FATURA", 30, largura);
   Dado(ppGroupHeaderBand2, Q_Relatorio, {"", "DESCRICAO_FATURAMENTO", 0, 0, 60}, 35, 8);
@@ -165,13 +171,19 @@ void TF_NFe::DeclaraRelatorio() {
           valor("Outras Despesas", "DESPESAS_ACESSORIAS", 3, 55), valor("Valor Total da Nota", "VALOR_TOTAL", 5, 55)});
   Secao(ppGroupHeaderBand2, "TRANSPORTADOR / VOLUMES TRANSPORTADOS", 63, largura);
   Campos(ppGroupHeaderBand2, Q_Relatorio,
-         {{"Razão Social", "XNOME_TRANS", 0, 69, 80}, {"Frete por Conta", "MODALIDADE_FRETES", 82, 69, 24},
-          {"Placa do Veículo", "PLACA", 108, 69, 26}, {"UF", "UF_PLACA", 136, 69, 10},
-          {"CNPJ / CPF", "CPF_CNPJ_TRANSPORTADORA", 148, 69, 49}, {"Endereço", "XENDER_TRANS", 0, 77, 80},
-          {"Município", "XMUN_TRANS", 82, 77, 52}, {"UF", "UF_TRANS", 136, 77, 10},
+         {{"Razão Social", "XNOME_TRANS", 0, 69, 80},
+          {"Frete por Conta", "MODALIDADE_FRETES", 82, 69, 24},
+          {"Placa do Veículo", "PLACA", 108, 69, 26},
+          {"UF", "UF_PLACA", 136, 69, 10},
+          {"CNPJ / CPF", "CPF_CNPJ_TRANSPORTADORA", 148, 69, 49},
+          {"Endereço", "XENDER_TRANS", 0, 77, 80},
+          {"Município", "XMUN_TRANS", 82, 77, 52},
+          {"UF", "UF_TRANS", 136, 77, 10},
           {"Inscrição Estadual", "IE_TRANS", 148, 77, 49},
-          {"Quantidade", "QUANTIDADE_VOLUMES", 0, 85, 24, "###,###,##0"}, {"Espécie", "ESPECIE_VOLUMES", 26, 85, 40},
-          {"Marca", "MARCA", 68, 85, 40}, {"Peso Bruto", "PESO_BRUTO", 110, 85, 40, kPeso, TTextAlign::Right},
+          {"Quantidade", "QUANTIDADE_VOLUMES", 0, 85, 24, "###,###,##0"},
+          {"Espécie", "ESPECIE_VOLUMES", 26, 85, 40},
+          {"Marca", "MARCA", 68, 85, 40},
+          {"Peso Bruto", "PESO_BRUTO", 110, 85, 40, kPeso, TTextAlign::Right},
           {"Peso Líquido", "PESO_LIQUIDO", 152, 85, 45, kPeso, TTextAlign::Right}});
 
   // The note's items.
@@ -188,13 +200,20 @@ void TF_NFe::DeclaraRelatorio() {
     double Width;
     const char* Formato;
   };
-  constexpr TColunaItem kItens[] = {
-      {"Código", "CODIGO_PRODUTO", 12, ""}, {"Descrição", "DESCRICAO", 31, ""}, {"NCM", "NCM", 13, ""},
-      {"CST", "CST_ICMS", 6, ""}, {"CFOP", "CFOP", 8, ""}, {"Unid.", "UNIDADE_MEDIDA", 8, ""},
-      {"Quant.", "QUANTIDADE", 15, kQuantidade}, {"Valor Unit.", "VALOR_UNITARIO_NUMERICO", 15, kQuantidade},
-      {"Valor Total", "TOTAL_ITEM", 15, kValor}, {"Base ICMS", "BASE_CALCULO_ICMS", 15, kValor},
-      {"Valor ICMS", "VALOR_ICMS", 14, kValor}, {"Alíq. ICMS", "ALIQUOTA_ICMS", 13, "##0.00"},
-      {"Valor IPI", "VALOR_IPI", 14, kValor}, {"Alíq. IPI", "ALIQUOTA_IPI", 12, "##0.00"}};
+  constexpr TColunaItem kItens[] = {{"Código", "CODIGO_PRODUTO", 12, ""},
+                                    {"Descrição", "DESCRICAO", 31, ""},
+                                    {"NCM", "NCM", 13, ""},
+                                    {"CST", "CST_ICMS", 6, ""},
+                                    {"CFOP", "CFOP", 8, ""},
+                                    {"Unid.", "UNIDADE_MEDIDA", 8, ""},
+                                    {"Quant.", "QUANTIDADE", 15, kQuantidade},
+                                    {"Valor Unit.", "VALOR_UNITARIO_NUMERICO", 15, kQuantidade},
+                                    {"Valor Total", "TOTAL_ITEM", 15, kValor},
+                                    {"Base ICMS", "BASE_CALCULO_ICMS", 15, kValor},
+                                    {"Valor ICMS", "VALOR_ICMS", 14, kValor},
+                                    {"Alíq. ICMS", "ALIQUOTA_ICMS", 13, "##0.00"},
+                                    {"Valor IPI", "VALOR_IPI", 14, kValor},
+                                    {"Alíq. IPI", "ALIQUOTA_IPI", 12, "##0.00"}};
   TppBand& titulos = ppSubReportItens->TitleBand();
   titulos.Height = 5;
   TppBand& item = ppSubReportItens->DetailBand();
@@ -246,8 +265,7 @@ void TF_NFe::ConferenciaETransmissao(const std::string& Ip, const std::string& P
     ppImage2->Tag = 1;
     try {
       if (std::unique_ptr<TBitmap> logotipo = LogotipoEmpresa()) ppImage2->LoadFromBytes(logotipo->Data());
-    } catch (const std::exception&) {
-    }
+    } catch (const std::exception&) {}
   }
   {
     ComponentPtr<TF_Preview> preview = MakeComponent<TF_Preview>(this);

@@ -37,22 +37,26 @@ struct Junta {
 #define RECV_NFE_VALOR_BR(expr) "TRANSLATE(TO_CHAR(" expr ", 'FM999,999,999,999,990.00'), ',.', '.,')"
 
 // The identification of an entry note: `chave` its access key kind, `natOp` and `indPag`.
-#define RECV_NFE_IDENTIFICACAO_ENTRADA(chave, natOp, indPag)                                         \
-  "SELECT /*PRG #8110*/\n"                                                                          \
-  "       NE.CODIGO_EMPRESA, NE.SEQUENCIAL_NOTA_ENTRADA SEQUENCIAL_NOTA, NE.ID_NOTA_FISCAL,\n"      \
-  "       TRIM(P.VERSAO_XML_NFE) versao,\n"                                                        \
-  "       'NFe' || NORVA_MAT.CHAVE_ACESSO_NFE(NE.SEQUENCIAL_NOTA_ENTRADA, '" chave "') id,\n"      \
-  "       NORVA.CODIGO_UF_IBGE(E.UF) cUF,\n"                                                       \
-  "       LPAD(TO_CHAR(NE.SEQUENCIAL_NOTA_ENTRADA, 'FM999999999999'), 9, '0') cNF,\n"             \
-  "       SUBSTR(" natOp ", 1, 60) natOp,\n"                                                        \
-  "       " indPag " indPag,\n"                                                                     \
-  "       NVL(MD.CODIGO, '55') mod,\n"                                                             \
-  "       NVL(NORVA.SO_NUMERO(NE.SERIE), '1') serie,\n"                                            \
-  "       TO_CHAR(NE.NOTA_ENTRADA, 'FM999999999999') nNF,\n"                                       \
-  "       TO_CHAR(NE.DATA_EMISSAO, 'YYYY-MM-DD') dEmi,\n"                                          \
-  "       TO_CHAR(NE.DATA_ENTRADA, 'YYYY-MM-DD') dSaiEnt,\n"                                       \
-  "       '0' tpNF,\n"                                                                              \
-  "       SUBSTR(NORVA_MAT.CHAVE_ACESSO_NFE(NE.SEQUENCIAL_NOTA_ENTRADA, '" chave "'), 44, 1) cDV,\n" \
+#define RECV_NFE_IDENTIFICACAO_ENTRADA(chave, natOp, indPag)                                   \
+  "SELECT /*PRG #8110*/\n"                                                                     \
+  "       NE.CODIGO_EMPRESA, NE.SEQUENCIAL_NOTA_ENTRADA SEQUENCIAL_NOTA, NE.ID_NOTA_FISCAL,\n" \
+  "       TRIM(P.VERSAO_XML_NFE) versao,\n"                                                    \
+  "       'NFe' || NORVA_MAT.CHAVE_ACESSO_NFE(NE.SEQUENCIAL_NOTA_ENTRADA, '" chave             \
+  "') id,\n"                                                                                   \
+  "       NORVA.CODIGO_UF_IBGE(E.UF) cUF,\n"                                                   \
+  "       LPAD(TO_CHAR(NE.SEQUENCIAL_NOTA_ENTRADA, 'FM999999999999'), 9, '0') cNF,\n"          \
+  "       SUBSTR(" natOp                                                                       \
+  ", 1, 60) natOp,\n"                                                                          \
+  "       " indPag                                                                             \
+  " indPag,\n"                                                                                 \
+  "       NVL(MD.CODIGO, '55') mod,\n"                                                         \
+  "       NVL(NORVA.SO_NUMERO(NE.SERIE), '1') serie,\n"                                        \
+  "       TO_CHAR(NE.NOTA_ENTRADA, 'FM999999999999') nNF,\n"                                   \
+  "       TO_CHAR(NE.DATA_EMISSAO, 'YYYY-MM-DD') dEmi,\n"                                      \
+  "       TO_CHAR(NE.DATA_ENTRADA, 'YYYY-MM-DD') dSaiEnt,\n"                                   \
+  "       '0' tpNF,\n"                                                                         \
+  "       SUBSTR(NORVA_MAT.CHAVE_ACESSO_NFE(NE.SEQUENCIAL_NOTA_ENTRADA, '" chave               \
+  "'), 44, 1) cDV,\n"                                                                          \
   "       '1' finNFe,"
 constexpr std::string_view kIdentificacaoEntrada =
     RECV_NFE_IDENTIFICACAO_ENTRADA("E", "NORVA_MAT.CONCATENA_CFOP_ENTRADA(NE.SEQUENCIAL_NOTA_ENTRADA)", "'0'");
@@ -86,7 +90,7 @@ constexpr std::string_view kEmitenteEndereco = R"(
 
 // The recipient's name and state registration: the entity's, or the property's registration
 // column `inscricao` (the producer's or the state one) when the note names a property PR.
-#define RECV_NFE_NOME_IE_DEST(inscricao)                                                             \
+#define RECV_NFE_NOME_IE_DEST(inscricao)                                                           \
   "       TRIM(SUBSTR(ENT_FOR.NOME, 1, 60)) xNomedest,\n"                                          \
   "       CASE WHEN PR.ID_PROPRIEDADE_RURAL IS NULL\n"                                             \
   "            THEN NORVA.COMPLETAR_IE(ENT_FOR.RG_INSCRICAO, ENT_FOR.UF, ENT_FOR.TIPO_ENTIDADE)\n" \
@@ -104,7 +108,7 @@ constexpr std::string_view kEnderecoDestinatario = R"(
        CASE WHEN PR.ENDERECO IS NULL THEN NVL(ENT_FOR.NUMERO, 'SN') ELSE 'SN' END nrodest,
        ' ' xCpldest,
        CASE WHEN PR.ENDERECO IS NULL THEN ENT_FOR.BAIRRO ELSE NVL(PR.BAIRRO, ' ') END xBairrodest,)";
-#define RECV_NFE_CEP_FONE_DEST(fone)                                 \
+#define RECV_NFE_CEP_FONE_DEST(fone)                               \
   "\n       REPLACE(NVL(PR.CEP, ENT_FOR.CEP), '-', '') CEPdest,\n" \
   "       REPLACE(SUBSTR(LPAD(NORVA.SO_NUMERO(" fone "), 11, ' '), 2, 10), ' ', '') fonedest,"
 constexpr std::string_view kCepFoneDestinatario = RECV_NFE_CEP_FONE_DEST("NVL(ENT_FOR.TELEFONE, PR.TELEFONE)");
@@ -113,10 +117,10 @@ constexpr std::string_view kCepFonePropriedade = RECV_NFE_CEP_FONE_DEST("NVL(PR.
 #undef RECV_NFE_CEP_FONE_DEST
 
 // The totals of a goods-receipt note: the entry functions and the credited tax lines.
-#define RECV_NFE_SOMA_IMPOSTO(tipo)                                                                          \
-  "TO_CHAR(NVL((SELECT SUM(TE.IMPOSTO_CREDITADO) FROM NORVA_MAT.TRIBUTACAO_ENTRADA TE\n"                       \
-  "                     WHERE TE.SEQUENCIAL_NOTA_ENTRADA = NE.SEQUENCIAL_NOTA_ENTRADA AND TE.CODIGO_TIPO_IMPOSTO = " \
-  tipo "), 0), 'FM999999999999990.00')"
+#define RECV_NFE_SOMA_IMPOSTO(tipo)                                                                                \
+  "TO_CHAR(NVL((SELECT SUM(TE.IMPOSTO_CREDITADO) FROM NORVA_MAT.TRIBUTACAO_ENTRADA TE\n"                           \
+  "                     WHERE TE.SEQUENCIAL_NOTA_ENTRADA = NE.SEQUENCIAL_NOTA_ENTRADA AND TE.CODIGO_TIPO_IMPOSTO " \
+  "= " tipo "), 0), 'FM999999999999990.00')"
 constexpr std::string_view kTotaisEntrada =
     "\n       " RECV_NFE_VALOR("NORVA_MAT.F_BASE_ICMS(NE.SEQUENCIAL_NOTA_ENTRADA)") " vBC_ICMS,\n"
     "       " RECV_NFE_VALOR("NORVA_MAT.F_VALOR_ICMS(NE.SEQUENCIAL_NOTA_ENTRADA)") " vICMS,\n"
@@ -135,45 +139,50 @@ constexpr std::string_view kTotaisEntrada =
     "       CASE WHEN NE.TIPO_FRETE = 'C' THEN '0' ELSE '1' END modFrete,";
 
 // The carrier's columns, each from TRANS and ENT_TRANS.
-#define RECV_NFE_TRANS_CNPJ                                                                                 \
-  "CASE WHEN TRANS.SEQUENCIAL_TRANSPORTADORA IS NULL THEN 'X05|'"                                          \
-  " WHEN ENT_TRANS.TIPO_ENTIDADE = 'J' THEN 'X04|' || LPAD(NORVA.SO_NUMERO(TRANS.CGC), 14, '0')"            \
+#define RECV_NFE_TRANS_CNPJ                                                                      \
+  "CASE WHEN TRANS.SEQUENCIAL_TRANSPORTADORA IS NULL THEN 'X05|'"                                \
+  " WHEN ENT_TRANS.TIPO_ENTIDADE = 'J' THEN 'X04|' || LPAD(NORVA.SO_NUMERO(TRANS.CGC), 14, '0')" \
   " ELSE 'X05|' || LPAD(NORVA.SO_NUMERO(ENT_TRANS.CPF_CNPJ), 11, '0') END"
 #define RECV_NFE_TRANS_NOME "NVL(TRANS.RAZAO_SOCIAL, ' ')"
 #define RECV_NFE_TRANS_MUN "NVL(TRANS.CIDADE, ' ')"
 #define RECV_NFE_TRANS_UF "NVL(TRANS.UF, ' ')"
-#define RECV_NFE_TRANS_IE \
+#define RECV_NFE_TRANS_IE                                                                                    \
   "CASE WHEN ENT_TRANS.TIPO_ENTIDADE = 'J' THEN NORVA.COMPLETAR_IE(TRANS.INSCRICAO_ESTADUAL, TRANS.UF, 'J')" \
   " ELSE ' ' END"
-#define RECV_NFE_TRANS_ENDER \
+#define RECV_NFE_TRANS_ENDER                                           \
   "CASE WHEN TRANS.ENDERECO IS NULL AND TRANS.NUMERO IS NULL THEN ' '" \
   " ELSE TRIM(TRANS.ENDERECO || ' ' || TRANS.NUMERO) END"
-#define RECV_NFE_TRANSPORTADORA_NOME                  \
-  "       " RECV_NFE_TRANS_NOME " xNome_TRANS,\n"      \
-  "       " RECV_NFE_TRANS_MUN " xMun_TRANS,\n"        \
-  "       " RECV_NFE_TRANS_UF " UF_TRANS,\n"           \
-  "       " RECV_NFE_TRANS_IE " IE_TRANS,\n"           \
+#define RECV_NFE_TRANSPORTADORA_NOME \
+  "       " RECV_NFE_TRANS_NOME      \
+  " xNome_TRANS,\n"                  \
+  "       " RECV_NFE_TRANS_MUN       \
+  " xMun_TRANS,\n"                   \
+  "       " RECV_NFE_TRANS_UF        \
+  " UF_TRANS,\n"                     \
+  "       " RECV_NFE_TRANS_IE        \
+  " IE_TRANS,\n"                     \
   "       " RECV_NFE_TRANS_ENDER " xEnder_TRANS,"
 // A cattle settlement's note: the carrier's own tax id kind ("X05| " without a carrier).
 constexpr std::string_view kTransportadoraFE =
     "\n       CASE WHEN TRANS.SEQUENCIAL_TRANSPORTADORA IS NULL THEN 'X05| '\n"
     "            WHEN ENT_TRANS.TIPO_ENTIDADE = 'J' THEN 'X04|' || LPAD(NORVA.SO_NUMERO(TRANS.CGC), 14, '0')\n"
-    "            ELSE 'X05|' || LPAD(NORVA.SO_NUMERO(TRANS.CGC), 11, '0') END CPF_CNPJ_TRANS,\n" RECV_NFE_TRANSPORTADORA_NOME;
+    "            ELSE 'X05|' || LPAD(NORVA.SO_NUMERO(TRANS.CGC), 11, '0') END "
+    "CPF_CNPJ_TRANS,\n" RECV_NFE_TRANSPORTADORA_NOME;
 constexpr std::string_view kTransportadora =
     "\n       " RECV_NFE_TRANS_CNPJ " CPF_CNPJ_TRANS,\n" RECV_NFE_TRANSPORTADORA_NOME;
 #undef RECV_NFE_TRANSPORTADORA_NOME
 
 // A carrier without a tax id gives way to the recipient (freight "F") or to the issuing
 // company (freight "C") in every carrier column.
-#define RECV_NFE_SEM_CNPJ                      \
+#define RECV_NFE_SEM_CNPJ                       \
   "TRANS.SEQUENCIAL_TRANSPORTADORA IS NOT NULL" \
   " AND NORVA.SO_NUMERO(NVL(TRANS.CGC, ENT_TRANS.CPF_CNPJ)) IS NULL"
-#define RECV_NFE_TRANS_OU(transportadora, destinatario, empresa)                                       \
-  "CASE WHEN " RECV_NFE_SEM_CNPJ " AND " RECV_NFE_FRETE " = 'F' THEN " destinatario                  \
-  "\n            WHEN " RECV_NFE_SEM_CNPJ " AND " RECV_NFE_FRETE " = 'C' THEN " empresa "\n            ELSE " \
-  transportadora " END"
+#define RECV_NFE_TRANS_OU(transportadora, destinatario, empresa)                        \
+  "CASE WHEN " RECV_NFE_SEM_CNPJ " AND " RECV_NFE_FRETE " = 'F' THEN " destinatario     \
+  "\n            WHEN " RECV_NFE_SEM_CNPJ " AND " RECV_NFE_FRETE " = 'C' THEN " empresa \
+  "\n            ELSE " transportadora " END"
 #define RECV_NFE_TRANSPORTADORA_OU_SUBSTITUTO \
-    "\n       " RECV_NFE_TRANS_OU( \
+  "\n       " RECV_NFE_TRANS_OU( \
         RECV_NFE_TRANS_CNPJ, \
         "CASE WHEN ENT_FOR.TIPO_ENTIDADE = 'J' THEN 'X04|' ELSE 'X05|' END || " RECV_NFE_CNPJ_DEST, \
         "'X04|' || LPAD(NORVA.SO_NUMERO(E.CGC), 14, '0')") " CPF_CNPJ_TRANS,\n" \
@@ -200,8 +209,8 @@ constexpr std::string_view kTransportadoraOuSubstitutoSaida = RECV_NFE_TRANSPORT
 #undef RECV_NFE_TRANSPORTADORA_OU_SUBSTITUTO
 
 // The volumes' kind and the weights of a goods-receipt note.
-#define RECV_NFE_PESO(valor)                                                                         \
-  "CASE WHEN P.EXIBE_PESO_NFE_ENTRADA = 0 THEN ' ' ELSE TO_CHAR(ROUND(NVL(" valor                  \
+#define RECV_NFE_PESO(valor)                                                      \
+  "CASE WHEN P.EXIBE_PESO_NFE_ENTRADA = 0 THEN ' ' ELSE TO_CHAR(ROUND(NVL(" valor \
   ", 0), CAST(NVL(P.CASA_DECIMAL_PESO_NFE, 3) AS INTEGER)), 'FM999999999999990.000') END"
 constexpr std::string_view kEspeciePesosEntrada =
     "\n       NVL(NE.ESPECIE_VOLUMES, ' ') esp,\n"
@@ -210,9 +219,10 @@ constexpr std::string_view kEspeciePesosEntrada =
 
 // The issuing company E and its town CID; the company's parameters P; the entry category CAT
 // and its model MD; the selection of the notes of key 1.
-#define RECV_NFE_JUNCAO_EMPRESA(nota)                                                    \
-  "\n  JOIN NORVA_FIS.EMPRESA E ON E.CODIGO_EMPRESA = " nota ".CODIGO_EMPRESA"               \
-  "\n  JOIN NORVA_FIN.CEP CEP ON CEP.CEP = E.CEP"                                            \
+#define RECV_NFE_JUNCAO_EMPRESA(nota)                        \
+  "\n  JOIN NORVA_FIS.EMPRESA E ON E.CODIGO_EMPRESA = " nota \
+  ".CODIGO_EMPRESA"                                          \
+  "\n  JOIN NORVA_FIN.CEP CEP ON CEP.CEP = E.CEP"            \
   "\n  JOIN NORVA_FIN.CIDADE CID ON CID.CODIGO_CIDADE = CEP.CODIGO_CIDADE"
 constexpr std::string_view kJuncaoEmpresa = RECV_NFE_JUNCAO_EMPRESA("NE");
 constexpr std::string_view kJuncaoParametrosCategoria = R"(
@@ -232,9 +242,10 @@ constexpr std::string_view kMunicipioES = R"(
        NVL(INITCAP(TRIM(CID2.NOME)), ENT_FOR.CIDADE) xMundest,
        NVL(CID2.UF, ENT_FOR.UF) UFdest,
        '1058' cPaisdest, 'BRASIL' xPaisdest,)";
-#define RECV_NFE_PLACA(nota)                                                                                     \
-  "\n       NVL(REPLACE(REPLACE(REPLACE(NVL(TRANS.PLACA_VEICULO, " nota ".PLACA_VEICULO), ' ', ''), '-', ''), '.', ''), ' ')" \
-  " placa,\n"                                                                                                    \
+#define RECV_NFE_PLACA(nota)                                            \
+  "\n       NVL(REPLACE(REPLACE(REPLACE(NVL(TRANS.PLACA_VEICULO, " nota \
+  ".PLACA_VEICULO), ' ', ''), '-', ''), '.', ''), ' ')"                 \
+  " placa,\n"                                                           \
   "       NVL(NVL(TRANS.UF_PLACA, " nota ".UF_PLACA), ' ') UF_placa,"
 constexpr std::string_view kPlacaES = RECV_NFE_PLACA("NE");
 constexpr std::string_view kSemPlaca = R"(
@@ -262,10 +273,10 @@ constexpr std::string_view kOrdemEntrada = R"(
  ORDER BY NE.NOTA_ENTRADA)";
 
 constexpr std::string_view kCabecalhoES =
-    Junta<kIdentificacaoEntrada, kEmitente, kInscricaoMunicipal, kEmitenteEndereco, kNomeIeProdutor, kDestinatarioES, kEnderecoDestinatario, kMunicipioES,
-          kCepFoneDestinatario, kTotaisEntrada, kTransportadora, kPlacaES, kVolumesES, kEspeciePesosEntrada,
-          kObservacaoES, kJuncaoEmpresa, kJuncaoFornecedorCliente, kJuncaoProdutorES, kJuncaoTransportadoraNota,
-          kJuncaoParametrosCategoria, kOrdemEntrada>::Texto;
+    Junta<kIdentificacaoEntrada, kEmitente, kInscricaoMunicipal, kEmitenteEndereco, kNomeIeProdutor, kDestinatarioES,
+          kEnderecoDestinatario, kMunicipioES, kCepFoneDestinatario, kTotaisEntrada, kTransportadora, kPlacaES,
+          kVolumesES, kEspeciePesosEntrada, kObservacaoES, kJuncaoEmpresa, kJuncaoFornecedorCliente, kJuncaoProdutorES,
+          kJuncaoTransportadoraNota, kJuncaoParametrosCategoria, kOrdemEntrada>::Texto;
 
 // Kind EC, a cooperative member's milk delivery: as ES, the recipient's property being the
 // member's cooperative property, whose tax id (a company's, then E02) and state registration
@@ -279,10 +290,10 @@ constexpr std::string_view kJuncaoCooperadoEC = R"(
   LEFT JOIN NORVA_COOP.PROPRIEDADE_RURAL PR ON PR.ID_PROPRIEDADE_RURAL = NE.ID_PROPRIEDADE_RURAL)";
 
 constexpr std::string_view kCabecalhoEC =
-    Junta<kIdentificacaoEntrada, kEmitente, kInscricaoMunicipal, kEmitenteEndereco, kNomeIeCooperado, kDestinatarioEC, kEnderecoDestinatario, kMunicipioES,
-          kCepFonePropriedade, kTotaisEntrada, kTransportadora, kSemPlaca, kVolumesES, kEspeciePesosEntrada,
-          kObservacaoES, kJuncaoEmpresa, kJuncaoFornecedorCliente, kJuncaoCooperadoEC, kJuncaoTransportadoraNota,
-          kJuncaoParametrosCategoria, kOrdemEntrada>::Texto;
+    Junta<kIdentificacaoEntrada, kEmitente, kInscricaoMunicipal, kEmitenteEndereco, kNomeIeCooperado, kDestinatarioEC,
+          kEnderecoDestinatario, kMunicipioES, kCepFonePropriedade, kTotaisEntrada, kTransportadora, kSemPlaca,
+          kVolumesES, kEspeciePesosEntrada, kObservacaoES, kJuncaoEmpresa, kJuncaoFornecedorCliente, kJuncaoCooperadoEC,
+          kJuncaoTransportadoraNota, kJuncaoParametrosCategoria, kOrdemEntrada>::Texto;
 
 // Kind DS, a customer's return of a sale (NORVA_VEN.DEVOLUCAO_CLIENTE, which also names the
 // carrier): the recipient is the customer's entity, or the customer's rural property when the
@@ -326,10 +337,10 @@ constexpr std::string_view kDestinatarioLocalizado = R"(
    AND (CID2.CODIGO_CIDADE IS NOT NULL OR ENT_FOR.TIPO_ENTIDADE = 'E'))";
 
 constexpr std::string_view kCabecalhoDS =
-    Junta<kIdentificacaoEntrada, kEmitente, kInscricaoMunicipal, kEmitenteEndereco, kNomeIeProdutor, kDestinatarioExterior, kEnderecoDestinatario, kMunicipioExterior,
-          kCepFoneDestinatario, kTotaisEntrada, kTransportadoraOuSubstituto, kSemPlaca, kVolumesDS, kEspeciePesosEntrada, kObservacaoDS,
-          kJuncaoEmpresa, kJuncaoClienteDS, kJuncaoParametrosCategoria, kDestinatarioLocalizado,
-          kOrdemEntrada>::Texto;
+    Junta<kIdentificacaoEntrada, kEmitente, kInscricaoMunicipal, kEmitenteEndereco, kNomeIeProdutor,
+          kDestinatarioExterior, kEnderecoDestinatario, kMunicipioExterior, kCepFoneDestinatario, kTotaisEntrada,
+          kTransportadoraOuSubstituto, kSemPlaca, kVolumesDS, kEspeciePesosEntrada, kObservacaoDS, kJuncaoEmpresa,
+          kJuncaoClienteDS, kJuncaoParametrosCategoria, kDestinatarioLocalizado, kOrdemEntrada>::Texto;
 
 // The outgoing notes the customer return sends back: the stored access key or, without one,
 // the note's identification; the customer's tax id for a company customer, else the issuer's.
@@ -362,7 +373,7 @@ constexpr std::string_view kReferenciadasDS = R"(SELECT /*PRG #8110*/
 // The carrier TC: the carriers of the order's cattle receptions for a settlement's note, else
 // the note's own; carriers that disagree leave none and make the payment indicator "2".
 #define RECV_NFE_CFOP_MAIOR(nota)                                                                    \
-  "(SELECT MAX(CAST(TE.CODIGO_NATUREZA_OPERACAO AS NUMERIC)) FROM NORVA_MAT.TRIBUTACAO_ENTRADA TE\n"   \
+  "(SELECT MAX(CAST(TE.CODIGO_NATUREZA_OPERACAO AS NUMERIC)) FROM NORVA_MAT.TRIBUTACAO_ENTRADA TE\n" \
   "                     WHERE TE.SEQUENCIAL_NOTA_ENTRADA = " nota ")"
 constexpr std::string_view kIdentificacaoFE = RECV_NFE_IDENTIFICACAO_ENTRADA(
     "EG",
@@ -409,16 +420,18 @@ constexpr std::string_view kVolumesFE = R"(
               JOIN NORVA_PEC.ESPECIE_GADO EG ON EG.ID_ESPECIE_GADO = IEN.ID_ESPECIE_GADO
               JOIN NORVA_PEC.GRUPO_ESPECIE GE ON GE.ID_GRUPO_ESPECIE = EG.ID_GRUPO_ESPECIE
              WHERE IEN.SEQUENCIAL_NOTA_ENTRADA = NE.SEQUENCIAL_NOTA_ENTRADA), ' ') esp,)";
-#define RECV_NFE_PESAGEM(coluna)                                                          \
-  "NVL((SELECT SUM(PG." coluna ") FROM NORVA_PEC.PESAGEM_GADO PG\n"                       \
+#define RECV_NFE_PESAGEM(coluna)       \
+  "NVL((SELECT SUM(PG." coluna         \
+  ") FROM NORVA_PEC.PESAGEM_GADO PG\n" \
   "                  WHERE PG.ID_ORDEM_COMPRA_GADO = OC.ID_ORDEM_COMPRA_GADO), NE." coluna ")"
 constexpr std::string_view kPesosFE =
     "\n       " RECV_NFE_PESO(RECV_NFE_PESAGEM("PESO_LIQUIDO")) " pesoL,\n"
     "       " RECV_NFE_PESO(RECV_NFE_PESAGEM("PESO_BRUTO")) " pesoB,";
 #undef RECV_NFE_PESAGEM
-#define RECV_NFE_CREDITO(tipo)                                                                   \
-  "(SELECT SUM(TE.IMPOSTO_CREDITADO) FROM NORVA_MAT.TRIBUTACAO_ENTRADA TE\n"                      \
-  "                 WHERE TE.SEQUENCIAL_NOTA_ENTRADA = NE.SEQUENCIAL_NOTA_ENTRADA AND TE.CODIGO_TIPO_IMPOSTO = " tipo ")"
+#define RECV_NFE_CREDITO(tipo)                                                                                        \
+  "(SELECT SUM(TE.IMPOSTO_CREDITADO) FROM NORVA_MAT.TRIBUTACAO_ENTRADA TE\n"                                          \
+  "                 WHERE TE.SEQUENCIAL_NOTA_ENTRADA = NE.SEQUENCIAL_NOTA_ENTRADA AND TE.CODIGO_TIPO_IMPOSTO = " tipo \
+  ")"
 #define RECV_NFE_PARTE(rotulo, valor) \
   "CASE WHEN NVL(" valor ", 0) > 0 THEN '" rotulo "' || " RECV_NFE_VALOR_BR(valor) " || '. ' END"
 // Kind FE's observations: the discount, the producer tax, the ICMS collected at origin, the
@@ -479,9 +492,8 @@ constexpr std::string_view kDestinatarioLocalizadoFE = R"(
 
 constexpr std::string_view kCabecalhoFE =
     Junta<kIdentificacaoFE, kEmitente, kSemInscricaoMunicipal, kEmitenteEndereco, kNomeIeProdutor, kDestinatarioFE,
-          kCepFoneDestinatario, kTotaisEntrada, kTransportadoraFE, kVolumesFE, kPesosFE, kObservacaoFE,
-          kJuncaoEmpresa, kJuncaoProdutorFE, kJuncaoParametrosCategoria, kDestinatarioLocalizadoFE,
-          kOrdemEntrada>::Texto;
+          kCepFoneDestinatario, kTotaisEntrada, kTransportadoraFE, kVolumesFE, kPesosFE, kObservacaoFE, kJuncaoEmpresa,
+          kJuncaoProdutorFE, kJuncaoParametrosCategoria, kDestinatarioLocalizadoFE, kOrdemEntrada>::Texto;
 
 // The outgoing kinds' notes (NS, NORVA_MAT.NOTA_SAIDA): the note's identification, with the
 // outgoing key kind "S", the outgoing operation names and "1" for an outgoing note.
@@ -502,11 +514,11 @@ constexpr std::string_view kIdentificacaoSaida = R"(SELECT /*PRG #8110*/
 
 // The totals of an outgoing note: the outgoing functions and the debited tax lines; the
 // freight mode from `frete`.
-#define RECV_NFE_DEBITO(tipo)                                                                                \
-  "TO_CHAR(NVL((SELECT SUM(TS.IMPOSTO_DEBITADO) FROM NORVA_FIS.TRIBUTACAO_SAIDA TS\n"                         \
-  "                     WHERE TS.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA AND TS.CODIGO_TIPO_IMPOSTO = " \
-  tipo "), 0), 'FM999999999999990.00')"
-#define RECV_NFE_TOTAIS_SAIDA(desconto, ipi, frete)                                                                              \
+#define RECV_NFE_DEBITO(tipo)                                                                                         \
+  "TO_CHAR(NVL((SELECT SUM(TS.IMPOSTO_DEBITADO) FROM NORVA_FIS.TRIBUTACAO_SAIDA TS\n"                                 \
+  "                     WHERE TS.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA AND TS.CODIGO_TIPO_IMPOSTO = " tipo \
+  "), 0), 'FM999999999999990.00')"
+#define RECV_NFE_TOTAIS_SAIDA(desconto, ipi, frete) \
   "\n       " RECV_NFE_VALOR("NORVA_FIS.BASE_ICMS(NS.SEQUENCIAL_NOTA_SAIDA)") " vBC_ICMS,\n"                     \
   "       " RECV_NFE_VALOR("NORVA_FIS.VALOR_ICMS(NS.SEQUENCIAL_NOTA_SAIDA)") " vICMS,\n"                         \
   "       " RECV_NFE_VALOR("NORVA_FIS.BASE_ICMS_SUBSTITUICAO(NS.SEQUENCIAL_NOTA_SAIDA)") " vBCST_ICMS,\n"        \
@@ -574,10 +586,10 @@ constexpr std::string_view kOrdemSaida = R"(
  ORDER BY NS.NOTA_SAIDA)";
 
 constexpr std::string_view kCabecalhoDE =
-    Junta<kIdentificacaoSaida, kPagamentoDE, kEmitente, kInscricaoMunicipal, kEmitenteEndereco, kNomeIeProdutor, kDestinatarioES, kEnderecoDestinatario,
-          kMunicipioES, kCepFoneDestinatario, kTotaisDE, kTransportadoraOuSubstitutoDevolucao, kPlacaDE, kVolumesDE,
-          kPesosSaida, kObservacaoDE, kJuncaoEmpresaSaida, kJuncaoFornecedorDE, kJuncaoPropriedadeSaida,
-          kJuncaoTransportadoraDE, kJuncaoParametrosSaida,
+    Junta<kIdentificacaoSaida, kPagamentoDE, kEmitente, kInscricaoMunicipal, kEmitenteEndereco, kNomeIeProdutor,
+          kDestinatarioES, kEnderecoDestinatario, kMunicipioES, kCepFoneDestinatario, kTotaisDE,
+          kTransportadoraOuSubstitutoDevolucao, kPlacaDE, kVolumesDE, kPesosSaida, kObservacaoDE, kJuncaoEmpresaSaida,
+          kJuncaoFornecedorDE, kJuncaoPropriedadeSaida, kJuncaoTransportadoraDE, kJuncaoParametrosSaida,
           kOrdemSaida>::Texto;
 
 // The entry notes the return sends goods back from: their stored access key or, without one,
@@ -612,10 +624,11 @@ constexpr std::string_view kNotaEncontradaCliente = R"(SELECT /*PRG #8110*/ TO_C
 constexpr std::string_view kPagamentoA = R"(
        TO_CHAR(NVL(CP_PAG.TIPO_CONDICAO, 0), 'FM9') indPag,
        CASE WHEN CP.NOTA_COMPLEMENTO = 1 THEN '2' ELSE '1' END finNFe,)";
-#define RECV_NFE_DESCONTO_LINHAS                                                            \
-  "(SELECT SUM(DNS.VALOR) FROM NORVA_MAT.DESCONTO_NOTA_SAIDA DNS\n"                        \
+#define RECV_NFE_DESCONTO_LINHAS                                    \
+  "(SELECT SUM(DNS.VALOR) FROM NORVA_MAT.DESCONTO_NOTA_SAIDA DNS\n" \
   "                     WHERE DNS.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA)"
-constexpr std::string_view kTotaisA = RECV_NFE_TOTAIS_SAIDA(RECV_NFE_DESCONTO_LINHAS, RECV_NFE_DEBITO("2"), "NS.TIPO_FRETE");
+constexpr std::string_view kTotaisA =
+    RECV_NFE_TOTAIS_SAIDA(RECV_NFE_DESCONTO_LINHAS, RECV_NFE_DEBITO("2"), "NS.TIPO_FRETE");
 #undef RECV_NFE_DESCONTO_LINHAS
 constexpr std::string_view kPlacaA = RECV_NFE_PLACA("NS");
 constexpr std::string_view kVolumesA = R"(
@@ -641,10 +654,10 @@ constexpr std::string_view kJuncaoTransportadoraSaida = R"(
   LEFT JOIN NORVA_VEN.TRANSPORTADORA TRANS ON TRANS.SEQUENCIAL_TRANSPORTADORA = NS.SEQUENCIAL_TRANSPORTADORA)";
 
 constexpr std::string_view kCabecalhoA =
-    Junta<kIdentificacaoSaida, kPagamentoA, kEmitente, kInscricaoMunicipal, kEmitenteEndereco, kNomeIeProdutor, kDestinatarioES, kEnderecoDestinatario,
-          kMunicipioES, kCepFoneDestinatario, kTotaisA, kTransportadora, kPlacaA, kVolumesA, kObservacaoA,
-          kJuncaoEmpresaSaida, kJuncaoClienteSaida, kJuncaoPropriedadeSaida, kJuncaoTransportadoraSaida,
-          kJuncaoParametrosSaida, kOrdemSaida>::Texto;
+    Junta<kIdentificacaoSaida, kPagamentoA, kEmitente, kInscricaoMunicipal, kEmitenteEndereco, kNomeIeProdutor,
+          kDestinatarioES, kEnderecoDestinatario, kMunicipioES, kCepFoneDestinatario, kTotaisA, kTransportadora,
+          kPlacaA, kVolumesA, kObservacaoA, kJuncaoEmpresaSaida, kJuncaoClienteSaida, kJuncaoPropriedadeSaida,
+          kJuncaoTransportadoraSaida, kJuncaoParametrosSaida, kOrdemSaida>::Texto;
 
 // The documents a stand-alone note refers to: the NF-e a complementary note complements ("C")
 // and the entry notes of a cattle settlement this note returns ("D"), each with its sentence.
@@ -763,8 +776,8 @@ constexpr std::string_view kSelecaoF = R"(
 
 constexpr std::string_view kCabecalhoF =
     Junta<kIdentificacaoSaida, kPagamentoF, kEmitente, kInscricaoMunicipal, kEmitenteEndereco, kNomeIeProdutor,
-          kDestinatarioExterior, kEnderecoDestinatario, kMunicipioExterior, kCepFoneDestinatario,
-          kTotaisF, kLocalEntregaF, kTransportadoraOuSubstitutoSaida, kVolumesF, kObservacaoF, kJuncaoEmpresaSaida,
+          kDestinatarioExterior, kEnderecoDestinatario, kMunicipioExterior, kCepFoneDestinatario, kTotaisF,
+          kLocalEntregaF, kTransportadoraOuSubstitutoSaida, kVolumesF, kObservacaoF, kJuncaoEmpresaSaida,
           kJuncaoClienteF, kJuncaoTransportadoraSaida, kJuncaoParametrosSaida, kSelecaoF, kOrdemSaida>::Texto;
 
 // The observations of a note (Q_infCpl), for the kind :TPNF: for kind F sold to a public body,
@@ -911,14 +924,14 @@ constexpr std::string_view kPagamentosAcerto =
 #define RECV_SITUACAO(coluna) "SUBSTR(LPAD(TRIM(I." coluna "), 3, '0'), 2, 2)"
 
 // The IPI recovery switch and the IPI framing columns, the same for every item.
-#define RECV_NFE_ENQUADRAMENTO                                                     \
+#define RECV_NFE_ENQUADRAMENTO                                                    \
   "       CASE WHEN CFG.RECUPERA_IPI = 1 THEN 'SIM' ELSE 'NAO' END CRIA_TAG_O,\n" \
   "       ' ' clEnq, ' ' CNPJProd, ' ' cSelo, ' ' qSelo, '999' cEnq\n"
 
 // The tax columns of an item row I (same column names in every kind's item table): `nota` the
 // note key, `modalidade` the ICMS base modality, `reducao` the ICMS base reduction, `base` the
 // quantity of the PIS and COFINS bases.
-#define RECV_NFE_IMPOSTOS_ITEM(base_nota, modalidade, reducao, base)                                                   \
+#define RECV_NFE_IMPOSTOS_ITEM(base_nota, modalidade, reducao, base) \
   "       '0' orig,\n"                                                                                             \
   "       NVL(" RECV_SITUACAO("SITUACAO_TRIBUTARIA_ICMS") ", '40') CST,\n"                                          \
   "       CASE " RECV_SITUACAO("SITUACAO_TRIBUTARIA_ICMS") " WHEN '00' THEN '02' WHEN '10' THEN '03'\n"             \
@@ -1013,13 +1026,13 @@ constexpr std::string_view kItensDS =
 // and the return's operation, under the highest operation of the note's tax lines, counted by
 // head), then the returned materials (the material and its name, without NCM, under the
 // return's operation).
-#define RECV_NFE_COLUNAS_IMPOSTO(t)                                                                             \
-  t ".MODALIDADE_ICMS, " t ".REDUCAO_ICMS, " t ".SITUACAO_TRIBUTARIA_ICMS, " t ".BASE_CALCULO_ICMS, "          \
-  t ".ALIQUOTA_ICMS_NFE, " t ".VALOR_ICMS_NFE, " t ".ALIQUOTA_REDUCAO_ICMS_ST, " t ".BASE_CALCULO_ICMS_ST, "   \
-  t ".ALIQUOTA_ICMS_ST, " t ".VALOR_ICMS_ST, " t ".SITUACAO_TRIBUTARIA_IPI, " t ".VALOR_IPI_NFE, "             \
-  t ".BASE_CALCULO_IPI, " t ".ALIQUOTA_IPI_NFE, " t ".SITUACAO_TRIBUTARIA_PIS, " t ".BASE_CALCULO_PIS, "       \
-  t ".ALIQUOTA_PERCENTUAL_PIS, " t ".VALOR_PIS_NFE, " t ".SITUACAO_TRIBUTARIA_COFINS, " t ".BASE_CALCULO_COFINS, " \
-  t ".ALIQUOTA_PERCENTUAL_COFINS, " t ".VALOR_COFINS_NFE"
+#define RECV_NFE_COLUNAS_IMPOSTO(t)                                                                                  \
+  t ".MODALIDADE_ICMS, " t ".REDUCAO_ICMS, " t ".SITUACAO_TRIBUTARIA_ICMS, " t ".BASE_CALCULO_ICMS, " t              \
+    ".ALIQUOTA_ICMS_NFE, " t ".VALOR_ICMS_NFE, " t ".ALIQUOTA_REDUCAO_ICMS_ST, " t ".BASE_CALCULO_ICMS_ST, " t       \
+    ".ALIQUOTA_ICMS_ST, " t ".VALOR_ICMS_ST, " t ".SITUACAO_TRIBUTARIA_IPI, " t ".VALOR_IPI_NFE, " t                 \
+    ".BASE_CALCULO_IPI, " t ".ALIQUOTA_IPI_NFE, " t ".SITUACAO_TRIBUTARIA_PIS, " t ".BASE_CALCULO_PIS, " t           \
+    ".ALIQUOTA_PERCENTUAL_PIS, " t ".VALOR_PIS_NFE, " t ".SITUACAO_TRIBUTARIA_COFINS, " t ".BASE_CALCULO_COFINS, " t \
+    ".ALIQUOTA_PERCENTUAL_COFINS, " t ".VALOR_COFINS_NFE"
 constexpr std::string_view kItensDE =
     "SELECT /*PRG #8110*/\n"
     "       TO_CHAR(ROW_NUMBER() OVER (ORDER BY I.PARTE, I.CHAVE), 'FM99999') nItem,\n"

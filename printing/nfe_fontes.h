@@ -27,4 +27,3 @@ std::string_view ObservacoesNFe();
 // Q_TotalNFP (:ID_ORDEM_COMPRA_GADO) -> NFP_VALOR_TOTAL; Q_NPR (:ID_ACERTO) -> NPR.
 std::string_view TotalNotasProdutorNFe();
 std::string_view PagamentosAcertoNFe();
-

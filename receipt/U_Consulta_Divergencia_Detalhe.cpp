@@ -14,11 +14,12 @@ TF_Consulta_Divergencia_Detalhe::TF_Consulta_Divergencia_Detalhe(TComponent* AOw
   SetWidth(640);
   SetHeight(320);
   Declara(Q_Compra, {.Sql = "SELECT /*PRG #1754*/ DESCRICAO OCORRENCIA, VALOR_A, VALOR_B, TIPO\n"
-      "  FROM NORVA_MAT.NOTA_ENTRADA_DIVERGENCIA\n"
-      " WHERE SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA\n"
-      " ORDER BY TIPO DESC, ID_NOTA_ENTRADA_DIVERGENCIA",
+                            "  FROM NORVA_MAT.NOTA_ENTRADA_DIVERGENCIA\n"
+                            " WHERE SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA\n"
+                            " ORDER BY TIPO DESC, ID_NOTA_ENTRADA_DIVERGENCIA",
                      .AfterOpen = FormataValoresDivergencia});
-  grdDivergencias = Add<TDBGrid>(this, "grdDivergencias", {.Align = alClient, .ReadOnly = true, .DataSource = &DS_Compra});
+  grdDivergencias =
+      Add<TDBGrid>(this, "grdDivergencias", {.Align = alClient, .ReadOnly = true, .DataSource = &DS_Compra});
   SetColumns(grdDivergencias, {
                                   {.FieldName = "TIPO", .Title = "Tipo", .Width = 40},
                                   {.FieldName = "OCORRENCIA", .Title = "Ocorrência", .Width = 380, .ReadOnly = true},

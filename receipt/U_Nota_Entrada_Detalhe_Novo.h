@@ -16,8 +16,8 @@
 #include "platform/ui/db_edits.h"
 #include "platform/ui/db_grid.h"
 #include "platform/ui/labels.h"
-#include "platform/ui/page_control.h"
 #include "platform/ui/message_box.h"
+#include "platform/ui/page_control.h"
 #include "platform/ui/timer.h"
 #include "receipt/consulta_chave_acesso.h"
 
@@ -59,19 +59,19 @@ public:
   // Header
   TPanel* Panel1;
   TLabel* Label1;
-  TDBEdit* DBEdit2;   // company
+  TDBEdit* DBEdit2;  // company
   TLabel* Label2;
-  TDBEdit* DBEdit3;   // category
+  TDBEdit* DBEdit3;  // category
   TLabel* Label3;
-  TDBEdit* DBEdit4;   // note number
+  TDBEdit* DBEdit4;  // note number
   TLabel* Label4;
-  TDBEdit* DBEdit5;   // series
+  TDBEdit* DBEdit5;  // series
   TLabel* LabelFornecedor;
   TDBEdit* DBEdit1;   // partner code
   TDBEdit* DBEdit11;  // partner document
   TDBEdit* DBEdit12;  // partner name
   TLabel* Label6;
-  TDBEdit* DBEdit6;   // situation
+  TDBEdit* DBEdit6;  // situation
   // The access key and its tax-authority situation
   TPanel* PnChaveAcesso;
   TLabel* LabelChave;
@@ -89,17 +89,17 @@ public:
   // Dados
   TPanel* Panel24;
   TLabel* Label7;
-  TDBEdit* DBEdit7;   // products
+  TDBEdit* DBEdit7;  // products
   TLabel* Label8;
-  TDBEdit* DBEdit8;   // discount
+  TDBEdit* DBEdit8;  // discount
   TLabel* Label9;
-  TDBEdit* DBEdit9;   // accessory expenses
+  TDBEdit* DBEdit9;  // accessory expenses
   TLabel* Label10;
   TDBEdit* DBEdit10;  // total
   TLabel* Label13;
   TDBEdit* DBEdit13;  // emission date
   TLabel* Label14;
-  TDBEdit* DBEdit14;  // entry date
+  TDBEdit* DBEdit14;     // entry date
   TGroupBox* GroupBox6;  // "Boletim Ocorrência": categories that ask for a return's report
   TDBGrid* DBGridBO;
   TGroupBox* GRB_RegraFinanceira;

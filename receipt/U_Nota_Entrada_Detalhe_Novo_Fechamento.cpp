@@ -6,13 +6,13 @@
 #include "receipt/U_Consulta_Divergencia_Baixar.h"
 #include "receipt/U_Consulta_Divergencia_Detalhe.h"
 
-#include "core/clausula_in.h"
 #include "core/call_registry.h"
+#include "core/clausula_in.h"
 #include "core/config_routines.h"
 #include "core/lookup_routines.h"
-#include "core/reclassificacao.h"
 #include "core/module_query.h"
 #include "core/nota_entrada_lista.h"
+#include "core/reclassificacao.h"
 #include "core/rotinas_tela.h"
 #include "core/session_routines.h"
 #include "framework/C_Login_Confirmacao.h"
@@ -26,7 +26,6 @@ namespace {
 
 bool Fechada(const std::string& situacao) { return situacao == "F" || situacao == "C" || situacao == "R"; }
 
-
 // The situation fields a failed close or reopen puts back.
 constexpr std::array<const char*, 5> CamposSituacao{"SITUACAO", "DESCRICAO_SITUACAO", "USUARIO_BAIXA_DIVERGENCIA",
                                                     "DATA_BAIXA_DIVERGENCIA", "JUSTIFICATIVA_BAIXA_DIVERGEN"};
@@ -36,12 +35,14 @@ constexpr std::array<const char*, 5> CamposSituacao{"SITUACAO", "DESCRICAO_SITUA
 // The return lots of the note's occurrence reports: their process ends (Fim) or opens again.
 void TF_Nota_Entrada_Detalhe_Novo::MarcaLotesDevolucao(bool Fim) {
   std::unique_ptr<TQuery> lotes;
-  TQuery* q = AbreConsulta(lotes,
-                           "SELECT /*PRG #1754*/ L.ID_LOTE_DEVOLUCAO\n"
-                           "  FROM NORVA_VEN.BOLETIM_OCORRENCIA_DEV B, NORVA_MAT.NOTA_SAIDA NS, NORVA_VEN.LOTE_DEVOLUCAO L\n"
-                           " WHERE NS.SEQUENCIAL_PEDIDO = B.SEQUENCIAL_PEDIDO\n"
-                           "   AND L.ID_BOLETIM_OCORRENCIA_DEV = B.ID_BOLETIM_OCORRENCIA_DEV\n"
-                           "   AND B.SEQUENCIAL_NOTA_ENTRADA = " + FormatFloat("0", ChaveNota()));
+  TQuery* q =
+      AbreConsulta(lotes,
+                   "SELECT /*PRG #1754*/ L.ID_LOTE_DEVOLUCAO\n"
+                   "  FROM NORVA_VEN.BOLETIM_OCORRENCIA_DEV B, NORVA_MAT.NOTA_SAIDA NS, NORVA_VEN.LOTE_DEVOLUCAO L\n"
+                   " WHERE NS.SEQUENCIAL_PEDIDO = B.SEQUENCIAL_PEDIDO\n"
+                   "   AND L.ID_BOLETIM_OCORRENCIA_DEV = B.ID_BOLETIM_OCORRENCIA_DEV\n"
+                   "   AND B.SEQUENCIAL_NOTA_ENTRADA = " +
+                       FormatFloat("0", ChaveNota()));
   if (q->IsEmpty()) return;
   LimpaClausulaIn(80);
   for (q->First(); !q->Eof(); q->Next()) InsereClausulaIn(80, q->FieldByName("ID_LOTE_DEVOLUCAO").Value());
@@ -77,8 +78,10 @@ void TF_Nota_Entrada_Detalhe_Novo::b_conferir_notaClick(TObject*) {
                              "  FROM NORVA_VEN.BOLETIM_OCORRENCIA_DEV B\n"
                              "  JOIN NORVA_VEN.MOTIVO_DEVOLUCAO_VENDA M\n"
                              "    ON M.CODIGO_MOTIVO_DEVOLUCAO_VENDA = B.CODIGO_MOTIVO_DEVOLUCAO_VENDA\n"
-                             " WHERE B.SEQUENCIAL_NOTA_ENTRADA = " + FormatFloat("0", chave) + "\n"
-                             " ORDER BY B.ID_BOLETIM_OCORRENCIA_DEV");
+                             " WHERE B.SEQUENCIAL_NOTA_ENTRADA = " +
+                                 FormatFloat("0", chave) +
+                                 "\n"
+                                 " ORDER BY B.ID_BOLETIM_OCORRENCIA_DEV");
     if (!b->IsEmpty() && b->FieldByName("GERA_RECEPCAO_FISICA").AsInteger() == 0 &&
         b->FieldByName("QUEBRA_PESO").AsInteger() == 1 &&
         Q_Parametros.FieldByName("LIMITE_QUEBRA_PESO").AsFloat() > 0) {
@@ -109,7 +112,8 @@ void TF_Nota_Entrada_Detalhe_Novo::b_conferir_notaClick(TObject*) {
                              " WHERE ND.ID_NOTA_DEVOLUCAO = END_.ID_NOTA_DEVOLUCAO\n"
                              "   AND NS.SEQUENCIAL_NOTA_SAIDA = ND.SEQUENCIAL_NOTA_SAIDA\n"
                              "   AND NFE.ID_NOTA_FISCAL = NS.ID_NOTA_FISCAL\n"
-                             "   AND END_.SEQUENCIAL_NOTA_ENTRADA = " + FormatFloat("0", chave));
+                             "   AND END_.SEQUENCIAL_NOTA_ENTRADA = " +
+                                 FormatFloat("0", chave));
     if (!q->IsEmpty()) {
       const std::string situacaoDevolucao = q->FieldByName("SITUACAO_DEVOLUCAO").AsString();
       RecusaSe(situacaoDevolucao != "C" && MainTable->FieldByName("SITUACAO").AsString() == "F",
@@ -133,9 +137,10 @@ void TF_Nota_Entrada_Detalhe_Novo::b_conferir_notaClick(TObject*) {
     if (!fechar) {
       if (verificaInventario("Reabrir")) Abort();
       if (verificaApuracaoFechada(chave)) Abort();
-      ExecutaBloco("BEGIN\n NORVA.PKG_RPL.ENABLE_REPLICATION_MODE;\n"
-                   " NORVA_FIN.PKG_TITULO_PAGAR.APAGAR_ITENS_OBS_TITULO(:SEQUENCIAL_NOTA);\n"
-                   " NORVA.PKG_RPL.DISABLE_REPLICATION_MODE;\nEND;");
+      ExecutaBloco(
+          "BEGIN\n NORVA.PKG_RPL.ENABLE_REPLICATION_MODE;\n"
+          " NORVA_FIN.PKG_TITULO_PAGAR.APAGAR_ITENS_OBS_TITULO(:SEQUENCIAL_NOTA);\n"
+          " NORVA.PKG_RPL.DISABLE_REPLICATION_MODE;\nEND;");
       MarcaLotesDevolucao(false);
       {
         // The gate's reception of the note is open again.
@@ -148,7 +153,8 @@ void TF_Nota_Entrada_Detalhe_Novo::b_conferir_notaClick(TObject*) {
         recepcao->ExecSQL();
       }
       Q_ParametrosFinanceiro.Close();
-      Q_ParametrosFinanceiro.ParamByName("CODIGO_EMPRESA").SetAsInteger(MainTable->FieldByName("CODIGO_EMPRESA").AsInteger());
+      Q_ParametrosFinanceiro.ParamByName("CODIGO_EMPRESA")
+          .SetAsInteger(MainTable->FieldByName("CODIGO_EMPRESA").AsInteger());
       Q_ParametrosFinanceiro.Open();
       const std::string origem = MainTable->FieldByName("ORIGEM").AsString();
       if (RetornaConfig("APROVACAO_PAGAMENTO").AsFloat() == 1 && (origem == "M" || origem == "D" || origem == "R")) {
@@ -157,13 +163,18 @@ void TF_Nota_Entrada_Detalhe_Novo::b_conferir_notaClick(TObject*) {
             titulos,
             "SELECT /*PRG #1754*/ T.SEQUENCIAL_TITULO_PAGAR, NVL(E.NECESSITA_APROVACAO, 0) NECESSITA_APROVACAO,\n"
             "       T.SITUACAO_APROVACAO\n"
-            "  FROM NORVA_FIN.TITULO_PAGAR T LEFT JOIN NORVA_FIN.ESPECIE_TITULO E ON E.SEQUENCIAL_ESPECIE_TITULO = T.SEQUENCIAL_ESPECIE_TITULO\n"
+            "  FROM NORVA_FIN.TITULO_PAGAR T LEFT JOIN NORVA_FIN.ESPECIE_TITULO E ON E.SEQUENCIAL_ESPECIE_TITULO = "
+            "T.SEQUENCIAL_ESPECIE_TITULO\n"
             " WHERE NVL(T.SITUACAO_APROVACAO, 'X') <> 'C' AND NVL(T.ORIGEM, 'X') NOT IN ('A', 'T')\n"
             "   AND (T.SEQUENCIAL_TITULO_PAGAR IN (SELECT V.SEQUENCIAL_TITULO_PAGAR FROM NORVA_MAT.VENCIMENTOS_NOTA V\n"
-            "                                       WHERE V.SEQUENCIAL_NOTA_ENTRADA = " + FormatFloat("0", chave) + ")\n"
-            "        OR (T.SEQUENCIAL_NOTA_ENTRADA = " + FormatFloat("0", chave) + "\n"
-            "            AND NOT EXISTS (SELECT 1 FROM NORVA_MAT.VENCIMENTOS_NOTA V\n"
-            "                             WHERE V.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR)))");
+            "                                       WHERE V.SEQUENCIAL_NOTA_ENTRADA = " +
+                FormatFloat("0", chave) +
+                ")\n"
+                "        OR (T.SEQUENCIAL_NOTA_ENTRADA = " +
+                FormatFloat("0", chave) +
+                "\n"
+                "            AND NOT EXISTS (SELECT 1 FROM NORVA_MAT.VENCIMENTOS_NOTA V\n"
+                "                             WHERE V.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR)))");
         LimpaClausulaIn(10);
         bool necessitaAprovacao = false, aprovado = false;
         for (t->First(); !t->Eof(); t->Next()) {
@@ -173,7 +184,8 @@ void TF_Nota_Entrada_Detalhe_Novo::b_conferir_notaClick(TObject*) {
           aprovado = aprovado || s == "V" || s == "A";
         }
         if (Q_ParametrosFinanceiro.FieldByName("APROVA_TITULO_FECHAMENTO_NOTA").AsInteger() == 0) {
-          const int criador = static_cast<int>(Q_ParametrosFinanceiro.FieldByName("PERMITE_APROVACAO_CRIADOR").AsInteger());
+          const int criador =
+              static_cast<int>(Q_ParametrosFinanceiro.FieldByName("PERMITE_APROVACAO_CRIADOR").AsInteger());
           bool recusa = criador == 0 && !necessitaAprovacao && aprovado;
           if (criador == 1 && necessitaAprovacao && aprovado) {
             recusa = !UsuarioAprovaTitulosMarcados();
@@ -202,7 +214,8 @@ void TF_Nota_Entrada_Detalhe_Novo::b_conferir_notaClick(TObject*) {
     if (db.InTransaction()) db.Rollback();
     if (!Editando(MainTable)) MainTable->Edit();
     if (!lembrados[0].IsNull())
-      for (size_t i = 0; i < CamposSituacao.size(); ++i) MainTable->FieldByName(CamposSituacao[i]).SetValue(lembrados[i]);
+      for (size_t i = 0; i < CamposSituacao.size(); ++i)
+        MainTable->FieldByName(CamposSituacao[i]).SetValue(lembrados[i]);
     EnviaWebHooks = "N";
     // The remembered situation is saved again, so the form holds what the database holds.
     if (HaAlteracoes()) {
@@ -225,11 +238,12 @@ void TF_Nota_Entrada_Detalhe_Novo::b_conferir_notaClick(TObject*) {
   // Run hidden by an import, a note left with divergences is the import's inconsistency; the
   // divergences follow, one a line, for the import's box to show.
   if (!Visible() && fechar && situacao != "F") {
-    std::string texto = "Nota " + MainTable->FieldByName("NOTA_ENTRADA").AsString() +
-                        " com divergências! Verifique a aba Conferência.";
-    auto d = Consulta("SELECT DESCRICAO FROM NORVA_MAT.NOTA_ENTRADA_DIVERGENCIA WHERE SEQUENCIAL_NOTA_ENTRADA = :N"
-                      " ORDER BY TIPO DESC, ID_NOTA_ENTRADA_DIVERGENCIA",
-                      {{"N", Variant(chave)}});
+    std::string texto =
+        "Nota " + MainTable->FieldByName("NOTA_ENTRADA").AsString() + " com divergências! Verifique a aba Conferência.";
+    auto d = Consulta(
+        "SELECT DESCRICAO FROM NORVA_MAT.NOTA_ENTRADA_DIVERGENCIA WHERE SEQUENCIAL_NOTA_ENTRADA = :N"
+        " ORDER BY TIPO DESC, ID_NOTA_ENTRADA_DIVERGENCIA",
+        {{"N", Variant(chave)}});
     for (d->First(); !d->Eof(); d->Next()) texto += "\r" + d->FieldByName("DESCRICAO").AsString();
     throw Exception(texto);
   }
@@ -246,14 +260,15 @@ void TF_Nota_Entrada_Detalhe_Novo::validaRegraFinanceira() {
 
 void TF_Nota_Entrada_Detalhe_Novo::Verifica_Divergencia() {
   ExecutaBloco("BEGIN\n NORVA_MAT.PKG_NOTA_ENTRADA.VALIDAR_NOTA(:SEQUENCIAL_NOTA);\nEND;");
-  ExecutaBloco("BEGIN\n NORVA.PKG_RPL.ENABLE_REPLICATION_MODE;\n"
-               " NORVA_FIN.PKG_TITULO_PAGAR.CONCATENA_ITENS_OBS_TITULO(:SEQUENCIAL_NOTA);\n"
-               " NORVA.PKG_RPL.DISABLE_REPLICATION_MODE;\nEND;");
+  ExecutaBloco(
+      "BEGIN\n NORVA.PKG_RPL.ENABLE_REPLICATION_MODE;\n"
+      " NORVA_FIN.PKG_TITULO_PAGAR.CONCATENA_ITENS_OBS_TITULO(:SEQUENCIAL_NOTA);\n"
+      " NORVA.PKG_RPL.DISABLE_REPLICATION_MODE;\nEND;");
   auto conta = [&](const char* tipo) {
     std::unique_ptr<TQuery> q;
     return AbreConsulta(q, std::string("SELECT /*PRG #1754*/ COUNT(*) TOTAL FROM NORVA_MAT.NOTA_ENTRADA_DIVERGENCIA"
-                                       " WHERE TIPO = '") + tipo + "' AND SEQUENCIAL_NOTA_ENTRADA = " +
-                                FormatFloat("0", ChaveNota()))
+                                       " WHERE TIPO = '") +
+                               tipo + "' AND SEQUENCIAL_NOTA_ENTRADA = " + FormatFloat("0", ChaveNota()))
         ->FieldByName("TOTAL")
         .AsInteger();
   };
@@ -307,14 +322,17 @@ void TF_Nota_Entrada_Detalhe_Novo::b_baixarClick(TObject*) {
   const std::string empresa = MainTable->FieldByName("CODIGO_EMPRESA").AsString();
   {
     std::unique_ptr<TQuery> q;
-    TQuery* rf = AbreConsulta(q, "SELECT /*PRG #1754*/ COUNT(*) QTD FROM NORVA_MAT.NOTA_ENTRADA_DIVERGENCIA"
-                                 " WHERE TIPO_DIVERGENCIA = 'RF' AND SEQUENCIAL_NOTA_ENTRADA = " + FormatFloat("0", chave));
+    TQuery* rf = AbreConsulta(q,
+                              "SELECT /*PRG #1754*/ COUNT(*) QTD FROM NORVA_MAT.NOTA_ENTRADA_DIVERGENCIA"
+                              " WHERE TIPO_DIVERGENCIA = 'RF' AND SEQUENCIAL_NOTA_ENTRADA = " +
+                                  FormatFloat("0", chave));
     if (rf->FieldByName("QTD").AsInteger() > 0 && RetornaConfig("VERSAO_CONTROLE_ESTOQUE").AsFloat() == 2) {
       MessageDlg("Não é possível baixar divergências do tipo Recepção Física.", mtWarning, {mbOK});
       Abort();
     }
   }
-  if (BuscaCampo("NORVA_MAT.PARAMETRO_MATERIAIS", "PERMITE_BAIXAR_DIVERGENCIA_NE", "CODIGO_EMPRESA", "", Variant(empresa))
+  if (BuscaCampo("NORVA_MAT.PARAMETRO_MATERIAIS", "PERMITE_BAIXAR_DIVERGENCIA_NE", "CODIGO_EMPRESA", "",
+                 Variant(empresa))
           .AsFloat() == 1) {
     std::unique_ptr<TF_Login_Confirmacao> login(NewComponent<TF_Login_Confirmacao>(this));
     login->ShowModal();
@@ -326,17 +344,19 @@ void TF_Nota_Entrada_Detalhe_Novo::b_baixarClick(TObject*) {
     permissao->ParamByName("USUARIO").SetAsString(login->current_user);
     permissao->Open();
     if (permissao->IsEmpty()) {
-      MessageDlg("ATENÇÃO! Usuário sem permissão para Baixar Divergência!\rVerifique em Parâmetros de Materiais, aba "
-                 "Compras, sub-aba Usuários!",
-                 mtWarning, {mbOK});
+      MessageDlg(
+          "ATENÇÃO! Usuário sem permissão para Baixar Divergência!\rVerifique em Parâmetros de Materiais, aba "
+          "Compras, sub-aba Usuários!",
+          mtWarning, {mbOK});
       Abort();
     }
   }
   auto validaNota = [&] { ExecutaBloco("BEGIN\n NORVA_MAT.PKG_NOTA_ENTRADA.VALIDAR_NOTA(:SEQUENCIAL_NOTA);\nEND;"); };
   auto temDivergencia = [&](const char* tipo) {
     std::unique_ptr<TQuery> q;
-    return !AbreConsulta(q, std::string("SELECT /*PRG #1754*/ 1 FROM NORVA_MAT.NOTA_ENTRADA_DIVERGENCIA WHERE TIPO = '") +
-                                tipo + "' AND SEQUENCIAL_NOTA_ENTRADA = " + FormatFloat("0", chave))
+    return !AbreConsulta(
+                q, std::string("SELECT /*PRG #1754*/ 1 FROM NORVA_MAT.NOTA_ENTRADA_DIVERGENCIA WHERE TIPO = '") + tipo +
+                       "' AND SEQUENCIAL_NOTA_ENTRADA = " + FormatFloat("0", chave))
                 ->IsEmpty();
   };
   auto justificativa = [&](std::string& texto) {
@@ -346,14 +366,16 @@ void TF_Nota_Entrada_Detalhe_Novo::b_baixarClick(TObject*) {
     return true;
   };
 
-  if (BuscaCampo("NORVA_MAT.NOTA_ENTRADA_PARAMETROS", "FORMA_BAIXAR_DIVERGENCIA", "CODIGO_EMPRESA", "", Variant(empresa))
+  if (BuscaCampo("NORVA_MAT.NOTA_ENTRADA_PARAMETROS", "FORMA_BAIXAR_DIVERGENCIA", "CODIGO_EMPRESA", "",
+                 Variant(empresa))
           .AsFloat() != 0) {
     // The approval workflow: a request with the justification; others decide it.
     validaNota();
     if (temDivergencia("O")) {
-      MessageDlg("Para baixar divergências pelo workflow é necessário resolver todas as divergências do tipo "
-                 "\"Obrigatório!\"",
-                 mtInformation, {mbOK});
+      MessageDlg(
+          "Para baixar divergências pelo workflow é necessário resolver todas as divergências do tipo "
+          "\"Obrigatório!\"",
+          mtInformation, {mbOK});
       Abort();
     }
     std::string texto;
@@ -407,14 +429,15 @@ void TF_Nota_Entrada_Detalhe_Novo::b_baixarClick(TObject*) {
 // The latest workflow request decides: pending or visaed locks the note, refused or none
 // unlocks it, approved leaves it as it is.
 void TF_Nota_Entrada_Detalhe_Novo::verificaWorkflow() {
-  const Variant forma = BuscaCampo("NORVA_MAT.NOTA_ENTRADA_PARAMETROS", "FORMA_BAIXAR_DIVERGENCIA", "CODIGO_EMPRESA", "",
-                                   MainTable->FieldByName("CODIGO_EMPRESA").Value());
+  const Variant forma = BuscaCampo("NORVA_MAT.NOTA_ENTRADA_PARAMETROS", "FORMA_BAIXAR_DIVERGENCIA", "CODIGO_EMPRESA",
+                                   "", MainTable->FieldByName("CODIGO_EMPRESA").Value());
   if (forma.IsNull() || forma.AsFloat() == 0) return;
   if (b_conferir_nota->Caption() != "&Fechar Nota") return;
   std::unique_ptr<TQuery> q;
-  TQuery* w = AbreConsulta(q, "SELECT /*PRG #1754*/ SITUACAO FROM NORVA_MAT.APROVACAO_DIVERGENCIA_WORKFLOW\n"
-                              " WHERE SEQUENCIAL_NOTA_ENTRADA = " + FormatFloat("0", ChaveNota()) +
-                                  "\n ORDER BY ID_APROVACAO_DIVERG_WORKFLOW DESC");
+  TQuery* w = AbreConsulta(q,
+                           "SELECT /*PRG #1754*/ SITUACAO FROM NORVA_MAT.APROVACAO_DIVERGENCIA_WORKFLOW\n"
+                           " WHERE SEQUENCIAL_NOTA_ENTRADA = " +
+                               FormatFloat("0", ChaveNota()) + "\n ORDER BY ID_APROVACAO_DIVERG_WORKFLOW DESC");
   const std::string situacao = w->IsEmpty() ? "" : w->FieldByName("SITUACAO").AsString();
   if (situacao == "A") return;
   const bool bloqueia = situacao == "P" || situacao == "V";

@@ -85,7 +85,8 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaAfterInsert(TDataSet& DataSet) 
   ultimo.Open();
   if (ultimo.IsEmpty()) return;
   if (!ultimo.FieldByName("CODIGO_SITUACAO_TRIBUTARIA").IsNull())
-    DataSet.FieldByName("CODIGO_SITUACAO_TRIBUTARIA").SetValue(ultimo.FieldByName("CODIGO_SITUACAO_TRIBUTARIA").Value());
+    DataSet.FieldByName("CODIGO_SITUACAO_TRIBUTARIA")
+        .SetValue(ultimo.FieldByName("CODIGO_SITUACAO_TRIBUTARIA").Value());
   if (ultimo.FieldByName("CODIGO_NATUREZA_OPERACAO").IsNull()) return;
   DataSet.FieldByName("CODIGO_NATUREZA_OPERACAO").SetValue(ultimo.FieldByName("CODIGO_NATUREZA_OPERACAO").Value());
   if (F_Nota_Entrada_Detalhe_Item_Novo && ::F_Nota_Entrada_Detalhe_Item_Novo)
@@ -118,9 +119,10 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaBeforePost(TDataSet& DataSet) {
           .AsFloat() == 1;
   if ((objetoPorItem || DataSet.FieldByName("APLICACAO_DIRETA").AsInteger() == 1) && !Verifica_RateioItem()) Abort();
   if (DataSet.FieldByName("VALOR_UNITARIO").AsFloat() < 0) {
-    MessageDlg("O Custo Médio Unitário não pode ficar negativo!  Por favor, verifique se o o valor de desconto do item "
-               "não está maior que o Total de Produtos/Serviços!",
-               mtWarning, {mbOK});
+    MessageDlg(
+        "O Custo Médio Unitário não pode ficar negativo!  Por favor, verifique se o o valor de desconto do item "
+        "não está maior que o Total de Produtos/Serviços!",
+        mtWarning, {mbOK});
     Abort();
   }
   BeforePostItemEntrada();
@@ -144,9 +146,10 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaBeforePost(TDataSet& DataSet) {
       if (DataSet.FieldByName("NUMERO_PARCELA_CIAP_BEM").AsInteger() < 48 &&
           original <= DataSet.FieldByName("VALOR_BASE_CIAP_BEM").AsFloat()) {
         DataSet.FieldByName("VALOR_ORIGINAL_CIAP_BEM").SetAsFloat(0);
-        MessageDlg("O Valor Original do CIAP tem que ser maior que o Valor Base do Ciap, pois a Quantidade de Parcelas é "
-                   "menor que 48. Por Favor Verifique!",
-                   mtWarning, {mbOK});
+        MessageDlg(
+            "O Valor Original do CIAP tem que ser maior que o Valor Base do Ciap, pois a Quantidade de Parcelas é "
+            "menor que 48. Por Favor Verifique!",
+            mtWarning, {mbOK});
         Abort();
       }
     }
@@ -164,16 +167,14 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaBeforePost(TDataSet& DataSet) {
   };
   if (mudou("CODIGO_NATUREZA_OPERACAO") && !mudouTexto("OPERACAO_ST_DIEF"))
     DataSet.FieldByName("OPERACAO_ST_DIEF")
-        .SetValue(RetornaOperacaoStDief("'DE','FE'", DataSet.FieldByName("CODIGO_NATUREZA_OPERACAO").AsFloat(),
-                                        DataSet.FieldByName("VALOR_ICMS_ST").AsFloat() +
-                                            DataSet.FieldByName("VALOR_ICMS_ST_RETIDO").AsFloat()));
+        .SetValue(RetornaOperacaoStDief(
+            "'DE','FE'", DataSet.FieldByName("CODIGO_NATUREZA_OPERACAO").AsFloat(),
+            DataSet.FieldByName("VALOR_ICMS_ST").AsFloat() + DataSet.FieldByName("VALOR_ICMS_ST_RETIDO").AsFloat()));
 }
 
 // Applies and commits the item at once.
 void TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaAfterPost(TDataSet&) {
-  NaTransacao(Q_Item_Entrada.Database(), [&] {
-    Q_Item_Entrada.ApplyUpdates();
-  });
+  NaTransacao(Q_Item_Entrada.Database(), [&] { Q_Item_Entrada.ApplyUpdates(); });
   Q_Item_Entrada.CommitUpdates();
   if (!DBEdit8->Enabled() && ::F_Nota_Entrada_Detalhe_Item_Novo)
     ::F_Nota_Entrada_Detalhe_Item_Novo->configurarCampoDesconto(0, 0, "S");
@@ -181,15 +182,17 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaAfterPost(TDataSet&) {
 
 void TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaBeforeDelete(TDataSet& DataSet) {
   const std::string item = FormatFloat("0", DataSet.FieldByName("SEQUENCIAL_ITEM_ENTRADA").AsFloat());
-  for (const char* tabela : {"NORVA_MAT.ITEM_ENTRADA_ADICAO", "NORVA_MAT.ITEM_ENTRADA_BEM", "NORVA_FIS.LOCALIZACAO_BEM"}) {
-    std::unique_ptr<TQuery> q =
-        NovaConsulta(std::string("BEGIN\n DELETE FROM ") + tabela + " WHERE SEQUENCIAL_ITEM_ENTRADA = " + item + ";\nEND;");
+  for (const char* tabela :
+       {"NORVA_MAT.ITEM_ENTRADA_ADICAO", "NORVA_MAT.ITEM_ENTRADA_BEM", "NORVA_FIS.LOCALIZACAO_BEM"}) {
+    std::unique_ptr<TQuery> q = NovaConsulta(std::string("BEGIN\n DELETE FROM ") + tabela +
+                                             " WHERE SEQUENCIAL_ITEM_ENTRADA = " + item + ";\nEND;");
     q->ExecSQL();
   }
   if (::F_Nota_Entrada_Detalhe_Item_Novo) {
     ::F_Nota_Entrada_Detalhe_Item_Novo->excluirCiapItem(DataSet.FieldByName("SEQUENCIAL_ITEM_ENTRADA").AsFloat());
     if (!DBEdit8->Enabled())
-      ::F_Nota_Entrada_Detalhe_Item_Novo->configurarCampoDesconto(0, -DataSet.FieldByName("DESCONTO_NOTA").AsFloat(), "S");
+      ::F_Nota_Entrada_Detalhe_Item_Novo->configurarCampoDesconto(0, -DataSet.FieldByName("DESCONTO_NOTA").AsFloat(),
+                                                                  "S");
   }
 }
 
@@ -203,7 +206,8 @@ void TF_Nota_Entrada_Detalhe_Novo::BeforePostItemEntrada() {
   TQuery& it = Q_Item_Entrada;
   {
     std::unique_ptr<TQuery> q = NovaConsulta(
-        "SELECT /*PRG #1754*/ NORVA_MAT.PKG_CONTA_CORRENTE_ESTOQUE.QUANTIDADE_CONVERTIDA(:MATERIAL, :QUANTIDADE, :UNIDADE)"
+        "SELECT /*PRG #1754*/ NORVA_MAT.PKG_CONTA_CORRENTE_ESTOQUE.QUANTIDADE_CONVERTIDA(:MATERIAL, :QUANTIDADE, "
+        ":UNIDADE)"
         " QTD FROM DUAL");
     // The stock quantity from the quantity typed in the entry unit; the purchase quantity
     // stands in when the unit has no conversion.
@@ -212,17 +216,18 @@ void TF_Nota_Entrada_Detalhe_Novo::BeforePostItemEntrada() {
     q->ParamByName("UNIDADE").SetAsString(it.FieldByName("UNIDADE_ENTRADA").AsString());
     q->Open();
     const double convertida = q->FieldByName("QTD").AsFloat();
-    it.FieldByName("QUANTIDADE").SetAsFloat(convertida > 0 ? convertida
-                                                            : it.FieldByName("QUANTIDADE_CONVERSAO").AsFloat());
+    it.FieldByName("QUANTIDADE")
+        .SetAsFloat(convertida > 0 ? convertida : it.FieldByName("QUANTIDADE_CONVERSAO").AsFloat());
   }
   INotaEntradaDetalheItem* item = ::F_Nota_Entrada_Detalhe_Item_Novo.Get();
   if (it.State() == dsEdit && !(item && item->ClickAdiciona())) {
     std::unique_ptr<TQuery> q;
-    TQuery* lote = AbreConsulta(q, "SELECT /*PRG #1754*/ COUNT(*) QTD, NVL(SUM(QUANTIDADE), 0) TOTAL"
-                                   " FROM NORVA_MAT.LOTE_VALIDADE WHERE SEQUENCIAL_ITEM_ENTRADA = " +
-                                       FormatFloat("0", it.FieldByName("SEQUENCIAL_ITEM_ENTRADA").AsFloat()));
-    if (lote->FieldByName("QTD").AsInteger() > 0 &&
-        FormatFloat("0.0000", lote->FieldByName("TOTAL").AsFloat()) != FormatFloat("0.0000", it.FieldByName("QUANTIDADE").AsFloat())) {
+    TQuery* lote = AbreConsulta(q,
+                                "SELECT /*PRG #1754*/ COUNT(*) QTD, NVL(SUM(QUANTIDADE), 0) TOTAL"
+                                " FROM NORVA_MAT.LOTE_VALIDADE WHERE SEQUENCIAL_ITEM_ENTRADA = " +
+                                    FormatFloat("0", it.FieldByName("SEQUENCIAL_ITEM_ENTRADA").AsFloat()));
+    if (lote->FieldByName("QTD").AsInteger() > 0 && FormatFloat("0.0000", lote->FieldByName("TOTAL").AsFloat()) !=
+                                                        FormatFloat("0.0000", it.FieldByName("QUANTIDADE").AsFloat())) {
       MessageDlg("Quantidade da Nota divergente da Quantidade do Lote!", mtWarning, {mbOK});
       Abort();
     }
@@ -298,7 +303,8 @@ bool TF_Nota_Entrada_Detalhe_Novo::Verifica_RateioItem() {
       q->FieldByName("QTD_OS").AsFloat() != it.FieldByName("QUANTIDADE_CONVERSAO").AsFloat()) {
     MessageDlg("A quantidade ( " + FormatFloat("0.####", q->FieldByName("QTD_OS").AsFloat()) +
                    " ) da ordem de serviço na distribuição não confere com a \nquantidade do item ( " +
-                   FormatFloat("0.####", it.FieldByName("QUANTIDADE_CONVERSAO").AsFloat()) + " ) ! Por Favor verifique!",
+                   FormatFloat("0.####", it.FieldByName("QUANTIDADE_CONVERSAO").AsFloat()) +
+                   " ) ! Por Favor verifique!",
                mtError, {mbOK});
     return false;
   }
@@ -317,14 +323,15 @@ std::string TF_Nota_Entrada_Detalhe_Novo::ValidaAlmoxarifado(double codigo_almox
   q->Open();
   if (q->IsEmpty()) {
     MessageDlg("ATENÇÃO: O almoxarifado " + FormatFloat("0", codigo_almoxarifado) + " não pertence a empresa " +
-                   FormatFloat("0", codigo_empresa) + ", ou não pertence ao material " + FormatFloat("0", codigo_material) +
-                   "! Por favor, verifique! ",
+                   FormatFloat("0", codigo_empresa) + ", ou não pertence ao material " +
+                   FormatFloat("0", codigo_material) + "! Por favor, verifique! ",
                mtError, {mbOK});
     return "";
   }
   if (q->FieldByName("ATIVO").AsInteger() != 1) {
-    MessageDlg("Operação não permitida! Almoxarifado " + FormatFloat("0", codigo_almoxarifado) + " desativado para o Material " +
-                   FormatFloat("0", codigo_material) + "! Verifique o cadastro de Materiais!",
+    MessageDlg("Operação não permitida! Almoxarifado " + FormatFloat("0", codigo_almoxarifado) +
+                   " desativado para o Material " + FormatFloat("0", codigo_material) +
+                   "! Verifique o cadastro de Materiais!",
                mtError, {mbOK});
     return "";
   }

@@ -47,7 +47,9 @@ void TF_Nota_Entrada_Detalhe_Novo::b_add_tituloClick(TObject*) {
   try {
     ChamaEntrada("TF_Titulo_Pagar", {.Owner = this,
                                      .Empresa = static_cast<int>(MainTable->FieldByName("CODIGO_EMPRESA").AsInteger()),
-                                     .ChaveNota = FormatFloat("0", ChaveNota()), .Tipo = "NOVO", .Modal = true});
+                                     .ChaveNota = FormatFloat("0", ChaveNota()),
+                                     .Tipo = "NOVO",
+                                     .Modal = true});
   } catch (...) {
     flag.clear();
     InsereDataVencimentoTitulo.clear();
@@ -66,9 +68,12 @@ bool TF_Nota_Entrada_Detalhe_Novo::ChamaTituloPagar(const std::string& Tipo, con
     ChamaEntrada("TF_Titulo_Pagar", {});
     return true;
   }
-  return ChamaEntrada("TF_Titulo_Pagar", {.Owner = this,
-                                          .Empresa = static_cast<int>(MainTable->FieldByName("CODIGO_EMPRESA").AsInteger()),
-                                          .ChaveNota = Titulo, .Tipo = Tipo, .Modal = true}) != nullptr;
+  return ChamaEntrada("TF_Titulo_Pagar",
+                      {.Owner = this,
+                       .Empresa = static_cast<int>(MainTable->FieldByName("CODIGO_EMPRESA").AsInteger()),
+                       .ChaveNota = Titulo,
+                       .Tipo = Tipo,
+                       .Modal = true}) != nullptr;
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::b_modifica_tituloClick(TObject*) {
@@ -127,7 +132,8 @@ void TF_Nota_Entrada_Detalhe_Novo::OfereceCompensacao() {
   std::unique_ptr<TF_Nota_Entrada_Detalhe_Titulos_Compensacao> compensacao(
       NewComponent<TF_Nota_Entrada_Detalhe_Titulos_Compensacao>(static_cast<TComponent*>(this)));
   compensacao->vSequencialNotaEntrada = ChaveNota();
-  compensacao->Q_Titulo_Compensacao.ParamByName("CODIGO_CLIENTE").SetAsFloat(q->FieldByName("CODIGO_CLIENTE").AsFloat());
+  compensacao->Q_Titulo_Compensacao.ParamByName("CODIGO_CLIENTE")
+      .SetAsFloat(q->FieldByName("CODIGO_CLIENTE").AsFloat());
   compensacao->Q_Titulo_Compensacao.Open();
   if (!compensacao->Q_Titulo_Compensacao.IsEmpty()) compensacao->ShowModal();
   InseriuCompensacao = compensacao->InseriuCompensacao;

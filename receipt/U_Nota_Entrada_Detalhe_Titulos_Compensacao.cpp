@@ -14,14 +14,15 @@ TF_Nota_Entrada_Detalhe_Titulos_Compensacao::TF_Nota_Entrada_Detalhe_Titulos_Com
   SetCaption("Títulos a Receber para Compensação");
   SetWidth(640);
   SetHeight(320);
-  Declara(Q_Titulo_Compensacao, {.Sql =
-      "SELECT /*PRG #1754*/ T.SEQUENCIAL_TITULO_RECEBER, T.NUMERO_TITULO, T.DATA_VENCIMENTO, T.VALOR, T.VALOR_ABERTO\n"
-      "  FROM (SELECT R.SEQUENCIAL_TITULO_RECEBER, R.NUMERO_TITULO, R.DATA_VENCIMENTO, R.VALOR,\n"
-      "               NORVA_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO(R.SEQUENCIAL_TITULO_RECEBER) VALOR_ABERTO\n"
-      "          FROM NORVA_FIN.TITULO_RECEBER R\n"
-      "         WHERE R.CODIGO_CLIENTE = :CODIGO_CLIENTE AND R.DATA_BAIXA IS NULL) T\n"
-      " WHERE T.VALOR_ABERTO > 0\n"
-      " ORDER BY T.DATA_VENCIMENTO, T.NUMERO_TITULO"});
+  Declara(Q_Titulo_Compensacao,
+          {.Sql = "SELECT /*PRG #1754*/ T.SEQUENCIAL_TITULO_RECEBER, T.NUMERO_TITULO, T.DATA_VENCIMENTO, T.VALOR, "
+                  "T.VALOR_ABERTO\n"
+                  "  FROM (SELECT R.SEQUENCIAL_TITULO_RECEBER, R.NUMERO_TITULO, R.DATA_VENCIMENTO, R.VALOR,\n"
+                  "               NORVA_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO(R.SEQUENCIAL_TITULO_RECEBER) VALOR_ABERTO\n"
+                  "          FROM NORVA_FIN.TITULO_RECEBER R\n"
+                  "         WHERE R.CODIGO_CLIENTE = :CODIGO_CLIENTE AND R.DATA_BAIXA IS NULL) T\n"
+                  " WHERE T.VALOR_ABERTO > 0\n"
+                  " ORDER BY T.DATA_VENCIMENTO, T.NUMERO_TITULO"});
   DBGrid1 = Add<TDBGrid>(this, "DBGrid1", {.Align = alClient, .ReadOnly = true, .DataSource = &DS_Titulo_Compensacao});
   DBGrid1->SetOptions(DBGrid1->Options() + dgMultiSelect + dgRowSelect);
   SetColumns(DBGrid1, {

@@ -15,14 +15,14 @@
 #include "core/situation_colours.h"
 #include "platform/base/exceptions.h"
 #include "platform/db/database.h"
-#include "platform/soap/base64.h"
 #include "platform/db/field_rows.h"
-#include "platform/xml/document.h"
-#include "platform/xml/node.h"
-#include "platform/xml/errors.h"
+#include "platform/soap/base64.h"
 #include "platform/ui/application.h"
 #include "platform/ui/declare.h"
 #include "platform/ui/message_box.h"
+#include "platform/xml/document.h"
+#include "platform/xml/errors.h"
+#include "platform/xml/node.h"
 
 #include <array>
 #include <cmath>
@@ -70,133 +70,151 @@ TF_Nota_Entrada_Novo::TF_Nota_Entrada_Novo(TComponent* AOwner) : TF_EntryGrid2(A
 
   // The columns from other tables that a title click sorts by are the note's own LISTA_ copies,
   // which the server keeps and indexes: a sorted first page does not join every note.
-  Declara(Q_Nota_Entrada, {.Sql = "SELECT /* PRG# 1753*/ N.*,\n"
-      "       F.RAZAO_SOCIAL RAZAO_SOCIAL_FORNECEDOR, F.CGC CGC_FORNECEDOR, F.CGC_MATRIZ, F.UF UF_FORNECEDOR,\n"
-      "       E.RAZAO_SOCIAL RAZAO_SOCIAL_EMPRESA, E.UF UF_EMPRESA, NVL(PF.CODIGO_PAIS, 55) CODIGO_PAIS,\n"
-      "       N.LISTA_NOME_CATEGORIA NOME_CATEGORIA,\n"
-      "       NVL(T.OBRIGATORIO_TITULO_PAGAR, 0) OBRIGATORIO_TITULO_PAGAR, NVL(T.LIVRO_FISCAL, 0) LIVRO_FISCAL,\n"
-      "       NVL(T.CONTABILIZAR, 0) CONTABILIZAR, NVL(T.REALIZAR_APONTAMENTO_RET_REM, 0) REALIZAR_APONTAMENTO_RET_REM,\n"
-      "       NVL(T.DEVOLUCAO, 0) DEVOLUCAO, T.FRETE EH_FRETE, T.IMPRIME_NOTA_DEVOLUCAO IMPRIME_NOTA,\n"
-      "       T.REGISTRO_88_GRF, T.CREDITO_CIAP, T.IMPORTACAO, T.EXIGE_ORDEM_COMPRA_ANIMAIS,\n"
-      "       T.EXIGE_OS_MNT_APLICACAO_DIRETA, T.NOTA_COMPLEMENTO CATEGORIA_NOTA_COMPLEMENTO,\n"
-      "       CASE WHEN N.DATA_BAIXA_DIVERGENCIA IS NOT NULL THEN 'FECHADA'\n"
-      "            ELSE DECODE(N.SITUACAO, 'A', 'ABERTA', 'C', 'CANCELADA', 'R', 'DENEGADA', 'D', 'DIVERGÊNCIAS',\n"
-      "                        'V', 'ADVERTÊNCIAS', 'FECHADA') END DESCRICAO_SITUACAO,\n"
-      "       C.RAZAO_SOCIAL RAZAO_SOCIAL_CLIENTE, C.CGC CGC_CLIENTE,\n"
-      "       CASE WHEN F.CGC IS NULL THEN C.UF ELSE F.UF END UF_CLIENTE_FORNECEDOR,\n"
-      "       N.LISTA_CODIGO_CLIENTE_FORNECEDOR CODIGO_CLIENTE_FORNECEDOR,\n"
-      "       N.LISTA_NOME_CLIENTE_FORNECEDOR NOME_CLIENTE_FORNECEDOR,\n"
-      "       (SELECT COUNT(*) FROM NORVA_MAT.ENTRADA_TRANSFERENCIA ET\n"
-      "         WHERE ET.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA) TRANSFERENCIA,\n"
-      "       I.DESCRICAO DESCRICAO_INDICE, TR.RAZAO_SOCIAL,\n"
-      "       N.LISTA_CODIGO_MODELO_DOCUMENTO CODIGO_MODELO_DOCUMENTO,\n"
-      "       NVL(M.DESCRICAO, MC.DESCRICAO) DESCRICAO_MODELO_DOCUMENTO,\n"
-      "       N.LISTA_DESC_SITUACAO DESC_SITUACAO,\n"
-      "       N.LISTA_DESC_FORMA_EMISSAO DESC_FORMA_EMISSAO,\n"
-      "       N.LISTA_CRIACAO CRIACAO,\n"
-      "       NF.SITUACAO SITUACAO_NFE,\n"
-      "       NVL(F.FORMA_CALCULO_DIFAL, 'U') FORMA_CALCULO_DIFAL,\n"
-      "       NVL(F.LIMINAR_EXCLUIR_ICMS_BASE_PIS, 0) LIMINAR_EXCLUIR_ICMS_BASE_PIS,\n"
-      "       NVL(F.NATUREZA_ESTABELECIMENTO, 0) NATUREZA_ESTABELECIMENTO,\n"
-      "       NVL(E.DEDUZ_ICMS_PIS, 0) DEDUZ_ICMS_PIS, NVL(E.DEDUZ_ICMS_COFINS, 0) DEDUZ_ICMS_COFINS,\n"
-      "       NVL(E.DEDUZ_FECP_BASE_PIS, 0) DEDUZ_FECP_BASE_PIS, NVL(E.DEDUZ_FECP_BASE_COFINS, 0) DEDUZ_FECP_BASE_COFINS,\n"
-      "       NVL(EF.TIPO_ENTIDADE, EC.TIPO_ENTIDADE) TIPO_ENTIDADE\n"
-      "  FROM NORVA_MAT.NOTA_ENTRADA N\n"
-      "  JOIN NORVA_FIS.EMPRESA E ON E.CODIGO_EMPRESA = N.CODIGO_EMPRESA\n"
-      "  JOIN NORVA_MAT.CATEGORIA_NOTA_ENTRADA T ON T.SEQUENCIAL_CATEGORIA_ENTRADA = N.SEQUENCIAL_CATEGORIA_ENTRADA\n"
-      "  JOIN NORVA_FIN.INDICE I ON I.CODIGO_INDICE = N.CODIGO_INDICE\n"
-      "  LEFT JOIN NORVA_MAT.FORNECEDOR F ON F.CODIGO_FORNECEDOR = N.CODIGO_FORNECEDOR\n"
-      "  LEFT JOIN NORVA_VEN.ENTIDADE EF ON EF.ID_ENTIDADE = F.ID_ENTIDADE\n"
-      "  LEFT JOIN NORVA_FIS.PAIS PF ON PF.ID_PAIS = EF.ID_PAIS\n"
-      "  LEFT JOIN NORVA_FIN.CLIENTE C ON C.CODIGO_CLIENTE = N.CODIGO_CLIENTE\n"
-      "  LEFT JOIN NORVA_VEN.ENTIDADE EC ON EC.ID_ENTIDADE = C.ID_ENTIDADE\n"
-      "  LEFT JOIN NORVA_VEN.TRANSPORTADORA TR ON TR.SEQUENCIAL_TRANSPORTADORA = N.SEQUENCIAL_TRANSPORTADORA\n"
-      "  LEFT JOIN NORVA_FIS.MODELO_DOCUMENTO_EFD M ON M.ID_MODELO_DOCUMENTO_EFD = N.ID_MODELO_DOCUMENTO_EFD\n"
-      "  LEFT JOIN NORVA_FIS.MODELO_DOCUMENTO_EFD MC ON MC.ID_MODELO_DOCUMENTO_EFD = T.ID_MODELO_DOCUMENTO_EFD\n"
-      "  LEFT JOIN NORVA_NFE.NOTA_FISCAL NF ON NF.ID_NOTA_FISCAL = N.ID_NOTA_FISCAL\n"
-      " WHERE N.SEQUENCIAL_NOTA_ENTRADA > 0\n"
-      "   AND (:CODIGO_EMPRESA = 0 OR N.CODIGO_EMPRESA = :CODIGO_EMPRESA)\n"
-      "   AND N.CODIGO_EMPRESA IN (SELECT CODIGO_EMPRESA FROM NORVA.EMPRESAS_PERMITIDAS)\n"
-      "   AND N.ORIGEM IN ('M', 'D', 'R', 'A')\n"
-      "   AND NOT EXISTS (SELECT 1 FROM NORVA_VEN.DEVOLUCAO_CLIENTE DC\n"
-      "                    WHERE DC.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA)\n"
-      "   AND ((:ABERTA = 'S' AND N.SITUACAO = 'A') OR (:DIVERGENTE = 'S' AND N.SITUACAO IN ('D', 'L', 'O'))\n"
-      "        OR (:ADVERTENCIA = 'S' AND N.SITUACAO = 'V') OR (:CANCELADA = 'S' AND N.SITUACAO = 'C')\n"
-      "        OR (:DENEGADA = 'S' AND N.SITUACAO = 'R')\n"
-      "        OR (:FECHADA = 'S' AND (N.SITUACAO = 'F' OR N.DATA_BAIXA_DIVERGENCIA IS NOT NULL)))\n"
-      "   AND (NVL(T.UTILIZA_PERMISSAO_USUARIO, 0) = 0\n"
-      "        OR EXISTS (SELECT 1 FROM NORVA_MAT.CATEGORIA_ENTRADA_USUARIO CU\n"
-      "                    WHERE CU.SEQUENCIAL_CATEGORIA_ENTRADA = T.SEQUENCIAL_CATEGORIA_ENTRADA\n"
-      "                      AND UPPER(CU.USERNAME) = USER))\n"
-      "   AND (:SEQUENCIAL_NOTA_ENTRADA = 0 OR N.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA)\n"
-      "   AND (:ELIMINAR_FILTRO_DATA = 1 OR :SEQUENCIAL_NOTA_ENTRADA <> 0\n"
-      "        OR N.DATA_ENTRADA BETWEEN :DATA_INICIAL AND :DATA_FINAL)",
-      .CachedUpdates = true,
-      .Update = &Upd_Nota_Entrada,
-      .AfterOpen = Bind(this, &F::Q_Nota_EntradaAfterOpen),
-      .AfterInsert = Bind(this, &F::Q_Nota_EntradaAfterInsert),
-      .BeforePost = Bind(this, &F::Q_Nota_EntradaBeforePost),
-      .AfterPost = Bind(this, &F::Q_Nota_EntradaAfterPost),
-      .BeforeDelete = Bind(this, &F::Q_Nota_EntradaBeforeDelete)});
+  Declara(
+      Q_Nota_Entrada,
+      {.Sql =
+           "SELECT /* PRG# 1753*/ N.*,\n"
+           "       F.RAZAO_SOCIAL RAZAO_SOCIAL_FORNECEDOR, F.CGC CGC_FORNECEDOR, F.CGC_MATRIZ, F.UF UF_FORNECEDOR,\n"
+           "       E.RAZAO_SOCIAL RAZAO_SOCIAL_EMPRESA, E.UF UF_EMPRESA, NVL(PF.CODIGO_PAIS, 55) CODIGO_PAIS,\n"
+           "       N.LISTA_NOME_CATEGORIA NOME_CATEGORIA,\n"
+           "       NVL(T.OBRIGATORIO_TITULO_PAGAR, 0) OBRIGATORIO_TITULO_PAGAR, NVL(T.LIVRO_FISCAL, 0) LIVRO_FISCAL,\n"
+           "       NVL(T.CONTABILIZAR, 0) CONTABILIZAR, NVL(T.REALIZAR_APONTAMENTO_RET_REM, 0) "
+           "REALIZAR_APONTAMENTO_RET_REM,\n"
+           "       NVL(T.DEVOLUCAO, 0) DEVOLUCAO, T.FRETE EH_FRETE, T.IMPRIME_NOTA_DEVOLUCAO IMPRIME_NOTA,\n"
+           "       T.REGISTRO_88_GRF, T.CREDITO_CIAP, T.IMPORTACAO, T.EXIGE_ORDEM_COMPRA_ANIMAIS,\n"
+           "       T.EXIGE_OS_MNT_APLICACAO_DIRETA, T.NOTA_COMPLEMENTO CATEGORIA_NOTA_COMPLEMENTO,\n"
+           "       CASE WHEN N.DATA_BAIXA_DIVERGENCIA IS NOT NULL THEN 'FECHADA'\n"
+           "            ELSE DECODE(N.SITUACAO, 'A', 'ABERTA', 'C', 'CANCELADA', 'R', 'DENEGADA', 'D', "
+           "'DIVERGÊNCIAS',\n"
+           "                        'V', 'ADVERTÊNCIAS', 'FECHADA') END DESCRICAO_SITUACAO,\n"
+           "       C.RAZAO_SOCIAL RAZAO_SOCIAL_CLIENTE, C.CGC CGC_CLIENTE,\n"
+           "       CASE WHEN F.CGC IS NULL THEN C.UF ELSE F.UF END UF_CLIENTE_FORNECEDOR,\n"
+           "       N.LISTA_CODIGO_CLIENTE_FORNECEDOR CODIGO_CLIENTE_FORNECEDOR,\n"
+           "       N.LISTA_NOME_CLIENTE_FORNECEDOR NOME_CLIENTE_FORNECEDOR,\n"
+           "       (SELECT COUNT(*) FROM NORVA_MAT.ENTRADA_TRANSFERENCIA ET\n"
+           "         WHERE ET.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA) TRANSFERENCIA,\n"
+           "       I.DESCRICAO DESCRICAO_INDICE, TR.RAZAO_SOCIAL,\n"
+           "       N.LISTA_CODIGO_MODELO_DOCUMENTO CODIGO_MODELO_DOCUMENTO,\n"
+           "       NVL(M.DESCRICAO, MC.DESCRICAO) DESCRICAO_MODELO_DOCUMENTO,\n"
+           "       N.LISTA_DESC_SITUACAO DESC_SITUACAO,\n"
+           "       N.LISTA_DESC_FORMA_EMISSAO DESC_FORMA_EMISSAO,\n"
+           "       N.LISTA_CRIACAO CRIACAO,\n"
+           "       NF.SITUACAO SITUACAO_NFE,\n"
+           "       NVL(F.FORMA_CALCULO_DIFAL, 'U') FORMA_CALCULO_DIFAL,\n"
+           "       NVL(F.LIMINAR_EXCLUIR_ICMS_BASE_PIS, 0) LIMINAR_EXCLUIR_ICMS_BASE_PIS,\n"
+           "       NVL(F.NATUREZA_ESTABELECIMENTO, 0) NATUREZA_ESTABELECIMENTO,\n"
+           "       NVL(E.DEDUZ_ICMS_PIS, 0) DEDUZ_ICMS_PIS, NVL(E.DEDUZ_ICMS_COFINS, 0) DEDUZ_ICMS_COFINS,\n"
+           "       NVL(E.DEDUZ_FECP_BASE_PIS, 0) DEDUZ_FECP_BASE_PIS, NVL(E.DEDUZ_FECP_BASE_COFINS, 0) "
+           "DEDUZ_FECP_BASE_COFINS,\n"
+           "       NVL(EF.TIPO_ENTIDADE, EC.TIPO_ENTIDADE) TIPO_ENTIDADE\n"
+           "  FROM NORVA_MAT.NOTA_ENTRADA N\n"
+           "  JOIN NORVA_FIS.EMPRESA E ON E.CODIGO_EMPRESA = N.CODIGO_EMPRESA\n"
+           "  JOIN NORVA_MAT.CATEGORIA_NOTA_ENTRADA T ON T.SEQUENCIAL_CATEGORIA_ENTRADA = "
+           "N.SEQUENCIAL_CATEGORIA_ENTRADA\n"
+           "  JOIN NORVA_FIN.INDICE I ON I.CODIGO_INDICE = N.CODIGO_INDICE\n"
+           "  LEFT JOIN NORVA_MAT.FORNECEDOR F ON F.CODIGO_FORNECEDOR = N.CODIGO_FORNECEDOR\n"
+           "  LEFT JOIN NORVA_VEN.ENTIDADE EF ON EF.ID_ENTIDADE = F.ID_ENTIDADE\n"
+           "  LEFT JOIN NORVA_FIS.PAIS PF ON PF.ID_PAIS = EF.ID_PAIS\n"
+           "  LEFT JOIN NORVA_FIN.CLIENTE C ON C.CODIGO_CLIENTE = N.CODIGO_CLIENTE\n"
+           "  LEFT JOIN NORVA_VEN.ENTIDADE EC ON EC.ID_ENTIDADE = C.ID_ENTIDADE\n"
+           "  LEFT JOIN NORVA_VEN.TRANSPORTADORA TR ON TR.SEQUENCIAL_TRANSPORTADORA = N.SEQUENCIAL_TRANSPORTADORA\n"
+           "  LEFT JOIN NORVA_FIS.MODELO_DOCUMENTO_EFD M ON M.ID_MODELO_DOCUMENTO_EFD = N.ID_MODELO_DOCUMENTO_EFD\n"
+           "  LEFT JOIN NORVA_FIS.MODELO_DOCUMENTO_EFD MC ON MC.ID_MODELO_DOCUMENTO_EFD = T.ID_MODELO_DOCUMENTO_EFD\n"
+           "  LEFT JOIN NORVA_NFE.NOTA_FISCAL NF ON NF.ID_NOTA_FISCAL = N.ID_NOTA_FISCAL\n"
+           " WHERE N.SEQUENCIAL_NOTA_ENTRADA > 0\n"
+           "   AND (:CODIGO_EMPRESA = 0 OR N.CODIGO_EMPRESA = :CODIGO_EMPRESA)\n"
+           "   AND N.CODIGO_EMPRESA IN (SELECT CODIGO_EMPRESA FROM NORVA.EMPRESAS_PERMITIDAS)\n"
+           "   AND N.ORIGEM IN ('M', 'D', 'R', 'A')\n"
+           "   AND NOT EXISTS (SELECT 1 FROM NORVA_VEN.DEVOLUCAO_CLIENTE DC\n"
+           "                    WHERE DC.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA)\n"
+           "   AND ((:ABERTA = 'S' AND N.SITUACAO = 'A') OR (:DIVERGENTE = 'S' AND N.SITUACAO IN ('D', 'L', 'O'))\n"
+           "        OR (:ADVERTENCIA = 'S' AND N.SITUACAO = 'V') OR (:CANCELADA = 'S' AND N.SITUACAO = 'C')\n"
+           "        OR (:DENEGADA = 'S' AND N.SITUACAO = 'R')\n"
+           "        OR (:FECHADA = 'S' AND (N.SITUACAO = 'F' OR N.DATA_BAIXA_DIVERGENCIA IS NOT NULL)))\n"
+           "   AND (NVL(T.UTILIZA_PERMISSAO_USUARIO, 0) = 0\n"
+           "        OR EXISTS (SELECT 1 FROM NORVA_MAT.CATEGORIA_ENTRADA_USUARIO CU\n"
+           "                    WHERE CU.SEQUENCIAL_CATEGORIA_ENTRADA = T.SEQUENCIAL_CATEGORIA_ENTRADA\n"
+           "                      AND UPPER(CU.USERNAME) = USER))\n"
+           "   AND (:SEQUENCIAL_NOTA_ENTRADA = 0 OR N.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA)\n"
+           "   AND (:ELIMINAR_FILTRO_DATA = 1 OR :SEQUENCIAL_NOTA_ENTRADA <> 0\n"
+           "        OR N.DATA_ENTRADA BETWEEN :DATA_INICIAL AND :DATA_FINAL)",
+       .CachedUpdates = true,
+       .Update = &Upd_Nota_Entrada,
+       .AfterOpen = Bind(this, &F::Q_Nota_EntradaAfterOpen),
+       .AfterInsert = Bind(this, &F::Q_Nota_EntradaAfterInsert),
+       .BeforePost = Bind(this, &F::Q_Nota_EntradaBeforePost),
+       .AfterPost = Bind(this, &F::Q_Nota_EntradaAfterPost),
+       .BeforeDelete = Bind(this, &F::Q_Nota_EntradaBeforeDelete)});
 
-  Declara(Q_Empresa, {.Sql = "SELECT /*PRG #1753*/ CODIGO_EMPRESA, RAZAO_SOCIAL FROM (\n"
-      "  SELECT E.CODIGO_EMPRESA, '(' || LPAD(E.CODIGO_EMPRESA, 2, '0') || ') ' || E.RAZAO_SOCIAL RAZAO_SOCIAL\n"
-      "    FROM NORVA_FIS.EMPRESA E WHERE NORVA.PERMISSAO_EMPRESA(E.CODIGO_EMPRESA) = 1\n"
-      "  UNION ALL SELECT 0, '<Todas>' FROM DUAL) X\n"
-      " ORDER BY RAZAO_SOCIAL"});
-  Declara(Q_ConfigNorva, {.Sql =
-      "SELECT /*PRG #1753*/ CODIGO_PAIS_EMPRESA, CALCULO_FATURAMENTO, IMPRIME_NOTA_ENTRADA FROM NORVA.CONFIG_NORVA"});
-  Declara(Q_NotaEntradaParametro, {.Sql =
-      "SELECT /*PRG #1753*/ MASCARA_NUMERO_DOCUMENTO, PERMITE_VARIAS_ORDENS_COMPRA\n"
-      "  FROM NORVA_MAT.NOTA_ENTRADA_PARAMETROS WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA"});
-  Declara(qryFluxoEntrada, {.Sql =
-      "SELECT /*PRG #1753*/ FLUXO_ENTRADA FROM NORVA_VEN.PARAMETROS WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA"});
-  Declara(Q_ParametrosEDoc, {.Sql =
-      "SELECT /*PRG #1753*/ P.XML_USUARIO, P.XML_HOST, P.XML_PORTA, P.XML_GRUPO, P.XML_SENHA, P.EDOC_SERIE_SCAN,\n"
-      "       P.EDOC_MOTIVOS_CONTINGENCIA, P.EDOC_DELIMITADOR, P.IDENTIFICACAO_AMBIENTE_NFE,\n"
-      "       NORVA.SO_NUMERO(E.CGC) CNPJ, ES.FUSO_HORARIO, E.UF\n"
-      "  FROM NORVA_FIS.EMPRESA E\n"
-      "  LEFT JOIN NORVA_NFE.PARAMETROS P ON P.CODIGO_EMPRESA = E.CODIGO_EMPRESA\n"
-      "  LEFT JOIN NORVA_MAT.ESTADO ES ON ES.UF = E.UF\n"
-      " WHERE E.CODIGO_EMPRESA = :CODIGO_EMPRESA"});
-  Declara(SP_DESCRICAO_SITUACAO_TELAS, {.Sql =
-      "SELECT SITUACAO, COR_LABEL FROM NORVA_NFE.DESCRICAO_SITUACAO_TELAS(:SITUACAO)"});
+  Declara(
+      Q_Empresa,
+      {.Sql =
+           "SELECT /*PRG #1753*/ CODIGO_EMPRESA, RAZAO_SOCIAL FROM (\n"
+           "  SELECT E.CODIGO_EMPRESA, '(' || LPAD(E.CODIGO_EMPRESA, 2, '0') || ') ' || E.RAZAO_SOCIAL RAZAO_SOCIAL\n"
+           "    FROM NORVA_FIS.EMPRESA E WHERE NORVA.PERMISSAO_EMPRESA(E.CODIGO_EMPRESA) = 1\n"
+           "  UNION ALL SELECT 0, '<Todas>' FROM DUAL) X\n"
+           " ORDER BY RAZAO_SOCIAL"});
+  Declara(Q_ConfigNorva, {.Sql = "SELECT /*PRG #1753*/ CODIGO_PAIS_EMPRESA, CALCULO_FATURAMENTO, IMPRIME_NOTA_ENTRADA "
+                                 "FROM NORVA.CONFIG_NORVA"});
+  Declara(Q_NotaEntradaParametro,
+          {.Sql = "SELECT /*PRG #1753*/ MASCARA_NUMERO_DOCUMENTO, PERMITE_VARIAS_ORDENS_COMPRA\n"
+                  "  FROM NORVA_MAT.NOTA_ENTRADA_PARAMETROS WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA"});
+  Declara(
+      qryFluxoEntrada,
+      {.Sql = "SELECT /*PRG #1753*/ FLUXO_ENTRADA FROM NORVA_VEN.PARAMETROS WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA"});
+  Declara(
+      Q_ParametrosEDoc,
+      {.Sql =
+           "SELECT /*PRG #1753*/ P.XML_USUARIO, P.XML_HOST, P.XML_PORTA, P.XML_GRUPO, P.XML_SENHA, P.EDOC_SERIE_SCAN,\n"
+           "       P.EDOC_MOTIVOS_CONTINGENCIA, P.EDOC_DELIMITADOR, P.IDENTIFICACAO_AMBIENTE_NFE,\n"
+           "       NORVA.SO_NUMERO(E.CGC) CNPJ, ES.FUSO_HORARIO, E.UF\n"
+           "  FROM NORVA_FIS.EMPRESA E\n"
+           "  LEFT JOIN NORVA_NFE.PARAMETROS P ON P.CODIGO_EMPRESA = E.CODIGO_EMPRESA\n"
+           "  LEFT JOIN NORVA_MAT.ESTADO ES ON ES.UF = E.UF\n"
+           " WHERE E.CODIGO_EMPRESA = :CODIGO_EMPRESA"});
+  Declara(SP_DESCRICAO_SITUACAO_TELAS,
+          {.Sql = "SELECT SITUACAO, COR_LABEL FROM NORVA_NFE.DESCRICAO_SITUACAO_TELAS(:SITUACAO)"});
 
-  Declara(Q_XMLRecebidos, {.Sql =
-      "SELECT /*PRG #1753*/ X.CHAVE, DECODE(SUBSTR(X.CHAVE, 21, 2), '57', 'CTe', 'NFe') ESPECIE, X.CNPJ_EMITENTE,\n"
-      "       X.NOME_EMITENTE, X.DATA_EMISSAO, X.VALOR,\n"
-      "       DECODE(X.SITUACAO_SEFAZ, '1', 'Autorizada', '2', 'Denegada', '3', 'Cancelada', '') SITUACAO_SEFAZ,\n"
-      "       (SELECT CASE H.EVENTO WHEN '1' THEN 'Confirmação da Operação' WHEN 'CO' THEN 'Confirmação da Operação'\n"
-      "                             WHEN '2' THEN 'Ciência da Operação' WHEN 'CC' THEN 'Ciência da Operação'\n"
-      "                             WHEN '3' THEN 'Desconhecimento' WHEN 'DO' THEN 'Desconhecimento'\n"
-      "                             WHEN '4' THEN 'Operação não Realizada' WHEN 'OR' THEN 'Operação não Realizada'\n"
-      "                             WHEN 'X' THEN 'Desacordo' END\n"
-      "          FROM NORVA_NFE.HISTORICO_MANIFESTO H\n"
-      "         WHERE H.ID_HISTORICO_MANIFESTO = (SELECT MAX(H2.ID_HISTORICO_MANIFESTO)\n"
-      "                                             FROM NORVA_NFE.HISTORICO_MANIFESTO H2\n"
-      "                                            WHERE H2.CHAVE_ACESSO = X.CHAVE)) ULTIMO_EVENTO,\n"
-      "       CASE WHEN X.ARQUIVO_XML IS NULL THEN 'Não' ELSE 'Sim' END POSSUI_XML,\n"
-      "       (SELECT MAX(N.NOTA_ENTRADA) FROM NORVA_MAT.NOTA_ENTRADA N\n"
-      "         WHERE N.CHAVE_ACESSO_NFE = X.CHAVE AND N.CODIGO_EMPRESA = :CODIGO_EMPRESA) NOTA_ENTRADA\n"
-      "  FROM NORVA_FIS.MDE_XMLNFE X\n"
-      " WHERE X.CNPJ_DESTINATARIO = (SELECT NORVA.SO_NUMERO(E.CGC) FROM NORVA_FIS.EMPRESA E\n"
-      "                               WHERE E.CODIGO_EMPRESA = :CODIGO_EMPRESA)\n"
-      "   AND X.DATA_EMISSAO >= :DATA_INICIAL AND X.DATA_EMISSAO < :DATA_FINAL + 1\n"
-      " ORDER BY X.DATA_EMISSAO, X.CHAVE"});
-  AddFields(M_XMLRecebidos, {
-                                {.Name = "MARCADO", .Type = ftInteger, .DisplayLabel = "Sel."},
-                                {.Name = "ESPECIE", .Type = ftString, .Size = 3, .DisplayLabel = "Esp."},
-                                {.Name = "CHAVE", .Type = ftString, .Size = 44, .DisplayLabel = "Chave de Acesso"},
-                                {.Name = "CNPJ_EMITENTE", .Type = ftString, .Size = 14, .DisplayLabel = "CNPJ Emitente"},
-                                {.Name = "NOME_EMITENTE", .Type = ftString, .Size = 100, .DisplayLabel = "Emitente"},
-                                {.Name = "DATA_EMISSAO", .Type = ftDateTime, .DisplayLabel = "Emissão",
-                                 .DisplayFormat = "dd/mm/yyyy"},
-                                {.Name = "VALOR", .Type = ftFloat, .DisplayLabel = "Valor", .DisplayFormat = "###,###,##0.00"},
-                                {.Name = "SITUACAO_SEFAZ", .Type = ftString, .Size = 20, .DisplayLabel = "Situação SEFAZ"},
-                                {.Name = "ULTIMO_EVENTO", .Type = ftString, .Size = 40, .DisplayLabel = "Último Evento MDe"},
-                                {.Name = "POSSUI_XML", .Type = ftString, .Size = 3, .DisplayLabel = "XML"},
-                                {.Name = "NOTA_ENTRADA", .Type = ftFloat, .DisplayLabel = "Nota"},
-                            });
+  Declara(
+      Q_XMLRecebidos,
+      {.Sql =
+           "SELECT /*PRG #1753*/ X.CHAVE, DECODE(SUBSTR(X.CHAVE, 21, 2), '57', 'CTe', 'NFe') ESPECIE, "
+           "X.CNPJ_EMITENTE,\n"
+           "       X.NOME_EMITENTE, X.DATA_EMISSAO, X.VALOR,\n"
+           "       DECODE(X.SITUACAO_SEFAZ, '1', 'Autorizada', '2', 'Denegada', '3', 'Cancelada', '') SITUACAO_SEFAZ,\n"
+           "       (SELECT CASE H.EVENTO WHEN '1' THEN 'Confirmação da Operação' WHEN 'CO' THEN 'Confirmação da "
+           "Operação'\n"
+           "                             WHEN '2' THEN 'Ciência da Operação' WHEN 'CC' THEN 'Ciência da Operação'\n"
+           "                             WHEN '3' THEN 'Desconhecimento' WHEN 'DO' THEN 'Desconhecimento'\n"
+           "                             WHEN '4' THEN 'Operação não Realizada' WHEN 'OR' THEN 'Operação não "
+           "Realizada'\n"
+           "                             WHEN 'X' THEN 'Desacordo' END\n"
+           "          FROM NORVA_NFE.HISTORICO_MANIFESTO H\n"
+           "         WHERE H.ID_HISTORICO_MANIFESTO = (SELECT MAX(H2.ID_HISTORICO_MANIFESTO)\n"
+           "                                             FROM NORVA_NFE.HISTORICO_MANIFESTO H2\n"
+           "                                            WHERE H2.CHAVE_ACESSO = X.CHAVE)) ULTIMO_EVENTO,\n"
+           "       CASE WHEN X.ARQUIVO_XML IS NULL THEN 'Não' ELSE 'Sim' END POSSUI_XML,\n"
+           "       (SELECT MAX(N.NOTA_ENTRADA) FROM NORVA_MAT.NOTA_ENTRADA N\n"
+           "         WHERE N.CHAVE_ACESSO_NFE = X.CHAVE AND N.CODIGO_EMPRESA = :CODIGO_EMPRESA) NOTA_ENTRADA\n"
+           "  FROM NORVA_FIS.MDE_XMLNFE X\n"
+           " WHERE X.CNPJ_DESTINATARIO = (SELECT NORVA.SO_NUMERO(E.CGC) FROM NORVA_FIS.EMPRESA E\n"
+           "                               WHERE E.CODIGO_EMPRESA = :CODIGO_EMPRESA)\n"
+           "   AND X.DATA_EMISSAO >= :DATA_INICIAL AND X.DATA_EMISSAO < :DATA_FINAL + 1\n"
+           " ORDER BY X.DATA_EMISSAO, X.CHAVE"});
+  AddFields(M_XMLRecebidos,
+            {
+                {.Name = "MARCADO", .Type = ftInteger, .DisplayLabel = "Sel."},
+                {.Name = "ESPECIE", .Type = ftString, .Size = 3, .DisplayLabel = "Esp."},
+                {.Name = "CHAVE", .Type = ftString, .Size = 44, .DisplayLabel = "Chave de Acesso"},
+                {.Name = "CNPJ_EMITENTE", .Type = ftString, .Size = 14, .DisplayLabel = "CNPJ Emitente"},
+                {.Name = "NOME_EMITENTE", .Type = ftString, .Size = 100, .DisplayLabel = "Emitente"},
+                {.Name = "DATA_EMISSAO", .Type = ftDateTime, .DisplayLabel = "Emissão", .DisplayFormat = "dd/mm/yyyy"},
+                {.Name = "VALOR", .Type = ftFloat, .DisplayLabel = "Valor", .DisplayFormat = "###,###,##0.00"},
+                {.Name = "SITUACAO_SEFAZ", .Type = ftString, .Size = 20, .DisplayLabel = "Situação SEFAZ"},
+                {.Name = "ULTIMO_EVENTO", .Type = ftString, .Size = 40, .DisplayLabel = "Último Evento MDe"},
+                {.Name = "POSSUI_XML", .Type = ftString, .Size = 3, .DisplayLabel = "XML"},
+                {.Name = "NOTA_ENTRADA", .Type = ftFloat, .DisplayLabel = "Nota"},
+            });
   AddFields(M_MultiCTe, {
                             {.Name = "ARQUIVO", .Type = ftString, .Size = 500, .DisplayLabel = "Arquivo"},
                             {.Name = "CHAVE", .Type = ftString, .Size = 44, .DisplayLabel = "Chave de Acesso"},
@@ -213,7 +231,8 @@ TF_Nota_Entrada_Novo::TF_Nota_Entrada_Novo(TComponent* AOwner) : TF_EntryGrid2(A
                              {.Name = "SUCESSO", .Type = ftInteger, .Visible = false},
                          });
 
-  PageControl1 = Add<TPageControl>(this, "PageControl1", {.Align = alClient, .OnChange = Bind(this, &F::PageControl1Change)});
+  PageControl1 =
+      Add<TPageControl>(this, "PageControl1", {.Align = alClient, .OnChange = Bind(this, &F::PageControl1Change)});
   TabSheetNotas = Add<TTabSheet>(this, "TabSheetNotas", {.Parent = PageControl1, .Caption = "Notas"});
   TabSheetXML = Add<TTabSheet>(this, "TabSheetXML", {.Parent = PageControl1, .Caption = "XML Recebidos"});
   TabSheetMultiCTe = Add<TTabSheet>(this, "TabSheetMultiCTe", {.Parent = PageControl1, .Caption = "Multi CT-e"});
@@ -223,33 +242,58 @@ TF_Nota_Entrada_Novo::TF_Nota_Entrada_Novo(TComponent* AOwner) : TF_EntryGrid2(A
   PageControl1->SetActivePage(TabSheetNotas);
 
   PanelXML = Add<TPanel>(this, "PanelXML", {.Parent = TabSheetXML, .Align = alTop, .Height = 62});
-  LabelEmissaoXML = Add<TLabel>(this, "LabelEmissaoXML", {.Parent = PanelXML, .Bounds = {8, 8, 60, 16}, .Caption = "Emissão"});
+  LabelEmissaoXML =
+      Add<TLabel>(this, "LabelEmissaoXML", {.Parent = PanelXML, .Bounds = {8, 8, 60, 16}, .Caption = "Emissão"});
   DataInicialXMLEd = Add<TDateEdit>(this, "DataInicialXMLEd", {.Parent = PanelXML, .Bounds = {8, 26, 100, 24}});
   DataFinalXMLEd = Add<TDateEdit>(this, "DataFinalXMLEd", {.Parent = PanelXML, .Bounds = {114, 26, 100, 24}});
-  btnPesquisarXML = Add<TButton>(this, "btnPesquisarXML", {.Parent = PanelXML, .Bounds = {222, 22, 90, 28},
-                                                           .Caption = "&Pesquisar", .OnClick = Bind(this, &F::btnPesquisarXMLClick)});
-  btnImportarXML = Add<TButton>(this, "btnImportarXML", {.Parent = PanelXML, .Bounds = {318, 22, 90, 28},
-                                                         .Caption = "&Importar", .OnClick = Bind(this, &F::btnImportarXMLClick)});
-  btnManifestar = Add<TButton>(this, "btnManifestar", {.Parent = PanelXML, .Bounds = {414, 22, 90, 28},
-                                                       .Caption = "&Manifestar", .OnClick = Bind(this, &F::btnManifestarClick)});
-  btnHistoricoXML = Add<TButton>(this, "btnHistoricoXML", {.Parent = PanelXML, .Bounds = {510, 22, 90, 28},
-                                                           .Caption = "&Histórico", .OnClick = Bind(this, &F::btnHistoricoXMLClick)});
+  btnPesquisarXML = Add<TButton>(this, "btnPesquisarXML",
+                                 {.Parent = PanelXML,
+                                  .Bounds = {222, 22, 90, 28},
+                                  .Caption = "&Pesquisar",
+                                  .OnClick = Bind(this, &F::btnPesquisarXMLClick)});
+  btnImportarXML = Add<TButton>(this, "btnImportarXML",
+                                {.Parent = PanelXML,
+                                 .Bounds = {318, 22, 90, 28},
+                                 .Caption = "&Importar",
+                                 .OnClick = Bind(this, &F::btnImportarXMLClick)});
+  btnManifestar = Add<TButton>(this, "btnManifestar",
+                               {.Parent = PanelXML,
+                                .Bounds = {414, 22, 90, 28},
+                                .Caption = "&Manifestar",
+                                .OnClick = Bind(this, &F::btnManifestarClick)});
+  btnHistoricoXML = Add<TButton>(this, "btnHistoricoXML",
+                                 {.Parent = PanelXML,
+                                  .Bounds = {510, 22, 90, 28},
+                                  .Caption = "&Histórico",
+                                  .OnClick = Bind(this, &F::btnHistoricoXMLClick)});
   btnSelecionarTodos = Add<TButton>(this, "btnSelecionarTodos",
-                                    {.Parent = PanelXML, .Bounds = {620, 22, 110, 28}, .Caption = "Selecionar Todos",
+                                    {.Parent = PanelXML,
+                                     .Bounds = {620, 22, 110, 28},
+                                     .Caption = "Selecionar Todos",
                                      .OnClick = Bind(this, &F::btnSelecionarTodosClick)});
   btnDesmarcarTodos = Add<TButton>(this, "btnDesmarcarTodos",
-                                   {.Parent = PanelXML, .Bounds = {736, 22, 110, 28}, .Caption = "Desmarcar Todos",
+                                   {.Parent = PanelXML,
+                                    .Bounds = {736, 22, 110, 28},
+                                    .Caption = "Desmarcar Todos",
                                     .OnClick = Bind(this, &F::btnDesmarcarTodosClick)});
   pnlResultado = Add<TPanel>(this, "pnlResultado", {.Parent = TabSheetXML, .Align = alBottom, .Height = 120});
-  grdResultado = Add<TDBGrid>(this, "grdResultado", {.Parent = pnlResultado, .Align = alClient, .ReadOnly = true,
-                                                     .DataSource = &DS_Resultado});
+  grdResultado = Add<TDBGrid>(
+      this, "grdResultado", {.Parent = pnlResultado, .Align = alClient, .ReadOnly = true, .DataSource = &DS_Resultado});
   SetColumns(grdResultado, {{.FieldName = "CHAVE", .Title = "Chave", .Width = 320},
                             {.FieldName = "RESULTADO", .Title = "Resultado", .Width = 600}});
   grdResultado->OnDrawColumnCell = Bind(this, &F::grdResultadoDrawColumnCell);
-  grdXML = Add<TDBGrid>(this, "grdXML", {.Parent = TabSheetXML, .Align = alClient, .ReadOnly = true,
-                                         .DataSource = &DS_XMLRecebidos, .OnDblClick = Bind(this, &F::grdXMLDblClick)});
+  grdXML = Add<TDBGrid>(this, "grdXML",
+                        {.Parent = TabSheetXML,
+                         .Align = alClient,
+                         .ReadOnly = true,
+                         .DataSource = &DS_XMLRecebidos,
+                         .OnDblClick = Bind(this, &F::grdXMLDblClick)});
   SetColumns(grdXML, {
-                         {.FieldName = "MARCADO", .Title = "Sel.", .Width = 32, .Editor = ceCheckBox, .ValueChecked = "1",
+                         {.FieldName = "MARCADO",
+                          .Title = "Sel.",
+                          .Width = 32,
+                          .Editor = ceCheckBox,
+                          .ValueChecked = "1",
                           .ValueUnchecked = "0"},
                          {.FieldName = "ESPECIE", .Title = "Esp.", .Width = 40},
                          {.FieldName = "CHAVE", .Title = "Chave de Acesso", .Width = 320},
@@ -267,29 +311,42 @@ TF_Nota_Entrada_Novo::TF_Nota_Entrada_Novo(TComponent* AOwner) : TF_EntryGrid2(A
                                {.Parent = PanelMultiCTe, .Bounds = {8, 8, 120, 16}, .Caption = "Categoria de Entrada"});
   edtCategoriaEntrada = Add<TEdit>(this, "edtCategoriaEntrada", {.Parent = PanelMultiCTe, .Bounds = {8, 26, 96, 24}});
   btnCategoriaEntrada = Add<TButton>(this, "btnCategoriaEntrada",
-                                     {.Parent = PanelMultiCTe, .Bounds = {104, 26, 24, 24}, .Caption = "...",
+                                     {.Parent = PanelMultiCTe,
+                                      .Bounds = {104, 26, 24, 24},
+                                      .Caption = "...",
                                       .Hint = "Pesquisa a categoria de entrada (F3)",
                                       .OnClick = Bind(this, &F::btnCategoriaEntradaClick)});
   LabelContaContabil = Add<TLabel>(this, "LabelContaContabil",
                                    {.Parent = PanelMultiCTe, .Bounds = {136, 8, 120, 16}, .Caption = "Conta Contábil"});
   edtContaContabil = Add<TEdit>(this, "edtContaContabil", {.Parent = PanelMultiCTe, .Bounds = {136, 26, 96, 24}});
   btnContaContabil = Add<TButton>(this, "btnContaContabil",
-                                  {.Parent = PanelMultiCTe, .Bounds = {232, 26, 24, 24}, .Caption = "...",
-                                   .Hint = "Pesquisa a conta contábil (F3)", .OnClick = Bind(this, &F::btnContaContabilClick)});
+                                  {.Parent = PanelMultiCTe,
+                                   .Bounds = {232, 26, 24, 24},
+                                   .Caption = "...",
+                                   .Hint = "Pesquisa a conta contábil (F3)",
+                                   .OnClick = Bind(this, &F::btnContaContabilClick)});
   LabelObjetoCusto = Add<TLabel>(this, "LabelObjetoCusto",
                                  {.Parent = PanelMultiCTe, .Bounds = {264, 8, 120, 16}, .Caption = "Objeto de Custo"});
   edtObjetoCusto = Add<TEdit>(this, "edtObjetoCusto", {.Parent = PanelMultiCTe, .Bounds = {264, 26, 96, 24}});
   btnObjetoCusto = Add<TButton>(this, "btnObjetoCusto",
-                                {.Parent = PanelMultiCTe, .Bounds = {360, 26, 24, 24}, .Caption = "...",
-                                 .Hint = "Pesquisa o objeto de custo (F3)", .OnClick = Bind(this, &F::btnObjetoCustoClick)});
+                                {.Parent = PanelMultiCTe,
+                                 .Bounds = {360, 26, 24, 24},
+                                 .Caption = "...",
+                                 .Hint = "Pesquisa o objeto de custo (F3)",
+                                 .OnClick = Bind(this, &F::btnObjetoCustoClick)});
   btnSelecionarCTe = Add<TButton>(this, "btnSelecionarCTe",
-                                  {.Parent = PanelMultiCTe, .Bounds = {400, 22, 110, 28}, .Caption = "&Selecionar CT-e",
+                                  {.Parent = PanelMultiCTe,
+                                   .Bounds = {400, 22, 110, 28},
+                                   .Caption = "&Selecionar CT-e",
                                    .OnClick = Bind(this, &F::btnSelecionarCTeClick)});
   btnImportarCTe = Add<TButton>(this, "btnImportarCTe",
-                                {.Parent = PanelMultiCTe, .Bounds = {516, 22, 110, 28}, .Caption = "&Importar CT-e",
+                                {.Parent = PanelMultiCTe,
+                                 .Bounds = {516, 22, 110, 28},
+                                 .Caption = "&Importar CT-e",
                                  .OnClick = Bind(this, &F::btnImportarCTeClick)});
-  grdMultiCTe = Add<TDBGrid>(this, "grdMultiCTe", {.Parent = TabSheetMultiCTe, .Align = alClient, .ReadOnly = true,
-                                                   .DataSource = &DS_MultiCTe});
+  grdMultiCTe =
+      Add<TDBGrid>(this, "grdMultiCTe",
+                   {.Parent = TabSheetMultiCTe, .Align = alClient, .ReadOnly = true, .DataSource = &DS_MultiCTe});
   SetColumns(grdMultiCTe, {
                               {.FieldName = "CHAVE", .Title = "Chave de Acesso", .Width = 320},
                               {.FieldName = "NUMERO", .Title = "Número", .Width = 70},
@@ -304,15 +361,22 @@ TF_Nota_Entrada_Novo::TF_Nota_Entrada_Novo(TComponent* AOwner) : TF_EntryGrid2(A
   OpenDialogCTe->Options.Include(ofAllowMultiSelect);
 
   PanelFiltro = Add<TPanel>(this, "PanelFiltro", {.Parent = TabSheetNotas, .Align = alTop, .Height = 62});
-  LabelEmpresa = Add<TLabel>(this, "LabelEmpresa", {.Parent = PanelFiltro, .Bounds = {8, 8, 50, 16}, .Caption = "Empresa"});
+  LabelEmpresa =
+      Add<TLabel>(this, "LabelEmpresa", {.Parent = PanelFiltro, .Bounds = {8, 8, 50, 16}, .Caption = "Empresa"});
   Combo_Empresa = Add<TComboBox>(this, "Combo_Empresa",
-                                 {.Parent = PanelFiltro, .Bounds = {8, 26, 300, 24}, .Style = csDropDownList,
+                                 {.Parent = PanelFiltro,
+                                  .Bounds = {8, 26, 300, 24},
+                                  .Style = csDropDownList,
                                   .OnChange = Bind(this, &F::Combo_EmpresaCloseUp)});
-  CheckBox6 = Add<TCheckBox>(this, "CheckBox6", {.Parent = PanelFiltro, .Bounds = {320, 6, 80, 18}, .Caption = "Entrada",
-                                                 .OnClick = Bind(this, &F::CheckBox6Click)});
+  CheckBox6 = Add<TCheckBox>(this, "CheckBox6",
+                             {.Parent = PanelFiltro,
+                              .Bounds = {320, 6, 80, 18},
+                              .Caption = "Entrada",
+                              .OnClick = Bind(this, &F::CheckBox6Click)});
   DataInicialEd = Add<TDateEdit>(this, "DataInicialEd", {.Parent = PanelFiltro, .Bounds = {320, 26, 100, 24}});
   DataFinalEd = Add<TDateEdit>(this, "DataFinalEd", {.Parent = PanelFiltro, .Bounds = {426, 26, 100, 24}});
-  CkbAbertas = Add<TCheckBox>(this, "CkbAbertas", {.Parent = PanelFiltro, .Bounds = {540, 6, 110, 18}, .Caption = "Abertas"});
+  CkbAbertas =
+      Add<TCheckBox>(this, "CkbAbertas", {.Parent = PanelFiltro, .Bounds = {540, 6, 110, 18}, .Caption = "Abertas"});
   CkbAdvertencia = Add<TCheckBox>(this, "CkbAdvertencia",
                                   {.Parent = PanelFiltro, .Bounds = {540, 24, 110, 18}, .Caption = "Advertências"});
   CkbDivergentes = Add<TCheckBox>(this, "CkbDivergentes",
@@ -321,14 +385,24 @@ TF_Nota_Entrada_Novo::TF_Nota_Entrada_Novo(TComponent* AOwner) : TF_EntryGrid2(A
                                  {.Parent = PanelFiltro, .Bounds = {656, 6, 110, 18}, .Caption = "Canceladas"});
   CkbDenegadas = Add<TCheckBox>(this, "CkbDenegadas",
                                 {.Parent = PanelFiltro, .Bounds = {656, 24, 110, 18}, .Caption = "Denegadas"});
-  CkbFechadas = Add<TCheckBox>(this, "CkbFechadas", {.Parent = PanelFiltro, .Bounds = {656, 42, 110, 18}, .Caption = "Fechadas"});
-  for (TCheckBox* caixa : {CheckBox6, CkbAbertas, CkbAdvertencia, CkbDivergentes, CkbCanceladas, CkbDenegadas, CkbFechadas})
+  CkbFechadas =
+      Add<TCheckBox>(this, "CkbFechadas", {.Parent = PanelFiltro, .Bounds = {656, 42, 110, 18}, .Caption = "Fechadas"});
+  for (TCheckBox* caixa :
+       {CheckBox6, CkbAbertas, CkbAdvertencia, CkbDivergentes, CkbCanceladas, CkbDenegadas, CkbFechadas})
     caixa->SetChecked(true);
-  b_executa = Add<TButton>(this, "b_executa", {.Parent = PanelFiltro, .Bounds = {780, 22, 90, 28}, .Caption = "E&xecuta",
-                                               .Hint = "Executa a consulta (F9)", .OnClick = Bind(this, &F::b_executaClick)});
+  b_executa = Add<TButton>(this, "b_executa",
+                           {.Parent = PanelFiltro,
+                            .Bounds = {780, 22, 90, 28},
+                            .Caption = "E&xecuta",
+                            .Hint = "Executa a consulta (F9)",
+                            .OnClick = Bind(this, &F::b_executaClick)});
 
-  DBGrid1 = Add<TDBGrid>(this, "DBGrid1", {.Parent = TabSheetNotas, .Align = alClient, .ReadOnly = true,
-                                           .DataSource = &DS_Nota_Entrada, .OnDblClick = Bind(this, &F::B_AlteraClick)});
+  DBGrid1 = Add<TDBGrid>(this, "DBGrid1",
+                         {.Parent = TabSheetNotas,
+                          .Align = alClient,
+                          .ReadOnly = true,
+                          .DataSource = &DS_Nota_Entrada,
+                          .OnDblClick = Bind(this, &F::B_AlteraClick)});
   SetColumns(DBGrid1, {
                           {.FieldName = "CODIGO_EMPRESA", .Title = "Emp.", .Width = 36},
                           {.FieldName = "CODIGO_MODELO_DOCUMENTO", .Title = "Mod.", .Width = 36},
@@ -358,18 +432,19 @@ TF_Nota_Entrada_Novo::TF_Nota_Entrada_Novo(TComponent* AOwner) : TF_EntryGrid2(A
                      {&btnHistoricoMDe, "btnHistoricoMDe", "Histórico MDe", Bind(this, &F::btnHistoricoMDeClick)},
                      {&btnCancelaNota, "btnCancelaNota", "Cancela Nota", Bind(this, &F::btnCancelaNotaClick)},
                  });
-  AddMenuItems(this, PopupMenu1->Items(),
-               {
-                   {&N2, "N2", "-"},
-                   {&ExecutaConsulta1, "ExecutaConsulta1", "Executa Consulta", "F9", Bind(this, &F::ExecutaConsulta1Click)},
-                   {&eDoc1, "eDoc1", "eDoc", "", Bind(this, &F::BtneDocClick)},
-                   {&ImprimeNota1, "ImprimeNota1", "Imprime Nota", "", Bind(this, &F::b_imprime_notaClick)},
-                   {&Recibo1, "Recibo1", "Recibo", "", Bind(this, &F::b_reciboClick)},
-                   {&RelatorioNota1, "RelatorioNota1", "Relatório Nota", "", Bind(this, &F::BtnImprime1Click)},
-                   {&ExportarXML1, "ExportarXML1", "Exportar XML", "", Bind(this, &F::btnExportarXMLClick)},
-                   {&HistoricoMDe1, "HistoricoMDe1", "Histórico MDe", "", Bind(this, &F::btnHistoricoMDeClick)},
-                   {&CancelaNota1, "CancelaNota1", "Cancela Nota", "", Bind(this, &F::btnCancelaNotaClick)},
-               });
+  AddMenuItems(
+      this, PopupMenu1->Items(),
+      {
+          {&N2, "N2", "-"},
+          {&ExecutaConsulta1, "ExecutaConsulta1", "Executa Consulta", "F9", Bind(this, &F::ExecutaConsulta1Click)},
+          {&eDoc1, "eDoc1", "eDoc", "", Bind(this, &F::BtneDocClick)},
+          {&ImprimeNota1, "ImprimeNota1", "Imprime Nota", "", Bind(this, &F::b_imprime_notaClick)},
+          {&Recibo1, "Recibo1", "Recibo", "", Bind(this, &F::b_reciboClick)},
+          {&RelatorioNota1, "RelatorioNota1", "Relatório Nota", "", Bind(this, &F::BtnImprime1Click)},
+          {&ExportarXML1, "ExportarXML1", "Exportar XML", "", Bind(this, &F::btnExportarXMLClick)},
+          {&HistoricoMDe1, "HistoricoMDe1", "Histórico MDe", "", Bind(this, &F::btnHistoricoMDeClick)},
+          {&CancelaNota1, "CancelaNota1", "Cancela Nota", "", Bind(this, &F::btnCancelaNotaClick)},
+      });
   // The listing print of the base stays reachable through the filter; its button is hidden.
   B_Print->SetVisible(false);
   Imprime1->SetVisible(false);
@@ -389,9 +464,10 @@ void TF_Nota_Entrada_Novo::FormCreate(TObject* Sender) {
   const Variant ativa = RetornaConfig("ATIVA_NOTA_ENTRADA_UNIFICADA");
   if (!ativa.IsNull() && ativa.AsFloat() == 0) {
     vAtivaCadNotaEntrada = false;
-    MessageDlg("É necessário configurar o sistema para ativar a utilização da tela! Ative o parâmetro \"Ativa Nota "
-               "de Entrada Unificada\" nas Configurações do Sistema!\" ",
-               mtError, {mbOK});
+    MessageDlg(
+        "É necessário configurar o sistema para ativar a utilização da tela! Ative o parâmetro \"Ativa Nota "
+        "de Entrada Unificada\" nas Configurações do Sistema!\" ",
+        mtError, {mbOK});
     Application->Post(this, [this] { Close(); });
     return;
   }
@@ -407,7 +483,7 @@ void TF_Nota_Entrada_Novo::FormShow(TObject* Sender) {
   Q_ConfigNorva.Open();
   vCalculoFaturamento = Q_ConfigNorva.FieldByName("CALCULO_FATURAMENTO").AsString();
 
-  const std::pair<TCheckBox*, const char*> caixas[] = {{CkbAbertas, "D"},    {CkbAdvertencia, "V"},
+  const std::pair<TCheckBox*, const char*> caixas[] = {{CkbAbertas, "D"},     {CkbAdvertencia, "V"},
                                                        {CkbDivergentes, "I"}, {CkbCanceladas, "C"},
                                                        {CkbDenegadas, "R"},   {CkbFechadas, "F"}};
   for (const auto& [caixa, codigo] : caixas) {
@@ -440,16 +516,18 @@ void TF_Nota_Entrada_Novo::FormShow(TObject* Sender) {
   TF_EntryGrid2::FormShow(Sender);
 
   qryFluxoEntrada.Close();
-  qryFluxoEntrada.ParamByName("CODIGO_EMPRESA").SetAsInteger(
-      Q_Nota_Entrada.IsEmpty() ? 0 : Q_Nota_Entrada.FieldByName("CODIGO_EMPRESA").AsInteger());
+  qryFluxoEntrada.ParamByName("CODIGO_EMPRESA")
+      .SetAsInteger(Q_Nota_Entrada.IsEmpty() ? 0 : Q_Nota_Entrada.FieldByName("CODIGO_EMPRESA").AsInteger());
   qryFluxoEntrada.Open();
   vFluxoEntrada = qryFluxoEntrada.IsEmpty() ? "" : qryFluxoEntrada.FieldByName("FLUXO_ENTRADA").AsString();
   qryFluxoEntrada.Close();
 
   std::unique_ptr<TQuery> parametros;
   const Variant atual = EmpresaAtual();
-  TQuery* q = AbreConsulta(parametros, "SELECT /*PRG#1753*/ UTILIZA_NFE, IDENTIFICACAO_AMBIENTE_NFE FROM NORVA_VEN.PARAMETROS"
-                                       " WHERE CODIGO_EMPRESA = " + std::to_string(atual.AsInteger()));
+  TQuery* q = AbreConsulta(parametros,
+                           "SELECT /*PRG#1753*/ UTILIZA_NFE, IDENTIFICACAO_AMBIENTE_NFE FROM NORVA_VEN.PARAMETROS"
+                           " WHERE CODIGO_EMPRESA = " +
+                               std::to_string(atual.AsInteger()));
   utiliza_nfe = q->IsEmpty() ? 0 : static_cast<int>(q->FieldByName("UTILIZA_NFE").AsInteger());
   tipo_ambiente = q->IsEmpty() ? 0 : static_cast<int>(q->FieldByName("IDENTIFICACAO_AMBIENTE_NFE").AsInteger());
 }
@@ -558,8 +636,8 @@ void TF_Nota_Entrada_Novo::Q_Nota_EntradaAfterOpen(TDataSet& DataSet) {
     numero.DisplayFormat = Q_NotaEntradaParametro.FieldByName("MASCARA_NUMERO_DOCUMENTO").AsString();
     numero.EditMask = numero.DisplayFormat;
   }
-  for (const char* campo : {"TOTAL_PRODUTOS", "DESCONTOS", "FRETE", "DESPESAS_ACESSORIAS", "VALOR_TOTAL", "VALOR_IPI",
-                            "VALOR_SERVICO"})
+  for (const char* campo :
+       {"TOTAL_PRODUTOS", "DESCONTOS", "FRETE", "DESPESAS_ACESSORIAS", "VALOR_TOTAL", "VALOR_IPI", "VALOR_SERVICO"})
     if (TField* f = DataSet.FindField(campo)) f->DisplayFormat = "###,###,##0.00";
   for (const char* campo : {"SUBSTITUICAO_ICMS", "PESO_BRUTO", "PESO_LIQUIDO", "QUANTIDADE_VOLUMES"})
     if (TField* f = DataSet.FindField(campo)) f->DisplayFormat = ",0.00";
@@ -578,7 +656,8 @@ void TF_Nota_Entrada_Novo::Q_Nota_EntradaAfterInsert(TDataSet& DataSet) {
   std::unique_ptr<TQuery> consulta;
   TQuery* q = AbreConsulta(consulta,
                            "SELECT E.RAZAO_SOCIAL, E.UF, P.CODIGO_PAIS FROM NORVA_FIS.EMPRESA E, NORVA_FIS.PAIS P"
-                           " WHERE E.ID_PAIS = P.ID_PAIS AND E.CODIGO_EMPRESA = " + std::to_string(empresa));
+                           " WHERE E.ID_PAIS = P.ID_PAIS AND E.CODIGO_EMPRESA = " +
+                               std::to_string(empresa));
   if (!q->IsEmpty()) {
     DataSet.FieldByName("RAZAO_SOCIAL_EMPRESA").SetAsString(q->FieldByName("RAZAO_SOCIAL").AsString());
     DataSet.FieldByName("UF_EMPRESA").SetAsString(q->FieldByName("UF").AsString());
@@ -588,7 +667,8 @@ void TF_Nota_Entrada_Novo::Q_Nota_EntradaAfterInsert(TDataSet& DataSet) {
   DataSet.FieldByName("CONFERIDA").SetAsString("N");
   DataSet.FieldByName("DATA_ENTRADA").SetAsDateTime(Dia(DataHoraServidor()));
   DataSet.FieldByName("SENHA").SetAsFloat(ProximaSequencia("Norva_Mat.SQ_Senha_Nota"));
-  for (const char* campo : {"SUBSTITUICAO_ICMS", "FRETE", "DESCONTOS", "DESPESAS_ACESSORIAS", "VALOR_IPI", "VALOR_SERVICO"})
+  for (const char* campo :
+       {"SUBSTITUICAO_ICMS", "FRETE", "DESCONTOS", "DESPESAS_ACESSORIAS", "VALOR_IPI", "VALOR_SERVICO"})
     DataSet.FieldByName(campo).SetAsFloat(0);
   DataSet.FieldByName("SITUACAO").SetAsString("A");
   DataSet.FieldByName("DESCRICAO_SITUACAO").SetAsString("ABERTA");
@@ -604,13 +684,15 @@ void TF_Nota_Entrada_Novo::Q_Nota_EntradaAfterInsert(TDataSet& DataSet) {
 
 void TF_Nota_Entrada_Novo::Q_Nota_EntradaBeforeDelete(TDataSet& DataSet) {
   std::unique_ptr<TQuery> entregues;
-  TQuery* q = AbreConsulta(entregues, "SELECT /*PRG #1753*/ COUNT(*) QTD FROM NORVA_MAT.ORDEM_COMPRA_ENTREGUE"
-                              " WHERE SEQUENCIAL_NOTA_ENTRADA = " +
-                                  std::to_string(DataSet.FieldByName("SEQUENCIAL_NOTA_ENTRADA").AsInteger()));
+  TQuery* q = AbreConsulta(entregues,
+                           "SELECT /*PRG #1753*/ COUNT(*) QTD FROM NORVA_MAT.ORDEM_COMPRA_ENTREGUE"
+                           " WHERE SEQUENCIAL_NOTA_ENTRADA = " +
+                               std::to_string(DataSet.FieldByName("SEQUENCIAL_NOTA_ENTRADA").AsInteger()));
   if (q->FieldByName("QTD").AsInteger() > 0) {
-    MessageDlg("NÃO FOI POSSÍVEL EXCLUIR A NOTA PORQUE POSSUI ORDEM DE COMPRA. EXCLUA A ORDEM DE COMPRA ANTES DE "
-               "EXCLUIR A NOTA",
-               mtError, {mbOK});
+    MessageDlg(
+        "NÃO FOI POSSÍVEL EXCLUIR A NOTA PORQUE POSSUI ORDEM DE COMPRA. EXCLUA A ORDEM DE COMPRA ANTES DE "
+        "EXCLUIR A NOTA",
+        mtError, {mbOK});
     Abort();
   }
 }
@@ -628,8 +710,10 @@ void TF_Nota_Entrada_Novo::B_AlteraClick(TObject* Sender) {
   if (!NotaAtual()) Abort();
   NotaImportadaXML = false;
   ChamaEntrada("TF_Nota_Entrada_Detalhe_Novo",
-               {.Owner = this, .Empresa = static_cast<int>(Q_Nota_Entrada.FieldByName("CODIGO_EMPRESA").AsInteger()),
-                .ChaveNota = Q_Nota_Entrada.FieldByName("SEQUENCIAL_NOTA_ENTRADA").AsString(), .Tipo = "ALTERA",
+               {.Owner = this,
+                .Empresa = static_cast<int>(Q_Nota_Entrada.FieldByName("CODIGO_EMPRESA").AsInteger()),
+                .ChaveNota = Q_Nota_Entrada.FieldByName("SEQUENCIAL_NOTA_ENTRADA").AsString(),
+                .Tipo = "ALTERA",
                 .Modal = true});
 }
 
@@ -637,8 +721,10 @@ void TF_Nota_Entrada_Novo::B_ExcluiClick(TObject* Sender) {
   TF_EntryGrid2::B_ExcluiClick(Sender);
   if (!B_Exclui->Enabled() || !NotaAtual()) Abort();
   ChamaEntrada("TF_Nota_Entrada_Detalhe_Novo",
-               {.Owner = this, .Empresa = static_cast<int>(Q_Nota_Entrada.FieldByName("CODIGO_EMPRESA").AsInteger()),
-                .ChaveNota = Q_Nota_Entrada.FieldByName("SEQUENCIAL_NOTA_ENTRADA").AsString(), .Tipo = "EXCLUI",
+               {.Owner = this,
+                .Empresa = static_cast<int>(Q_Nota_Entrada.FieldByName("CODIGO_EMPRESA").AsInteger()),
+                .ChaveNota = Q_Nota_Entrada.FieldByName("SEQUENCIAL_NOTA_ENTRADA").AsString(),
+                .Tipo = "EXCLUI",
                 .Modal = true});
 }
 
@@ -653,7 +739,8 @@ void TF_Nota_Entrada_Novo::BtneDocClick(TObject*) {
   }
   ChamaEntrada("TF_eDoc", {.Owner = this,
                            .Empresa = static_cast<int>(Q_Nota_Entrada.FieldByName("CODIGO_EMPRESA").AsInteger()),
-                           .ChaveNota = Q_Nota_Entrada.FieldByName("ID_NOTA_FISCAL").AsString(), .Tipo = "NFe",
+                           .ChaveNota = Q_Nota_Entrada.FieldByName("ID_NOTA_FISCAL").AsString(),
+                           .Tipo = "NFe",
                            .Modal = true});
   AbreNotas();
 }
@@ -676,8 +763,8 @@ void TF_Nota_Entrada_Novo::b_imprime_notaClick(TObject*) {
   const int empresa = static_cast<int>(Q_Nota_Entrada.FieldByName("CODIGO_EMPRESA").AsInteger());
   const std::string chave = Q_Nota_Entrada.FieldByName("SEQUENCIAL_NOTA_ENTRADA").AsString();
   const double nota = Q_Nota_Entrada.FieldByName("SEQUENCIAL_NOTA_ENTRADA").AsFloat();
-  ComponentPtr<TForm> dialogo(
-      ChamaEntrada("TF_Nota_Entrada_Impressao", {.Owner = this, .Empresa = empresa, .ChaveNota = chave, .Modal = true}));
+  ComponentPtr<TForm> dialogo(ChamaEntrada("TF_Nota_Entrada_Impressao",
+                                           {.Owner = this, .Empresa = empresa, .ChaveNota = chave, .Modal = true}));
   if (!dialogo) {
     // The dialog's lookups write into the row; what a cancelled print left there must not
     // reach the next save.
@@ -713,16 +800,21 @@ void TF_Nota_Entrada_Novo::b_reciboClick(TObject*) {
   if (!confirmado) return;
   if (!PrintDialog1->Execute()) return;
   ChamaEntrada("TF_Relatorio_Recibo_Nota",
-               {.Owner = this, .Empresa = static_cast<int>(Q_Nota_Entrada.FieldByName("CODIGO_EMPRESA").AsInteger()),
+               {.Owner = this,
+                .Empresa = static_cast<int>(Q_Nota_Entrada.FieldByName("CODIGO_EMPRESA").AsInteger()),
                 .ChaveNota = Q_Nota_Entrada.FieldByName("SEQUENCIAL_NOTA_ENTRADA").AsString(),
-                .Tipo = std::to_string(PrintDialog1->Copies()), .Documento = usuario, .Modal = true});
+                .Tipo = std::to_string(PrintDialog1->Copies()),
+                .Documento = usuario,
+                .Modal = true});
 }
 
 void TF_Nota_Entrada_Novo::BtnImprime1Click(TObject*) {
   if (!NotaAtual()) return;
   ChamaEntrada("TF_Rel_Nota_Entrada_Unica",
-               {.Owner = this, .Empresa = static_cast<int>(Q_Nota_Entrada.FieldByName("CODIGO_EMPRESA").AsInteger()),
-                .ChaveNota = Q_Nota_Entrada.FieldByName("SEQUENCIAL_NOTA_ENTRADA").AsString(), .Modal = true});
+               {.Owner = this,
+                .Empresa = static_cast<int>(Q_Nota_Entrada.FieldByName("CODIGO_EMPRESA").AsInteger()),
+                .ChaveNota = Q_Nota_Entrada.FieldByName("SEQUENCIAL_NOTA_ENTRADA").AsString(),
+                .Modal = true});
 }
 
 void TF_Nota_Entrada_Novo::btnExportarXMLClick(TObject*) {
@@ -732,9 +824,11 @@ void TF_Nota_Entrada_Novo::btnExportarXMLClick(TObject*) {
 void TF_Nota_Entrada_Novo::btnHistoricoMDeClick(TObject*) {
   if (!NotaAtual()) return;
   ChamaEntrada("TF_HistoricoManifesto",
-               {.Owner = this, .Empresa = static_cast<int>(Q_Nota_Entrada.FieldByName("CODIGO_EMPRESA").AsInteger()),
+               {.Owner = this,
+                .Empresa = static_cast<int>(Q_Nota_Entrada.FieldByName("CODIGO_EMPRESA").AsInteger()),
                 .ChaveNota = Q_Nota_Entrada.FieldByName("CHAVE_ACESSO_NFE").AsString(),
-                .Tipo = Q_Nota_Entrada.FieldByName("ESPECIE").AsString(), .Modal = true});
+                .Tipo = Q_Nota_Entrada.FieldByName("ESPECIE").AsString(),
+                .Modal = true});
 }
 
 void TF_Nota_Entrada_Novo::btnCancelaNotaClick(TObject*) {
@@ -756,8 +850,9 @@ void TF_Nota_Entrada_Novo::btnCancelaNotaClick(TObject*) {
   GravaConfirmado(BaseModulo(), [&] {
     TQuery cancela("Q_CancelaNota");
     cancela.DatabaseName = "Data_Base";
-    cancela.SQL.SetText("UPDATE /*PRG #1753*/ NORVA_MAT.NOTA_ENTRADA SET SITUACAO = 'C'"
-                        " WHERE SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA AND SITUACAO IN ('A', 'D', 'V', 'L')");
+    cancela.SQL.SetText(
+        "UPDATE /*PRG #1753*/ NORVA_MAT.NOTA_ENTRADA SET SITUACAO = 'C'"
+        " WHERE SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA AND SITUACAO IN ('A', 'D', 'V', 'L')");
     cancela.ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetAsInteger(chave);
     cancela.ExecSQL();
   });
@@ -903,23 +998,27 @@ void TF_Nota_Entrada_Novo::btnImportarXMLClick(TObject*) {
   if (!cte) {
     TQuery existente("Q_ConsultaNota");
     existente.DatabaseName = "Data_Base";
-    existente.SQL.SetText("SELECT /*PRG #1753*/ NOTA_ENTRADA, DATA_ENTRADA FROM NORVA_MAT.NOTA_ENTRADA"
-                          " WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA AND CHAVE_ACESSO_NFE = :CHAVE");
+    existente.SQL.SetText(
+        "SELECT /*PRG #1753*/ NOTA_ENTRADA, DATA_ENTRADA FROM NORVA_MAT.NOTA_ENTRADA"
+        " WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA AND CHAVE_ACESSO_NFE = :CHAVE");
     existente.ParamByName("CODIGO_EMPRESA").SetAsInteger(empresa);
     existente.ParamByName("CHAVE").SetAsString(chave);
     existente.Open();
     if (!existente.IsEmpty()) {
       existente.FieldByName("DATA_ENTRADA").DisplayFormat = "dd/mm/yyyy";
-      MessageDlg("Uma nota de entrada com esta chave de acesso já existe cadastrada no sistema\r\r"
-                 "Documento: " + existente.FieldByName("NOTA_ENTRADA").AsString() +
-                     "\rData de Entrada: " + existente.FieldByName("DATA_ENTRADA").DisplayText(),
-                 mtError, {mbOK});
+      MessageDlg(
+          "Uma nota de entrada com esta chave de acesso já existe cadastrada no sistema\r\r"
+          "Documento: " +
+              existente.FieldByName("NOTA_ENTRADA").AsString() +
+              "\rData de Entrada: " + existente.FieldByName("DATA_ENTRADA").DisplayText(),
+          mtError, {mbOK});
       return;
     }
     TQuery fornecedor("Q_Fornecedor");
     fornecedor.DatabaseName = "Data_Base";
-    fornecedor.SQL.SetText("SELECT /*PRG #1753*/ F.CODIGO_FORNECEDOR FROM NORVA_MAT.FORNECEDOR F"
-                           " JOIN NORVA_VEN.ENTIDADE E ON E.ID_ENTIDADE = F.ID_ENTIDADE WHERE E.CPF_CNPJ = :DOCUMENTO");
+    fornecedor.SQL.SetText(
+        "SELECT /*PRG #1753*/ F.CODIGO_FORNECEDOR FROM NORVA_MAT.FORNECEDOR F"
+        " JOIN NORVA_VEN.ENTIDADE E ON E.ID_ENTIDADE = F.ID_ENTIDADE WHERE E.CPF_CNPJ = :DOCUMENTO");
     fornecedor.ParamByName("DOCUMENTO").SetAsString(emitente);
     fornecedor.Open();
     if (fornecedor.IsEmpty()) {
@@ -927,9 +1026,12 @@ void TF_Nota_Entrada_Novo::btnImportarXMLClick(TObject*) {
       return;
     }
   }
-  ChamaEntrada("TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo",
-               {.Owner = this, .Empresa = empresa, .ChaveNota = chave, .Tipo = cte ? "CTE" : "NFE", .Documento = xml,
-                .Modal = true});
+  ChamaEntrada("TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo", {.Owner = this,
+                                                            .Empresa = empresa,
+                                                            .ChaveNota = chave,
+                                                            .Tipo = cte ? "CTE" : "NFE",
+                                                            .Documento = xml,
+                                                            .Modal = true});
   AbreNotas();
   btnPesquisarXMLClick(nullptr);
 }
@@ -952,9 +1054,9 @@ void TF_Nota_Entrada_Novo::btnManifestarClick(TObject*) {
   const bool cte = especie == "CTe";
   std::string lista;
   for (const std::string& chave : chaves) lista += (lista.empty() ? "" : "\r\n") + chave;
-  TForm* dialogo = ChamaEntrada("TF_Notas_Destinadas_Mde", {.Owner = this, .Empresa = EmpresaSelecionada(),
-                                                            .Tipo = cte ? "CTE" : "NFE", .Documento = lista,
-                                                            .Modal = true});
+  TForm* dialogo = ChamaEntrada(
+      "TF_Notas_Destinadas_Mde",
+      {.Owner = this, .Empresa = EmpresaSelecionada(), .Tipo = cte ? "CTE" : "NFE", .Documento = lista, .Modal = true});
   if (!F_Notas_Destinadas_Mde) {
     if (dialogo) dialogo->Free();
     return;
@@ -972,8 +1074,9 @@ void TF_Nota_Entrada_Novo::btnManifestarClick(TObject*) {
     try {
       TQuery envio("Q_Manifestar");
       envio.DatabaseName = "Data_Base";
-      envio.SQL.SetText("SELECT /*PRG #1753*/ NORVA_NFE.PKG_MDE.MANIFESTAR(:P_CHAVE, :P_TIPO, :P_JUSTIFICATIVA,"
-                        " :P_OBSERVACAO) RESPOSTA FROM DUAL");
+      envio.SQL.SetText(
+          "SELECT /*PRG #1753*/ NORVA_NFE.PKG_MDE.MANIFESTAR(:P_CHAVE, :P_TIPO, :P_JUSTIFICATIVA,"
+          " :P_OBSERVACAO) RESPOSTA FROM DUAL");
       envio.ParamByName("P_CHAVE").SetAsString(chave);
       envio.ParamByName("P_TIPO").SetAsString(tipos[evento]);
       envio.ParamByName("P_JUSTIFICATIVA").SetAsString(justificativa);
@@ -989,9 +1092,11 @@ void TF_Nota_Entrada_Novo::btnManifestarClick(TObject*) {
 
 void TF_Nota_Entrada_Novo::btnHistoricoXMLClick(TObject*) {
   if (!M_XMLRecebidos.Active() || M_XMLRecebidos.IsEmpty()) return;
-  ChamaEntrada("TF_HistoricoManifesto", {.Owner = this, .Empresa = EmpresaSelecionada(),
+  ChamaEntrada("TF_HistoricoManifesto", {.Owner = this,
+                                         .Empresa = EmpresaSelecionada(),
                                          .ChaveNota = M_XMLRecebidos.FieldByName("CHAVE").AsString(),
-                                         .Tipo = M_XMLRecebidos.FieldByName("ESPECIE").AsString(), .Modal = true});
+                                         .Tipo = M_XMLRecebidos.FieldByName("ESPECIE").AsString(),
+                                         .Modal = true});
 }
 
 // Multi CT-e ---------------------------------------------------------------------------------
@@ -1008,7 +1113,8 @@ void TF_Nota_Entrada_Novo::btnContaContabilClick(TObject*) {
   if (!EmpresaInformada()) return;
   const Variant codigo = F_PesquisaGlobal2->Open(
       "SELECT /*PRG #1753*/ CODIGO_CONTA_CONTABIL, CONTA, DESCRICAO FROM NORVA_FIS.CONTA_CONTABIL"
-      " WHERE CODIGO_EMPRESA = " + std::to_string(EmpresaSelecionada()),
+      " WHERE CODIGO_EMPRESA = " +
+          std::to_string(EmpresaSelecionada()),
       1, 3, 1, pgWordSearch);
   if (!codigo.IsNull()) edtContaContabil->SetText(codigo.AsString());
 }
@@ -1067,7 +1173,7 @@ void TF_Nota_Entrada_Novo::btnImportarCTeClick(TObject*) {
     } else {
       // Layout 3.00 goes to the current import form, the first layouts to the first
       // generation, everything else (4.00 included) to the older-layout form.
-      const char* entrada = versao == "3.00"                     ? "TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo"
+      const char* entrada = versao == "3.00"                      ? "TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo"
                             : versao == "1.04" || versao == "2.0" ? "TF_Nota_Entrada_DE_PARA_Produtos"
                                                                   : "TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo";
       if (!EntradaRegistrada(entrada)) {
@@ -1081,8 +1187,9 @@ void TF_Nota_Entrada_Novo::btnImportarCTeClick(TObject*) {
           ModoMultiCTe = true;
           // The import answers the forms' questions itself: a refusal reaches it as an exception.
           TSemInteracao semInteracao;
-          ChamaEntrada(entrada, {.Owner = this, .Empresa = empresa, .ChaveNota = chave, .Tipo = "CTE", .Documento = xml,
-                                 .Modal = true});
+          ChamaEntrada(
+              entrada,
+              {.Owner = this, .Empresa = empresa, .ChaveNota = chave, .Tipo = "CTE", .Documento = xml, .Modal = true});
           resultado = "Importado";
         } catch (const EAbort&) {
           resultado = "Importação cancelada";

@@ -8,8 +8,8 @@
 #include "core/config_routines.h"
 #include "core/lookup_routines.h"
 #include "core/module_query.h"
-#include "core/rotinas_tela.h"
 #include "core/nota_entrada_lista.h"
+#include "core/rotinas_tela.h"
 #include "core/text_routines.h"
 #include "platform/base/format.h"
 #include "platform/base/text.h"
@@ -48,8 +48,9 @@ void TF_Nota_Entrada_Novo::Q_Nota_EntradaBeforePost(TDataSet& DataSet) {
 
   // 1. Notes of the accounting API are kept by their own maintenance.
   if (!DataSet.FieldByName("IMPORTACAO_ZENTROVA_API").IsNull())
-    Recusa("Esse Documento foi importado pela API Contábil e não pode ser Reaberto! Para manutenção utilizar o "
-           "cadastro de Manutenção Nota Entrada! ");
+    Recusa(
+        "Esse Documento foi importado pela API Contábil e não pode ser Reaberto! Para manutenção utilizar o "
+        "cadastro de Manutenção Nota Entrada! ");
   // 2. A key the tax authority cancelled or does not know.
   if (detalhe) {
     const std::string erro = Trim(detalhe->ErroChaveAcessoSefaz);
@@ -62,8 +63,9 @@ void TF_Nota_Entrada_Novo::Q_Nota_EntradaBeforePost(TDataSet& DataSet) {
       const std::optional<long long> serie = InteiroDoTexto(Texto(DataSet, "SERIE"));
       if (!serie) throw Exception("'" + Trim(Texto(DataSet, "SERIE")) + "' não é um valor inteiro válido");
       if (*serie < 920 || *serie > 969)
-        Recusa("Série de NF-e Produtor Rural fora do invervalo permitido (920 a 969)! Por favor, verifique "
-               "configuração nos Parametros Comerciais, aba Faturamento!");
+        Recusa(
+            "Série de NF-e Produtor Rural fora do invervalo permitido (920 a 969)! Por favor, verifique "
+            "configuração nos Parametros Comerciais, aba Faturamento!");
     }
     // 4. The partner.
     if (Trim(detalhe->DBEdit1->Text()).empty())
@@ -79,10 +81,13 @@ void TF_Nota_Entrada_Novo::Q_Nota_EntradaBeforePost(TDataSet& DataSet) {
         (temFornecedor ? "NOT NULL" : "NULL") +
         "\n   AND NVL(CODIGO_FORNECEDOR, CODIGO_CLIENTE) = :PARCEIRO AND NOTA_ENTRADA = :NOTA_ENTRADA\n"
         "   AND SERIE = :SERIE AND UPPER(ESPECIE) = UPPER(:ESPECIE) AND ORIGEM = :ORIGEM" +
-        (DataSet.FieldByName("ID_PROPRIEDADE_RURAL").IsNull() ? "" : "\n   AND ID_PROPRIEDADE_RURAL = :ID_PROPRIEDADE_RURAL"));
+        (DataSet.FieldByName("ID_PROPRIEDADE_RURAL").IsNull()
+             ? ""
+             : "\n   AND ID_PROPRIEDADE_RURAL = :ID_PROPRIEDADE_RURAL"));
     q->ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(Num(DataSet, "SEQUENCIAL_NOTA_ENTRADA"));
     q->ParamByName("CODIGO_EMPRESA").SetAsFloat(Num(DataSet, "CODIGO_EMPRESA"));
-    q->ParamByName("PARCEIRO").SetAsFloat(temFornecedor ? Num(DataSet, "CODIGO_FORNECEDOR") : Num(DataSet, "CODIGO_CLIENTE"));
+    q->ParamByName("PARCEIRO")
+        .SetAsFloat(temFornecedor ? Num(DataSet, "CODIGO_FORNECEDOR") : Num(DataSet, "CODIGO_CLIENTE"));
     q->ParamByName("NOTA_ENTRADA").SetAsFloat(Num(DataSet, "NOTA_ENTRADA"));
     q->ParamByName("SERIE").SetAsString(DataSet.FieldByName("SERIE").AsString());
     q->ParamByName("ESPECIE").SetAsString(DataSet.FieldByName("ESPECIE").AsString());
@@ -163,7 +168,7 @@ void TF_Nota_Entrada_Novo::Q_Nota_EntradaBeforePost(TDataSet& DataSet) {
     if (!q->IsEmpty()) documentoEmitente = q->FieldByName("DOCUMENTO").AsString();
   } else {
     documentoEmitente = Num(DataSet, "CODIGO_FORNECEDOR") != 0 ? Trim(Texto(DataSet, "CGC_FORNECEDOR"))
-                                                                  : Trim(Texto(DataSet, "CGC_CLIENTE"));
+                                                               : Trim(Texto(DataSet, "CGC_CLIENTE"));
   }
   std::string documentoEmpresa;
   if (EmpresaSelecionada() != 0) {
@@ -175,19 +180,21 @@ void TF_Nota_Entrada_Novo::Q_Nota_EntradaBeforePost(TDataSet& DataSet) {
     if (verificaModeloEletronico()) {
       TWinControl* campoChave = detalhe ? detalhe->DBEdit_ChaveAcessoNFe : nullptr;
       if (Vazio(DataSet, "CHAVE_ACESSO_NFE"))
-        RecusaNoCampo(detalhe, campoChave, "Para o Modelo de Documento Digitado é Obrigatório Informar a Chave de Acesso!",
-                      mtWarning);
+        RecusaNoCampo(detalhe, campoChave,
+                      "Para o Modelo de Documento Digitado é Obrigatório Informar a Chave de Acesso!", mtWarning);
       const std::optional<long long> serie = InteiroDoTexto(Texto(DataSet, "SERIE"));
       if (!serie)
         RecusaNoCampo(detalhe, detalhe ? detalhe->DBEdit5 : nullptr,
                       "Para Documento Eletrônico é Permitido Apenas Série Numérica, Por Favor Verifique!", mtWarning);
       const std::string uf = Trim(Texto(DataSet, "UF_CLIENTE_FORNECEDOR"));
-      std::unique_ptr<TQuery> e = NovaConsulta("SELECT /*PRG #1754*/ CODIGO_ORGAO_SEFAZ FROM NORVA_MAT.ESTADO WHERE UF = :UF");
+      std::unique_ptr<TQuery> e =
+          NovaConsulta("SELECT /*PRG #1754*/ CODIGO_ORGAO_SEFAZ FROM NORVA_MAT.ESTADO WHERE UF = :UF");
       e->ParamByName("UF").SetAsString(uf);
       e->Open();
       if (e->IsEmpty())
-        Recusa("Estado (" + uf + ") Informado no Cadastro do fornecedor, Não Informado no Cadastro de Estado, Por Favor "
-               "Verifique o Cadastro!",
+        Recusa("Estado (" + uf +
+                   ") Informado no Cadastro do fornecedor, Não Informado no Cadastro de Estado, Por Favor "
+                   "Verifique o Cadastro!",
                {.Tipo = mtWarning});
       const int orgao = static_cast<int>(Num(*e, "CODIGO_ORGAO_SEFAZ"));
       if (orgao == 0)
@@ -196,8 +203,8 @@ void TF_Nota_Entrada_Novo::Q_Nota_EntradaBeforePost(TDataSet& DataSet) {
                {.Tipo = mtWarning});
       const std::string erro = ValidaChaveAcesso(
           Trim(Texto(DataSet, "CHAVE_ACESSO_NFE")), orgao, documentoEmitente, Num(DataSet, "DATA_EMISSAO"),
-          static_cast<int>(InteiroDoTexto(Texto(DataSet, "CODIGO_MODELO_DOCUMENTO")).value_or(0)), static_cast<int>(*serie),
-          static_cast<int>(Num(DataSet, "NOTA_ENTRADA")), documentoEmpresa);
+          static_cast<int>(InteiroDoTexto(Texto(DataSet, "CODIGO_MODELO_DOCUMENTO")).value_or(0)),
+          static_cast<int>(*serie), static_cast<int>(Num(DataSet, "NOTA_ENTRADA")), documentoEmpresa);
       if (!erro.empty()) RecusaNoCampo(detalhe, detalhe ? detalhe->DBEdit_ChaveAcessoNFe : nullptr, erro, mtWarning);
     } else if (!DataSet.FieldByName("CHAVE_ACESSO_NFE").IsNull()) {
       DataSet.FieldByName("CHAVE_ACESSO_NFE").Clear();
@@ -207,9 +214,9 @@ void TF_Nota_Entrada_Novo::Q_Nota_EntradaBeforePost(TDataSet& DataSet) {
   if (Num(DataSet, "NOTA_COMPLEMENTO") == Num(DataSet, "NOTA_ENTRADA") &&
       DataSet.FieldByName("SERIE").AsString() == DataSet.FieldByName("SERIE_COMPLEMENTO").AsString())
     Recusa("O N° da NF(" + DataSet.FieldByName("NOTA_ENTRADA").AsString() + "/" +
-                DataSet.FieldByName("SERIE").AsString() + ") não pode ser igual ao N° da NF Complementar(" +
-                DataSet.FieldByName("NOTA_COMPLEMENTO").AsString() + "/" +
-                DataSet.FieldByName("SERIE_COMPLEMENTO").AsString() + ")",
+               DataSet.FieldByName("SERIE").AsString() + ") não pode ser igual ao N° da NF Complementar(" +
+               DataSet.FieldByName("NOTA_COMPLEMENTO").AsString() + "/" +
+               DataSet.FieldByName("SERIE_COMPLEMENTO").AsString() + ")",
            {.Tipo = mtWarning});
   // 12. Orders issued after the note.
   if (BuscaCampo("NORVA_MAT.CATEGORIA_NOTA_ENTRADA", "NVL(VALIDAR_EMISSAO_ORDEM_COMPRA, 0)",
@@ -226,7 +233,8 @@ void TF_Nota_Entrada_Novo::Q_Nota_EntradaBeforePost(TDataSet& DataSet) {
   }
   // 13. The origin of a new return note.
   if (inserindo && categoria && categoria->ParamByName("DEVOLUCAO").AsFloat() == 1)
-    DataSet.FieldByName("ORIGEM").SetAsString(categoria->ParamByName("IMPRIME_NOTA_DEVOLUCAO").AsFloat() == 1 ? "D" : "M");
+    DataSet.FieldByName("ORIGEM").SetAsString(categoria->ParamByName("IMPRIME_NOTA_DEVOLUCAO").AsFloat() == 1 ? "D"
+                                                                                                              : "M");
   // 17. A complementary return note closes only with its origin note.
   if (categoria && categoria->ParamByName("NOTA_COMPLEMENTO").AsFloat() == 1 &&
       categoria->ParamByName("DEVOLUCAO").AsFloat() == 1 && DataSet.FieldByName("SITUACAO").AsString() == "F" &&
@@ -240,9 +248,9 @@ void TF_Nota_Entrada_Novo::Q_Nota_EntradaBeforePost(TDataSet& DataSet) {
     q->Open();
     if (q->IsEmpty())
       Recusa("A categoria Informada (" + Trim(Texto(DataSet, "NOME_CATEGORIA")) +
-                  ") é do tipo \"Nota de Complemento\" e necessita da NF de Origem. \rA NF informada (" +
-                  DataSet.FieldByName("NOTA_COMPLEMENTO").AsString() + "-" +
-                  DataSet.FieldByName("SERIE_COMPLEMENTO").AsString() + ") não existe.",
+                 ") é do tipo \"Nota de Complemento\" e necessita da NF de Origem. \rA NF informada (" +
+                 DataSet.FieldByName("NOTA_COMPLEMENTO").AsString() + "-" +
+                 DataSet.FieldByName("SERIE_COMPLEMENTO").AsString() + ") não existe.",
              {.Tipo = mtWarning});
   }
   // 19. A cancelled NF-e cancels the note.
@@ -272,15 +280,17 @@ void TF_Nota_Entrada_Novo::Q_Nota_EntradaBeforePost(TDataSet& DataSet) {
   }
   // 22. A negative total.
   if (Num(DataSet, "VALOR_TOTAL") < 0)
-    Recusa("O valor total não pode ser negativo! Por favor, verifique se já foi informado o valor total dos Produtos ou "
-           "dos Serviços ou se o valor do desconto não está deixando o total da nota com valor Negativo!",
-           {.Tipo = mtWarning});
+    Recusa(
+        "O valor total não pode ser negativo! Por favor, verifique se já foi informado o valor total dos Produtos ou "
+        "dos Serviços ou se o valor do desconto não está deixando o total da nota com valor Negativo!",
+        {.Tipo = mtWarning});
   // 24. The contract instalment falls due after the entry.
   if (detalhe && detalhe->contrato_despesa == 1 && !DataSet.FieldByName("ID_CONTRATO").IsNull() &&
       !DataSet.FieldByName("VENCIMENTO_PARCELA").IsNull() &&
       Num(DataSet, "VENCIMENTO_PARCELA") < Num(DataSet, "DATA_ENTRADA"))
-    Recusa("Atenção! A data de entrada da nota não pode ser maior que a data de vencimento da parcela do título do "
-           "contrato!");
+    Recusa(
+        "Atenção! A data de entrada da nota não pode ser maior que a data de vencimento da parcela do título do "
+        "contrato!");
   // 25. The category's permission.
   {
     std::unique_ptr<TQuery> q = NovaConsulta(
@@ -312,14 +322,15 @@ void TF_Nota_Entrada_Novo::Q_Nota_EntradaBeforePost(TDataSet& DataSet) {
         const std::string numero = r->FieldByName("ID_RECEPCAO_PRODUTO").AsString();
         const std::string data = FormatDateTime("dd/mm/yyyy", recepcao);
         if (Num(DataSet, "DATA_EMISSAO") > recepcao)
-          Recusa("Atenção! Existem problemas com a Data Emissão e Entrada da Nota. A Data Emissão da Nota está maior "
-                 "que a Data da Recepção Física das mercadorias! Recepção Física no. " +
-                     numero + " feita na data: " + data + "! Verifique!",
-                 {.Tipo = mtWarning});
-        const std::string pergunta = "Atenção! A Data Entrada da Nota está diferente da Data da Recepção Física das "
-                                     "mercadorias! Recepção Física no. " +
-                                     numero + " feita na data: " + data +
-                                     "! Deseja atualizar a Data Entrada da Nota? (S/N)";
+          Recusa(
+              "Atenção! Existem problemas com a Data Emissão e Entrada da Nota. A Data Emissão da Nota está maior "
+              "que a Data da Recepção Física das mercadorias! Recepção Física no. " +
+                  numero + " feita na data: " + data + "! Verifique!",
+              {.Tipo = mtWarning});
+        const std::string pergunta =
+            "Atenção! A Data Entrada da Nota está diferente da Data da Recepção Física das "
+            "mercadorias! Recepção Física no. " +
+            numero + " feita na data: " + data + "! Deseja atualizar a Data Entrada da Nota? (S/N)";
         // Unattended, nobody answers yes.
         if (SemInteracao()) throw Exception(pergunta);
         if (MessageDlg(pergunta, mtInformation, {mbYes, mbNo}) != mrYes) Abort();
@@ -334,11 +345,13 @@ void TF_Nota_Entrada_Novo::Q_Nota_EntradaBeforePost(TDataSet& DataSet) {
     const bool aberta = inserindo || antes.IsNull() || antes.AsString() != "F";
     if ((modelo == "57" || modelo == "63" || modelo == "67") && aberta) {
       if (DataSet.FieldByName("ORIGEM_FRETE").IsNull())
-        Recusa("Atenção! Para os Modelos Documento 57, 63 e 67 é obrigatório informar o campo Município Origem. Por "
-               "favor, verifique!");
+        Recusa(
+            "Atenção! Para os Modelos Documento 57, 63 e 67 é obrigatório informar o campo Município Origem. Por "
+            "favor, verifique!");
       if (DataSet.FieldByName("DESTINO_FRETE").IsNull())
-        Recusa("Atenção! Para os Modelos Documento 57, 63 e 67 é obrigatório informar o campo Município Destino. Por "
-               "favor, verifique!");
+        Recusa(
+            "Atenção! Para os Modelos Documento 57, 63 e 67 é obrigatório informar o campo Município Destino. Por "
+            "favor, verifique!");
     }
   }
 }
@@ -360,9 +373,10 @@ void TF_Nota_Entrada_Novo::Q_Nota_EntradaAfterPost(TDataSet& DataSet) {
   // transaction.
   if (DataSet.FieldByName("DESCRICAO_SITUACAO").AsString() == "FECHADA" && Num(DataSet, "IMPRIME_NOTA") == 0 &&
       !DataSet.FieldByName("ID_BOLETIM_OCORRENCIA_DEV").IsNull()) {
-    std::unique_ptr<TQuery> q = NovaConsulta("UPDATE /*PRG #1753*/ norva_ven.boletim_ocorrencia_dev\n"
-                                             "SET situacao = 'I'\n"
-                                             "WHERE id_boletim_ocorrencia_dev = :id_boletim_ocorrencia_dev");
+    std::unique_ptr<TQuery> q = NovaConsulta(
+        "UPDATE /*PRG #1753*/ norva_ven.boletim_ocorrencia_dev\n"
+        "SET situacao = 'I'\n"
+        "WHERE id_boletim_ocorrencia_dev = :id_boletim_ocorrencia_dev");
     q->ParamByName("id_boletim_ocorrencia_dev").SetAsFloat(Num(DataSet, "ID_BOLETIM_OCORRENCIA_DEV"));
     q->ExecSQL();
   }

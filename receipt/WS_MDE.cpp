@@ -14,11 +14,20 @@ constexpr std::string_view kNamespace = "urn:WS_MDE";
 constexpr std::string_view kInterfaceNamespace = "urn:WS_MDE-ITevra";
 
 constexpr std::array<TMemberDecl, 14> kNFeStructMembers{{
-    {"chave", "string", 0},           {"situacao", "string", 0},        {"serie", "string", 0},
-    {"dtautorizacao", "string", 0},   {"dtemissao", "string", 0},       {"dtcancelamento", "string", 0},
-    {"docdestinatario", "string", 0}, {"nomedestinatario", "string", 0}, {"cnpj", "string", 0},
-    {"nnf", "string", 0},             {"codnf", "string", 0},           {"xmldestinatario", "string", 0},
-    {"eventos", "string", 0},         {"email", "string", 0},
+    {"chave", "string", 0},
+    {"situacao", "string", 0},
+    {"serie", "string", 0},
+    {"dtautorizacao", "string", 0},
+    {"dtemissao", "string", 0},
+    {"dtcancelamento", "string", 0},
+    {"docdestinatario", "string", 0},
+    {"nomedestinatario", "string", 0},
+    {"cnpj", "string", 0},
+    {"nnf", "string", 0},
+    {"codnf", "string", 0},
+    {"xmldestinatario", "string", 0},
+    {"eventos", "string", 0},
+    {"email", "string", 0},
 }};
 constexpr std::array<TContractClass, 1> kClasses{{{"NFeStruct", "", "NFeStruct", "WS_MDE", kNFeStructMembers}}};
 constexpr std::array<TContractArray, 1> kArrays{{{"NFeStructArray", "", "WS_MDE", "NFeStruct"}}};
@@ -94,8 +103,9 @@ std::unique_ptr<ITevra> ObtemServicoConsultaNFe(bool UsaWSDL, const std::string&
   std::string url = Endereco;
   if (url.empty()) {
     url = ConfiguracaoModulo(VariavelEnderecoWSMDE);
-    if (url.empty()) throw Exception("Endereço do serviço de consulta de NF-e não configurado (" +
-                                     std::string(VariavelEnderecoWSMDE) + ")!");
+    if (url.empty())
+      throw Exception("Endereço do serviço de consulta de NF-e não configurado (" + std::string(VariavelEnderecoWSMDE) +
+                      ")!");
     // The setting names the service; its WSDL document sits beside it.
     if (UsaWSDL) url += "?wsdl";
   }

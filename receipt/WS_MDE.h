@@ -14,8 +14,8 @@ inline constexpr const char* VariavelEnderecoWSMDE = "RECV_WS_MDE_URL";
 
 // One document as the service describes it (fields in the service's order).
 struct NFeStruct {
-  std::string chave, situacao, serie, dtautorizacao, dtemissao, dtcancelamento, docdestinatario, nomedestinatario,
-      cnpj, nnf, codnf, xmldestinatario, eventos, email;
+  std::string chave, situacao, serie, dtautorizacao, dtemissao, dtcancelamento, docdestinatario, nomedestinatario, cnpj,
+      nnf, codnf, xmldestinatario, eventos, email;
 };
 using NFeStructArray = std::vector<NFeStruct>;
 

@@ -20,8 +20,7 @@ std::string CodificaUrl(const std::string& texto) {
       saida += static_cast<char>(c);
     else if (c == ' ')
       saida += '+';
-    else
-      {
+    else {
       saida += '%';
       saida += "0123456789ABCDEF"[c >> 4];
       saida += "0123456789ABCDEF"[c & 15];
@@ -66,9 +65,9 @@ void TConsultaChaveAcesso::carregaParametrosManager() {
   delimitador_ = campo("EDOC_DELIMITADOR");
   cnpj_ = campo("CNPJ");
   const std::pair<const std::string*, const char*> exigidos[] = {
-      {&host, "Atenção! Host não configurado!"},       {&porta, "Atenção! Porta não configurada!"},
-      {&grupo_, "Atenção! Grupo não configurado!"},    {&usuario, "Atenção! Usuario não configurado!"},
-      {&senha, "Atenção! Senha não configurada!"},     {&delimitador_, "Atenção! Delimitador não configurado!"}};
+      {&host, "Atenção! Host não configurado!"},    {&porta, "Atenção! Porta não configurada!"},
+      {&grupo_, "Atenção! Grupo não configurado!"}, {&usuario, "Atenção! Usuario não configurado!"},
+      {&senha, "Atenção! Senha não configurada!"},  {&delimitador_, "Atenção! Delimitador não configurado!"}};
   bool completo = true;
   for (const auto& [valor, mensagem] : exigidos)
     if (valor->empty()) {
@@ -132,9 +131,9 @@ void TConsultaChaveAcesso::consultaSituacaoSefaz() {
       IconeErro = true;
       IconeOk = false;
       ErroChaveAcessoSefaz = nota.situacao;
-      MessageDlg("Não é permitido gravar essa Nota pois ela se encontra " + nota.situacao +
-                     " na SEFAZ! Por favor, verifique!",
-                 mtError, {mbOK});
+      MessageDlg(
+          "Não é permitido gravar essa Nota pois ela se encontra " + nota.situacao + " na SEFAZ! Por favor, verifique!",
+          mtError, {mbOK});
     } else {
       StatusVisivel = false;
       IconeErro = false;
@@ -147,10 +146,11 @@ void TConsultaChaveAcesso::consultaSituacaoSefaz() {
     Status("Nota não localizada na SEFAZ! Tente a opção Sincronizar!", clRed);
     IconeErro = true;
     IconeOk = false;
-    MessageDlg("Nota não localizada na SEFAZ! Pode ser que existam Documentos que não foram sincronizados!\n"
-               "Por favor, informe a Data de Entrada e Emissão da nota, verifique clicando no botão\n"
-               "\"Sincronizar com SEFAZ\" e repita a operação! ",
-               mtError, {mbOK});
+    MessageDlg(
+        "Nota não localizada na SEFAZ! Pode ser que existam Documentos que não foram sincronizados!\n"
+        "Por favor, informe a Data de Entrada e Emissão da nota, verifique clicando no botão\n"
+        "\"Sincronizar com SEFAZ\" e repita a operação! ",
+        mtError, {mbOK});
     ErroChaveAcessoSefaz = "NÃO LOCALIZADA";
     SincronizaTecnoSpeed = 0;
   } else {

@@ -6,8 +6,8 @@
 // shows StatusTexto/StatusCor and the two icons after each call.
 #include "receipt/WS_MDE.h"
 
-#include "platform/base/datetime.h"
 #include "core/servidor_edoc.h"
+#include "platform/base/datetime.h"
 #include "platform/net/http_client.h"
 #include "platform/ui/graphics.h"
 

@@ -10,8 +10,12 @@
 #include "platform/base/text.h"
 #include "platform/ui/declare.h"
 
-TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo(TComponent* AOwner) : TF_DetailGrid2(AOwner), TDistribuicaoItem(kVariacaoDistribuicaoNova), TLoteItem(kVariacaoLoteNova),
-      TPrevidenciaItem(kVariacaoPrevidenciaNova), TAdicaoItem(kVariacaoAdicaoNova),
+TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo(TComponent* AOwner)
+    : TF_DetailGrid2(AOwner),
+      TDistribuicaoItem(kVariacaoDistribuicaoNova),
+      TLoteItem(kVariacaoLoteNova),
+      TPrevidenciaItem(kVariacaoPrevidenciaNova),
+      TAdicaoItem(kVariacaoAdicaoNova),
       TCiapItem(kVariacaoCiapNova) {
   SetName("F_Nota_Entrada_Detalhe_Item_Novo");
   SetCaption("Detalhes Item Entrada");
@@ -49,7 +53,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CriaDatasets() {
       " ORDER BY U.CODIGO_UNIDADE_MEDIDA");
   Q_Categoria.SQL.SetText(
       "SELECT /*PRG #1757*/ NVL(CONTROLE_PATRIMONIAL, 0) CONTROLE_PATRIMONIAL, OPERACAO_CONTROLE_PATRIMONIAL,\n"
-      "       NVL(SOLICITAR_BOLETIM_OCORRENCIA, 0) SOLICITAR_BOLETIM_OCORRENCIA, NVL(NOTA_COMPLEMENTO, 0) NOTA_COMPLEMENTO,\n"
+      "       NVL(SOLICITAR_BOLETIM_OCORRENCIA, 0) SOLICITAR_BOLETIM_OCORRENCIA, NVL(NOTA_COMPLEMENTO, 0) "
+      "NOTA_COMPLEMENTO,\n"
       "       NVL(IMPORTACAO, 0) IMPORTACAO, NVL(NOTA_TRANSFERENCIA_ICMS, 0) NOTA_TRANSFERENCIA_ICMS,\n"
       "       NVL(POSSUI_REGIME_ESPECIAL, 0) POSSUI_REGIME_ESPECIAL,\n"
       "       NVL(OBJETO_CUSTO_ITEM_NOTA_ENTRADA, 0) OBJETO_CUSTO_ITEM_NOTA_ENTRADA,\n"
@@ -66,8 +71,10 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CriaDatasets() {
       "       DECODE(NVL(C2.DEVOLUCAO, 0), 0, NE2.CODIGO_FORNECEDOR, NE2.CODIGO_CLIENTE) COD_CLI_FOR,\n"
       "       NVL(C2.DEVOLUCAO, 0) DEVOLUCAO\n"
       "  FROM NORVA_MAT.NOTA_ENTRADA NE\n"
-      "  JOIN NORVA_MAT.NOTA_ENTRADA NE2 ON NE2.NOTA_COMPLEMENTO = NE.NOTA_ENTRADA AND NE2.SERIE_COMPLEMENTO = NE.SERIE\n"
-      "  LEFT JOIN NORVA_MAT.CATEGORIA_NOTA_ENTRADA C2 ON C2.SEQUENCIAL_CATEGORIA_ENTRADA = NE2.SEQUENCIAL_CATEGORIA_ENTRADA\n"
+      "  JOIN NORVA_MAT.NOTA_ENTRADA NE2 ON NE2.NOTA_COMPLEMENTO = NE.NOTA_ENTRADA AND NE2.SERIE_COMPLEMENTO = "
+      "NE.SERIE\n"
+      "  LEFT JOIN NORVA_MAT.CATEGORIA_NOTA_ENTRADA C2 ON C2.SEQUENCIAL_CATEGORIA_ENTRADA = "
+      "NE2.SEQUENCIAL_CATEGORIA_ENTRADA\n"
       " WHERE NE.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA AND NE2.CODIGO_EMPRESA = :EMPRESA\n"
       "   AND DECODE(:DEVOLUCAO, 0, NE2.CODIGO_FORNECEDOR, NE2.CODIGO_CLIENTE) = :CLI_FOR\n"
       " ORDER BY NE2.SEQUENCIAL_NOTA_ENTRADA");
@@ -76,21 +83,26 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CriaDatasets() {
       "       DECODE(NVL(C.DEVOLUCAO, 0), 0, NE.CODIGO_FORNECEDOR, NE.CODIGO_CLIENTE) COD_CLI_FOR,\n"
       "       NVL(C.DEVOLUCAO, 0) DEVOLUCAO\n"
       "  FROM NORVA_MAT.NOTA_ENTRADA NE2\n"
-      "  JOIN NORVA_MAT.NOTA_ENTRADA NE ON NE.NOTA_ENTRADA = NE2.NOTA_COMPLEMENTO AND NE.SERIE = NE2.SERIE_COMPLEMENTO\n"
-      "  LEFT JOIN NORVA_MAT.CATEGORIA_NOTA_ENTRADA C ON C.SEQUENCIAL_CATEGORIA_ENTRADA = NE.SEQUENCIAL_CATEGORIA_ENTRADA\n"
+      "  JOIN NORVA_MAT.NOTA_ENTRADA NE ON NE.NOTA_ENTRADA = NE2.NOTA_COMPLEMENTO AND NE.SERIE = "
+      "NE2.SERIE_COMPLEMENTO\n"
+      "  LEFT JOIN NORVA_MAT.CATEGORIA_NOTA_ENTRADA C ON C.SEQUENCIAL_CATEGORIA_ENTRADA = "
+      "NE.SEQUENCIAL_CATEGORIA_ENTRADA\n"
       " WHERE NE2.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA AND NE.CODIGO_EMPRESA = :EMPRESA\n"
       "   AND DECODE(:DEVOLUCAO, 0, NE.CODIGO_FORNECEDOR, NE.CODIGO_CLIENTE) = :CLI_FOR\n"
       " ORDER BY NE.SEQUENCIAL_NOTA_ENTRADA");
   Q_NF_Item.SQL.SetText(
-      "SELECT /*PRG #1757*/ NE.CODIGO_INDICE, NE.DATA_EMISSAO, NE.CODIGO_EMPRESA, NE.TOTAL_PRODUTOS TOTAL_PRODUTOS_NOTA,\n"
+      "SELECT /*PRG #1757*/ NE.CODIGO_INDICE, NE.DATA_EMISSAO, NE.CODIGO_EMPRESA, NE.TOTAL_PRODUTOS "
+      "TOTAL_PRODUTOS_NOTA,\n"
       "       NE.DESCONTOS DESCONTOS_NOTA, NE.DESPESAS_ACESSORIAS DESPESAS_ACESSORIAS_NOTA, NE.FRETE FRETE_NOTA, I.*\n"
-      "  FROM NORVA_MAT.ITEM_ENTRADA I JOIN NORVA_MAT.NOTA_ENTRADA NE ON NE.SEQUENCIAL_NOTA_ENTRADA = I.SEQUENCIAL_NOTA_ENTRADA\n"
+      "  FROM NORVA_MAT.ITEM_ENTRADA I JOIN NORVA_MAT.NOTA_ENTRADA NE ON NE.SEQUENCIAL_NOTA_ENTRADA = "
+      "I.SEQUENCIAL_NOTA_ENTRADA\n"
       " WHERE I.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA AND I.CODIGO_MATERIAL = :CODIGO_MATERIAL\n"
       " ORDER BY I.SEQUENCIAL_ITEM_ENTRADA");
   // The goods reception of the same note (company, number, series, supplier) against its
   // stored items in the same warehouse.
   Q_ValidaNotaAlmoxarifado.SQL.SetText(
-      "SELECT /*PRG #1757*/ R.ALMOXARIFADO_RECEPCAO, A.NOME NOME_ALMOXARIFADO, N.NOTA_ENTRADA, N.SERIE, N.DATA_EMISSAO,\n"
+      "SELECT /*PRG #1757*/ R.ALMOXARIFADO_RECEPCAO, A.NOME NOME_ALMOXARIFADO, N.NOTA_ENTRADA, N.SERIE, "
+      "N.DATA_EMISSAO,\n"
       "       I.CODIGO_MATERIAL\n"
       "  FROM NORVA_MAT.NOTA_ENTRADA N\n"
       "  JOIN NORVA_MAT.ITEM_ENTRADA I ON I.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA\n"
@@ -105,7 +117,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CriaDatasets() {
       " WHERE O.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA AND O.CODIGO_MATERIAL = :CODIGO_MATERIAL\n"
       "   AND O.CODIGO_ALMOXARIFADO = :CODIGO_ALMOXARIFADO");
   Q_LoteValidade.SQL.SetText(
-      "SELECT /*PRG #1757*/ L.* FROM NORVA_MAT.LOTE_VALIDADE L WHERE L.SEQUENCIAL_ITEM_ENTRADA = :SEQUENCIAL_ITEM_ENTRADA");
+      "SELECT /*PRG #1757*/ L.* FROM NORVA_MAT.LOTE_VALIDADE L WHERE L.SEQUENCIAL_ITEM_ENTRADA = "
+      ":SEQUENCIAL_ITEM_ENTRADA");
   Q_TotalLote.SQL.SetText(
       "SELECT /*PRG #1757*/ NVL(SUM(L.QUANTIDADE), 0) TOTAL FROM NORVA_MAT.LOTE_VALIDADE L\n"
       " WHERE L.SEQUENCIAL_ITEM_ENTRADA = :SEQUENCIAL_ITEM_ENTRADA");
@@ -115,9 +128,14 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CriaLayout() {
   using F = TF_Nota_Entrada_Detalhe_Item_Novo;
   TDataSource* ds = &DS_Item_Entrada;
   const auto Flag = [&](TWinControl* parent, const char* nome, TBounds bounds, const char* titulo, const char* campo) {
-    return Add<TDBCheckBox>(this, nome, {.Parent = parent, .Bounds = bounds, .Caption = titulo, .DataSource = ds,
-                                         .DataField = campo,
-                                         .ValueChecked = "1", .ValueUnchecked = "0"});
+    return Add<TDBCheckBox>(this, nome,
+                            {.Parent = parent,
+                             .Bounds = bounds,
+                             .Caption = titulo,
+                             .DataSource = ds,
+                             .DataField = campo,
+                             .ValueChecked = "1",
+                             .ValueUnchecked = "0"});
   };
   const auto Aba = [&](TPageControl* pc, TTabSheet*& aba, const char* nome, const char* titulo) {
     aba = Add<TTabSheet>(this, nome, {.Parent = pc, .Caption = titulo});
@@ -127,82 +145,164 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CriaLayout() {
   Panel1 = Add<TPanel>(this, "Panel1", {.Align = alTop, .Height = 475});
   // The note's shares carried by the item, read-only, each after its caption, one under the
   // other beside the application box.
-  Add<TLabel>(this, "lblDespesasAcessorias", {.Parent = Panel1, .Bounds = {728, 6, 124, 17}, .Caption = "Despesas Acessórias"});
-  DBText18 = Add<TDBText>(this, "DBText18", {.Parent = Panel1, .Bounds = {856, 6, 90, 17}, .DataSource = ds, .DataField = "DESPESAS_ACESSORIAS"});
+  Add<TLabel>(this, "lblDespesasAcessorias",
+              {.Parent = Panel1, .Bounds = {728, 6, 124, 17}, .Caption = "Despesas Acessórias"});
+  DBText18 = Add<TDBText>(
+      this, "DBText18",
+      {.Parent = Panel1, .Bounds = {856, 6, 90, 17}, .DataSource = ds, .DataField = "DESPESAS_ACESSORIAS"});
   Add<TLabel>(this, "lblDescontoNota", {.Parent = Panel1, .Bounds = {728, 26, 124, 17}, .Caption = "Desconto Nota"});
-  txtDescontoNota = Add<TDBText>(this, "txtDescontoNota", {.Parent = Panel1, .Bounds = {856, 26, 90, 17}, .DataSource = ds, .DataField = "DESCONTO_NOTA"});
+  txtDescontoNota =
+      Add<TDBText>(this, "txtDescontoNota",
+                   {.Parent = Panel1, .Bounds = {856, 26, 90, 17}, .DataSource = ds, .DataField = "DESCONTO_NOTA"});
 
   pnlCodigo = Add<TPanel>(this, "pnlCodigo", {.Parent = Panel1, .Align = alTop, .Height = 98});
   pnlCodigoProduto = Add<TPanel>(this, "pnlCodigoProduto", {.Parent = pnlCodigo, .Bounds = {0, 0, 420, 48}});
-  Label1 = Add<TLabel>(this, "Label1", {.Parent = pnlCodigoProduto, .Bounds = {8, 4, 90, 16}, .Caption = "Código Produto"});
-  DBEdit1 = Add<TDBEdit>(this, "DBEdit1", {.Parent = pnlCodigoProduto, .Bounds = {8, 20, 80, 21}, .DataSource = ds, .DataField = "CODIGO_MATERIAL",
-                                           .OnExit = Bind(this, &F::DBEdit1Exit), .OnKeyDown = Bind(this, &F::DBEdit1KeyDown)});
-  b_fornecedor = Add<TSpeedButton>(this, "b_fornecedor", {.Parent = pnlCodigoProduto, .Bounds = {90, 20, 21, 21}, .Caption = "...",
-                                                         .OnClick = Bind(this, &F::b_fornecedorClick)});
-  DBText1 = Add<TDBText>(this, "DBText1", {.Parent = pnlCodigoProduto, .Bounds = {116, 22, 300, 17}, .DataSource = ds, .DataField = "NOME_MATERIAL"});
-  pnlNotaSaida = Add<TPanel>(this, "pnlNotaSaida", {.Parent = pnlCodigo, .Bounds = {420, 0, 150, 48}, .Visible = false});
+  Label1 =
+      Add<TLabel>(this, "Label1", {.Parent = pnlCodigoProduto, .Bounds = {8, 4, 90, 16}, .Caption = "Código Produto"});
+  DBEdit1 = Add<TDBEdit>(this, "DBEdit1",
+                         {.Parent = pnlCodigoProduto,
+                          .Bounds = {8, 20, 80, 21},
+                          .DataSource = ds,
+                          .DataField = "CODIGO_MATERIAL",
+                          .OnExit = Bind(this, &F::DBEdit1Exit),
+                          .OnKeyDown = Bind(this, &F::DBEdit1KeyDown)});
+  b_fornecedor = Add<TSpeedButton>(this, "b_fornecedor",
+                                   {.Parent = pnlCodigoProduto,
+                                    .Bounds = {90, 20, 21, 21},
+                                    .Caption = "...",
+                                    .OnClick = Bind(this, &F::b_fornecedorClick)});
+  DBText1 = Add<TDBText>(
+      this, "DBText1",
+      {.Parent = pnlCodigoProduto, .Bounds = {116, 22, 300, 17}, .DataSource = ds, .DataField = "NOME_MATERIAL"});
+  pnlNotaSaida =
+      Add<TPanel>(this, "pnlNotaSaida", {.Parent = pnlCodigo, .Bounds = {420, 0, 150, 48}, .Visible = false});
   Add<TLabel>(this, "lblNotaRemessa", {.Parent = pnlNotaSaida, .Bounds = {8, 4, 100, 16}, .Caption = "Nota Remessa"});
-  edtNotaRemessa = Add<TDBEdit>(this, "edtNotaRemessa", {.Parent = pnlNotaSaida, .Bounds = {8, 20, 100, 21}, .Hint = "Nota Remessa",
-                                                         .DataSource = ds, .DataField = "NOTA_REMESSA",
-                                                         .OnExit = Bind(this, &F::edtNotaRemessaExit),
-                                                         .OnKeyDown = Bind(this, &F::edtNotaRemessaKeyDown)});
-  btnNotaRemessa = Add<TSpeedButton>(this, "btnNotaRemessa", {.Parent = pnlNotaSaida, .Bounds = {110, 20, 21, 21}, .Caption = "...",
-                                                             .OnClick = Bind(this, &F::btnNotaRemessaClick)});
+  edtNotaRemessa = Add<TDBEdit>(this, "edtNotaRemessa",
+                                {.Parent = pnlNotaSaida,
+                                 .Bounds = {8, 20, 100, 21},
+                                 .Hint = "Nota Remessa",
+                                 .DataSource = ds,
+                                 .DataField = "NOTA_REMESSA",
+                                 .OnExit = Bind(this, &F::edtNotaRemessaExit),
+                                 .OnKeyDown = Bind(this, &F::edtNotaRemessaKeyDown)});
+  btnNotaRemessa = Add<TSpeedButton>(this, "btnNotaRemessa",
+                                     {.Parent = pnlNotaSaida,
+                                      .Bounds = {110, 20, 21, 21},
+                                      .Caption = "...",
+                                      .OnClick = Bind(this, &F::btnNotaRemessaClick)});
   pnlFabricante = Add<TPanel>(this, "pnlFabricante", {.Parent = pnlCodigo, .Bounds = {420, 0, 160, 48}});
-  Label2 = Add<TLabel>(this, "Label2", {.Parent = pnlFabricante, .Bounds = {8, 4, 120, 16}, .Caption = "Código Fabricante"});
-  Edit1 = Add<TEdit>(this, "Edit1", {.Parent = pnlFabricante, .Bounds = {8, 20, 140, 21}, .OnExit = Bind(this, &F::Edit1Exit)});
+  Label2 =
+      Add<TLabel>(this, "Label2", {.Parent = pnlFabricante, .Bounds = {8, 4, 120, 16}, .Caption = "Código Fabricante"});
+  Edit1 = Add<TEdit>(this, "Edit1",
+                     {.Parent = pnlFabricante, .Bounds = {8, 20, 140, 21}, .OnExit = Bind(this, &F::Edit1Exit)});
   pnlAplicacaoDireta = Add<TPanel>(this, "pnlAplicacaoDireta", {.Parent = pnlCodigo, .Bounds = {580, 0, 140, 48}});
-  cbTipoAplicacao = Flag(pnlAplicacaoDireta, "cbTipoAplicacao", {8, 22, 125, 17}, "Aplicação Direta", "APLICACAO_DIRETA");
+  cbTipoAplicacao =
+      Flag(pnlAplicacaoDireta, "cbTipoAplicacao", {8, 22, 125, 17}, "Aplicação Direta", "APLICACAO_DIRETA");
   cbTipoAplicacao->OnClick = Bind(this, &F::cbTipoAplicacaoClick);
-  DBMemo1 = Add<TDBMemo>(this, "DBMemo1", {.Parent = pnlCodigo, .Bounds = {8, 52, 990, 40}, .Hint = "Detalhes",
-                                           .MaxLength = 255, .DataSource = ds, .DataField = "DETALHES"});
+  DBMemo1 = Add<TDBMemo>(this, "DBMemo1",
+                         {.Parent = pnlCodigo,
+                          .Bounds = {8, 52, 990, 40},
+                          .Hint = "Detalhes",
+                          .MaxLength = 255,
+                          .DataSource = ds,
+                          .DataField = "DETALHES"});
 
   pnlValores = Add<TPanel>(this, "pnlValores", {.Parent = Panel1, .Align = alTop, .Height = 100});
   Label11 = Add<TLabel>(this, "Label11", {.Parent = pnlValores, .Bounds = {8, 4, 90, 16}, .Caption = "Almoxarifado"});
-  DBEdit11 = Add<TDBEdit>(this, "DBEdit11", {.Parent = pnlValores, .Bounds = {8, 20, 60, 21}, .DataSource = ds, .DataField = "CODIGO_ALMOXARIFADO",
-                                             .OnExit = Bind(this, &F::DBEdit11Exit), .OnKeyDown = Bind(this, &F::DBEdit11KeyDown)});
-  b_almoxarifado = Add<TSpeedButton>(this, "b_almoxarifado", {.Parent = pnlValores, .Bounds = {70, 20, 21, 21}, .Caption = "...",
-                                                             .OnClick = Bind(this, &F::b_almoxarifadoClick)});
-  DBText3 = Add<TDBText>(this, "DBText3", {.Parent = pnlValores, .Bounds = {96, 22, 250, 17}, .DataSource = ds, .DataField = "NOME_ALMOXARIFADO"});
-  Label23 = Add<TLabel>(this, "Label23", {.Parent = pnlValores, .Bounds = {360, 4, 160, 16}, .Caption = "Quantidade Caixas / Peças", .Visible = false});
-  DBEdit19 = Add<TDBEdit>(this, "DBEdit19", {.Parent = pnlValores, .Bounds = {360, 20, 90, 21}, .Visible = false, .DataSource = ds,
-                                             .DataField = "QUANTIDADE_CAIXA"});
+  DBEdit11 = Add<TDBEdit>(this, "DBEdit11",
+                          {.Parent = pnlValores,
+                           .Bounds = {8, 20, 60, 21},
+                           .DataSource = ds,
+                           .DataField = "CODIGO_ALMOXARIFADO",
+                           .OnExit = Bind(this, &F::DBEdit11Exit),
+                           .OnKeyDown = Bind(this, &F::DBEdit11KeyDown)});
+  b_almoxarifado = Add<TSpeedButton>(this, "b_almoxarifado",
+                                     {.Parent = pnlValores,
+                                      .Bounds = {70, 20, 21, 21},
+                                      .Caption = "...",
+                                      .OnClick = Bind(this, &F::b_almoxarifadoClick)});
+  DBText3 = Add<TDBText>(
+      this, "DBText3",
+      {.Parent = pnlValores, .Bounds = {96, 22, 250, 17}, .DataSource = ds, .DataField = "NOME_ALMOXARIFADO"});
+  Label23 = Add<TLabel>(
+      this, "Label23",
+      {.Parent = pnlValores, .Bounds = {360, 4, 160, 16}, .Caption = "Quantidade Caixas / Peças", .Visible = false});
+  DBEdit19 = Add<TDBEdit>(this, "DBEdit19",
+                          {.Parent = pnlValores,
+                           .Bounds = {360, 20, 90, 21},
+                           .Visible = false,
+                           .DataSource = ds,
+                           .DataField = "QUANTIDADE_CAIXA"});
   DBEdit19->OnExit = Bind(this, &F::DBEdit19Exit);
-  Label13 = Add<TLabel>(this, "Label13", {.Parent = pnlValores, .Bounds = {460, 4, 120, 16}, .Caption = "Quantidade Compra"});
-  DBEdit13 = Add<TDBEdit>(this, "DBEdit13", {.Parent = pnlValores, .Bounds = {460, 20, 90, 21}, .DataSource = ds, .DataField = "QUANTIDADE_CONVERSAO",
-                                             .OnEnter = Bind(this, &F::DBEdit13Enter), .OnExit = Bind(this, &F::DBEdit13Exit)});
-  DBLookupComboBox1 = Add<TDBLookupComboBox>(this, "DBLookupComboBox1",
-                                             {.Parent = pnlValores, .Bounds = {552, 20, 70, 21}, .DataSource = ds, .DataField = "CODIGO_UNIDADE_MEDIDA"});
+  Label13 =
+      Add<TLabel>(this, "Label13", {.Parent = pnlValores, .Bounds = {460, 4, 120, 16}, .Caption = "Quantidade Compra"});
+  DBEdit13 = Add<TDBEdit>(this, "DBEdit13",
+                          {.Parent = pnlValores,
+                           .Bounds = {460, 20, 90, 21},
+                           .DataSource = ds,
+                           .DataField = "QUANTIDADE_CONVERSAO",
+                           .OnEnter = Bind(this, &F::DBEdit13Enter),
+                           .OnExit = Bind(this, &F::DBEdit13Exit)});
+  DBLookupComboBox1 = Add<TDBLookupComboBox>(
+      this, "DBLookupComboBox1",
+      {.Parent = pnlValores, .Bounds = {552, 20, 70, 21}, .DataSource = ds, .DataField = "CODIGO_UNIDADE_MEDIDA"});
   DBLookupComboBox1->OnExit = Bind(this, &F::DBEdit13Exit);
   DBLookupComboBox1->OnKeyUp = Bind(this, &F::DBLookupComboBox1KeyUp);
   DBLookupComboBox1->SetListSource(&DS_Unidade);
   DBLookupComboBox1->SetKeyField("CODIGO_UNIDADE_MEDIDA");
   DBLookupComboBox1->SetListField("CODIGO_UNIDADE_MEDIDA");
-  Label14 = Add<TLabel>(this, "Label14", {.Parent = pnlValores, .Bounds = {630, 4, 120, 16}, .Caption = "Quantidade Estoque"});
-  DBTxtQdtEstoque = Add<TDBEdit>(this, "DBTxtQdtEstoque", {.Parent = pnlValores, .Bounds = {630, 20, 90, 21}, .DataSource = ds, .DataField = "QUANTIDADE_UND"});
-  DBTxtDescUnidadeEntrada = Add<TDBText>(this, "DBTxtDescUnidadeEntrada",
-                                         {.Parent = pnlValores, .Bounds = {724, 22, 120, 17}, .DataSource = ds, .DataField = "DESC_UNIDADE_ENTRADA"});
+  Label14 = Add<TLabel>(this, "Label14",
+                        {.Parent = pnlValores, .Bounds = {630, 4, 120, 16}, .Caption = "Quantidade Estoque"});
+  DBTxtQdtEstoque = Add<TDBEdit>(
+      this, "DBTxtQdtEstoque",
+      {.Parent = pnlValores, .Bounds = {630, 20, 90, 21}, .DataSource = ds, .DataField = "QUANTIDADE_UND"});
+  DBTxtDescUnidadeEntrada = Add<TDBText>(
+      this, "DBTxtDescUnidadeEntrada",
+      {.Parent = pnlValores, .Bounds = {724, 22, 120, 17}, .DataSource = ds, .DataField = "DESC_UNIDADE_ENTRADA"});
   Label3 = Add<TLabel>(this, "Label3", {.Parent = pnlValores, .Bounds = {8, 52, 100, 16}, .Caption = "Valor Unitário"});
-  DBEdit3 = Add<TDBEdit>(this, "DBEdit3", {.Parent = pnlValores, .Bounds = {8, 68, 100, 21}, .DataSource = ds, .DataField = "VALOR_UNITARIO_ITEM",
-                                           .OnEnter = Bind(this, &F::DBEdit3Enter)});
+  DBEdit3 = Add<TDBEdit>(this, "DBEdit3",
+                         {.Parent = pnlValores,
+                          .Bounds = {8, 68, 100, 21},
+                          .DataSource = ds,
+                          .DataField = "VALOR_UNITARIO_ITEM",
+                          .OnEnter = Bind(this, &F::DBEdit3Enter)});
   Label12 = Add<TLabel>(this, "Label12", {.Parent = pnlValores, .Bounds = {116, 52, 100, 16}, .Caption = "Desconto"});
-  DBEdit12 = Add<TDBEdit>(this, "DBEdit12", {.Parent = pnlValores, .Bounds = {116, 68, 60, 21}, .DataSource = ds, .DataField = "PERCENTUAL_DESCONTO_ITEM"});
-  DBEdit17 = Add<TDBEdit>(this, "DBEdit17", {.Parent = pnlValores, .Bounds = {180, 68, 90, 21}, .DataSource = ds, .DataField = "VALOR_DESCONTO_ITEM"});
-  Label15 = Add<TLabel>(this, "Label15", {.Parent = pnlValores, .Bounds = {280, 52, 100, 16}, .Caption = "Valor Total"});
-  DBEdit14 = Add<TDBEdit>(this, "DBEdit14", {.Parent = pnlValores, .Bounds = {280, 68, 110, 21}, .DataSource = ds, .DataField = "VALOR_MERCADORIA",
-                                            .OnEnter = Bind(this, &F::DBEdit14Enter)});
+  DBEdit12 = Add<TDBEdit>(
+      this, "DBEdit12",
+      {.Parent = pnlValores, .Bounds = {116, 68, 60, 21}, .DataSource = ds, .DataField = "PERCENTUAL_DESCONTO_ITEM"});
+  DBEdit17 = Add<TDBEdit>(
+      this, "DBEdit17",
+      {.Parent = pnlValores, .Bounds = {180, 68, 90, 21}, .DataSource = ds, .DataField = "VALOR_DESCONTO_ITEM"});
+  Label15 =
+      Add<TLabel>(this, "Label15", {.Parent = pnlValores, .Bounds = {280, 52, 100, 16}, .Caption = "Valor Total"});
+  DBEdit14 = Add<TDBEdit>(this, "DBEdit14",
+                          {.Parent = pnlValores,
+                           .Bounds = {280, 68, 110, 21},
+                           .DataSource = ds,
+                           .DataField = "VALOR_MERCADORIA",
+                           .OnEnter = Bind(this, &F::DBEdit14Enter)});
   Label16 = Add<TLabel>(this, "Label16", {.Parent = pnlValores, .Bounds = {400, 52, 90, 16}, .Caption = "Valor IPI"});
-  DBEdit15 = Add<TDBEdit>(this, "DBEdit15", {.Parent = pnlValores, .Bounds = {400, 68, 90, 21}, .DataSource = ds, .DataField = "VALOR_IPI"});
+  DBEdit15 =
+      Add<TDBEdit>(this, "DBEdit15",
+                   {.Parent = pnlValores, .Bounds = {400, 68, 90, 21}, .DataSource = ds, .DataField = "VALOR_IPI"});
   DBEdit15->OnEnter = Bind(this, &F::DBEdit15Enter);
   Label46 = Add<TLabel>(this, "Label46", {.Parent = pnlValores, .Bounds = {500, 52, 90, 16}, .Caption = "Frete"});
-  DBEdit46 = Add<TDBEdit>(this, "DBEdit46", {.Parent = pnlValores, .Bounds = {500, 68, 90, 21}, .DataSource = ds, .DataField = "VALOR_FRETE"});
+  DBEdit46 =
+      Add<TDBEdit>(this, "DBEdit46",
+                   {.Parent = pnlValores, .Bounds = {500, 68, 90, 21}, .DataSource = ds, .DataField = "VALOR_FRETE"});
   DBEdit46->OnEnter = Bind(this, &F::DBEdit46Enter);
   DBEdit46->OnExit = Bind(this, &F::DBEdit46Exit);
 
   GroupBox2 = Add<TGroupBox>(this, "GroupBox2", {.Parent = Panel1, .Align = alTop, .Height = 89, .Caption = "Estoque"});
-  Label10 = Add<TLabel>(this, "Label10", {.Parent = GroupBox2, .Bounds = {8, 68, 130, 16}, .Caption = "Custo Médio Unitário"});
-  DBEdit10 = Add<TDBEdit>(this, "DBEdit10", {.Parent = GroupBox2, .Bounds = {140, 64, 100, 21}, .Enabled = false, .ReadOnly = true, .DataSource = ds,
-                                             .DataField = "VALOR_UNITARIO"});
+  Label10 = Add<TLabel>(this, "Label10",
+                        {.Parent = GroupBox2, .Bounds = {8, 68, 130, 16}, .Caption = "Custo Médio Unitário"});
+  DBEdit10 = Add<TDBEdit>(this, "DBEdit10",
+                          {.Parent = GroupBox2,
+                           .Bounds = {140, 64, 100, 21},
+                           .Enabled = false,
+                           .ReadOnly = true,
+                           .DataSource = ds,
+                           .DataField = "VALOR_UNITARIO"});
   cbIcms = Flag(GroupBox2, "cbIcms", {8, 22, 90, 17}, "ICMS (-)", "CREDITA_ICMS");
   cbIpi = Flag(GroupBox2, "cbIpi", {100, 22, 90, 17}, "IPI (-)", "CREDITA_IPI");
   cbPis = Flag(GroupBox2, "cbPis", {190, 22, 90, 17}, "PIS (-)", "CREDITA_PIS");
@@ -212,13 +312,22 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CriaLayout() {
   cbxDifAliquota = Flag(GroupBox2, "cbxDifAliquota", {490, 22, 90, 17}, "DIF (+)", "CREDITA_DIFERENCIAL_ALIQUOTA");
 
   GroupBox1 = Add<TGroupBox>(this, "GroupBox1", {.Parent = Panel1, .Align = alClient, .Caption = "Tributação"});
-  DBEdit18 = Add<TDBEdit>(this, "DBEdit18", {.Parent = GroupBox1, .Bounds = {8, 20, 60, 21}, .Hint = "CFOP", .DataSource = ds,
-                                             .DataField = "CODIGO_NATUREZA_OPERACAO"});
+  DBEdit18 = Add<TDBEdit>(this, "DBEdit18",
+                          {.Parent = GroupBox1,
+                           .Bounds = {8, 20, 60, 21},
+                           .Hint = "CFOP",
+                           .DataSource = ds,
+                           .DataField = "CODIGO_NATUREZA_OPERACAO"});
   b_cfop = Add<TSpeedButton>(this, "b_cfop", {.Parent = GroupBox1, .Bounds = {70, 20, 21, 21}, .Caption = "..."});
-  btnVisualizaRegrasImpostos = Add<TSpeedButton>(
-      this, "btnVisualizaRegrasImpostos", {.Parent = GroupBox1, .Bounds = {96, 20, 60, 21}, .Caption = "Regras", .Hint = "Visualizar Regras de Impostos",
-                                           .Visible = false, .OnClick = Bind(this, &F::btnVisualizaRegrasImpostosClick)});
-  cbNaoConsideraDesconto = Flag(GroupBox1, "cbNaoConsideraDesconto", {170, 22, 200, 17}, "Não Considerar Desconto", "NAO_CONSIDERA_DESCONTO");
+  btnVisualizaRegrasImpostos = Add<TSpeedButton>(this, "btnVisualizaRegrasImpostos",
+                                                 {.Parent = GroupBox1,
+                                                  .Bounds = {96, 20, 60, 21},
+                                                  .Caption = "Regras",
+                                                  .Hint = "Visualizar Regras de Impostos",
+                                                  .Visible = false,
+                                                  .OnClick = Bind(this, &F::btnVisualizaRegrasImpostosClick)});
+  cbNaoConsideraDesconto = Flag(GroupBox1, "cbNaoConsideraDesconto", {170, 22, 200, 17}, "Não Considerar Desconto",
+                                "NAO_CONSIDERA_DESCONTO");
   PageControl4 = Add<TPageControl>(this, "PageControl4", {.Parent = GroupBox1, .Bounds = {8, 46, 990, 100}});
   Aba(PageControl4, TabSheet10, "TabSheet10", "ICMS");
   Aba(PageControl4, TSICMSST, "TSICMSST", "ICMS ST");
@@ -229,7 +338,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CriaLayout() {
   Aba(PageControl4, tbDifal, "tbDifal", "DIFAL");
   Aba(PageControl4, tbPrevidencia, "tbPrevidencia", "Previdência");
   const auto Campo = [&](TWinControl* parent, const char* nome, TBounds bounds, const char* dica, const char* campo) {
-    return Add<TDBEdit>(this, nome, {.Parent = parent, .Bounds = bounds, .Hint = dica, .DataSource = ds, .DataField = campo});
+    return Add<TDBEdit>(this, nome,
+                        {.Parent = parent, .Bounds = bounds, .Hint = dica, .DataSource = ds, .DataField = campo});
   };
   const auto Botao = [&](TWinControl* parent, const char* nome, TBounds bounds) {
     return Add<TSpeedButton>(this, nome, {.Parent = parent, .Bounds = bounds, .Caption = "..."});
@@ -249,19 +359,26 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CriaLayout() {
   Edt_ValorIcmsDestacadoNfe =
       Campo(TabSheet10, "Edt_ValorIcmsDestacadoNfe", {530, 8, 100, 21}, "ICMS Destacado", "VALOR_ICMS_DESTACADO_NFE");
   ckbBaseICMSPauta = Add<TDBCheckBox>(this, "ckbBaseICMSPauta",
-                                      {.Parent = TabSheet10, .Bounds = {8, 40, 250, 17},
-                                       .Caption = "Base ICMS Calculada com Pauta", .Visible = false, .Enabled = false,
-                                       .DataSource = ds, .DataField = "MODALIDADE_ICMS", .ValueChecked = "1",
+                                      {.Parent = TabSheet10,
+                                       .Bounds = {8, 40, 250, 17},
+                                       .Caption = "Base ICMS Calculada com Pauta",
+                                       .Visible = false,
+                                       .Enabled = false,
+                                       .DataSource = ds,
+                                       .DataField = "MODALIDADE_ICMS",
+                                       .ValueChecked = "1",
                                        .ValueUnchecked = "0"});
   ckbBaseICMSPauta->OnClick = Bind(this, &F::dbCheckImprimeObsLivrosClick);
   DBEditRubro = Campo(TabIVA, "DBEditRubro", {8, 8, 50, 21}, "Rubro", "CODIGO_SITUACAO_TRIBUTARIA");
   DBEditRubro->OnEnter = Bind(this, &F::DBEditRubroEnter);
   DBEditRubro->OnExit = Bind(this, &F::DBEditRubroExit);
   DBEditRubro->OnKeyDown = Bind(this, &F::DBEditRubroKeyDown);
-  B_Rubro = Add<TSpeedButton>(this, "B_Rubro", {.Parent = TabIVA, .Bounds = {60, 8, 21, 21}, .Caption = "...",
-                                               .OnClick = Bind(this, &F::B_RubroClick)});
-  DBTextRubro = Add<TDBText>(this, "DBTextRubro", {.Parent = TabIVA, .Bounds = {86, 10, 250, 17}, .DataSource = ds,
-                                                   .DataField = "DESCRICAO_SITUACAO_TRIBUTARIA"});
+  B_Rubro = Add<TSpeedButton>(
+      this, "B_Rubro",
+      {.Parent = TabIVA, .Bounds = {60, 8, 21, 21}, .Caption = "...", .OnClick = Bind(this, &F::B_RubroClick)});
+  DBTextRubro = Add<TDBText>(
+      this, "DBTextRubro",
+      {.Parent = TabIVA, .Bounds = {86, 10, 250, 17}, .DataSource = ds, .DataField = "DESCRICAO_SITUACAO_TRIBUTARIA"});
   DBEditAliquotaIVA = Campo(TabIVA, "DBEditAliquotaIVA", {8, 40, 70, 21}, "Alíquota", "ICMS");
   DBEditAliquotaIVA->OnEnter = Bind(this, &F::DBEditAliquotaIVAEnter);
   DBEditAliquotaIVA->OnExit = Bind(this, &F::DBEditAliquotaIVAExit);
@@ -273,48 +390,60 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CriaLayout() {
   DBEditImpostoIVA->OnExit = Bind(this, &F::DBEditImpostoIVAExit);
   DBEditInciso = Campo(TabIVA, "DBEditInciso", {296, 40, 70, 21}, "Inciso", "IVA_INCISO");
   DBEditCasilla = Campo(TabIVA, "DBEditCasilla", {372, 40, 70, 21}, "Casilla", "IVA_CAIXA");
-  Edt_AliquotaDesoneracao = Campo(TabSheet10, "Edt_AliquotaDesoneracao", {8, 64, 70, 21}, "Alíquota Desoneração",
-                                  "ALIQUOTA_DESONERACAO");
-  Edt_ValorDesoneracao = Campo(TabSheet10, "Edt_ValorDesoneracao", {84, 64, 90, 21}, "Valor Desoneração", "VALOR_DESONERACAO");
-  chkLiberadaValorDesoneracao = Flag(TabSheet10, "chkLiberadaValorDesoneracao", {180, 66, 80, 17}, "",
-                                     "LIBERA_VALOR_DESONERACAO");
+  Edt_AliquotaDesoneracao =
+      Campo(TabSheet10, "Edt_AliquotaDesoneracao", {8, 64, 70, 21}, "Alíquota Desoneração", "ALIQUOTA_DESONERACAO");
+  Edt_ValorDesoneracao =
+      Campo(TabSheet10, "Edt_ValorDesoneracao", {84, 64, 90, 21}, "Valor Desoneração", "VALOR_DESONERACAO");
+  chkLiberadaValorDesoneracao =
+      Flag(TabSheet10, "chkLiberadaValorDesoneracao", {180, 66, 80, 17}, "", "LIBERA_VALOR_DESONERACAO");
   chkLiberadaValorDesoneracao->SetHint("Alterar o valor da Desoneração");
   GPObsIcms = Add<TGroupBox>(this, "GPObsIcms", {.Parent = TabSheet10, .Bounds = {270, 36, 560, 64}});
-  dbCheckImprimeObsLivros = Flag(GPObsIcms, "dbCheckImprimeObsLivros", {8, 0, 180, 17}, "Imprime na OBS. dos Livros",
-                                 "IMPRIME_OBS_LIVROS");
+  dbCheckImprimeObsLivros =
+      Flag(GPObsIcms, "dbCheckImprimeObsLivros", {8, 0, 180, 17}, "Imprime na OBS. dos Livros", "IMPRIME_OBS_LIVROS");
   dbCheckImprimeObsLivros->OnClick = Bind(this, &F::dbCheckImprimeObsLivrosClick);
   DBEditCSTOBS = Campo(GPObsIcms, "DBEditCSTOBS", {8, 30, 40, 21}, "CST Nota", "IMPRIME_OBS_CST_ICMS_NOTA");
   DBEditCSTOBS->OnExit = Bind(this, &F::DBEditCSTOBSExit);
   DBEditCSTOBS->OnKeyDown = Bind(this, &F::DBEditCSTOBSKeyDown);
-  b_cst_obsicms = Add<TSpeedButton>(this, "b_cst_obsicms", {.Parent = GPObsIcms, .Bounds = {50, 30, 21, 21}, .Caption = "...",
-                                                           .OnClick = Bind(this, &F::b_cst_obsicmsClick)});
-  DBText20ObsCst = Add<TDBText>(this, "DBText20ObsCst", {.Parent = GPObsIcms, .Bounds = {76, 32, 120, 17}, .DataSource = ds,
-                                                         .DataField = "DESC_CST_OBS_ICMS"});
+  b_cst_obsicms = Add<TSpeedButton>(this, "b_cst_obsicms",
+                                    {.Parent = GPObsIcms,
+                                     .Bounds = {50, 30, 21, 21},
+                                     .Caption = "...",
+                                     .OnClick = Bind(this, &F::b_cst_obsicmsClick)});
+  DBText20ObsCst = Add<TDBText>(
+      this, "DBText20ObsCst",
+      {.Parent = GPObsIcms, .Bounds = {76, 32, 120, 17}, .DataSource = ds, .DataField = "DESC_CST_OBS_ICMS"});
   DBEditObsAliq = Campo(GPObsIcms, "DBEditObsAliq", {200, 30, 80, 21}, "Alíquota", "IMPRIME_OBS_ALIQUOTA_ICMS");
-  DBEditObsAliqRed = Campo(GPObsIcms, "DBEditObsAliqRed", {284, 30, 80, 21}, "Alíquota Redução", "IMPRIME_OBS_ALIQUOTA_REDUCAO");
+  DBEditObsAliqRed =
+      Campo(GPObsIcms, "DBEditObsAliqRed", {284, 30, 80, 21}, "Alíquota Redução", "IMPRIME_OBS_ALIQUOTA_REDUCAO");
   DBEditObsBase = Campo(GPObsIcms, "DBEditObsBase", {368, 30, 90, 21}, "Base Cálculo", "IMPRIME_OBS_BASE_CALCULO_ICMS");
   DBEditObsValor = Campo(GPObsIcms, "DBEditObsValor", {462, 30, 90, 21}, "Valor", "IMPRIME_OBS_VALOR_ICMS");
   DbEdtAliquotaRedAproveitamentoICMSST = Campo(TSICMSST, "DbEdtAliquotaRedAproveitamentoICMSST", {8, 8, 70, 21},
                                                "Redução Base ST", "ALIQUOTA_REDUCAO_ICMS_ST");
   DbEdtAliquotaAproveitamentoICMSST =
       Campo(TSICMSST, "DbEdtAliquotaAproveitamentoICMSST", {84, 8, 70, 21}, "MVA", "ALIQUOTA_ICMS_ST");
-  DBLCBFormatoICMSST = Add<TDBLookupComboBox>(this, "DBLCBFormatoICMSST",
-                                              {.Parent = TSICMSST, .Bounds = {160, 8, 300, 21}, .DataSource = ds,
-                                               .DataField = "FORMATO_ICMS_ST_RETIDO"});
+  DBLCBFormatoICMSST = Add<TDBLookupComboBox>(
+      this, "DBLCBFormatoICMSST",
+      {.Parent = TSICMSST, .Bounds = {160, 8, 300, 21}, .DataSource = ds, .DataField = "FORMATO_ICMS_ST_RETIDO"});
   DBLCBFormatoICMSST->SetListSource(&DS_FormatoICMSSTRetido);
   DBLCBFormatoICMSST->SetKeyField("CODIGO");
   DBLCBFormatoICMSST->SetListField("DESCRICAO");
   DBLCBFormatoICMSST->OnCloseUp = Bind(this, &F::DBLCBFormatoICMSSTCloseUp);
   ckbBaseICMSSTPauta = Add<TDBCheckBox>(this, "ckbBaseICMSSTPauta",
-                                        {.Parent = TSICMSST, .Bounds = {8, 40, 250, 17},
-                                         .Caption = "Base ICMS ST Calculada com Pauta", .Visible = false,
-                                         .Enabled = false, .DataSource = ds, .DataField = "MODALIDADE_ICMS_ST",
-                                         .ValueChecked = "1", .ValueUnchecked = "0"});
+                                        {.Parent = TSICMSST,
+                                         .Bounds = {8, 40, 250, 17},
+                                         .Caption = "Base ICMS ST Calculada com Pauta",
+                                         .Visible = false,
+                                         .Enabled = false,
+                                         .DataSource = ds,
+                                         .DataField = "MODALIDADE_ICMS_ST",
+                                         .ValueChecked = "1",
+                                         .ValueUnchecked = "0"});
   ckbBaseICMSSTPauta->OnClick = Bind(this, &F::dbCheckImprimeObsLivrosClick);
   DBEdit38 = Campo(TabSheet12, "DBEdit38", {8, 8, 50, 21}, "CST IPI", "SITUACAO_TRIBUTARIA_IPI");
   SpeedButton11 = Botao(TabSheet12, "SpeedButton11", {60, 8, 21, 21});
-  DBText13 = Add<TDBText>(this, "DBText13", {.Parent = TabSheet12, .Bounds = {86, 10, 300, 17}, .DataSource = ds,
-                                             .DataField = "DESCRICAO_SITUACAO_IPI"});
+  DBText13 = Add<TDBText>(
+      this, "DBText13",
+      {.Parent = TabSheet12, .Bounds = {86, 10, 300, 17}, .DataSource = ds, .DataField = "DESCRICAO_SITUACAO_IPI"});
   DBEdit5 = Campo(TabSheet12, "DBEdit5", {8, 40, 70, 21}, "Alíquota IPI", "IPI");
   DBEdit49 = Campo(TabSheet13, "DBEdit49", {8, 8, 50, 21}, "Base de Crédito", "CODIGO_BASE_CREDITO");
   b_base_credito = Botao(TabSheet13, "b_base_credito", {60, 8, 21, 21});
@@ -326,10 +455,12 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CriaLayout() {
   DBEdit49->OnKeyDown = Bind(this, &F::DBEdit49KeyDown);
   DBEdit50->OnExit = Bind(this, &F::DBEdit50Exit);
   DBEdit50->OnKeyDown = Bind(this, &F::DBEdit50KeyDown);
-  DBText14 = Add<TDBText>(this, "DBText14", {.Parent = TabSheet13, .Bounds = {250, 8, 200, 17}, .DataSource = ds,
-                                             .DataField = "DESCRICAO_BASE_CREDITO"});
-  DBText15 = Add<TDBText>(this, "DBText15", {.Parent = TabSheet13, .Bounds = {250, 26, 200, 17}, .DataSource = ds,
-                                             .DataField = "DESCRICAO_TIPO_CREDITO"});
+  DBText14 = Add<TDBText>(
+      this, "DBText14",
+      {.Parent = TabSheet13, .Bounds = {250, 8, 200, 17}, .DataSource = ds, .DataField = "DESCRICAO_BASE_CREDITO"});
+  DBText15 = Add<TDBText>(
+      this, "DBText15",
+      {.Parent = TabSheet13, .Bounds = {250, 26, 200, 17}, .DataSource = ds, .DataField = "DESCRICAO_TIPO_CREDITO"});
   DBEdit51 = Campo(TabSheet13, "DBEdit51", {172, 8, 50, 21}, "CST PIS/COFINS", "SITUACAO_TRIBUTARIA_PIS");
   b_sit_pis_cofins = Botao(TabSheet13, "b_sit_pis_cofins", {224, 8, 21, 21});
   DBEdit51->OnKeyDown = Bind(this, &F::DBEdit51KeyDown);
@@ -337,24 +468,32 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CriaLayout() {
   DBEdit54 = Campo(TabSheet13, "DBEdit54", {84, 40, 70, 21}, "Alíquota COFINS", "ALIQUOTA_PERCENTUAL_COFINS");
   DBEdit55 = Campo(TabSheet13, "DBEdit55", {160, 40, 70, 21}, "Crédito Presumido", "CREDITO_PRESUMIDO_PIS_COFINS");
   DBEdit59 = Campo(TabSheet14, "DBEdit59", {8, 8, 70, 21}, "Alíquota ISS", "ALIQUOTA_ISS");
-  chkPossuiContribuicao = Add<TDBCheckBox>(
-      this, "chkPossuiContribuicao",
-      {.Parent = tbPrevidencia, .Bounds = {8, 8, 320, 17}, .Caption = "Possui Retenção da Contribuição Previdenciária",
-       .DataSource = ds, .DataField = "PREV_POSSUI_CONTRIBUICAO", .ValueChecked = "1", .ValueUnchecked = "0"});
+  chkPossuiContribuicao = Add<TDBCheckBox>(this, "chkPossuiContribuicao",
+                                           {.Parent = tbPrevidencia,
+                                            .Bounds = {8, 8, 320, 17},
+                                            .Caption = "Possui Retenção da Contribuição Previdenciária",
+                                            .DataSource = ds,
+                                            .DataField = "PREV_POSSUI_CONTRIBUICAO",
+                                            .ValueChecked = "1",
+                                            .ValueUnchecked = "0"});
   DBEdit45 = Campo(tbDifal, "DBEdit45", {8, 8, 70, 21}, "Diferencial de Alíquota", "DIFERENCIAL_ALIQUOTA");
   DBEdit37 = Campo(tbDifal, "DBEdit37", {84, 8, 70, 21}, "Alíquota ICMS Interno", "ALIQUOTA_ICMS_INTERNO");
   Edt_AliquotaEstadoOrigem =
       Campo(tbDifal, "Edt_AliquotaEstadoOrigem", {160, 8, 70, 21}, "Alíquota Estado Origem", "ALIQUOTA_ESTADO_ORIGEM");
-  edtDifaBaseCalcUFTermino = Campo(tbDifal, "edtDifaBaseCalcUFTermino", {8, 48, 70, 21}, "Base Calc. UF Término",
-                                   "DIFAL_BASE_ICMS_DESTINO");
+  edtDifaBaseCalcUFTermino =
+      Campo(tbDifal, "edtDifaBaseCalcUFTermino", {8, 48, 70, 21}, "Base Calc. UF Término", "DIFAL_BASE_ICMS_DESTINO");
   edtDifaAliquotaUFDestino = Campo(tbDifal, "edtDifaAliquotaUFDestino", {84, 48, 70, 21}, "Alíquota UF Término",
                                    "DIFAL_ALIQUOTA_ICMS_DESTINO");
-  btnCalculoDifal = Add<TButton>(this, "btnCalculoDifal", {.Parent = tbDifal, .Bounds = {160, 48, 70, 22}, .Caption = "Calcular",
-                                                         .OnClick = Bind(this, &F::btnCalculoDifalClick)});
+  btnCalculoDifal = Add<TButton>(this, "btnCalculoDifal",
+                                 {.Parent = tbDifal,
+                                  .Bounds = {160, 48, 70, 22},
+                                  .Caption = "Calcular",
+                                  .OnClick = Bind(this, &F::btnCalculoDifalClick)});
   tbDifal->OnShow = Bind(this, &F::tbDifalShow);
   cbxDifAliquota->OnClick = Bind(this, &F::cbxDifAliquotaClick);
 
-  PageControl1 = Add<TPageControl>(this, "PageControl1", {.Align = alClient, .OnChange = Bind(this, &F::PageControl1Change)});
+  PageControl1 =
+      Add<TPageControl>(this, "PageControl1", {.Align = alClient, .OnChange = Bind(this, &F::PageControl1Change)});
   Aba(PageControl1, TabSheet2, "TabSheet2", "Distribuição Financeira");
   Aba(PageControl1, TabLoteValidade, "TabLoteValidade", "Lote Validade");
   Aba(PageControl1, TabSheet1, "TabSheet1", "Patrimônio");

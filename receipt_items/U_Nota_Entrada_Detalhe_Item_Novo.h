@@ -12,25 +12,25 @@
 
 #include "core/call_registry.h"
 #include "core/nota_entrada_detalhe.h"
-#include "receipt_items/rotinas/distribuicao_item.h"
-#include "receipt_items/rotinas/adicao_item.h"
-#include "receipt_items/rotinas/ciap_item.h"
-#include "receipt_items/rotinas/lote_item.h"
-#include "receipt_items/rotinas/previdencia_item.h"
+#include "framework/NumEdit.h"
 #include "platform/db/query.h"
 #include "platform/db/update_sql.h"
-#include "framework/NumEdit.h"
-#include "platform/ui/menus.h"
 #include "platform/ui/buttons.h"
 #include "platform/ui/check_controls.h"
 #include "platform/ui/containers.h"
-#include "platform/ui/db_grid.h"
 #include "platform/ui/db_choice_controls.h"
 #include "platform/ui/db_edits.h"
+#include "platform/ui/db_grid.h"
 #include "platform/ui/edits.h"
 #include "platform/ui/form_sizing.h"
 #include "platform/ui/labels.h"
+#include "platform/ui/menus.h"
 #include "platform/ui/page_control.h"
+#include "receipt_items/rotinas/adicao_item.h"
+#include "receipt_items/rotinas/ciap_item.h"
+#include "receipt_items/rotinas/distribuicao_item.h"
+#include "receipt_items/rotinas/lote_item.h"
+#include "receipt_items/rotinas/previdencia_item.h"
 
 #include <memory>
 #include <string>
@@ -46,8 +46,12 @@ extern const TVariacaoAdicao kVariacaoAdicaoNova;
 // And of the shared CIAP rules (_Ciap).
 extern const TVariacaoCiap kVariacaoCiapNova;
 
-class TF_Nota_Entrada_Detalhe_Item_Novo : public TF_DetailGrid2, public INotaEntradaDetalheItem, public TDistribuicaoItem, public TLoteItem,
-                                          public TPrevidenciaItem, public TAdicaoItem,
+class TF_Nota_Entrada_Detalhe_Item_Novo : public TF_DetailGrid2,
+                                          public INotaEntradaDetalheItem,
+                                          public TDistribuicaoItem,
+                                          public TLoteItem,
+                                          public TPrevidenciaItem,
+                                          public TAdicaoItem,
                                           public TCiapItem {
 public:
   // The item dataset of the note detail form.
@@ -383,7 +387,6 @@ public:
   double ProximoCodigoBem();
   // Lays the asset tab out for the category's operation (when the form is shown).
   void LayoutPatrimonio();
-
 
   // Cost distribution ("Distribuição Financeira") of the item: the shared page, and the
   // server's recompute.

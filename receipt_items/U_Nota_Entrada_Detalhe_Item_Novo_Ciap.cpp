@@ -22,45 +22,66 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CriaCiap() {
   TDataSource* ds = &DS_Item_Entrada;
   tsCiap->OnShow = Bind(this, &F::tsCiapShow);
   PnlPatrimonioCiap = Add<TPanel>(this, "PnlPatrimonioCiap", {.Parent = tsCiap, .Align = alTop, .Height = 52});
-  cbGerarCIAP = Add<TDBCheckBox>(this, "cbGerarCIAP", {.Parent = PnlPatrimonioCiap, .Bounds = {8, 22, 90, 17},
-                                                      .Caption = "Gerar CIAP", .DataSource = ds,
-                                                      .DataField = "GERAR_CIAP_BEM", .ValueChecked = "1",
-                                                      .ValueUnchecked = "0", .OnClick = Bind(this, &F::cbGerarCIAPClick)});
-  lblValorCredito = Add<TLabel>(this, "lblValorCredito", {.Parent = PnlPatrimonioCiap, .Bounds = {104, 4, 120, 16},
-                                                         .Caption = "Valor ICMS Unitário"});
-  DBValorCredito = Add<TDBEdit>(this, "DBValorCredito", {.Parent = PnlPatrimonioCiap, .Bounds = {104, 20, 100, 21},
-                                                        .DataSource = ds, .DataField = "VALOR_BASE_CIAP_BEM",
-                                                        .OnEnter = Bind(this, &F::DBValorCreditoEnter),
-                                                        .OnExit = Bind(this, &F::DBValorCreditoExit)});
-  lblNumeroParcela = Add<TLabel>(this, "lblNumeroParcela", {.Parent = PnlPatrimonioCiap, .Bounds = {212, 4, 70, 16},
-                                                           .Caption = "Parcelas"});
+  cbGerarCIAP = Add<TDBCheckBox>(this, "cbGerarCIAP",
+                                 {.Parent = PnlPatrimonioCiap,
+                                  .Bounds = {8, 22, 90, 17},
+                                  .Caption = "Gerar CIAP",
+                                  .DataSource = ds,
+                                  .DataField = "GERAR_CIAP_BEM",
+                                  .ValueChecked = "1",
+                                  .ValueUnchecked = "0",
+                                  .OnClick = Bind(this, &F::cbGerarCIAPClick)});
+  lblValorCredito =
+      Add<TLabel>(this, "lblValorCredito",
+                  {.Parent = PnlPatrimonioCiap, .Bounds = {104, 4, 120, 16}, .Caption = "Valor ICMS Unitário"});
+  DBValorCredito = Add<TDBEdit>(this, "DBValorCredito",
+                                {.Parent = PnlPatrimonioCiap,
+                                 .Bounds = {104, 20, 100, 21},
+                                 .DataSource = ds,
+                                 .DataField = "VALOR_BASE_CIAP_BEM",
+                                 .OnEnter = Bind(this, &F::DBValorCreditoEnter),
+                                 .OnExit = Bind(this, &F::DBValorCreditoExit)});
+  lblNumeroParcela = Add<TLabel>(this, "lblNumeroParcela",
+                                 {.Parent = PnlPatrimonioCiap, .Bounds = {212, 4, 70, 16}, .Caption = "Parcelas"});
   TStringList parcelas;
   parcelas.Add("");
   for (int i = 1; i <= 48; ++i) parcelas.Add(std::to_string(i));
-  cbNumeroParcela = Add<TDBComboBox>(this, "cbNumeroParcela", {.Parent = PnlPatrimonioCiap, .Bounds = {212, 20, 60, 21},
-                                                              .DataSource = ds, .DataField = "NUMERO_PARCELA_CIAP_BEM",
-                                                              .Style = csDropDownList,
-                                                              .OnExit = Bind(this, &F::cbNumeroParcelaExit),
-                                                              .OnChange = Bind(this, &F::cbNumeroParcelaChange)});
+  cbNumeroParcela = Add<TDBComboBox>(this, "cbNumeroParcela",
+                                     {.Parent = PnlPatrimonioCiap,
+                                      .Bounds = {212, 20, 60, 21},
+                                      .DataSource = ds,
+                                      .DataField = "NUMERO_PARCELA_CIAP_BEM",
+                                      .Style = csDropDownList,
+                                      .OnExit = Bind(this, &F::cbNumeroParcelaExit),
+                                      .OnChange = Bind(this, &F::cbNumeroParcelaChange)});
   cbNumeroParcela->SetItems(parcelas);
-  lblValorParcela = Add<TLabel>(this, "lblValorParcela", {.Parent = PnlPatrimonioCiap, .Bounds = {280, 4, 90, 16},
-                                                         .Caption = "Valor Parcela"});
+  lblValorParcela = Add<TLabel>(this, "lblValorParcela",
+                                {.Parent = PnlPatrimonioCiap, .Bounds = {280, 4, 90, 16}, .Caption = "Valor Parcela"});
   edtValorParcela = Add<TNumEdit>(this, "edtValorParcela", {.Parent = PnlPatrimonioCiap, .Bounds = {280, 20, 100, 21}});
   edtValorParcela->SetDecimals(3);
   edtValorParcela->SetShowSeparator(true);
-  lblValorOriginalCiap = Add<TLabel>(this, "lblValorOriginalCiap", {.Parent = PnlPatrimonioCiap, .Bounds = {388, 4, 120, 16},
-                                                                   .Caption = "Valor Original CIAP"});
-  dbeValorOriginalCiap = Add<TDBEdit>(this, "dbeValorOriginalCiap", {.Parent = PnlPatrimonioCiap, .Bounds = {388, 20, 100, 21},
-                                                                    .DataSource = ds, .DataField = "VALOR_ORIGINAL_CIAP_BEM"});
-  bGerarParcelas = Add<TButton>(this, "bGerarParcelas", {.Parent = PnlPatrimonioCiap, .Bounds = {496, 18, 110, 25},
-                                                        .Caption = "Gerar Parcelas",
-                                                        .OnClick = Bind(this, &F::bGerarParcelasClick)});
+  lblValorOriginalCiap =
+      Add<TLabel>(this, "lblValorOriginalCiap",
+                  {.Parent = PnlPatrimonioCiap, .Bounds = {388, 4, 120, 16}, .Caption = "Valor Original CIAP"});
+  dbeValorOriginalCiap = Add<TDBEdit>(this, "dbeValorOriginalCiap",
+                                      {.Parent = PnlPatrimonioCiap,
+                                       .Bounds = {388, 20, 100, 21},
+                                       .DataSource = ds,
+                                       .DataField = "VALOR_ORIGINAL_CIAP_BEM"});
+  bGerarParcelas = Add<TButton>(this, "bGerarParcelas",
+                                {.Parent = PnlPatrimonioCiap,
+                                 .Bounds = {496, 18, 110, 25},
+                                 .Caption = "Gerar Parcelas",
+                                 .OnClick = Bind(this, &F::bGerarParcelasClick)});
   cxgCiap = Add<TDBGrid>(this, "cxgCiap", {.Parent = tsCiap, .Align = alClient});
   cxgCiap->SetDataSource(&DS_CiapBem);
   SetColumns(cxgCiap, {{.FieldName = "NUMERO_PARCELA", .Title = "Parcela", .Width = 60, .ReadOnly = true},
                        {.FieldName = "ANO", .Title = "Ano", .Width = 50, .ReadOnly = true},
                        {.FieldName = "MES", .Title = "Mês", .Width = 40, .ReadOnly = true},
-                       {.FieldName = "VALOR", .Title = "Valor", .Width = 110, .FooterSum = true,
+                       {.FieldName = "VALOR",
+                        .Title = "Valor",
+                        .Width = 110,
+                        .FooterSum = true,
                         .FooterFormat = "R$ ,0.000;-R$ ,0.000"}});
   lblTotalCiap = Add<TLabel>(this, "lblTotalCiap", {.Parent = tsCiap, .Align = alBottom, .Caption = ""});
 }
@@ -68,17 +89,20 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CriaCiap() {
 const TVariacaoCiap kVariacaoCiapNova{
     // The k-th instalment falls k - 1 months after the note's entry.
     .SqlParcelas =
-      "SELECT /*PRG #1757*/ C.ID_ITEM_ENTRADA_BEM_CIAP, C.SEQUENCIAL_ITEM_ENTRADA, C.NUMERO_PARCELA, C.VALOR,\n"
-      "       TO_CHAR(ADD_MONTHS(CAST(:DATA_AQUISICAO AS DATE), CAST(ROW_NUMBER() OVER (ORDER BY C.NUMERO_PARCELA) - 1 AS INTEGER)),\n"
-      "               'YYYY') ANO,\n"
-      "       TO_CHAR(ADD_MONTHS(CAST(:DATA_AQUISICAO AS DATE), CAST(ROW_NUMBER() OVER (ORDER BY C.NUMERO_PARCELA) - 1 AS INTEGER)),\n"
-      "               'MM') MES,\n"
-      "       SUM(C.VALOR) OVER () TOTAL_PARCELAS\n"
-      "  FROM NORVA_MAT.ITEM_ENTRADA_BEM_CIAP C\n"
-      " WHERE C.SEQUENCIAL_ITEM_ENTRADA = :SEQUENCIAL_ITEM_ENTRADA\n"
-      " ORDER BY C.NUMERO_PARCELA",
-    .SqlExcluiParcelas = "BEGIN DELETE /*PRG #1757*/ FROM NORVA_MAT.ITEM_ENTRADA_BEM_CIAP"
-                         " WHERE SEQUENCIAL_ITEM_ENTRADA = :SEQUENCIAL_ITEM_ENTRADA; END;",
+        "SELECT /*PRG #1757*/ C.ID_ITEM_ENTRADA_BEM_CIAP, C.SEQUENCIAL_ITEM_ENTRADA, C.NUMERO_PARCELA, C.VALOR,\n"
+        "       TO_CHAR(ADD_MONTHS(CAST(:DATA_AQUISICAO AS DATE), CAST(ROW_NUMBER() OVER (ORDER BY C.NUMERO_PARCELA) - "
+        "1 AS INTEGER)),\n"
+        "               'YYYY') ANO,\n"
+        "       TO_CHAR(ADD_MONTHS(CAST(:DATA_AQUISICAO AS DATE), CAST(ROW_NUMBER() OVER (ORDER BY C.NUMERO_PARCELA) - "
+        "1 AS INTEGER)),\n"
+        "               'MM') MES,\n"
+        "       SUM(C.VALOR) OVER () TOTAL_PARCELAS\n"
+        "  FROM NORVA_MAT.ITEM_ENTRADA_BEM_CIAP C\n"
+        " WHERE C.SEQUENCIAL_ITEM_ENTRADA = :SEQUENCIAL_ITEM_ENTRADA\n"
+        " ORDER BY C.NUMERO_PARCELA",
+    .SqlExcluiParcelas =
+        "BEGIN DELETE /*PRG #1757*/ FROM NORVA_MAT.ITEM_ENTRADA_BEM_CIAP"
+        " WHERE SEQUENCIAL_ITEM_ENTRADA = :SEQUENCIAL_ITEM_ENTRADA; END;",
     .DataComoValor = false,
     .CreditoZeroConferido = true,
     .GravaNaPropriaTransacao = true,
@@ -88,8 +112,9 @@ TQuery& TF_Nota_Entrada_Detalhe_Item_Novo::ItemCiap() { return *MainTable; }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::Q_CiapBemAfterOpen(TDataSet& d) {
   d.FieldByName("VALOR").DisplayFormat = "R$ ,0.000;-R$ ,0.000";
-  lblTotalCiap->SetCaption(d.IsEmpty() ? FormatFloat("R$ ,0.000;-R$ ,0.000", 0)
-                                       : FormatFloat("R$ ,0.000;-R$ ,0.000", d.FieldByName("TOTAL_PARCELAS").AsFloat()));
+  lblTotalCiap->SetCaption(d.IsEmpty()
+                               ? FormatFloat("R$ ,0.000;-R$ ,0.000", 0)
+                               : FormatFloat("R$ ,0.000;-R$ ,0.000", d.FieldByName("TOTAL_PARCELAS").AsFloat()));
 }
 
 // The count and sum of the list opened again.
@@ -135,7 +160,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::cbGerarCIAPClick(TObject*) {
                                                         dbeValorOriginalCiap, bGerarParcelas})
       c->SetVisible(true);
     cxgCiap->SetEnabled(true);
-    for (TControl* c : std::initializer_list<TControl*>{lblNumeroParcela, cbNumeroParcela, lblValorParcela, edtValorParcela})
+    for (TControl* c :
+         std::initializer_list<TControl*>{lblNumeroParcela, cbNumeroParcela, lblValorParcela, edtValorParcela})
       c->SetVisible(transferencia);
     if (!transferencia) {
       lblValorOriginalCiap->SetVisible(false);
@@ -188,6 +214,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::cbNumeroParcelaExit(TObject*) {
 
 // The instalment value is typed only for a transfer of an open note.
 void TF_Nota_Entrada_Detalhe_Item_Novo::tsCiapShow(TObject*) {
-  const bool editavel = vOperacaoControlePatrimonial == "T" && Copy(Nota().FieldByName("SITUACAO").AsString(), 1, 1) != "F";
+  const bool editavel =
+      vOperacaoControlePatrimonial == "T" && Copy(Nota().FieldByName("SITUACAO").AsString(), 1, 1) != "F";
   cxgCiap->Columns(3)->SetReadOnly(!editavel);
 }

@@ -5,8 +5,8 @@
 #include "receipt_items/rotinas/U_NotaEntradaRotinas.h"
 
 #include "framework/C_PesquisaGlobal2.h"
-#include "platform/base/format.h"
 #include "platform/base/exceptions.h"
+#include "platform/base/format.h"
 #include "platform/base/text.h"
 
 namespace {
@@ -63,7 +63,9 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit49Exit(TObject*) {
     item.FieldByName("DESCRICAO_BASE_CREDITO").Clear();
     return;
   }
-  if (ValidaBaseCreditoCfop(DBText14, item.FieldByName("CODIGO_NATUREZA_OPERACAO").AsFloat(), item.FieldByName("CODIGO_BASE_CREDITO").AsFloat())) return;
+  if (ValidaBaseCreditoCfop(DBText14, item.FieldByName("CODIGO_NATUREZA_OPERACAO").AsFloat(),
+                            item.FieldByName("CODIGO_BASE_CREDITO").AsFloat()))
+    return;
   if (DBEdit49->CanFocus()) DBEdit49->SetFocus();
   Abort();
 }
@@ -74,7 +76,9 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit50Exit(TObject*) {
     item.FieldByName("DESCRICAO_TIPO_CREDITO").Clear();
     return;
   }
-  if (ValidaTipoCreditoCfop(DBText15, item.FieldByName("CODIGO_NATUREZA_OPERACAO").AsFloat(), item.FieldByName("CODIGO_TIPO_CREDITO").AsFloat())) return;
+  if (ValidaTipoCreditoCfop(DBText15, item.FieldByName("CODIGO_NATUREZA_OPERACAO").AsFloat(),
+                            item.FieldByName("CODIGO_TIPO_CREDITO").AsFloat()))
+    return;
   if (DBEdit50->CanFocus()) DBEdit50->SetFocus();
   Abort();
 }

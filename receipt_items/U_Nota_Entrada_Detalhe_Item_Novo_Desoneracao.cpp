@@ -62,8 +62,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CalculaDesoneracaoItem() {
   if (op && !suframa.empty()) return;
   if (m || h) {
     TField* validade = nota.FindField("DATA_VALIDADE_SUFRAMA");
-    const bool suframaValida = !suframa.empty() && validade &&
-                               !(nota.FieldByName("DATA_ENTRADA").AsDateTime() > validade->AsDateTime());
+    const bool suframaValida =
+        !suframa.empty() && validade && !(nota.FieldByName("DATA_ENTRADA").AsDateTime() > validade->AsDateTime());
     const bool orgaoPublico = TextoNota(nota, "ORGAO_PUBLICO") == "1";
     if (suframaValida || orgaoPublico) {
       const double valor = Num(item, "ALIQUOTA_DESONERACAO") / 100 * Num(item, "BASE_CALCULO_ICMS");
@@ -131,8 +131,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CalculaDesoneracaoItem() {
   }
 }
 
-void TF_Nota_Entrada_Detalhe_Item_Novo::HabilitaCamposDesoneracao(TDBEdit* Aliquota, TDBEdit* Valor, double RegimeEspecial,
-                                                                  TDBCheckBox* Libera) {
+void TF_Nota_Entrada_Detalhe_Item_Novo::HabilitaCamposDesoneracao(TDBEdit* Aliquota, TDBEdit* Valor,
+                                                                  double RegimeEspecial, TDBCheckBox* Libera) {
   TDataSet& item = *MainTable;
   INotaEntradaDetalheNovo* detalhe = ::F_Nota_Entrada_Detalhe_Novo.Get();
   const int boletim = detalhe ? detalhe->solicita_boletim_ocorrencia() : 0;

@@ -64,8 +64,9 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CalculaDiferencialAliquota() {
 bool TF_Nota_Entrada_Detalhe_Item_Novo::MarcaAutoDifal(double CodigoEmpresa) {
   auto q = std::make_unique<TQuery>("Q_MarcaAutoDifal");
   q->DatabaseName = "Data_Base";
-  q->SQL.SetText("SELECT /*PRG #1757*/ NVL(P.MARCAR_AUTO_NOTA_ENTRADA_DIFAL, 0) MARCA FROM NORVA_MAT.PARAMETRO_MATERIAIS P"
-                 " WHERE P.CODIGO_EMPRESA = :CODIGO_EMPRESA");
+  q->SQL.SetText(
+      "SELECT /*PRG #1757*/ NVL(P.MARCAR_AUTO_NOTA_ENTRADA_DIFAL, 0) MARCA FROM NORVA_MAT.PARAMETRO_MATERIAIS P"
+      " WHERE P.CODIGO_EMPRESA = :CODIGO_EMPRESA");
   q->ParamByName("CODIGO_EMPRESA").SetAsFloat(CodigoEmpresa);
   q->Open();
   return !q->IsEmpty() && q->FieldByName("MARCA").AsFloat() > 0;
@@ -93,7 +94,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CalculaDifalItem() {
 void TF_Nota_Entrada_Detalhe_Item_Novo::VerificaCalculoDifal() {
   if (NotaTravada(SituacaoNota()) || !EditandoItem()) return;
   TDataSet& item = *MainTable;
-  for (const char* campo : {"CODIGO_MATERIAL", "ID_CLASSIFICACAO_FISCAL", "CODIGO_NATUREZA_OPERACAO", "CODIGO_SITUACAO_TRIBUTARIA"})
+  for (const char* campo :
+       {"CODIGO_MATERIAL", "ID_CLASSIFICACAO_FISCAL", "CODIGO_NATUREZA_OPERACAO", "CODIGO_SITUACAO_TRIBUTARIA"})
     if (Trim(item.FieldByName(campo).AsString()).empty()) return;
   CalculaDifalItem();
 }

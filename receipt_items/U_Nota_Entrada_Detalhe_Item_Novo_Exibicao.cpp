@@ -2,16 +2,16 @@
 // country, category, configuration), its release, and the automatic entry-tax mode.
 #include "receipt_items/U_Nota_Entrada_Detalhe_Item_Novo.h"
 
-#include "receipt_items/rotinas/U_Nota_Entrada_Detalhe_Item_RegrasImposto.h"
-#include "receipt_items/U_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo.h"
 #include "receipt_items/U_NotaEntradaDetalheItemAdicao_Novo.h"
+#include "receipt_items/U_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo.h"
+#include "receipt_items/rotinas/U_Nota_Entrada_Detalhe_Item_RegrasImposto.h"
 #include "receipt_items/rotinas/U_RegraImpostoEntrada.h"
 
 #include "receipt/U_Nota_Entrada_Detalhe_Novo.h"
 
 #include "core/config_routines.h"
-#include "core/formato_campos.h"
 #include "core/control_routines.h"
+#include "core/formato_campos.h"
 #include "core/nota_entrada_lista.h"
 #include "platform/base/format.h"
 #include "platform/base/text.h"
@@ -31,9 +31,7 @@ bool SomenteLeitura(const std::string& s) { return s == "C" || s == "F" || s == 
 
 TQuery& TF_Nota_Entrada_Detalhe_Item_Novo::Nota() { return F_Nota_Entrada_Novo->Q_Nota_Entrada(); }
 
-std::string TF_Nota_Entrada_Detalhe_Item_Novo::SituacaoNota() {
-  return Copy(Texto(Nota(), "SITUACAO"), 1, 1);
-}
+std::string TF_Nota_Entrada_Detalhe_Item_Novo::SituacaoNota() { return Copy(Texto(Nota(), "SITUACAO"), 1, 1); }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::FormCreate(TObject* Sender) {
   TF_DetailGrid2::FormCreate(Sender);
@@ -42,15 +40,16 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormCreate(TObject* Sender) {
     F_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo =
         NewComponent<TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo>(static_cast<TComponent*>(nullptr), this);
   if (!F_NotaEntradaDetalheItemAdicao_Novo)
-    F_NotaEntradaDetalheItemAdicao_Novo = NewComponent<TF_NotaEntradaDetalheItemAdicao_Novo>(static_cast<TComponent*>(nullptr), this);
-  if (!F_Nota_Entrada_Detalhe_Item_RegrasImposto)
-    NewComponent<TF_Nota_Entrada_Detalhe_Item_RegrasImposto>(this);
+    F_NotaEntradaDetalheItemAdicao_Novo =
+        NewComponent<TF_NotaEntradaDetalheItemAdicao_Novo>(static_cast<TComponent*>(nullptr), this);
+  if (!F_Nota_Entrada_Detalhe_Item_RegrasImposto) NewComponent<TF_Nota_Entrada_Detalhe_Item_RegrasImposto>(this);
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::FormDestroy(TObject*) {
   // The viewer clears its own reference when it goes.
   if (F_Nota_Entrada_Detalhe_Item_RegrasImposto) F_Nota_Entrada_Detalhe_Item_RegrasImposto->Free();
-  if (F_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo) F_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo->Free();
+  if (F_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo)
+    F_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo->Free();
   if (F_NotaEntradaDetalheItemAdicao_Novo) F_NotaEntradaDetalheItemAdicao_Novo->Free();
   publicacao_.reset();
 }
@@ -159,16 +158,15 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow(TObject* Sender) {
   ckbBaseICMSSTPauta->SetVisible(pauta);
 
   // 9.
-  if (item.State() == dsEdit)
-    verifica_situacao(sit_trib_Old, sitTribIPIOld, sit_trib_pis_cofins_old);
+  if (item.State() == dsEdit) verifica_situacao(sit_trib_Old, sitTribIPIOld, sit_trib_pis_cofins_old);
 
   // 10, 11.
   Cfop_Old = CFOP_new = Num(item, "CODIGO_NATUREZA_OPERACAO");
   codBemOld = codBemNew = Num(item, "CODIGO_BEM_INICIAL");
   plano_contas_unificado = RetornaConfig("plano_contas_unificado").AsInteger();
   Panel5->SetVisible(plano_contas_unificado == 1);
-  cxGridDistribuicao->ColumnByFieldName("CODIGO_EMPENHO")->SetTitleCaption(plano_contas_unificado == 1 ? "Conta Contábil"
-                                                                                                      : "Empenho");
+  cxGridDistribuicao->ColumnByFieldName("CODIGO_EMPENHO")
+      ->SetTitleCaption(plano_contas_unificado == 1 ? "Conta Contábil" : "Empenho");
 
   // 12, 13.
   if (item.State() != dsEdit) cbTipoAplicacao->SetEnabled(true);
@@ -181,9 +179,11 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow(TObject* Sender) {
 
   // 14. A category that moves no stock, without orders or occurrence reports, carries no
   // quantities or prices.
-  const bool semEstoque = detalhe && detalhe->Estoque() == 0 && (!telaNota || Vazia(telaNota->Q_Ordem_Compra_Entregue)) &&
+  const bool semEstoque = detalhe && detalhe->Estoque() == 0 &&
+                          (!telaNota || Vazia(telaNota->Q_Ordem_Compra_Entregue)) &&
                           (!telaNota || Vazia(telaNota->Q_BO));
-  for (TControl* c : std::initializer_list<TControl*>{DBEdit19, DBEdit13, DBEdit3, DBEdit12, DBEdit17}) Liga(c, !semEstoque);
+  for (TControl* c : std::initializer_list<TControl*>{DBEdit19, DBEdit13, DBEdit3, DBEdit12, DBEdit17})
+    Liga(c, !semEstoque);
   if (semEstoque && editando)
     for (const char* campo : {"QUANTIDADE_CAIXA", "QUANTIDADE_CONVERSAO", "QUANTIDADE_UND", "VALOR_UNITARIO_ITEM",
                               "PERCENTUAL_DESCONTO_ITEM", "VALOR_DESCONTO_ITEM"})
@@ -206,10 +206,11 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow(TObject* Sender) {
   }
 
   // 17, 18.
-  FirstTabField = DBEdit1->Enabled() ? static_cast<TWinControl*>(DBEdit1)
+  FirstTabField = DBEdit1->Enabled()    ? static_cast<TWinControl*>(DBEdit1)
                   : DBEdit11->Enabled() ? static_cast<TWinControl*>(DBEdit11)
                                         : static_cast<TWinControl*>(DBEdit13);
-  if (editando && Trim(item.FieldByName("UTILIZACAO").AsString()).empty()) item.FieldByName("UTILIZACAO").SetAsString("C");
+  if (editando && Trim(item.FieldByName("UTILIZACAO").AsString()).empty())
+    item.FieldByName("UTILIZACAO").SetAsString("C");
   TF_DetailGrid2::FormShow(Sender);
 
   // 19.
@@ -355,7 +356,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow(TObject* Sender) {
                             Q_Categoria.IsEmpty() ? 0 : Num(Q_Categoria, "POSSUI_REGIME_ESPECIAL"),
                             chkLiberadaValorDesoneracao);
   CalculaDiferencialAliquota();
-  }
+}
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::HabilitaIcmsDestacado(int TipoTributacao) {
   const std::string s = SituacaoNota();
@@ -369,9 +370,10 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::HabilitaIcmsDestacado(int TipoTributacao
 void TF_Nota_Entrada_Detalhe_Item_Novo::VerificaImpostoEntradaAutomatico() {
   const double categoria = Nota().FieldByName("SEQUENCIAL_CATEGORIA_ENTRADA").AsFloat();
   std::unique_ptr<TQuery> q;
-  AbreConsulta(q, "SELECT /*PRG #1757*/ NVL(DEVOLUCAO, 0) DEVOLUCAO, IMPRIME_NOTA_DEVOLUCAO, NOTA_TRANSFERENCIA_ICMS,"
-                  " NFE_ESTORNO FROM NORVA_MAT.CATEGORIA_NOTA_ENTRADA WHERE SEQUENCIAL_CATEGORIA_ENTRADA = " +
-                      FormatFloat("0", categoria));
+  AbreConsulta(q,
+               "SELECT /*PRG #1757*/ NVL(DEVOLUCAO, 0) DEVOLUCAO, IMPRIME_NOTA_DEVOLUCAO, NOTA_TRANSFERENCIA_ICMS,"
+               " NFE_ESTORNO FROM NORVA_MAT.CATEGORIA_NOTA_ENTRADA WHERE SEQUENCIAL_CATEGORIA_ENTRADA = " +
+                   FormatFloat("0", categoria));
   const bool devolucao = !q->IsEmpty() && q->FieldByName("DEVOLUCAO").AsFloat() != 0;
   vImpostoEntradaAutomatico = false;
   btnVisualizaRegrasImpostos->SetVisible(false);
@@ -385,4 +387,3 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::VerificaImpostoEntradaAutomatico() {
   btnVisualizaRegrasImpostos->SetVisible(true);
   BloqueiaImpostosEntrada();
 }
-

@@ -99,9 +99,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormClose(TObject*, TCloseAction& Action
     DescartaAbertura();
   } else {
     switch (MessageDlg("Dados alterados. Deseja gravar o registro?", mtConfirmation, {mbYes, mbNo, mbCancel})) {
-      case mrYes:
-        Grava();
-        break;
+      case mrYes: Grava(); break;
       case mrNo: {
         const bool pendente = MainTable->UpdatesPending();
         if (pendente || item.State() == dsEdit) {
@@ -120,9 +118,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormClose(TObject*, TCloseAction& Action
         Cancela();
         break;
       }
-      default:
-        Action = caNone;
-        return;
+      default: Action = caNone; return;
     }
   }
   cbGerarCIAP->SetTag(0);
@@ -166,8 +162,9 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::cbTipoAplicacaoClick(TObject*) {
   const bool temRateio = Q_Objeto_Custo_Empenho.Active() && !Q_Objeto_Custo_Empenho.IsEmpty();
   if (temRateio && Visible() && !Novo && !cbTipoAplicacao->Checked()) {
     item.FieldByName("APLICACAO_DIRETA").SetAsInteger(1);
-    MessageDlg("Não é possível desabilitar esta opção, pois existe uma ou mais distribuições financeiras relacionadas !",
-               mtError, {mbOK});
+    MessageDlg(
+        "Não é possível desabilitar esta opção, pois existe uma ou mais distribuições financeiras relacionadas !",
+        mtError, {mbOK});
     Abort();
   }
   if (Visible()) {
@@ -238,9 +235,11 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::Verifica_Insercao_Automatica() {
   q.DatabaseName = "Data_Base";
   q.SQL.SetText(
       "INSERT /*PRG #1757*/ INTO NORVA_MAT.ITEM_ENTRADA_GRADE\n"
-      " (ID_ITEM_ENTRADA_GRADE, SEQUENCIAL_ITEM_ENTRADA, ID_ITEM_COMPRA_GRADE, T1, T2, T3, T4, T5, T6, T7, T8, T9, T10,\n"
+      " (ID_ITEM_ENTRADA_GRADE, SEQUENCIAL_ITEM_ENTRADA, ID_ITEM_COMPRA_GRADE, T1, T2, T3, T4, T5, T6, T7, T8, T9, "
+      "T10,\n"
       "  DESTINO, TIPO)\n"
-      "SELECT NORVA_MAT.SQ_ITEM_ENTRADA_GRADE.NEXTVAL, :SEQUENCIAL_ITEM_ENTRADA, G.ID_ITEM_COMPRA_GRADE, G.T1, G.T2, G.T3,\n"
+      "SELECT NORVA_MAT.SQ_ITEM_ENTRADA_GRADE.NEXTVAL, :SEQUENCIAL_ITEM_ENTRADA, G.ID_ITEM_COMPRA_GRADE, G.T1, G.T2, "
+      "G.T3,\n"
       "       G.T4, G.T5, G.T6, G.T7, G.T8, G.T9, G.T10, G.DESTINO, G.TIPO\n"
       "  FROM NORVA_MAT.ITEM_COMPRA_GRADE G, NORVA_MAT.ITEM_COMPRA I, NORVA_MAT.ORDEM_COMPRA_ENTREGUE O\n"
       " WHERE G.ID_ITEM_COMPRA = I.ID_ITEM_COMPRA AND I.CODIGO_MATERIAL = :CODIGO_MATERIAL\n"

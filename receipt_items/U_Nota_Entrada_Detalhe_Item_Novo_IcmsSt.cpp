@@ -16,7 +16,6 @@ namespace {
 
 constexpr Word F3 = 114;
 
-
 }  // namespace
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit15Enter(TObject*) { valor_ipi_Old = Num(*MainTable, "VALOR_IPI"); }
@@ -107,9 +106,9 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEditRubroExit(TObject*) {
     Abort();
   }
   item.FieldByName("DESCRICAO_SITUACAO_TRIBUTARIA")
-      .SetAsString(BuscaCampo("NORVA_FIS.SITUACAO_TRIBUTARIA", "DESCRICAO", "CODIGO_SITUACAO_TRIBUTARIA", "",
-                              Variant(codigo))
-                       .AsString());
+      .SetAsString(
+          BuscaCampo("NORVA_FIS.SITUACAO_TRIBUTARIA", "DESCRICAO", "CODIGO_SITUACAO_TRIBUTARIA", "", Variant(codigo))
+              .AsString());
   sit_trib_New = codigo;
   const bool mudou = sit_trib_New != sit_trib_Old;
   AtualizaObsLivrosPorSituacao(mudou, !DBEditAliquotaIVA->Enabled());

@@ -30,7 +30,8 @@ TStringList Lista(std::initializer_list<const char*> itens) {
 // Active suppliers by name, for the exporter and the additions' manufacturer.
 extern const char* const SqlFornecedoresAtivos;
 const char* const SqlFornecedoresAtivos =
-    "SELECT /*PRG #1757*/ CODIGO_FORNECEDOR \"Código\", RAZAO_SOCIAL \"Razão Social\", CGC \"CGC\", FANTASIA \"Fantasia\"\n"
+    "SELECT /*PRG #1757*/ CODIGO_FORNECEDOR \"Código\", RAZAO_SOCIAL \"Razão Social\", CGC \"CGC\", FANTASIA "
+    "\"Fantasia\"\n"
     "  FROM NORVA_MAT.FORNECEDOR WHERE SITUACAO = 'A' AND UPPER(RAZAO_SOCIAL) LIKE :WordSearch\n"
     " ORDER BY RAZAO_SOCIAL";
 
@@ -48,10 +49,12 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CriaImportacao() {
   };
   const auto F3 = Bind(this, &F::ImportacaoKeyDown);
 
-  rgTipoDI = Add<TDBRadioGroup>(this, "rgTipoDI", {.Parent = TS_DeclaracaoImportacao, .Bounds = {8, 4, 480, 40},
-                                                  .DataSource = ds, .DataField = "TIPO_DI",
-                                                  .Items = {"Declaração de Importação",
-                                                            "Declaração Simplificada de Importação"}});
+  rgTipoDI = Add<TDBRadioGroup>(this, "rgTipoDI",
+                                {.Parent = TS_DeclaracaoImportacao,
+                                 .Bounds = {8, 4, 480, 40},
+                                 .DataSource = ds,
+                                 .DataField = "TIPO_DI",
+                                 .Items = {"Declaração de Importação", "Declaração Simplificada de Importação"}});
   rgTipoDI->SetValues(Lista({"0", "1"}));
   DBEdit60 = Edit(TS_DeclaracaoImportacao, "DBEdit60", {8, 60, 100, 21}, "Número DI", "NUMERO_DI");
   DBEdit61 = Edit(TS_DeclaracaoImportacao, "DBEdit61", {116, 60, 120, 21}, "Ato Concessório Drawback", "NUMERO_ACDRAW");
@@ -59,44 +62,54 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CriaImportacao() {
   DBEdit66 = Edit(TS_DeclaracaoImportacao, "DBEdit66", {8, 100, 40, 21}, "UF Desembaraço", "UF_DESEMBARACO");
   DBEdit66->OnExit = Bind(this, &F::DBEdit66Exit);
   DBEdit66->OnKeyDown = F3;
-  B_UF_Desembaracao = Botao(TS_DeclaracaoImportacao, "B_UF_Desembaracao", {50, 100, 21, 21}, &F::B_UF_DesembaracaoClick);
-  DBTextUFDesembaraco = Texto(TS_DeclaracaoImportacao, "DBTextUFDesembaraco", {76, 102, 160, 16}, "UF_DESEMBARACO_DESCRICAO");
+  B_UF_Desembaracao =
+      Botao(TS_DeclaracaoImportacao, "B_UF_Desembaracao", {50, 100, 21, 21}, &F::B_UF_DesembaracaoClick);
+  DBTextUFDesembaraco =
+      Texto(TS_DeclaracaoImportacao, "DBTextUFDesembaraco", {76, 102, 160, 16}, "UF_DESEMBARACO_DESCRICAO");
   DBEdit63 = Edit(TS_DeclaracaoImportacao, "DBEdit63", {244, 100, 200, 21}, "Local Desembaraço", "LOCAL_DESEMBARACO");
   DBEdit64 = Edit(TS_DeclaracaoImportacao, "DBEdit64", {452, 100, 90, 21}, "Data Desembaraço", "DATA_DESEMBARACO");
-  DBEdtExportador = Edit(TS_DeclaracaoImportacao, "DBEdtExportador", {8, 140, 80, 21}, "Exportador",
-                         "CODIGO_FORNECEDOR_EXPORTADOR");
+  DBEdtExportador =
+      Edit(TS_DeclaracaoImportacao, "DBEdtExportador", {8, 140, 80, 21}, "Exportador", "CODIGO_FORNECEDOR_EXPORTADOR");
   DBEdtExportador->OnExit = Bind(this, &F::DBEdtExportadorExit);
   DBEdtExportador->OnKeyDown = F3;
   B_exportador = Botao(TS_DeclaracaoImportacao, "B_exportador", {90, 140, 21, 21}, &F::B_exportadorClick);
-  DBTextExportador = Texto(TS_DeclaracaoImportacao, "DBTextExportador", {116, 142, 300, 16}, "RAZAO_FORNECEDOR_EXPORTADOR");
+  DBTextExportador =
+      Texto(TS_DeclaracaoImportacao, "DBTextExportador", {116, 142, 300, 16}, "RAZAO_FORNECEDOR_EXPORTADOR");
 
   DBEdit67 = Edit(TS_Valores, "DBEdit67", {8, 20, 110, 21}, "Base Cálculo Imposto", "BASE_CALCULO_IMPORTACAO");
   DBEdit68 = Edit(TS_Valores, "DBEdit68", {126, 20, 110, 21}, "Despesas Aduaneiras", "DESPESAS_ADUANEIRAS");
   DBEdit69 = Edit(TS_Valores, "DBEdit69", {244, 20, 110, 21}, "Valor Imposto Importação", "VALOR_IMPOSTO_IMPORTACAO");
   DBEdit70 = Edit(TS_Valores, "DBEdit70", {362, 20, 110, 21}, "Valor IOF", "IOF");
 
-  rgViaTransporteIntermediador = Add<TDBRadioGroup>(
-      this, "rgViaTransporteIntermediador",
-      {.Parent = TS_Geral, .Bounds = {8, 4, 600, 80}, .Caption = "Via Transporte Intermediador", .DataSource = ds,
-       .DataField = "TPVIA_TRANSPORTE_INTERMEDIARIO",
-       .Items = {"Marítima", "Fluvial", "Lacustre", "Aérea", "Postar", "Ferroviária", "Rodoviária",
-                 "Conduto / Rede Transmissão", "Meios Próprios", "Entrada / Saída Ficta", "Courier", "Em mãos",
-                 "Por reboque"},
-       .OnClick = Bind(this, &F::rgViaTransporteIntermediadorClick)});
+  rgViaTransporteIntermediador =
+      Add<TDBRadioGroup>(this, "rgViaTransporteIntermediador",
+                         {.Parent = TS_Geral,
+                          .Bounds = {8, 4, 600, 80},
+                          .Caption = "Via Transporte Intermediador",
+                          .DataSource = ds,
+                          .DataField = "TPVIA_TRANSPORTE_INTERMEDIARIO",
+                          .Items = {"Marítima", "Fluvial", "Lacustre", "Aérea", "Postar", "Ferroviária", "Rodoviária",
+                                    "Conduto / Rede Transmissão", "Meios Próprios", "Entrada / Saída Ficta", "Courier",
+                                    "Em mãos", "Por reboque"},
+                          .OnClick = Bind(this, &F::rgViaTransporteIntermediadorClick)});
   rgViaTransporteIntermediador->SetValues(Lista({"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12", "13"}));
-  lblValorRenovacao = Add<TLabel>(this, "lblValorRenovacao", {.Parent = TS_Geral, .Bounds = {616, 8, 260, 16},
-                                                             .Caption = "Valor Adicional Renovação M. Mercante"});
-  DBEdtValorRenovacao = Edit(TS_Geral, "DBEdtValorRenovacao", {616, 26, 110, 21}, "Valor Adicional Renovação M. Mercante",
-                             "IMPORT_VALOR_ADICIONAL_RENOV");
+  lblValorRenovacao = Add<TLabel>(
+      this, "lblValorRenovacao",
+      {.Parent = TS_Geral, .Bounds = {616, 8, 260, 16}, .Caption = "Valor Adicional Renovação M. Mercante"});
+  DBEdtValorRenovacao = Edit(TS_Geral, "DBEdtValorRenovacao", {616, 26, 110, 21},
+                             "Valor Adicional Renovação M. Mercante", "IMPORT_VALOR_ADICIONAL_RENOV");
   rgTipoIntermediador = Add<TDBRadioGroup>(
       this, "rgTipoIntermediador",
-      {.Parent = TS_Geral, .Bounds = {8, 90, 600, 40}, .Caption = "Tipo Intermediador", .DataSource = ds,
+      {.Parent = TS_Geral,
+       .Bounds = {8, 90, 600, 40},
+       .Caption = "Tipo Intermediador",
+       .DataSource = ds,
        .DataField = "IMPORT_TIPO_INTERMEDIADOR",
        .Items = {"Importação por conta própria", "Importação por conta e ordem", "Importação por encomenda"},
        .OnClick = Bind(this, &F::rgTipoIntermediadorClick)});
   rgTipoIntermediador->SetValues(Lista({"1", "2", "3"}));
-  lblIntermediador = Add<TLabel>(this, "lblIntermediador", {.Parent = TS_Geral, .Bounds = {8, 140, 90, 16},
-                                                           .Caption = "Intermediador"});
+  lblIntermediador = Add<TLabel>(this, "lblIntermediador",
+                                 {.Parent = TS_Geral, .Bounds = {8, 140, 90, 16}, .Caption = "Intermediador"});
   DBIntermediador = Edit(TS_Geral, "DBIntermediador", {100, 138, 80, 21}, "Intermediador", "IMPORT_ID_ENTIDADE_INTER");
   DBIntermediador->OnExit = Bind(this, &F::DBIntermediadorExit);
   DBIntermediador->OnKeyDown = F3;
@@ -115,8 +128,10 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::ImportacaoKeyDown(TObject* Sender, Word&
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::B_UF_DesembaracaoClick(TObject*) {
-  const Variant uf = Pesquisa(*F_PesquisaGlobal, "SELECT /*PRG #1757*/ UF \"UF\", DESCRICAO \"Descrição\" FROM NORVA_MAT.ESTADO"
-                              " WHERE UF <> 'EX' AND UPPER(DESCRICAO) LIKE :WordSearch ORDER BY UF", {.ResultField = 1, .WordSearch = true});
+  const Variant uf = Pesquisa(*F_PesquisaGlobal,
+                              "SELECT /*PRG #1757*/ UF \"UF\", DESCRICAO \"Descrição\" FROM NORVA_MAT.ESTADO"
+                              " WHERE UF <> 'EX' AND UPPER(DESCRICAO) LIKE :WordSearch ORDER BY UF",
+                              {.ResultField = 1, .WordSearch = true});
   if (uf.IsNull() || !Editando(*MainTable)) return;
   MainTable->FieldByName("UF_DESEMBARACO").SetAsString(uf.AsString());
   DBEdit66Exit(DBEdit66);
@@ -142,15 +157,20 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::B_exportadorClick(TObject*) {
 void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdtExportadorExit(TObject*) {
   TDataSet& item = *MainTable;
   if (!Editando(item)) return;
-  auto fornecedor = BuscaCampos("NORVA_MAT.FORNECEDOR", "CODIGO_FORNECEDOR, RAZAO_SOCIAL, ID_ENTIDADE", "CODIGO_FORNECEDOR",
-                                "SITUACAO = 'A'", Variant(item.FieldByName("CODIGO_FORNECEDOR_EXPORTADOR").AsString()));
-  item.FieldByName("RAZAO_FORNECEDOR_EXPORTADOR").SetValue(fornecedor ? fornecedor->ParamByName("RAZAO_SOCIAL").Value() : Variant());
-  item.FieldByName("ID_ENTIDADE_EXPORTADOR").SetValue(fornecedor ? fornecedor->ParamByName("ID_ENTIDADE").Value() : Variant());
+  auto fornecedor =
+      BuscaCampos("NORVA_MAT.FORNECEDOR", "CODIGO_FORNECEDOR, RAZAO_SOCIAL, ID_ENTIDADE", "CODIGO_FORNECEDOR",
+                  "SITUACAO = 'A'", Variant(item.FieldByName("CODIGO_FORNECEDOR_EXPORTADOR").AsString()));
+  item.FieldByName("RAZAO_FORNECEDOR_EXPORTADOR")
+      .SetValue(fornecedor ? fornecedor->ParamByName("RAZAO_SOCIAL").Value() : Variant());
+  item.FieldByName("ID_ENTIDADE_EXPORTADOR")
+      .SetValue(fornecedor ? fornecedor->ParamByName("ID_ENTIDADE").Value() : Variant());
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::b_IntermediadorClick(TObject*) {
-  const Variant id = Pesquisa(*F_PesquisaGlobal, "SELECT /*PRG #1757*/ ID_ENTIDADE \"Código\", NOME \"Nome\" FROM NORVA_VEN.ENTIDADE"
-                              " WHERE UPPER(NOME) LIKE :WordSearch ORDER BY NOME", {.ResultField = 1, .WordSearch = true});
+  const Variant id = Pesquisa(*F_PesquisaGlobal,
+                              "SELECT /*PRG #1757*/ ID_ENTIDADE \"Código\", NOME \"Nome\" FROM NORVA_VEN.ENTIDADE"
+                              " WHERE UPPER(NOME) LIKE :WordSearch ORDER BY NOME",
+                              {.ResultField = 1, .WordSearch = true});
   if (id.IsNull() || !Editando(*MainTable)) return;
   MainTable->FieldByName("IMPORT_ID_ENTIDADE_INTER").SetValue(id);
   DBIntermediadorExit(DBIntermediador);
@@ -162,14 +182,16 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBIntermediadorExit(TObject*) {
   auto entidade = BuscaCampos("NORVA_VEN.ENTIDADE", "ID_ENTIDADE, NOME", "ID_ENTIDADE", "",
                               Variant(item.FieldByName("IMPORT_ID_ENTIDADE_INTER").AsString()));
   item.FieldByName("NOME_INTERMEDIADOR").SetValue(entidade ? entidade->ParamByName("NOME").Value() : Variant());
-  item.FieldByName("IMPORT_ID_ENTIDADE_INTER").SetValue(entidade ? entidade->ParamByName("ID_ENTIDADE").Value() : Variant());
+  item.FieldByName("IMPORT_ID_ENTIDADE_INTER")
+      .SetValue(entidade ? entidade->ParamByName("ID_ENTIDADE").Value() : Variant());
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::LayoutImportacao(bool Limpa) {
   TDataSet& item = *MainTable;
   const int tipo = rgTipoIntermediador->ItemIndex();
   const bool intermediador = tipo == 1 || tipo == 2;
-  for (TControl* c : std::initializer_list<TControl*>{lblIntermediador, DBIntermediador, b_Intermediador, DBTextIntermediador})
+  for (TControl* c :
+       std::initializer_list<TControl*>{lblIntermediador, DBIntermediador, b_Intermediador, DBTextIntermediador})
     c->SetVisible(intermediador);
   const bool maritima = rgViaTransporteIntermediador->ItemIndex() == 0;
   lblValorRenovacao->SetVisible(maritima);
@@ -207,7 +229,8 @@ std::string TF_Nota_Entrada_Detalhe_Item_Novo::SqlNotasRemessa() {
          " WHERE NS.SITUACAO = 'I' AND CP.REMESSA_ARMAZENAGEM = 1 AND F.CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR\n"
          "   AND EXISTS (SELECT 1 FROM NORVA_VEN.ITEM_SAIDA_PRODUTO ISP, NORVA_VEN.PRODUTO PR\n"
          "                WHERE ISP.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA\n"
-         "                  AND PR.SEQUENCIAL_PRODUTO = ISP.SEQUENCIAL_PRODUTO AND PR.CODIGO_MATERIAL = :CODIGO_MATERIAL)";
+         "                  AND PR.SEQUENCIAL_PRODUTO = ISP.SEQUENCIAL_PRODUTO AND PR.CODIGO_MATERIAL = "
+         ":CODIGO_MATERIAL)";
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::btnNotaRemessaClick(TObject*) {

@@ -6,8 +6,8 @@
 
 // The rules applied to the item, in the viewer.
 void TF_Nota_Entrada_Detalhe_Item_Novo::btnVisualizaRegrasImpostosClick(TObject*) {
-  TF_Nota_Entrada_Detalhe_Item_RegrasImposto::ChamaTela(MainTable->FieldByName("ID_PARAMETRO_IMP_ENT_ICMS").AsFloat(),
-                                                        MainTable->FieldByName("ID_PARAMETRO_IMP_ENT_IPI").AsFloat(),
-                                                        MainTable->FieldByName("ID_PARAMETRO_IMP_ENT_PISCOFINS").AsFloat());
+  TF_Nota_Entrada_Detalhe_Item_RegrasImposto::ChamaTela(
+      MainTable->FieldByName("ID_PARAMETRO_IMP_ENT_ICMS").AsFloat(),
+      MainTable->FieldByName("ID_PARAMETRO_IMP_ENT_IPI").AsFloat(),
+      MainTable->FieldByName("ID_PARAMETRO_IMP_ENT_PISCOFINS").AsFloat());
 }
-

@@ -148,7 +148,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::chkLiberadoICMSClick(TObject* Sender) {
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::ExibeLiberacoesESituacoes() {
-  for (TDBCheckBox* c : {chkLiberadaBaseICMS, chkLiberadoICMS, chkLiberadoIPI, chkLiberadoPIS, chkLiberadoCOFINS, chkLiberadoISS})
+  for (TDBCheckBox* c :
+       {chkLiberadaBaseICMS, chkLiberadoICMS, chkLiberadoIPI, chkLiberadoPIS, chkLiberadoCOFINS, chkLiberadoISS})
     chkLiberadoICMSClick(c);
   CKLIBERABASEDIFClick(CKLIBERABASEDIF);
   chkLiberadoICMSClick(chkLiberadaValorDesoneracao);

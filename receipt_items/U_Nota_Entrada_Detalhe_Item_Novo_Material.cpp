@@ -147,9 +147,10 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::VerificaAplicacaoDireta() {
   if (q->IsEmpty()) return;
   const std::string tipo = q->FieldByName("TIPO_MATERIAL").AsString();
   if (tipo == "P" && cbTipoAplicacao->Checked()) {
-    MessageDlg("ATENÇÃO! Não é possível selecionar a opção Aplicação Direta pois se trata de um produto e Aplicação "
-               "Direta somente é permitido para Material e Serviço. Por favor verifique.",
-               mtError, {mbOK});
+    MessageDlg(
+        "ATENÇÃO! Não é possível selecionar a opção Aplicação Direta pois se trata de um produto e Aplicação "
+        "Direta somente é permitido para Material e Serviço. Por favor verifique.",
+        mtError, {mbOK});
     if (Editando(item)) item.FieldByName("APLICACAO_DIRETA").SetAsInteger(0);
     Abort();
   }
@@ -240,12 +241,14 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit1Exit(TObject*) {
       item.FieldByName("UNIDADE_ENTRADA").SetAsString(unidade);
       item.FieldByName("DESC_UNIDADE_ENTRADA")
           .SetValue(BuscaCampo("NORVA_MAT.UNIDADE_MEDIDA", "DESCRICAO", "CODIGO_UNIDADE_MEDIDA", "", Variant(unidade)));
-      item.FieldByName("DESTACA_IPI_BASE_CALCULO_ICMS").SetValue(m->FieldByName("DESTACA_IPI_BASE_CALCULO_ICMS").Value());
+      item.FieldByName("DESTACA_IPI_BASE_CALCULO_ICMS")
+          .SetValue(m->FieldByName("DESTACA_IPI_BASE_CALCULO_ICMS").Value());
       item.FieldByName("CODIGO_NCM").SetValue(m->FieldByName("CODIGO_NCM").Value());
       item.FieldByName("NCM").SetValue(m->FieldByName("NCM_DIGITOS").Value());
       item.FieldByName("POSSUI_COMPOSICAO").SetValue(m->FieldByName("POSSUI_COMPOSICAO").Value());
       item.FieldByName("ID_CLASSIFICACAO_FISCAL").SetValue(m->FieldByName("ID_CLASSIFICACAO_FISCAL").Value());
-      item.FieldByName("QUANTIDADE_CAIXA").DisplayFormat = m->FieldByName("POSSUI_COMPOSICAO").AsInteger() != 0 ? ",0.00" : ",0";
+      item.FieldByName("QUANTIDADE_CAIXA").DisplayFormat =
+          m->FieldByName("POSSUI_COMPOSICAO").AsInteger() != 0 ? ",0.00" : ",0";
     }
 
     // 1.4 Companies outside Brazil take the material's IVA parameters.
@@ -287,8 +290,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit1Exit(TObject*) {
         item.FieldByName("CODIGO_UNIDADE_MEDIDA").SetValue(u->FieldByName("UNIDADE").Value());
     } catch (const EAbort&) {
       throw;
-    } catch (const std::exception&) {
-    }
+    } catch (const std::exception&) {}
 
     // 1.6
     Q_Unidade.Close();
@@ -415,9 +417,7 @@ bool TF_Nota_Entrada_Detalhe_Item_Novo::AplicaRegrasImpostoEntrada(int Entidade)
           item.FieldByName(l.Coluna).SetValue(v);
           Sai(l.Controle);
           break;
-        case Acao::Guarda:
-          item.FieldByName(l.Coluna).SetValue(v);
-          break;
+        case Acao::Guarda: item.FieldByName(l.Coluna).SetValue(v); break;
         case Acao::GuardaESai:
           item.FieldByName(l.Coluna).SetValue(v);
           Sai(l.Controle);
@@ -461,21 +461,23 @@ bool TF_Nota_Entrada_Detalhe_Item_Novo::AplicaRegrasImpostoEntrada(int Entidade)
     faltaIcms = !Encontrada(r);
     if (faltaIcms) return;
     item.FieldByName("ID_PARAMETRO_IMP_ENT_ICMS").SetValue(r[0]);
-    Aplica(r, {{8, Quando::AcimaDeZero, Acao::ViaEdit, "CODIGO_NATUREZA_OPERACAO", DBEdit18, b_cfop, true},
-               {9, Quando::NaoVazio, Acao::ViaEdit, "CODIGO_SITUACAO_TRIBUTARIA", DBEdit20, b_STributaria, true},
-               {10, Quando::AcimaDeZero, Acao::ViaEdit, "ICMS", DBEdit4, nullptr, true},
-               {11, Quando::AcimaDeZero, Acao::ViaEdit, "REDUCAO_ICMS", DBEdit16, nullptr, true},
-               {15, Quando::AcimaDeZero, Acao::GuardaESai, "ICMS_DIFERIDO", edtIcmsDiferido, nullptr, true},
-               {21, Quando::AcimaDeZero, Acao::GuardaESai, "DIFERENCIAL_ALIQUOTA", DBEdit45, nullptr, false},
-               {14, Quando::AcimaDeZero, Acao::Guarda, "ALIQUOTA_REDUCAO_ICMS_ST", DbEdtAliquotaRedAproveitamentoICMSST,
-                nullptr, true},
-               {13, Quando::AcimaDeZero, Acao::Guarda, "ALIQUOTA_ICMS_ST", DbEdtAliquotaAproveitamentoICMSST, nullptr, true},
-               {22, Quando::Sempre, Acao::Credito, "CREDITA_ICMS", cbIcms, nullptr, false},
-               {23, Quando::Sempre, Acao::Credito, "CREDITA_ICMS_ST", CBICMSST, nullptr, false},
-               {24, Quando::Sempre, Acao::Credito, "CREDITA_DIFERENCIAL_ALIQUOTA", cbxDifAliquota, nullptr, false},
-               {25, Quando::Sempre, Acao::Formato, "FORMATO_ICMS_ST_RETIDO", DBLCBFormatoICMSST, nullptr, false},
-               {26, Quando::AcimaDeZero, Acao::Guarda, "ALIQUOTA_ESTADO_ORIGEM", Edt_AliquotaEstadoOrigem, nullptr, false},
-               {27, Quando::AcimaDeZero, Acao::Guarda, "ALIQUOTA_ICMS_INTERNO", DBEdit37, nullptr, false}});
+    Aplica(
+        r,
+        {{8, Quando::AcimaDeZero, Acao::ViaEdit, "CODIGO_NATUREZA_OPERACAO", DBEdit18, b_cfop, true},
+         {9, Quando::NaoVazio, Acao::ViaEdit, "CODIGO_SITUACAO_TRIBUTARIA", DBEdit20, b_STributaria, true},
+         {10, Quando::AcimaDeZero, Acao::ViaEdit, "ICMS", DBEdit4, nullptr, true},
+         {11, Quando::AcimaDeZero, Acao::ViaEdit, "REDUCAO_ICMS", DBEdit16, nullptr, true},
+         {15, Quando::AcimaDeZero, Acao::GuardaESai, "ICMS_DIFERIDO", edtIcmsDiferido, nullptr, true},
+         {21, Quando::AcimaDeZero, Acao::GuardaESai, "DIFERENCIAL_ALIQUOTA", DBEdit45, nullptr, false},
+         {14, Quando::AcimaDeZero, Acao::Guarda, "ALIQUOTA_REDUCAO_ICMS_ST", DbEdtAliquotaRedAproveitamentoICMSST,
+          nullptr, true},
+         {13, Quando::AcimaDeZero, Acao::Guarda, "ALIQUOTA_ICMS_ST", DbEdtAliquotaAproveitamentoICMSST, nullptr, true},
+         {22, Quando::Sempre, Acao::Credito, "CREDITA_ICMS", cbIcms, nullptr, false},
+         {23, Quando::Sempre, Acao::Credito, "CREDITA_ICMS_ST", CBICMSST, nullptr, false},
+         {24, Quando::Sempre, Acao::Credito, "CREDITA_DIFERENCIAL_ALIQUOTA", cbxDifAliquota, nullptr, false},
+         {25, Quando::Sempre, Acao::Formato, "FORMATO_ICMS_ST_RETIDO", DBLCBFormatoICMSST, nullptr, false},
+         {26, Quando::AcimaDeZero, Acao::Guarda, "ALIQUOTA_ESTADO_ORIGEM", Edt_AliquotaEstadoOrigem, nullptr, false},
+         {27, Quando::AcimaDeZero, Acao::Guarda, "ALIQUOTA_ICMS_INTERNO", DBEdit37, nullptr, false}});
   });
   Guarda("impostos de IPI", false, [&] {
     const TRetornaRegra r = RetornaRegraIpi(categoria, classificacao, Entidade, entrada);
@@ -551,8 +553,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::Edit1Exit(TObject*) {
     item.FieldByName("CODIGO_MATERIAL_FORNECEDOR").SetAsString(codigo);
   } catch (const EAbort&) {
     throw;
-  } catch (const std::exception&) {
-  }
+  } catch (const std::exception&) {}
   try {
     auto u = NovaConsulta(
         "SELECT /*PRG #1757*/ NORVA_MAT.F_UNIDADE_COMPRA(:SEQUENCIAL_NOTA_ENTRADA, :CODIGO_MATERIAL) UNIDADE"
@@ -564,8 +565,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::Edit1Exit(TObject*) {
       item.FieldByName("CODIGO_UNIDADE_MEDIDA").SetValue(u->FieldByName("UNIDADE").Value());
   } catch (const EAbort&) {
     throw;
-  } catch (const std::exception&) {
-  }
+  } catch (const std::exception&) {}
   Q_Unidade.Close();
   Q_Unidade.ParamByName("MATERIAL").SetAsFloat(material);
   Q_Unidade.Open();
@@ -610,7 +610,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit13Exit(TObject*) {
   const bool mudou = quantidade_Old != quantidade_new;
   // The released values follow the new quantity again.
   if (mudou)
-    for (TDBCheckBox* c : {chkLiberadaBaseICMS, chkLiberadoICMS, chkLiberadoIPI, chkLiberadoCOFINS, chkLiberadoPIS, chkLiberadoISS})
+    for (TDBCheckBox* c :
+         {chkLiberadaBaseICMS, chkLiberadoICMS, chkLiberadoIPI, chkLiberadoCOFINS, chkLiberadoPIS, chkLiberadoISS})
       ReiniciaLiberacao(c);
   const auto Livre = [&](const char* liberacao) { return Num(item, liberacao) != 1; };
   verifica_situacao(Texto(item, "CODIGO_SITUACAO_TRIBUTARIA"), Texto(item, "SITUACAO_TRIBUTARIA_IPI"),
@@ -622,7 +623,9 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit13Exit(TObject*) {
   quantidade_Old = quantidade_new;
 }
 
-void TF_Nota_Entrada_Detalhe_Item_Novo::DBLookupComboBox1KeyUp(TObject* Sender, Word&, TShiftState) { DBEdit13Exit(Sender); }
+void TF_Nota_Entrada_Detalhe_Item_Novo::DBLookupComboBox1KeyUp(TObject* Sender, Word&, TShiftState) {
+  DBEdit13Exit(Sender);
+}
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::DBLookupComboBox1Click(TObject*) {
   Q_Unidade.Close();

@@ -5,7 +5,6 @@
 
 #include "core/call_registry.h"
 
-
 // Created once, hidden, by the note detail form; the detail enters it itself.
 TForm* CriaNotaEntradaDetalheItemNovo(const TArgumentosChamada& Argumentos) {
   return NewComponent<TF_Nota_Entrada_Detalhe_Item_Novo>(Argumentos.Owner);

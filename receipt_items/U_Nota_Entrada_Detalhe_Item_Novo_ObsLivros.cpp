@@ -56,8 +56,9 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEditCSTOBSExit(TObject*) {
     Abort();
   }
   item.FieldByName("DESC_CST_OBS_ICMS")
-      .SetAsString(BuscaCampo("NORVA_FIS.SITUACAO_TRIBUTARIA", "DESCRICAO", "CODIGO_SITUACAO_TRIBUTARIA", "", Variant(codigo))
-                       .AsString());
+      .SetAsString(
+          BuscaCampo("NORVA_FIS.SITUACAO_TRIBUTARIA", "DESCRICAO", "CODIGO_SITUACAO_TRIBUTARIA", "", Variant(codigo))
+              .AsString());
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::PosicionaPainelNotaRemessa() {

@@ -29,9 +29,7 @@ void Liga(TControl* c, bool ligado) {
 
 // Applies a child grid's cached change at once and clears the cache.
 void GravaFilho(TQuery& q) {
-  NaTransacao(q.Database(), [&] {
-    q.ApplyUpdates();
-  });
+  NaTransacao(q.Database(), [&] { q.ApplyUpdates(); });
   q.CommitUpdates();
 }
 
@@ -116,10 +114,12 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CriaPatrimonio() {
   // The page's controls.
   TDataSource* ds = &DS_Item_Entrada;
   const auto Edit = [&](TWinControl* parent, const char* nome, TBounds bounds, const char* dica, const char* campo) {
-    return Add<TDBEdit>(this, nome, {.Parent = parent, .Bounds = bounds, .Hint = dica, .DataSource = ds, .DataField = campo});
+    return Add<TDBEdit>(this, nome,
+                        {.Parent = parent, .Bounds = bounds, .Hint = dica, .DataSource = ds, .DataField = campo});
   };
   const auto Botao = [&](TWinControl* parent, const char* nome, TBounds bounds, void (F::*clique)(TObject*)) {
-    return Add<TSpeedButton>(this, nome, {.Parent = parent, .Bounds = bounds, .Caption = "...", .OnClick = Bind(this, clique)});
+    return Add<TSpeedButton>(this, nome,
+                             {.Parent = parent, .Bounds = bounds, .Caption = "...", .OnClick = Bind(this, clique)});
   };
   const auto Texto = [&](TWinControl* parent, const char* nome, TBounds bounds, const char* campo) {
     return Add<TDBText>(this, nome, {.Parent = parent, .Bounds = bounds, .DataSource = ds, .DataField = campo});
@@ -130,18 +130,22 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CriaPatrimonio() {
   pcPatrimonio->OnChange = Bind(this, &F::pcPatrimonioChange);
 
   PnlPatrimonioGeral = Add<TPanel>(this, "PnlPatrimonioGeral", {.Parent = TabSheet1, .Align = alTop, .Height = 92});
-  Label34 = Add<TLabel>(this, "Label34", {.Parent = PnlPatrimonioGeral, .Bounds = {8, 4, 90, 16}, .Caption = "Código Bem"});
+  Label34 =
+      Add<TLabel>(this, "Label34", {.Parent = PnlPatrimonioGeral, .Bounds = {8, 4, 90, 16}, .Caption = "Código Bem"});
   DBEdit34 = Edit(PnlPatrimonioGeral, "DBEdit34", {8, 20, 80, 21}, "Código Bem Inicial", "CODIGO_BEM_INICIAL");
   DBEdit34->OnEnter = Bind(this, &F::DBEdit34Enter);
   DBEdit34->OnExit = Bind(this, &F::DBEdit34Exit);
-  Label36 = Add<TLabel>(this, "Label36", {.Parent = PnlPatrimonioGeral, .Bounds = {8, 4, 90, 16}, .Caption = "Código Bem", .Visible = false});
+  Label36 =
+      Add<TLabel>(this, "Label36",
+                  {.Parent = PnlPatrimonioGeral, .Bounds = {8, 4, 90, 16}, .Caption = "Código Bem", .Visible = false});
   DBEdit29 = Edit(PnlPatrimonioGeral, "DBEdit29", {8, 20, 80, 21}, "Código Bem", "CODIGO_BEM");
   DBEdit29->SetVisible(false);
   DBEdit29->OnExit = Bind(this, &F::DBEdit29Exit);
   DBEdit29->OnKeyDown = F3;
   SpeedButton8 = Botao(PnlPatrimonioGeral, "SpeedButton8", {90, 20, 21, 21}, &F::SpeedButton8Click);
   SpeedButton8->SetVisible(false);
-  Label21 = Add<TLabel>(this, "Label21", {.Parent = PnlPatrimonioGeral, .Bounds = {120, 4, 90, 16}, .Caption = "Descrição"});
+  Label21 =
+      Add<TLabel>(this, "Label21", {.Parent = PnlPatrimonioGeral, .Bounds = {120, 4, 90, 16}, .Caption = "Descrição"});
   DBEdit21 = Edit(PnlPatrimonioGeral, "DBEdit21", {120, 20, 360, 21}, "Descrição", "DESCRICAO_BEM");
   DBEdit22 = Edit(PnlPatrimonioGeral, "DBEdit22", {8, 62, 60, 21}, "Categoria", "ID_CATEGORIA_BEM");
   DBEdit22->OnExit = Bind(this, &F::DBEdit22Exit);
@@ -160,16 +164,20 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CriaPatrimonio() {
   DBTextModelo = Texto(PnlPatrimonioGeral, "DBTextModelo", {558, 64, 150, 17}, "DESC_MODELO_BEM");
 
   PnlPatrimonioDepreciacao = Add<TPanel>(this, "PnlPatrimonioDepreciacao", {.Parent = TabSheet4, .Align = alClient});
-  DBEdit30 = Edit(PnlPatrimonioDepreciacao, "DBEdit30", {8, 20, 100, 21}, "Base Depreciação", "VALOR_BASE_DEPRECIACAO_BEM");
+  DBEdit30 =
+      Edit(PnlPatrimonioDepreciacao, "DBEdit30", {8, 20, 100, 21}, "Base Depreciação", "VALOR_BASE_DEPRECIACAO_BEM");
   DBEdit27 = Edit(PnlPatrimonioDepreciacao, "DBEdit27", {116, 20, 60, 21}, "Vida Útil (anos)", "VIDA_UTIL_BEM");
-  DBEdit31 = Edit(PnlPatrimonioDepreciacao, "DBEdit31", {184, 20, 70, 21}, "Taxa Depreciação (%)", "TAXA_DEPRECIACAO_BEM");
+  DBEdit31 =
+      Edit(PnlPatrimonioDepreciacao, "DBEdit31", {184, 20, 70, 21}, "Taxa Depreciação (%)", "TAXA_DEPRECIACAO_BEM");
   DBEdit31->OnExit = Bind(this, &F::DBEdit31Exit);
-  Label43 = Add<TLabel>(this, "Label43", {.Parent = PnlPatrimonioDepreciacao, .Bounds = {262, 4, 150, 16},
-                                          .Caption = "Depreciação Acumulada"});
+  Label43 = Add<TLabel>(
+      this, "Label43",
+      {.Parent = PnlPatrimonioDepreciacao, .Bounds = {262, 4, 150, 16}, .Caption = "Depreciação Acumulada"});
   DBEdit32 = Edit(PnlPatrimonioDepreciacao, "DBEdit32", {262, 20, 100, 21}, "Depreciação Acumulada",
                   "VALOR_DEPRECIACAO_ACUMULADA");
 
-  PnlLocalizacaoObjetoGeral = Add<TPanel>(this, "PnlLocalizacaoObjetoGeral", {.Parent = TabSheet8, .Align = alTop, .Height = 96});
+  PnlLocalizacaoObjetoGeral =
+      Add<TPanel>(this, "PnlLocalizacaoObjetoGeral", {.Parent = TabSheet8, .Align = alTop, .Height = 96});
   DBEdit23 = Edit(PnlLocalizacaoObjetoGeral, "DBEdit23", {8, 20, 60, 21}, "Objeto Custo", "CODIGO_OBJETO_CUSTO_BEM");
   DBEdit23->OnExit = Bind(this, &F::DBEdit23Exit);
   DBEdit23->OnKeyDown = F3;
@@ -183,11 +191,18 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CriaPatrimonio() {
   DBEdit33 = Edit(TabSheet8, "DBEdit33", {310, 110, 200, 21}, "Responsável", "RESPONSAVEL_BEM");
   DBEdit33->OnKeyDown = F3;
   SpeedButton6 = Botao(TabSheet8, "SpeedButton6", {512, 110, 21, 21}, &F::SpeedButton6Click);
-  DBMemoObservacaoLocal = Add<TDBMemo>(this, "DBMemoObservacaoLocal", {.Parent = TabSheet8, .Bounds = {8, 140, 520, 40},
-                                                                      .Hint = "Observação", .DataSource = ds,
-                                                                      .DataField = "OBSERVACAO_LOCAL_BEM"});
-  DBMemoComplemento = Add<TDBMemo>(this, "DBMemoComplemento", {.Parent = TabSheet6, .Align = alClient, .Hint = "Complemento",
-                                                              .DataSource = ds, .DataField = "COMPLEMENTO_BEM"});
+  DBMemoObservacaoLocal = Add<TDBMemo>(this, "DBMemoObservacaoLocal",
+                                       {.Parent = TabSheet8,
+                                        .Bounds = {8, 140, 520, 40},
+                                        .Hint = "Observação",
+                                        .DataSource = ds,
+                                        .DataField = "OBSERVACAO_LOCAL_BEM"});
+  DBMemoComplemento = Add<TDBMemo>(this, "DBMemoComplemento",
+                                   {.Parent = TabSheet6,
+                                    .Align = alClient,
+                                    .Hint = "Complemento",
+                                    .DataSource = ds,
+                                    .DataField = "COMPLEMENTO_BEM"});
   DBEdit35 = Edit(TabSheet7, "DBEdit35", {8, 20, 80, 21}, "Bem Agregado", "CODIGO_AGREGADO");
   DBEdit35->OnExit = Bind(this, &F::DBEdit35Exit);
   DBEdit35->OnKeyDown = F3;
@@ -205,21 +220,32 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CriaPatrimonio() {
   AddMenuItems(this, PopupMenu3->Items(),
                {{&MenuItem1, "MenuItem1", "Adiciona", "Ins", Bind(this, &F::b_AdicionaHistoricoClick)},
                 {&MenuItem2, "MenuItem2", "Exclui", "Ctrl+Del", Bind(this, &F::b_ExcluiHistoricoClick)}});
-  b_AdicionaHistorico = Add<TButton>(this, "b_AdicionaHistorico", {.Parent = TabSheet9, .Bounds = {8, 4, 80, 24},
-                                                                  .Caption = "Adiciona",
-                                                                  .OnClick = Bind(this, &F::b_AdicionaHistoricoClick)});
-  b_ExcluiHistorico = Add<TButton>(this, "b_ExcluiHistorico", {.Parent = TabSheet9, .Bounds = {92, 4, 80, 24},
-                                                              .Caption = "Exclui",
-                                                              .OnClick = Bind(this, &F::b_ExcluiHistoricoClick)});
+  b_AdicionaHistorico = Add<TButton>(this, "b_AdicionaHistorico",
+                                     {.Parent = TabSheet9,
+                                      .Bounds = {8, 4, 80, 24},
+                                      .Caption = "Adiciona",
+                                      .OnClick = Bind(this, &F::b_AdicionaHistoricoClick)});
+  b_ExcluiHistorico = Add<TButton>(this, "b_ExcluiHistorico",
+                                   {.Parent = TabSheet9,
+                                    .Bounds = {92, 4, 80, 24},
+                                    .Caption = "Exclui",
+                                    .OnClick = Bind(this, &F::b_ExcluiHistoricoClick)});
   cxGrid1 = Add<TDBGrid>(this, "cxGrid1", {.Parent = TabSheet9, .Bounds = {8, 32, 600, 150}, .PopupMenu = PopupMenu3});
   cxGrid1->SetDataSource(&DS_Localizacao_Bem);
-  SetColumns(cxGrid1, {{.FieldName = "CODIGO_OBJETO_CUSTO", .Title = "Objeto Custo", .Width = 90, .Editor = ceButton,
+  SetColumns(cxGrid1, {{.FieldName = "CODIGO_OBJETO_CUSTO",
+                        .Title = "Objeto Custo",
+                        .Width = 90,
+                        .Editor = ceButton,
                         .ButtonOnF3 = true,
                         .OnButtonClick = [this](TColumn*, int) { cxGrid1ObjetoCustoButtonClick(cxGrid1); }},
                        {.FieldName = "DESCRICAO", .Title = "Descrição", .Width = 300, .ReadOnly = true},
-                       {.FieldName = "QUANTIDADE", .Title = "Quantidade", .Width = 90, .FooterSum = true,
+                       {.FieldName = "QUANTIDADE",
+                        .Title = "Quantidade",
+                        .Width = 90,
+                        .FooterSum = true,
                         .FooterFormat = "#,##0.####"}});
-  lblTotalObjeto = Add<TLabel>(this, "lblTotalObjeto", {.Parent = TabSheet9, .Bounds = {520, 186, 90, 16}, .Caption = "0"});
+  lblTotalObjeto =
+      Add<TLabel>(this, "lblTotalObjeto", {.Parent = TabSheet9, .Bounds = {520, 186, 90, 16}, .Caption = "0"});
 
   CriaCiap();
 }
@@ -227,10 +253,9 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CriaPatrimonio() {
 // F3 in a code edit clicks its lookup button when that button is enabled.
 void TF_Nota_Entrada_Detalhe_Item_Novo::PatrimonioKeyDown(TObject* Sender, Word& Key, TShiftState) {
   if (Key != VK_F3) return;
-  const std::pair<TObject*, TSpeedButton*> pares[] = {{DBEdit29, SpeedButton8}, {DBEdit22, SpeedButton3},
-                                                      {DBEdit25, B_Marca},      {DBEdit24, SpeedButton4},
-                                                      {DBEdit23, SpeedButton7}, {DBEdit28, SpeedButton5},
-                                                      {DBEdit33, SpeedButton6}, {DBEdit35, SpeedButton9}};
+  const std::pair<TObject*, TSpeedButton*> pares[] = {
+      {DBEdit29, SpeedButton8}, {DBEdit22, SpeedButton3}, {DBEdit25, B_Marca},      {DBEdit24, SpeedButton4},
+      {DBEdit23, SpeedButton7}, {DBEdit28, SpeedButton5}, {DBEdit33, SpeedButton6}, {DBEdit35, SpeedButton9}};
   for (const auto& [edit, botao] : pares)
     if (edit == Sender && botao->Enabled() && botao->OnClick) botao->OnClick(botao);
 }
@@ -244,8 +269,9 @@ double TF_Nota_Entrada_Detalhe_Item_Novo::ProximoCodigoBem() {
 double TF_Nota_Entrada_Detalhe_Item_Novo::buscaIdBem(double CodigoEmpresa, double CodigoBem) {
   TQuery q("Q_BuscaIdBem");
   q.DatabaseName = "Data_Base";
-  q.SQL.SetText("SELECT /*PRG #1757*/ ID_BEM FROM NORVA_FIS.BEM WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA"
-                " AND CODIGO_BEM = :CODIGO_BEM ORDER BY ID_BEM");
+  q.SQL.SetText(
+      "SELECT /*PRG #1757*/ ID_BEM FROM NORVA_FIS.BEM WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA"
+      " AND CODIGO_BEM = :CODIGO_BEM ORDER BY ID_BEM");
   q.ParamByName("CODIGO_EMPRESA").SetAsFloat(CodigoEmpresa);
   q.ParamByName("CODIGO_BEM").SetAsFloat(CodigoBem);
   q.Open();
@@ -264,13 +290,14 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::GerarBem() {
       "BEGIN NORVA_MAT.PKG_ITEM_ENTRADA.GERA_ITEM_ENTRADA_BEM(:SEQUENCIAL_ITEM_ENTRADA, :QUANTIDADE_NEW); END;",
       {{"SEQUENCIAL_ITEM_ENTRADA", sequencial}, {"QUANTIDADE_NEW", Num(item, "QUANTIDADE_UND")}});
   ExecutaImediato("BEGIN NORVA_MAT.PKG_ITEM_ENTRADA.EXCLUIR_BEM(:SEQUENCIAL_ITEM_ENTRADA); END;",
-          {{"SEQUENCIAL_ITEM_ENTRADA", sequencial}});
+                  {{"SEQUENCIAL_ITEM_ENTRADA", sequencial}});
 
   // A code held by another asset, in any company, is replaced by the next free one.
   TQuery q("Q_CodigoBem");
   q.DatabaseName = "Data_Base";
-  q.SQL.SetText("SELECT /*PRG #1757*/ ID_BEM FROM NORVA_FIS.BEM WHERE CODIGO_BEM = :CODIGO_BEM"
-                " AND NVL(SEQUENCIAL_ITEM_ENTRADA, -1) <> :SEQUENCIAL_ITEM_ENTRADA");
+  q.SQL.SetText(
+      "SELECT /*PRG #1757*/ ID_BEM FROM NORVA_FIS.BEM WHERE CODIGO_BEM = :CODIGO_BEM"
+      " AND NVL(SEQUENCIAL_ITEM_ENTRADA, -1) <> :SEQUENCIAL_ITEM_ENTRADA");
   q.ParamByName("CODIGO_BEM").SetAsFloat(codBemNew);
   q.ParamByName("SEQUENCIAL_ITEM_ENTRADA").SetAsFloat(sequencial);
   q.Open();
@@ -280,7 +307,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::GerarBem() {
         "BEGIN NORVA_MAT.PKG_ITEM_ENTRADA.INCLUIR_BEM(:SEQUENCIAL_NOTA_ENTRADA, :QUANTIDADE, :SEQUENCIAL_ITEM_ENTRADA,"
         " :DESCRICAO_BEM, :COMPLEMENTO_BEM, :ID_CATEGORIA_BEM, :ID_MARCA_BEM, :ID_MODELO_BEM, :VALOR_TOTAL,"
         " :VALOR_BASE_DEPRECIACAO_BEM, :VIDA_UTIL_BEM, :TAXA_DEPRECIACAO_BEM, :VALOR_DEPRECIACAO_ACUMULADA,"
-        " :CODIGO_OBJETO_CUSTO_BEM, :ID_LOCAL_BEM, :RESPONSAVEL_BEM, :ID_BEM, :OBSERVACAO_LOCAL_BEM, :CODIGO_BEM_INICIAL,"
+        " :CODIGO_OBJETO_CUSTO_BEM, :ID_LOCAL_BEM, :RESPONSAVEL_BEM, :ID_BEM, :OBSERVACAO_LOCAL_BEM, "
+        ":CODIGO_BEM_INICIAL,"
         " :VALOR_BASE_CIAP, :CREDITA_PIS, :ALIQUOTA_PIS, :CREDITA_COFINS, :ALIQUOTA_COFINS, :ID_AGREGADO,"
         " :NUMERO_PARCELA_CIAP_BEM, :VALOR_ORIGINAL_CIAP_BEM); END;",
         {{"SEQUENCIAL_NOTA_ENTRADA", Num(Nota(), "SEQUENCIAL_NOTA_ENTRADA")},
@@ -405,28 +433,27 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit29Exit(TObject*) {
   Q_Bem.ParamByName("CODIGO_BEM").SetAsFloat(Num(item, "CODIGO_BEM"));
   Q_Bem.Open();
   if (Q_Bem.IsEmpty() || !Editando(item)) return;
-  const std::pair<const char*, const char*> copias[] = {
-      {"DESCRICAO", "DESCRICAO_BEM"},
-      {"ID_BEM", "ID_BEM"},
-      {"COMPLEMENTO", "COMPLEMENTO_BEM"},
-      {"ID_CATEGORIA", "ID_CATEGORIA_BEM"},
-      {"ID_MARCA_BEM", "ID_MARCA_BEM"},
-      {"ID_MODELO_BEM", "ID_MODELO_BEM"},
-      {"NUMERO_SERIE", "NUMERO_SERIE_BEM"},
-      {"VALOR_BASE_DEPRECIACAO", "VALOR_BASE_DEPRECIACAO_BEM"},
-      {"VIDA_UTIL", "VIDA_UTIL_BEM"},
-      {"TAXA_DEPRECIACAO", "TAXA_DEPRECIACAO_BEM"},
-      {"VALOR_DEPRECIACAO_ACUMULADA", "VALOR_DEPRECIACAO_ACUMULADA"},
-      {"CODIGO_OBJETO_CUSTO", "CODIGO_OBJETO_CUSTO_BEM"},
-      {"ID_LOCAL", "ID_LOCAL_BEM"},
-      {"RESPONSAVEL", "RESPONSAVEL_BEM"},
-      {"DESC_CATEGORIA", "DESC_CATEGORIA"},
-      {"CODIGO_MARCA_BEM", "CODIGO_MARCA_BEM"},
-      {"DESC_MARCA_BEM", "DESC_MARCA_BEM"},
-      {"CODIGO_MODELO_BEM", "CODIGO_MODELO_BEM"},
-      {"DESC_MODELO_BEM", "DESC_MODELO_BEM"},
-      {"DESC_OBJETO_CUSTO", "DESC_OBJETO_CUSTO"},
-      {"DESC_LOCAL", "DESC_LOCAL"}};
+  const std::pair<const char*, const char*> copias[] = {{"DESCRICAO", "DESCRICAO_BEM"},
+                                                        {"ID_BEM", "ID_BEM"},
+                                                        {"COMPLEMENTO", "COMPLEMENTO_BEM"},
+                                                        {"ID_CATEGORIA", "ID_CATEGORIA_BEM"},
+                                                        {"ID_MARCA_BEM", "ID_MARCA_BEM"},
+                                                        {"ID_MODELO_BEM", "ID_MODELO_BEM"},
+                                                        {"NUMERO_SERIE", "NUMERO_SERIE_BEM"},
+                                                        {"VALOR_BASE_DEPRECIACAO", "VALOR_BASE_DEPRECIACAO_BEM"},
+                                                        {"VIDA_UTIL", "VIDA_UTIL_BEM"},
+                                                        {"TAXA_DEPRECIACAO", "TAXA_DEPRECIACAO_BEM"},
+                                                        {"VALOR_DEPRECIACAO_ACUMULADA", "VALOR_DEPRECIACAO_ACUMULADA"},
+                                                        {"CODIGO_OBJETO_CUSTO", "CODIGO_OBJETO_CUSTO_BEM"},
+                                                        {"ID_LOCAL", "ID_LOCAL_BEM"},
+                                                        {"RESPONSAVEL", "RESPONSAVEL_BEM"},
+                                                        {"DESC_CATEGORIA", "DESC_CATEGORIA"},
+                                                        {"CODIGO_MARCA_BEM", "CODIGO_MARCA_BEM"},
+                                                        {"DESC_MARCA_BEM", "DESC_MARCA_BEM"},
+                                                        {"CODIGO_MODELO_BEM", "CODIGO_MODELO_BEM"},
+                                                        {"DESC_MODELO_BEM", "DESC_MODELO_BEM"},
+                                                        {"DESC_OBJETO_CUSTO", "DESC_OBJETO_CUSTO"},
+                                                        {"DESC_LOCAL", "DESC_LOCAL"}};
   for (const auto& [origem, destino] : copias)
     if (TField* f = item.FindField(destino)) f->SetValue(Q_Bem.FieldByName(origem).Value());
 }
@@ -455,7 +482,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit22Exit(TObject*) {
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit25Exit(TObject*) {
   TDataSet& item = *MainTable;
-  if (item.FieldByName("CODIGO_MARCA_BEM").IsNull() || Trim(item.FieldByName("CODIGO_MARCA_BEM").AsString()).empty()) return;
+  if (item.FieldByName("CODIGO_MARCA_BEM").IsNull() || Trim(item.FieldByName("CODIGO_MARCA_BEM").AsString()).empty())
+    return;
   const Variant codigo = item.FieldByName("CODIGO_MARCA_BEM").Value();
   item.FieldByName("ID_MARCA_BEM").SetValue(BuscaCampo("NORVA_FIS.MARCA_BEM", "ID_MARCA_BEM", "CODIGO", "", codigo));
   item.FieldByName("DESC_MARCA_BEM").SetValue(BuscaCampo("NORVA_FIS.MARCA_BEM", "DESCRICAO", "CODIGO", "", codigo));
@@ -538,32 +566,44 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::SpeedButton9Click(TObject*) {
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::SpeedButton3Click(TObject*) {
-  const Variant id = Pesquisa(*F_PesquisaGlobal, "SELECT /*PRG #1757*/ ID_CATEGORIA \"Categoria\", DESCRICAO \"Descrição\""
-                              " FROM NORVA_FIS.CATEGORIA WHERE UPPER(DESCRICAO) LIKE :WordSearch ORDER BY DESCRICAO", {.ResultField = 1, .WordSearch = true});
+  const Variant id = Pesquisa(*F_PesquisaGlobal,
+                              "SELECT /*PRG #1757*/ ID_CATEGORIA \"Categoria\", DESCRICAO \"Descrição\""
+                              " FROM NORVA_FIS.CATEGORIA WHERE UPPER(DESCRICAO) LIKE :WordSearch ORDER BY DESCRICAO",
+                              {.ResultField = 1, .WordSearch = true});
   if (id.IsNull() || !Editando(*MainTable)) return;
   MainTable->FieldByName("ID_CATEGORIA_BEM").SetValue(id);
   DBEdit22Exit(DBEdit22);
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::B_MarcaClick(TObject*) {
-  const Variant codigo = Pesquisa(*F_PesquisaGlobal, "SELECT /*PRG #1757*/ CODIGO \"Código\", DESCRICAO \"Marca\" FROM NORVA_FIS.MARCA_BEM"
-                                  " WHERE UPPER(DESCRICAO) LIKE :WordSearch ORDER BY DESCRICAO", {.ResultField = 1, .WordSearch = true});
+  const Variant codigo = Pesquisa(*F_PesquisaGlobal,
+                                  "SELECT /*PRG #1757*/ CODIGO \"Código\", DESCRICAO \"Marca\" FROM NORVA_FIS.MARCA_BEM"
+                                  " WHERE UPPER(DESCRICAO) LIKE :WordSearch ORDER BY DESCRICAO",
+                                  {.ResultField = 1, .WordSearch = true});
   if (codigo.IsNull() || !Editando(*MainTable)) return;
   MainTable->FieldByName("CODIGO_MARCA_BEM").SetValue(codigo);
   DBEdit25Exit(DBEdit25);
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::SpeedButton4Click(TObject*) {
-  const Variant codigo = Pesquisa(*F_PesquisaGlobal, "SELECT /*PRG #1757*/ CODIGO \"Código\", DESCRICAO \"Modelo\" FROM NORVA_FIS.MODELO_BEM"
-                                  " WHERE ID_MARCA_BEM = :ID_MARCA_BEM AND UPPER(DESCRICAO) LIKE :WordSearch ORDER BY DESCRICAO", {.ResultField = 1, .WordSearch = true, .Parametros = {{"ID_MARCA_BEM", MainTable->FieldByName("ID_MARCA_BEM").Value()}}});
+  const Variant codigo =
+      Pesquisa(*F_PesquisaGlobal,
+               "SELECT /*PRG #1757*/ CODIGO \"Código\", DESCRICAO \"Modelo\" FROM NORVA_FIS.MODELO_BEM"
+               " WHERE ID_MARCA_BEM = :ID_MARCA_BEM AND UPPER(DESCRICAO) LIKE :WordSearch ORDER BY DESCRICAO",
+               {.ResultField = 1,
+                .WordSearch = true,
+                .Parametros = {{"ID_MARCA_BEM", MainTable->FieldByName("ID_MARCA_BEM").Value()}}});
   if (codigo.IsNull() || !Editando(*MainTable)) return;
   MainTable->FieldByName("CODIGO_MODELO_BEM").SetValue(codigo);
   DBEdit24Exit(DBEdit24);
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::SpeedButton7Click(TObject*) {
-  const Variant codigo = Pesquisa(*F_PesquisaGlobal, "SELECT /*PRG #1757*/ DESCRICAO \"Objeto Custo\", CODIGO_OBJETO_CUSTO \"Código\""
-                                  " FROM NORVA_GER.OBJETO_CUSTO WHERE ATIVO = 1 AND UPPER(DESCRICAO) LIKE :WordSearch ORDER BY DESCRICAO", {.ResultField = 2, .WordSearch = true});
+  const Variant codigo =
+      Pesquisa(*F_PesquisaGlobal,
+               "SELECT /*PRG #1757*/ DESCRICAO \"Objeto Custo\", CODIGO_OBJETO_CUSTO \"Código\""
+               " FROM NORVA_GER.OBJETO_CUSTO WHERE ATIVO = 1 AND UPPER(DESCRICAO) LIKE :WordSearch ORDER BY DESCRICAO",
+               {.ResultField = 2, .WordSearch = true});
   if (codigo.IsNull() || !Editando(*MainTable)) return;
   MainTable->FieldByName("CODIGO_OBJETO_CUSTO_BEM").SetValue(codigo);
   DBEdit23Exit(DBEdit23);
@@ -574,14 +614,23 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::SpeedButton7Click(TObject*) {
 void TF_Nota_Entrada_Detalhe_Item_Novo::SpeedButton5Click(TObject*) {
   Variant id;
   if (DBEdit23->Enabled())
-    id = Pesquisa(*F_PesquisaGlobal, "SELECT /*PRG #1757*/ DESCRICAO \"Local\", ID_LOCAL \"Código\" FROM NORVA_FIS.LOCAL"
+    id = Pesquisa(*F_PesquisaGlobal,
+                  "SELECT /*PRG #1757*/ DESCRICAO \"Local\", ID_LOCAL \"Código\" FROM NORVA_FIS.LOCAL"
                   " WHERE (CODIGO_OBJETO_CUSTO = :CODIGO_OBJETO_CUSTO OR CODIGO_OBJETO_CUSTO IS NULL)"
-                  " AND UPPER(DESCRICAO) LIKE :WordSearch ORDER BY DESCRICAO", {.ResultField = 2, .WordSearch = true, .Parametros = {{"CODIGO_OBJETO_CUSTO", MainTable->FieldByName("CODIGO_OBJETO_CUSTO_BEM").Value()}}});
+                  " AND UPPER(DESCRICAO) LIKE :WordSearch ORDER BY DESCRICAO",
+                  {.ResultField = 2,
+                   .WordSearch = true,
+                   .Parametros = {{"CODIGO_OBJETO_CUSTO", MainTable->FieldByName("CODIGO_OBJETO_CUSTO_BEM").Value()}}});
   else
-    id = Pesquisa(*F_PesquisaGlobal, "SELECT /*PRG #1757*/ DESCRICAO \"Local\", ID_LOCAL \"Código\" FROM NORVA_FIS.LOCAL L"
-                  " WHERE (L.CODIGO_OBJETO_CUSTO IS NULL OR L.CODIGO_OBJETO_CUSTO IN (SELECT LB.CODIGO_OBJETO_CUSTO"
-                  " FROM NORVA_FIS.LOCALIZACAO_BEM LB WHERE LB.SEQUENCIAL_ITEM_ENTRADA = :SEQUENCIAL_ITEM_ENTRADA))"
-                  " AND UPPER(L.DESCRICAO) LIKE :WordSearch ORDER BY DESCRICAO", {.ResultField = 2, .WordSearch = true, .Parametros = {{"SEQUENCIAL_ITEM_ENTRADA", MainTable->FieldByName("SEQUENCIAL_ITEM_ENTRADA").Value()}}});
+    id = Pesquisa(
+        *F_PesquisaGlobal,
+        "SELECT /*PRG #1757*/ DESCRICAO \"Local\", ID_LOCAL \"Código\" FROM NORVA_FIS.LOCAL L"
+        " WHERE (L.CODIGO_OBJETO_CUSTO IS NULL OR L.CODIGO_OBJETO_CUSTO IN (SELECT LB.CODIGO_OBJETO_CUSTO"
+        " FROM NORVA_FIS.LOCALIZACAO_BEM LB WHERE LB.SEQUENCIAL_ITEM_ENTRADA = :SEQUENCIAL_ITEM_ENTRADA))"
+        " AND UPPER(L.DESCRICAO) LIKE :WordSearch ORDER BY DESCRICAO",
+        {.ResultField = 2,
+         .WordSearch = true,
+         .Parametros = {{"SEQUENCIAL_ITEM_ENTRADA", MainTable->FieldByName("SEQUENCIAL_ITEM_ENTRADA").Value()}}});
   if (id.IsNull() || !Editando(*MainTable)) return;
   MainTable->FieldByName("ID_LOCAL_BEM").SetValue(id);
   DBEdit28Exit(DBEdit28);
@@ -600,7 +649,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::SpeedButton6Click(TObject*) {
 void TF_Nota_Entrada_Detalhe_Item_Novo::TabSheet1Show(TObject*) {
   TDataSet& item = *MainTable;
   if (item.State() != dsInsert) return;
-  for (const char* campo : {"CODIGO_BEM_INICIAL", "DESCRICAO_BEM", "ID_CATEGORIA_BEM", "CODIGO_MARCA_BEM", "CODIGO_MODELO_BEM"})
+  for (const char* campo :
+       {"CODIGO_BEM_INICIAL", "DESCRICAO_BEM", "ID_CATEGORIA_BEM", "CODIGO_MARCA_BEM", "CODIGO_MODELO_BEM"})
     if (!item.FieldByName(campo).IsNull()) return;
   Grava();
   item.Edit();
@@ -687,8 +737,11 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::Q_Localizacao_BemCODIGO_OBJETO_CUSTOChan
 
 // The cost-object column's button: the active cost objects.
 void TF_Nota_Entrada_Detalhe_Item_Novo::cxGrid1ObjetoCustoButtonClick(TObject*) {
-  const Variant codigo = Pesquisa(*F_PesquisaGlobal, "SELECT /*PRG #1757*/ DESCRICAO \"Objeto Custo\", CODIGO_OBJETO_CUSTO \"Código\""
-                                  " FROM NORVA_GER.OBJETO_CUSTO WHERE ATIVO = 1 AND UPPER(DESCRICAO) LIKE :WordSearch ORDER BY DESCRICAO", {.ResultField = 2, .WordSearch = true});
+  const Variant codigo =
+      Pesquisa(*F_PesquisaGlobal,
+               "SELECT /*PRG #1757*/ DESCRICAO \"Objeto Custo\", CODIGO_OBJETO_CUSTO \"Código\""
+               " FROM NORVA_GER.OBJETO_CUSTO WHERE ATIVO = 1 AND UPPER(DESCRICAO) LIKE :WordSearch ORDER BY DESCRICAO",
+               {.ResultField = 2, .WordSearch = true});
   if (codigo.IsNull()) return;
   if (!Editando(Q_Localizacao_Bem)) Q_Localizacao_Bem.Edit();
   Q_Localizacao_Bem.FieldByName("CODIGO_OBJETO_CUSTO").SetValue(codigo);
@@ -739,9 +792,10 @@ bool TF_Nota_Entrada_Detalhe_Item_Novo::RepassaObjetoCustoBens() {
     const int quantidade = Q_Localizacao_Bem.FieldByName("QUANTIDADE").AsInteger();
     int servidos = 0;
     while (!Q_Bens.Eof() && (quantidade <= 0 || servidos < std::max(quantidade, 1))) {
-      ExecutaImediato("UPDATE /*PRG #1757*/ NORVA_FIS.BEM SET CODIGO_OBJETO_CUSTO = :CODIGO_OBJETO_CUSTO WHERE ID_BEM = :ID_BEM",
-              {{"CODIGO_OBJETO_CUSTO", Q_Localizacao_Bem.FieldByName("CODIGO_OBJETO_CUSTO").Value()},
-               {"ID_BEM", Q_Bens.FieldByName("ID_BEM").AsFloat()}});
+      ExecutaImediato(
+          "UPDATE /*PRG #1757*/ NORVA_FIS.BEM SET CODIGO_OBJETO_CUSTO = :CODIGO_OBJETO_CUSTO WHERE ID_BEM = :ID_BEM",
+          {{"CODIGO_OBJETO_CUSTO", Q_Localizacao_Bem.FieldByName("CODIGO_OBJETO_CUSTO").Value()},
+           {"ID_BEM", Q_Bens.FieldByName("ID_BEM").AsFloat()}});
       ++servidos;
       Q_Bens.Next();
     }
@@ -801,9 +855,9 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::LayoutPatrimonio() {
   if (PnlPatrimonioGeral->Visible()) {
     if (Num(item, "CALCULAR_DEPRECIACAO") == 1) {
       TabSheet4->SetTabVisible(true);
-      const double taxa =
-          BuscaCampo("NORVA_FIS.CATEGORIA", "NVL(TAXA_DEPRECIACAO, 0)", "ID_CATEGORIA", "", item.FieldByName("ID_CATEGORIA_BEM").Value())
-              .AsFloat();
+      const double taxa = BuscaCampo("NORVA_FIS.CATEGORIA", "NVL(TAXA_DEPRECIACAO, 0)", "ID_CATEGORIA", "",
+                                     item.FieldByName("ID_CATEGORIA_BEM").Value())
+                              .AsFloat();
       Liga(DBEdit27, taxa == 0);
       Liga(DBEdit31, taxa == 0);
     } else {

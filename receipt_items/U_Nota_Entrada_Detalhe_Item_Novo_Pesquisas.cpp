@@ -18,24 +18,28 @@ std::string TF_Nota_Entrada_Detalhe_Item_Novo::SqlPesquisaMaterial() {
       RetornaConfig("utiliza_material_fornecedor").AsInteger() == 1 && !nota.FieldByName("CODIGO_FORNECEDOR").IsNull();
   if (porFornecedor) {
     const std::string s = FormatFloat("0", nota.FieldByName("CODIGO_FORNECEDOR").AsFloat());
-    sql = "SELECT /*PRG #1757*/ M.NOME \"Nome\", M.CODIGO_MATERIAL \"Código\", MF.CODIGO_MATERIAL_FORNECEDOR"
-          " \"Código Fornecedor\", P.CODIGO_PRODUTO \"Código Produto\",\n"
-          "       DECODE(M.SITUACAO, 'B', 'Bloqueado', 'Desbloqueado') \"Situação\"\n"
-          "  FROM NORVA_MAT.MATERIAL M\n"
-          "  LEFT JOIN NORVA_MAT.MATERIAL_FORNECEDOR MF ON MF.CODIGO_MATERIAL = M.CODIGO_MATERIAL\n"
-          "  LEFT JOIN NORVA_VEN.PRODUTO P ON P.CODIGO_MATERIAL = M.CODIGO_MATERIAL\n"
-          " WHERE 1 = 1 AND NVL(MF.CODIGO_FORNECEDOR," + s + ") = " + s;
+    sql =
+        "SELECT /*PRG #1757*/ M.NOME \"Nome\", M.CODIGO_MATERIAL \"Código\", MF.CODIGO_MATERIAL_FORNECEDOR"
+        " \"Código Fornecedor\", P.CODIGO_PRODUTO \"Código Produto\",\n"
+        "       DECODE(M.SITUACAO, 'B', 'Bloqueado', 'Desbloqueado') \"Situação\"\n"
+        "  FROM NORVA_MAT.MATERIAL M\n"
+        "  LEFT JOIN NORVA_MAT.MATERIAL_FORNECEDOR MF ON MF.CODIGO_MATERIAL = M.CODIGO_MATERIAL\n"
+        "  LEFT JOIN NORVA_VEN.PRODUTO P ON P.CODIGO_MATERIAL = M.CODIGO_MATERIAL\n"
+        " WHERE 1 = 1 AND NVL(MF.CODIGO_FORNECEDOR," +
+        s + ") = " + s;
   } else {
-    sql = "SELECT /*PRG #1757*/ M.NOME \"Nome\", M.CODIGO_MATERIAL \"Código\", P.CODIGO_PRODUTO \"Código Produto\",\n"
-          "       DECODE(M.SITUACAO, 'B', 'Bloqueado', 'Desbloqueado') \"Situação\"\n"
-          "  FROM NORVA_MAT.MATERIAL M\n"
-          "  LEFT JOIN NORVA_VEN.PRODUTO P ON P.CODIGO_MATERIAL = M.CODIGO_MATERIAL\n"
-          " WHERE 1 = 1";
+    sql =
+        "SELECT /*PRG #1757*/ M.NOME \"Nome\", M.CODIGO_MATERIAL \"Código\", P.CODIGO_PRODUTO \"Código Produto\",\n"
+        "       DECODE(M.SITUACAO, 'B', 'Bloqueado', 'Desbloqueado') \"Situação\"\n"
+        "  FROM NORVA_MAT.MATERIAL M\n"
+        "  LEFT JOIN NORVA_VEN.PRODUTO P ON P.CODIGO_MATERIAL = M.CODIGO_MATERIAL\n"
+        " WHERE 1 = 1";
   }
   if (Q_Categoria.Active() && !Q_Categoria.IsEmpty() &&
       Q_Categoria.FieldByName("SOLICITAR_BOLETIM_OCORRENCIA").AsInteger() == 1)
-    sql += "\n   AND EXISTS (SELECT 1 FROM NORVA_VEN.BOLETIM_OCORRENCIA_DEV_ITEM BI, NORVA_VEN.PRODUTO PB"
-           " WHERE PB.SEQUENCIAL_PRODUTO = BI.SEQUENCIAL_PRODUTO AND PB.CODIGO_MATERIAL = M.CODIGO_MATERIAL)";
+    sql +=
+        "\n   AND EXISTS (SELECT 1 FROM NORVA_VEN.BOLETIM_OCORRENCIA_DEV_ITEM BI, NORVA_VEN.PRODUTO PB"
+        " WHERE PB.SEQUENCIAL_PRODUTO = BI.SEQUENCIAL_PRODUTO AND PB.CODIGO_MATERIAL = M.CODIGO_MATERIAL)";
   return sql;
 }
 

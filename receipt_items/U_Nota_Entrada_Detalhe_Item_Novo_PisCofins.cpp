@@ -8,8 +8,9 @@
 int TF_Nota_Entrada_Detalhe_Item_Novo::FornecedorExcluiIcmsBasePis(double CodigoFornecedor) {
   auto q = std::make_unique<TQuery>("Q_LiminarFornecedor");
   q->DatabaseName = "Data_Base";
-  q->SQL.SetText("SELECT /*PRG #1757*/ NVL(F.LIMINAR_EXCLUIR_ICMS_BASE_PIS, 0) LIMINAR FROM NORVA_MAT.FORNECEDOR F"
-                 " WHERE F.CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR");
+  q->SQL.SetText(
+      "SELECT /*PRG #1757*/ NVL(F.LIMINAR_EXCLUIR_ICMS_BASE_PIS, 0) LIMINAR FROM NORVA_MAT.FORNECEDOR F"
+      " WHERE F.CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR");
   q->ParamByName("CODIGO_FORNECEDOR").SetAsFloat(CodigoFornecedor);
   q->Open();
   return q->IsEmpty() ? 0 : q->FieldByName("LIMINAR").AsInteger();
@@ -32,9 +33,10 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CalculaBasePisCofinsSemIcms(double Valor
   } else {
     auto q = std::make_unique<TQuery>("Q_DeduzEmpresa");
     q->DatabaseName = "Data_Base";
-    q->SQL.SetText("SELECT /*PRG #1757*/ NVL(E.DEDUZ_ICMS_PIS, 0) A, NVL(E.DEDUZ_ICMS_COFINS, 0) B,"
-                   " NVL(E.DEDUZ_FECP_BASE_PIS, 0) C, NVL(E.DEDUZ_FECP_BASE_COFINS, 0) D"
-                   " FROM NORVA_FIS.EMPRESA E WHERE E.CODIGO_EMPRESA = :CODIGO_EMPRESA");
+    q->SQL.SetText(
+        "SELECT /*PRG #1757*/ NVL(E.DEDUZ_ICMS_PIS, 0) A, NVL(E.DEDUZ_ICMS_COFINS, 0) B,"
+        " NVL(E.DEDUZ_FECP_BASE_PIS, 0) C, NVL(E.DEDUZ_FECP_BASE_COFINS, 0) D"
+        " FROM NORVA_FIS.EMPRESA E WHERE E.CODIGO_EMPRESA = :CODIGO_EMPRESA");
     q->ParamByName("CODIGO_EMPRESA").SetAsFloat(N(nota, "CODIGO_EMPRESA"));
     q->Open();
     if (!q->IsEmpty())

@@ -22,9 +22,10 @@ const TVariacaoPrevidencia kVariacaoPrevidenciaNova{
 void TF_Nota_Entrada_Detalhe_Item_Novo::CriaPrevidencia() {
   using F = TF_Nota_Entrada_Detalhe_Item_Novo;
   TDataSource* ds = &DS_Item_Entrada;
-  const auto Edit = [&](TWinControl* pai, const char* nome, TBounds b, const char* dica, const char* campo, long tag = 0) {
-    TDBEdit* e = Add<TDBEdit>(this, nome, {.Parent = pai, .Bounds = b, .Hint = dica, .DataSource = ds, .DataField = campo,
-                                           .Tag = tag});
+  const auto Edit = [&](TWinControl* pai, const char* nome, TBounds b, const char* dica, const char* campo,
+                        long tag = 0) {
+    TDBEdit* e = Add<TDBEdit>(
+        this, nome, {.Parent = pai, .Bounds = b, .Hint = dica, .DataSource = ds, .DataField = campo, .Tag = tag});
     return e;
   };
   const auto Botao = [&](TWinControl* pai, const char* nome, TBounds b, void (F::*clique)(TObject*)) {
@@ -40,16 +41,19 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CriaPrevidencia() {
   edtTipoImposto->OnExit = Bind(this, &F::edtTipoImpostoExit);
   edtTipoImposto->OnKeyDown = F3;
   btnTipoImposto = Botao(tbPrevidencia, "btnTipoImposto", {392, 6, 21, 21}, &F::btnTipoImpostoClick);
-  DBTextTipoImposto = Add<TDBText>(this, "DBTextTipoImposto", {.Parent = tbPrevidencia, .Bounds = {418, 8, 200, 16},
-                                                               .DataSource = ds, .DataField = "DESCRICAO_TIPO_IMPOSTO"});
+  DBTextTipoImposto = Add<TDBText>(
+      this, "DBTextTipoImposto",
+      {.Parent = tbPrevidencia, .Bounds = {418, 8, 200, 16}, .DataSource = ds, .DataField = "DESCRICAO_TIPO_IMPOSTO"});
   edtTipoServico = Edit(tbPrevidencia, "edtTipoServico", {630, 6, 60, 21}, "Tipo Serviço", "CODIGO_TIPO_SERVICO", 1);
   edtTipoServico->OnExit = Bind(this, &F::edtTipoServicoExit);
   edtTipoServico->OnKeyDown = F3;
   btnTipoServico = Botao(tbPrevidencia, "btnTipoServico", {692, 6, 21, 21}, &F::btnTipoServicoClick);
-  DBTextTipoServico = Add<TDBText>(this, "DBTextTipoServico", {.Parent = tbPrevidencia, .Bounds = {718, 8, 250, 16},
-                                                               .DataSource = ds, .DataField = "DESCRICAO_TIPO_SERVICO"});
+  DBTextTipoServico = Add<TDBText>(
+      this, "DBTextTipoServico",
+      {.Parent = tbPrevidencia, .Bounds = {718, 8, 250, 16}, .DataSource = ds, .DataField = "DESCRICAO_TIPO_SERVICO"});
 
-  pgctrlPrevidRetencoes = Add<TPageControl>(this, "pgctrlPrevidRetencoes", {.Parent = tbPrevidencia, .Bounds = {8, 30, 820, 60}});
+  pgctrlPrevidRetencoes =
+      Add<TPageControl>(this, "pgctrlPrevidRetencoes", {.Parent = tbPrevidencia, .Bounds = {8, 30, 820, 60}});
   tbPrincipal = Add<TTabSheet>(this, "tbPrincipal", {.Parent = pgctrlPrevidRetencoes, .Caption = "Retenção Principal"});
   tbPrincipal->SetPageControl(pgctrlPrevidRetencoes);
   tbAdicional = Add<TTabSheet>(this, "tbAdicional", {.Parent = pgctrlPrevidRetencoes, .Caption = "Retenção Adicional"});
@@ -59,20 +63,24 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CriaPrevidencia() {
   edtPrevBaseCalculo->OnExit = Calcula;
   edtPrincipalAliq = Edit(tbPrincipal, "edtPrincipalAliq", {98, 4, 60, 21}, "Alíquota", "PREV_ALIQUOTA");
   edtPrincipalAliq->OnExit = CalculaAliquota;
-  edtPrincipalRetApurada = Edit(tbPrincipal, "edtPrincipalRetApurada", {162, 4, 90, 21}, "Retenção Apurada (+)",
-                                "PREV_RETENCAO_PRINCIPAL");
+  edtPrincipalRetApurada =
+      Edit(tbPrincipal, "edtPrincipalRetApurada", {162, 4, 90, 21}, "Retenção Apurada (+)", "PREV_RETENCAO_PRINCIPAL");
   edtPrincipalRetApurada->OnExit = Bind(this, &F::edtPrincipalRetApuradaExit);
-  chkLiberaRetencaoPrincipal = Add<TDBCheckBox>(
-      this, "chkLiberaRetencaoPrincipal",
-      {.Parent = tbPrincipal, .Bounds = {256, 6, 20, 17}, .DataSource = ds, .DataField = "LIBERA_RETENCAO_PRINCIPAL",
-       .ValueChecked = "1", .ValueUnchecked = "0", .OnClick = Bind(this, &F::chkLiberaRetencaoPrincipalClick)});
+  chkLiberaRetencaoPrincipal = Add<TDBCheckBox>(this, "chkLiberaRetencaoPrincipal",
+                                                {.Parent = tbPrincipal,
+                                                 .Bounds = {256, 6, 20, 17},
+                                                 .DataSource = ds,
+                                                 .DataField = "LIBERA_RETENCAO_PRINCIPAL",
+                                                 .ValueChecked = "1",
+                                                 .ValueUnchecked = "0",
+                                                 .OnClick = Bind(this, &F::chkLiberaRetencaoPrincipalClick)});
   edtPrincipalSub = Edit(tbPrincipal, "edtPrincipalSub", {280, 4, 90, 21}, "Ret. Subcontratados (-)",
                          "PREV_RETENCAO_SUBCONTRATADO", 1);
   edtPrincipalSub->OnExit = Calcula;
   edtPrincipalRetido = Edit(tbPrincipal, "edtPrincipalRetido", {374, 4, 90, 21}, "Não Retidos por Processos (-)",
                             "PREV_VALOR_PROCESSO_PRINCIPAL");
-  lblPrevProcessoPrincipal = Add<TLabel>(this, "lblPrevProcessoPrincipal", {.Parent = tbPrincipal, .Bounds = {468, 8, 50, 16},
-                                                                           .Caption = "Detalhes"});
+  lblPrevProcessoPrincipal = Add<TLabel>(this, "lblPrevProcessoPrincipal",
+                                         {.Parent = tbPrincipal, .Bounds = {468, 8, 50, 16}, .Caption = "Detalhes"});
   edtPrincipalTotal = Edit(tbPrincipal, "edtPrincipalTotal", {522, 4, 90, 21}, "TOTAL   = ", "PREV_TOTAL_PRINCIPAL");
 
   edt15Anos = Edit(tbAdicional, "edt15Anos", {4, 4, 80, 21}, "15 anos", "PREV_BASE_15_ANOS", 1);
@@ -83,34 +91,42 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CriaPrevidencia() {
   edtAliq25Anos = Edit(tbAdicional, "edtAliq25Anos", {358, 4, 50, 21}, "Alíquota 25 anos", "PREV_ALIQUOTA_25_ANOS");
   for (TDBEdit* e : {edt15Anos, edt20anos, edt25Anos}) e->OnExit = Calcula;
   for (TDBEdit* e : {edtAliq15Anos, edtAliq20Anos, edtAliq25Anos}) e->OnExit = CalculaAliquota;
-  edtAdicionalApurada = Edit(tbAdicional, "edtAdicionalApurada", {412, 4, 80, 21}, "Retenção Apurada (+)",
-                             "PREV_RETENCAO_ADICIONAL");
+  edtAdicionalApurada =
+      Edit(tbAdicional, "edtAdicionalApurada", {412, 4, 80, 21}, "Retenção Apurada (+)", "PREV_RETENCAO_ADICIONAL");
   edtAdicionalApurada->OnExit = Bind(this, &F::edtAdicionalApuradaExit);
-  chkLiberaRetencaoAdicional = Add<TDBCheckBox>(
-      this, "chkLiberaRetencaoAdicional",
-      {.Parent = tbAdicional, .Bounds = {496, 6, 20, 17}, .DataSource = ds, .DataField = "LIBERA_RETENCAO_ADICIONAL",
-       .ValueChecked = "1", .ValueUnchecked = "0", .OnClick = Bind(this, &F::chkLiberaRetencaoAdicionalClick)});
-  edtValorProcessoAdicional = Edit(tbAdicional, "edtValorProcessoAdicional", {520, 4, 80, 21}, "Não Retido por Processo (-)",
-                                   "PREV_VALOR_PROCESSO_ADICIONAL");
-  lblPrevProcessoAdicional = Add<TLabel>(this, "lblPrevProcessoAdicional", {.Parent = tbAdicional, .Bounds = {604, 8, 50, 16},
-                                                                           .Caption = "Detalhes"});
+  chkLiberaRetencaoAdicional = Add<TDBCheckBox>(this, "chkLiberaRetencaoAdicional",
+                                                {.Parent = tbAdicional,
+                                                 .Bounds = {496, 6, 20, 17},
+                                                 .DataSource = ds,
+                                                 .DataField = "LIBERA_RETENCAO_ADICIONAL",
+                                                 .ValueChecked = "1",
+                                                 .ValueUnchecked = "0",
+                                                 .OnClick = Bind(this, &F::chkLiberaRetencaoAdicionalClick)});
+  edtValorProcessoAdicional = Edit(tbAdicional, "edtValorProcessoAdicional", {520, 4, 80, 21},
+                                   "Não Retido por Processo (-)", "PREV_VALOR_PROCESSO_ADICIONAL");
+  lblPrevProcessoAdicional = Add<TLabel>(this, "lblPrevProcessoAdicional",
+                                         {.Parent = tbAdicional, .Bounds = {604, 8, 50, 16}, .Caption = "Detalhes"});
   edtAdicionalTotal = Edit(tbAdicional, "edtAdicionalTotal", {658, 4, 80, 21}, "TOTAL    =", "PREV_TOTAL_ADICIONAL");
-  edtTotalGeralPrevidencia = Edit(tbPrevidencia, "edtTotalGeralPrevidencia", {840, 40, 100, 21}, "Total Retenção",
-                                  "PREV_TOTAL_GERAL");
-  for (TDBEdit* e : {edtPrincipalRetido, edtPrincipalTotal, edtValorProcessoAdicional, edtAdicionalTotal, edtTotalGeralPrevidencia})
+  edtTotalGeralPrevidencia =
+      Edit(tbPrevidencia, "edtTotalGeralPrevidencia", {840, 40, 100, 21}, "Total Retenção", "PREV_TOTAL_GERAL");
+  for (TDBEdit* e :
+       {edtPrincipalRetido, edtPrincipalTotal, edtValorProcessoAdicional, edtAdicionalTotal, edtTotalGeralPrevidencia})
     e->SetReadOnly(true);
 }
 
 std::string TF_Nota_Entrada_Detalhe_Item_Novo::SqlTiposImposto(bool Pesquisa) {
-  return std::string("SELECT /*PRG #1757*/ T.CODIGO_TIPO_IMPOSTO \"Código\", T.DESCRICAO \"Nome\", T.REINF_ALIQUOTA_PRINCIPAL,\n"
-                     "       T.REINF_ALIQUOTA_CPRB, T.REINF_ALIQUOTA_15_ANOS, T.REINF_ALIQUOTA_20_ANOS, T.REINF_ALIQUOTA_25_ANOS,\n"
-                     "       NVL(T.PERMITIR_ALIQUOTAS_DIVERSAS, 0) PERMITIR_ALIQUOTAS_DIVERSAS\n"
-                     "  FROM NORVA_FIS.TIPO_IMPOSTO T\n"
-                     " WHERE T.ENTRADA = 1 AND T.REINF_RETENCAO_PREVIDENCIARIA = 1\n"
-                     "   AND (NVL(T.PERMITIR_TODAS_CATEGORIAS, 1) = 1\n"
-                     "        OR EXISTS (SELECT 1 FROM NORVA_FIS.TIPO_IMPOSTO_CATEGORIA_ENTRADA C\n"
-                     "                    WHERE C.CODIGO_TIPO_IMPOSTO = T.CODIGO_TIPO_IMPOSTO\n"
-                     "                      AND C.SEQUENCIAL_CATEGORIA_ENTRADA = :SEQUENCIAL_CATEGORIA_ENTRADA))\n") +
+  return std::string(
+             "SELECT /*PRG #1757*/ T.CODIGO_TIPO_IMPOSTO \"Código\", T.DESCRICAO \"Nome\", "
+             "T.REINF_ALIQUOTA_PRINCIPAL,\n"
+             "       T.REINF_ALIQUOTA_CPRB, T.REINF_ALIQUOTA_15_ANOS, T.REINF_ALIQUOTA_20_ANOS, "
+             "T.REINF_ALIQUOTA_25_ANOS,\n"
+             "       NVL(T.PERMITIR_ALIQUOTAS_DIVERSAS, 0) PERMITIR_ALIQUOTAS_DIVERSAS\n"
+             "  FROM NORVA_FIS.TIPO_IMPOSTO T\n"
+             " WHERE T.ENTRADA = 1 AND T.REINF_RETENCAO_PREVIDENCIARIA = 1\n"
+             "   AND (NVL(T.PERMITIR_TODAS_CATEGORIAS, 1) = 1\n"
+             "        OR EXISTS (SELECT 1 FROM NORVA_FIS.TIPO_IMPOSTO_CATEGORIA_ENTRADA C\n"
+             "                    WHERE C.CODIGO_TIPO_IMPOSTO = T.CODIGO_TIPO_IMPOSTO\n"
+             "                      AND C.SEQUENCIAL_CATEGORIA_ENTRADA = :SEQUENCIAL_CATEGORIA_ENTRADA))\n") +
          (Pesquisa ? "   AND UPPER(T.DESCRICAO) LIKE :WordSearch\n ORDER BY T.DESCRICAO"
                    : "   AND T.CODIGO_TIPO_IMPOSTO = :CODIGO_TIPO_IMPOSTO");
 }

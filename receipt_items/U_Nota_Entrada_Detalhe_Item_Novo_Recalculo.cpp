@@ -41,7 +41,7 @@ std::vector<int> LeSituacao(TQuery& q, const std::string& sql, const std::string
 }  // namespace
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::verifica_situacao(const std::string& Icms, const std::string& Ipi,
-                                                         const std::string& PisCofins) {
+                                                          const std::string& PisCofins) {
   verifica_situacao(Icms, Ipi, PisCofins, false, false, false, false, false, false, false, false, false, false, false);
 }
 
@@ -68,20 +68,22 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::verifica_situacao(
   // 3.
   TQuery q("Q_VerificaSituacao");
   q.DatabaseName = "data_base";
-  const std::vector<int> icms = LeSituacao(
-      q,
-      "SELECT /*PRG #1757*/ NVL(CODIGO_TIPO_TRIBUTACAO, 0) TIPO, NVL(SUBSTITUICAO_TRIBUTARIA, 0) ST,"
-      " NVL(CODIGO_TIPO_REDUCAO, 0) REDUCAO, NVL(DIFERIMENTO, 0) DIFERIMENTO FROM NORVA_FIS.SITUACAO_TRIBUTARIA WHERE CODIGO_SITUACAO_TRIBUTARIA = :CODIGO",
-      situacao_icms, 4);
+  const std::vector<int> icms =
+      LeSituacao(q,
+                 "SELECT /*PRG #1757*/ NVL(CODIGO_TIPO_TRIBUTACAO, 0) TIPO, NVL(SUBSTITUICAO_TRIBUTARIA, 0) ST,"
+                 " NVL(CODIGO_TIPO_REDUCAO, 0) REDUCAO, NVL(DIFERIMENTO, 0) DIFERIMENTO FROM "
+                 "NORVA_FIS.SITUACAO_TRIBUTARIA WHERE CODIGO_SITUACAO_TRIBUTARIA = :CODIGO",
+                 situacao_icms, 4);
   const int tipoIcms = icms[0], substituicao = icms[1], tipoReducao = icms[2], diferimento = icms[3];
   V_CodigoTipoTributacao = tipoIcms;
   V_Diferimento = diferimento;
   V_CodigoTipoReducao = tipoReducao;
   V_CodigoSituacaoTributaria = situacao_icms;
-  const int tipoIpi = LeSituacao(q,
-                                 "SELECT /*PRG #1757*/ NVL(CODIGO_TIPO_TRIBUTACAO, 0) TIPO FROM NORVA_FIS.SITUACAO_TRIBUTARIA_IPI"
-                                 " WHERE CODIGO_SITUACAO_IPI = :CODIGO",
-                                 situacao_ipi, 1)[0];
+  const int tipoIpi =
+      LeSituacao(q,
+                 "SELECT /*PRG #1757*/ NVL(CODIGO_TIPO_TRIBUTACAO, 0) TIPO FROM NORVA_FIS.SITUACAO_TRIBUTARIA_IPI"
+                 " WHERE CODIGO_SITUACAO_IPI = :CODIGO",
+                 situacao_ipi, 1)[0];
   const std::vector<int> pisCofins =
       LeSituacao(q,
                  "SELECT /*PRG #1757*/ NVL(CODIGO_TIPO_TRIBUTACAO, 0) TIPO, NVL(INCIDE_CUSTO_MEDIO, 0) INCIDE"
@@ -128,7 +130,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::verifica_situacao(
 
   // 7. ICMS ST: with credit, or withheld without credit by its format.
   const auto AbreRetido = [&](bool aberto) {
-    for (TDBEdit* e : {DbEdtBaseSAproveitamentoICMSST, DbEdtAliquotaSAproveitamentoICMSST, DbEdtAliquotaRedSAproveitamentoICMSST})
+    for (TDBEdit* e :
+         {DbEdtBaseSAproveitamentoICMSST, DbEdtAliquotaSAproveitamentoICMSST, DbEdtAliquotaRedSAproveitamentoICMSST})
       Abre(e, aberto);
   };
   if (substituicao == 1) {
@@ -228,7 +231,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::verifica_situacao(
                          .atualiza_valor_iss = atualiza_valor_iss});
 
   // 14. The credit boxes, once per change of a situation.
-  if (sit_trib_Old != sit_trib_New || sit_trib_pis_cofins_old != sit_trib_pis_cofins_new || sitTribIPIOld != sitTribIPINew)
+  if (sit_trib_Old != sit_trib_New || sit_trib_pis_cofins_old != sit_trib_pis_cofins_new ||
+      sitTribIPIOld != sitTribIPINew)
     SugereCreditosImpostos(tipoIcms, substituicao, tipoIpi, tipoPisCofins, incideCustoMedio);
   sit_trib_Old = sit_trib_New;
   sit_trib_pis_cofins_old = sit_trib_pis_cofins_new;
@@ -249,7 +253,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::verifica_situacao(
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::SugereCreditosImpostos(int TipoIcms, int SubstituicaoTributaria, int TipoIpi,
-                                                              int TipoPisCofins, int IncideCustoMedio) {
+                                                               int TipoPisCofins, int IncideCustoMedio) {
   if (!vImpostoEntradaAutomatico) {
     cbIcms->SetChecked(TipoIcms == 1);
     cbIcmsClick(this);

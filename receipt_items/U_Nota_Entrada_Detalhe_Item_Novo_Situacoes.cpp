@@ -173,21 +173,26 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit18Exit(TObject*) {
     if (Q_BaseCreditoCFOP.IsEmpty() || Q_BaseCreditoCFOP.FieldByName("CODIGO_BASE_CREDITO").IsNull() ||
         Q_BaseCreditoCFOP.FieldByName("CODIGO_TIPO_CREDITO").IsNull()) {
       if (EditandoItem())
-        for (const char* campo : {"CODIGO_BASE_CREDITO", "DESCRICAO_BASE_CREDITO", "CODIGO_TIPO_CREDITO", "DESCRICAO_TIPO_CREDITO"})
+        for (const char* campo :
+             {"CODIGO_BASE_CREDITO", "DESCRICAO_BASE_CREDITO", "CODIGO_TIPO_CREDITO", "DESCRICAO_TIPO_CREDITO"})
           item.FieldByName(campo).Clear();
-      MostraErro("É necessário parametrizar a Base de Crédito e o Tipo de Crédito no cadastro de Natureza de Operação, "
-           "para o CFOP " + cfop + "! Por favor, verifique!");
+      MostraErro(
+          "É necessário parametrizar a Base de Crédito e o Tipo de Crédito no cadastro de Natureza de Operação, "
+          "para o CFOP " +
+          cfop + "! Por favor, verifique!");
       Foca(DBEdit18);
       Abort();
     }
     if (!EditandoItem()) item.Edit();
     if (Cfop_Old != CFOP_new || item.FieldByName("CODIGO_BASE_CREDITO").IsNull()) {
       item.FieldByName("CODIGO_BASE_CREDITO").SetValue(Q_BaseCreditoCFOP.FieldByName("CODIGO_BASE_CREDITO").Value());
-      item.FieldByName("DESCRICAO_BASE_CREDITO").SetValue(Q_BaseCreditoCFOP.FieldByName("DESCRICAO_BASE_CREDITO").Value());
+      item.FieldByName("DESCRICAO_BASE_CREDITO")
+          .SetValue(Q_BaseCreditoCFOP.FieldByName("DESCRICAO_BASE_CREDITO").Value());
     }
     if (Cfop_Old != CFOP_new || item.FieldByName("CODIGO_TIPO_CREDITO").IsNull()) {
       item.FieldByName("CODIGO_TIPO_CREDITO").SetValue(Q_BaseCreditoCFOP.FieldByName("CODIGO_TIPO_CREDITO").Value());
-      item.FieldByName("DESCRICAO_TIPO_CREDITO").SetValue(Q_BaseCreditoCFOP.FieldByName("DESCRICAO_TIPO_CREDITO").Value());
+      item.FieldByName("DESCRICAO_TIPO_CREDITO")
+          .SetValue(Q_BaseCreditoCFOP.FieldByName("DESCRICAO_TIPO_CREDITO").Value());
     }
   }
 
@@ -210,8 +215,10 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit18Exit(TObject*) {
       Abort();
     };
     const auto Brasil = [] { return RetornaConfig("CODIGO_PAIS_EMPRESA").AsInteger() != 5860; };
-    if (empresa == parte && tipo != "DE" && Brasil()) Recusa("Não pode utilizar este CFOP, pois não é de Dentro do Estado!");
-    if (parte == "EX" && tipo != "EI" && Brasil()) Recusa("Não pode utilizar esta CFOP, pois não é Exportação/Importação !");
+    if (empresa == parte && tipo != "DE" && Brasil())
+      Recusa("Não pode utilizar este CFOP, pois não é de Dentro do Estado!");
+    if (parte == "EX" && tipo != "EI" && Brasil())
+      Recusa("Não pode utilizar esta CFOP, pois não é Exportação/Importação !");
     if (empresa != parte && tipo != "FE" && parte != "EX" && Brasil())
       Recusa("Não pode utilizar este CFOP, pois não é Fora do Estado!");
     if (EditandoItem()) item.FieldByName("DESCRICAO_NATUREZA_OPERACAO").SetValue(q->FieldByName("NOME").Value());
@@ -252,7 +259,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit20Exit(TObject*) {
   const bool mudou = sit_trib_New != sit_trib_Old;
   if (mudou) ReiniciaLiberacao(chkLiberadoICMS);
 
-  const double transferencia = FlagCategoria("NOTA_TRANSFERENCIA_ICMS"), regime = FlagCategoria("POSSUI_REGIME_ESPECIAL");
+  const double transferencia = FlagCategoria("NOTA_TRANSFERENCIA_ICMS"),
+               regime = FlagCategoria("POSSUI_REGIME_ESPECIAL");
   if ((transferencia == 1 || regime == 1) && codigo == "090") {
     if (!vImpostoEntradaAutomatico) {
       vHabilitaCheck = true;
@@ -356,8 +364,10 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit51Exit(TObject*) {
       "       CASE WHEN NVL(E.INCIDENCIA_TRIB_PIS_COFINS, 1) = 1 THEN E.ALIQ_COFINS_NAO_CUMULATIVO\n"
       "            ELSE E.ALIQ_COFINS_CUMULATIVO END ALIQUOTA_COFINS,\n"
       "       NVL(S.POSSUI_EXCECAO_BASE_PIS_COFINS, 0) POSSUI_EXCECAO_BASE_PIS_COFINS,\n"
-      "       NVL(S.DEDUZ_ICMS_BASE_PIS, 0) DEDUZ_ICMS_BASE_PIS, NVL(S.DEDUZ_ICMS_BASE_COFINS, 0) DEDUZ_ICMS_BASE_COFINS,\n"
-      "       NVL(S.DEDUZ_FECP_BASE_PIS, 0) DEDUZ_FECP_BASE_PIS, NVL(S.DEDUZ_FECP_BASE_COFINS, 0) DEDUZ_FECP_BASE_COFINS\n"
+      "       NVL(S.DEDUZ_ICMS_BASE_PIS, 0) DEDUZ_ICMS_BASE_PIS, NVL(S.DEDUZ_ICMS_BASE_COFINS, 0) "
+      "DEDUZ_ICMS_BASE_COFINS,\n"
+      "       NVL(S.DEDUZ_FECP_BASE_PIS, 0) DEDUZ_FECP_BASE_PIS, NVL(S.DEDUZ_FECP_BASE_COFINS, 0) "
+      "DEDUZ_FECP_BASE_COFINS\n"
       "  FROM NORVA_FIS.SITUACAO_TRIBUTARIA_PIS_COFINS S, NORVA_FIS.EMPRESA E\n"
       " WHERE S.CODIGO_SITUACAO_PIS_COFINS = :CODIGO AND E.CODIGO_EMPRESA = :CODIGO_EMPRESA");
   q->ParamByName("CODIGO").SetAsString(codigo);
@@ -386,8 +396,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit51Exit(TObject*) {
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::PageControl4Change(TObject*) {
   TTabSheet* aba = PageControl4->ActivePage();
-  TWinControl* campo = aba == TabSheet10  ? static_cast<TWinControl*>(DBEdit20)
-                       : aba == TSICMSST  ? static_cast<TWinControl*>(DbEdtAliquotaAproveitamentoICMSST)
+  TWinControl* campo = aba == TabSheet10   ? static_cast<TWinControl*>(DBEdit20)
+                       : aba == TSICMSST   ? static_cast<TWinControl*>(DbEdtAliquotaAproveitamentoICMSST)
                        : aba == TabSheet12 ? static_cast<TWinControl*>(DBEdit38)
                        : aba == TabSheet13 ? static_cast<TWinControl*>(DBEdit51)
                        : aba == TabSheet14 ? static_cast<TWinControl*>(DBEdit58)
@@ -398,7 +408,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::PageControl4Change(TObject*) {
 // The PIS/COFINS credit rate -------------------------------------------------------------------
 
 double TF_Nota_Entrada_Detalhe_Item_Novo::BuscaAliquotaObservacaoImposto(double CodigoEmpresa, double CodigoNatureza,
-                                                                       double TipoImposto) {
+                                                                         double TipoImposto) {
   try {
     auto q = NovaConsulta(
         "SELECT /*PRG #1757*/ O.ALIQUOTA FROM NORVA_MAT.OBSERVACAO_IMPOSTO O\n"

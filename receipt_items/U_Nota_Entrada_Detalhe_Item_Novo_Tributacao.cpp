@@ -3,8 +3,8 @@
 // CFOP's PIS/COFINS credit base and type query.
 #include "receipt_items/U_Nota_Entrada_Detalhe_Item_Novo.h"
 
-#include "platform/ui/declare.h"
 #include "core/rotinas_tela.h"
+#include "platform/ui/declare.h"
 
 namespace {
 
@@ -18,22 +18,24 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CriaTributacao() {
   using F = TF_Nota_Entrada_Detalhe_Item_Novo;
   TDataSource* ds = &DS_Item_Entrada;
 
-  Declara(Q_BaseCreditoCFOP, {.Sql = "SELECT /*PRG# 6775*/ MIN(BC.CODIGO_BASE_CREDITO) CODIGO_BASE_CREDITO,\n"
-      "       (SELECT B.DESCRICAO FROM NORVA_FIS.BASE_CREDITO_PIS_COFINS B\n"
-      "         WHERE B.CODIGO_BASE_CREDITO = MIN(BC.CODIGO_BASE_CREDITO)) DESCRICAO_BASE_CREDITO,\n"
-      "       MIN(TC.CODIGO_TIPO_CREDITO) CODIGO_TIPO_CREDITO,\n"
-      "       (SELECT T.DESCRICAO FROM NORVA_FIS.TIPO_CREDITO_PIS_COFINS T\n"
-      "         WHERE T.CODIGO_TIPO_CREDITO = MIN(TC.CODIGO_TIPO_CREDITO)) DESCRICAO_TIPO_CREDITO\n"
-      "  FROM NORVA_MAT.NATUREZA_OPERACAO N\n"
-      "  LEFT JOIN NORVA_FIS.BASE_CREDITO_CFOP BC ON BC.CODIGO_NATUREZA_OPERACAO = N.CODIGO_NATUREZA_OPERACAO\n"
-      "  LEFT JOIN NORVA_FIS.TIPO_CREDITO_CFOP TC ON TC.CODIGO_NATUREZA_OPERACAO = N.CODIGO_NATUREZA_OPERACAO\n"
-      " WHERE N.CODIGO_NATUREZA_OPERACAO = :CODIGO_NATUREZA_OPERACAO\n"
-      "HAVING MIN(BC.CODIGO_BASE_CREDITO) IS NOT NULL OR MIN(TC.CODIGO_TIPO_CREDITO) IS NOT NULL"});
+  Declara(
+      Q_BaseCreditoCFOP,
+      {.Sql = "SELECT /*PRG# 6775*/ MIN(BC.CODIGO_BASE_CREDITO) CODIGO_BASE_CREDITO,\n"
+              "       (SELECT B.DESCRICAO FROM NORVA_FIS.BASE_CREDITO_PIS_COFINS B\n"
+              "         WHERE B.CODIGO_BASE_CREDITO = MIN(BC.CODIGO_BASE_CREDITO)) DESCRICAO_BASE_CREDITO,\n"
+              "       MIN(TC.CODIGO_TIPO_CREDITO) CODIGO_TIPO_CREDITO,\n"
+              "       (SELECT T.DESCRICAO FROM NORVA_FIS.TIPO_CREDITO_PIS_COFINS T\n"
+              "         WHERE T.CODIGO_TIPO_CREDITO = MIN(TC.CODIGO_TIPO_CREDITO)) DESCRICAO_TIPO_CREDITO\n"
+              "  FROM NORVA_MAT.NATUREZA_OPERACAO N\n"
+              "  LEFT JOIN NORVA_FIS.BASE_CREDITO_CFOP BC ON BC.CODIGO_NATUREZA_OPERACAO = N.CODIGO_NATUREZA_OPERACAO\n"
+              "  LEFT JOIN NORVA_FIS.TIPO_CREDITO_CFOP TC ON TC.CODIGO_NATUREZA_OPERACAO = N.CODIGO_NATUREZA_OPERACAO\n"
+              " WHERE N.CODIGO_NATUREZA_OPERACAO = :CODIGO_NATUREZA_OPERACAO\n"
+              "HAVING MIN(BC.CODIGO_BASE_CREDITO) IS NOT NULL OR MIN(TC.CODIGO_TIPO_CREDITO) IS NOT NULL"});
 
   const auto Rotulo = [&](TWinControl* pai, const std::string& nome, int esquerda, int linha, const char* texto,
                           int largura = 0) {
-    Add<TLabel>(this, "Lbl" + nome, {.Parent = pai, .Bounds = {esquerda, Linha[linha], largura ? largura : 90, 13},
-                                     .Caption = texto});
+    Add<TLabel>(this, "Lbl" + nome,
+                {.Parent = pai, .Bounds = {esquerda, Linha[linha], largura ? largura : 90, 13}, .Caption = texto});
   };
   // A control placed under its caption.
   const auto Poe = [&](TControl* c, TWinControl* pai, int esquerda, int linha, int largura, const char* texto) {
@@ -49,23 +51,34 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CriaTributacao() {
   };
   // A release box beside its value edit; on the tab order so a click makes it the active control.
   const auto Libera = [&](TWinControl* pai, const char* nome, TDBEdit* valor, const char* campo, const char* dica) {
-    auto* c = Add<TDBCheckBox>(this, nome, {.Parent = pai,
-                                            .Bounds = {valor->Left() + valor->Width() + 2, valor->Top() + 2, 17, 17},
-                                            .Hint = dica, .DataSource = ds, .DataField = campo, .ValueChecked = "1",
-                                            .ValueUnchecked = "0", .OnClick = Bind(this, &F::chkLiberadoICMSClick)});
+    auto* c = Add<TDBCheckBox>(this, nome,
+                               {.Parent = pai,
+                                .Bounds = {valor->Left() + valor->Width() + 2, valor->Top() + 2, 17, 17},
+                                .Hint = dica,
+                                .DataSource = ds,
+                                .DataField = campo,
+                                .ValueChecked = "1",
+                                .ValueUnchecked = "0",
+                                .OnClick = Bind(this, &F::chkLiberadoICMSClick)});
     return c;
   };
   const auto Texto = [&](TWinControl* pai, const char* nome, int esquerda, int linha, int largura, const char* campo) {
-    return Add<TDBText>(this, nome, {.Parent = pai, .Bounds = {esquerda, Linha[linha] + Campo + 3, largura, 17},
-                                     .DataSource = ds, .DataField = campo});
+    return Add<TDBText>(this, nome,
+                        {.Parent = pai,
+                         .Bounds = {esquerda, Linha[linha] + Campo + 3, largura, 17},
+                         .DataSource = ds,
+                         .DataField = campo});
   };
 
   // The CFOP row and the page control under it.
   Add<TLabel>(this, "LblCfop", {.Parent = GroupBox1, .Bounds = {8, 19, 32, 13}, .Caption = "CFOP"});
   DBEdit18->SetBounds(40, 16, 50, 21);
   b_cfop->SetBounds(92, 16, 21, 21);
-  DBTextCfop = Add<TDBText>(this, "DBTextCfop", {.Parent = GroupBox1, .Bounds = {118, 19, 300, 17}, .DataSource = ds,
-                                                 .DataField = "DESCRICAO_NATUREZA_OPERACAO"});
+  DBTextCfop = Add<TDBText>(this, "DBTextCfop",
+                            {.Parent = GroupBox1,
+                             .Bounds = {118, 19, 300, 17},
+                             .DataSource = ds,
+                             .DataField = "DESCRICAO_NATUREZA_OPERACAO"});
   btnVisualizaRegrasImpostos->SetBounds(424, 16, 60, 21);
   cbNaoConsideraDesconto->SetCaption("Não Considerar Desconto nos Impostos");
   cbNaoConsideraDesconto->SetBounds(500, 18, 260, 17);
@@ -84,7 +97,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CriaTributacao() {
   chkLiberadaBaseICMS = Libera(TabSheet10, "chkLiberadaBaseICMS", DBEdit43, "TRIBUTACAO_ALTERADA_MANUAL",
                                "Alterar o valor da base de cálculo");
   Poe(DBEdit44, TabSheet10, 590, 0, 85, "Valor Imposto");
-  chkLiberadoICMS = Libera(TabSheet10, "chkLiberadoICMS", DBEdit44, "LIBERADO_VALOR_ICMS_NFE1", "Alterar o valor do imposto");
+  chkLiberadoICMS =
+      Libera(TabSheet10, "chkLiberadoICMS", DBEdit44, "LIBERADO_VALOR_ICMS_NFE1", "Alterar o valor do imposto");
   Poe(Edt_ValorIcmsDestacadoNfe, TabSheet10, 700, 0, 95, "ICMS Destacado");
   ckbBaseICMSPauta->SetBounds(805, Linha[0] + Campo + 2, 180, 17);
 
@@ -95,16 +109,21 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CriaTributacao() {
   Poe(DBEdit45, TabSheet10, 8, 2, 110, "Diferencial Alíquota");
   Poe(DBEdit37, TabSheet10, 128, 2, 100, "Alíq. ICMS Interno");
   Poe(Edt_AliquotaEstadoOrigem, TabSheet10, 238, 2, 90, "Alíquota Origem");
-  DBEditBASEDIFERENCIAL = Edita(TabSheet10, "DBEditBASEDIFERENCIAL", 338, 2, 80, "Base Cálculo", "BASE_DIFERENCIAL_ALIQUOTA");
+  DBEditBASEDIFERENCIAL =
+      Edita(TabSheet10, "DBEditBASEDIFERENCIAL", 338, 2, 80, "Base Cálculo", "BASE_DIFERENCIAL_ALIQUOTA");
   DBEditBASEDIFERENCIAL->SetReadOnly(true);
   CKLIBERABASEDIF = Add<TDBCheckBox>(this, "CKLIBERABASEDIF",
-                                     {.Parent = TabSheet10, .Bounds = {420, Linha[2] + Campo + 2, 17, 17},
-                                      .Hint = "Alterar o valor da base de cálculo diferencial aliquota", .DataSource = ds,
-                                      .DataField = "LIBERA_BASE_DIF_ALIQUOTA", .ValueChecked = "1", .ValueUnchecked = "0",
+                                     {.Parent = TabSheet10,
+                                      .Bounds = {420, Linha[2] + Campo + 2, 17, 17},
+                                      .Hint = "Alterar o valor da base de cálculo diferencial aliquota",
+                                      .DataSource = ds,
+                                      .DataField = "LIBERA_BASE_DIF_ALIQUOTA",
+                                      .ValueChecked = "1",
+                                      .ValueUnchecked = "0",
                                       .OnClick = Bind(this, &F::CKLIBERABASEDIFClick)});
   CKLIBERABASEDIF->SetTabStop(false);
-  Edt_ValorDiferencialAliquota =
-      Edita(TabSheet10, "Edt_ValorDiferencialAliquota", 445, 2, 100, "Valor Dif. Alíquota", "VALOR_DIFERENCIAL_ALIQUOTA");
+  Edt_ValorDiferencialAliquota = Edita(TabSheet10, "Edt_ValorDiferencialAliquota", 445, 2, 100, "Valor Dif. Alíquota",
+                                       "VALOR_DIFERENCIAL_ALIQUOTA");
   Edt_ValorDiferencialAliquota->SetColor(clMenu);
   DBEditBASEDIFERENCIAL->OnExit = Bind(this, &F::DBEditBASEDIFERENCIALExit);
   DBEdit45->SetEnabled(false);
@@ -122,16 +141,18 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CriaTributacao() {
   Poe(DBEditObsAliqRed, GPObsIcms, 196, 0, 75, "Alíq. Redução");
   Poe(DBEditObsBase, GPObsIcms, 282, 0, 70, "Base Cálculo");
   Poe(DBEditObsValor, GPObsIcms, 358, 0, 55, "Valor");
-  for (TControl* c : std::initializer_list<TControl*>{DBEditObsAliq, DBEditObsAliqRed, DBEditObsBase, DBEditObsValor}) DesceObs(c);
-  for (const char* nome : {"LblDBEditCSTOBS", "LblDBEditObsAliq", "LblDBEditObsAliqRed", "LblDBEditObsBase", "LblDBEditObsValor"})
+  for (TControl* c : std::initializer_list<TControl*>{DBEditObsAliq, DBEditObsAliqRed, DBEditObsBase, DBEditObsValor})
+    DesceObs(c);
+  for (const char* nome :
+       {"LblDBEditCSTOBS", "LblDBEditObsAliq", "LblDBEditObsAliqRed", "LblDBEditObsBase", "LblDBEditObsValor"})
     if (auto* l = dynamic_cast<TControl*>(FindComponent(nome))) DesceObs(l);
 
   // ICMS ST: with credit on the left, withheld without credit on the right.
-  GBAproveitamentoCreditoICMSST = Add<TGroupBox>(this, "GBAproveitamentoCreditoICMSST",
-                                                 {.Parent = TSICMSST, .Bounds = {8, 2, 400, 64}, .Caption = "Aproveitamento de Crédito",
-                                                  .Enabled = false});
-  DbEdtBaseAproveitamentoICMSST =
-      Edita(GBAproveitamentoCreditoICMSST, "DbEdtBaseAproveitamentoICMSST", 8, 0, 85, "Base Cálculo", "BASE_CALCULO_ICMS_ST");
+  GBAproveitamentoCreditoICMSST = Add<TGroupBox>(
+      this, "GBAproveitamentoCreditoICMSST",
+      {.Parent = TSICMSST, .Bounds = {8, 2, 400, 64}, .Caption = "Aproveitamento de Crédito", .Enabled = false});
+  DbEdtBaseAproveitamentoICMSST = Edita(GBAproveitamentoCreditoICMSST, "DbEdtBaseAproveitamentoICMSST", 8, 0, 85,
+                                        "Base Cálculo", "BASE_CALCULO_ICMS_ST");
   Poe(DbEdtAliquotaAproveitamentoICMSST, GBAproveitamentoCreditoICMSST, 100, 0, 60, "Alíquota");
   Poe(DbEdtAliquotaRedAproveitamentoICMSST, GBAproveitamentoCreditoICMSST, 168, 0, 60, "Redução");
   DbEdtValorAproveitamentoICMSST =
@@ -142,12 +163,13 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CriaTributacao() {
   Poe(DBLCBFormatoICMSST, GBSemAproveitamentoCreditoICMSST, 8, 0, 400, "Formato");
   DbEdtBaseSAproveitamentoICMSST = Edita(GBSemAproveitamentoCreditoICMSST, "DbEdtBaseSAproveitamentoICMSST", 8, 1, 85,
                                          "Base Cálculo", "BASE_CALCULO_ICMS_ST_RETIDO");
-  DbEdtAliquotaSAproveitamentoICMSST = Edita(GBSemAproveitamentoCreditoICMSST, "DbEdtAliquotaSAproveitamentoICMSST", 100,
-                                             1, 60, "Alíquota", "ALIQUOTA_ICMS_ST_RETIDO");
-  DbEdtAliquotaRedSAproveitamentoICMSST = Edita(GBSemAproveitamentoCreditoICMSST, "DbEdtAliquotaRedSAproveitamentoICMSST",
-                                                168, 1, 60, "Redução", "ALIQUOTA_RED_ICMS_ST_RETIDO");
-  DbEdtValorSAproveitamentoICMSST = Edita(GBSemAproveitamentoCreditoICMSST, "DbEdtValorSAproveitamentoICMSST", 236, 1, 85,
-                                          "Valor", "VALOR_ICMS_ST_RETIDO");
+  DbEdtAliquotaSAproveitamentoICMSST = Edita(GBSemAproveitamentoCreditoICMSST, "DbEdtAliquotaSAproveitamentoICMSST",
+                                             100, 1, 60, "Alíquota", "ALIQUOTA_ICMS_ST_RETIDO");
+  DbEdtAliquotaRedSAproveitamentoICMSST =
+      Edita(GBSemAproveitamentoCreditoICMSST, "DbEdtAliquotaRedSAproveitamentoICMSST", 168, 1, 60, "Redução",
+            "ALIQUOTA_RED_ICMS_ST_RETIDO");
+  DbEdtValorSAproveitamentoICMSST = Edita(GBSemAproveitamentoCreditoICMSST, "DbEdtValorSAproveitamentoICMSST", 236, 1,
+                                          85, "Valor", "VALOR_ICMS_ST_RETIDO");
   for (TDBEdit* e : {DbEdtValorAproveitamentoICMSST, DbEdtValorSAproveitamentoICMSST})
     e->OnExit = Bind(this, &F::DbEdtValorSAproveitamentoICMSSTExit);
   for (TWinControl* c : std::initializer_list<TWinControl*>{
@@ -164,7 +186,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CriaTributacao() {
   Poe(DBEdit5, TabSheet12, 8, 1, 60, "Alíquota");
   DBEdit47 = Edita(TabSheet12, "DBEdit47", 76, 1, 85, "Base Cálculo", "BASE_CALCULO_IPI");
   DBEditValorIpi = Edita(TabSheet12, "DBEditValorIpi", 168, 1, 85, "Valor Imposto", "VALOR_IPI_NFE");
-  chkLiberadoIPI = Libera(TabSheet12, "chkLiberadoIPI", DBEditValorIpi, "LIBERADO_VALOR_IPI_NFE1", "Alterar o valor do imposto");
+  chkLiberadoIPI =
+      Libera(TabSheet12, "chkLiberadoIPI", DBEditValorIpi, "LIBERADO_VALOR_IPI_NFE1", "Alterar o valor do imposto");
 
   // PIS/COFINS: credit base and type, the situation, then PIS and COFINS side by side.
   Poe(DBEdit49, TabSheet13, 8, 0, 40, "Base de Crédito");
@@ -179,7 +202,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CriaTributacao() {
   DBEdit52 = Edita(TabSheet13, "DBEdit52", 8, 1, 85, "Base PIS", "BASE_CALCULO_PIS");
   Poe(DBEdit53, TabSheet13, 100, 1, 55, "Alíquota PIS");
   DBEditValorPis = Edita(TabSheet13, "DBEditValorPis", 162, 1, 85, "Valor PIS", "VALOR_PIS_NFE");
-  chkLiberadoPIS = Libera(TabSheet13, "chkLiberadoPIS", DBEditValorPis, "LIBERADO_VALOR_PIS_NFE1", "Alterar o valor do imposto");
+  chkLiberadoPIS =
+      Libera(TabSheet13, "chkLiberadoPIS", DBEditValorPis, "LIBERADO_VALOR_PIS_NFE1", "Alterar o valor do imposto");
   Edt_BaseCalculoCofins = Edita(TabSheet13, "Edt_BaseCalculoCofins", 290, 1, 85, "Base COFINS", "BASE_CALCULO_COFINS");
   Poe(DBEdit54, TabSheet13, 382, 1, 55, "Alíquota COFINS");
   DBEditValorCofins = Edita(TabSheet13, "DBEditValorCofins", 444, 1, 85, "Valor COFINS", "VALOR_COFINS_NFE");
@@ -191,7 +215,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CriaTributacao() {
   DBEdit58 = Edita(TabSheet14, "DBEdit58", 8, 0, 85, "Base Cálculo", "BASE_CALCULO_ISS");
   Poe(DBEdit59, TabSheet14, 100, 0, 55, "Alíquota");
   DBEditValorIss = Edita(TabSheet14, "DBEditValorIss", 162, 0, 85, "Valor Imposto", "VALOR_ISS");
-  chkLiberadoISS = Libera(TabSheet14, "chkLiberadoISS", DBEditValorIss, "LIBERADO_VALOR_ISS1", "Alterar o valor do imposto");
+  chkLiberadoISS =
+      Libera(TabSheet14, "chkLiberadoISS", DBEditValorIss, "LIBERADO_VALOR_ISS1", "Alterar o valor do imposto");
 
   // IVA.
   Poe(DBEditRubro, TabIVA, 8, 0, 40, "Rubro");

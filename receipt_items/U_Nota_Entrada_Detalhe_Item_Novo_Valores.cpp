@@ -79,8 +79,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::Valor_Unitario() {
   };
   // A chain that comes back to a note already passed is walked once.
   std::set<double> passadas{sequencial};
-  while (Abre(Q_NF_Complementar) && passadas.insert(sequencial).second) {
-  }
+  while (Abre(Q_NF_Complementar) && passadas.insert(sequencial).second) {}
 
   double total = 0, quantidade = 0;
   passadas = {};
@@ -184,9 +183,10 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::verificaBoletimNotaEntrada() {
   if (!detalhe || detalhe->FsolicitarBoletimOcorrencia != 1) return;
   const bool vinculado = detalhe->Q_BO.Active() && !detalhe->Q_BO.IsEmpty();
   if (vinculado)
-    MessageDlg("Não é possível alterar o \"Valor Produtos\", pois existe Boletim de Ocorrencia vinculado na Nota de "
-               "Entrada ",
-               mtWarning, {mbOK});
+    MessageDlg(
+        "Não é possível alterar o \"Valor Produtos\", pois existe Boletim de Ocorrencia vinculado na Nota de "
+        "Entrada ",
+        mtWarning, {mbOK});
   for (TControl* c : std::initializer_list<TControl*>{DBEdit13, DBEdit3, DBEdit14}) c->SetEnabled(!vinculado);
 }
 

@@ -85,7 +85,9 @@ TF_CartaCorrecaoEletronica::TF_CartaCorrecaoEletronica(TComponent* AOwner) : TF_
       "UPDATE NORVA_NFE.NOTA_FISCAL_CCE /*PRG# 8994*/\n"
       "   SET DATA_ULTIMO_EMAIL = :DATA_ULTIMO_EMAIL, USUARIO_ULTIMO_EMAIL = :USUARIO_ULTIMO_EMAIL\n"
       " WHERE ID_NOTA_FISCAL_CCE = :OLD_ID_NOTA_FISCAL_CCE");
-  Declara(Q_MainTable, {.Sql = kSqlCartas, .CachedUpdates = true, .Update = &Upd_MainTable,
+  Declara(Q_MainTable, {.Sql = kSqlCartas,
+                        .CachedUpdates = true,
+                        .Update = &Upd_MainTable,
                         .BeforeInsert = Bind(this, &F::MainTableBeforeInsert),
                         .BeforeDelete = Bind(this, &F::MainTableBeforeDelete)});
   AddFields(Q_MainTable, {{.Name = "DATA_REGISTRO_EVENTO", .Type = ftDateTime, .DisplayFormat = "dd/mm/yyyy hh:nn:ss"},
@@ -145,20 +147,31 @@ TF_CartaCorrecaoEletronica::TF_CartaCorrecaoEletronica(TComponent* AOwner) : TF_
       {&lblNumeroDocumento, "lblNumeroDocumento", "Número", &DBEdit4, "DBEdit4", "NUMERO_DOCUMENTO", {216, 22, 90, 23}},
       {&lblChaveAcesso, "lblChaveAcesso", "Chave de Acesso", &DBEdit5, "DBEdit5", "CHAVE_ACESSO", {314, 22, 380, 23}},
       {&lblDataEmissao, "lblDataEmissao", "Data Emissão", &DBEdit6, "DBEdit6", "DATA_EMISSAO", {702, 22, 96, 23}},
-      {&lblDataSaidaEntrada, "lblDataSaidaEntrada", "Data Entrada", &DBEdit7, "DBEdit7", "DATA_SAIDA_ENTRADA",
+      {&lblDataSaidaEntrada,
+       "lblDataSaidaEntrada",
+       "Data Entrada",
+       &DBEdit7,
+       "DBEdit7",
+       "DATA_SAIDA_ENTRADA",
        {806, 22, 96, 23}},
-      {&lblCodigoEntidade, "lblCodigoEntidade", "Código Fornecedor", &DBEdit8, "DBEdit8", "CODIGO_ENTIDADE",
+      {&lblCodigoEntidade,
+       "lblCodigoEntidade",
+       "Código Fornecedor",
+       &DBEdit8,
+       "DBEdit8",
+       "CODIGO_ENTIDADE",
        {8, 72, 120, 23}},
       {&lblCnpjCpfDest, "lblCnpjCpfDest", "CNPJ/CPF", &DBEdit9, "DBEdit9", "CNPJ_CPF_DEST", {136, 72, 150, 23}},
       {&lblNomeDest, "lblNomeDest", "Nome / Razão Social", &DBEdit10, "DBEdit10", "NOME_DEST", {294, 72, 480, 23}},
       {&lblValorTotal, "lblValorTotal", "Valor Total", &DBEdit11, "DBEdit11", "VALOR_TOTAL", {782, 72, 120, 23}},
   };
   for (const Campo& c : campos) {
-    *c.Rotulo = Add<TLabel>(this, c.NomeRotulo, {.Parent = Panel1,
-                                                 .Bounds = {c.Onde.Left, c.Onde.Top - 17, c.Onde.Width, 16},
-                                                 .Caption = c.Texto});
-    *c.Edit = Add<TDBEdit>(this, c.Nome, {.Parent = Panel1, .Bounds = c.Onde, .ReadOnly = true, .DataSource = &DS_NFe,
-                                          .DataField = c.Campo});
+    *c.Rotulo =
+        Add<TLabel>(this, c.NomeRotulo,
+                    {.Parent = Panel1, .Bounds = {c.Onde.Left, c.Onde.Top - 17, c.Onde.Width, 16}, .Caption = c.Texto});
+    *c.Edit = Add<TDBEdit>(
+        this, c.Nome,
+        {.Parent = Panel1, .Bounds = c.Onde, .ReadOnly = true, .DataSource = &DS_NFe, .DataField = c.Campo});
   }
 
   cxGrid1 = Add<TDBGrid>(this, "cxGrid1", {.Align = alClient, .ReadOnly = true, .DataSource = &DS_CartaCorrecao});
@@ -166,8 +179,12 @@ TF_CartaCorrecaoEletronica::TF_CartaCorrecaoEletronica(TComponent* AOwner) : TF_
                        {.FieldName = "NUMERO_PROTOCOLO", .Title = "Protocolo", .Width = 130, .ReadOnly = true},
                        {.FieldName = "DATA_REGISTRO_EVENTO", .Title = "Registrado em", .Width = 140, .ReadOnly = true},
                        {.FieldName = "CRIACAO", .Title = "Criado em", .Width = 190, .ReadOnly = true},
-                       {.FieldName = "TEXTO_CORRECAO", .Title = "Texto Correção", .Width = 240, .ReadOnly = true,
-                        .Editor = ceMemo, .PopupWidth = 600},
+                       {.FieldName = "TEXTO_CORRECAO",
+                        .Title = "Texto Correção",
+                        .Width = 240,
+                        .ReadOnly = true,
+                        .Editor = ceMemo,
+                        .PopupWidth = 600},
                        {.FieldName = "EMAIL", .Title = "Último Email", .Width = 190, .ReadOnly = true}});
   cxGrid1->OnDrawColumnCell = Bind(this, &F::cxGrid1DrawColumnCell);
 }
@@ -275,8 +292,7 @@ std::string TF_CartaCorrecaoEletronica::BaixaPdfCCe() {
   // The key names the file: 44 digits only.
   if (chave.size() != 44 || chave.find_first_not_of("0123456789") != std::string::npos)
     throw Exception("Atenção! Chave de acesso inválida; o PDF da CCe não foi baixado.");
-  const std::string endereco =
-Trim(Servidor->Get(CaminhoEDoc("nfe/imprime/cce/pdf", {{"chave", chave}})).Texto());
+  const std::string endereco = Trim(Servidor->Get(CaminhoEDoc("nfe/imprime/cce/pdf", {{"chave", chave}})).Texto());
   validaException(endereco);
   return Servidor->Baixa(endereco, chave + ".pdf").string();
 }

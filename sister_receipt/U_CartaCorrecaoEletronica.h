@@ -17,8 +17,8 @@
 #include "platform/ui/graphics.h"
 #include "platform/ui/labels.h"
 
-#include <string>
 #include <optional>
+#include <string>
 
 class TF_CartaCorrecaoEletronicaDetalhe;
 
@@ -60,8 +60,8 @@ public:
   TMenuItem* Preview1;
   TF_CartaCorrecaoEletronicaDetalhe* F_CartaCorrecaoEletronicaDetalhe = nullptr;
 
-  short idEvento = 0;     // the sequence number of the next letter
-  std::string ServerURL;  // "http://" host ":" port of the company's document server
+  short idEvento = 0;                     // the sequence number of the next letter
+  std::string ServerURL;                  // "http://" host ":" port of the company's document server
   std::optional<TServidorEDoc> Servidor;  // the company's document server
   std::string Delimitador;
 

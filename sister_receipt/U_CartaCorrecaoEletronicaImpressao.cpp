@@ -30,20 +30,23 @@ TF_CartaCorrecaoEletronicaImpressao::TF_CartaCorrecaoEletronicaImpressao(TCompon
   PosicionaBotao(B_Sair, 1);
 
   Panel1 = Add<TPanel>(this, "Panel1", {.Align = alClient, .BevelOuter = bvNone});
-  cbGerenciadorEdoc = Add<TCheckBox>(this, "cbGerenciadorEdoc", {.Parent = Panel1, .Bounds = {16, 14, 250, 20},
-                                                                 .Caption = "Utilizar Gerenciador eDoc",
-                                                                 .OnClick = Bind(this, &F::cbGerenciadorEdocClick)});
-  lblImpressora = Add<TLabel>(this, "lblImpressora",
-                              {.Parent = Panel1, .Bounds = {16, 44, 120, 16}, .Caption = "Impressora", .Visible = false});
-  cbImpressora = Add<TComboBox>(this, "cbImpressora", {.Parent = Panel1, .Bounds = {16, 62, 370, 23}, .Visible = false,
-                                                       .Style = csDropDownList});
+  cbGerenciadorEdoc = Add<TCheckBox>(this, "cbGerenciadorEdoc",
+                                     {.Parent = Panel1,
+                                      .Bounds = {16, 14, 250, 20},
+                                      .Caption = "Utilizar Gerenciador eDoc",
+                                      .OnClick = Bind(this, &F::cbGerenciadorEdocClick)});
+  lblImpressora =
+      Add<TLabel>(this, "lblImpressora",
+                  {.Parent = Panel1, .Bounds = {16, 44, 120, 16}, .Caption = "Impressora", .Visible = false});
+  cbImpressora = Add<TComboBox>(
+      this, "cbImpressora", {.Parent = Panel1, .Bounds = {16, 62, 370, 23}, .Visible = false, .Style = csDropDownList});
 }
 
 void TF_CartaCorrecaoEletronicaImpressao::FormShow(TObject* Sender) {
   TF_Single_Form5::FormShow(Sender);
   TQuery& preferencias = lista_.Q_UsuarioPreferencias;
-  const bool gerenciador = preferencias.Active() && !preferencias.IsEmpty() &&
-                           Inteiro(preferencias, "UTILIZA_IMPRESSAO_EDOC") != 0;
+  const bool gerenciador =
+      preferencias.Active() && !preferencias.IsEmpty() && Inteiro(preferencias, "UTILIZA_IMPRESSAO_EDOC") != 0;
   cbGerenciadorEdoc->SetChecked(gerenciador);
   cbGerenciadorEdocClick(cbGerenciadorEdoc);
 }
@@ -59,7 +62,9 @@ void TF_CartaCorrecaoEletronicaImpressao::cbGerenciadorEdocClick(TObject*) {
         preferencias.Active() && !preferencias.IsEmpty() ? Texto(preferencias, "IMPRESSORA") : std::string();
     const auto achada = std::find(nomes.begin(), nomes.end(), preferida);
     cbImpressora->SetItems(std::move(itens));
-    cbImpressora->SetItemIndex(nomes.empty() ? -1 : achada == nomes.end() ? 0 : static_cast<int>(achada - nomes.begin()));
+    cbImpressora->SetItemIndex(nomes.empty()           ? -1
+                               : achada == nomes.end() ? 0
+                                                       : static_cast<int>(achada - nomes.begin()));
   } else {
     cbImpressora->SetItems(std::move(itens));
   }

@@ -7,9 +7,9 @@
 
 #include "core/caminhos_edoc.h"
 #include "core/config_routines.h"
-#include "core/servidor_edoc.h"
 #include "core/module_query.h"
 #include "core/rotinas_tela.h"
+#include "core/servidor_edoc.h"
 #include "core/session_routines.h"
 #include "platform/base/exceptions.h"
 #include "platform/base/text.h"
@@ -70,8 +70,10 @@ void TF_CartaCorrecaoEletronica::validaRetorno(const std::string& retorno, const
 
 void TF_CartaCorrecaoEletronica::consultarNFeManagerEdoc() {
   setarParametrosCookie();
-  const std::string retorno = Servidor->Get(
-      CaminhoEDoc("nfe/consulta/chave", {{"campos", std::string(CamposEDoc::CCe)}, {"chave", Texto(Q_NFe, "CHAVE_ACESSO")}})).Texto();
+  const std::string retorno = Servidor
+                                  ->Get(CaminhoEDoc("nfe/consulta/chave", {{"campos", std::string(CamposEDoc::CCe)},
+                                                                           {"chave", Texto(Q_NFe, "CHAVE_ACESSO")}}))
+                                  .Texto();
   validaException(retorno);
   validaRetorno(retorno, "C");
 }
@@ -106,17 +108,17 @@ void TF_CartaCorrecaoEletronica::enviarCCE(TObject*) {
     TDateTime momento = 0;
     std::string resposta;
     try {
-      auto p = Consulta("SELECT /*PRG# 8994*/ P.EDOC_DELIMITADOR FROM NORVA_NFE.PARAMETROS P\n"
-                        " WHERE P.CODIGO_EMPRESA = :CODIGO_EMPRESA",
-                        {{"CODIGO_EMPRESA", Q_NFe.FieldByName("CODIGO_EMPRESA").Value()}});
+      auto p = Consulta(
+          "SELECT /*PRG# 8994*/ P.EDOC_DELIMITADOR FROM NORVA_NFE.PARAMETROS P\n"
+          " WHERE P.CODIGO_EMPRESA = :CODIGO_EMPRESA",
+          {{"CODIGO_EMPRESA", Q_NFe.FieldByName("CODIGO_EMPRESA").Value()}});
       Delimitador = Texto(*p, "EDOC_DELIMITADOR");
       const std::string correcao = removeCaracteresEnter(texto);
       setarParametrosCookie();
       momento = DataHoraServidor();
-      const std::vector<std::string> campos =
-          CamposEnvioCCe(Texto(Q_NFe, "CHAVE_ACESSO"), DataHoraEventoCCe(momento),
-                         Q_NFe.FieldByName("CODIGO_ORGAO_SEFAZ").AsString(), idEvento, correcao,
-                         Texto(Q_NFe, "FUSO_HORARIO"));
+      const std::vector<std::string> campos = CamposEnvioCCe(Texto(Q_NFe, "CHAVE_ACESSO"), DataHoraEventoCCe(momento),
+                                                             Q_NFe.FieldByName("CODIGO_ORGAO_SEFAZ").AsString(),
+                                                             idEvento, correcao, Texto(Q_NFe, "FUSO_HORARIO"));
       resposta = Servidor->Post(CaminhoEDoc("nfe/envia"), campos).Texto();
       validaException(resposta);
     } catch (const std::exception& e) {
@@ -151,9 +153,10 @@ void TF_CartaCorrecaoEletronica::enviarCCE(TObject*) {
     }
     try {
       ComSavepoint(base, [&] {
-        Executa("Update norva_nfe.nota_fiscal_cce /*PRG# 8994*/ set numero_protocolo = :NUMERO_PROTOCOLO\n"
-                " where id_nota_fiscal_cce = :ID_NOTA_FISCAL_CCE",
-                {{"NUMERO_PROTOCOLO", Variant(estado.Protocolo)}, {"ID_NOTA_FISCAL_CCE", Variant(chave)}});
+        Executa(
+            "Update norva_nfe.nota_fiscal_cce /*PRG# 8994*/ set numero_protocolo = :NUMERO_PROTOCOLO\n"
+            " where id_nota_fiscal_cce = :ID_NOTA_FISCAL_CCE",
+            {{"NUMERO_PROTOCOLO", Variant(estado.Protocolo)}, {"ID_NOTA_FISCAL_CCE", Variant(chave)}});
       });
     } catch (const std::exception& e) {
       exibirLog(std::string("Evento registrado porém houve erro ao recuperar número do protocolo! Erro ") + e.what(),

@@ -4,9 +4,9 @@
 
 #include "core/caminhos_edoc.h"
 #include "core/config_routines.h"
-#include "core/servidor_edoc.h"
 #include "core/module_query.h"
 #include "core/rotinas_tela.h"
+#include "core/servidor_edoc.h"
 #include "core/session_routines.h"
 #include "platform/base/exceptions.h"
 #include "platform/base/string_list.h"
@@ -27,13 +27,17 @@ namespace {
 // once whichever the company's country.
 std::string SelecaoNFe(const char* pais) {
   return std::string(
-             "SELECT /*PRG# 8995*/ NF.ID_NOTA_FISCAL, CASE WHEN NF.TIPO_DOCUMENTO = 1 THEN 'Saída' ELSE 'Entrada' END TIPO,\n"
-             "       NF.NUMERO_DOCUMENTO, NF.SERIE, NF.CHAVE_ACESSO, NF.ID_ENTIDADE_DEST, NF.NOME_DEST, NF.DATA_EMISSAO,\n"
-             "       NF.VALOR_TOTAL, NF.SITUACAO, NF.FORMA_EMISSAO, NF.TIPO_DOCUMENTO, NF.CODIGO_EMPRESA, NF.SEQUENCIAL_NOTA,\n"
+             "SELECT /*PRG# 8995*/ NF.ID_NOTA_FISCAL, CASE WHEN NF.TIPO_DOCUMENTO = 1 THEN 'Saída' ELSE 'Entrada' END "
+             "TIPO,\n"
+             "       NF.NUMERO_DOCUMENTO, NF.SERIE, NF.CHAVE_ACESSO, NF.ID_ENTIDADE_DEST, NF.NOME_DEST, "
+             "NF.DATA_EMISSAO,\n"
+             "       NF.VALOR_TOTAL, NF.SITUACAO, NF.FORMA_EMISSAO, NF.TIPO_DOCUMENTO, NF.CODIGO_EMPRESA, "
+             "NF.SEQUENCIAL_NOTA,\n"
              "       SUBSTR(NORVA_NFE.DESCRICAO_SITUACAO(NF.SITUACAO, 'NF'), 1, 100) SITUACAO_NOTA,\n"
              "       SUBSTR(NORVA_NFE.DESCRICAO_FORMA_EMISSAO(NF.FORMA_EMISSAO), 1, 100) MODO,\n"
              "       NF.NUMERO_PROTOCOLO || ' - ' || TO_CHAR(NF.DATA_AUTORIZACAO, 'DD/MM/YYYY HH24:MI:SS') PROTOCOLO,\n"
-             "       NF.NUMERO_PROTOCOLO_CANCELAMENTO || ' - ' || TO_CHAR(NF.DATA_CANCELAMENTO, 'DD/MM/YYYY HH24:MI:SS')\n"
+             "       NF.NUMERO_PROTOCOLO_CANCELAMENTO || ' - ' || TO_CHAR(NF.DATA_CANCELAMENTO, 'DD/MM/YYYY "
+             "HH24:MI:SS')\n"
              "         PROTOCOLO_CANCELAMENTO,\n"
              "       NF.USUARIO_CRIACAO, NF.USUARIO_CANCELAMENTO, V.CNPJ_EMIT,\n"
              "       NORVA_NFE.PKG_NOTA_FISCAL.LINHA_DIGITAVEL_NOTA(NF.ID_NOTA_FISCAL) LINHA_DIGITAVEL\n"
@@ -44,12 +48,13 @@ std::string SelecaoNFe(const char* pais) {
          pais;
 }
 
-const std::string kSqlNFe =
-    SelecaoNFe("(SELECT MAX(CODIGO_PAIS_EMPRESA) FROM NORVA.CONFIG_NORVA) = 5860") + "\nUNION ALL\n" +
-    SelecaoNFe("NVL((SELECT MAX(CODIGO_PAIS_EMPRESA) FROM NORVA.CONFIG_NORVA), 0) <> 5860");
+const std::string kSqlNFe = SelecaoNFe("(SELECT MAX(CODIGO_PAIS_EMPRESA) FROM NORVA.CONFIG_NORVA) = 5860") +
+                            "\nUNION ALL\n" +
+                            SelecaoNFe("NVL((SELECT MAX(CODIGO_PAIS_EMPRESA) FROM NORVA.CONFIG_NORVA), 0) <> 5860");
 
 constexpr const char* kSqlEventos =
-    "SELECT /*PRG# 8995*/ 0 \"CHECK\", E.ID_NOTA_FISCAL_EVENTOS, E.ID_NOTA_FISCAL, E.HANDLE_EDOC, E.DATA_HORA, E.TIPO,\n"
+    "SELECT /*PRG# 8995*/ 0 \"CHECK\", E.ID_NOTA_FISCAL_EVENTOS, E.ID_NOTA_FISCAL, E.HANDLE_EDOC, E.DATA_HORA, "
+    "E.TIPO,\n"
     "       E.PROTOCOLO, E.SITUACAO, E.MOTIVO, E.XML\n"
     "  FROM NORVA_NFE.NOTA_FISCAL_EVENTOS E\n"
     " WHERE E.ID_NOTA_FISCAL = :ID_NOTA_FISCAL\n"
@@ -79,18 +84,19 @@ TF_Consultar_Eventos_NFe::TF_Consultar_Eventos_NFe(TComponent* AOwner) : TForm(A
   Declara(Q_NFe, {.Sql = kSqlNFe});
   AddFields(Q_NFe, {{.Name = "VALOR_TOTAL", .Type = ftFloat, .DisplayFormat = "###,###,##0.00"},
                     {.Name = "DATA_EMISSAO", .Type = ftDateTime, .DisplayFormat = "dd/mm/yyyy"}});
-  Declara(Q_Eventos, {.Sql = kSqlEventos, .CachedUpdates = true,
+  Declara(Q_Eventos, {.Sql = kSqlEventos,
+                      .CachedUpdates = true,
                       .BeforeInsert = Bind(this, &F::Q_EventosBeforeInsert),
                       .BeforeDelete = Bind(this, &F::Q_EventosBeforeDelete)});
   AddFields(Q_Eventos, {{.Name = "DATA_HORA", .Type = ftDateTime, .DisplayFormat = "dd/mm/yyyy"}});
   Declara(Q_ParametrosEDoc, {.Sql = kSqlParametrosEDoc});
 
   ToolBar1 = Add<TToolBar>(this, "ToolBar1", {.Align = alTop, .Height = 42});
-  AddToolButtons(this, ToolBar1, {.Width = 90, .Height = 38},
-                 {{&B_Visualiza, "B_Visualiza", "&Sair", Bind(this, &F::B_VisualizaClick), "Fechar a tela"},
-                  {&B_Imprime, "B_Imprime", "&Localizar", Bind(this, &F::B_ImprimeClick), "Localizar eventos da NF-e"},
-                  {&B_Exportar, "B_Exportar", "&Baixar XML", Bind(this, &F::B_ExportarClick),
-                   "Baixar e exportar o arquivo XML"}});
+  AddToolButtons(
+      this, ToolBar1, {.Width = 90, .Height = 38},
+      {{&B_Visualiza, "B_Visualiza", "&Sair", Bind(this, &F::B_VisualizaClick), "Fechar a tela"},
+       {&B_Imprime, "B_Imprime", "&Localizar", Bind(this, &F::B_ImprimeClick), "Localizar eventos da NF-e"},
+       {&B_Exportar, "B_Exportar", "&Baixar XML", Bind(this, &F::B_ExportarClick), "Baixar e exportar o arquivo XML"}});
 
   Panel1 = Add<TPanel>(this, "Panel1", {.Align = alTop, .Height = 170, .BevelOuter = bvNone});
   struct Campo {
@@ -117,34 +123,58 @@ TF_Consultar_Eventos_NFe::TF_Consultar_Eventos_NFe(TComponent* AOwner) : TForm(A
   for (const Campo& c : campos) {
     Add<TLabel>(this, std::string("lbl") + c.Nome,
                 {.Parent = Panel1, .Bounds = {c.Onde.Left, c.Onde.Top - 17, c.Onde.Width, 16}, .Caption = c.Rotulo});
-    *c.Edit = Add<TDBEdit>(this, c.Nome, {.Parent = Panel1, .Bounds = c.Onde, .ReadOnly = true, .DataSource = &DS_NFe,
-                                          .DataField = c.Campo});
+    *c.Edit = Add<TDBEdit>(
+        this, c.Nome,
+        {.Parent = Panel1, .Bounds = c.Onde, .ReadOnly = true, .DataSource = &DS_NFe, .DataField = c.Campo});
   }
-  GroupBox1 = Add<TGroupBox>(this, "GroupBox1", {.Parent = Panel1, .Bounds = {712, 4, 270, 140}, .Caption = " Cancelamento "});
+  GroupBox1 =
+      Add<TGroupBox>(this, "GroupBox1", {.Parent = Panel1, .Bounds = {712, 4, 270, 140}, .Caption = " Cancelamento "});
   Add<TLabel>(this, "lblDBEdit13", {.Parent = GroupBox1, .Bounds = {10, 20, 100, 16}, .Caption = "Protocolo"});
-  DBEdit13 = Add<TDBEdit>(this, "DBEdit13", {.Parent = GroupBox1, .Bounds = {10, 38, 250, 23}, .ReadOnly = true,
-                                             .DataSource = &DS_NFe, .DataField = "PROTOCOLO_CANCELAMENTO"});
+  DBEdit13 = Add<TDBEdit>(this, "DBEdit13",
+                          {.Parent = GroupBox1,
+                           .Bounds = {10, 38, 250, 23},
+                           .ReadOnly = true,
+                           .DataSource = &DS_NFe,
+                           .DataField = "PROTOCOLO_CANCELAMENTO"});
   Add<TLabel>(this, "lblDBEdit14", {.Parent = GroupBox1, .Bounds = {10, 70, 100, 16}, .Caption = "Feito por"});
-  DBEdit14 = Add<TDBEdit>(this, "DBEdit14", {.Parent = GroupBox1, .Bounds = {10, 88, 150, 23}, .ReadOnly = true,
-                                             .DataSource = &DS_NFe, .DataField = "USUARIO_CANCELAMENTO"});
+  DBEdit14 = Add<TDBEdit>(this, "DBEdit14",
+                          {.Parent = GroupBox1,
+                           .Bounds = {10, 88, 150, 23},
+                           .ReadOnly = true,
+                           .DataSource = &DS_NFe,
+                           .DataField = "USUARIO_CANCELAMENTO"});
 
   GroupBox2 = Add<TGroupBox>(this, "GroupBox2", {.Align = alClient, .Caption = "Eventos vinculados à NF-e"});
   Panel2 = Add<TPanel>(this, "Panel2", {.Parent = GroupBox2, .Align = alBottom, .Height = 30, .BevelOuter = bvNone});
   sbSelecionarTodos = Add<TSpeedButton>(this, "sbSelecionarTodos",
-                                        {.Parent = Panel2, .Bounds = {4, 3, 120, 24}, .Caption = "Selecionar Todos",
-                                         .Hint = "Selecionar Todos", .Flat = true,
+                                        {.Parent = Panel2,
+                                         .Bounds = {4, 3, 120, 24},
+                                         .Caption = "Selecionar Todos",
+                                         .Hint = "Selecionar Todos",
+                                         .Flat = true,
                                          .OnClick = Bind(this, &F::sbSelecionarTodosClick)});
   sbDesmarcarTodos = Add<TSpeedButton>(this, "sbDesmarcarTodos",
-                                       {.Parent = Panel2, .Bounds = {128, 3, 120, 24}, .Caption = "Desmarcar Todos",
-                                        .Hint = "Desmarcar Todos", .Flat = true,
+                                       {.Parent = Panel2,
+                                        .Bounds = {128, 3, 120, 24},
+                                        .Caption = "Desmarcar Todos",
+                                        .Hint = "Desmarcar Todos",
+                                        .Flat = true,
                                         .OnClick = Bind(this, &F::sbDesmarcarTodosClick)});
   sbInverterSelecao = Add<TSpeedButton>(this, "sbInverterSelecao",
-                                        {.Parent = Panel2, .Bounds = {252, 3, 120, 24}, .Caption = "Inverter Seleção",
-                                         .Hint = "Inverter Seleção", .Flat = true,
+                                        {.Parent = Panel2,
+                                         .Bounds = {252, 3, 120, 24},
+                                         .Caption = "Inverter Seleção",
+                                         .Hint = "Inverter Seleção",
+                                         .Flat = true,
                                          .OnClick = Bind(this, &F::sbInverterSelecaoClick)});
   DBGrid1 = Add<TDBGrid>(this, "DBGrid1", {.Parent = GroupBox2, .Align = alClient, .DataSource = &DS_Eventos});
-  SetColumns(DBGrid1, {{.FieldName = "CHECK", .Title = " ", .Width = 28, .Editor = ceCheckBox, .ValueChecked = "1",
-                        .ValueUnchecked = "0", .OnChange = Bind(this, &F::checkChange)},
+  SetColumns(DBGrid1, {{.FieldName = "CHECK",
+                        .Title = " ",
+                        .Width = 28,
+                        .Editor = ceCheckBox,
+                        .ValueChecked = "1",
+                        .ValueUnchecked = "0",
+                        .OnChange = Bind(this, &F::checkChange)},
                        {.FieldName = "DATA_HORA", .Title = "Data Hora", .Width = 90, .ReadOnly = true},
                        {.FieldName = "TIPO", .Title = "Evento", .Width = 200, .ReadOnly = true},
                        {.FieldName = "PROTOCOLO", .Title = "Protocolo", .Width = 130, .ReadOnly = true},
@@ -178,9 +208,9 @@ bool TF_Consultar_Eventos_NFe::CarregaParametros() {
   Q_ParametrosEDoc.ParamByName("CODIGO_EMPRESA").SetValue(EmpresaAtual());
   Q_ParametrosEDoc.Open();
   const std::pair<const char*, const char*> exigidos[] = {
-      {"XML_HOST", "Atenção! Host não configurado!"},         {"XML_PORTA", "Atenção! Porta não configurada!"},
-      {"XML_GRUPO", "Atenção! Grupo não configurado!"},       {"XML_USUARIO", "Atenção! Usuario não configurado!"},
-      {"XML_SENHA", "Atenção! Senha não configurada!"},       {"EDOC_DELIMITADOR", "Atenção! Delimitador não configurado!"}};
+      {"XML_HOST", "Atenção! Host não configurado!"},   {"XML_PORTA", "Atenção! Porta não configurada!"},
+      {"XML_GRUPO", "Atenção! Grupo não configurado!"}, {"XML_USUARIO", "Atenção! Usuario não configurado!"},
+      {"XML_SENHA", "Atenção! Senha não configurada!"}, {"EDOC_DELIMITADOR", "Atenção! Delimitador não configurado!"}};
   for (const auto& [campo, aviso] : exigidos)
     if (Q_ParametrosEDoc.IsEmpty() || Q_ParametrosEDoc.FieldByName(campo).IsNull()) {
       MessageDlg(aviso, mtWarning, {mbOK});
@@ -199,7 +229,8 @@ void TF_Consultar_Eventos_NFe::B_ImprimeClick(TObject*) {
   ServerURL = servidor.Endereco();
   std::string resposta;
   try {
-    const TRespostaEDoc lida = servidor.Get(CaminhoEDoc("nfe/consulta/eventos", {{"chave", Texto(Q_NFe, "CHAVE_ACESSO")}}));
+    const TRespostaEDoc lida =
+        servidor.Get(CaminhoEDoc("nfe/consulta/eventos", {{"chave", Texto(Q_NFe, "CHAVE_ACESSO")}}));
     if (lida.Excecao()) {
       MessageDlg("Ocorreu um erro ao executar consulta: \"" + lida.Texto() + "\"", mtWarning, {mbOK});
       return;
@@ -217,12 +248,14 @@ void TF_Consultar_Eventos_NFe::B_ImprimeClick(TObject*) {
   }
   for (int i = 0; i < linhas.Count(); i += 2) {
     const TEventoNFe evento = LeEventoNFe(linhas[i], e_delimitador);
-    auto existe = Consulta("SELECT /*PRG# 8995*/ COUNT(1) QTDE FROM NORVA_NFE.NOTA_FISCAL_EVENTOS\n"
-                           " WHERE ID_NOTA_FISCAL = :ID_NOTA_FISCAL AND HANDLE_EDOC = :HANDLE_EDOC",
-                           {{"ID_NOTA_FISCAL", Variant(idNotaFiscal_)}, {"HANDLE_EDOC", Variant(evento.Handle)}});
+    auto existe = Consulta(
+        "SELECT /*PRG# 8995*/ COUNT(1) QTDE FROM NORVA_NFE.NOTA_FISCAL_EVENTOS\n"
+        " WHERE ID_NOTA_FISCAL = :ID_NOTA_FISCAL AND HANDLE_EDOC = :HANDLE_EDOC",
+        {{"ID_NOTA_FISCAL", Variant(idNotaFiscal_)}, {"HANDLE_EDOC", Variant(evento.Handle)}});
     if (Inteiro(*existe, "QTDE") > 0) continue;
     std::unique_ptr<TQuery> insere = NovaConsulta(
-        "INSERT /*PRG# 8995*/ INTO NORVA_NFE.NOTA_FISCAL_EVENTOS (ID_NOTA_FISCAL_EVENTOS, ID_NOTA_FISCAL, HANDLE_EDOC,\n"
+        "INSERT /*PRG# 8995*/ INTO NORVA_NFE.NOTA_FISCAL_EVENTOS (ID_NOTA_FISCAL_EVENTOS, ID_NOTA_FISCAL, "
+        "HANDLE_EDOC,\n"
         "  DATA_HORA, TIPO, PROTOCOLO, SITUACAO, MOTIVO, XML)\n"
         "VALUES (:ID_NOTA_FISCAL_EVENTOS, :ID_NOTA_FISCAL, :HANDLE_EDOC, :DATA_HORA, :TIPO, :PROTOCOLO, :SITUACAO,\n"
         "  :MOTIVO, :XML)");
@@ -279,8 +312,8 @@ void TF_Consultar_Eventos_NFe::B_ExportarClick(TObject*) {
   try {
     for (Q_Eventos.First(); !Q_Eventos.Eof(); Q_Eventos.Next()) {
       if (Inteiro(Q_Eventos, "CHECK") != 1 || Q_Eventos.FieldByName("XML").IsNull()) continue;
-      const std::filesystem::path arquivo =
-          ArquivoEventoNFe(pasta, chave, Texto(Q_Eventos, "TIPO"), Q_Eventos.FieldByName("ID_NOTA_FISCAL_EVENTOS").AsString());
+      const std::filesystem::path arquivo = ArquivoEventoNFe(
+          pasta, chave, Texto(Q_Eventos, "TIPO"), Q_Eventos.FieldByName("ID_NOTA_FISCAL_EVENTOS").AsString());
       // A fresh file renamed over the name: a link planted in the chosen folder is replaced.
       try {
         os::GravaArquivoExclusivo(arquivo, Q_Eventos.FieldByName("XML").AsString(), true);

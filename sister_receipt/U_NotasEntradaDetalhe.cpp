@@ -27,7 +27,6 @@
 #include "platform/ui/declare.h"
 #include "platform/ui/message_box.h"
 
-
 namespace {
 
 constexpr TColor clMenuCor = clMenu;
@@ -533,9 +532,11 @@ void TF_NotasEntradaDetalhe::CriaAbaImpostos() {
   using F = TF_NotasEntradaDetalhe;
   GrIcmsIpi = Add<TGroupBox>(
       this, "GrIcmsIpi", {.Parent = TabSheet3, .Align = alTop, .Height = 253, .Caption = "ICMS/IPI/PIS/COFINS/ISS"});
-  b_update_tributacao = Add<TSpeedButton>(
-      this, "b_update_tributacao",
-      {.Parent = GrIcmsIpi, .Bounds = {8, 18, 90, 26}, .Caption = "M&odifica", .OnClick = Bind(this, &F::b_update_tributacaoClick)});
+  b_update_tributacao = Add<TSpeedButton>(this, "b_update_tributacao",
+                                          {.Parent = GrIcmsIpi,
+                                           .Bounds = {8, 18, 90, 26},
+                                           .Caption = "M&odifica",
+                                           .OnClick = Bind(this, &F::b_update_tributacaoClick)});
   DBGrid4 = Add<TDBGrid>(
       this, "DBGrid4",
       {.Parent = GrIcmsIpi, .Bounds = {8, 48, 1200, 196}, .ReadOnly = true, .DataSource = &ds_grid_tributacao});
@@ -548,25 +549,29 @@ void TF_NotasEntradaDetalhe::CriaAbaImpostos() {
                        {.FieldName = "IMPOSTO_CREDITADO", .Title = "Valor Imposto", .Width = 110},
                        {.FieldName = "OBSERVACOES", .Title = "Observações", .Width = 300}});
   PopupMenuTributacao = Add<TPopupMenu>(this, "PopupMenuTributacao");
-  AddMenuItems(this, PopupMenuTributacao->Items(), {{&Modificar1, "Modificar1", "Modifica", "", [this](TObject*) { b_update_tributacao->Click(); }}});
+  AddMenuItems(this, PopupMenuTributacao->Items(),
+               {{&Modificar1, "Modificar1", "Modifica", "", [this](TObject*) { b_update_tributacao->Click(); }}});
   DBGrid4->OnDblClick = [this](TObject*) {
     if (b_update_tributacao->Enabled()) b_update_tributacao->Click();
   };
   DBGrid4->SetPopupMenu(PopupMenuTributacao);
   GrOutrosImpostos =
       Add<TGroupBox>(this, "GrOutrosImpostos", {.Parent = TabSheet3, .Align = alClient, .Caption = "Outros Impostos"});
-  b_adiciona_outros_impostos = Add<TSpeedButton>(
-      this, "b_adiciona_outros_impostos",
-      {.Parent = GrOutrosImpostos, .Bounds = {8, 18, 90, 26}, .Caption = "A&diciona",
-       .OnClick = Bind(this, &F::b_adiciona_outros_impostosClick)});
-  b_modifica_outros_impostos = Add<TSpeedButton>(
-      this, "b_modifica_outros_impostos",
-      {.Parent = GrOutrosImpostos, .Bounds = {100, 18, 90, 26}, .Caption = "Modifica",
-       .OnClick = Bind(this, &F::b_adiciona_outros_impostosClick)});
-  b_del_tributacao = Add<TSpeedButton>(
-      this, "b_del_tributacao",
-      {.Parent = GrOutrosImpostos, .Bounds = {192, 18, 90, 26}, .Caption = "Exclui",
-       .OnClick = Bind(this, &F::b_del_tributacaoClick)});
+  b_adiciona_outros_impostos = Add<TSpeedButton>(this, "b_adiciona_outros_impostos",
+                                                 {.Parent = GrOutrosImpostos,
+                                                  .Bounds = {8, 18, 90, 26},
+                                                  .Caption = "A&diciona",
+                                                  .OnClick = Bind(this, &F::b_adiciona_outros_impostosClick)});
+  b_modifica_outros_impostos = Add<TSpeedButton>(this, "b_modifica_outros_impostos",
+                                                 {.Parent = GrOutrosImpostos,
+                                                  .Bounds = {100, 18, 90, 26},
+                                                  .Caption = "Modifica",
+                                                  .OnClick = Bind(this, &F::b_adiciona_outros_impostosClick)});
+  b_del_tributacao = Add<TSpeedButton>(this, "b_del_tributacao",
+                                       {.Parent = GrOutrosImpostos,
+                                        .Bounds = {192, 18, 90, 26},
+                                        .Caption = "Exclui",
+                                        .OnClick = Bind(this, &F::b_del_tributacaoClick)});
   DBGrid5 = Add<TDBGrid>(
       this, "DBGrid5",
       {.Parent = GrOutrosImpostos, .Bounds = {8, 48, 1200, 120}, .ReadOnly = true, .DataSource = &DS_Outra_Tributacao});
@@ -1161,7 +1166,8 @@ void TF_NotasEntradaDetalhe::PageControl1Change(TObject*) {
   AbreTotais();
   if (PageControl1->ActivePage() == TabSheet3) {
     Q_Grid_Tributacao.Close();
-    Q_Grid_Tributacao.ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetValue(Nota().FieldByName("SEQUENCIAL_NOTA_ENTRADA").Value());
+    Q_Grid_Tributacao.ParamByName("SEQUENCIAL_NOTA_ENTRADA")
+        .SetValue(Nota().FieldByName("SEQUENCIAL_NOTA_ENTRADA").Value());
     Q_Grid_Tributacao.ParamByName("FRETE").SetValue(Nota().FieldByName("EH_FRETE").Value());
     Q_Grid_Tributacao.Open();
   }

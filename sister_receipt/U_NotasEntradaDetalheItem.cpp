@@ -260,14 +260,16 @@ TF_NotasEntradaDetalheItem::TF_NotasEntradaDetalheItem(TComponent* AOwner, TData
   chkLiberadaValorDesoneracao = Credito(TabSheet5, "chkLiberadaValorDesoneracao", {430, 70, 190, 17},
                                         "Liberar Valor Desoneração", "LIBERA_VALOR_DESONERACAO");
 
-  GroupBoxAproveitamento = Add<TGroupBox>(
-      this, "GroupBoxAproveitamento", {.Parent = TabSheet4, .Bounds = {4, 2, 542, 70}, .Caption = "Aproveitamento de Crédito"});
+  GroupBoxAproveitamento =
+      Add<TGroupBox>(this, "GroupBoxAproveitamento",
+                     {.Parent = TabSheet4, .Bounds = {4, 2, 542, 70}, .Caption = "Aproveitamento de Crédito"});
   TGroupBox* com = GroupBoxAproveitamento;
   LabelBaseST = Rotulo(com, "LabelBaseST", {8, 18, 110, 16}, "Base Cálculo ST");
   DbEdtBaseCalculoAproveitamentoICMSST =
       Campo(com, "DbEdtBaseCalculoAproveitamentoICMSST", {8, 34, 110, 23}, "BASE_CALCULO_ICMS_ST");
   LabelAliquotaST = Rotulo(com, "LabelAliquotaST", {126, 18, 80, 16}, "Alíquota ST");
-  DbEdtAliquotaAproveitamentoICMSST = Campo(com, "DbEdtAliquotaAproveitamentoICMSST", {126, 34, 80, 23}, "ALIQUOTA_ICMS_ST");
+  DbEdtAliquotaAproveitamentoICMSST =
+      Campo(com, "DbEdtAliquotaAproveitamentoICMSST", {126, 34, 80, 23}, "ALIQUOTA_ICMS_ST");
   LabelReducaoST = Rotulo(com, "LabelReducaoST", {214, 18, 90, 16}, "% Redução ST");
   DbEdtReducaoAproveitamentoICMSST =
       Campo(com, "DbEdtReducaoAproveitamentoICMSST", {214, 34, 90, 23}, "ALIQUOTA_REDUCAO_ICMS_ST");
@@ -276,9 +278,9 @@ TF_NotasEntradaDetalheItem::TF_NotasEntradaDetalheItem(TComponent* AOwner, TData
   LabelAnulacaoST = Rotulo(com, "LabelAnulacaoST", {430, 18, 110, 16}, "% Anulação Prop.");
   DbEdtAnulacaoAproveitamentoICMSST =
       Campo(com, "DbEdtAnulacaoAproveitamentoICMSST", {430, 34, 100, 23}, "ANULACAO_PROPORCIONAL");
-  GroupBoxSemAproveitamento = Add<TGroupBox>(
-      this, "GroupBoxSemAproveitamento",
-      {.Parent = TabSheet4, .Bounds = {550, 2, 440, 118}, .Caption = "Sem Aproveitamento de Crédito"});
+  GroupBoxSemAproveitamento =
+      Add<TGroupBox>(this, "GroupBoxSemAproveitamento",
+                     {.Parent = TabSheet4, .Bounds = {550, 2, 440, 118}, .Caption = "Sem Aproveitamento de Crédito"});
   TGroupBox* sem = GroupBoxSemAproveitamento;
   LabelFormatoST = Rotulo(sem, "LabelFormatoST", {8, 18, 120, 16}, "Formato ST Retido");
   DBLCBFormatoICMSST = Add<TDBLookupComboBox>(

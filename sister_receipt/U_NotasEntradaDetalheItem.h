@@ -274,25 +274,25 @@ public:
   TLabel* LabelValorDifal;
   TDBEdit* Edt_ValorDiferencialAliquota;
   TLabel* LabelBaseDif;
-  TDBEdit* DBEditbasedif;           // BASE_DIFERENCIAL_ALIQUOTA
-  TDBCheckBox* chkliberadifaliq;    // LIBERA_BASE_DIF_ALIQUOTA
+  TDBEdit* DBEditbasedif;         // BASE_DIFERENCIAL_ALIQUOTA
+  TDBCheckBox* chkliberadifaliq;  // LIBERA_BASE_DIF_ALIQUOTA
   // DIFAL: the split between the states.
   TLabel* LabelDifaBase;
-  TDBEdit* edtDifaBaseCalcUFTermino;       // DIFAL_BASE_ICMS_DESTINO
+  TDBEdit* edtDifaBaseCalcUFTermino;  // DIFAL_BASE_ICMS_DESTINO
   TLabel* LabelDifaAliquotaDestino;
-  TDBEdit* edtDifaAliquotaUFDestino;       // DIFAL_ALIQUOTA_ICMS_DESTINO
+  TDBEdit* edtDifaAliquotaUFDestino;  // DIFAL_ALIQUOTA_ICMS_DESTINO
   TLabel* LabelDifaReducao;
   TDBEdit* edtDifaAliquotaReducaoDestino;  // DIFAL_ALIQUOTA_REDUCAO_DESTINO
   TLabel* LabelDifaPartilha;
-  TDBEdit* edtDifaPercentualPartilha;      // DIFAL_PERCENTUAL_PARTILHA
+  TDBEdit* edtDifaPercentualPartilha;  // DIFAL_PERCENTUAL_PARTILHA
   TLabel* LabelDifaInterestadual;
-  TDBEdit* edtDifaAliquotaInterestadual;   // DIFAL_ALIQUOTA_INTERESTADUAL
+  TDBEdit* edtDifaAliquotaInterestadual;  // DIFAL_ALIQUOTA_INTERESTADUAL
   TLabel* LabelDifaInicio;
-  TDBEdit* edtDifaValorIcmsInicio;         // DIFAL_VALOR_ICMS_INICIO
+  TDBEdit* edtDifaValorIcmsInicio;  // DIFAL_VALOR_ICMS_INICIO
   TLabel* LabelDifaDestino;
-  TDBEdit* edtDifaValorIcmsDestino;        // DIFAL_VALOR_ICMS_DESTINO
+  TDBEdit* edtDifaValorIcmsDestino;  // DIFAL_VALOR_ICMS_DESTINO
   TLabel* LabelDifaPobreza;
-  TDBEdit* edtDifaPercentualPobreza;       // DIFAL_PERCENTUAL_POBREZA
+  TDBEdit* edtDifaPercentualPobreza;  // DIFAL_PERCENTUAL_POBREZA
   TLabel* LabelCombatePobreza;
   TDBEdit* edtDifaValorCombatePobreza;  // DIFAL_VALOR_COMBATE_POBREZA
   TButton* btnCalculoDifal;

@@ -56,10 +56,14 @@ void F::DBEdit1Exit(TObject*) {
 
 void F::CampoKeyDown(TObject* Sender, Word& Key, TShiftState) {
   if (Key != VK_F3) return;
-  const std::pair<TObject*, TSpeedButton*> botoes[] = {
-      {DBEdit1, b_produto},          {DBEditCFOP, btn_cfop},   {DBEdit5, btn_cfop},
-      {DBEdtSTributariaICMS, btn_STributaria}, {DBEditSTributariaIPI, Btn_STributariaIPI},
-      {DBEdit49, b_base_credito},    {DBEdit50, b_tipo_credito}, {DBEdit51, b_sit_pis_cofins}};
+  const std::pair<TObject*, TSpeedButton*> botoes[] = {{DBEdit1, b_produto},
+                                                       {DBEditCFOP, btn_cfop},
+                                                       {DBEdit5, btn_cfop},
+                                                       {DBEdtSTributariaICMS, btn_STributaria},
+                                                       {DBEditSTributariaIPI, Btn_STributariaIPI},
+                                                       {DBEdit49, b_base_credito},
+                                                       {DBEdit50, b_tipo_credito},
+                                                       {DBEdit51, b_sit_pis_cofins}};
   // The locked top panel's product search stays locked for F3 as for the mouse.
   for (const auto& [edit, botao] : botoes)
     if (Sender == edit && botao->Enabled()) botao->Click();
@@ -67,8 +71,8 @@ void F::CampoKeyDown(TObject* Sender, Word& Key, TShiftState) {
 
 void F::b_produtoClick(TObject*) {
   Foca(DBEdit1);
-  const Variant codigo =
-      Pesquisa("SELECT /*PRG #7815*/ DESCRICAO \"Descrição\", CODIGO_PRODUTO \"Código\"\n  FROM NORVA_VEN.Produto", 2, 2);
+  const Variant codigo = Pesquisa(
+      "SELECT /*PRG #7815*/ DESCRICAO \"Descrição\", CODIGO_PRODUTO \"Código\"\n  FROM NORVA_VEN.Produto", 2, 2);
   GravaEscolha(Item(), codigo.IsNull() ? codigo : Variant(codigo.AsString()), {"CODIGO_PRODUTO"},
                [&] { DBEdit1Exit(DBEdit1); });
 }

@@ -29,7 +29,7 @@ public:
   TDBEdit* DBEdit5;  // CODIGO_UNIDADE_MEDIDA
   TSpeedButton* SpeedButton3;
   TDBText* DBText2;
-  TDBEdit* DBEdit7;  // VALOR_TOTAL
+  TDBEdit* DBEdit7;      // VALOR_TOTAL
   TGroupBox* GroupBox1;  // "Tributação"
   TDBEdit* DBEdit18;     // CODIGO_NATUREZA_OPERACAO
   TSpeedButton* b_cfop;
@@ -49,9 +49,9 @@ public:
   TDBEdit* DBEdit38;      // SITUACAO_TRIBUTARIA_IPI
   TSpeedButton* b_pesquisa_st_ipi;
   TDBText* DBText13;
-  TDBEdit* DBEdit8;   // ALIQUOTA_IPI_NFE
-  TDBEdit* DBEdit47;  // BASE_CALCULO_IPI
-  TDBEdit* DBEdit48;  // VALOR_IPI_NFE
+  TDBEdit* DBEdit8;       // ALIQUOTA_IPI_NFE
+  TDBEdit* DBEdit47;      // BASE_CALCULO_IPI
+  TDBEdit* DBEdit48;      // VALOR_IPI_NFE
   TTabSheet* TabSheet13;  // PIS/COFINS
   TDBEdit* DBEdit49;      // CODIGO_BASE_CREDITO_PISCOFINS
   TSpeedButton* b_base_credito;
@@ -78,8 +78,8 @@ public:
   // total: `pergunta` asks before recomputing a filled ICMS base, `atualiza` recomputes it
   // without asking; the other three flags say which IPI and PIS/COFINS fields are rewritten.
   void verifica_situacao(const std::string& situacao_icms, const std::string& situacao_ipi,
-                         const std::string& situacao_pis_cofins, bool pergunta, bool atualiza,
-                         bool atualiza_base_ipi, bool atualiza_valor_ipi, bool atualiza_pis_cofins);
+                         const std::string& situacao_pis_cofins, bool pergunta, bool atualiza, bool atualiza_base_ipi,
+                         bool atualiza_valor_ipi, bool atualiza_pis_cofins);
 
   // Exits.
   void DBEdit2Exit(TObject* Sender);   // head count and unit price: the total
@@ -117,7 +117,8 @@ private:
   void Recalcula();
   // Stores a search's answer into `campo` and runs the edit's exit; a cancelled search
   // changes nothing.
-  void Escolhe(const Variant& codigo, const char* campo, TDBEdit* edit, void (TF_NotasEntradaDetalheItemEspecie::*saida)(TObject*));
+  void Escolhe(const Variant& codigo, const char* campo, TDBEdit* edit,
+               void (TF_NotasEntradaDetalheItemEspecie::*saida)(TObject*));
 };
 
 // The instance the note detail creates at its creation and releases at its destruction.

@@ -43,16 +43,16 @@ double TipoTributacao(const char* sql, const std::string& codigo) {
 // This dialog's document: the IPI rate and value columns of the livestock item, the PIS base
 // only (the COFINS value on it), rates for "Tributado" only, and the untaxed zeroing, the
 // presumed credit included, only when the PIS/COFINS values are asked for.
-const TVariacaoRecalculo kVariacaoGado{.AliquotaIpi = "ALIQUOTA_IPI_NFE",
-                                       .IpiDaBase = "VALOR_IPI_NFE",
-                                       .GravaBaseCofins = false,
-                                       .Tipo3ComAliquota = false,
-                                       .BaseCofins = TBaseCofins::DaPis,
-                                       .ZeradosSemAliquota = {"ALIQUOTA_PERCENTUAL_PIS", "ALIQUOTA_PERCENTUAL_COFINS",
-                                                              "CRED_PRESUMIDO_PISCOFINS", "VALOR_PIS_NFE",
-                                                              "VALOR_COFINS_NFE"},
-                                       .ZeraSoComValores = true,
-                                       .IcmsDestacado = false};
+const TVariacaoRecalculo kVariacaoGado{
+    .AliquotaIpi = "ALIQUOTA_IPI_NFE",
+    .IpiDaBase = "VALOR_IPI_NFE",
+    .GravaBaseCofins = false,
+    .Tipo3ComAliquota = false,
+    .BaseCofins = TBaseCofins::DaPis,
+    .ZeradosSemAliquota = {"ALIQUOTA_PERCENTUAL_PIS", "ALIQUOTA_PERCENTUAL_COFINS", "CRED_PRESUMIDO_PISCOFINS",
+                           "VALOR_PIS_NFE", "VALOR_COFINS_NFE"},
+    .ZeraSoComValores = true,
+    .IcmsDestacado = false};
 
 // Whether the edit's field holds another value than the one read from the database.
 bool MudouDoGravado(const TDBEdit* e) {
@@ -73,8 +73,8 @@ void F::Recalcula() {
 // ---------------------------------------------------------------- recomputation
 
 void F::verifica_situacao(const std::string& situacao_icms, const std::string& situacao_ipi,
-                          const std::string& situacao_pis_cofins, bool pergunta, bool atualiza,
-                          bool atualiza_base_ipi, bool atualiza_valor_ipi, bool atualiza_pis_cofins) {
+                          const std::string& situacao_pis_cofins, bool pergunta, bool atualiza, bool atualiza_base_ipi,
+                          bool atualiza_valor_ipi, bool atualiza_pis_cofins) {
   TDataSet& item = Item();
   const bool grava = Editando(item);
   const auto Define = [&](const char* campo, double valor) {
@@ -153,8 +153,9 @@ void F::DBEdit2Exit(TObject*) {
 void F::DBEdit1Exit(TObject*) {
   TDataSet& item = Item();
   if (Vazio(item, "ID_ESPECIE_GADO") || !Editando(item)) return;
-  item.FieldByName("DESCRICAO").SetValue(BuscaCampo("NORVA_PEC.ESPECIE_GADO", "DESCRICAO", "ID_ESPECIE_GADO", "",
-                                                    item.FieldByName("ID_ESPECIE_GADO").Value()));
+  item.FieldByName("DESCRICAO")
+      .SetValue(BuscaCampo("NORVA_PEC.ESPECIE_GADO", "DESCRICAO", "ID_ESPECIE_GADO", "",
+                           item.FieldByName("ID_ESPECIE_GADO").Value()));
 }
 
 // Also the IPI rate's exit: leaving the rate recomputes nothing.
@@ -186,8 +187,7 @@ void F::DBEdit18Exit(TObject*) {
   const std::string esperado = TipoNaturezaNota(Nota());
   if (tipo != esperado) {
     if (esperado == "DE") Recusa("Não pode utilizar esta CFOP, pois não é de Dentro do Estado!", {.Foco = DBEdit18});
-    if (esperado == "EI")
-      Recusa("Não pode utilizar esta CFOP, pois não é Exportação/Importação !", {.Foco = DBEdit18});
+    if (esperado == "EI") Recusa("Não pode utilizar esta CFOP, pois não é Exportação/Importação !", {.Foco = DBEdit18});
     Recusa("Não pode utilizar esta CFOP, pois não é Fora do Estado!", {.Foco = DBEdit18});
   }
   // 3.
@@ -221,8 +221,9 @@ void F::DBEdit38Exit(TObject*) {
   TDataSet& item = Item();
   const std::string codigo = Trim(Texto(item, "SITUACAO_TRIBUTARIA_IPI"));
   if (codigo.empty()) return;
-  auto situacao = BuscaCampos("NORVA_FIS.SITUACAO_TRIBUTARIA_IPI", "CODIGO_SITUACAO_IPI, DESCRICAO, CODIGO_TIPO_TRIBUTACAO",
-                              "CODIGO_SITUACAO_IPI", " OPERACAO = 'E' ", Variant(codigo));
+  auto situacao =
+      BuscaCampos("NORVA_FIS.SITUACAO_TRIBUTARIA_IPI", "CODIGO_SITUACAO_IPI, DESCRICAO, CODIGO_TIPO_TRIBUTACAO",
+                  "CODIGO_SITUACAO_IPI", " OPERACAO = 'E' ", Variant(codigo));
   if (!situacao) {
     MessageDlg("Informe uma situação tributária válida", mtError, {mbOK});
     Foca(DBEdit38);

@@ -26,13 +26,14 @@ Variant Pesquisa(const std::string& sql, int Retorno, int Padrao) {
 
 void F::CampoKeyDown(TObject* Sender, Word& Key, TShiftState) {
   if (Key != VK_F3) return;
-  const std::pair<TObject*, TSpeedButton*> botoes[] = {{DBEdit2, SpeedButton1},
-                                                        {DBEdit9, SpeedButton2},
-                                                        {DBEdit10, SpeedButton3},
-                                                        {DBEdit11, b_classificacao_fiscal},
-                                                        {dbeBaseCreditoPisCofins, btnBaseCreditoPisCofins},
-                                                        {dbeTipoCreditoPisCofins, btnTipoCreditoPisCofins},
-                                                        {dbeSituacaoTributariaPisCofins, btnSituacaoTributariaPisCofins}};
+  const std::pair<TObject*, TSpeedButton*> botoes[] = {
+      {DBEdit2, SpeedButton1},
+      {DBEdit9, SpeedButton2},
+      {DBEdit10, SpeedButton3},
+      {DBEdit11, b_classificacao_fiscal},
+      {dbeBaseCreditoPisCofins, btnBaseCreditoPisCofins},
+      {dbeTipoCreditoPisCofins, btnTipoCreditoPisCofins},
+      {dbeSituacaoTributariaPisCofins, btnSituacaoTributariaPisCofins}};
   for (const auto& [edit, botao] : botoes)
     if (Sender == edit && botao->Enabled()) botao->Click();
 }
@@ -66,11 +67,12 @@ void F::SpeedButton3Click(TObject*) {
 
 void F::b_classificacao_fiscalClick(TObject*) {
   Foca(DBEdit11);
-  GravaEscolha(Item(),
-               Pesquisa("SELECT /*PRG# 6975*/ CODIGO_CLASSIFICACAO \"Código\", SUBSTR(DESCRICAO, 1, 250) \"Descrição\"\n"
-                        "  FROM NORVA_FIS.CLASSIFICACAO_FISCAL",
-                        1, 2),
-               {"CODIGO_CLASSIFICACAO_FISCAL"}, [&] { DBEdit11Exit(DBEdit11); });
+  GravaEscolha(
+      Item(),
+      Pesquisa("SELECT /*PRG# 6975*/ CODIGO_CLASSIFICACAO \"Código\", SUBSTR(DESCRICAO, 1, 250) \"Descrição\"\n"
+               "  FROM NORVA_FIS.CLASSIFICACAO_FISCAL",
+               1, 2),
+      {"CODIGO_CLASSIFICACAO_FISCAL"}, [&] { DBEdit11Exit(DBEdit11); });
 }
 
 void F::btnBaseCreditoPisCofinsClick(TObject*) {

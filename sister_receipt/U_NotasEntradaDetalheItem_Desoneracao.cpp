@@ -130,9 +130,9 @@ void TF_NotasEntradaDetalheItem::CalculaDesoneracao() {
 
   // SUFRAMA or a public body.
   if (mh) {
-    const bool suframa = !semSuframa && !Vazio(nota, "DATA_VALIDADE_SUFRAMA") &&
-                         nota.FieldByName("DATA_ENTRADA").AsDateTime() <=
-                             nota.FieldByName("DATA_VALIDADE_SUFRAMA").AsDateTime();
+    const bool suframa =
+        !semSuframa && !Vazio(nota, "DATA_VALIDADE_SUFRAMA") &&
+        nota.FieldByName("DATA_ENTRADA").AsDateTime() <= nota.FieldByName("DATA_VALIDADE_SUFRAMA").AsDateTime();
     const bool orgao = Num(nota, "ORGAO_PUBLICO") == 1;
     if (suframa || orgao) {
       SobreBase();

@@ -7,8 +7,8 @@
 #include "sister_receipt/U_NotasEntrada.h"
 
 #include "core/number_routines.h"
-#include "platform/base/rounding.h"
 #include "core/rotinas_tela.h"
+#include "platform/base/rounding.h"
 #include "platform/base/text.h"
 #include "platform/db/field_values.h"
 #include "platform/ui/application.h"
@@ -40,8 +40,8 @@ void TF_NotasEntradaDetalheItem::AtualizaDiferencialAliquota() {
 void TF_NotasEntradaDetalheItem::RecalculaDifalSeCompleto() {
   TQuery& item = Item();
   if (!Editando(item) || abrindo_) return;
-  for (const char* c : {"CODIGO_MATERIAL", "ID_CLASSIFICACAO_FISCAL", "CODIGO_NATUREZA_OPERACAO",
-                        "CODIGO_SITUACAO_TRIBUTARIA"})
+  for (const char* c :
+       {"CODIGO_MATERIAL", "ID_CLASSIFICACAO_FISCAL", "CODIGO_NATUREZA_OPERACAO", "CODIGO_SITUACAO_TRIBUTARIA"})
     if (Trim(Texto(item, c)).empty()) return;
   CalculaDiferencialAliquota();
 }
@@ -49,12 +49,11 @@ void TF_NotasEntradaDetalheItem::RecalculaDifalSeCompleto() {
 // The calculation form the shared rules give this item (the form "U" when none is set).
 static std::string FormaDifal(TQuery& item) {
   TQuery& nota = Nota();
-  const std::string forma = RetornaFormaCalculoDifal(Texto(item, "CODIGO_SITUACAO_TRIBUTARIA"), Texto(nota, "UF_CLIENTE_FORNECEDOR"),
-                                  Texto(nota, "UF_EMPRESA"), Num(nota, "CODIGO_FORNECEDOR"),
-                                  Num(item, "CODIGO_MATERIAL"), Num(nota, "SEQUENCIAL_CATEGORIA_ENTRADA"),
-                                  Num(nota, "NATUREZA_ESTABELECIMENTO"), Num(nota, "ENQUADRAMENTO"),
-                                  Num(item, "ID_CLASSIFICACAO_FISCAL"), Num(item, "CODIGO_NATUREZA_OPERACAO"),
-                                  nota.FieldByName("DATA_ENTRADA").AsDateTime());
+  const std::string forma = RetornaFormaCalculoDifal(
+      Texto(item, "CODIGO_SITUACAO_TRIBUTARIA"), Texto(nota, "UF_CLIENTE_FORNECEDOR"), Texto(nota, "UF_EMPRESA"),
+      Num(nota, "CODIGO_FORNECEDOR"), Num(item, "CODIGO_MATERIAL"), Num(nota, "SEQUENCIAL_CATEGORIA_ENTRADA"),
+      Num(nota, "NATUREZA_ESTABELECIMENTO"), Num(nota, "ENQUADRAMENTO"), Num(item, "ID_CLASSIFICACAO_FISCAL"),
+      Num(item, "CODIGO_NATUREZA_OPERACAO"), nota.FieldByName("DATA_ENTRADA").AsDateTime());
   // A supplier row without a form configures nothing more specific.
   return forma.empty() ? "U" : forma;
 }
@@ -77,7 +76,8 @@ void TF_NotasEntradaDetalheItem::chkliberadifaliqClick(TObject*) {
   TQuery* item = MainTable;
   if (item && Editando(*item) && !abrindo_ && EditandoNaTela()) {
     const double marca = chkliberadifaliq->Checked() ? 1 : 0;
-    if (Num(*item, "LIBERA_BASE_DIF_ALIQUOTA") != marca) item->FieldByName("LIBERA_BASE_DIF_ALIQUOTA").SetAsFloat(marca);
+    if (Num(*item, "LIBERA_BASE_DIF_ALIQUOTA") != marca)
+      item->FieldByName("LIBERA_BASE_DIF_ALIQUOTA").SetAsFloat(marca);
     if (!chkliberadifaliq->Checked() && DBEditbasedif->CanFocus()) CalculaDiferencialAliquota();
   }
   HabilitaCampoPorCheck(DBEditbasedif, chkliberadifaliq);
@@ -126,8 +126,8 @@ void TF_NotasEntradaDetalheItem::btnCalculoDifalClick(TObject*) {
 void TF_NotasEntradaDetalheItem::CalculaPartilhaDifal() {
   TQuery& item = Item();
   // 1.
-  const std::string forma = Num(Nota(), "SOLICITAR_BOLETIM_OCORRENCIA") == 1 ? Texto(item, "FORMA_CALCULO_DIFAL")
-                                                                             : FormaDifal(item);
+  const std::string forma =
+      Num(Nota(), "SOLICITAR_BOLETIM_OCORRENCIA") == 1 ? Texto(item, "FORMA_CALCULO_DIFAL") : FormaDifal(item);
   struct TFim {
     TQuery& item;
     const std::string& forma;

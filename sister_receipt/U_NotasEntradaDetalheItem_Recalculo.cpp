@@ -241,7 +241,8 @@ void TF_NotasEntradaDetalheItem::verifica_situacao(const std::string& situacao_i
                        DbEdtReducaoSAproveitamentoICMSST, DbEdtValorSAproveitamentoICMSST})
       Habilita(e, false);
   } else {
-    for (const char* c : {"BASE_CALCULO_ICMS_ST", "ALIQUOTA_ICMS_ST", "ALIQUOTA_REDUCAO_ICMS_ST", "ANULACAO_PROPORCIONAL"})
+    for (const char* c :
+         {"BASE_CALCULO_ICMS_ST", "ALIQUOTA_ICMS_ST", "ALIQUOTA_REDUCAO_ICMS_ST", "ANULACAO_PROPORCIONAL"})
       Define(c, 0);
     const std::string formato = Texto(item, "FORMATO_ICMS_ST_RETIDO");
     const bool retido = formato == "1" || formato == "2";

@@ -65,8 +65,9 @@ void TF_NotasEntradaDetalheItem::DeclaraDifal(TDataSource* ds) {
   const auto Campo = [&](TWinControl* pai, const char* nome, TBounds b, const char* campo) {
     return Add<TDBEdit>(this, nome, {.Parent = pai, .Bounds = b, .DataSource = ds, .DataField = campo});
   };
-  GroupBoxDifAliquota = Add<TGroupBox>(
-      this, "GroupBoxDifAliquota", {.Parent = TabSheet5, .Bounds = {4, 96, 986, 68}, .Caption = "Diferencial de Alíquota"});
+  GroupBoxDifAliquota =
+      Add<TGroupBox>(this, "GroupBoxDifAliquota",
+                     {.Parent = TabSheet5, .Bounds = {4, 96, 986, 68}, .Caption = "Diferencial de Alíquota"});
   TGroupBox* g = GroupBoxDifAliquota;
   LabelEstadoOrigem = Rotulo(g, "LabelEstadoOrigem", {8, 18, 110, 16}, "Alíquota Origem");
   Edt_AliquotaEstadoOrigem = Campo(g, "Edt_AliquotaEstadoOrigem", {8, 34, 90, 23}, "ALIQUOTA_ESTADO_ORIGEM");
@@ -155,8 +156,8 @@ void TF_NotasEntradaDetalheItem::DBEdit23Exit(TObject*) {
   if (mudou) Libera(chkLiberadoICMS);
   // 3.
   // The situation routines zero the rates of an untaxed situation: the opening leaves them.
-  if (!abrindo_ && !ValidaCstIcms(sit_trib_New, false, DBEdit18, Detalhe().vnotaTransferenciaICMS, DBEdit5, chkLiberadoICMS, "",
-                     Detalhe().V_PossuiRegimeEspecial))
+  if (!abrindo_ && !ValidaCstIcms(sit_trib_New, false, DBEdit18, Detalhe().vnotaTransferenciaICMS, DBEdit5,
+                                  chkLiberadoICMS, "", Detalhe().V_PossuiRegimeEspecial))
     Volta(TabSheet5, DBEdit23);
   // 4.
   auto situacao = BuscaCampos("NORVA_FIS.SITUACAO_TRIBUTARIA", "DESCRICAO, CODIGO_TIPO_TRIBUTACAO",
@@ -220,7 +221,8 @@ void TF_NotasEntradaDetalheItem::DBEdit38Exit(TObject*) {
   }
   const bool mudou = !abrindo_ && sitTribIPINew != sitTribIPIOld;
   if (mudou) Libera(chkLiberadoIPI);
-  if (!abrindo_ && !ValidaCstIpi(sitTribIPINew, false, DBEdit21, DBEditValorIpiNfe, chkLiberadoIPI)) Volta(TabSheet6, DBEdit38);
+  if (!abrindo_ && !ValidaCstIpi(sitTribIPINew, false, DBEdit21, DBEditValorIpiNfe, chkLiberadoIPI))
+    Volta(TabSheet6, DBEdit38);
   const Variant descricao =
       BuscaCampo("NORVA_FIS.SITUACAO_TRIBUTARIA_IPI", "DESCRICAO", "CODIGO_SITUACAO_IPI", "", Variant(sitTribIPINew));
   if (grava && Texto(item, "DESCRICAO_SITUACAO_IPI") != (descricao.IsNull() ? "" : descricao.AsString()))
@@ -259,12 +261,13 @@ void TF_NotasEntradaDetalheItem::DBEdit51Exit(TObject*) {
     Libera(chkLiberadoCOFINS);
   }
   // 3.
-  if (!abrindo_ && !ValidaCstPisCofins(sit_trib_pis_cofins_new, false, DBEdit53, DBEditValorPis, DBEdit54, DBEditValorCofins,
-                          chkLiberadoPIS, chkLiberadoCOFINS))
+  if (!abrindo_ && !ValidaCstPisCofins(sit_trib_pis_cofins_new, false, DBEdit53, DBEditValorPis, DBEdit54,
+                                       DBEditValorCofins, chkLiberadoPIS, chkLiberadoCOFINS))
     Volta(TabSheet7, DBEdit51);
   // 4.
-  const Variant descricao = BuscaCampo("NORVA_FIS.SITUACAO_TRIBUTARIA_PIS_COFINS", "Descricao",
-                                       "CODIGO_SITUACAO_PIS_COFINS", " OPERACAO = 'E' ", Variant(sit_trib_pis_cofins_new));
+  const Variant descricao =
+      BuscaCampo("NORVA_FIS.SITUACAO_TRIBUTARIA_PIS_COFINS", "Descricao", "CODIGO_SITUACAO_PIS_COFINS",
+                 " OPERACAO = 'E' ", Variant(sit_trib_pis_cofins_new));
   if (grava && Texto(item, "DESCRICAO_SITUACAO_PIS") != (descricao.IsNull() ? "" : descricao.AsString()))
     item.FieldByName("DESCRICAO_SITUACAO_PIS").SetValue(descricao);
   // 5.
@@ -293,10 +296,10 @@ void TF_NotasEntradaDetalheItem::AliquotasPisCofins(bool Mudou) {
                .atualiza_valor_cofins = !chkLiberadoCOFINS->Checked()});
   };
   // 6. The rates of the item's fiscal classification for a company or a natural person.
-  auto classificacao =
-      Consulta("SELECT /*PRG# 6775*/ ID_CLASSIFICACAO_FISCAL FROM NORVA_FIS.CLASSIFICACAO_FISCAL\n"
-               " WHERE NORVA.SO_NUMERO(CODIGO_NCM) = :NCM ORDER BY ID_CLASSIFICACAO_FISCAL",
-               {{"NCM", item.FieldByName("NCM").Value()}});
+  auto classificacao = Consulta(
+      "SELECT /*PRG# 6775*/ ID_CLASSIFICACAO_FISCAL FROM NORVA_FIS.CLASSIFICACAO_FISCAL\n"
+      " WHERE NORVA.SO_NUMERO(CODIGO_NCM) = :NCM ORDER BY ID_CLASSIFICACAO_FISCAL",
+      {{"NCM", item.FieldByName("NCM").Value()}});
   const Variant fornecedor = item.FindField("CODIGO_FORNECEDOR") && !Vazio(item, "CODIGO_FORNECEDOR")
                                  ? item.FieldByName("CODIGO_FORNECEDOR").Value()
                                  : Nota().FieldByName("CODIGO_FORNECEDOR").Value();
@@ -316,10 +319,12 @@ void TF_NotasEntradaDetalheItem::AliquotasPisCofins(bool Mudou) {
               tabela +
               " PC\n"
               "  JOIN NORVA_MAT.NATUREZA_OPERACAO NO ON NO.CODIGO_NATUREZA_OPERACAO = PC.CODIGO_NATUREZA_OPERACAO\n"
-              "  LEFT JOIN NORVA_FIS.NATUREZA_RECEITA_PIS_COFINS NR ON NR.ID_NATUREZA_RECEITA = PC.ID_NATUREZA_RECEITA\n"
+              "  LEFT JOIN NORVA_FIS.NATUREZA_RECEITA_PIS_COFINS NR ON NR.ID_NATUREZA_RECEITA = "
+              "PC.ID_NATUREZA_RECEITA\n"
               "  LEFT JOIN NORVA_FIS.SITUACAO_TRIBUTARIA_PIS_COFINS ST\n"
               "    ON ST.CODIGO_SITUACAO_PIS_COFINS = PC.CODIGO_SITUACAO_PIS_COFINS\n"
-              "  LEFT JOIN NORVA_FIS.OBSERVACAO_PIS_COFINS OB ON OB.ID_OBSERVACAO_PIS_COFINS = PC.ID_OBSERVACAO_PIS_COFINS\n"
+              "  LEFT JOIN NORVA_FIS.OBSERVACAO_PIS_COFINS OB ON OB.ID_OBSERVACAO_PIS_COFINS = "
+              "PC.ID_OBSERVACAO_PIS_COFINS\n"
               " WHERE PC.ID_CLASSIFICACAO_FISCAL = :CLASSIFICACAO AND PC.CODIGO_NATUREZA_OPERACAO = :CFOP\n"
               "   AND PC.CODIGO_SITUACAO_PIS_COFINS = :CST\n"
               " ORDER BY PC.CODIGO_NATUREZA_OPERACAO",
@@ -341,8 +346,10 @@ void TF_NotasEntradaDetalheItem::AliquotasPisCofins(bool Mudou) {
       "       CASE WHEN NVL(E.INCIDENCIA_TRIB_PIS_COFINS, 1) = 1 THEN E.ALIQ_COFINS_NAO_CUMULATIVO\n"
       "            ELSE E.ALIQ_COFINS_CUMULATIVO END ALIQUOTA_COFINS,\n"
       "       NVL(S.POSSUI_EXCECAO_BASE_PIS_COFINS, 0) POSSUI_EXCECAO_BASE_PIS_COFINS,\n"
-      "       NVL(S.DEDUZ_ICMS_BASE_PIS, 0) DEDUZ_ICMS_BASE_PIS, NVL(S.DEDUZ_ICMS_BASE_COFINS, 0) DEDUZ_ICMS_BASE_COFINS,\n"
-      "       NVL(S.DEDUZ_FECP_BASE_PIS, 0) DEDUZ_FECP_BASE_PIS, NVL(S.DEDUZ_FECP_BASE_COFINS, 0) DEDUZ_FECP_BASE_COFINS\n"
+      "       NVL(S.DEDUZ_ICMS_BASE_PIS, 0) DEDUZ_ICMS_BASE_PIS, NVL(S.DEDUZ_ICMS_BASE_COFINS, 0) "
+      "DEDUZ_ICMS_BASE_COFINS,\n"
+      "       NVL(S.DEDUZ_FECP_BASE_PIS, 0) DEDUZ_FECP_BASE_PIS, NVL(S.DEDUZ_FECP_BASE_COFINS, 0) "
+      "DEDUZ_FECP_BASE_COFINS\n"
       "  FROM NORVA_FIS.SITUACAO_TRIBUTARIA_PIS_COFINS S, NORVA_FIS.EMPRESA E\n"
       " WHERE S.CODIGO_SITUACAO_PIS_COFINS = :CST AND E.CODIGO_EMPRESA = :EMPRESA",
       {{"CST", situacao}, {"EMPRESA", Nota().FieldByName("CODIGO_EMPRESA").Value()}});
@@ -429,9 +436,10 @@ void TF_NotasEntradaDetalheItem::DBEdit22Exit(TObject*) {
     for (const char* c :
          {"CODIGO_BASE_CREDITO", "DESCRICAO_BASE_CREDITO", "CODIGO_TIPO_CREDITO", "DESCRICAO_TIPO_CREDITO"})
       item.FieldByName(c).Clear();
-    Recusa("É necessário parametrizar a Base de Crédito e o Tipo de Crédito no cadastro de Natureza de Operação, "
-           "para o CFOP " +
-           Numero(cfop) + "! Por favor, verifique!");
+    Recusa(
+        "É necessário parametrizar a Base de Crédito e o Tipo de Crédito no cadastro de Natureza de Operação, "
+        "para o CFOP " +
+        Numero(cfop) + "! Por favor, verifique!");
   }
   // 9. An unchanged CFOP keeps the base and type the clerk chose.
   const bool mudou = cfop.AsFloat() != Cfop_Old;
@@ -515,7 +523,7 @@ void TF_NotasEntradaDetalheItem::DBEdit50Exit(TObject*) {
 // DIEF and retained ST.
 
 void TF_NotasEntradaDetalheItem::configurarDief(const std::string& p_operacao, const std::string& p_localOperacao,
-                                               double p_valorImposto) {
+                                                double p_valorImposto) {
   const bool ei = p_localOperacao == "EI";
   DBLCBOperacaoDief->SetEnabled(!ei);
   TQuery* item = MainTable;
@@ -531,8 +539,9 @@ void TF_NotasEntradaDetalheItem::configurarDief(const std::string& p_operacao, c
 Variant TF_NotasEntradaDetalheItem::OperacaoStDiefPadrao() {
   TQuery& item = Item();
   const bool semSt = Num(item, "VALOR_ICMS_ST") <= 0 && Num(item, "VALOR_ICMS_ST_RETIDO") <= 0;
-  const Variant codigo = BuscaCampo("NORVA_MAT.NATUREZA_OPERACAO", semSt ? "OPERACAO_ST_DIEF_SEM" : "OPERACAO_ST_DIEF",
-                                    "CODIGO_NATUREZA_OPERACAO", "", item.FieldByName("CODIGO_NATUREZA_OPERACAO").Value());
+  const Variant codigo =
+      BuscaCampo("NORVA_MAT.NATUREZA_OPERACAO", semSt ? "OPERACAO_ST_DIEF_SEM" : "OPERACAO_ST_DIEF",
+                 "CODIGO_NATUREZA_OPERACAO", "", item.FieldByName("CODIGO_NATUREZA_OPERACAO").Value());
   // The item keeps the code as the DIEF list's text.
   return codigo.IsNull() ? Variant() : Variant(Numero(codigo));
 }
@@ -541,8 +550,7 @@ void TF_NotasEntradaDetalheItem::DbEdtValorAproveitamentoICMSSTExit(TObject* Sen
   TQuery& item = Item();
   if (!Editando(item)) return;
   const std::string formato = Texto(item, "FORMATO_ICMS_ST_RETIDO");
-  if (formato == "1" || formato == "2")
-    item.FieldByName("VALOR_ICMS_ST").SetAsFloat(Num(item, "VALOR_ICMS_ST_RETIDO"));
+  if (formato == "1" || formato == "2") item.FieldByName("VALOR_ICMS_ST").SetAsFloat(Num(item, "VALOR_ICMS_ST_RETIDO"));
   Valor_Unitario(Sender);
   DBEdit22Exit(DBEdit22);
 }

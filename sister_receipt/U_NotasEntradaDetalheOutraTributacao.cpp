@@ -153,7 +153,8 @@ void TF_NotasEntradaDetalheOutraTributacao::DBEdit5Exit(TObject*) {
       "     OR EXISTS (SELECT 1 FROM NORVA_PEC.ITEM_DESCRICAO_NOTA D\n"
       "                 WHERE D.SEQUENCIAL_NOTA_ENTRADA = :NOTA AND D.CODIGO_NATUREZA_OPERACAO = :CFOP)\n"
       "     OR EXISTS (SELECT 1 FROM NORVA_VEN.DEVOLUCAO_CLIENTE DC\n"
-      "                  JOIN NORVA_VEN.DEVOLUCAO_CLIENTE_NOTA DN ON DN.ID_DEVOLUCAO_CLIENTE = DC.ID_DEVOLUCAO_CLIENTE\n"
+      "                  JOIN NORVA_VEN.DEVOLUCAO_CLIENTE_NOTA DN ON DN.ID_DEVOLUCAO_CLIENTE = "
+      "DC.ID_DEVOLUCAO_CLIENTE\n"
       "                  JOIN NORVA_VEN.DEVOLUCAO_CLIENTE_ITEM DI ON DI.ID_DEVOLUCAO_CLIENTE_NOTA = "
       "DN.ID_DEVOLUCAO_CLIENTE_NOTA\n"
       "                 WHERE DC.SEQUENCIAL_NOTA_ENTRADA = :NOTA AND DI.CODIGO_NATUREZA_OPERACAO = :CFOP))",
@@ -168,21 +169,21 @@ void TF_NotasEntradaDetalheOutraTributacao::DBEdit5Exit(TObject*) {
 
 void TF_NotasEntradaDetalheOutraTributacao::b_impostoClick(TObject*) {
   TQuery& linha = Linha();
-  const Variant codigo = Pesquisa(
-      *F_PesquisaGlobal,
-      "SELECT /*PRG# 6774*/ T.CODIGO_TIPO_IMPOSTO \"Código\", T.DESCRICAO \"Nome\"\n"
-      "  FROM NORVA_FIS.PAIS P\n"
-      "  JOIN NORVA_FIS.PAIS_TIPO_IMPOSTO PT ON PT.ID_PAIS = P.ID_PAIS\n"
-      "  JOIN NORVA_FIS.TIPO_IMPOSTO T ON T.CODIGO_TIPO_IMPOSTO = PT.CODIGO_TIPO_IMPOSTO\n"
-      " WHERE P.CODIGO_PAIS = :CODIGO_PAIS AND T.ENTRADA = 1 AND T.CODIGO_TIPO_IMPOSTO NOT IN (1, 2, 3, 4)\n"
-      "   AND (NVL(T.PERMITIR_TODAS_CATEGORIAS, 1) = 1\n"
-      "        OR EXISTS (SELECT 1 FROM NORVA_FIS.TIPO_IMPOSTO_CATEGORIA_ENTRADA C\n"
-      "                    WHERE C.CODIGO_TIPO_IMPOSTO = T.CODIGO_TIPO_IMPOSTO\n"
-      "                      AND C.SEQUENCIAL_CATEGORIA_ENTRADA = :CATEGORIA))\n"
-      " ORDER BY T.CODIGO_TIPO_IMPOSTO",
-      {.ResultField = 1,
-       .Parametros = {{"CODIGO_PAIS", linha.ParamByName("CODIGO_PAIS").Value()},
-                      {"CATEGORIA", Nota().FieldByName("SEQUENCIAL_CATEGORIA_ENTRADA").Value()}}});
+  const Variant codigo =
+      Pesquisa(*F_PesquisaGlobal,
+               "SELECT /*PRG# 6774*/ T.CODIGO_TIPO_IMPOSTO \"Código\", T.DESCRICAO \"Nome\"\n"
+               "  FROM NORVA_FIS.PAIS P\n"
+               "  JOIN NORVA_FIS.PAIS_TIPO_IMPOSTO PT ON PT.ID_PAIS = P.ID_PAIS\n"
+               "  JOIN NORVA_FIS.TIPO_IMPOSTO T ON T.CODIGO_TIPO_IMPOSTO = PT.CODIGO_TIPO_IMPOSTO\n"
+               " WHERE P.CODIGO_PAIS = :CODIGO_PAIS AND T.ENTRADA = 1 AND T.CODIGO_TIPO_IMPOSTO NOT IN (1, 2, 3, 4)\n"
+               "   AND (NVL(T.PERMITIR_TODAS_CATEGORIAS, 1) = 1\n"
+               "        OR EXISTS (SELECT 1 FROM NORVA_FIS.TIPO_IMPOSTO_CATEGORIA_ENTRADA C\n"
+               "                    WHERE C.CODIGO_TIPO_IMPOSTO = T.CODIGO_TIPO_IMPOSTO\n"
+               "                      AND C.SEQUENCIAL_CATEGORIA_ENTRADA = :CATEGORIA))\n"
+               " ORDER BY T.CODIGO_TIPO_IMPOSTO",
+               {.ResultField = 1,
+                .Parametros = {{"CODIGO_PAIS", linha.ParamByName("CODIGO_PAIS").Value()},
+                               {"CATEGORIA", Nota().FieldByName("SEQUENCIAL_CATEGORIA_ENTRADA").Value()}}});
   if (codigo.IsNull()) return;
   if (!Editando(linha)) linha.Edit();
   linha.FieldByName("CODIGO_TIPO_IMPOSTO").SetValue(codigo);
@@ -198,7 +199,8 @@ void TF_NotasEntradaDetalheOutraTributacao::DBEdit4Exit(TObject*) {
       "       T.ALIQUOTA_FIXA_IMP_RETENCAO, NVL(T.PERMITIR_TODAS_CATEGORIAS, 1) PERMITIR_TODAS_CATEGORIAS,\n"
       "       CASE WHEN EXISTS (SELECT 1 FROM NORVA_FIS.TIPO_IMPOSTO_CATEGORIA_ENTRADA C\n"
       "                          WHERE C.CODIGO_TIPO_IMPOSTO = T.CODIGO_TIPO_IMPOSTO\n"
-      "                            AND C.SEQUENCIAL_CATEGORIA_ENTRADA = :CATEGORIA) THEN 1 ELSE 0 END POSSUI_CATEGORIA\n"
+      "                            AND C.SEQUENCIAL_CATEGORIA_ENTRADA = :CATEGORIA) THEN 1 ELSE 0 END "
+      "POSSUI_CATEGORIA\n"
       "  FROM NORVA_FIS.TIPO_IMPOSTO T\n"
       " WHERE T.CODIGO_TIPO_IMPOSTO = :TIPO AND T.CODIGO_TIPO_IMPOSTO NOT IN (1, 2, 3, 4)",
       {{"CATEGORIA", Nota().FieldByName("SEQUENCIAL_CATEGORIA_ENTRADA").Value()},
@@ -253,8 +255,8 @@ void TF_NotasEntradaDetalheOutraTributacao::DBEdit6Exit(TObject*) {
   TQuery& linha = Linha();
   if (!Editando(linha)) return;
   const std::string codigo = Texto(linha, "CODIGO_RETENCAO");
-  RecusaSe(codigo.empty() || StrToFloatDef(codigo, 0) <= 0, "Atenção! Código Retenção não localizado. Por favor verifique.",
-           {.Tipo = mtWarning});
+  RecusaSe(codigo.empty() || StrToFloatDef(codigo, 0) <= 0,
+           "Atenção! Código Retenção não localizado. Por favor verifique.", {.Tipo = mtWarning});
   auto q = Consulta(
       "SELECT /*PRG# 6774*/ R.DESCRICAO FROM NORVA_FIS.TIPO_IMPOSTO_RET_PERMITIDO P\n"
       "  JOIN NORVA_FIS.TIPO_RETENCAO_IRRF R ON R.ID_TIPO_RETENCAO_IRRF = P.ID_TIPO_RETENCAO_IRRF\n"
@@ -278,5 +280,6 @@ void TF_NotasEntradaDetalheOutraTributacao::DBEdit2Exit(TObject*) {
 void TF_NotasEntradaDetalheOutraTributacao::DBEdit1Exit(TObject*) {
   TQuery& linha = Linha();
   if (!Editando(linha)) return;
-  linha.FieldByName("IMPOSTO_CREDITADO").SetAsFloat(Redonda(Num(linha, "BASE_CALCULO") * Num(linha, "ALIQUOTA") / 100, 2));
+  linha.FieldByName("IMPOSTO_CREDITADO")
+      .SetAsFloat(Redonda(Num(linha, "BASE_CALCULO") * Num(linha, "ALIQUOTA") / 100, 2));
 }

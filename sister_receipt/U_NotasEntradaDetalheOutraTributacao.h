@@ -35,7 +35,7 @@ public:
   TLabel* Label2;
   TDBEdit* DBEdit2;  // ALIQUOTA
   TLabel* Label3;
-  TDBEdit* DBEdit3;  // IMPOSTO_CREDITADO
+  TDBEdit* DBEdit3;           // IMPOSTO_CREDITADO
   TDBCheckBox* chkDestacado;  // DESTACADO
 
   // `OutraTributacao` is the note detail's other-taxes data source.

@@ -35,20 +35,20 @@ TF_NotasEntradaDetalheTributacao::TF_NotasEntradaDetalheTributacao(TComponent* A
   cxDBRadioGroup1->SetValues({"1", "2", "3", "4", "11"});
   cxDBRadioGroup1->SetColumns(3);
   cxDBRadioGroup1->OnClick = Bind(this, &F::cxDBRadioGroup1Click);
-  cx = Add<TDBRadioGroup>(
-      this, "cx",
-      {.Parent = PnlTributacao,
-       .Bounds = {306, 4, 300, 80},
-       .Caption = "Tipo",
-       .DataSource = ds,
-       .DataField = "CODIGO_TIPO_TRIBUTACAO",
-       .Items = {"Tributado", "Isentas", "Outras", "Difirença", "Substituição Tributária"}});
+  cx = Add<TDBRadioGroup>(this, "cx",
+                          {.Parent = PnlTributacao,
+                           .Bounds = {306, 4, 300, 80},
+                           .Caption = "Tipo",
+                           .DataSource = ds,
+                           .DataField = "CODIGO_TIPO_TRIBUTACAO",
+                           .Items = {"Tributado", "Isentas", "Outras", "Difirença", "Substituição Tributária"}});
   cx->SetValues({"1", "2", "3", "4", "5"});
   cx->SetColumns(2);
   cx->OnClick = Bind(this, &F::cxClick);
-  const auto Campo = [&](TLabel*& label, const char* nomeRotulo, const char* titulo, TDBEdit*& edit,
-                         const char* nome, const char* campo, TBounds b) {
-    label = Add<TLabel>(this, nomeRotulo, {.Parent = PnlTributacao, .Bounds = {b.Left, b.Top - 16, 150, 16}, .Caption = titulo});
+  const auto Campo = [&](TLabel*& label, const char* nomeRotulo, const char* titulo, TDBEdit*& edit, const char* nome,
+                         const char* campo, TBounds b) {
+    label = Add<TLabel>(this, nomeRotulo,
+                        {.Parent = PnlTributacao, .Bounds = {b.Left, b.Top - 16, 150, 16}, .Caption = titulo});
     edit = Add<TDBEdit>(this, nome, {.Parent = PnlTributacao, .Bounds = b, .DataSource = ds, .DataField = campo});
   };
   Campo(Label1, "Label1", "Base Cálculo", DBEdit6, "DBEdit6", "BASE_CALCULO", {8, 110, 130, 23});

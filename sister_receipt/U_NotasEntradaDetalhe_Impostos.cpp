@@ -18,7 +18,8 @@ void TF_NotasEntradaDetalhe::DeclaraImpostos() {
       "UPDATE /*PRG #6774*/ NORVA_MAT.TRIBUTACAO_ENTRADA SET OBSERVACOES = :OBSERVACOES\n"
       " WHERE SEQUENCIAL_TRIBUTACAO_ENTRADA = :OLD_SEQUENCIAL_TRIBUTACAO_ENTRADA");
   Upd_Outra_Tributacao.InsertSQL.SetText(
-      "INSERT /*PRG #6774*/ INTO NORVA_MAT.TRIBUTACAO_ENTRADA (SEQUENCIAL_TRIBUTACAO_ENTRADA, SEQUENCIAL_NOTA_ENTRADA,\n"
+      "INSERT /*PRG #6774*/ INTO NORVA_MAT.TRIBUTACAO_ENTRADA (SEQUENCIAL_TRIBUTACAO_ENTRADA, "
+      "SEQUENCIAL_NOTA_ENTRADA,\n"
       "  CODIGO_TIPO_IMPOSTO, CODIGO_TIPO_TRIBUTACAO, BASE_CALCULO, ALIQUOTA, IMPOSTO_CREDITADO,\n"
       "  CODIGO_NATUREZA_OPERACAO, DESTACADO, ID_TIPO_RETENCAO_IRRF)\n"
       "VALUES (:SEQUENCIAL_TRIBUTACAO_ENTRADA, :SEQUENCIAL_NOTA_ENTRADA, :CODIGO_TIPO_IMPOSTO, 1, :BASE_CALCULO,\n"
@@ -98,8 +99,9 @@ void TF_NotasEntradaDetalhe::Q_Outra_TributacaoBeforePost(TDataSet& d) {
                           : Q_Outra_Tributacao.ParamByName("CODIGO_PAIS").AsFloat();
   // 1. An entry type of the company's country allowed for the note's category; a Brazilian
   // company has its own lines for ICMS, IPI, PIS, COFINS (and ISS but on a freight note).
-  const char* excluidos = pais != 55 ? "" : Num(nota, "EH_FRETE") != 0 ? " AND T.CODIGO_TIPO_IMPOSTO NOT IN (1, 2, 3, 4)"
-                                                                       : " AND T.CODIGO_TIPO_IMPOSTO NOT IN (1, 2, 3, 4, 11)";
+  const char* excluidos = pais != 55                   ? ""
+                          : Num(nota, "EH_FRETE") != 0 ? " AND T.CODIGO_TIPO_IMPOSTO NOT IN (1, 2, 3, 4)"
+                                                       : " AND T.CODIGO_TIPO_IMPOSTO NOT IN (1, 2, 3, 4, 11)";
   const bool valido =
       !Consulta(std::string("SELECT /*PRG# 6774*/ 1 FROM NORVA_FIS.PAIS P\n"
                             "  JOIN NORVA_FIS.PAIS_TIPO_IMPOSTO PT ON PT.ID_PAIS = P.ID_PAIS\n"
@@ -127,7 +129,8 @@ void TF_NotasEntradaDetalhe::Q_Outra_TributacaoBeforePost(TDataSet& d) {
         "SELECT /*PRG# 6774*/ R.ID_TIPO_RETENCAO_IRRF FROM NORVA_FIS.TIPO_IMPOSTO_RET_PERMITIDO P\n"
         "  JOIN NORVA_FIS.TIPO_RETENCAO_IRRF R ON R.ID_TIPO_RETENCAO_IRRF = P.ID_TIPO_RETENCAO_IRRF\n"
         " WHERE R.CODIGO_RETENCAO = :CODIGO_RETENCAO AND P.CODIGO_TIPO_IMPOSTO = :TIPO",
-        {{"CODIGO_RETENCAO", Variant(Texto(d, "CODIGO_RETENCAO"))}, {"TIPO", d.FieldByName("CODIGO_TIPO_IMPOSTO").Value()}});
+        {{"CODIGO_RETENCAO", Variant(Texto(d, "CODIGO_RETENCAO"))},
+         {"TIPO", d.FieldByName("CODIGO_TIPO_IMPOSTO").Value()}});
     RecusaSe(retencao->IsEmpty(),
              "Atenção! Este tipo de retenção não é permitido para este imposto! Verifique o cadastro de Tipo Imposto!",
              {.Tipo = mtWarning});

@@ -29,7 +29,8 @@ TF_NotasEntradaFrete::TF_NotasEntradaFrete(TComponent* AOwner, TDataSource* ds) 
   b_fornecedor =
       Add<TSpeedButton>(this, "b_fornecedor",
                         {.Bounds = {90, 24, 23, 23}, .Caption = "...", .OnClick = Bind(this, &F::b_fornecedorClick)});
-  DBText1 = Add<TDBText>(this, "DBText1", {.Bounds = {118, 28, 380, 17}, .DataSource = ds, .DataField = "RAZAO_SOCIAL"});
+  DBText1 =
+      Add<TDBText>(this, "DBText1", {.Bounds = {118, 28, 380, 17}, .DataSource = ds, .DataField = "RAZAO_SOCIAL"});
   Label2 = Add<TLabel>(this, "Label2", {.Bounds = {8, 54, 100, 16}, .Caption = "Nota Entrada"});
   DBEdit2 = Add<TDBEdit>(this, "DBEdit2", {.Bounds = {8, 70, 110, 23}, .DataSource = ds, .DataField = "NOTA_ENTRADA"});
   FirstTabField = DBEdit1;
@@ -74,8 +75,7 @@ void TF_NotasEntradaFrete::ObtemSequencialNota() {
       {{"NOTA_ENTRADA", Variant(static_cast<double>(numero))},
        {"CODIGO_FORNECEDOR", Variant(static_cast<double>(Inteiro(linha, "CODIGO_FORNECEDOR")))},
        {"CODIGO_EMPRESA", Variant(static_cast<double>(Inteiro(*F_NotasEntrada->MainTable, "CODIGO_EMPRESA")))}});
-  RecusaSe(q->IsEmpty(), "Nota Entrada não localizada para este fornecedor! Por favor verifique.",
-           {.Foco = DBEdit2});
+  RecusaSe(q->IsEmpty(), "Nota Entrada não localizada para este fornecedor! Por favor verifique.", {.Foco = DBEdit2});
   linha.FieldByName("SEQUENCIAL_NOTA_ENTRADA").SetValue(q->Fields(0).Value());
 }
 

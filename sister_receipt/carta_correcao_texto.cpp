@@ -20,9 +20,7 @@ std::pair<char32_t, std::size_t> CodePoint(std::string_view t, std::size_t i) {
   return {c, n};
 }
 
-bool LetraAcentuada(char32_t c) {
-  return (c >= 0xC0 && c <= 0x24F && c != 0xD7 && c != 0xF7);
-}
+bool LetraAcentuada(char32_t c) { return (c >= 0xC0 && c <= 0x24F && c != 0xD7 && c != 0xF7); }
 
 }  // namespace
 
@@ -37,7 +35,8 @@ std::string removeCaracteresEnter(std::string_view texto) {
       saida += 'C';
     } else if (c == '\r') {
       saida += "  ";
-    } else if (c < 0x80 ? (std::isalnum(static_cast<int>(c)) || c == ' ' || simbolos.find(static_cast<char>(c)) != std::string_view::npos)
+    } else if (c < 0x80 ? (std::isalnum(static_cast<int>(c)) || c == ' ' ||
+                           simbolos.find(static_cast<char>(c)) != std::string_view::npos)
                         : (LetraAcentuada(c) || c == U'¨' || c == U'´')) {
       saida.append(texto.substr(i, n));
     }
@@ -75,7 +74,8 @@ std::string ConteudoEmailCCe(std::string_view email, std::string_view chave) {
       {"Texto", "Segue em anexo o XML da Carta de Correção Eletrônica"},
       {"AnexaPDF", "1"}};
   std::string texto;
-  for (const auto& [nome, valor] : campos) texto += (texto.empty() ? "" : "&") + std::string(nome) + "=" + UrlEncode(valor);
+  for (const auto& [nome, valor] : campos)
+    texto += (texto.empty() ? "" : "&") + std::string(nome) + "=" + UrlEncode(valor);
   return UrlEncode(texto);
 }
 

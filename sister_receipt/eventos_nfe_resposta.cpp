@@ -58,7 +58,8 @@ TDateTime DataEventoNFe(std::string_view texto) {
 
 std::string SemCDataEventoNFe(std::string texto) {
   for (const std::string_view marca : {std::string_view("<![CDATA["), std::string_view("]]>")})
-    for (std::size_t p = texto.find(marca); p != std::string::npos; p = texto.find(marca, p)) texto.erase(p, marca.size());
+    for (std::size_t p = texto.find(marca); p != std::string::npos; p = texto.find(marca, p))
+      texto.erase(p, marca.size());
   return texto;
 }
 

@@ -11,8 +11,8 @@
 
 #include <QFont>
 
-#include <utility>
 #include <QPalette>
+#include <utility>
 
 namespace recv::ui_qt {
 
@@ -29,13 +29,16 @@ bool ReadOnly(const TControl& c) {
   return false;
 }
 
-bool ChosenColor(TColor color) { return color != clBtnFace && color != clWindow && color != clDefault && color != clNone; }
+bool ChosenColor(TColor color) {
+  return color != clBtnFace && color != clWindow && color != clDefault && color != clNone;
+}
 
 }  // namespace
 
 QColor ToQColor(TColor color) {
   const std::uint32_t rgb = ColorToRGB(color);
-  return QColor(static_cast<int>(rgb & 0xFF), static_cast<int>((rgb >> 8) & 0xFF), static_cast<int>((rgb >> 16) & 0xFF));
+  return QColor(static_cast<int>(rgb & 0xFF), static_cast<int>((rgb >> 8) & 0xFF),
+                static_cast<int>((rgb >> 16) & 0xFF));
 }
 
 QString WithoutAccelerator(const std::string& caption) {
@@ -139,9 +142,8 @@ void TControlBinding::ApplyPopupMenu() {
   }
   widget_->setContextMenuPolicy(Qt::CustomContextMenu);
   QObject::disconnect(widget_, &QWidget::customContextMenuRequested, Guard(), nullptr);
-  QObject::connect(widget_, &QWidget::customContextMenuRequested, Guard(), [this](const QPoint& at) {
-    view_.ShowPopupMenu(control_, widget_->mapToGlobal(at));
-  });
+  QObject::connect(widget_, &QWidget::customContextMenuRequested, Guard(),
+                   [this](const QPoint& at) { view_.ShowPopupMenu(control_, widget_->mapToGlobal(at)); });
 }
 
 }  // namespace recv::ui_qt

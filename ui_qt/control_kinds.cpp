@@ -24,34 +24,34 @@
 #include "platform/ui/value_edits.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QApplication>
 #include <QHeaderView>
 #include <QIcon>
-#include <QStyle>
 #include <QLabel>
-#include <QFontMetrics>
 #include <QLineEdit>
 #include <QMouseEvent>
-#include <QShortcutEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
-#include <QTreeWidget>
+#include <QShortcutEvent>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTableWidget>
 #include <QTimeEdit>
-#include <QTableView>
 #include <QToolButton>
+#include <QTreeWidget>
 
 #include <algorithm>
 #include <functional>
@@ -113,8 +113,7 @@ protected:
 
 class TPanelBinding : public TControlBinding {
 public:
-  TPanelBinding(TFormView& view, TPanel& panel)
-      : TControlBinding(view, panel, new TPanelWidget), panel_(panel) {}
+  TPanelBinding(TFormView& view, TPanel& panel) : TControlBinding(view, panel, new TPanelWidget), panel_(panel) {}
   void Apply(std::string_view property) override {
     TControlBinding::Apply(property);
     auto* frame = static_cast<TPanelWidget*>(Widget());
@@ -165,8 +164,8 @@ protected:
 
 int IconGroup(const std::string& icon) {
   static const std::pair<const char*, int> groups[] = {
-      {"document-new", 1},   {"document-properties", 1}, {"edit-delete", 1},   {"document-save", 1},
-      {"edit-find", 2},      {"edit-find-replace", 2},   {"document-print", 3}, {"application-exit", 4},
+      {"document-new", 1}, {"document-properties", 1}, {"edit-delete", 1},    {"document-save", 1},
+      {"edit-find", 2},    {"edit-find-replace", 2},   {"document-print", 3}, {"application-exit", 4},
   };
   for (const auto& [name, group] : groups)
     if (icon == name) return group;
@@ -412,7 +411,8 @@ public:
     if (all || property == "Text" || property == "Selection") ShowSelection();
     if (all || property == "ReadOnly") Line()->setReadOnly(edit_.ReadOnly());
     if (all || property == "MaxLength") Line()->setMaxLength(edit_.MaxLength() > 0 ? edit_.MaxLength() : 32767);
-    if (all || property == "PasswordChar") Line()->setEchoMode(edit_.PasswordChar() ? QLineEdit::Password : QLineEdit::Normal);
+    if (all || property == "PasswordChar")
+      Line()->setEchoMode(edit_.PasswordChar() ? QLineEdit::Password : QLineEdit::Normal);
   }
   // The focus arriving by the keyboard selects the text, so typing replaces it.
   void Focused() override { edit_.SelectAll(); }
@@ -531,7 +531,8 @@ public:
       return false;
     const bool ours = press_ != 0 && press_ == MousePresses();
     press_ = 0;
-    if (!ours || !widget->isEnabled() || !widget->rect().contains(static_cast<QMouseEvent*>(event)->position().toPoint()))
+    if (!ours || !widget->isEnabled() ||
+        !widget->rect().contains(static_cast<QMouseEvent*>(event)->position().toPoint()))
       return false;
     if (auto* button = qobject_cast<QAbstractButton*>(widget)) button->setDown(false);
     clicked_();
@@ -606,7 +607,7 @@ public:
 protected:
   void ShowState(QCheckBox& widget) override {
     widget.setTristate(box_.AllowGrayed() || box_.State() == cbGrayed);
-    widget.setCheckState(box_.State() == cbChecked   ? Qt::Checked
+    widget.setCheckState(box_.State() == cbChecked  ? Qt::Checked
                          : box_.State() == cbGrayed ? Qt::PartiallyChecked
                                                     : Qt::Unchecked);
   }
@@ -803,9 +804,8 @@ public:
       const std::string caption = list_.Items()[index].Caption;
       view_.Input([&] { UserInput::ChooseItem(list_, caption); });
     });
-    QObject::connect(Tree(), &QTreeWidget::itemDoubleClicked, Guard(), [this](QTreeWidgetItem*, int) {
-      view_.Input([&] { UserInput::DoubleClick(list_); });
-    });
+    QObject::connect(Tree(), &QTreeWidget::itemDoubleClicked, Guard(),
+                     [this](QTreeWidgetItem*, int) { view_.Input([&] { UserInput::DoubleClick(list_); }); });
   }
   QTreeWidget* Tree() const { return static_cast<QTreeWidget*>(Widget()); }
   void Apply(std::string_view property) override {
@@ -821,8 +821,8 @@ public:
         if (!columns[i].AutoSize) Tree()->setColumnWidth(static_cast<int>(i), columns[i].Width);
       Tree()->header()->setStretchLastSection(false);
       for (size_t i = 0; i < columns.size(); ++i)
-        Tree()->header()->setSectionResizeMode(static_cast<int>(i), columns[i].AutoSize ? QHeaderView::Stretch
-                                                                                        : QHeaderView::Interactive);
+        Tree()->header()->setSectionResizeMode(static_cast<int>(i),
+                                               columns[i].AutoSize ? QHeaderView::Stretch : QHeaderView::Interactive);
     }
     if (all || property == "Columns" || property == "Items")
       Quietly(Tree(), [&](QTreeWidget* tree) {
@@ -833,8 +833,10 @@ public:
           row->setText(0, Q(item.Caption));
           for (size_t i = 0; i < item.SubItems.size(); ++i) row->setText(static_cast<int>(i) + 1, Q(item.SubItems[i]));
           for (size_t i = 0; i < columns.size(); ++i)
-            if (columns[i].Alignment == taCenter) row->setTextAlignment(static_cast<int>(i), Qt::AlignCenter);
-            else if (columns[i].Alignment == taRightJustify) row->setTextAlignment(static_cast<int>(i), Qt::AlignRight | Qt::AlignVCenter);
+            if (columns[i].Alignment == taCenter)
+              row->setTextAlignment(static_cast<int>(i), Qt::AlignCenter);
+            else if (columns[i].Alignment == taRightJustify)
+              row->setTextAlignment(static_cast<int>(i), Qt::AlignRight | Qt::AlignVCenter);
         }
       });
     Quietly(Tree(), [&](QTreeWidget* tree) {
@@ -903,8 +905,8 @@ const std::vector<TKind>& Kinds() {
 class TAnyControlBinding : public TControlBinding {
 public:
   TAnyControlBinding(TFormView& view, TControl& control)
-      : TControlBinding(view, control, dynamic_cast<TWinControl*>(&control) ? static_cast<QWidget*>(new QFrame)
-                                                                              : new QLabel) {}
+      : TControlBinding(view, control,
+                        dynamic_cast<TWinControl*>(&control) ? static_cast<QWidget*>(new QFrame) : new QLabel) {}
   void Apply(std::string_view property) override {
     TControlBinding::Apply(property);
     if (auto* label = qobject_cast<QLabel*>(Widget()); label && (property.empty() || property == "Text"))

@@ -44,9 +44,8 @@ void AddMenuItems(QMenu& menu, TMenuItem& parent, TFormView& view) {
     action->setEnabled(item->Enabled());
     action->setCheckable(item->Checked());
     action->setChecked(item->Checked());
-    QObject::connect(action, &QAction::triggered, &menu, [item, &view] {
-      view.Input([item] { UserInput::ChooseMenuItem(*item); });
-    });
+    QObject::connect(action, &QAction::triggered, &menu,
+                     [item, &view] { view.Input([item] { UserInput::ChooseMenuItem(*item); }); });
   }
 }
 
@@ -308,7 +307,8 @@ bool TFormView::HandleEvent(QObject* watched, QEvent* event) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
       if (TControlBinding* binding = BindingAt(watched))
-        return MousePressed(*binding, watched, static_cast<QMouseEvent&>(*event), event->type() == QEvent::MouseButtonDblClick) ||
+        return MousePressed(*binding, watched, static_cast<QMouseEvent&>(*event),
+                            event->type() == QEvent::MouseButtonDblClick) ||
                !alive_;
       return false;
     case QEvent::Move:
@@ -326,8 +326,7 @@ bool TFormView::HandleEvent(QObject* watched, QEvent* event) {
       Input([this] { Application->Deliver(&form_, [this] { form_.Close(); }); });
       event->ignore();
       return true;
-    default:
-      return false;
+    default: return false;
   }
 }
 

@@ -10,8 +10,8 @@
 #include "platform/ui/form.h"
 
 #include <QPoint>
-#include <QString>
 #include <QPointer>
+#include <QString>
 
 #include <functional>
 #include <map>

@@ -302,7 +302,8 @@ public:
     Table()->setSelectionMode(QAbstractItemView::SingleSelection);
     Table()->verticalHeader()->setDefaultSectionSize(Table()->fontMetrics().height() + 6);
     Table()->horizontalHeader()->setSectionsClickable(true);
-    for (QWidget* part : {static_cast<QWidget*>(Table()->viewport()), static_cast<QWidget*>(Table()->horizontalHeader())})
+    for (QWidget* part :
+         {static_cast<QWidget*>(Table()->viewport()), static_cast<QWidget*>(Table()->horizontalHeader())})
       part->setFocusPolicy(Qt::NoFocus);
     // The user's column widths reach the model; a button let go over the grid is its mouse-up.
     QObject::connect(Table()->horizontalHeader(), &QHeaderView::sectionResized, Guard(),
@@ -315,7 +316,9 @@ public:
                        applyingWidths_ = false;
                      });
     auto* mouseUp = new TMouseUpFilter([this](QMouseEvent& e) {
-      const TMouseButton button = e.button() == Qt::RightButton ? mbRight : e.button() == Qt::MiddleButton ? mbMiddle : mbLeft;
+      const TMouseButton button = e.button() == Qt::RightButton    ? mbRight
+                                  : e.button() == Qt::MiddleButton ? mbMiddle
+                                                                   : mbLeft;
       view_.Input([&] { UserInput::MouseUpOnGrid(grid_, button); });
     });
     mouseUp->setParent(Guard());
@@ -376,7 +379,8 @@ public:
     if (all || layout || property == "Data" || property == "Expanded") model_->Refresh(all || layout);
     if (property == "ColumnWidths" && !applyingWidths_) {
       applyingWidths_ = true;
-      for (int i = 0; i < model_->columnCount(); ++i) Table()->setColumnWidth(i, grid_.Columns(model_->GridColumn(i))->Width());
+      for (int i = 0; i < model_->columnCount(); ++i)
+        Table()->setColumnWidth(i, grid_.Columns(model_->GridColumn(i))->Width());
       applyingWidths_ = false;
     }
     if (all || layout || columns != model_->columnCount()) {
@@ -393,9 +397,11 @@ public:
         }
         Table()->resizeColumnToContents(i);
         const TField* field = column.Field();
-        const int chars = field && field->DataType() == ftString && field->Size() > 0 ? std::min(field->Size(), 30) : 10;
+        const int chars =
+            field && field->DataType() == ftString && field->Size() > 0 ? std::min(field->Size(), 30) : 10;
         const int buttons = HasButtons(&column) ? column.ButtonCount() * kButtonWidth : 0;
-        Table()->setColumnWidth(i, std::clamp(std::max(Table()->columnWidth(i), chars * charWidth + 12) + buttons, 64, 320));
+        Table()->setColumnWidth(
+            i, std::clamp(std::max(Table()->columnWidth(i), chars * charWidth + 12) + buttons, 64, 320));
       }
       Table()->horizontalHeader()->setStretchLastSection(true);
     }
@@ -469,31 +475,23 @@ private:
     if (!column || !dataSet || !dataSet->Active() || model_->MasterRow(index.row()) + 1 != dataSet->RecNo()) return;
     const QRect cell = Table()->visualRect(index);
     switch (column->Editor()) {
-      case ceCheckBox:
-        view_.Input([&] { UserInput::ToggleCheckCell(grid_, *column); });
-        break;
-      case ceHyperlink:
-        view_.Input([&] { UserInput::ClickCellButton(grid_, *column, 0); });
-        break;
+      case ceCheckBox: view_.Input([&] { UserInput::ToggleCheckCell(grid_, *column); }); break;
+      case ceHyperlink: view_.Input([&] { UserInput::ClickCellButton(grid_, *column, 0); }); break;
       case ceButton:
       case ceLookupButton:
         if (const int button = ButtonAt(*column, cell, position.x()); button >= 0)
           view_.Input([&] { UserInput::ClickCellButton(grid_, *column, button); });
         break;
-      case ceDropDownList:
-        ShowDropDown(*column, cell);
-        break;
-      default:
-        break;
+      case ceDropDownList: ShowDropDown(*column, cell); break;
+      default: break;
     }
   }
   void ShowDropDown(TColumn& column, const QRect& cell) {
     auto* menu = new QMenu(Table());
     menu->setAttribute(Qt::WA_DeleteOnClose);
     for (const std::string& item : column.DropDownItems())
-      QObject::connect(menu->addAction(Q(item)), &QAction::triggered, Guard(), [this, &column, item] {
-        view_.Input([&] { UserInput::ChooseCellItem(grid_, column, item); });
-      });
+      QObject::connect(menu->addAction(Q(item)), &QAction::triggered, Guard(),
+                       [this, &column, item] { view_.Input([&] { UserInput::ChooseCellItem(grid_, column, item); }); });
     menu->setObjectName(QStringLiteral("ListaColuna"));
     menu->popup(Table()->viewport()->mapToGlobal(cell.bottomLeft()));
   }
@@ -529,7 +527,7 @@ private:
   }
 
   TDBGrid& grid_;
-  QPointer<TGridModel> model_;  // gone with the guard when the form goes
+  QPointer<TGridModel> model_;   // gone with the guard when the form goes
   bool applyingWidths_ = false;  // a width set here is not echoed back
   bool showing_ = false;
 };

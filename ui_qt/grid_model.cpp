@@ -39,10 +39,8 @@ bool IsNumber(const TField* field) {
     case ftSmallint:
     case ftInteger:
     case ftLargeint:
-    case ftFloat:
-      return true;
-    default:
-      return false;
+    case ftFloat: return true;
+    default: return false;
   }
 }
 
@@ -222,12 +220,10 @@ void TGridModel::ReadRows(int first) const {
       for (int column = 0; column < grid_.ColumnCount(); ++column) read.cells.push_back(Paint(grid_, column));
       cache_[row] = std::move(read);
     }
-  } catch (...) {
-  }
+  } catch (...) {}
   try {
     dataSet->SetRecNo(current);
-  } catch (...) {
-  }
+  } catch (...) {}
   dataSet->BeforeScroll = std::move(beforeScroll);
   dataSet->AfterScroll = std::move(afterScroll);
   dataSet->EnableControls();
@@ -285,7 +281,7 @@ QVariant TGridModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid()) return {};
   if (role == Qt::TextAlignmentRole) {
     TColumn* column = GridColumn(index.column()) >= 0 ? grid_.Columns(GridColumn(index.column())) : nullptr;
-    const TAlignment alignment = column && column->Alignment() ? *column->Alignment()
+    const TAlignment alignment = column && column->Alignment()         ? *column->Alignment()
                                  : column && IsNumber(column->Field()) ? taRightJustify
                                                                        : taLeftJustify;
     return QVariant::fromValue(Qt::AlignVCenter | (alignment == taRightJustify ? Qt::AlignRight
@@ -300,8 +296,7 @@ QVariant TGridModel::data(const QModelIndex& index, int role) const {
   switch (role) {
     case Qt::CheckStateRole:
       return cell->Editor == ceCheckBox ? QVariant(cell->Checked ? Qt::Checked : Qt::Unchecked) : QVariant();
-    case Qt::ToolTipRole:
-      return cell->Editor == ceMemo ? Q(cell->Text) : QVariant();
+    case Qt::ToolTipRole: return cell->Editor == ceMemo ? Q(cell->Text) : QVariant();
     case Qt::DisplayRole: {
       // Line breaks of a text show as spaces: a cell is one line.
       QString text = Q(cell->Text);
@@ -309,12 +304,9 @@ QVariant TGridModel::data(const QModelIndex& index, int role) const {
       text.replace(QLatin1Char('\n'), QLatin1Char(' ')).replace(QLatin1Char('\r'), QLatin1Char(' '));
       return text;
     }
-    case Qt::BackgroundRole:
-      return QBrush(ToQColor(cell->BrushColor));
-    case Qt::ForegroundRole:
-      return QBrush(ToQColor(cell->FontColor));
-    case Qt::DecorationRole:
-      return cell->Icon.empty() ? QVariant() : QVariant(QIcon::fromTheme(Q(cell->Icon)));
+    case Qt::BackgroundRole: return QBrush(ToQColor(cell->BrushColor));
+    case Qt::ForegroundRole: return QBrush(ToQColor(cell->FontColor));
+    case Qt::DecorationRole: return cell->Icon.empty() ? QVariant() : QVariant(QIcon::fromTheme(Q(cell->Icon)));
     default: {
       QFont font;
       font.setPointSize(grid_.Font()->Size());

@@ -64,9 +64,9 @@ private:
   void LayOutDetails();
 
   TDBGrid& grid_;
-  std::vector<int> columns_;  // grid column of each model column
+  std::vector<int> columns_;    // grid column of each model column
   std::vector<TViewRow> view_;  // empty while no row is expanded: model rows are master rows
-  std::set<int> expandable_;   // master RecNos with detail rows
+  std::set<int> expandable_;    // master RecNos with detail rows
   std::set<int> expanded_;
   mutable std::map<int, std::vector<TCellAppearance>> detailCache_;  // by detail RecNo
   int masterRows_ = 0;

@@ -10,12 +10,12 @@ namespace recv::ui_qt {
 namespace {
 
 constexpr std::array<std::pair<int, Word>, 19> kNamedKeys{{
-    {Qt::Key_Backspace, VK_BACK}, {Qt::Key_Tab, VK_TAB},     {Qt::Key_Backtab, VK_TAB},
-    {Qt::Key_Return, VK_RETURN},  {Qt::Key_Enter, VK_RETURN}, {Qt::Key_Escape, VK_ESCAPE},
-    {Qt::Key_Space, VK_SPACE},    {Qt::Key_PageUp, VK_PRIOR}, {Qt::Key_PageDown, VK_NEXT},
-    {Qt::Key_End, VK_END},        {Qt::Key_Home, VK_HOME},    {Qt::Key_Left, VK_LEFT},
-    {Qt::Key_Up, VK_UP},          {Qt::Key_Right, VK_RIGHT},  {Qt::Key_Down, VK_DOWN},
-    {Qt::Key_Insert, VK_INSERT},  {Qt::Key_Delete, VK_DELETE}, {Qt::Key_Shift, VK_SHIFT},
+    {Qt::Key_Backspace, VK_BACK},  {Qt::Key_Tab, VK_TAB},       {Qt::Key_Backtab, VK_TAB},
+    {Qt::Key_Return, VK_RETURN},   {Qt::Key_Enter, VK_RETURN},  {Qt::Key_Escape, VK_ESCAPE},
+    {Qt::Key_Space, VK_SPACE},     {Qt::Key_PageUp, VK_PRIOR},  {Qt::Key_PageDown, VK_NEXT},
+    {Qt::Key_End, VK_END},         {Qt::Key_Home, VK_HOME},     {Qt::Key_Left, VK_LEFT},
+    {Qt::Key_Up, VK_UP},           {Qt::Key_Right, VK_RIGHT},   {Qt::Key_Down, VK_DOWN},
+    {Qt::Key_Insert, VK_INSERT},   {Qt::Key_Delete, VK_DELETE}, {Qt::Key_Shift, VK_SHIFT},
     {Qt::Key_Control, VK_CONTROL},
 }};
 
@@ -43,13 +43,9 @@ TKeyStroke KeyStrokeOf(const QKeyEvent& event) {
   switch (stroke.Key) {
     case VK_RETURN:
     case VK_ESCAPE:
-    case VK_BACK:
-      stroke.Typed = stroke.Key;
-      return stroke;
-    case VK_TAB:
-      return stroke;
-    default:
-      break;
+    case VK_BACK: stroke.Typed = stroke.Key; return stroke;
+    case VK_TAB: return stroke;
+    default: break;
   }
   const auto text = event.text().toUcs4();
   if (!text.isEmpty() && text.front() >= U' ' && text.front() != 0x7F) stroke.Typed = text.front();
@@ -65,10 +61,8 @@ bool IsNavigationKey(Word key) {
     case VK_LEFT:
     case VK_UP:
     case VK_RIGHT:
-    case VK_DOWN:
-      return true;
-    default:
-      return false;
+    case VK_DOWN: return true;
+    default: return false;
   }
 }
 

@@ -8,9 +8,9 @@ class QKeyEvent;
 namespace recv::ui_qt {
 
 struct TKeyStroke {
-  Word Key = 0;           // 0: a character without a key code of its own ("ç")
+  Word Key = 0;  // 0: a character without a key code of its own ("ç")
   TShiftState Shift;
-  char32_t Typed = 0;     // 0: the key types nothing
+  char32_t Typed = 0;  // 0: the key types nothing
 };
 
 TKeyStroke KeyStrokeOf(const QKeyEvent& event);

@@ -18,8 +18,8 @@ void UseOffscreenDesk(int width, int height) {
   // written once (under a name of its own, then renamed into place, so a reader never sees
   // it half written) and left for the next.
   const std::string tamanho = std::to_string(width) + "x" + std::to_string(height);
-  const std::filesystem::path file = std::filesystem::temp_directory_path() /
-                                     ("recv_tela_" + tamanho + "_" + std::to_string(::getuid()) + ".json");
+  const std::filesystem::path file =
+      std::filesystem::temp_directory_path() / ("recv_tela_" + tamanho + "_" + std::to_string(::getuid()) + ".json");
   std::error_code erro;
   if (!std::filesystem::exists(file, erro)) {
     const std::filesystem::path parcial = file.string() + "." + std::to_string(::getpid());

@@ -13,16 +13,16 @@
 #include <QClipboard>
 #include <QFileDialog>
 #include <QIcon>
-#include <QLinearGradient>
-#include <QPainter>
 #include <QLibraryInfo>
-#include <QScreen>
-#include <QTranslator>
-#include <QStandardPaths>
-#include <QWindow>
+#include <QLinearGradient>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPushButton>
+#include <QScreen>
+#include <QStandardPaths>
 #include <QTimer>
+#include <QTranslator>
+#include <QWindow>
 
 #include <cstdio>
 #include <filesystem>
@@ -116,7 +116,8 @@ QWidget* ActiveWindow() {
 void PlaceOver(QWidget& window, const TForm& form, QWidget* from) {
   if (from == &window || (from && !from->isVisible())) from = nullptr;
   window.winId();  // the native window, for the transient parent
-  if (from && window.windowHandle() && from->windowHandle()) window.windowHandle()->setTransientParent(from->windowHandle());
+  if (from && window.windowHandle() && from->windowHandle())
+    window.windowHandle()->setTransientParent(from->windowHandle());
   if (form.Position() != poDesigned || (form.Left() == 0 && form.Top() == 0)) {
     const QRect area = from ? from->frameGeometry() : window.screen()->availableGeometry();
     QRect frame = window.frameGeometry();
@@ -208,7 +209,8 @@ private:
   QPointer<QWidget> passedFrom_;
 };
 
-TQtDriver::TQtDriver(TQtDriverOptions options) : options_(std::move(options)), router_(std::make_unique<TEventRouter>(*this)) {
+TQtDriver::TQtDriver(TQtDriverOptions options)
+    : options_(std::move(options)), router_(std::make_unique<TEventRouter>(*this)) {
   if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
     throw EUiDriverFailure("O driver Qt precisa de uma QApplication");
   qApp->installEventFilter(router_.get());
@@ -220,7 +222,7 @@ TQtDriver::TQtDriver(TQtDriverOptions options) : options_(std::move(options)), r
   // Off screen and outside a desktop session Qt looks in its resources only.
   QStringList iconPaths = QIcon::themeSearchPaths();
   for (const QString& dir : QStandardPaths::locateAll(QStandardPaths::GenericDataLocation, QStringLiteral("icons"),
-                                                       QStandardPaths::LocateDirectory))
+                                                      QStandardPaths::LocateDirectory))
     if (!iconPaths.contains(dir)) iconPaths << dir;
   QIcon::setThemeSearchPaths(iconPaths);
   if (QIcon::themeName().isEmpty() || QIcon::themeName() == QStringLiteral("hicolor")) QIcon::setThemeName("Tango");
@@ -229,7 +231,8 @@ TQtDriver::TQtDriver(TQtDriverOptions options) : options_(std::move(options)), r
   Application->SetDriver(this);
   // What another thread posts (a serial reader's packets) is run from the event loop.
   Application->OnPostedFromThread = [] {
-    QMetaObject::invokeMethod(qApp, [] { ProcessPostedSoon(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        qApp, [] { ProcessPostedSoon(); }, Qt::QueuedConnection);
   };
   static TQtReportPrinter printer;
   static TQtPrinterSetupDialog setup;
@@ -432,9 +435,8 @@ void TQtDriver::TimerChanged(TTimer& timer) {
   std::unique_ptr<QTimer>& qtimer = timers_[&timer];
   if (!qtimer) {
     qtimer = std::make_unique<QTimer>();
-    QObject::connect(qtimer.get(), &QTimer::timeout, qtimer.get(), [&timer] {
-      Application->Deliver(&timer, [&timer] { timer.Fire(); });
-    });
+    QObject::connect(qtimer.get(), &QTimer::timeout, qtimer.get(),
+                     [&timer] { Application->Deliver(&timer, [&timer] { timer.Fire(); }); });
   }
   qtimer->start(static_cast<int>(timer.Interval()));
 }

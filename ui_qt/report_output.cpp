@@ -106,8 +106,8 @@ void TQtReportPrinter::Print(const TPrintJob& job) {
   TCupsOption option{copiesName.data(), copies.data()};
   const std::string title = job.Title.empty() ? "Relatório" : job.Title;
   if (printFile(printer.c_str(), file.Path().c_str(), title.c_str(), 1, &option) == 0)
-    throw EReportError("A impressora " + printer + " recusou a impressão: " +
-                       (lastError ? lastError() : "erro desconhecido"));
+    throw EReportError("A impressora " + printer +
+                       " recusou a impressão: " + (lastError ? lastError() : "erro desconhecido"));
 }
 
 bool TQtPrinterSetupDialog::Execute(TPrinterSetupChoice& choice) {

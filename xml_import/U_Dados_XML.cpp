@@ -194,7 +194,10 @@ void TF_Dados_XML::LiberaImportacao() {
 }
 
 std::string TF_Dados_XML::FormularioNFe(const std::string& Versao) const {
-  return Versao == "2.00" ? PrimeiraGeracao : Versao == "3.10" ? SegundaGeracao : Versao == "4.00" ? TerceiraGeracao : "";
+  return Versao == "2.00"   ? PrimeiraGeracao
+         : Versao == "3.10" ? SegundaGeracao
+         : Versao == "4.00" ? TerceiraGeracao
+                            : "";
 }
 
 std::string TF_Dados_XML::FormularioCTe(const std::string& Versao) const {

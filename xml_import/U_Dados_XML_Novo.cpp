@@ -112,28 +112,52 @@ TF_Dados_XML_Novo::TF_Dados_XML_Novo(TComponent* AOwner) : TF_Single_Form5(AOwne
   lblTipoDocumento = Add<TLabel>(this, "lblTipoDocumento", {.Bounds = {12, 52, 110, 16}, .Caption = "Tipo Documento"});
   RGPTIPO = Add<TRadioGroup>(this, "RGPTIPO", {.Bounds = {12, 70, 200, 40}, .Items = {"NFe", "CTe"}, .ItemIndex = 0});
   RGPTIPO->SetColumns(2);
-  lblTipoImportacao = Add<TLabel>(this, "lblTipoImportacao", {.Bounds = {232, 52, 110, 16}, .Caption = "Tipo Importação"});
-  RGTipoImportacao = Add<TRadioGroup>(this, "RGTipoImportacao",
-                                      {.Bounds = {232, 70, 200, 40}, .Enabled = false, .Items = {"Arquivo", "Pasta"}, .ItemIndex = 0});
+  lblTipoImportacao =
+      Add<TLabel>(this, "lblTipoImportacao", {.Bounds = {232, 52, 110, 16}, .Caption = "Tipo Importação"});
+  RGTipoImportacao =
+      Add<TRadioGroup>(this, "RGTipoImportacao",
+                       {.Bounds = {232, 70, 200, 40}, .Enabled = false, .Items = {"Arquivo", "Pasta"}, .ItemIndex = 0});
   RGTipoImportacao->SetColumns(2);
   lblComando = Add<TLabel>(this, "lblComando", {.Bounds = {12, 118, 200, 16}, .Caption = "Chave de Acesso"});
-  edt_ChaveAcesso = Add<TEdit>(this, "edt_ChaveAcesso", {.Bounds = {12, 136, 420, 24}, .MaxLength = 44,
-                                                         .OnExit = Bind(this, &F::edt_ChaveAcessoExit),
-                                                         .OnKeyDown = Bind(this, &F::edt_ChaveAcessoKeyDown)});
-  b_arquivo = Add<TSpeedButton>(this, "b_arquivo", {.Bounds = {436, 136, 26, 24}, .Caption = "...", .Visible = false, .Flat = true,
-                                                    .OnClick = Bind(this, &F::b_arquivoClick)});
-  btnImportacaoPasta = Add<TSpeedButton>(this, "btnImportacaoPasta", {.Bounds = {436, 136, 26, 24}, .Caption = "...", .Visible = false, .Flat = true,
-                                                                      .OnClick = Bind(this, &F::btnImportacaoPastaClick)});
-  lblChaveAcesso = Add<TLabel>(this, "lblChaveAcesso", {.Bounds = {12, 166, 200, 16}, .Caption = "Chave de Acesso", .Visible = false});
-  edtChaveAcesso = Add<TEdit>(this, "edtChaveAcesso", {.Bounds = {12, 184, 420, 24}, .Visible = false, .MaxLength = 44,
-                                                       .OnExit = Bind(this, &F::edt_ChaveAcessoExit),
-                                                       .OnKeyDown = Bind(this, &F::edt_ChaveAcessoKeyDown)});
-  lblCaminhoBackup = Add<TLabel>(this, "lblCaminhoBackup", {.Bounds = {12, 214, 200, 16}, .Caption = "Mover para", .Visible = false});
-  edtCaminhoBackup = Add<TEdit>(this, "edtCaminhoBackup", {.Bounds = {12, 232, 420, 24}, .Visible = false, .MaxLength = 44,
-                                                           .OnExit = Bind(this, &F::edtCaminhoBackupExit),
-                                                           .OnKeyDown = Bind(this, &F::edtCaminhoBackupKeyDown)});
-  btnCaminhoBackup = Add<TSpeedButton>(this, "btnCaminhoBackup", {.Bounds = {436, 232, 26, 24}, .Caption = "...", .Visible = false, .Flat = true,
-                                                                  .OnClick = Bind(this, &F::btnCaminhoBackupClick)});
+  edt_ChaveAcesso = Add<TEdit>(this, "edt_ChaveAcesso",
+                               {.Bounds = {12, 136, 420, 24},
+                                .MaxLength = 44,
+                                .OnExit = Bind(this, &F::edt_ChaveAcessoExit),
+                                .OnKeyDown = Bind(this, &F::edt_ChaveAcessoKeyDown)});
+  b_arquivo = Add<TSpeedButton>(this, "b_arquivo",
+                                {.Bounds = {436, 136, 26, 24},
+                                 .Caption = "...",
+                                 .Visible = false,
+                                 .Flat = true,
+                                 .OnClick = Bind(this, &F::b_arquivoClick)});
+  btnImportacaoPasta = Add<TSpeedButton>(this, "btnImportacaoPasta",
+                                         {.Bounds = {436, 136, 26, 24},
+                                          .Caption = "...",
+                                          .Visible = false,
+                                          .Flat = true,
+                                          .OnClick = Bind(this, &F::btnImportacaoPastaClick)});
+  lblChaveAcesso = Add<TLabel>(this, "lblChaveAcesso",
+                               {.Bounds = {12, 166, 200, 16}, .Caption = "Chave de Acesso", .Visible = false});
+  edtChaveAcesso = Add<TEdit>(this, "edtChaveAcesso",
+                              {.Bounds = {12, 184, 420, 24},
+                               .Visible = false,
+                               .MaxLength = 44,
+                               .OnExit = Bind(this, &F::edt_ChaveAcessoExit),
+                               .OnKeyDown = Bind(this, &F::edt_ChaveAcessoKeyDown)});
+  lblCaminhoBackup =
+      Add<TLabel>(this, "lblCaminhoBackup", {.Bounds = {12, 214, 200, 16}, .Caption = "Mover para", .Visible = false});
+  edtCaminhoBackup = Add<TEdit>(this, "edtCaminhoBackup",
+                                {.Bounds = {12, 232, 420, 24},
+                                 .Visible = false,
+                                 .MaxLength = 44,
+                                 .OnExit = Bind(this, &F::edtCaminhoBackupExit),
+                                 .OnKeyDown = Bind(this, &F::edtCaminhoBackupKeyDown)});
+  btnCaminhoBackup = Add<TSpeedButton>(this, "btnCaminhoBackup",
+                                       {.Bounds = {436, 232, 26, 24},
+                                        .Caption = "...",
+                                        .Visible = false,
+                                        .Flat = true,
+                                        .OnClick = Bind(this, &F::btnCaminhoBackupClick)});
   // The radio groups' clicks only once the controls they change exist.
   RGPTIPO->OnClick = Bind(this, &F::rdgTipoDocumentoClick);
   RGTipoImportacao->OnClick = Bind(this, &F::RGTipoImportacaoClick);
@@ -223,8 +247,8 @@ void TF_Dados_XML_Novo::ImportaXML(TObject*, int CodigoEmpresa) {
 // Choice of document and import type ---------------------------------------------------------
 
 void TF_Dados_XML_Novo::MostraControlesPasta(bool Mostra) {
-  for (TControl* c : std::initializer_list<TControl*>{lblChaveAcesso, edtChaveAcesso, lblCaminhoBackup, edtCaminhoBackup,
-                                                      btnCaminhoBackup, btnImportacaoPasta})
+  for (TControl* c : std::initializer_list<TControl*>{lblChaveAcesso, edtChaveAcesso, lblCaminhoBackup,
+                                                      edtCaminhoBackup, btnCaminhoBackup, btnImportacaoPasta})
     c->SetVisible(Mostra);
   if (Mostra) {
     edt_ChaveAcesso->SetText(carregarRegistro("caminho"));
@@ -318,7 +342,7 @@ std::string TF_Dados_XML_Novo::carregarRegistro(const std::string& campo) {
 bool TF_Dados_XML_Novo::ConfereComando() {
   // 1.
   if (Trim(edt_ChaveAcesso->Text()).empty()) {
-    MessageDlg(!Cte()   ? "É necessário informar uma chave de acesso! Por favor Verifique!"
+    MessageDlg(!Cte()    ? "É necessário informar uma chave de acesso! Por favor Verifique!"
                : Pasta() ? "É necessário informar o caminho! Por favor Verifique!"
                          : "É necessário informar um arquivo XML CTe válido! Por favor Verifique!",
                mtWarning, {mbOK});
@@ -389,7 +413,8 @@ bool TF_Dados_XML_Novo::LocalizaArquivoPasta() {
     MessageDlg("Arquivo xml não encontrado!", mtWarning, {mbOK});
     return false;
   }
-  const std::filesystem::path arquivo = PastaPorNome ? *std::max_element(achados.begin(), achados.end()) : achados.back();
+  const std::filesystem::path arquivo =
+      PastaPorNome ? *std::max_element(achados.begin(), achados.end()) : achados.back();
   sXML = LeArquivoTexto(arquivo.string());
   std::filesystem::create_directories(edtCaminhoBackup->Text());
   CaminhoChaveAcesso = Trim(edt_ChaveAcesso->Text());
@@ -544,8 +569,12 @@ bool TF_Dados_XML_Novo::ConfereFornecedor(const std::string& Emitente, double& C
 
 void TF_Dados_XML_Novo::AbreImportacao(const std::string& Formulario, const std::string& Especie,
                                        const std::string& Chave, const std::string& Documento) {
-  ChamaEntrada(Formulario, {.Owner = this, .Empresa = codEmpresa, .ChaveNota = Chave, .Tipo = Especie,
-                            .Documento = Documento, .Modal = true});
+  ChamaEntrada(Formulario, {.Owner = this,
+                            .Empresa = codEmpresa,
+                            .ChaveNota = Chave,
+                            .Tipo = Especie,
+                            .Documento = Documento,
+                            .Modal = true});
 }
 
 void TF_Dados_XML_Novo::moverXML() {
@@ -562,16 +591,17 @@ void TF_Dados_XML_Novo::moverXML() {
 
 std::string TF_Dados_XML_Novo::retiraCaracteres(const std::string& retorno) {
   static const std::pair<const char*, const char*> trocas[] = {
-      {"Á", "A"}, {"À", "A"}, {"Â", "A"}, {"Ä", "A"}, {"Ã", "A"}, {"É", "E"}, {"È", "E"}, {"Ê", "E"}, {"Ë", "E"},
-      {"Í", "I"}, {"Ì", "I"}, {"Î", "I"}, {"Ï", "I"}, {"Ó", "O"}, {"Ò", "O"}, {"Ô", "O"}, {"Ö", "O"}, {"Õ", "O"},
-      {"Ú", "U"}, {"Ù", "U"}, {"Û", "U"}, {"Ü", "U"}, {"á", "a"}, {"à", "a"}, {"â", "a"}, {"ä", "a"}, {"ã", "a"},
-      {"é", "e"}, {"è", "e"}, {"ê", "e"}, {"ë", "e"}, {"í", "i"}, {"ì", "i"}, {"î", "i"}, {"ï", "i"}, {"ó", "o"},
-      {"ò", "o"}, {"ô", "o"}, {"ö", "o"}, {"õ", "o"}, {"ú", "u"}, {"ù", "u"}, {"û", "u"}, {"ü", "u"}, {"Ç", "C"},
-      {"ç", "c"}, {"ý", "y"}, {"Ý", "Y"}, {"%", "e"}, {"$", "s"}, {"&", "e"}, {"#", "e"}, {"@", "a"}, {"°", ""},
-      {"º", ""},  {"ª", ""},  {"^", ""},  {"~", ""},  {"´", ""},  {"`", ""},  {"Å", "A"}, {"Æ", "A"}, {"Ð", "D"},
-      {"Ø", "O"}, {"Þ", "P"}, {"ß", "B"}, {"ð", "O"}, {"ø", "O"}, {"ÿ", "y"}, {"þ", "P"}, {"Ã‡Ãƒ", "CA"},
-      {"*", ""},  {"A‡", "C"}, {"i»¿", ""}, {"¿", ""}, {"A§", "C"}, {"A£", "a"}, {"‡", ""}, {"A£o", "ao"},
-      {"A©", "e"}, {"§", ""}, {"£", ""}, {"©", ""},
+      {"Á", "A"},  {"À", "A"},  {"Â", "A"}, {"Ä", "A"},  {"Ã", "A"},  {"É", "E"}, {"È", "E"},     {"Ê", "E"},
+      {"Ë", "E"},  {"Í", "I"},  {"Ì", "I"}, {"Î", "I"},  {"Ï", "I"},  {"Ó", "O"}, {"Ò", "O"},     {"Ô", "O"},
+      {"Ö", "O"},  {"Õ", "O"},  {"Ú", "U"}, {"Ù", "U"},  {"Û", "U"},  {"Ü", "U"}, {"á", "a"},     {"à", "a"},
+      {"â", "a"},  {"ä", "a"},  {"ã", "a"}, {"é", "e"},  {"è", "e"},  {"ê", "e"}, {"ë", "e"},     {"í", "i"},
+      {"ì", "i"},  {"î", "i"},  {"ï", "i"}, {"ó", "o"},  {"ò", "o"},  {"ô", "o"}, {"ö", "o"},     {"õ", "o"},
+      {"ú", "u"},  {"ù", "u"},  {"û", "u"}, {"ü", "u"},  {"Ç", "C"},  {"ç", "c"}, {"ý", "y"},     {"Ý", "Y"},
+      {"%", "e"},  {"$", "s"},  {"&", "e"}, {"#", "e"},  {"@", "a"},  {"°", ""},  {"º", ""},      {"ª", ""},
+      {"^", ""},   {"~", ""},   {"´", ""},  {"`", ""},   {"Å", "A"},  {"Æ", "A"}, {"Ð", "D"},     {"Ø", "O"},
+      {"Þ", "P"},  {"ß", "B"},  {"ð", "O"}, {"ø", "O"},  {"ÿ", "y"},  {"þ", "P"}, {"Ã‡Ãƒ", "CA"}, {"*", ""},
+      {"A‡", "C"}, {"i»¿", ""}, {"¿", ""},  {"A§", "C"}, {"A£", "a"}, {"‡", ""},  {"A£o", "ao"},  {"A©", "e"},
+      {"§", ""},   {"£", ""},   {"©", ""},
   };
   std::string texto = retorno;
   for (const auto& [de, para] : trocas) texto = StringReplace(texto, de, para);

@@ -135,7 +135,6 @@ private:
                       const std::string& Documento);
   // The NF-e's checks before its import form opens: duplicate, recipient, supplier.
   bool ConfereNFe(const std::string& Chave, const std::string& Documento);
-
 };
 
 // The dialog alive (the one the list keeps), for the import forms' moverXML; null otherwise.

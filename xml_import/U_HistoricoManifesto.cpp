@@ -20,8 +20,12 @@ TF_HistoricoManifesto::TF_HistoricoManifesto(TComponent* AOwner) : TF_DetailGrid
   B_Grava->SetHint("Envia Ciencia da Operação para verificar situação da nota");
   B_Grava->SetVisible(false);
   Panel1 = Add<TPanel>(this, "Panel1", {.Align = alBottom, .Height = 130});
-  DBMemo1 = Add<TDBMemo>(this, "DBMemo1", {.Parent = Panel1, .Align = alClient, .MaxLength = 512,
-                                           .DataSource = &DS_Historico, .DataField = "WEBSERVICE_RETORNO"});
+  DBMemo1 = Add<TDBMemo>(this, "DBMemo1",
+                         {.Parent = Panel1,
+                          .Align = alClient,
+                          .MaxLength = 512,
+                          .DataSource = &DS_Historico,
+                          .DataField = "WEBSERVICE_RETORNO"});
   Add<TLabel>(this, "Label1", {.Parent = Panel1, .Align = alTop, .Caption = "   Retorno Web Service"});
   grd_Historico = Add<TDBGrid>(this, "grd_Historico", {.Align = alClient, .DataSource = &DS_Historico});
   grd_Historico->SetOptions(grd_Historico->Options() - dgEditing);

@@ -3,11 +3,11 @@
 #include "core/clausula_in.h"
 #include "core/config_routines.h"
 #include "core/module_query.h"
-#include "xml_import/documento_xml.h"
-#include "xml_import/verificacao_documento.h"
 #include "platform/base/text.h"
 #include "platform/ui/application.h"
 #include "platform/ui/declare.h"
+#include "xml_import/documento_xml.h"
+#include "xml_import/verificacao_documento.h"
 
 TF_Nota_Entrada_DE_PARA_Produtos* F_Nota_Entrada_DE_PARA_Produtos = nullptr;
 
@@ -39,15 +39,19 @@ TF_Nota_Entrada_DE_PARA_Produtos::TF_Nota_Entrada_DE_PARA_Produtos(TComponent* A
   using F = TF_Nota_Entrada_DE_PARA_Produtos;
   SetName(Variacao.Nome);
   RxMemoryData.FieldByName("CfopPara").OnValidate = Bind(this, &F::RxMemoryDataCfopParaValidate);
-  Declara(qryItensCompra, {.Sql =
-      "SELECT /*PRG #1766*/ OC.ANO_ORDEM_COMPRA || '/' || OC.NUMERO_ORDEM_COMPRA ORDEM_COMPRA, IC.CODIGO_MATERIAL,\n"
-      "       MA.NOME DESCRICAO_MATERIAL, IC.QUANTIDADE, IC.CODIGO_UNIDADE_MEDIDA, IC.VALOR_UNITARIO, IC.VALOR_TOTAL\n"
-      "  FROM NORVA_MAT.ORDEM_COMPRA OC, NORVA_MAT.ITEM_COMPRA IC, NORVA_MAT.V_MATERIAL MA\n"
-      " WHERE IC.ANO_ORDEM_COMPRA = OC.ANO_ORDEM_COMPRA AND IC.NUMERO_ORDEM_COMPRA = OC.NUMERO_ORDEM_COMPRA\n"
-      "   AND MA.CODIGO_MATERIAL = IC.CODIGO_MATERIAL\n"
-      "   AND OC.ANO_ORDEM_COMPRA || '/' || OC.NUMERO_ORDEM_COMPRA IN (SELECT CARACTER FROM NORVA.CLAUSULA_IN WHERE CHAVE = 0)\n"
-      " ORDER BY ORDEM_COMPRA, IC.CODIGO_MATERIAL",
-      .AfterOpen = Bind(this, &F::qryItensCompraAfterOpen)});
+  Declara(
+      qryItensCompra,
+      {.Sql = "SELECT /*PRG #1766*/ OC.ANO_ORDEM_COMPRA || '/' || OC.NUMERO_ORDEM_COMPRA ORDEM_COMPRA, "
+              "IC.CODIGO_MATERIAL,\n"
+              "       MA.NOME DESCRICAO_MATERIAL, IC.QUANTIDADE, IC.CODIGO_UNIDADE_MEDIDA, IC.VALOR_UNITARIO, "
+              "IC.VALOR_TOTAL\n"
+              "  FROM NORVA_MAT.ORDEM_COMPRA OC, NORVA_MAT.ITEM_COMPRA IC, NORVA_MAT.V_MATERIAL MA\n"
+              " WHERE IC.ANO_ORDEM_COMPRA = OC.ANO_ORDEM_COMPRA AND IC.NUMERO_ORDEM_COMPRA = OC.NUMERO_ORDEM_COMPRA\n"
+              "   AND MA.CODIGO_MATERIAL = IC.CODIGO_MATERIAL\n"
+              "   AND OC.ANO_ORDEM_COMPRA || '/' || OC.NUMERO_ORDEM_COMPRA IN (SELECT CARACTER FROM NORVA.CLAUSULA_IN "
+              "WHERE CHAVE = 0)\n"
+              " ORDER BY ORDEM_COMPRA, IC.CODIGO_MATERIAL",
+       .AfterOpen = Bind(this, &F::qryItensCompraAfterOpen)});
   B_OrdemCompra->OnClick = Bind(this, &F::B_OrdemCompraClick);
   B_LimpaOC->OnClick = Bind(this, &F::B_LimpaOCClick);
 
@@ -57,8 +61,9 @@ TF_Nota_Entrada_DE_PARA_Produtos::TF_Nota_Entrada_DE_PARA_Produtos(TComponent* A
   tabItensCompra = Add<TTabSheet>(this, "tabItensCompra", {.Parent = pgcItens, .Caption = "Itens Compra"});
   for (TTabSheet* t : {tabItensNota, tabItensCompra}) t->SetPageControl(pgcItens);
   cxGrid1->SetParent(tabItensNota);
-  grdItensCompra = Add<TDBGrid>(this, "grdItensCompra", {.Parent = tabItensCompra, .Align = alClient, .ReadOnly = true,
-                                                         .DataSource = &dsItensCompra});
+  grdItensCompra =
+      Add<TDBGrid>(this, "grdItensCompra",
+                   {.Parent = tabItensCompra, .Align = alClient, .ReadOnly = true, .DataSource = &dsItensCompra});
   SetColumns(grdItensCompra, {
                                  {.FieldName = "ORDEM_COMPRA", .Title = "Ordem Compra", .Width = 90},
                                  {.FieldName = "CODIGO_MATERIAL", .Title = "Código Material", .Width = 90},
@@ -94,7 +99,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos::carregaItensCompra() {
 
 void TF_Nota_Entrada_DE_PARA_Produtos::qryItensCompraAfterOpen(TDataSet& DataSet) {
   DataSet.FieldByName("QUANTIDADE").DisplayFormat = ",0.00";
-  for (const char* campo : {"VALOR_UNITARIO", "VALOR_TOTAL"}) DataSet.FieldByName(campo).DisplayFormat = "###,###,##0.00";
+  for (const char* campo : {"VALOR_UNITARIO", "VALOR_TOTAL"})
+    DataSet.FieldByName(campo).DisplayFormat = "###,###,##0.00";
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos::RxMemoryDataCfopParaValidate(TField& Sender) {
@@ -102,7 +108,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos::RxMemoryDataCfopParaValidate(TField& Send
   if (!Confere || Sender.AsString().empty()) return;
   const Variant padrao = BuscaCampo("NORVA_MAT.NATUREZA_OPERACAO", "CST_PADRAO_IPI", "CODIGO_NATUREZA_OPERACAO", "",
                                     Variant(StrToFloatDef(Sender.AsString(), -1)));
-  if (!padrao.IsNull() && !padrao.AsString().empty()) RxMemoryData.FieldByName("IpiPara").SetAsString(padrao.AsString());
+  if (!padrao.IsNull() && !padrao.AsString().empty())
+    RxMemoryData.FieldByName("IpiPara").SetAsString(padrao.AsString());
 }
 
 TF_Nota_Entrada_DE_PARA_Produtos::~TF_Nota_Entrada_DE_PARA_Produtos() { FormDestroy(this); }
@@ -113,7 +120,9 @@ void TF_Nota_Entrada_DE_PARA_Produtos::FormDestroy(TObject*) {
 
 void TF_Nota_Entrada_DE_PARA_Produtos::GuardaReferencia() { F_Nota_Entrada_DE_PARA_Produtos = this; }
 
-std::string& TF_Nota_Entrada_DE_PARA_Produtos::TipoDocumento() { return U_Nota_Entrada_DE_PARA_Produtos::vTipoDocumento; }
+std::string& TF_Nota_Entrada_DE_PARA_Produtos::TipoDocumento() {
+  return U_Nota_Entrada_DE_PARA_Produtos::vTipoDocumento;
+}
 
 void TF_Nota_Entrada_DE_PARA_Produtos::ExecutaWS(const std::string& sEspecie) {
   if (sEspecie != "NFE") {
@@ -201,9 +210,10 @@ void TF_Nota_Entrada_DE_PARA_Produtos::AvisosAposSucesso() {
   if (!grupos.Active()) return;
   for (grupos.First(); !grupos.Eof(); grupos.Next())
     if (grupos.FieldByName("AplicacaoDireta").AsInteger() == 1) {
-      Application->MessageBox("No documento importado existem itens de aplicação direta.\rAntes de fechar esta nota de "
-                              "entrada deverá ser informado a distribuição de custos do item.",
-                              "Importação XML", MB_OK | MB_ICONINFORMATION);
+      Application->MessageBox(
+          "No documento importado existem itens de aplicação direta.\rAntes de fechar esta nota de "
+          "entrada deverá ser informado a distribuição de custos do item.",
+          "Importação XML", MB_OK | MB_ICONINFORMATION);
       return;
     }
 }

@@ -28,8 +28,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2::edt_CategoriaEntradaExit(TObject* Send
   double categoria = 0;
   try {
     categoria = edt_CategoriaEntrada->Value();
-  } catch (const Exception&) {
-  }
+  } catch (const Exception&) {}
   if (categoria > 0 && old_Categoria == 0 &&
       BuscaCampo("NORVA_MAT.CATEGORIA_NOTA_ENTRADA", "SEQUENCIAL_CATEGORIA_ENTRADA", "SEQUENCIAL_CATEGORIA_ENTRADA", "",
                  Variant(categoria))
@@ -47,8 +46,8 @@ std::string UfMunicipio(double Municipio, const char* Falta) {
     const Variant uf = BuscaCampo("NORVA_FIN.CIDADE", "UF", coluna, "", Variant(Municipio));
     if (!uf.IsNull() && !uf.AsString().empty()) return uf.AsString();
   }
-  MessageDlg(std::string("UF ") + Falta + " não localizado, Verifique se existe a Cidade do XML cadastrada", mtInformation,
-             {mbOK});
+  MessageDlg(std::string("UF ") + Falta + " não localizado, Verifique se existe a Cidade do XML cadastrada",
+             mtInformation, {mbOK});
   Abort();
 }
 
@@ -73,7 +72,9 @@ TF_Nota_Entrada_DE_PARA_Produtos_V2::~TF_Nota_Entrada_DE_PARA_Produtos_V2() {
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V2::GuardaReferencia() { F_Nota_Entrada_DE_PARA_Produtos_V2 = this; }
 
-std::string& TF_Nota_Entrada_DE_PARA_Produtos_V2::TipoDocumento() { return U_Nota_Entrada_DE_PARA_Produtos_V2::TipoDocumento; }
+std::string& TF_Nota_Entrada_DE_PARA_Produtos_V2::TipoDocumento() {
+  return U_Nota_Entrada_DE_PARA_Produtos_V2::TipoDocumento;
+}
 
 TForm* CriaImportacaoXmlAntigaV2(const TArgumentosChamada& Argumentos) {
   return CriaImportacaoXmlAntiga<TF_Nota_Entrada_DE_PARA_Produtos_V2>(Argumentos);

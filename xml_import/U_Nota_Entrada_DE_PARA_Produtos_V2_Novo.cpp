@@ -61,30 +61,39 @@ TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::TF_Nota_Entrada_DE_PARA_Produtos_V2_No
     TComponent* AOwner, const VariacaoImportacaoXml& Variacao)
     : TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo(AOwner, Variacao) {
   using F = TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo;
-  Declara(Q_BuscaNfe, {.Sql =
-      "SELECT /*PRG #1766*/ id_nota_fiscal, tipo_documento, sequencial_nota, especie, serie, numero_documento,\n"
-      "       data_emissao\n"
-      "  FROM NORVA_NFE.NOTA_FISCAL\n"
-      " WHERE chave_Acesso = :chave_acesso AND codigo_empresa = :codigo_empresa"});
+  Declara(
+      Q_BuscaNfe,
+      {.Sql =
+           "SELECT /*PRG #1766*/ id_nota_fiscal, tipo_documento, sequencial_nota, especie, serie, numero_documento,\n"
+           "       data_emissao\n"
+           "  FROM NORVA_NFE.NOTA_FISCAL\n"
+           " WHERE chave_Acesso = :chave_acesso AND codigo_empresa = :codigo_empresa"});
   // The clerk's own paying company, else the company's default one.
-  Declara(Q_ParametroCobranca, {.Sql =
-      "SELECT /*PRG #1766*/ CODIGO_EMPRESA_LOCAL FROM NORVA_FIN.PARAMETRO_LOCAL_COBRANCA\n"
-      " WHERE USUARIO = :USUARIO AND CODIGO_EMPRESA = :P_CODIGO_EMPRESA\n"
-      "UNION ALL\n"
-      "SELECT P.CODIGO_EMPRESA_LOCAL_TIT_PAGAR FROM NORVA_FIN.PARAMETROS P\n"
-      " WHERE P.CODIGO_EMPRESA = :P_CODIGO_EMPRESA AND P.CODIGO_EMPRESA_LOCAL_TIT_PAGAR IS NOT NULL\n"
-      "   AND NOT EXISTS (SELECT 1 FROM NORVA_FIN.PARAMETRO_LOCAL_COBRANCA L\n"
-      "                    WHERE L.USUARIO = :USUARIO AND L.CODIGO_EMPRESA = :P_CODIGO_EMPRESA)"});
-  Declara(Q_GravaXML, {.Sql =
-      "UPDATE NORVA_MAT.NOTA_ENTRADA SET ARQUIVO_XML = :ARQUIVO_XML WHERE SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA"});
+  Declara(Q_ParametroCobranca,
+          {.Sql = "SELECT /*PRG #1766*/ CODIGO_EMPRESA_LOCAL FROM NORVA_FIN.PARAMETRO_LOCAL_COBRANCA\n"
+                  " WHERE USUARIO = :USUARIO AND CODIGO_EMPRESA = :P_CODIGO_EMPRESA\n"
+                  "UNION ALL\n"
+                  "SELECT P.CODIGO_EMPRESA_LOCAL_TIT_PAGAR FROM NORVA_FIN.PARAMETROS P\n"
+                  " WHERE P.CODIGO_EMPRESA = :P_CODIGO_EMPRESA AND P.CODIGO_EMPRESA_LOCAL_TIT_PAGAR IS NOT NULL\n"
+                  "   AND NOT EXISTS (SELECT 1 FROM NORVA_FIN.PARAMETRO_LOCAL_COBRANCA L\n"
+                  "                    WHERE L.USUARIO = :USUARIO AND L.CODIGO_EMPRESA = :P_CODIGO_EMPRESA)"});
+  Declara(Q_GravaXML, {.Sql = "UPDATE NORVA_MAT.NOTA_ENTRADA SET ARQUIVO_XML = :ARQUIVO_XML WHERE "
+                              "SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA"});
 
   // No side panels: the purchase orders are a text list of the header.
   pnTopoDireito->SetVisible(false);
   Label2 = Add<TLabel>(this, "Label2", {.Parent = Panel_Dados, .Bounds = {760, 6, 100, 16}, .Caption = "Ordem Compra"});
-  B_OrdemCompra = Add<TSpeedButton>(this, "B_OrdemCompra", {.Parent = Panel_Dados, .Bounds = {1000, 24, 24, 22},
-                                                            .Caption = "...", .OnClick = Bind(this, &F::B_OrdemCompraClick)});
-  B_LimpaOC = Add<TSpeedButton>(this, "B_LimpaOC", {.Parent = Panel_Dados, .Bounds = {1000, 50, 24, 22}, .Caption = "X",
-                                                    .Hint = "Limpar", .OnClick = Bind(this, &F::B_LimpaOCClick)});
+  B_OrdemCompra = Add<TSpeedButton>(this, "B_OrdemCompra",
+                                    {.Parent = Panel_Dados,
+                                     .Bounds = {1000, 24, 24, 22},
+                                     .Caption = "...",
+                                     .OnClick = Bind(this, &F::B_OrdemCompraClick)});
+  B_LimpaOC = Add<TSpeedButton>(this, "B_LimpaOC",
+                                {.Parent = Panel_Dados,
+                                 .Bounds = {1000, 50, 24, 22},
+                                 .Caption = "X",
+                                 .Hint = "Limpar",
+                                 .OnClick = Bind(this, &F::B_LimpaOCClick)});
   Memo_OrdemCompra->SetParent(Panel_Dados);
   Memo_OrdemCompra->SetBounds(760, 24, 236, 90);
   Memo_OrdemCompra->SetVisible(true);
@@ -92,9 +101,9 @@ TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::TF_Nota_Entrada_DE_PARA_Produtos_V2_No
 
   // Six bands: no retained ICMS ST, remittance note, box count or base reduction.
   if (TGridBand* st = cxGrid1->BandByCaption("ICMS ST")) st->SetVisible(false);
-  for (const char* campo : {"NotaRemessa", "QtdeCxPc", "ReducaoIcms", "FORMATO_ICMS_ST_RETIDO",
-                            "BASE_CALCULO_ICMS_ST_RETIDO", "ALIQUOTA_ICMS_ST_RETIDO", "ALIQUOTA_RED_ICMS_ST_RETIDO",
-                            "VALOR_ICMS_ST_RETIDO"})
+  for (const char* campo :
+       {"NotaRemessa", "QtdeCxPc", "ReducaoIcms", "FORMATO_ICMS_ST_RETIDO", "BASE_CALCULO_ICMS_ST_RETIDO",
+        "ALIQUOTA_ICMS_ST_RETIDO", "ALIQUOTA_RED_ICMS_ST_RETIDO", "VALOR_ICMS_ST_RETIDO"})
     if (TColumn* c = cxGrid1->ColumnByFieldName(campo)) c->SetVisible(false);
   if (TColumn* c = cxGrid2->ColumnByFieldName("AdiantamentoDescricao")) c->SetVisible(false);
   RxMemoryData.AfterOpen = [](TDataSet& t) {
@@ -151,8 +160,9 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::edt_CategoriaEntradaExit(TObject*
 }
 
 double CalculaQtdCategoria(double Categoria) {
-  auto q = NovaConsulta("SELECT INFORMAR_QTDE_AUX_MOV_ESTOQUE FROM NORVA_MAT.CATEGORIA_NOTA_ENTRADA"
-                        " WHERE SEQUENCIAL_CATEGORIA_ENTRADA = :C");
+  auto q = NovaConsulta(
+      "SELECT INFORMAR_QTDE_AUX_MOV_ESTOQUE FROM NORVA_MAT.CATEGORIA_NOTA_ENTRADA"
+      " WHERE SEQUENCIAL_CATEGORIA_ENTRADA = :C");
   q->ParamByName("C").SetValue(Variant(Categoria));
   q->Open();
   return q->IsEmpty() || q->Fields(0).IsNull() ? 0 : q->Fields(0).AsFloat();
@@ -166,8 +176,7 @@ double TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::retornaQtd(double codigoMateria
 double QuantidadeUnidadeCompra(double calcula_qtd, double codigoMaterial, double produtoQtde, double qtdeConvertida,
                                const std::string& unidade) {
   if (calcula_qtd != 0) return qtdeConvertida;
-  auto q = NovaConsulta(
-      "SELECT norva_mat.f_fator_conversao_compra(:cod_material,:unidade) FATOR_CONVERSAO FROM Dual");
+  auto q = NovaConsulta("SELECT norva_mat.f_fator_conversao_compra(:cod_material,:unidade) FATOR_CONVERSAO FROM Dual");
   q->ParamByName("cod_material").SetAsFloat(codigoMaterial);
   q->ParamByName("unidade").SetAsString(unidade);
   q->Open();
@@ -184,8 +193,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::validaUnidadeMedida(const std::st
   auto q = NovaConsulta("SELECT 1 FROM NORVA_MAT.UNIDADE_MEDIDA WHERE CODIGO_UNIDADE_MEDIDA = :U");
   q->ParamByName("U").SetAsString(unidade_medida);
   q->Open();
-  if (q->IsEmpty())
-    Recusa(nNF + " - Unidade de Medida informada não existe! Por Favor verifique!", "Nota Entrada");
+  if (q->IsEmpty()) Recusa(nNF + " - Unidade de Medida informada não existe! Por Favor verifique!", "Nota Entrada");
 }
 
 Variant TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::EmpresaCobranca() {
@@ -218,8 +226,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::B_OrdemCompraClick(TObject*) {
       "SELECT SUBSTR(O.ANO_ORDEM_COMPRA || '/' || O.NUMERO_ORDEM_COMPRA, 1, 12) \"Ordem Compra\",\n"
       "       O.NUMERO_ORDEM \"Documento\", O.DATA_EMISSAO \"Data\"\n"
       "  FROM NORVA_MAT.ORDEM_COMPRA O\n"
-      " WHERE O.DATA_BAIXA IS NULL AND O.CODIGO_EMPRESA = " + FormatFloat("0", CodigoEmpresa) +
-          "\n   AND O.CODIGO_FORNECEDOR IN (" + codigos + ")\n ORDER BY 1",
+      " WHERE O.DATA_BAIXA IS NULL AND O.CODIGO_EMPRESA = " +
+          FormatFloat("0", CodigoEmpresa) + "\n   AND O.CODIGO_FORNECEDOR IN (" + codigos + ")\n ORDER BY 1",
       1, 2, 3, pgWordSearch, "");
   if (escolhida.IsNull()) return;
   Memo_OrdemCompra->Lines().Add(escolhida.AsString());

@@ -32,7 +32,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::LeDocumentosReferenciados() {
 
 void LeDocumentosReferenciadosCTe(IXMLNode* InfCte, TMemoryData& d, TQuery& BuscaNfe, double Empresa) {
   IXMLNode* infDoc = ElementoFilho(ElementoFilho(InfCte, "infCTeNorm"), "infDoc");
-  LeDocumentosReferenciadosCTe(ElementosFilhos(infDoc, "infNF"), ElementosFilhos(infDoc, "infNFe"), d, BuscaNfe, Empresa);
+  LeDocumentosReferenciadosCTe(ElementosFilhos(infDoc, "infNF"), ElementosFilhos(infDoc, "infNFe"), d, BuscaNfe,
+                               Empresa);
 }
 
 void LeDocumentosReferenciadosCTe(const std::vector<IXMLNode*>& Notas, const std::vector<IXMLNode*>& NotasEletronicas,
@@ -120,7 +121,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::VerificaDistribuicao() {
       itens += Num(t.FieldByName("ProdutoValorLiquido"));
     double distribuido = 0;
     for (a.First(); !a.Eof(); a.Next())
-      if (StrToFloatDef(a.FieldByName("ProdutoPara").AsString(), 0) == material) distribuido += Num(a.FieldByName("Valor"));
+      if (StrToFloatDef(a.FieldByName("ProdutoPara").AsString(), 0) == material)
+        distribuido += Num(a.FieldByName("Valor"));
     if (RoundHalfEven(itens, 0) != RoundHalfEven(distribuido, 0))
       Recusa("Valor da Distribuição Financeira não confere com os itens da nota. Item:" + Curto(material), "", nullptr,
              mtWarning);
@@ -195,9 +197,10 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::EntregaNota(TObject*, double Chav
                           MB_OK | MB_ICONINFORMATION);
   // The list's "Alterar" on the new note: the detail form, modally.
   if (F_Nota_Entrada_Novo)
-    ChamaEntrada("TF_Nota_Entrada_Detalhe_Novo",
-                 {.Owner = dynamic_cast<TComponent*>(F_Nota_Entrada_Novo.Get()),
-                  .Empresa = static_cast<int>(CodigoEmpresa), .ChaveNota = FormatFloat("0", ChaveNota),
-                  .Tipo = "ALTERA", .Modal = true});
+    ChamaEntrada("TF_Nota_Entrada_Detalhe_Novo", {.Owner = dynamic_cast<TComponent*>(F_Nota_Entrada_Novo.Get()),
+                                                  .Empresa = static_cast<int>(CodigoEmpresa),
+                                                  .ChaveNota = FormatFloat("0", ChaveNota),
+                                                  .Tipo = "ALTERA",
+                                                  .Modal = true});
   Close();
 }

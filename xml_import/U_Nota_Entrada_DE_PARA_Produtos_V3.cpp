@@ -14,9 +14,9 @@ std::string TipoDocumento;
 }  // namespace U_Nota_Entrada_DE_PARA_Produtos_V3
 
 // The unified NF-e 4.00 / CT-e 3.00 form's rows, but: no advances and no unattended mode, a
-// missing issuer a box, the purchase orders in the header (the items' xPed merged into them), no side panels of the category
-// links, refusals in boxes; the missing-quantity check for returns too, the credit of ICMS and IPI by the category and
-// the own ICMS situation on the item.
+// missing issuer a box, the purchase orders in the header (the items' xPed merged into them), no side panels of the
+// category links, refusals in boxes; the missing-quantity check for returns too, the credit of ICMS and IPI by the
+// category and the own ICMS situation on the item.
 const VariacaoImportacaoXml kVariacaoImportacaoAntigaV3{
     .Nome = "F_Nota_Entrada_DE_PARA_Produtos_V3",
     .Titulo = "Importação de XML CTe 3.00 e NFe 4.00",
@@ -65,10 +65,17 @@ TF_Nota_Entrada_DE_PARA_Produtos_V3::TF_Nota_Entrada_DE_PARA_Produtos_V3(TCompon
   // No side panels: the purchase orders are a text list of the header.
   pnTopoDireito->SetVisible(false);
   Label2 = Add<TLabel>(this, "Label2", {.Parent = Panel_Dados, .Bounds = {760, 6, 100, 16}, .Caption = "Ordem Compra"});
-  B_OrdemCompra = Add<TSpeedButton>(this, "B_OrdemCompra", {.Parent = Panel_Dados, .Bounds = {1000, 24, 24, 22},
-                                                            .Caption = "...", .OnClick = Bind(this, &F::B_OrdemCompraClick)});
-  B_LimpaOC = Add<TSpeedButton>(this, "B_LimpaOC", {.Parent = Panel_Dados, .Bounds = {1000, 50, 24, 22}, .Caption = "X",
-                                                    .Hint = "Limpar", .OnClick = Bind(this, &F::B_LimpaOCClick)});
+  B_OrdemCompra = Add<TSpeedButton>(this, "B_OrdemCompra",
+                                    {.Parent = Panel_Dados,
+                                     .Bounds = {1000, 24, 24, 22},
+                                     .Caption = "...",
+                                     .OnClick = Bind(this, &F::B_OrdemCompraClick)});
+  B_LimpaOC = Add<TSpeedButton>(this, "B_LimpaOC",
+                                {.Parent = Panel_Dados,
+                                 .Bounds = {1000, 50, 24, 22},
+                                 .Caption = "X",
+                                 .Hint = "Limpar",
+                                 .OnClick = Bind(this, &F::B_LimpaOCClick)});
   Memo_OrdemCompra->SetParent(Panel_Dados);
   Memo_OrdemCompra->SetBounds(760, 24, 236, 90);
   Memo_OrdemCompra->SetVisible(true);
@@ -85,7 +92,9 @@ TF_Nota_Entrada_DE_PARA_Produtos_V3::~TF_Nota_Entrada_DE_PARA_Produtos_V3() {
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3::GuardaReferencia() { F_Nota_Entrada_DE_PARA_Produtos_V3 = this; }
 
-std::string& TF_Nota_Entrada_DE_PARA_Produtos_V3::TipoDocumento() { return U_Nota_Entrada_DE_PARA_Produtos_V3::TipoDocumento; }
+std::string& TF_Nota_Entrada_DE_PARA_Produtos_V3::TipoDocumento() {
+  return U_Nota_Entrada_DE_PARA_Produtos_V3::TipoDocumento;
+}
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3::MostraOrdensCabecalho(bool Nfe) {
   for (TControl* c : std::initializer_list<TControl*>{Label2, Memo_OrdemCompra, B_OrdemCompra, B_LimpaOC})
@@ -131,10 +140,9 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3::edt_CategoriaEntradaExit(TObject*) {
   vCategoriaServico = 0;
   // 2.
   const double categoria = CategoriaDigitada(*edt_CategoriaEntrada);
-  const Variant descricao =
-      categoria > 0 ? BuscaCampo("NORVA_MAT.CATEGORIA_NOTA_ENTRADA", "DESCRICAO", "SEQUENCIAL_CATEGORIA_ENTRADA", "",
-                                 Variant(categoria))
-                    : Variant::Null();
+  const Variant descricao = categoria > 0 ? BuscaCampo("NORVA_MAT.CATEGORIA_NOTA_ENTRADA", "DESCRICAO",
+                                                       "SEQUENCIAL_CATEGORIA_ENTRADA", "", Variant(categoria))
+                                          : Variant::Null();
   lblCategoria->SetCaption(descricao.IsNull() ? std::string() : descricao.AsString());
   if (categoria > 0) {
     // 4.
@@ -143,8 +151,9 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3::edt_CategoriaEntradaExit(TObject*) {
       q_CategoriaEntrada.Close();
       q_CategoriaEntrada.ParamByName("SEQUENCIAL_CATEGORIA_ENTRADA").SetAsFloat(categoria);
       q_CategoriaEntrada.Open();
-      Coluna("QtdeCxPc")->SetVisible(!q_CategoriaEntrada.IsEmpty() &&
-                                     q_CategoriaEntrada.FieldByName("UTILIZA_QUANTIDADE_CAIXA").AsInteger() == 1);
+      Coluna("QtdeCxPc")
+          ->SetVisible(!q_CategoriaEntrada.IsEmpty() &&
+                       q_CategoriaEntrada.FieldByName("UTILIZA_QUANTIDADE_CAIXA").AsInteger() == 1);
       if (q_CategoriaEntrada.IsEmpty()) RecusaCategoria();
       SeqCategoriaEntrada = Variant(categoria);
       if (old_Categoria == 0) {
@@ -152,7 +161,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3::edt_CategoriaEntradaExit(TObject*) {
         buscaDeParaCategoria();
         incluiOrdensCompraXML();
       }
-      vRealizaApontamentoRetornoNotaRemessa = q_CategoriaEntrada.FieldByName("REALIZAR_APONTAMENTO_RET_REM").AsInteger();
+      vRealizaApontamentoRetornoNotaRemessa =
+          q_CategoriaEntrada.FieldByName("REALIZAR_APONTAMENTO_RET_REM").AsInteger();
       vCategoriaServico = q_CategoriaEntrada.FieldByName("SERVICOS").AsInteger();
     }
     // 5.
@@ -166,11 +176,12 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3::edt_CategoriaEntradaExit(TObject*) {
     Q_SituacaoTributaria.ParamByName("CODIGO_SITUACAO_TRIBUTARIA")
         .SetAsString(FormatFloat("000", StrToFloatDef(RxMemoryData.FieldByName("IcmsDe").AsString(), 0)));
     Q_SituacaoTributaria.Open();
-    const bool tributada = !Q_SituacaoTributaria.IsEmpty() &&
-                           Q_SituacaoTributaria.FieldByName("CODIGO_TIPO_TRIBUTACAO").AsInteger() == 1;
+    const bool tributada =
+        !Q_SituacaoTributaria.IsEmpty() && Q_SituacaoTributaria.FieldByName("CODIGO_TIPO_TRIBUTACAO").AsInteger() == 1;
     const bool reducao = tributada && Q_SituacaoTributaria.FieldByName("CODIGO_TIPO_REDUCAO").AsInteger() != 0;
     Coluna("ALIQUOTA_RED_ICMS_ST_RETIDO")->SetVisible(reducao);
-    if (tributada && !reducao && RxMemoryDataAux.Active() && (RxMemoryDataAux.State() == dsEdit || RxMemoryDataAux.State() == dsInsert)) {
+    if (tributada && !reducao && RxMemoryDataAux.Active() &&
+        (RxMemoryDataAux.State() == dsEdit || RxMemoryDataAux.State() == dsInsert)) {
       RxMemoryDataAux.FieldByName("ReducaoIcms").SetAsFloat(0);
       if (RxMemoryData.State() != dsEdit && RxMemoryData.State() != dsInsert) RxMemoryData.Edit();
       RxMemoryData.FieldByName("ReducaoIcms").SetAsFloat(0);

@@ -15,17 +15,17 @@
 #include <map>
 #include <set>
 
+#include "core/rotinas_tela.h"
 #include "framework/C_DetailGrid5.h"
 #include "framework/NumEdit.h"
-#include "core/rotinas_tela.h"
 
+#include "core/servidor_edoc.h"
 #include "nfe_binding/procCTe_v200/procCTe_v200.h"
 #include "nfe_binding/procNFe_v400/procNFe_v400.h"
 #include "platform/base/variant.h"
 #include "platform/db/data_source.h"
 #include "platform/db/memory_data.h"
 #include "platform/db/query.h"
-#include "core/servidor_edoc.h"
 #include "platform/net/http_client.h"
 #include "platform/report/report.h"
 #include "platform/ui/buttons.h"
@@ -34,8 +34,8 @@
 #include "platform/ui/db_grid.h"
 #include "platform/ui/edits.h"
 #include "platform/ui/labels.h"
-#include "platform/ui/progress_bar.h"
 #include "platform/ui/message_box.h"
+#include "platform/ui/progress_bar.h"
 #include "platform/ui/value_edits.h"
 #include "platform/xml/document.h"
 
@@ -187,9 +187,9 @@ public:
   double IdEntidade = 0;
   std::string UF;
   TDateTime DataEmissao = 0;  // the document's issue day; 0 when it has none
-  std::string ChaveAcessoNFe, NumeroNota, Serie, Especie, DespesasAcessorias, ValorTotal, Descontos,
-      TotalProdutos, valorServico, ValorFrete, ValorIPINota, SubstituicaoICMS, PesoBruto, PesoLiquido, EspVol,
-      PlacaTransporte, UFTransportadora, cMunicipioOrigem, cMunicipioDestino;
+  std::string ChaveAcessoNFe, NumeroNota, Serie, Especie, DespesasAcessorias, ValorTotal, Descontos, TotalProdutos,
+      valorServico, ValorFrete, ValorIPINota, SubstituicaoICMS, PesoBruto, PesoLiquido, EspVol, PlacaTransporte,
+      UFTransportadora, cMunicipioOrigem, cMunicipioDestino;
   double nValotTotalNF = 0;
   int NaturezaEstabelecimento = 0;
   int EnquadramentoFornecedor = 0;
@@ -348,19 +348,18 @@ public:
   void atualizaDadosCustoMedioUnitario(double SQ_NotaEntrada);
   // ---- DE-PARA lookup
   void buscaDeParaCategoria();
-  void retornaIcmsItemNFe(IXMLNode* ICMS, std::string& AliquotaICMS, std::string& AliquotaICMSST,
-                          std::string& BaseICMS, std::string& BaseICMSST, std::string& ValorICMS,
-                          std::string& ValorICMSST, std::string& AliquotaICMSReducao,
-                          std::string& AliquotaICMSReducaoST, std::string& CST);
+  void retornaIcmsItemNFe(IXMLNode* ICMS, std::string& AliquotaICMS, std::string& AliquotaICMSST, std::string& BaseICMS,
+                          std::string& BaseICMSST, std::string& ValorICMS, std::string& ValorICMSST,
+                          std::string& AliquotaICMSReducao, std::string& AliquotaICMSReducaoST, std::string& CST);
   void retornaIcmsCTe(procCTe_v200::IXMLImp* Imp, std::string& AliquotaICMS, std::string& AliquotaICMSST,
                       std::string& BaseICMS, std::string& BaseICMSST, std::string& ValorICMS, std::string& ValorICMSST,
                       std::string& CST);
-  void retornaIpiItemNFe(IXMLNode* IPI, std::string& AliquotaIPI, std::string& BaseIPI,
-                         std::string& ValorIPI, std::string& CST);
+  void retornaIpiItemNFe(IXMLNode* IPI, std::string& AliquotaIPI, std::string& BaseIPI, std::string& ValorIPI,
+                         std::string& CST);
   void retornaCofinsItemNFe(IXMLNode* COFINS, std::string& AliquotaCOFINS, std::string& BaseCOFINS,
                             std::string& ValorCOFINS, std::string& CST);
-  void retornaPisItemNFe(IXMLNode* PIS, std::string& AliquotaPIS, std::string& BasePIS,
-                         std::string& ValorPIS, std::string& CST);
+  void retornaPisItemNFe(IXMLNode* PIS, std::string& AliquotaPIS, std::string& BasePIS, std::string& ValorPIS,
+                         std::string& CST);
   // ---- purchase orders, cattle orders, contract, bulletins
   void verificaOrdemCompraDireta();
   void atualizaMemoOrdemCompra();
@@ -550,11 +549,11 @@ public:
   // runs (the document's lookup, the refresh of all rows): the row handlers take them from
   // here instead of reading each row; outside a pass they read as before.
   struct TMaterialLido {
-    bool Cadastrado = false;        // a row of NORVA_MAT.MATERIAL
-    bool Ativo = false;             // shown as active (V_MATERIAL, situation 'D')
+    bool Cadastrado = false;  // a row of NORVA_MAT.MATERIAL
+    bool Ativo = false;       // shown as active (V_MATERIAL, situation 'D')
     std::string Nome, UnidadePrincipal;
-    Variant AplicacaoDireta, Almoxarifado;  // as the no-order warehouse reads give them
-    std::map<std::string, Variant> Fatores;    // conversion unit -> factor
+    Variant AplicacaoDireta, Almoxarifado;      // as the no-order warehouse reads give them
+    std::map<std::string, Variant> Fatores;     // conversion unit -> factor
     std::set<std::string> UnidadesCadastradas;  // conversion units that are registered units
   };
   void LeMateriais(const std::string& Materiais);

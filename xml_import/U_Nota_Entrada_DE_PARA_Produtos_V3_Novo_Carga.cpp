@@ -76,8 +76,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CarregaDadosNotaFiscal() {
   pTituloPagar->SetVisible(!nfe);
   // 3.
   q_CategoriaEntrada.Close();
-  for (TMemoryData* tabela : {&RxMemoryData, &RxMDistribuicaoCusto, &RxMemoryOrdemCompra, &RxMemoryBO,
-                              &RxMemoryOcAnimais}) {
+  for (TMemoryData* tabela :
+       {&RxMemoryData, &RxMDistribuicaoCusto, &RxMemoryOrdemCompra, &RxMemoryBO, &RxMemoryOcAnimais}) {
     tabela->Close();
     tabela->Open();
   }
@@ -93,7 +93,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CarregaDadosNotaFiscal() {
   auto entidade = NovaConsulta(
       "SELECT /*PRG #1766*/ E.ID_ENTIDADE, E.NOME, E.UF, E.CODIGO_ENTIDADE, F.CODIGO_FORNECEDOR,\n"
       "       NVL(F.NATUREZA_ESTABELECIMENTO, 0) NATUREZA_ESTABELECIMENTO,\n"
-      "       CASE WHEN E.SIMPLES_NACIONAL = 1 THEN 2 WHEN C.CONSUMIDOR_FINAL = 1 THEN 1 ELSE 0 END ENQUADRAMENTO_CLIENTE,\n"
+      "       CASE WHEN E.SIMPLES_NACIONAL = 1 THEN 2 WHEN C.CONSUMIDOR_FINAL = 1 THEN 1 ELSE 0 END "
+      "ENQUADRAMENTO_CLIENTE,\n"
       "       CASE WHEN E.SIMPLES_NACIONAL = 1 THEN 2 ELSE 0 END ENQUADRAMENTO_FORNECEDOR\n"
       "  FROM NORVA_VEN.ENTIDADE E\n"
       "  LEFT JOIN NORVA_MAT.FORNECEDOR F ON F.ID_ENTIDADE = E.ID_ENTIDADE\n"
@@ -139,7 +140,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CarregaDadosNotaFiscal() {
     if (UfEmpresa.empty()) UfEmpresa = UfDestinatario;
   }
   L_Documento->SetCaption(NumeroNota);
-  L_Valor->SetCaption(FormatFloat("###,###,##0.00", ValorDocumento(ValorTotal, ElementoTotal(nEspecie))));  // as the footer shows it
+  L_Valor->SetCaption(
+      FormatFloat("###,###,##0.00", ValorDocumento(ValorTotal, ElementoTotal(nEspecie))));  // as the footer shows it
   // 8.
   for (TMemoryData* tabela : {&RxMTitulos, &RxMemoryDocRelacionados}) {
     tabela->Close();
@@ -149,7 +151,9 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CarregaDadosNotaFiscal() {
   if (Variacao.Adiantamentos) OfereceAdiantamentos(nome);
   // 11.
   const double adiantamentos = SomaTitulosAdiantamento();
-  if (ValorDocumento(ValorTotal, ElementoTotal(nEspecie)) == 0 || adiantamentos < ValorDocumento(ValorTotal, ElementoTotal(nEspecie))) LePagaveisDocumento(adiantamentos);
+  if (ValorDocumento(ValorTotal, ElementoTotal(nEspecie)) == 0 ||
+      adiantamentos < ValorDocumento(ValorTotal, ElementoTotal(nEspecie)))
+    LePagaveisDocumento(adiantamentos);
   // 12.
   if (!nfe) LeDocumentosReferenciados();
   // 13.
@@ -176,14 +180,16 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::OfereceAdiantamentos(const std::s
         const double aberto = Q_Titulo_Adiantamento.FieldByName("VALOR_ABERTO").AsFloat();
         RxMTitulos.Append();
         RxMTitulos.FieldByName("Valor").SetAsFloat(aberto > nValotTotalNF ? nValotTotalNF : aberto);
-        RxMTitulos.FieldByName("NumeroDuplicata").SetAsString(Q_Titulo_Adiantamento.FieldByName("NUMERO_TITULO").AsString());
+        RxMTitulos.FieldByName("NumeroDuplicata")
+            .SetAsString(Q_Titulo_Adiantamento.FieldByName("NUMERO_TITULO").AsString());
         RxMTitulos.FieldByName("DataVencimento").SetValue(Q_Titulo_Adiantamento.FieldByName("DATA_VENCIMENTO").Value());
         RxMTitulos.FieldByName("Fornecedor").SetAsFloat(codFornec);
         RxMTitulos.FieldByName("RazaoSocial").SetAsString(nome);
         const double titulo = Q_Titulo_Adiantamento.FieldByName("SEQUENCIAL_TITULO_PAGAR").AsFloat();
         RxMTitulos.FieldByName("Sequencial").SetAsFloat(titulo);
         RxMTitulos.FieldByName("SequencialTitulo").SetAsFloat(titulo);
-        RxMTitulos.FieldByName("Aprovado").SetAsInteger(Q_Titulo_Adiantamento.FieldByName("SITUACAO_APROVACAO").AsInteger());
+        RxMTitulos.FieldByName("Aprovado")
+            .SetAsInteger(Q_Titulo_Adiantamento.FieldByName("SITUACAO_APROVACAO").AsInteger());
         RxMTitulos.FieldByName("Adiantamento").SetAsInteger(1);
         RxMTitulos.Post();
       }
@@ -251,8 +257,8 @@ std::vector<TTituloGerado> TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::TitulosCTe(
                        Q_VerificaTransportadora.FieldByName("RAZAO_SOCIAL").AsString(),
                        static_cast<int>(Q_VerificaTransportadora.FieldByName("ULTIMA_PARCELA").AsInteger()),
                        Q_VerificaTransportadora.FieldByName("CRITERIO_APROVACAO_PARCELAS").AsString()});
-    titulos = TitulosRegraTransportadora(regra, ValorDocumento(ValorTotal, ElementoTotal(nEspecie)), Adiantamentos, NumeroNota, emissao,
-                                         ComoParcelarFrete());
+    titulos = TitulosRegraTransportadora(regra, ValorDocumento(ValorTotal, ElementoTotal(nEspecie)), Adiantamentos,
+                                         NumeroNota, emissao, ComoParcelarFrete());
   } else if (CobrancaPelaFatura()) {
     IXMLNode* cobr = ElementoFilho(ElementoFilho(DocXMLCTe->Get_CTe()->Get_infCte(), "infCTeNorm"), "cobr");
     for (IXMLNode* fat : ElementosFilhos(cobr, "fat"))
@@ -268,9 +274,10 @@ std::vector<TTituloGerado> TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::TitulosCTe(
       titulos = TitulosDuplicatas(duplicatas, Adiantamentos);
     } else if (!cobranca.empty()) {
       std::string componente;
-      if (inf->Get_vPrest()->Get_Comp()->Count() > 0) componente = inf->Get_vPrest()->Get_Comp()->Get_Item(0)->Get_vComp();
-      titulos.push_back(TituloFatura(TextoFilho(cobranca.front(), "vOrig"), componente, Adiantamentos, NumeroNota,
-                                     emissao));
+      if (inf->Get_vPrest()->Get_Comp()->Count() > 0)
+        componente = inf->Get_vPrest()->Get_Comp()->Get_Item(0)->Get_vComp();
+      titulos.push_back(
+          TituloFatura(TextoFilho(cobranca.front(), "vOrig"), componente, Adiantamentos, NumeroNota, emissao));
     }
   }
   return titulos;
@@ -282,7 +289,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::LeDocumentosReferenciados() {
   procCTe_v200::IXMLInfCte* inf = DocXMLCTe->Get_CTe()->Get_infCte();
   IXMLNode* norm = inf->ChildNodes()->FindNode("infCTeNorm");
   IXMLNode* infDoc = norm ? norm->ChildNodes()->FindNode("infDoc") : nullptr;
-  for (IXMLNode* nfe : ElementosIrmaos(infDoc, "infNFe")) AdicionaDocumentoReferenciado(TextoFilho(nfe, "chave"), "NFe");
+  for (IXMLNode* nfe : ElementosIrmaos(infDoc, "infNFe"))
+    AdicionaDocumentoReferenciado(TextoFilho(nfe, "chave"), "NFe");
   // The complemented CT-e (layout 3.00 names its key chCTe).
   if (IXMLNode* comp = inf->ChildNodes()->FindNode("infCteComp")) {
     std::string chave = TextoFilho(comp, "chCTe");
@@ -308,7 +316,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::AdicionaDocumentoReferenciado(con
     d.FieldByName("Mod").SetAsString(Q_BuscaNotaEntrada.FieldByName("CODIGO_MODELO").AsString());
     d.FieldByName("Valor").SetAsString(Q_BuscaNotaEntrada.FieldByName("VALOR_TOTAL").AsString());
     d.FieldByName("especie").SetAsString(Q_BuscaNotaEntrada.FieldByName("ESPECIE").AsString());
-    d.FieldByName("sequencial_nota_enbtrada").SetAsFloat(Q_BuscaNotaEntrada.FieldByName("SEQUENCIAL_NOTA_ENTRADA").AsFloat());
+    d.FieldByName("sequencial_nota_enbtrada")
+        .SetAsFloat(Q_BuscaNotaEntrada.FieldByName("SEQUENCIAL_NOTA_ENTRADA").AsFloat());
     d.FieldByName("NotaEntradaNaoEncontrada").SetAsInteger(0);
   } else {
     // What the key itself tells: model, series and number.
@@ -339,10 +348,9 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::edt_CategoriaEntradaExit(TObject*
   vCategoriaServico = 0;
   // 2.
   const double categoria = CategoriaDigitada(*edt_CategoriaEntrada);
-  const Variant descricao =
-      categoria > 0 ? BuscaCampo("NORVA_MAT.CATEGORIA_NOTA_ENTRADA", "DESCRICAO", "SEQUENCIAL_CATEGORIA_ENTRADA", "",
-                                 Variant(categoria))
-                    : Variant::Null();
+  const Variant descricao = categoria > 0 ? BuscaCampo("NORVA_MAT.CATEGORIA_NOTA_ENTRADA", "DESCRICAO",
+                                                       "SEQUENCIAL_CATEGORIA_ENTRADA", "", Variant(categoria))
+                                          : Variant::Null();
   lblCategoria->SetCaption(descricao.IsNull() ? std::string() : descricao.AsString());
   // 3. The older form looks the category up only until its items are built.
   if (categoria > 0 && (old_Categoria == 0 || Variacao.VinculosCategoria)) {
@@ -379,7 +387,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::edt_CategoriaEntradaExit(TObject*
   if (Variacao.VinculosCategoria && RxMemoryData.Active() && !RxMemoryData.IsEmpty()) {
     const std::string icmsDe = RxMemoryData.FieldByName("IcmsDe").AsString();
     Q_SituacaoTributaria.Close();
-    Q_SituacaoTributaria.ParamByName("CODIGO_SITUACAO_TRIBUTARIA").SetAsString(FormatFloat("000", StrToFloatDef(icmsDe, 0)));
+    Q_SituacaoTributaria.ParamByName("CODIGO_SITUACAO_TRIBUTARIA")
+        .SetAsString(FormatFloat("000", StrToFloatDef(icmsDe, 0)));
     Q_SituacaoTributaria.Open();
     const bool reducao = !Q_SituacaoTributaria.IsEmpty() &&
                          Q_SituacaoTributaria.FieldByName("CODIGO_TIPO_TRIBUTACAO").AsInteger() == 1 &&

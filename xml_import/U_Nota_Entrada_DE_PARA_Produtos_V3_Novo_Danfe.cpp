@@ -88,9 +88,7 @@ TppLabel* Rotulo(TppBand& banda, const char* nome, const std::string& texto, dou
   return l;
 }
 
-void Regua(TppBand& banda, double top) {
-  Elemento<TppLine>(banda, "", 0, top, 197.3, 1);
-}
+void Regua(TppBand& banda, double top) { Elemento<TppLine>(banda, "", 0, top, 197.3, 1); }
 
 struct TColunaDivergencia {
   const char* Titulo;
@@ -119,8 +117,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::DeclaraRelatorioDivergencia() {
   cabecalho.Height = 36;
   ppImageLogo = Elemento<TppImage>(cabecalho, "ppImageLogo", 0, 0, 42.9, 14.8);
   ppImageLogo->Stretch = true;
-  Rotulo(cabecalho, "ppLabelTitulo", "RELATÓRIO DE DIVERGENCIAS DA IMPORTAÇÃO DO XML DA NFe - ENTRADA", 45, 8, 152.3, 10,
-         TTextAlign::Right);
+  Rotulo(cabecalho, "ppLabelTitulo", "RELATÓRIO DE DIVERGENCIAS DA IMPORTAÇÃO DO XML DA NFe - ENTRADA", 45, 8, 152.3,
+         10, TTextAlign::Right);
   Regua(cabecalho, 15.5);
   Rotulo(cabecalho, "ppLabelEmpresa", "Empresa:", 0, 17.5, 16, 8);
   TppDBText* empresa = Elemento<TppDBText>(cabecalho, "ppDBTextEmpresa", 17, 17.5, 150, 4.5);

@@ -17,8 +17,8 @@
 
 #include <functional>
 #include <map>
-#include <set>
 #include <memory>
+#include <set>
 
 // One learned mapping: its statement prepared once per lookup, each key read once.
 class Mapeamento {
@@ -113,8 +113,10 @@ const char* kSqlMateriais =
     "             FROM UNNEST(STRING_TO_ARRAY(:CODIGOS, CHR(31))) X),\n"
     "     F AS (SELECT MF.CODIGO_MATERIAL, M.ID_CLASSIFICACAO_FISCAL, MF.CODIGO_FORNECEDOR,\n"
     "                  COALESCE(NORVA.SO_NUMERO(MF.CODIGO_MATERIAL_FORNECEDOR), MF.CODIGO_MATERIAL_FORNECEDOR) CHAVE\n"
-    "             FROM NORVA_MAT.MATERIAL_FORNECEDOR MF JOIN NORVA_MAT.MATERIAL M ON M.CODIGO_MATERIAL = MF.CODIGO_MATERIAL\n"
-    "            WHERE MF.CODIGO_FORNECEDOR = (SELECT F.CODIGO_FORNECEDOR FROM NORVA_MAT.FORNECEDOR F WHERE F.CGC = :CNPJ))\n"
+    "             FROM NORVA_MAT.MATERIAL_FORNECEDOR MF JOIN NORVA_MAT.MATERIAL M ON M.CODIGO_MATERIAL = "
+    "MF.CODIGO_MATERIAL\n"
+    "            WHERE MF.CODIGO_FORNECEDOR = (SELECT F.CODIGO_FORNECEDOR FROM NORVA_MAT.FORNECEDOR F WHERE F.CGC = "
+    ":CNPJ))\n"
     "SELECT DISTINCT ON (C.CODIGO) C.CODIGO, F.CODIGO_MATERIAL, F.ID_CLASSIFICACAO_FISCAL, F.CODIGO_FORNECEDOR\n"
     "  FROM C JOIN F ON F.CHAVE = C.CHAVE\n"
     " ORDER BY C.CODIGO, F.CODIGO_MATERIAL";
@@ -135,7 +137,8 @@ const char* kSqlPisCofins =
     "       CASE WHEN COALESCE(E.INCIDENCIA_TRIB_PIS_COFINS, 1) = 1 THEN S.ALIQ_COFINS_NAO_CUMULATIVO\n"
     "            ELSE S.ALIQ_COFINS_CUMULATIVO END ALIQ_COFINS_DEFAULT\n"
     "  FROM NORVA_MAT.DEPARA_ST_PIS_COFINS D\n"
-    "  LEFT JOIN NORVA_FIS.SITUACAO_TRIBUTARIA_PIS_COFINS S ON S.CODIGO_SITUACAO_PIS_COFINS = D.CODIGO_ST_PIS_COFINS_PARA\n"
+    "  LEFT JOIN NORVA_FIS.SITUACAO_TRIBUTARIA_PIS_COFINS S ON S.CODIGO_SITUACAO_PIS_COFINS = "
+    "D.CODIGO_ST_PIS_COFINS_PARA\n"
     " CROSS JOIN NORVA_FIS.EMPRESA E\n"
     " WHERE E.CODIGO_EMPRESA = :EMPRESA AND D.CODIGO_ST_PIS_COFINS_DE = :DE\n"
     "   AND D.SEQUENCIAL_CATEGORIA_ENTRADA = :CATEGORIA AND D.CODIGO_EMPRESA = :EMPRESA\n"
@@ -149,7 +152,8 @@ const char* kSqlPisCofinsCategoria =
 const char* kSqlHistoricoIpi =
     "SELECT I.SITUACAO_TRIBUTARIA_IPI FROM NORVA_MAT.NOTA_ENTRADA N\n"
     "  JOIN NORVA_MAT.ITEM_ENTRADA I ON I.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA\n"
-    " WHERE I.CODIGO_MATERIAL = :MATERIAL AND I.CODIGO_NATUREZA_OPERACAO = :CFOP AND N.CODIGO_FORNECEDOR = :FORNECEDOR\n"
+    " WHERE I.CODIGO_MATERIAL = :MATERIAL AND I.CODIGO_NATUREZA_OPERACAO = :CFOP AND N.CODIGO_FORNECEDOR = "
+    ":FORNECEDOR\n"
     " ORDER BY N.DATA_ENTRADA DESC NULLS LAST, N.SEQUENCIAL_NOTA_ENTRADA DESC LIMIT 1";
 const char* kSqlParametroCte =
     "SELECT P.CODIGO_MATERIAL, P.UNIDADE_MEDIDA, P.MATERIAL_DESCRICAO_DE, P.CST_ICMS, P.ALIQUOTA_ICMS, P.CST_IPI,\n"
@@ -175,7 +179,7 @@ void GravaRegra(TMemoryData& t, const char* campo, const TRetornaRegra& regra, s
   }
   if (t.FieldByName(campo).DataType() == ftString)
     t.FieldByName(campo).SetAsString(regra[i].Kind() == VariantKind::Text ? regra[i].AsString()
-                                                                           : FormatFloat("0", regra[i].AsFloat()));
+                                                                          : FormatFloat("0", regra[i].AsFloat()));
   else
     t.FieldByName(campo).SetAsFloat(regra[i].AsFloat());
 }
@@ -187,7 +191,8 @@ void PassoRegra(TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo& F, const char* imposto
   try {
     passo();
   } catch (const std::exception& e) {
-    const std::string texto = std::string("Ocorreu um erro ao buscar as Regras de Impostos de ") + imposto + ": \r" + e.what();
+    const std::string texto =
+        std::string("Ocorreu um erro ao buscar as Regras de Impostos de ") + imposto + ": \r" + e.what();
     if (!F.Variacao.RecusaEmCaixa) throw Exception(texto);
     MessageDlg(texto, mtError, {mbOK});
     F.Close();
@@ -265,8 +270,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::retornaIpiItemNFe(IXMLNode* IPI, 
   ValorIPI = TextoFilho(trib, "vIPI");
 }
 
-void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::retornaCofinsItemNFe(IXMLNode* COFINS,
-                                                                    std::string& AliquotaCOFINS,
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::retornaCofinsItemNFe(IXMLNode* COFINS, std::string& AliquotaCOFINS,
                                                                     std::string& BaseCOFINS, std::string& ValorCOFINS,
                                                                     std::string& CST) {
   LeContribuicao(COFINS, "COFINS", AliquotaCOFINS, BaseCOFINS, ValorCOFINS, CST);
@@ -324,13 +328,13 @@ struct ContextoRegras {
   void Icms(bool Nfe) {
     TMemoryData& t = F.RxMemoryData;
     PassoRegra(F, "ICMS", [&] {
-      const TRetornaRegra r = RetornaRegraIcms(Categoria, F.UF, F.UfEmpresa, F.NaturezaEstabelecimento,
-                                               Enquadramento(), F.IdClassificacaoFiscal, Entrada());
+      const TRetornaRegra r = RetornaRegraIcms(Categoria, F.UF, F.UfEmpresa, F.NaturezaEstabelecimento, Enquadramento(),
+                                               F.IdClassificacaoFiscal, Entrada());
       if (SemRegra(r))
         F.Recusa("Não foi encontrado uma Regra de impostos de ICMS para entrada desse produto: \r Produto: " +
-                        Produto() + "\r" + CategoriaTexto() + " UF Origem: " + F.UF + "\r" + " UF Destino: " +
-                        F.UfEmpresa + "\r" + " Natureza: " + std::to_string(F.NaturezaEstabelecimento) + "\r" +
-                        " Enquadramento: " + EnquadramentoTexto() + "\r" + " Data Entrada: " + F.edt_Data->Text(),
+                     Produto() + "\r" + CategoriaTexto() + " UF Origem: " + F.UF + "\r" +
+                     " UF Destino: " + F.UfEmpresa + "\r" + " Natureza: " + std::to_string(F.NaturezaEstabelecimento) +
+                     "\r" + " Enquadramento: " + EnquadramentoTexto() + "\r" + " Data Entrada: " + F.edt_Data->Text(),
                  "", nullptr, mtWarning);
       if (!Editando(t)) t.Edit();
       GravaRegra(t, "id_parametro_imp_ent_ICMS", r, 0);
@@ -355,9 +359,9 @@ struct ContextoRegras {
           RetornaRegraIpi(Categoria, F.IdClassificacaoFiscal, static_cast<int>(F.IdEntidade), Entrada());
       if (SemRegra(r))
         F.Recusa("Não foi encontrado uma Regra de impostos de IPI para entrada desse produto: \r Produto: " +
-                        Produto() + "\r" + CategoriaTexto() + " Fornecedor: " + FormatFloat("0", F.IdEntidade) +
-                        " - " + F.L_Remetente->Caption() + "\r" + " Data Entrada: " + F.edt_Data->Text() + "\r" +
-                        "Classificação Fiscal: " + std::to_string(F.IdClassificacaoFiscal),
+                     Produto() + "\r" + CategoriaTexto() + " Fornecedor: " + FormatFloat("0", F.IdEntidade) + " - " +
+                     F.L_Remetente->Caption() + "\r" + " Data Entrada: " + F.edt_Data->Text() + "\r" +
+                     "Classificação Fiscal: " + std::to_string(F.IdClassificacaoFiscal),
                  "", nullptr, mtWarning);
       if (!Editando(t)) t.Edit();
       GravaRegra(t, "id_parametro_imp_ent_IPI", r, 0);
@@ -371,12 +375,11 @@ struct ContextoRegras {
       const TRetornaRegra r = RetornaRegraPisCofins(Categoria, F.IdClassificacaoFiscal, Enquadramento(),
                                                     static_cast<int>(F.IdEntidade), Entrada());
       if (SemRegra(r))
-        F.Recusa(
-            "Não foi encontrado uma Regra de impostos de PISCOFINS para entrada desse produto: \r Produto: " +
-            Produto() + "\r" + CategoriaTexto() + " UF Origem: " + F.UF + "\r" + " UF Destino: " + F.UfEmpresa +
-            "\r" + " Natureza: " + std::to_string(F.NaturezaEstabelecimento) + "\r" + " Enquadramento: " +
-            EnquadramentoTexto(),
-            "", nullptr, mtWarning);
+        F.Recusa("Não foi encontrado uma Regra de impostos de PISCOFINS para entrada desse produto: \r Produto: " +
+                     Produto() + "\r" + CategoriaTexto() + " UF Origem: " + F.UF + "\r" +
+                     " UF Destino: " + F.UfEmpresa + "\r" + " Natureza: " + std::to_string(F.NaturezaEstabelecimento) +
+                     "\r" + " Enquadramento: " + EnquadramentoTexto(),
+                 "", nullptr, mtWarning);
       if (!Editando(t)) t.Edit();
       GravaRegra(t, "id_parametro_imp_ent_PISCOFINS", r, 0);
       GravaRegra(t, "CofinsPara", r, 8);
@@ -418,7 +421,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::buscaDeParaNFe(double Categoria) 
     }
   std::string materiais;
   if (!codigos.empty()) {
-    for (const std::string& codigo : lista) material.Guarda({{"CODIGO", Variant(codigo)}, {"CNPJ", Variant(CNPJEmitente)}}, {});
+    for (const std::string& codigo : lista)
+      material.Guarda({{"CODIGO", Variant(codigo)}, {"CNPJ", Variant(CNPJEmitente)}}, {});
     auto q = Consulta(kSqlMateriais, {{"CODIGOS", Variant(codigos)}, {"CNPJ", Variant(CNPJEmitente)}});
     std::set<double> vistos;
     for (; !q->Eof(); q->Next()) {
@@ -444,8 +448,10 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::buscaDeParaNFe(double Categoria) 
     t.FieldByName("UnidadeMedida").SetAsString(TextoCodigo(TextoFilho(prod, "uCom")));
     t.FieldByName("ProdutoUnitario").SetAsFloat(ValorDocumento(TextoFilho(prod, "vUnCom"), "vUnCom" + doItem));
     t.FieldByName("ProdutoValor").SetAsFloat(ValorDocumento(TextoFilho(prod, "vProd"), "vProd" + doItem));
-    if (ElementoFilho(prod, "vFrete")) t.FieldByName("ValorFrete").SetAsFloat(ValorDocumento(TextoFilho(prod, "vFrete"), "vFrete" + doItem));
-    if (ElementoFilho(prod, "vDesc")) t.FieldByName("DescontoItem").SetAsFloat(ValorDocumento(TextoFilho(prod, "vDesc"), "vDesc" + doItem));
+    if (ElementoFilho(prod, "vFrete"))
+      t.FieldByName("ValorFrete").SetAsFloat(ValorDocumento(TextoFilho(prod, "vFrete"), "vFrete" + doItem));
+    if (ElementoFilho(prod, "vDesc"))
+      t.FieldByName("DescontoItem").SetAsFloat(ValorDocumento(TextoFilho(prod, "vDesc"), "vDesc" + doItem));
     if (ElementoFilho(prod, "vOutro"))
       t.FieldByName("DespesasAcessorias").SetAsFloat(ValorDocumento(TextoFilho(prod, "vOutro"), "vOutro" + doItem));
     const std::string cfopDe = TextoCodigo(TextoFilho(prod, "CFOP"));
@@ -479,8 +485,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::buscaDeParaNFe(double Categoria) 
     // 4.
     const auto& cfopPara = cfop.Busca({{"DE", Variant(StrToFloatDef(cfopDe, 0))}, {"CATEGORIA", categoria}});
     // 5.
-    retornaIcmsItemNFe(ElementoFilho(imposto, "ICMS"), AliquotaICMS, AliquotaICMSST, BaseICMS,
-                       BaseICMSST, ValorICMS, ValorICMSST, AliquotaICMSReducao, AliquotaICMSReducaoST, CstICMS);
+    retornaIcmsItemNFe(ElementoFilho(imposto, "ICMS"), AliquotaICMS, AliquotaICMSST, BaseICMS, BaseICMSST, ValorICMS,
+                       ValorICMSST, AliquotaICMSReducao, AliquotaICMSReducaoST, CstICMS);
     CstICMS = SemMenosUm(CstICMS);
     if (!Variacao.ReducaoDoDocumento) AliquotaICMSReducao.clear(), AliquotaICMSReducaoST.clear();
     t.FieldByName("IcmsDe").SetAsString(CstICMS);
@@ -509,8 +515,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::buscaDeParaNFe(double Categoria) 
       }
     }
     // 7.
-    retornaCofinsItemNFe(ElementoFilho(imposto, "COFINS"), AliquotaCOFINS, BaseCOFINS,
-                         ValorCOFINS, CstCOFINS);
+    retornaCofinsItemNFe(ElementoFilho(imposto, "COFINS"), AliquotaCOFINS, BaseCOFINS, ValorCOFINS, CstCOFINS);
     CstCOFINS = SemMenosUm(CstCOFINS);
     if (!Editando(t)) t.Edit();
     t.FieldByName("CofinsDe").SetAsString(CstCOFINS);
@@ -541,8 +546,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::buscaDeParaNFe(double Categoria) 
           const double taxa = pc[coluna].IsNull() ? 0 : pc[coluna].AsFloat();
           if (taxa <= 0) return;
           t.FieldByName(aliquota).SetAsFloat(taxa);
-          if (Num(t.FieldByName(base)) == 0)
-            t.FieldByName(base).SetAsFloat(Num(t.FieldByName("ProdutoValorLiquido")));
+          if (Num(t.FieldByName(base)) == 0) t.FieldByName(base).SetAsFloat(Num(t.FieldByName("ProdutoValorLiquido")));
           t.FieldByName(valor).SetAsFloat(RoundHalfEven(taxa * Num(t.FieldByName(base)) / 100, 2));
           permiteAlterarAliqPISCOFINS = true;
         };
@@ -591,7 +595,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::buscaDeParaNFe(double Categoria) 
           t.FieldByName("BaseCalculoPIS").SetAsFloat(Num(t.FieldByName("BaseCalculoPIS")) + valorIpi);
       }
       if (Variacao.FreteNoLiquido && Num(t.FieldByName("ValorFrete")) > 0)
-        t.FieldByName("ProdutoValorLiquido").SetAsFloat(Num(t.FieldByName("ProdutoValorLiquido")) + Num(t.FieldByName("ValorFrete")));
+        t.FieldByName("ProdutoValorLiquido")
+            .SetAsFloat(Num(t.FieldByName("ProdutoValorLiquido")) + Num(t.FieldByName("ValorFrete")));
       btnVisualizaRegrasImpostos->SetVisible(false);
     }
     // 9.

@@ -46,9 +46,10 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::cxGrid5DBCodObjetoCustoProperties
 // The account is the company's or one of its branches'.
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RxMDistribuicaoCustoCodigoContaContabilChange(TField& Sender) {
   if (Sender.AsString().empty()) return;
-  auto q = NovaConsulta("SELECT DESCRICAO FROM NORVA_FIS.CONTA_CONTABIL WHERE CONTA = :CONTA\n"
-                        "   AND (CODIGO_EMPRESA = :EMPRESA OR CODIGO_EMPRESA IN\n"
-                        "        (SELECT F.CODIGO_EMPRESA FROM NORVA_FIS.FILIAL F WHERE F.CODIGO_FILIAL = :EMPRESA))");
+  auto q = NovaConsulta(
+      "SELECT DESCRICAO FROM NORVA_FIS.CONTA_CONTABIL WHERE CONTA = :CONTA\n"
+      "   AND (CODIGO_EMPRESA = :EMPRESA OR CODIGO_EMPRESA IN\n"
+      "        (SELECT F.CODIGO_EMPRESA FROM NORVA_FIS.FILIAL F WHERE F.CODIGO_FILIAL = :EMPRESA))");
   q->ParamByName("CONTA").SetAsString(Sender.AsString());
   q->ParamByName("EMPRESA").SetAsFloat(CodigoEmpresa);
   q->Open();
@@ -84,8 +85,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RxMDistribuicaoCustoAfterOpen(TDa
 
 // The save's working copy: the shares of the material it is checking (CodigoProdutoAux).
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RxMDistribuicaoCustoAuxFilterRecord(TDataSet& DataSet, bool& Accept) {
-  Accept = StrToIntDef(Trim(DataSet.FieldByName("ProdutoPara").AsString()), 0) ==
-           StrToIntDef(Trim(CodigoProdutoAux), 0);
+  Accept =
+      StrToIntDef(Trim(DataSet.FieldByName("ProdutoPara").AsString()), 0) == StrToIntDef(Trim(CodigoProdutoAux), 0);
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RxMDistribuicaoCustoBeforeInsert(TDataSet&) {}

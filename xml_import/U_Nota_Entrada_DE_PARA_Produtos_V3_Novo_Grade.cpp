@@ -52,8 +52,7 @@ static std::string ListaOrdens(TMemo& memo) {
 // run once per row and mostly ask the same): kept by its text and values until the next load.
 TQuery& TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::LeituraNota(const std::string& sql, const TParametros& params) {
   std::string chave = sql;
-  for (const auto& [nome, valor] : params)
-    chave += "|" + nome + (valor.IsNull() ? "" : "=" + valor.AsString());
+  for (const auto& [nome, valor] : params) chave += "|" + nome + (valor.IsNull() ? "" : "=" + valor.AsString());
   auto& lida = leiturasNota_[chave];
   if (!lida) lida = Consulta(sql, params);
   return *lida;
@@ -66,12 +65,15 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::LeMateriais(const std::string& Ma
   auto q = Consulta(
       "SELECT L.CODIGO_MATERIAL, M.CODIGO_MATERIAL CADASTRADO, V.NOME, V.CODIGO_UNIDADE_MEDIDA, V.SITUACAO,\n"
       "       M.APLICACAO_DIRETA,\n"
-      "       CASE WHEN EXISTS (SELECT 1 FROM NORVA_MAT.V_ALMOXARIFADO A WHERE A.CODIGO_ALMOXARIFADO = M.CODIGO_ALMOXARIFADO\n"
+      "       CASE WHEN EXISTS (SELECT 1 FROM NORVA_MAT.V_ALMOXARIFADO A WHERE A.CODIGO_ALMOXARIFADO = "
+      "M.CODIGO_ALMOXARIFADO\n"
       "                            AND A.CODIGO_EMPRESA = :EMPRESA)\n"
       "            THEN M.CODIGO_ALMOXARIFADO\n"
       "            ELSE NVL((SELECT MIN(E.CODIGO_ALMOXARIFADO) FROM NORVA_MAT.ESTOQUE E, NORVA_MAT.V_ALMOXARIFADO A\n"
-      "                       WHERE E.CODIGO_MATERIAL = M.CODIGO_MATERIAL AND A.CODIGO_ALMOXARIFADO = E.CODIGO_ALMOXARIFADO\n"
-      "                         AND NVL(A.CODIGO_EMPRESA, :EMPRESA) = :EMPRESA), M.CODIGO_ALMOXARIFADO) END CODIGO_ALMOXARIFADO,\n"
+      "                       WHERE E.CODIGO_MATERIAL = M.CODIGO_MATERIAL AND A.CODIGO_ALMOXARIFADO = "
+      "E.CODIGO_ALMOXARIFADO\n"
+      "                         AND NVL(A.CODIGO_EMPRESA, :EMPRESA) = :EMPRESA), M.CODIGO_ALMOXARIFADO) END "
+      "CODIGO_ALMOXARIFADO,\n"
       "       C.UNIDADE_MEDIDA_CONVERSAO, C.FATOR_CONVERSAO, U.CODIGO_UNIDADE_MEDIDA UNIDADE_CADASTRADA\n"
       "  FROM (SELECT DISTINCT CAST(X AS NUMERIC) CODIGO_MATERIAL FROM UNNEST(STRING_TO_ARRAY(:MATERIAIS, ',')) X) L\n"
       "  LEFT JOIN NORVA_MAT.MATERIAL M ON M.CODIGO_MATERIAL = L.CODIGO_MATERIAL\n"
@@ -123,9 +125,10 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::DefineRegraCFOP() {
   const char digito = de.empty() ? ' ' : de[0];
   const char entrada = digito == '5' ? '1' : digito == '6' ? '2' : digito == '7' ? '3' : 0;
   ExisteRegraNFE = entrada != 0;
-  SQLRegraCFOPNFE = ExisteRegraNFE ? std::string(" SELECT CODIGO_NATUREZA_OPERACAO \"Código\", nome \"Descrição\"  FROM "
-                                                 "  NORVA_MAT.NATUREZA_OPERACAO  WHERE  OPERACAO = 'E'  AND "
-                                                 "SUBSTR(CODIGO_NATUREZA_OPERACAO, 1,1) = '") +
+  SQLRegraCFOPNFE = ExisteRegraNFE ? std::string(
+                                         " SELECT CODIGO_NATUREZA_OPERACAO \"Código\", nome \"Descrição\"  FROM "
+                                         "  NORVA_MAT.NATUREZA_OPERACAO  WHERE  OPERACAO = 'E'  AND "
+                                         "SUBSTR(CODIGO_NATUREZA_OPERACAO, 1,1) = '") +
                                          entrada + "' "
                                    : std::string();
 }
@@ -134,22 +137,25 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::DefineRegraCFOP() {
 // all of them for an interstate-transport category with an exception for the company's state.
 static std::string SqlCfopPadrao(TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo& f, bool porEntidade) {
   std::string sql =
-      "Select CODIGO_NATUREZA_OPERACAO \"Código\", nome \"Descrição\" From NORVA_MAT.NATUREZA_OPERACAO  Where Operacao = 'E'";
+      "Select CODIGO_NATUREZA_OPERACAO \"Código\", nome \"Descrição\" From NORVA_MAT.NATUREZA_OPERACAO  Where Operacao "
+      "= 'E'";
   bool excecao = false;
   if (f.vPermiteTrasporteInterestadual == 1) {
-    auto q = Consulta("SELECT 1 FROM NORVA_MAT.CATEGORIA_EXCECAO_UF_CFOP WHERE UF = :UF"
-                      " AND SEQUENCIAL_CATEGORIA_ENTRADA = :CATEGORIA",
-                      {{"UF", Variant(f.UfDestinatario)},
-                       {"CATEGORIA", Variant(StrToFloatDef(f.edt_CategoriaEntrada->Text(), 0))}});
+    auto q = Consulta(
+        "SELECT 1 FROM NORVA_MAT.CATEGORIA_EXCECAO_UF_CFOP WHERE UF = :UF"
+        " AND SEQUENCIAL_CATEGORIA_ENTRADA = :CATEGORIA",
+        {{"UF", Variant(f.UfDestinatario)}, {"CATEGORIA", Variant(StrToFloatDef(f.edt_CategoriaEntrada->Text(), 0))}});
     excecao = !q->IsEmpty();
   }
   if (excecao) return sql;
   auto fornecedor =
-      porEntidade ? Consulta("SELECT F.UF FROM NORVA_VEN.ENTIDADE E JOIN NORVA_MAT.FORNECEDOR F ON F.ID_ENTIDADE = E.ID_ENTIDADE"
-                             " WHERE E.CPF_CNPJ = :CNPJ ORDER BY F.CODIGO_FORNECEDOR",
-                             {{"CNPJ", Variant(f.CNPJEmitente)}})
-                  : Consulta("SELECT F.UF FROM NORVA_MAT.FORNECEDOR F WHERE F.CGC = :CNPJ ORDER BY F.CODIGO_FORNECEDOR",
-                             {{"CNPJ", Variant(f.CNPJEmitente)}});
+      porEntidade
+          ? Consulta(
+                "SELECT F.UF FROM NORVA_VEN.ENTIDADE E JOIN NORVA_MAT.FORNECEDOR F ON F.ID_ENTIDADE = E.ID_ENTIDADE"
+                " WHERE E.CPF_CNPJ = :CNPJ ORDER BY F.CODIGO_FORNECEDOR",
+                {{"CNPJ", Variant(f.CNPJEmitente)}})
+          : Consulta("SELECT F.UF FROM NORVA_MAT.FORNECEDOR F WHERE F.CGC = :CNPJ ORDER BY F.CODIGO_FORNECEDOR",
+                     {{"CNPJ", Variant(f.CNPJEmitente)}});
   const std::string ufFornecedor = fornecedor->IsEmpty() ? std::string() : fornecedor->FieldByName("UF").AsString();
   auto empresa = Consulta("SELECT UF FROM NORVA_FIS.EMPRESA WHERE CODIGO_EMPRESA = :EMPRESA",
                           {{"EMPRESA", Variant(f.CodigoEmpresa)}});
@@ -158,30 +164,36 @@ static std::string SqlCfopPadrao(TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo& f, bo
 }
 
 std::string TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::montaSqlPesquisaColuna(int Lista) {
-  const std::string material = RxMemoryData.Active() && !RxMemoryData.IsEmpty()
-                                   ? FormatFloat("0", StrToFloatDef(RxMemoryData.FieldByName("ProdutoPara").AsString(), 0))
-                                   : std::string("0");
+  const std::string material =
+      RxMemoryData.Active() && !RxMemoryData.IsEmpty()
+          ? FormatFloat("0", StrToFloatDef(RxMemoryData.FieldByName("ProdutoPara").AsString(), 0))
+          : std::string("0");
   std::string sql;
   int campo = 2;
   switch (Lista) {
     case 0: {
       const std::string ordens = ListaOrdens(*Memo_OrdemCompra);
       if (!ordens.empty()) {
-        sql = "SELECT m.codigo_material \"Código\", SUBSTR(i.ano_ordem_compra || '/' || i.numero_ordem_compra, 1, 15)"
-              " \"Ordem Compra\", m.nome \"Descrição\"\n"
-              "  FROM norva_mat.item_compra i, norva_mat.v_material m\n"
-              " WHERE m.codigo_material = i.codigo_material AND m.situacao = 'D'\n"
-              "   AND i.ano_ordem_compra || '/' || i.numero_ordem_compra IN (" + ordens + ")\n"
-              "UNION ALL\n"
-              "SELECT codigo_material, CAST(NULL AS VARCHAR(15)), nome FROM NORVA_MAT.V_MATERIAL WHERE Situacao = 'D'\n"
-              " ORDER BY 2, 1";
+        sql =
+            "SELECT m.codigo_material \"Código\", SUBSTR(i.ano_ordem_compra || '/' || i.numero_ordem_compra, 1, 15)"
+            " \"Ordem Compra\", m.nome \"Descrição\"\n"
+            "  FROM norva_mat.item_compra i, norva_mat.v_material m\n"
+            " WHERE m.codigo_material = i.codigo_material AND m.situacao = 'D'\n"
+            "   AND i.ano_ordem_compra || '/' || i.numero_ordem_compra IN (" +
+            ordens +
+            ")\n"
+            "UNION ALL\n"
+            "SELECT codigo_material, CAST(NULL AS VARCHAR(15)), nome FROM NORVA_MAT.V_MATERIAL WHERE Situacao = 'D'\n"
+            " ORDER BY 2, 1";
       } else if (Variacao.ListaMaterialComCodigoProduto) {
-        sql = "SELECT codigo_material \"Código Material\", codigo_produto_importacao \"Código Produto\","
-              " nome \"Descrição\" FROM NORVA_MAT.V_MATERIAL WHERE Situacao = 'D' ORDER BY 1";
+        sql =
+            "SELECT codigo_material \"Código Material\", codigo_produto_importacao \"Código Produto\","
+            " nome \"Descrição\" FROM NORVA_MAT.V_MATERIAL WHERE Situacao = 'D' ORDER BY 1";
         campo = 3;
       } else {
-        sql = "Select codigo_material \"Código\", nome \"Descrição\" From NORVA_MAT.V_MATERIAL   Where Situacao = 'D'"
-              " ORDER BY 1";
+        sql =
+            "Select codigo_material \"Código\", nome \"Descrição\" From NORVA_MAT.V_MATERIAL   Where Situacao = 'D'"
+            " ORDER BY 1";
       }
       break;
     }
@@ -190,45 +202,61 @@ std::string TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::montaSqlPesquisaColuna(int
       sql = ExisteRegraNFE ? SQLRegraCFOPNFE : SqlCfopPadrao(*this, CfopPorEntidade());
       break;
     case 2:
-      sql = "SELECT codigo_situacao_tributaria \"Código\", descricao \"Descrição\" FROM norva_fis.situacao_tributaria"
-            " ORDER BY 1";
+      sql =
+          "SELECT codigo_situacao_tributaria \"Código\", descricao \"Descrição\" FROM norva_fis.situacao_tributaria"
+          " ORDER BY 1";
       break;
     case 3:
-      sql = "SELECT codigo_situacao_ipi \"Código\", descricao \"Descrição\" FROM norva_fis.situacao_tributaria_ipi"
-            " WHERE Operacao = 'E' ORDER BY 1";
+      sql =
+          "SELECT codigo_situacao_ipi \"Código\", descricao \"Descrição\" FROM norva_fis.situacao_tributaria_ipi"
+          " WHERE Operacao = 'E' ORDER BY 1";
       break;
     case 4:
-      sql = "SELECT codigo_situacao_pis_cofins \"Código\", descricao \"Descrição\""
-            " FROM norva_fis.situacao_tributaria_pis_cofins WHERE Operacao = 'E' ORDER BY 1";
+      sql =
+          "SELECT codigo_situacao_pis_cofins \"Código\", descricao \"Descrição\""
+          " FROM norva_fis.situacao_tributaria_pis_cofins WHERE Operacao = 'E' ORDER BY 1";
       break;
     case 5:
-      sql = "SELECT a.codigo_almoxarifado \"Código\", a.nome \"Descrição\" FROM norva_mat.v_almoxarifado a\n"
-            " WHERE a.codigo_empresa = " + FormatFloat("0", CodigoEmpresa) + "\n"
-            "   AND EXISTS (SELECT 1 FROM norva_mat.estoque e WHERE e.codigo_almoxarifado = a.codigo_almoxarifado"
-            " AND e.codigo_material = " + material + ")\n"
-            " order by 1";
+      sql =
+          "SELECT a.codigo_almoxarifado \"Código\", a.nome \"Descrição\" FROM norva_mat.v_almoxarifado a\n"
+          " WHERE a.codigo_empresa = " +
+          FormatFloat("0", CodigoEmpresa) +
+          "\n"
+          "   AND EXISTS (SELECT 1 FROM norva_mat.estoque e WHERE e.codigo_almoxarifado = a.codigo_almoxarifado"
+          " AND e.codigo_material = " +
+          material +
+          ")\n"
+          " order by 1";
       break;
     case 6:
-      sql = "SELECT a.codigo_fornecedor \"Código\", a.razao_social \"Razão Social\" FROM norva_mat.fornecedor a order by 1";
+      sql =
+          "SELECT a.codigo_fornecedor \"Código\", a.razao_social \"Razão Social\" FROM norva_mat.fornecedor a order by "
+          "1";
       break;
     case 7:
-      sql = "SELECT u.codigo_unidade_medida \"Código\", u.descricao \"Descrição\" FROM NORVA_MAT.Unidade_Medida u\n"
-            " WHERE EXISTS (SELECT 1 FROM NORVA_MAT.Conversao_Unidade c WHERE c.Unidade_Medida_Conversao ="
-            " u.codigo_unidade_medida AND c.codigo_material = " + material + ")\n"
-            " ORDER BY u.codigo_unidade_medida";
+      sql =
+          "SELECT u.codigo_unidade_medida \"Código\", u.descricao \"Descrição\" FROM NORVA_MAT.Unidade_Medida u\n"
+          " WHERE EXISTS (SELECT 1 FROM NORVA_MAT.Conversao_Unidade c WHERE c.Unidade_Medida_Conversao ="
+          " u.codigo_unidade_medida AND c.codigo_material = " +
+          material +
+          ")\n"
+          " ORDER BY u.codigo_unidade_medida";
       break;
     case 8:
-      sql = "SELECT DISTINCT p.Codigo_Empenho \"Conta Contábil\", p.descricao \"Descrição\"\n"
-            "  FROM norva_ger.empenho p, norva_ger.grupo_empenho ge, norva_mat.material m, norva_mat.grupo g\n"
-            " WHERE ge.codigo_grupo_empenho = p.codigo_grupo_empenho AND ge.tipo IN ('D', 'I') AND p.ativo = 1\n"
-            "   AND m.codigo_material = " + material + "\n"
-            "   AND g.codigo_familia = m.codigo_familia AND g.codigo_grupo = m.codigo_grupo\n"
-            "   AND ((g.codigo_empenho IS NOT NULL AND NVL(g.permite_todas_contas_consumo, 0) = 0"
-            " AND p.codigo_empenho = g.codigo_empenho)\n"
-            "     OR (g.codigo_empenho IS NULL AND NVL(g.permite_todas_contas_consumo, 0) = 0 AND p.codigo_empenho IN\n"
-            "         (SELECT o.codigo_empenho FROM norva_mat.grupo_objeto_empenho o WHERE o.codigo_familia ="
-            " g.codigo_familia AND o.codigo_grupo = g.codigo_grupo))\n"
-            "     OR NVL(g.permite_todas_contas_consumo, 0) = 1)";
+      sql =
+          "SELECT DISTINCT p.Codigo_Empenho \"Conta Contábil\", p.descricao \"Descrição\"\n"
+          "  FROM norva_ger.empenho p, norva_ger.grupo_empenho ge, norva_mat.material m, norva_mat.grupo g\n"
+          " WHERE ge.codigo_grupo_empenho = p.codigo_grupo_empenho AND ge.tipo IN ('D', 'I') AND p.ativo = 1\n"
+          "   AND m.codigo_material = " +
+          material +
+          "\n"
+          "   AND g.codigo_familia = m.codigo_familia AND g.codigo_grupo = m.codigo_grupo\n"
+          "   AND ((g.codigo_empenho IS NOT NULL AND NVL(g.permite_todas_contas_consumo, 0) = 0"
+          " AND p.codigo_empenho = g.codigo_empenho)\n"
+          "     OR (g.codigo_empenho IS NULL AND NVL(g.permite_todas_contas_consumo, 0) = 0 AND p.codigo_empenho IN\n"
+          "         (SELECT o.codigo_empenho FROM norva_mat.grupo_objeto_empenho o WHERE o.codigo_familia ="
+          " g.codigo_familia AND o.codigo_grupo = g.codigo_grupo))\n"
+          "     OR NVL(g.permite_todas_contas_consumo, 0) = 1)";
       break;
     case 9: {
       const double conta = RxMDistribuicaoCusto.Active() && !RxMDistribuicaoCusto.IsEmpty()
@@ -238,29 +266,36 @@ std::string TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::montaSqlPesquisaColuna(int
       Q_ContaContabil.ParamByName("CODIGO_CONTA_CONTABIL").SetAsFloat(conta);
       Q_ContaContabil.ParamByName("CODIGO_EMPRESA").SetAsFloat(CodigoEmpresa);
       Q_ContaContabil.Open();
-      sql = "SELECT O.codigo_objeto_custo \"Código\", O.descricao \"Descrição\" FROM norva_ger.objeto_custo O\n"
-            " WHERE O.Ativo = 1 AND EXISTS (SELECT 1 FROM NORVA_GER.Objeto_Custo_Funcionario OF2, NORVA_RH.Funcionario FU"
-            " WHERE OF2.codigo_objeto_custo = O.codigo_objeto_custo AND FU.codigo_funcionario = OF2.codigo_funcionario"
-            " AND UPPER(FU.Username) = UPPER(USER))";
+      sql =
+          "SELECT O.codigo_objeto_custo \"Código\", O.descricao \"Descrição\" FROM norva_ger.objeto_custo O\n"
+          " WHERE O.Ativo = 1 AND EXISTS (SELECT 1 FROM NORVA_GER.Objeto_Custo_Funcionario OF2, NORVA_RH.Funcionario FU"
+          " WHERE OF2.codigo_objeto_custo = O.codigo_objeto_custo AND FU.codigo_funcionario = OF2.codigo_funcionario"
+          " AND UPPER(FU.Username) = UPPER(USER))";
       if (!Q_ContaContabil.IsEmpty() && Q_ContaContabil.FieldByName("POSSUI_OBJETO_CUSTO").AsInteger() > 1)
-        sql += "\n   AND EXISTS (SELECT 1 FROM norva_fis.conta_contabil_objeto_custo CO WHERE CO.codigo_objeto_custo ="
-               " O.codigo_objeto_custo AND CO.codigo_conta_contabil = " + FormatFloat("0", conta) + ")";
+        sql +=
+            "\n   AND EXISTS (SELECT 1 FROM norva_fis.conta_contabil_objeto_custo CO WHERE CO.codigo_objeto_custo ="
+            " O.codigo_objeto_custo AND CO.codigo_conta_contabil = " +
+            FormatFloat("0", conta) + ")";
       break;
     }
     case 10:
-      sql = "SELECT DISTINCT NS.NOTA_SAIDA \"Nota Saída\", NS.DATA_SAIDA \"Data Saída\"\n"
-            "  FROM NORVA_MAT.NOTA_SAIDA NS, NORVA_VEN.CATEGORIA_PEDIDO CP, NORVA_FIN.CLIENTE C,"
-            " NORVA_MAT.FORNECEDOR F, NORVA_VEN.ITEM_SAIDA_PRODUTO I, NORVA_VEN.PRODUTO P\n"
-            " WHERE NS.SITUACAO = 'I' AND CP.SEQUENCIAL_CATEGORIA_PEDIDO = NS.SEQUENCIAL_CATEGORIA_PEDIDO"
-            " AND CP.REMESSA_ARMAZENAGEM = 1\n"
-            "   AND C.CODIGO_CLIENTE = NS.CODIGO_CLIENTE AND F.ID_ENTIDADE = C.ID_ENTIDADE"
-            " AND F.CODIGO_FORNECEDOR = " + FormatFloat("0", codigo_fornecedor) + "\n"
-            "   AND I.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA AND P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO"
-            " AND P.CODIGO_MATERIAL = " + material + "\n"
-            " ORDER BY 2";
+      sql =
+          "SELECT DISTINCT NS.NOTA_SAIDA \"Nota Saída\", NS.DATA_SAIDA \"Data Saída\"\n"
+          "  FROM NORVA_MAT.NOTA_SAIDA NS, NORVA_VEN.CATEGORIA_PEDIDO CP, NORVA_FIN.CLIENTE C,"
+          " NORVA_MAT.FORNECEDOR F, NORVA_VEN.ITEM_SAIDA_PRODUTO I, NORVA_VEN.PRODUTO P\n"
+          " WHERE NS.SITUACAO = 'I' AND CP.SEQUENCIAL_CATEGORIA_PEDIDO = NS.SEQUENCIAL_CATEGORIA_PEDIDO"
+          " AND CP.REMESSA_ARMAZENAGEM = 1\n"
+          "   AND C.CODIGO_CLIENTE = NS.CODIGO_CLIENTE AND F.ID_ENTIDADE = C.ID_ENTIDADE"
+          " AND F.CODIGO_FORNECEDOR = " +
+          FormatFloat("0", codigo_fornecedor) +
+          "\n"
+          "   AND I.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA AND P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO"
+          " AND P.CODIGO_MATERIAL = " +
+          material +
+          "\n"
+          " ORDER BY 2";
       break;
-    default:
-      return {};
+    default: return {};
   }
   return AbrePesquisaColuna(sql, campo);
 }
@@ -285,16 +320,19 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::cxGrid1DBBandedTableView1Properti
       t.FieldByName("ProdutoPara").SetAsString(valor);
       const std::string material = t.FieldByName("ProdutoPara").AsString();
       if (material.empty()) return;
-      auto m = Consulta("SELECT NVL(APLICACAO_DIRETA, 0) APLICACAO_DIRETA FROM NORVA_MAT.MATERIAL WHERE CODIGO_MATERIAL = :M",
-                        {{"M", Variant(StrToFloatDef(material, 0))}});
+      auto m = Consulta(
+          "SELECT NVL(APLICACAO_DIRETA, 0) APLICACAO_DIRETA FROM NORVA_MAT.MATERIAL WHERE CODIGO_MATERIAL = :M",
+          {{"M", Variant(StrToFloatDef(material, 0))}});
       int aplicacao = m->IsEmpty() ? 0 : m->FieldByName("APLICACAO_DIRETA").AsInteger();
       const std::string ordens = ListaOrdens(*Memo_OrdemCompra);
       if (aplicacao == 0 && !ordens.empty()) {
-        auto r = Consulta("SELECT 1 FROM norva_mat.ordem_compra o, norva_mat.solicitacao_compra sc\n"
-                          " WHERE sc.numero_processo = o.numero_processo AND sc.ano_processo = o.ano_processo"
-                          " AND sc.tipo = 2 AND sc.codigo_material = :M AND o.codigo_fornecedor = :F\n"
-                          "   AND o.ano_ordem_compra || '/' || o.numero_ordem_compra IN (" + ordens + ")",
-                          {{"M", Variant(StrToFloatDef(material, 0))}, {"F", Variant(codFornec)}});
+        auto r = Consulta(
+            "SELECT 1 FROM norva_mat.ordem_compra o, norva_mat.solicitacao_compra sc\n"
+            " WHERE sc.numero_processo = o.numero_processo AND sc.ano_processo = o.ano_processo"
+            " AND sc.tipo = 2 AND sc.codigo_material = :M AND o.codigo_fornecedor = :F\n"
+            "   AND o.ano_ordem_compra || '/' || o.numero_ordem_compra IN (" +
+                ordens + ")",
+            {{"M", Variant(StrToFloatDef(material, 0))}, {"F", Variant(codFornec)}});
         if (!r->IsEmpty()) aplicacao = 1;
       }
       edita();
@@ -349,8 +387,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::cxGrid1DBBandedTableView1Properti
       t.FieldByName("NotaRemessa").SetAsString(valor);
       posta();
       break;
-    default:
-      break;
+    default: break;
   }
 }
 
@@ -361,10 +398,10 @@ struct TBotaoColuna {
   int lista;
   bool teclaPropria;  // F3 is the column's own button key
 };
-constexpr TBotaoColuna kBotoes[] = {{"ProdutoPara", 0, true},         {"CfopPara", 1, true},
-                                    {"IcmsPara", 2, true},            {"IpiPara", 3, true},
-                                    {"CofinsPara", 4, true},          {"CodigoAlmoxarifado", 5, false},
-                                    {"UnidadeMaterial", 7, false},    {"NotaRemessa", 10, false}};
+constexpr TBotaoColuna kBotoes[] = {{"ProdutoPara", 0, true},      {"CfopPara", 1, true},
+                                    {"IcmsPara", 2, true},         {"IpiPara", 3, true},
+                                    {"CofinsPara", 4, true},       {"CodigoAlmoxarifado", 5, false},
+                                    {"UnidadeMaterial", 7, false}, {"NotaRemessa", 10, false}};
 const TBotaoColuna* BotaoDaColuna(const TColumn* coluna) {
   if (!coluna) return nullptr;
   for (const TBotaoColuna& b : kBotoes)
@@ -381,7 +418,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::cxGrid1DBBandedTableView1Properti
 // whose own key F3 is, whose tax buttons refuse under automatic taxes. The key is taken
 // here, so the column's own F3 does not open the list a second time.
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::cxGrid1DBBandedTableView1EditKeyDown(TColumn* Column, Word& Key,
-                                                                                   TShiftState) {
+                                                                                    TShiftState) {
   if (Key != VK_F3) return;
   const TBotaoColuna* b = BotaoDaColuna(Column ? Column : cxGrid1->SelectedColumn());
   if (!b) return;
@@ -390,14 +427,15 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::cxGrid1DBBandedTableView1EditKeyD
   if (!pelaGrade && !b->teclaPropria) return;
   try {
     cxGrid1DBBandedTableView1PropertiesButtonClick(b->lista);
-  } catch (const EAbort&) {
-  }
+  } catch (const EAbort&) {}
 }
 
 // ---- the material
 
-void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::cxGrid1DBBandedTableView1ProdutoParaPropertiesValidate(
-    TColumn*, std::string& Text, std::string&, bool&) {
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::cxGrid1DBBandedTableView1ProdutoParaPropertiesValidate(TColumn*,
+                                                                                                      std::string& Text,
+                                                                                                      std::string&,
+                                                                                                      bool&) {
   if (!Text.empty()) AtualizaDadosMateriais();
 }
 
@@ -421,8 +459,9 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::MarcaAplicacaoDireta(const std::s
   if (const TMaterialLido* lido = MaterialLido(material)) {
     aplicacao = lido->AplicacaoDireta.IsNull() ? 0 : static_cast<int>(lido->AplicacaoDireta.AsFloat());
   } else {
-    TQuery& m = LeituraNota("SELECT NVL(APLICACAO_DIRETA, 0) APLICACAO_DIRETA FROM NORVA_MAT.MATERIAL WHERE CODIGO_MATERIAL = :M",
-                            {{"M", Variant(StrToFloatDef(material, 0))}});
+    TQuery& m = LeituraNota(
+        "SELECT NVL(APLICACAO_DIRETA, 0) APLICACAO_DIRETA FROM NORVA_MAT.MATERIAL WHERE CODIGO_MATERIAL = :M",
+        {{"M", Variant(StrToFloatDef(material, 0))}});
     aplicacao = m.IsEmpty() ? 0 : m.FieldByName("APLICACAO_DIRETA").AsInteger();
   }
   RxMemoryData.FieldByName("AplicacaoDireta").SetAsInteger(aplicacao);
@@ -453,17 +492,21 @@ bool TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CarregaMaterialLinha(bool TodasLi
     if (!Editando(t)) t.Edit();
     t.FieldByName("DescricaoProdutoPara").SetAsString(lido->Nome);
     t.FieldByName("UnidadeEstoque").SetAsString(lido->UnidadePrincipal);
-    t.FieldByName("UnidadeMaterial").SetAsString(lido->UnidadesCadastradas.count(unidade) ? unidade : lido->UnidadePrincipal);
+    t.FieldByName("UnidadeMaterial")
+        .SetAsString(lido->UnidadesCadastradas.count(unidade) ? unidade : lido->UnidadePrincipal);
   } else {
     auto m = Consulta(
         "SELECT M.NOME, M.CODIGO_UNIDADE_MEDIDA UNIDADE_MEDIDA_PRINCIPAL,\n"
-        "       COALESCE((SELECT MIN(U.CODIGO_UNIDADE_MEDIDA) FROM NORVA_MAT.UNIDADE_MEDIDA U, NORVA_MAT.CONVERSAO_UNIDADE C\n"
-        "             WHERE C.UNIDADE_MEDIDA_CONVERSAO = U.CODIGO_UNIDADE_MEDIDA AND C.CODIGO_MATERIAL = M.CODIGO_MATERIAL\n"
-        "               AND U.CODIGO_UNIDADE_MEDIDA = " + std::string(Variacao.ConversaoAprendida ? ":UNIDADE" : "UPPER(:UNIDADE)") +
+        "       COALESCE((SELECT MIN(U.CODIGO_UNIDADE_MEDIDA) FROM NORVA_MAT.UNIDADE_MEDIDA U, "
+        "NORVA_MAT.CONVERSAO_UNIDADE C\n"
+        "             WHERE C.UNIDADE_MEDIDA_CONVERSAO = U.CODIGO_UNIDADE_MEDIDA AND C.CODIGO_MATERIAL = "
+        "M.CODIGO_MATERIAL\n"
+        "               AND U.CODIGO_UNIDADE_MEDIDA = " +
+            std::string(Variacao.ConversaoAprendida ? ":UNIDADE" : "UPPER(:UNIDADE)") +
             "), M.CODIGO_UNIDADE_MEDIDA) CODIGO_UNIDADE_MEDIDA\n"
-        "  FROM NORVA_MAT.V_MATERIAL M WHERE M.CODIGO_MATERIAL = :MATERIAL AND M.SITUACAO = 'D'",
-      {{"UNIDADE", Variant(t.FieldByName("UnidadeMedida").AsString())},
-       {"MATERIAL", Variant(StrToFloatDef(material, -1))}});
+            "  FROM NORVA_MAT.V_MATERIAL M WHERE M.CODIGO_MATERIAL = :MATERIAL AND M.SITUACAO = 'D'",
+        {{"UNIDADE", Variant(t.FieldByName("UnidadeMedida").AsString())},
+         {"MATERIAL", Variant(StrToFloatDef(material, -1))}});
     if (m->IsEmpty()) return false;
     if (!Editando(t)) t.Edit();
     t.FieldByName("DescricaoProdutoPara").SetAsString(m->FieldByName("NOME").AsString());
@@ -486,53 +529,68 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CarregaAlmoxarifadoLinha(bool Tod
   const std::string ordens = ListaOrdens(*Memo_OrdemCompra);
   std::unique_ptr<TQuery> q;
   if (!ordens.empty() && ordemCompraDireta != 0) {
-    q = Consulta(TodasLinhas
-                 ? "SELECT CASE I.TIPO_APLICACAO WHEN 'A' THEN 1 WHEN 'E' THEN 0 ELSE M.APLICACAO_DIRETA END APLICACAO_DIRETA,\n"
-                   "       M.CODIGO_ALMOXARIFADO\n"
-                   "  FROM NORVA_MAT.ORDEM_COMPRA O, NORVA_MAT.ITEM_COMPRA I, NORVA_MAT.MATERIAL M, NORVA_MAT.V_ALMOXARIFADO A\n"
-                   " WHERE I.ANO_ORDEM_COMPRA = O.ANO_ORDEM_COMPRA AND I.NUMERO_ORDEM_COMPRA = O.NUMERO_ORDEM_COMPRA\n"
-                   "   AND O.CODIGO_EMPRESA = :EMPRESA AND M.CODIGO_MATERIAL = I.CODIGO_MATERIAL\n"
-                   "   AND A.CODIGO_ALMOXARIFADO = M.CODIGO_ALMOXARIFADO\n"
-                   "   AND O.ANO_ORDEM_COMPRA || '/' || O.NUMERO_ORDEM_COMPRA IN (" + ordens + ")\n"
-                   "   AND M.CODIGO_MATERIAL = :MATERIAL"
-                 : "SELECT CASE I.TIPO_APLICACAO WHEN 'A' THEN 1 WHEN 'E' THEN 0 ELSE M.APLICACAO_DIRETA END APLICACAO_DIRETA,\n"
-                   "       M.CODIGO_ALMOXARIFADO\n"
-                   "  FROM NORVA_MAT.ITEM_COMPRA I\n"
-                   "  LEFT JOIN NORVA_MAT.MATERIAL M ON M.CODIGO_MATERIAL = I.CODIGO_MATERIAL\n"
-                   "  JOIN NORVA_MAT.ALMOXARIFADO A ON A.CODIGO_ALMOXARIFADO = M.CODIGO_ALMOXARIFADO\n"
-                   "   AND A.CODIGO_EMPRESA = :EMPRESA\n"
-                   " WHERE I.ANO_ORDEM_COMPRA || '/' || I.NUMERO_ORDEM_COMPRA IN (" + ordens + ")\n"
-                   "   AND M.CODIGO_MATERIAL = :MATERIAL",
-             {{"EMPRESA", empresa}, {"MATERIAL", material}});
+    q = Consulta(
+        TodasLinhas
+            ? "SELECT CASE I.TIPO_APLICACAO WHEN 'A' THEN 1 WHEN 'E' THEN 0 ELSE M.APLICACAO_DIRETA END "
+              "APLICACAO_DIRETA,\n"
+              "       M.CODIGO_ALMOXARIFADO\n"
+              "  FROM NORVA_MAT.ORDEM_COMPRA O, NORVA_MAT.ITEM_COMPRA I, NORVA_MAT.MATERIAL M, "
+              "NORVA_MAT.V_ALMOXARIFADO A\n"
+              " WHERE I.ANO_ORDEM_COMPRA = O.ANO_ORDEM_COMPRA AND I.NUMERO_ORDEM_COMPRA = O.NUMERO_ORDEM_COMPRA\n"
+              "   AND O.CODIGO_EMPRESA = :EMPRESA AND M.CODIGO_MATERIAL = I.CODIGO_MATERIAL\n"
+              "   AND A.CODIGO_ALMOXARIFADO = M.CODIGO_ALMOXARIFADO\n"
+              "   AND O.ANO_ORDEM_COMPRA || '/' || O.NUMERO_ORDEM_COMPRA IN (" +
+                  ordens +
+                  ")\n"
+                  "   AND M.CODIGO_MATERIAL = :MATERIAL"
+            : "SELECT CASE I.TIPO_APLICACAO WHEN 'A' THEN 1 WHEN 'E' THEN 0 ELSE M.APLICACAO_DIRETA END "
+              "APLICACAO_DIRETA,\n"
+              "       M.CODIGO_ALMOXARIFADO\n"
+              "  FROM NORVA_MAT.ITEM_COMPRA I\n"
+              "  LEFT JOIN NORVA_MAT.MATERIAL M ON M.CODIGO_MATERIAL = I.CODIGO_MATERIAL\n"
+              "  JOIN NORVA_MAT.ALMOXARIFADO A ON A.CODIGO_ALMOXARIFADO = M.CODIGO_ALMOXARIFADO\n"
+              "   AND A.CODIGO_EMPRESA = :EMPRESA\n"
+              " WHERE I.ANO_ORDEM_COMPRA || '/' || I.NUMERO_ORDEM_COMPRA IN (" +
+                  ordens +
+                  ")\n"
+                  "   AND M.CODIGO_MATERIAL = :MATERIAL",
+        {{"EMPRESA", empresa}, {"MATERIAL", material}});
   } else if (!ordens.empty()) {
-    q = Consulta("SELECT COALESCE(CASE WHEN S.ID_ITEM_COMPRA IS NULL THEN NULL WHEN S.TIPO = 2 THEN 1 ELSE 0 END,\n"
-                 "           M.APLICACAO_DIRETA) APLICACAO_DIRETA,\n"
-                 "       NVL(S.CODIGO_ALMOXARIFADO, M.CODIGO_ALMOXARIFADO) CODIGO_ALMOXARIFADO\n"
-                 "  FROM NORVA_MAT.ITEM_COMPRA I\n"
-                 "  LEFT JOIN NORVA_MAT.SOLICITACAO_COMPRA S ON S.ID_ITEM_COMPRA = I.ID_ITEM_COMPRA\n"
-                 "  LEFT JOIN NORVA_MAT.MATERIAL M ON M.CODIGO_MATERIAL = I.CODIGO_MATERIAL\n"
-                 " WHERE I.ANO_ORDEM_COMPRA || '/' || I.NUMERO_ORDEM_COMPRA IN (" + ordens + ")\n"
-                 "   AND I.CODIGO_MATERIAL = :MATERIAL",
-                 {{"MATERIAL", material}});
+    q = Consulta(
+        "SELECT COALESCE(CASE WHEN S.ID_ITEM_COMPRA IS NULL THEN NULL WHEN S.TIPO = 2 THEN 1 ELSE 0 END,\n"
+        "           M.APLICACAO_DIRETA) APLICACAO_DIRETA,\n"
+        "       NVL(S.CODIGO_ALMOXARIFADO, M.CODIGO_ALMOXARIFADO) CODIGO_ALMOXARIFADO\n"
+        "  FROM NORVA_MAT.ITEM_COMPRA I\n"
+        "  LEFT JOIN NORVA_MAT.SOLICITACAO_COMPRA S ON S.ID_ITEM_COMPRA = I.ID_ITEM_COMPRA\n"
+        "  LEFT JOIN NORVA_MAT.MATERIAL M ON M.CODIGO_MATERIAL = I.CODIGO_MATERIAL\n"
+        " WHERE I.ANO_ORDEM_COMPRA || '/' || I.NUMERO_ORDEM_COMPRA IN (" +
+            ordens +
+            ")\n"
+            "   AND I.CODIGO_MATERIAL = :MATERIAL",
+        {{"MATERIAL", material}});
   } else if (const TMaterialLido* lido = MaterialLido(t.FieldByName("ProdutoPara").AsString())) {
-    t.FieldByName("CodigoAlmoxarifado").SetAsFloat(lido->Cadastrado && !lido->Almoxarifado.IsNull()
-                                                        ? lido->Almoxarifado.AsFloat() : 0);
-    t.FieldByName("AplicacaoDireta").SetAsInteger(
-        lido->Cadastrado && !lido->AplicacaoDireta.IsNull() ? static_cast<int>(lido->AplicacaoDireta.AsFloat()) : 0);
+    t.FieldByName("CodigoAlmoxarifado")
+        .SetAsFloat(lido->Cadastrado && !lido->Almoxarifado.IsNull() ? lido->Almoxarifado.AsFloat() : 0);
+    t.FieldByName("AplicacaoDireta")
+        .SetAsInteger(lido->Cadastrado && !lido->AplicacaoDireta.IsNull()
+                          ? static_cast<int>(lido->AplicacaoDireta.AsFloat())
+                          : 0);
     return;
   } else {
-    q = Consulta("SELECT M.APLICACAO_DIRETA, NVL(M.CODIGO_ALMOXARIFADO, -1) CODIGO_ALMOXARIFADO\n"
-                 "  FROM NORVA_MAT.MATERIAL M, NORVA_MAT.V_ALMOXARIFADO A\n"
-                 " WHERE M.CODIGO_MATERIAL = :MATERIAL AND A.CODIGO_ALMOXARIFADO = M.CODIGO_ALMOXARIFADO"
-                 " AND A.CODIGO_EMPRESA = :EMPRESA",
-                 {{"EMPRESA", empresa}, {"MATERIAL", material}});
+    q = Consulta(
+        "SELECT M.APLICACAO_DIRETA, NVL(M.CODIGO_ALMOXARIFADO, -1) CODIGO_ALMOXARIFADO\n"
+        "  FROM NORVA_MAT.MATERIAL M, NORVA_MAT.V_ALMOXARIFADO A\n"
+        " WHERE M.CODIGO_MATERIAL = :MATERIAL AND A.CODIGO_ALMOXARIFADO = M.CODIGO_ALMOXARIFADO"
+        " AND A.CODIGO_EMPRESA = :EMPRESA",
+        {{"EMPRESA", empresa}, {"MATERIAL", material}});
     if (q->IsEmpty())
-      q = Consulta("SELECT M.APLICACAO_DIRETA,\n"
-                   "       NVL((SELECT MIN(E.CODIGO_ALMOXARIFADO) FROM NORVA_MAT.ESTOQUE E, NORVA_MAT.V_ALMOXARIFADO A\n"
-                   "             WHERE E.CODIGO_MATERIAL = M.CODIGO_MATERIAL AND A.CODIGO_ALMOXARIFADO = E.CODIGO_ALMOXARIFADO\n"
-                   "               AND NVL(A.CODIGO_EMPRESA, :EMPRESA) = :EMPRESA), M.CODIGO_ALMOXARIFADO) CODIGO_ALMOXARIFADO\n"
-                   "  FROM NORVA_MAT.MATERIAL M WHERE M.CODIGO_MATERIAL = :MATERIAL",
-                   {{"EMPRESA", empresa}, {"MATERIAL", material}});
+      q = Consulta(
+          "SELECT M.APLICACAO_DIRETA,\n"
+          "       NVL((SELECT MIN(E.CODIGO_ALMOXARIFADO) FROM NORVA_MAT.ESTOQUE E, NORVA_MAT.V_ALMOXARIFADO A\n"
+          "             WHERE E.CODIGO_MATERIAL = M.CODIGO_MATERIAL AND A.CODIGO_ALMOXARIFADO = E.CODIGO_ALMOXARIFADO\n"
+          "               AND NVL(A.CODIGO_EMPRESA, :EMPRESA) = :EMPRESA), M.CODIGO_ALMOXARIFADO) CODIGO_ALMOXARIFADO\n"
+          "  FROM NORVA_MAT.MATERIAL M WHERE M.CODIGO_MATERIAL = :MATERIAL",
+          {{"EMPRESA", empresa}, {"MATERIAL", material}});
   }
   const bool linha = !q->IsEmpty();
   t.FieldByName("CodigoAlmoxarifado").SetAsFloat(linha ? Num(q->FieldByName("CODIGO_ALMOXARIFADO")) : 0);
@@ -577,9 +635,10 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::AtualizaListaOrdensCompra() {
     const std::string numero = RetornaNumeroOrdem(RxMemoryOrdemCompra.FieldByName("NUMERO_ORDEM_COMPRA").AsString());
     if (!numero.empty()) InsereClausulaIn(99, Variant(numero));
   }
-  auto chaves = Consulta("SELECT CARACTER FROM NORVA.CLAUSULA_IN WHERE CHAVE IN (98, 99) AND CARACTER IS NOT NULL"
-                         " GROUP BY CARACTER ORDER BY CARACTER",
-                         {});
+  auto chaves = Consulta(
+      "SELECT CARACTER FROM NORVA.CLAUSULA_IN WHERE CHAVE IN (98, 99) AND CARACTER IS NOT NULL"
+      " GROUP BY CARACTER ORDER BY CARACTER",
+      {});
   for (chaves->First(); !chaves->Eof(); chaves->Next()) Memo_OrdemCompra->Lines().Add(chaves->Fields(0).AsString());
   AtualizaDadosMateriais();
 }
@@ -587,9 +646,10 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::AtualizaListaOrdensCompra() {
 std::string TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RetornaNumeroOrdem(const std::string& Ordem) {
   const double ano = TextoParaValor(Ordem.substr(0, 4), 0);
   const double numero = Ordem.size() > 5 ? TextoParaValor(Ordem.substr(5), 0) : 0;
-  auto q = Consulta("SELECT NUMERO_ORDEM FROM NORVA_MAT.ORDEM_COMPRA WHERE ANO_ORDEM_COMPRA = :ANO"
-                    " AND NUMERO_ORDEM_COMPRA = :NUMERO",
-                    {{"ANO", Variant(ano)}, {"NUMERO", Variant(numero)}});
+  auto q = Consulta(
+      "SELECT NUMERO_ORDEM FROM NORVA_MAT.ORDEM_COMPRA WHERE ANO_ORDEM_COMPRA = :ANO"
+      " AND NUMERO_ORDEM_COMPRA = :NUMERO",
+      {{"ANO", Variant(ano)}, {"NUMERO", Variant(numero)}});
   return q->IsEmpty() ? std::string() : q->Fields(0).AsString();
 }
 
@@ -620,7 +680,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::DistribuiCustoOrdemCompra(const s
     d.FieldByName("CodigoContaContabil").SetValue(Q_RateioCusto.FieldByName("CODIGO_EMPENHO").Value());
     d.FieldByName("ContaContabil").SetAsString(Q_RateioCusto.FieldByName("DESC_EMPENHO").AsString());
     if (Num(Q_RateioCusto.FieldByName("CODIGO_OBJETO_CUSTO")) > 0)
-      d.FieldByName("CodigoObjetoCusto").SetAsString(FormatFloat("0", Num(Q_RateioCusto.FieldByName("CODIGO_OBJETO_CUSTO"))));
+      d.FieldByName("CodigoObjetoCusto")
+          .SetAsString(FormatFloat("0", Num(Q_RateioCusto.FieldByName("CODIGO_OBJETO_CUSTO"))));
     d.FieldByName("ObjetoCusto").SetAsString(Q_RateioCusto.FieldByName("DESC_OBJETO_CUSTO").AsString());
     d.FieldByName("Valor").SetAsFloat(ValorRateado(rateio));
     d.Post();
@@ -637,9 +698,10 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RxMemoryDataUnidadeMaterialValida
     if (!lido->Fatores.count(unidade)) RecusaGrade("Unidade de Medida não cadastrada para este material!", "Atenção");
     return;
   }
-  auto q = Consulta("SELECT 1 FROM NORVA_MAT.Conversao_Unidade WHERE Codigo_Material = :MATERIAL"
-                    " AND UNIDADE_MEDIDA_CONVERSAO = :UNIDADE",
-                    {{"MATERIAL", Variant(StrToFloatDef(material, -1))}, {"UNIDADE", Variant(unidade)}});
+  auto q = Consulta(
+      "SELECT 1 FROM NORVA_MAT.Conversao_Unidade WHERE Codigo_Material = :MATERIAL"
+      " AND UNIDADE_MEDIDA_CONVERSAO = :UNIDADE",
+      {{"MATERIAL", Variant(StrToFloatDef(material, -1))}, {"UNIDADE", Variant(unidade)}});
   if (q->IsEmpty()) RecusaGrade("Unidade de Medida não cadastrada para este material!", "Atenção");
 }
 
@@ -655,9 +717,11 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::AtualizaFatorConversao(const std:
     if (!editando) t.Post();
     return;
   }
-  auto q = Consulta("SELECT FATOR_CONVERSAO FROM NORVA_MAT.V_CONVERSAO_UNIDADE WHERE CODIGO_MATERIAL = :MATERIAL"
-                    " AND UNIDADE_MEDIDA_CONVERSAO = :UNIDADE",
-                    {{"MATERIAL", Variant(StrToFloatDef(CodigoMaterial, -1))}, {"UNIDADE", Variant(Variacao.ConversaoAprendida ? UnidadeDANFE : UpperCase(UnidadeDANFE))}});
+  auto q = Consulta(
+      "SELECT FATOR_CONVERSAO FROM NORVA_MAT.V_CONVERSAO_UNIDADE WHERE CODIGO_MATERIAL = :MATERIAL"
+      " AND UNIDADE_MEDIDA_CONVERSAO = :UNIDADE",
+      {{"MATERIAL", Variant(StrToFloatDef(CodigoMaterial, -1))},
+       {"UNIDADE", Variant(Variacao.ConversaoAprendida ? UnidadeDANFE : UpperCase(UnidadeDANFE))}});
   if (q->IsEmpty()) return;
   TMemoryData& t = RxMemoryData;
   const bool editando = Editando(t);
@@ -686,10 +750,10 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::validaCfopPara() {
   } else {
     bool excecao = false;
     if (vPermiteTrasporteInterestadual == 1) {
-      auto q = Consulta("SELECT 1 FROM NORVA_MAT.CATEGORIA_EXCECAO_UF_CFOP WHERE UF = :UF"
-                        " AND SEQUENCIAL_CATEGORIA_ENTRADA = :CATEGORIA",
-                        {{"UF", Variant(UfDestinatario)},
-                         {"CATEGORIA", Variant(StrToFloatDef(edt_CategoriaEntrada->Text(), 0))}});
+      auto q = Consulta(
+          "SELECT 1 FROM NORVA_MAT.CATEGORIA_EXCECAO_UF_CFOP WHERE UF = :UF"
+          " AND SEQUENCIAL_CATEGORIA_ENTRADA = :CATEGORIA",
+          {{"UF", Variant(UfDestinatario)}, {"CATEGORIA", Variant(StrToFloatDef(edt_CategoriaEntrada->Text(), 0))}});
       excecao = !q->IsEmpty();
     }
     if (!excecao) exigido = UF == UfDestinatario ? '1' : '2';
@@ -727,7 +791,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RecusaCfopInvalido() {
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RxMemoryDataIcmsParaValidate(TField& Sender) {
   if (!Confere || Sender.AsString().empty()) return;
   if (LeituraNota("SELECT 1 FROM norva_fis.situacao_tributaria WHERE CODIGO_SITUACAO_TRIBUTARIA = :C",
-                  {{"C", Variant(Sender.AsString())}}).IsEmpty())
+                  {{"C", Variant(Sender.AsString())}})
+          .IsEmpty())
     RecusaGrade("ICMS inválido.", "ICMS");
 }
 
@@ -753,7 +818,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RxMemoryDataIcmsParaChange(TField
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RxMemoryDataIpiParaValidate(TField& Sender) {
   if (!Confere || Sender.AsString().empty()) return;
   if (LeituraNota("SELECT 1 FROM norva_fis.situacao_tributaria_ipi WHERE CODIGO_SITUACAO_IPI = :C AND Operacao = 'E'",
-                  {{"C", Variant(Sender.AsString())}}).IsEmpty())
+                  {{"C", Variant(Sender.AsString())}})
+          .IsEmpty())
     RecusaGrade("IPI inválido.", "IPI");
 }
 
@@ -775,7 +841,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RxMemoryDataCofinsParaValidate(TF
   if (!Confere || Sender.AsString().empty()) return;
   TQuery& q = LeituraNota(
       "SELECT NVL(NVL(ALIQ_PIS_NAO_CUMULATIVO, ALIQ_PIS_CUMULATIVO), DECODE(CODIGO_TIPO_TRIBUTACAO, 1, NULL, 0)) PIS,\n"
-      "       NVL(NVL(ALIQ_COFINS_NAO_CUMULATIVO, ALIQ_COFINS_CUMULATIVO), DECODE(CODIGO_TIPO_TRIBUTACAO, 1, NULL, 0)) COFINS\n"
+      "       NVL(NVL(ALIQ_COFINS_NAO_CUMULATIVO, ALIQ_COFINS_CUMULATIVO), DECODE(CODIGO_TIPO_TRIBUTACAO, 1, NULL, 0)) "
+      "COFINS\n"
       "  FROM norva_fis.situacao_tributaria_pis_cofins WHERE CODIGO_SITUACAO_PIS_COFINS = :C AND Operacao = 'E'",
       {{"C", Variant(Sender.AsString())}});
   if (q.IsEmpty()) RecusaGrade("PIS/Cofins inválido.", TituloPisCofins());
@@ -810,8 +877,10 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RxMemoryDataCofinsParaChange(TFie
 }
 
 // The "% Redução" editor: only for a situation with a reduction (020, 070).
-void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::cxGrid1DBBandedTableView1ReducaoIcmsPropertiesValidate(
-    TColumn*, std::string& Text, std::string&, bool&) {
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::cxGrid1DBBandedTableView1ReducaoIcmsPropertiesValidate(TColumn*,
+                                                                                                      std::string& Text,
+                                                                                                      std::string&,
+                                                                                                      bool&) {
   if (Text.empty()) return;
   const std::string icms = RxMemoryData.FieldByName("IcmsPara").AsString();
   std::string texto;
@@ -836,18 +905,19 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RxMemoryDataNotaRemessaValidate(T
     t.FieldByName("SequencialNotaSaida").Clear();
     return;
   }
-  auto q = Consulta("SELECT NS.SEQUENCIAL_NOTA_SAIDA\n"
-                    "  FROM NORVA_MAT.NOTA_SAIDA NS, NORVA_VEN.CATEGORIA_PEDIDO CP, NORVA_FIN.CLIENTE C,"
-                    " NORVA_MAT.FORNECEDOR F, NORVA_VEN.ITEM_SAIDA_PRODUTO I, NORVA_VEN.PRODUTO P\n"
-                    " WHERE NS.SITUACAO = 'I' AND CP.SEQUENCIAL_CATEGORIA_PEDIDO = NS.SEQUENCIAL_CATEGORIA_PEDIDO"
-                    " AND CP.REMESSA_ARMAZENAGEM = 1\n"
-                    "   AND C.CODIGO_CLIENTE = NS.CODIGO_CLIENTE AND F.ID_ENTIDADE = C.ID_ENTIDADE"
-                    " AND F.CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR\n"
-                    "   AND I.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA AND P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO"
-                    " AND P.CODIGO_MATERIAL = :CODIGO_MATERIAL AND NS.NOTA_SAIDA = :NOTA_SAIDA",
-                    {{"CODIGO_FORNECEDOR", Variant(codigo_fornecedor)},
-                     {"CODIGO_MATERIAL", Variant(StrToFloatDef(t.FieldByName("ProdutoPara").AsString(), -1))},
-                     {"NOTA_SAIDA", Variant(StrToFloatDef(nota, -1))}});
+  auto q = Consulta(
+      "SELECT NS.SEQUENCIAL_NOTA_SAIDA\n"
+      "  FROM NORVA_MAT.NOTA_SAIDA NS, NORVA_VEN.CATEGORIA_PEDIDO CP, NORVA_FIN.CLIENTE C,"
+      " NORVA_MAT.FORNECEDOR F, NORVA_VEN.ITEM_SAIDA_PRODUTO I, NORVA_VEN.PRODUTO P\n"
+      " WHERE NS.SITUACAO = 'I' AND CP.SEQUENCIAL_CATEGORIA_PEDIDO = NS.SEQUENCIAL_CATEGORIA_PEDIDO"
+      " AND CP.REMESSA_ARMAZENAGEM = 1\n"
+      "   AND C.CODIGO_CLIENTE = NS.CODIGO_CLIENTE AND F.ID_ENTIDADE = C.ID_ENTIDADE"
+      " AND F.CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR\n"
+      "   AND I.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA AND P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO"
+      " AND P.CODIGO_MATERIAL = :CODIGO_MATERIAL AND NS.NOTA_SAIDA = :NOTA_SAIDA",
+      {{"CODIGO_FORNECEDOR", Variant(codigo_fornecedor)},
+       {"CODIGO_MATERIAL", Variant(StrToFloatDef(t.FieldByName("ProdutoPara").AsString(), -1))},
+       {"NOTA_SAIDA", Variant(StrToFloatDef(nota, -1))}});
   if (q->IsEmpty()) {
     t.FieldByName("SequencialNotaSaida").Clear();
     RecusaGrade("Nota Remessa inválido ou não localizada.", "Nota Remessa");
@@ -885,9 +955,10 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RxMemoryDataAfterOpen(TDataSet& D
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::btnVisualizaRegrasImpostosClick(TObject*) {
   if (!RxMemoryData.Active() || RxMemoryData.IsEmpty()) return;
-  TF_Nota_Entrada_Detalhe_Item_RegrasImposto::ChamaTela(Num(RxMemoryData.FieldByName("id_parametro_imp_ent_ICMS")),
-                                                        Num(RxMemoryData.FieldByName("id_parametro_imp_ent_IPI")),
-                                                        Num(RxMemoryData.FieldByName("id_parametro_imp_ent_PISCOFINS")));
+  TF_Nota_Entrada_Detalhe_Item_RegrasImposto::ChamaTela(
+      Num(RxMemoryData.FieldByName("id_parametro_imp_ent_ICMS")),
+      Num(RxMemoryData.FieldByName("id_parametro_imp_ent_IPI")),
+      Num(RxMemoryData.FieldByName("id_parametro_imp_ent_PISCOFINS")));
 }
 
 // The cost distribution shows the rows of the current material only.

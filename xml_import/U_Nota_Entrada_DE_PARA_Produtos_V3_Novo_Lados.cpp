@@ -27,15 +27,17 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GravaBoletins() {
   try {
     const bool marcaNota = q_CategoriaEntrada.FieldByName("IMPRIME_NOTA_DEVOLUCAO").AsInteger() == 0;
     for (b.First(); !b.Eof(); b.Next())
-      Executa(std::string("UPDATE NORVA_VEN.BOLETIM_OCORRENCIA_DEV SET SEQUENCIAL_NOTA_ENTRADA = :NOTA") +
-                  (marcaNota ? ", NOTA_ENTRADA = 1" : "") +
-                  " WHERE ID_BOLETIM_OCORRENCIA_DEV = :ID AND NVL(OPERACAO, ' ') <> 'R'",
-              {{"NOTA", Variant(chaveNotaGravacao_)}, {"ID", Variant(Num(b.FieldByName("ID_BOLETIM_OCORRENCIA_DEV")))}});
+      Executa(
+          std::string("UPDATE NORVA_VEN.BOLETIM_OCORRENCIA_DEV SET SEQUENCIAL_NOTA_ENTRADA = :NOTA") +
+              (marcaNota ? ", NOTA_ENTRADA = 1" : "") +
+              " WHERE ID_BOLETIM_OCORRENCIA_DEV = :ID AND NVL(OPERACAO, ' ') <> 'R'",
+          {{"NOTA", Variant(chaveNotaGravacao_)}, {"ID", Variant(Num(b.FieldByName("ID_BOLETIM_OCORRENCIA_DEV")))}});
     if (GRB_RegraFinanceira->Visible()) {
       cxDB_RegraFinanceira->SetEnabled(true);
       if (boletimPedidoCartao(chaveNotaGravacao_)) {
-        Executa("UPDATE NORVA_MAT.NOTA_ENTRADA SET REGRA_FINANCEIRA_DEVOLUCAO = 'R' WHERE SEQUENCIAL_NOTA_ENTRADA = :NOTA",
-                {{"NOTA", Variant(chaveNotaGravacao_)}});
+        Executa(
+            "UPDATE NORVA_MAT.NOTA_ENTRADA SET REGRA_FINANCEIRA_DEVOLUCAO = 'R' WHERE SEQUENCIAL_NOTA_ENTRADA = :NOTA",
+            {{"NOTA", Variant(chaveNotaGravacao_)}});
         cxDB_RegraFinanceira->SetItemIndex(0);
         cxDB_RegraFinanceira->SetEnabled(false);
       }
@@ -46,18 +48,20 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GravaBoletins() {
 }
 
 bool TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::boletimPedidoCartao(double SequencialNotaEntrada) {
-  auto q = Consulta("SELECT 1 FROM NORVA_VEN.BOLETIM_OCORRENCIA_DEV B\n"
-                    "  JOIN NORVA_VEN.PEDIDO P ON P.SEQUENCIAL_PEDIDO = B.SEQUENCIAL_PEDIDO\n"
-                    "  JOIN NORVA_FIN.ESPECIE_COBRANCA E ON E.ID_ESPECIE_COBRANCA = P.ID_ESPECIE_COBRANCA\n"
-                    " WHERE B.SEQUENCIAL_NOTA_ENTRADA = :NOTA AND E.TIPO = 'CT'",
-                    {{"NOTA", Variant(SequencialNotaEntrada)}});
+  auto q = Consulta(
+      "SELECT 1 FROM NORVA_VEN.BOLETIM_OCORRENCIA_DEV B\n"
+      "  JOIN NORVA_VEN.PEDIDO P ON P.SEQUENCIAL_PEDIDO = B.SEQUENCIAL_PEDIDO\n"
+      "  JOIN NORVA_FIN.ESPECIE_COBRANCA E ON E.ID_ESPECIE_COBRANCA = P.ID_ESPECIE_COBRANCA\n"
+      " WHERE B.SEQUENCIAL_NOTA_ENTRADA = :NOTA AND E.TIPO = 'CT'",
+      {{"NOTA", Variant(SequencialNotaEntrada)}});
   return !q->IsEmpty();
 }
 
 Variant TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::EmpresaCobranca() {
-  auto local = Consulta("SELECT CODIGO_EMPRESA_LOCAL FROM NORVA_FIN.PARAMETRO_LOCAL_COBRANCA"
-                        " WHERE USUARIO = :USUARIO AND CODIGO_EMPRESA = :EMPRESA",
-                        {{"USUARIO", Variant(Trim(UsuarioBanco()))}, {"EMPRESA", Variant(CodigoEmpresa)}});
+  auto local = Consulta(
+      "SELECT CODIGO_EMPRESA_LOCAL FROM NORVA_FIN.PARAMETRO_LOCAL_COBRANCA"
+      " WHERE USUARIO = :USUARIO AND CODIGO_EMPRESA = :EMPRESA",
+      {{"USUARIO", Variant(Trim(UsuarioBanco()))}, {"EMPRESA", Variant(CodigoEmpresa)}});
   return local->IsEmpty() || local->Fields(0).IsNull() ? Variant(CodigoEmpresa) : local->Fields(0).Value();
 }
 
@@ -84,67 +88,74 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GravaTitulos() {
                    [](const Linha& a, const Linha& b) { return std::floor(a.vencimento) < std::floor(b.vencimento); });
   for (size_t i = 0; i < linhas.size(); ++i) {
     const Linha& l = linhas[i];
-    const Variant entidade = BuscaCampo("NORVA_MAT.FORNECEDOR", "ID_ENTIDADE", "CODIGO_FORNECEDOR", "", Variant(l.fornecedor));
+    const Variant entidade =
+        BuscaCampo("NORVA_MAT.FORNECEDOR", "ID_ENTIDADE", "CODIGO_FORNECEDOR", "", Variant(l.fornecedor));
     if (entidade.IsNull() || EntidadeAtiva(entidade.AsFloat()) == 0) RecusaEntidadeInativa(true);
     const Variant vencimento = l.vencimento == 0 ? Variant() : Variant::FromDateTime(std::floor(l.vencimento));
     double titulo = l.titulo;
     if (l.adiantamento) {
-      Executa("UPDATE NORVA_FIN.TITULO_PAGAR SET SEQUENCIAL_NOTA_ENTRADA = :NOTA WHERE SEQUENCIAL_TITULO_PAGAR = :TITULO",
-              {{"NOTA", Variant(chaveNotaGravacao_)}, {"TITULO", Variant(titulo)}});
-      auto pago = Consulta("SELECT NVL(SUM(V.VALOR_PAGO), 0) FROM NORVA_MAT.VENCIMENTOS_NOTA V\n"
-                           "  JOIN NORVA_FIN.TITULO_PAGAR T ON T.SEQUENCIAL_TITULO_PAGAR = V.SEQUENCIAL_TITULO_PAGAR\n"
-                           " WHERE T.SEQUENCIAL_TRIBUTACAO_ENTRADA IS NULL AND V.SEQUENCIAL_NOTA_ENTRADA = :NOTA",
-                           {{"NOTA", Variant(chaveNotaGravacao_)}});
+      Executa(
+          "UPDATE NORVA_FIN.TITULO_PAGAR SET SEQUENCIAL_NOTA_ENTRADA = :NOTA WHERE SEQUENCIAL_TITULO_PAGAR = :TITULO",
+          {{"NOTA", Variant(chaveNotaGravacao_)}, {"TITULO", Variant(titulo)}});
+      auto pago = Consulta(
+          "SELECT NVL(SUM(V.VALOR_PAGO), 0) FROM NORVA_MAT.VENCIMENTOS_NOTA V\n"
+          "  JOIN NORVA_FIN.TITULO_PAGAR T ON T.SEQUENCIAL_TITULO_PAGAR = V.SEQUENCIAL_TITULO_PAGAR\n"
+          " WHERE T.SEQUENCIAL_TRIBUTACAO_ENTRADA IS NULL AND V.SEQUENCIAL_NOTA_ENTRADA = :NOTA",
+          {{"NOTA", Variant(chaveNotaGravacao_)}});
       const double soma = Num(pago->Fields(0));
       if (soma == 0 && nValotTotalNF == 0)
         throw Exception("Atenção! Não é possível adicionar título, pois o valor total da nota é igual a zero!");
       if (soma > nValotTotalNF)
-        throw Exception("Atenção! Não é possível adicionar título, pois a somatória dos títulos é superior ao valor "
-                        "total da nota!");
+        throw Exception(
+            "Atenção! Não é possível adicionar título, pois a somatória dos títulos é superior ao valor "
+            "total da nota!");
     } else {
       titulo = ProximaSequencia("NORVA_FIN.SQ_TITULO_PAGAR");
-      Executa("INSERT INTO NORVA_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, CODIGO_FORNECEDOR, DATA_EMISSAO,\n"
-              " DATA_VENCIMENTO_ORIGINAL, DATA_VENCIMENTO, VALOR, NUMERO_TITULO, CODIGO_EMPRESA, SEQUENCIAL_NOTA_ENTRADA,\n"
-              " CODIGO_EMPRESA_LOCAL, SEQUENCIAL_ESPECIE_TITULO, CODIGO_INDICE, ORIGEM, NUMERO_TITULO_BANCO, MULTA,\n"
-              " MORA_DIARIA, DESCONTO, VALOR_PAGO, ABATIMENTO, DESPESAS, DESCONTO_DIARIO, JUROS_MULTA, JUROS_MORA)\n"
-              "VALUES (:TITULO, :FORNECEDOR, :EMISSAO, :VENCIMENTO, :VENCIMENTO, :VALOR, :NUMERO, :EMPRESA, :NOTA,\n"
-              " :EMPRESA_LOCAL,\n"
-              " (SELECT SEQUENCIAL_ESPECIE_DEFAULT FROM NORVA_MAT.PARAMETRO_MATERIAIS WHERE CODIGO_EMPRESA = :EMPRESA),\n"
-              " (SELECT CODIGO_INDICE FROM NORVA_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = :NOTA),\n"
-              " 'M', '.', 0, 0, 0, 0, 0, 0, 0, 0, 0)",
-              {{"TITULO", Variant(titulo)},
-               {"FORNECEDOR", Variant(l.fornecedor)},
-               {"EMISSAO", Variant::FromDateTime(std::floor(edt_Data->Date()))},
-               {"VENCIMENTO", vencimento},
-               {"VALOR", Variant(l.valor)},
-               {"NUMERO", Variant(NumeroNota + "-" + std::to_string(i + 1))},
-               {"EMPRESA", Variant(CodigoEmpresa)},
-               {"NOTA", Variant(chaveNotaGravacao_)},
-               {"EMPRESA_LOCAL", empresaLocal}});
+      Executa(
+          "INSERT INTO NORVA_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, CODIGO_FORNECEDOR, DATA_EMISSAO,\n"
+          " DATA_VENCIMENTO_ORIGINAL, DATA_VENCIMENTO, VALOR, NUMERO_TITULO, CODIGO_EMPRESA, SEQUENCIAL_NOTA_ENTRADA,\n"
+          " CODIGO_EMPRESA_LOCAL, SEQUENCIAL_ESPECIE_TITULO, CODIGO_INDICE, ORIGEM, NUMERO_TITULO_BANCO, MULTA,\n"
+          " MORA_DIARIA, DESCONTO, VALOR_PAGO, ABATIMENTO, DESPESAS, DESCONTO_DIARIO, JUROS_MULTA, JUROS_MORA)\n"
+          "VALUES (:TITULO, :FORNECEDOR, :EMISSAO, :VENCIMENTO, :VENCIMENTO, :VALOR, :NUMERO, :EMPRESA, :NOTA,\n"
+          " :EMPRESA_LOCAL,\n"
+          " (SELECT SEQUENCIAL_ESPECIE_DEFAULT FROM NORVA_MAT.PARAMETRO_MATERIAIS WHERE CODIGO_EMPRESA = :EMPRESA),\n"
+          " (SELECT CODIGO_INDICE FROM NORVA_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = :NOTA),\n"
+          " 'M', '.', 0, 0, 0, 0, 0, 0, 0, 0, 0)",
+          {{"TITULO", Variant(titulo)},
+           {"FORNECEDOR", Variant(l.fornecedor)},
+           {"EMISSAO", Variant::FromDateTime(std::floor(edt_Data->Date()))},
+           {"VENCIMENTO", vencimento},
+           {"VALOR", Variant(l.valor)},
+           {"NUMERO", Variant(NumeroNota + "-" + std::to_string(i + 1))},
+           {"EMPRESA", Variant(CodigoEmpresa)},
+           {"NOTA", Variant(chaveNotaGravacao_)},
+           {"EMPRESA_LOCAL", empresaLocal}});
     }
     // An advance gets its own cost rows and approval.
     GravaCustoTitulo(titulo, vencimento, l.aprovado);
   }
 }
 
-void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GravaCustoTitulo(double Titulo, const Variant& Vencimento, bool Aprovado) {
-  Executa(std::string("BEGIN\n NORVA_MAT.PKG_NOTA_ENTRADA_CUSTO.GERA_CUSTO_TITULO_PAGAR(:NOTA, :TITULO, :VENCIMENTO);\n") +
-              (Aprovado ? " NORVA.PKG_RPL.ENABLE_REPLICATION_MODE;\n"
-                          " UPDATE NORVA_FIN.TITULO_PAGAR SET SITUACAO_APROVACAO = 'A'\n"
-                          "  WHERE SEQUENCIAL_TITULO_PAGAR = :TITULO AND NVL(SITUACAO_APROVACAO, ' ') <> 'A';\n"
-                          " NORVA.PKG_RPL.DISABLE_REPLICATION_MODE;\n"
-                        : "") +
-              "END;",
-          {{"NOTA", Variant(chaveNotaGravacao_)}, {"TITULO", Variant(Titulo)}, {"VENCIMENTO", Vencimento}});
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GravaCustoTitulo(double Titulo, const Variant& Vencimento,
+                                                                bool Aprovado) {
+  Executa(
+      std::string("BEGIN\n NORVA_MAT.PKG_NOTA_ENTRADA_CUSTO.GERA_CUSTO_TITULO_PAGAR(:NOTA, :TITULO, :VENCIMENTO);\n") +
+          (Aprovado ? " NORVA.PKG_RPL.ENABLE_REPLICATION_MODE;\n"
+                      " UPDATE NORVA_FIN.TITULO_PAGAR SET SITUACAO_APROVACAO = 'A'\n"
+                      "  WHERE SEQUENCIAL_TITULO_PAGAR = :TITULO AND NVL(SITUACAO_APROVACAO, ' ') <> 'A';\n"
+                      " NORVA.PKG_RPL.DISABLE_REPLICATION_MODE;\n"
+                    : "") +
+          "END;",
+      {{"NOTA", Variant(chaveNotaGravacao_)}, {"TITULO", Variant(Titulo)}, {"VENCIMENTO", Vencimento}});
 }
 
 // ---- S9: what the distribution is filled with before its check
 
 // A distribution row for the item grid's current row; the value is set before the post (the
 // row's own check reads it).
-void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::LinhaDistribuicao(const Variant& Conta, const std::string& DescricaoConta,
-                                                                  double ObjetoCusto, const std::string& DescricaoObjeto,
-                                                                  double Valor) {
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::LinhaDistribuicao(const Variant& Conta,
+                                                                 const std::string& DescricaoConta, double ObjetoCusto,
+                                                                 const std::string& DescricaoObjeto, double Valor) {
   TMemoryData& d = RxMDistribuicaoCusto;
   TMemoryData& i = RxMemoryData;
   d.Append();
@@ -183,18 +194,22 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::rateiaCustoOrdensCompra() {
             "  JOIN NORVA_MAT.ITEM_COMPRA_CUSTO C ON C.ID_ITEM_COMPRA = I.ID_ITEM_COMPRA\n"
             "  LEFT JOIN NORVA_GER.EMPENHO E ON E.CODIGO_EMPENHO = C.CODIGO_EMPENHO\n"
             "  LEFT JOIN NORVA_GER.OBJETO_CUSTO O ON O.CODIGO_OBJETO_CUSTO = C.CODIGO_OBJETO_CUSTO\n"
-            " WHERE I.CODIGO_MATERIAL = :MATERIAL AND I.ANO_ORDEM_COMPRA || '/' || I.NUMERO_ORDEM_COMPRA IN (" + marcas + ")\n"
-            " GROUP BY C.CODIGO_EMPENHO, C.CODIGO_OBJETO_CUSTO, E.DESCRICAO, O.DESCRICAO\n"
-            " ORDER BY C.CODIGO_EMPENHO, C.CODIGO_OBJETO_CUSTO"
+            " WHERE I.CODIGO_MATERIAL = :MATERIAL AND I.ANO_ORDEM_COMPRA || '/' || I.NUMERO_ORDEM_COMPRA IN (" +
+                marcas +
+                ")\n"
+                " GROUP BY C.CODIGO_EMPENHO, C.CODIGO_OBJETO_CUSTO, E.DESCRICAO, O.DESCRICAO\n"
+                " ORDER BY C.CODIGO_EMPENHO, C.CODIGO_OBJETO_CUSTO"
           : "SELECT S.CODIGO_EMPENHO, E.DESCRICAO DESC_EMPENHO, S.CODIGO_OBJETO_CUSTO, O.DESCRICAO DESC_OBJETO_CUSTO,\n"
             "       SUM(I.VALOR_TOTAL) / SUM(SUM(I.VALOR_TOTAL)) OVER () RATEIO\n"
             "  FROM NORVA_MAT.ITEM_COMPRA I\n"
             "  LEFT JOIN NORVA_MAT.SOLICITACAO_COMPRA S ON S.ID_ITEM_COMPRA = I.ID_ITEM_COMPRA\n"
             "  LEFT JOIN NORVA_GER.EMPENHO E ON E.CODIGO_EMPENHO = S.CODIGO_EMPENHO\n"
             "  LEFT JOIN NORVA_GER.OBJETO_CUSTO O ON O.CODIGO_OBJETO_CUSTO = S.CODIGO_OBJETO_CUSTO\n"
-            " WHERE I.CODIGO_MATERIAL = :MATERIAL AND I.ANO_ORDEM_COMPRA || '/' || I.NUMERO_ORDEM_COMPRA IN (" + marcas + ")\n"
-            " GROUP BY S.CODIGO_EMPENHO, S.CODIGO_OBJETO_CUSTO, E.DESCRICAO, O.DESCRICAO\n"
-            " ORDER BY S.CODIGO_EMPENHO, S.CODIGO_OBJETO_CUSTO";
+            " WHERE I.CODIGO_MATERIAL = :MATERIAL AND I.ANO_ORDEM_COMPRA || '/' || I.NUMERO_ORDEM_COMPRA IN (" +
+                marcas +
+                ")\n"
+                " GROUP BY S.CODIGO_EMPENHO, S.CODIGO_OBJETO_CUSTO, E.DESCRICAO, O.DESCRICAO\n"
+                " ORDER BY S.CODIGO_EMPENHO, S.CODIGO_OBJETO_CUSTO";
   TMemoryData& t = RxMemoryData;
   for (t.First(); !t.Eof(); t.Next()) {
     if (t.FieldByName("AplicacaoDireta").AsInteger() != 1) continue;
@@ -235,17 +250,17 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::distribuiCustoFrete() {
   if (q_CategoriaEntrada.FieldByName("OBTER_CONTA_DOC_REFERENCIADO").AsInteger() != 0) {
     TMemoryData& r = RxMemoryDocRelacionados;
     if (!r.Active() || r.IsEmpty()) return;
-    auto q = Consulta("SELECT C.CONTA, I.VALOR_TOTAL / NULLIF(N.VALOR_TOTAL, 0) * 100 PERC\n"
-                      "  FROM NORVA_MAT.ITEM_ENTRADA I\n"
-                      "  JOIN NORVA_MAT.NOTA_ENTRADA N ON N.SEQUENCIAL_NOTA_ENTRADA = I.SEQUENCIAL_NOTA_ENTRADA\n"
-                      "  JOIN NORVA_MAT.MATERIAL M ON M.CODIGO_MATERIAL = I.CODIGO_MATERIAL\n"
-                      "  JOIN NORVA_MAT.GRUPO_CONTA_CONTABIL G ON G.CODIGO_FAMILIA = M.CODIGO_FAMILIA\n"
-                      "   AND G.CODIGO_GRUPO = M.CODIGO_GRUPO AND G.CODIGO_EMPRESA = N.CODIGO_EMPRESA\n"
-                      "  JOIN NORVA_FIS.CONTA_CONTABIL C ON C.CODIGO_CONTA_CONTABIL = G.CONTA_ESTOQUE\n"
-                      " WHERE I.SEQUENCIAL_NOTA_ENTRADA = :NOTA AND N.CODIGO_EMPRESA = :EMPRESA\n"
-                      " ORDER BY I.SEQUENCIAL_ITEM_ENTRADA",
-                      {{"NOTA", Variant(Num(r.FieldByName("sequencial_nota_enbtrada")))},
-                       {"EMPRESA", Variant(CodigoEmpresa)}});
+    auto q = Consulta(
+        "SELECT C.CONTA, I.VALOR_TOTAL / NULLIF(N.VALOR_TOTAL, 0) * 100 PERC\n"
+        "  FROM NORVA_MAT.ITEM_ENTRADA I\n"
+        "  JOIN NORVA_MAT.NOTA_ENTRADA N ON N.SEQUENCIAL_NOTA_ENTRADA = I.SEQUENCIAL_NOTA_ENTRADA\n"
+        "  JOIN NORVA_MAT.MATERIAL M ON M.CODIGO_MATERIAL = I.CODIGO_MATERIAL\n"
+        "  JOIN NORVA_MAT.GRUPO_CONTA_CONTABIL G ON G.CODIGO_FAMILIA = M.CODIGO_FAMILIA\n"
+        "   AND G.CODIGO_GRUPO = M.CODIGO_GRUPO AND G.CODIGO_EMPRESA = N.CODIGO_EMPRESA\n"
+        "  JOIN NORVA_FIS.CONTA_CONTABIL C ON C.CODIGO_CONTA_CONTABIL = G.CONTA_ESTOQUE\n"
+        " WHERE I.SEQUENCIAL_NOTA_ENTRADA = :NOTA AND N.CODIGO_EMPRESA = :EMPRESA\n"
+        " ORDER BY I.SEQUENCIAL_ITEM_ENTRADA",
+        {{"NOTA", Variant(Num(r.FieldByName("sequencial_nota_enbtrada")))}, {"EMPRESA", Variant(CodigoEmpresa)}});
     for (q->First(); !q->Eof(); q->Next())
       LinhaDistribuicao(q->FieldByName("CONTA").Value(), "", objeto, "",
                         RoundHalfEven(Num(q->FieldByName("PERC")) * frete / 100, 2));

@@ -26,8 +26,8 @@
 #include "platform/ui/message_box.h"
 #include "platform/xml/xml_values.h"
 
-#include <cmath>
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <optional>
 #include <set>
@@ -69,9 +69,10 @@ public:
 }  // namespace
 
 bool TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::categoriaExigeOrdemCompra(double Categoria) {
-  auto q = Consulta("SELECT OBRIGATORIO_ORDEM_COMPRA FROM NORVA_MAT.CATEGORIA_NOTA_ENTRADA"
-                    " WHERE SEQUENCIAL_CATEGORIA_ENTRADA = :C",
-                    {{"C", Variant(Categoria)}});
+  auto q = Consulta(
+      "SELECT OBRIGATORIO_ORDEM_COMPRA FROM NORVA_MAT.CATEGORIA_NOTA_ENTRADA"
+      " WHERE SEQUENCIAL_CATEGORIA_ENTRADA = :C",
+      {{"C", Variant(Categoria)}});
   return !q->IsEmpty() && !q->Fields(0).IsNull() && q->Fields(0).AsInteger() == 1;
 }
 
@@ -82,8 +83,9 @@ bool TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::validaAlmoxarifadoMaterial(double
   } else if (!Consulta(kEstoqueMaterial, {{"A", Variant(Almoxarifado)}, {"M", Variant(Material)}})->IsEmpty()) {
     return true;
   }
-  const std::string texto = "ATENÇÃO: O almoxarifado " + Curto(Almoxarifado) + " não está permitido para o material/produto " +
-                            Curto(Material) + "!\r\nVerifique no Cadastro de Materiais, aba Estoque, os almoxarifados permitidos.";
+  const std::string texto = "ATENÇÃO: O almoxarifado " + Curto(Almoxarifado) +
+                            " não está permitido para o material/produto " + Curto(Material) +
+                            "!\r\nVerifique no Cadastro de Materiais, aba Estoque, os almoxarifados permitidos.";
   if (SemAtendente()) throw Exception(texto);
   Application->MessageBox(texto, "Informação", MB_OK | MB_ICONINFORMATION);
   return false;
@@ -110,29 +112,31 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::B_GravaClick(TObject* Sender) {
   if (std::floor(edt_Data->Date()) > hoje)
     recusa(edt_Data, " - Operação não realizada! Data Entrada não pode ser superior a data atual.");
   if (edt_DataEmi->Date() == 0 || std::floor(edt_DataEmi->Date()) > hoje)
-    recusa(edt_DataEmi, " - Operação não realizada! Data Emissão não pode ser superior a data atual ou Data Emissão "
-                        "não informada.");
+    recusa(edt_DataEmi,
+           " - Operação não realizada! Data Emissão não pode ser superior a data atual ou Data Emissão "
+           "não informada.");
   if (categoria == 0)
     recusa(edt_CategoriaEntrada, " - Operação não realizada! Categoria de Entrada deve ser informada.");
   // The category the note will carry: the goods-receipt screens refuse an inactive one or one
   // the user may not use, so the import refuses it here, before anything is written, rather
   // than leave a note the detail form cannot close.
   {
-    auto c = Consulta("SELECT COALESCE(C.ATIVA, 0) ATIVA,\n"
-                      "       CASE WHEN COALESCE(C.UTILIZA_PERMISSAO_USUARIO, 0) = 0 OR EXISTS\n"
-                      "         (SELECT 1 FROM NORVA_MAT.CATEGORIA_ENTRADA_USUARIO U\n"
-                      "           WHERE U.SEQUENCIAL_CATEGORIA_ENTRADA = C.SEQUENCIAL_CATEGORIA_ENTRADA\n"
-                      "             AND UPPER(U.USERNAME) = USER) THEN 1 ELSE 0 END PERMITIDA\n"
-                      "  FROM NORVA_MAT.CATEGORIA_NOTA_ENTRADA C WHERE C.SEQUENCIAL_CATEGORIA_ENTRADA = :C",
-                      {{"C", Variant(categoria)}});
-    if (c->IsEmpty())
-      recusa(edt_CategoriaEntrada, " - Operação não realizada! Categoria de entrada não cadastrada.");
+    auto c = Consulta(
+        "SELECT COALESCE(C.ATIVA, 0) ATIVA,\n"
+        "       CASE WHEN COALESCE(C.UTILIZA_PERMISSAO_USUARIO, 0) = 0 OR EXISTS\n"
+        "         (SELECT 1 FROM NORVA_MAT.CATEGORIA_ENTRADA_USUARIO U\n"
+        "           WHERE U.SEQUENCIAL_CATEGORIA_ENTRADA = C.SEQUENCIAL_CATEGORIA_ENTRADA\n"
+        "             AND UPPER(U.USERNAME) = USER) THEN 1 ELSE 0 END PERMITIDA\n"
+        "  FROM NORVA_MAT.CATEGORIA_NOTA_ENTRADA C WHERE C.SEQUENCIAL_CATEGORIA_ENTRADA = :C",
+        {{"C", Variant(categoria)}});
+    if (c->IsEmpty()) recusa(edt_CategoriaEntrada, " - Operação não realizada! Categoria de entrada não cadastrada.");
     if (c->FieldByName("ATIVA").AsInteger() != 1)
       recusa(edt_CategoriaEntrada, " - Operação não realizada! A Categoria de Entrada " + Curto(categoria) +
                                        " está inativa. Por favor, verifique!");
     if (c->FieldByName("PERMITIDA").AsInteger() != 1)
-      recusa(edt_CategoriaEntrada, " - Operação não realizada! Usuário não possui permissão para a Categoria "
-                                   "escolhida! Por favor, verifique!");
+      recusa(edt_CategoriaEntrada,
+             " - Operação não realizada! Usuário não possui permissão para a Categoria "
+             "escolhida! Por favor, verifique!");
   }
   VerificaVinculos();
 
@@ -188,22 +192,27 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::VerificaVinculos() {
   const double categoria = TextoParaValor(edt_CategoriaEntrada->Text(), 0);
   // S3.
   if (gbOrdemCompra->Visible() && categoriaExigeOrdemCompra(categoria) && RxMemoryOrdemCompra.IsEmpty())
-    throw Exception(" - Operação não realizada! Ordem de Compra deve ser preenchida, pois na Categoria Informada é "
-                    "Obrigatório.");
+    throw Exception(
+        " - Operação não realizada! Ordem de Compra deve ser preenchida, pois na Categoria Informada é "
+        "Obrigatório.");
   if (contrato_despesa == 1) {
     if (StrToIntDef(Trim(edtContrato->Text()), 0) == 0)
-      throw Exception(" - Operação não realizada! Contrato de Despesa deve ser preenchido, pois na Categoria Informada "
-                      "é Obrigatório.");
+      throw Exception(
+          " - Operação não realizada! Contrato de Despesa deve ser preenchido, pois na Categoria Informada "
+          "é Obrigatório.");
     if (std::floor(edtDataVencimento->Date()) < std::floor(edt_Data->Date()))
-      throw Exception(" - Operação não realizada! A data de entrada da nota não pode ser maior que a data de "
-                      "vencimento da parcela do título do contrato!");
+      throw Exception(
+          " - Operação não realizada! A data de entrada da nota não pode ser maior que a data de "
+          "vencimento da parcela do título do contrato!");
   }
   if (ordem_compra_animais == 1 && RxMemoryOcAnimais.IsEmpty())
-    throw Exception(" - Operação não realizada! Uma Ordem de Compra de Animais deve ser informada, pois na Categoria "
-                    "Informada é Obrigatório.");
+    throw Exception(
+        " - Operação não realizada! Uma Ordem de Compra de Animais deve ser informada, pois na Categoria "
+        "Informada é Obrigatório.");
   if (solicita_boletim_ocorrencia == 1 && RxMemoryBO.IsEmpty())
-    throw Exception(" - Operação não realizada! Um Boletim de Ocorrência deve ser informado, pois na Categoria "
-                    "Informada é Obrigatório.");
+    throw Exception(
+        " - Operação não realizada! Um Boletim de Ocorrência deve ser informado, pois na Categoria "
+        "Informada é Obrigatório.");
   // S4.
   if (RxMTitulos.Active() && !RxMTitulos.IsEmpty() && Num(RxMTitulos.FieldByName("Fornecedor")) != codFornecNf) {
     if (MessageDlg("O Fornecedor informado no Título a Pagar é diferente do Fornecedor da Nota de Entrada.\r"
@@ -221,11 +230,15 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::VerificaVinculos() {
       Q_BuscaNotaEntrada.Open();
       std::string texto;
       if (Q_BuscaNotaEntrada.IsEmpty())
-        texto = "Atenção! Não foi encontrada a Nota de Entrada correspondente a Nota informada em \"Documentos "
-                "Referenciados\"!\rChave de acesso: " + chave + "\rÉ necessário fazer a entrada dessa nota primeiro.";
+        texto =
+            "Atenção! Não foi encontrada a Nota de Entrada correspondente a Nota informada em \"Documentos "
+            "Referenciados\"!\rChave de acesso: " +
+            chave + "\rÉ necessário fazer a entrada dessa nota primeiro.";
       else if (Q_BuscaNotaEntrada.FieldByName("SITUACAO").AsString() != "F")
-        texto = "Atenção! A Nota de Entrada correspondente a Nota informada em \"Documentos Referenciados\" não está "
-                "\"FECHADA\"!\rChave de acesso: " + chave + "\rÉ necessário fechar essa nota primeiro.";
+        texto =
+            "Atenção! A Nota de Entrada correspondente a Nota informada em \"Documentos Referenciados\" não está "
+            "\"FECHADA\"!\rChave de acesso: " +
+            chave + "\rÉ necessário fechar essa nota primeiro.";
       if (!texto.empty()) {
         // Not the kit's Recusa: this box shows in the unattended multi import too.
         Application->MessageBox(texto, "Erro", MB_OK | MB_ICONERROR);
@@ -283,14 +296,15 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::VerificaChaveDuplicada() {
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RecusaChaveDuplicada() {
-  auto q = Consulta("SELECT NOTA_ENTRADA, DATA_ENTRADA FROM NORVA_MAT.NOTA_ENTRADA\n"
-                    " WHERE CODIGO_EMPRESA = :E AND CHAVE_ACESSO_NFE = :K AND COALESCE(SITUACAO, ' ') <> 'C'\n"
-                    " ORDER BY SEQUENCIAL_NOTA_ENTRADA",
-                    {{"E", Variant(CodigoEmpresa)}, {"K", Variant(ChaveGravacao())}});
+  auto q = Consulta(
+      "SELECT NOTA_ENTRADA, DATA_ENTRADA FROM NORVA_MAT.NOTA_ENTRADA\n"
+      " WHERE CODIGO_EMPRESA = :E AND CHAVE_ACESSO_NFE = :K AND COALESCE(SITUACAO, ' ') <> 'C'\n"
+      " ORDER BY SEQUENCIAL_NOTA_ENTRADA",
+      {{"E", Variant(CodigoEmpresa)}, {"K", Variant(ChaveGravacao())}});
   if (q->IsEmpty()) return;
   throw ERecusa("Uma nota de entrada com esta chave de acesso já existe cadastrada no sistema\r\n\r\nDocumento: " +
-                q->FieldByName("NOTA_ENTRADA").AsString() + "\r\nData de Entrada: " +
-                q->FieldByName("DATA_ENTRADA").AsString());
+                q->FieldByName("NOTA_ENTRADA").AsString() +
+                "\r\nData de Entrada: " + q->FieldByName("DATA_ENTRADA").AsString());
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GravaNota(double& ChaveNota) {
@@ -322,8 +336,9 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GravaNota(double& ChaveNota) {
   const bool devolucao = q_CategoriaEntrada.FieldByName("DEVOLUCAO").AsInteger() == 1;
   Variant fornecedor, cliente;
   if (!devolucao) {
-    auto q = Consulta("SELECT CODIGO_FORNECEDOR FROM NORVA_MAT.FORNECEDOR WHERE ID_ENTIDADE = :E ORDER BY CODIGO_FORNECEDOR",
-                      {{"E", Variant(IdEntidade)}});
+    auto q =
+        Consulta("SELECT CODIGO_FORNECEDOR FROM NORVA_MAT.FORNECEDOR WHERE ID_ENTIDADE = :E ORDER BY CODIGO_FORNECEDOR",
+                 {{"E", Variant(IdEntidade)}});
     if (q->IsEmpty())
       Recusa(" - Atenção! Para notas de entrada a entidade cadastrada deve ser um Fornecedor.", "Informação");
     codFornec = codigo_fornecedor = q->Fields(0).AsFloat();
@@ -348,8 +363,10 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GravaNota(double& ChaveNota) {
   const bool cte = TipoDocumento() == "CTe";
   const bool servico = Variacao.ValoresPorEspecie ? cte : vCategoriaServico != 0;
   std::string especie = "NF";
-  if (Especie == "55" || Especie == "NFe") especie = "NFe";
-  else if (Especie == "57" || Especie == "CTe") especie = "CTe";
+  if (Especie == "55" || Especie == "NFe")
+    especie = "NFe";
+  else if (Especie == "57" || Especie == "CTe")
+    especie = "CTe";
   std::string tipoFrete = "C";
   if (!cte) {
     IXMLNode* transp = nullptr;
@@ -376,7 +393,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GravaNota(double& ChaveNota) {
   const std::string chave = ChaveGravacao();
   const double valorTotal = NumTexto(ValorTotal);
   auto q = NovaConsulta(
-      "INSERT INTO NORVA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, CODIGO_FORNECEDOR, CODIGO_CLIENTE, CODIGO_EMPRESA,\n"
+      "INSERT INTO NORVA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, CODIGO_FORNECEDOR, CODIGO_CLIENTE, "
+      "CODIGO_EMPRESA,\n"
       " NOTA_ENTRADA, SERIE, ESPECIE, DATA_EMISSAO, DATA_ENTRADA, DATA_LIVRO, DESPESAS_ACESSORIAS, VALOR_TOTAL,\n"
       " DESCONTOS, TOTAL_PRODUTOS, VALOR_SERVICO, VALOR_IPI, FRETE, PESO_BRUTO, PESO_LIQUIDO, SUBSTITUICAO_ICMS,\n"
       " ESPECIE_VOLUMES, PLACA_VEICULO, UF_PLACA, UF, CHAVE_ACESSO_NFE, SENHA, SEQUENCIAL_CATEGORIA_ENTRADA, USUARIO,\n"
@@ -390,7 +408,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GravaNota(double& ChaveNota) {
       " :TOTAL_PRODUTOS, :VALOR_SERVICO, :VALOR_IPI, :FRETE, :PESO_BRUTO, :PESO_LIQUIDO, :SUBSTITUICAO_ICMS,\n"
       " :ESPECIE_VOLUMES, :PLACA_VEICULO, :UF_PLACA, :UF, :CHAVE_ACESSO_NFE, :SENHA, :SEQUENCIAL_CATEGORIA_ENTRADA,\n"
       " :USUARIO, :TIPO_FRETE, :ID_MODELO_DOCUMENTO_EFD, :CODIGO_TIPO_LIGACAO, :CODIGO_GRUPO_TENSAO, :ORIGEM_FRETE,\n"
-      " :DESTINO_FRETE, :ID_MODALIDADE_TRANSPORTE, :ID_CONTRATO, :VENCIMENTO_PARCELA, 'N', 'A', 'M', 1, 1, 0, 0, 0, 0,\n"
+      " :DESTINO_FRETE, :ID_MODALIDADE_TRANSPORTE, :ID_CONTRATO, :VENCIMENTO_PARCELA, 'N', 'A', 'M', 1, 1, 0, 0, 0, "
+      "0,\n"
       " 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, NULL, :DEVOLUCAO)");
   auto p = [&](const char* nome, const Variant& v) { q->ParamByName(nome).SetValue(v); };
   p("SEQUENCIAL_NOTA_ENTRADA", Variant(ChaveNota));
@@ -458,9 +477,10 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GravaNota(double& ChaveNota) {
   GravaTitulos();
   // S23.
   gravaDocumentosReferenciados();
-  Executa("BEGIN BEGIN NORVA_PCP.pkg_ordem_transferencia.atualiza_qtde_cx_nota_entrada(p_sequencial_nota_entrada => "
-          ":p_sequencial_nota_entrada); END; END;",
-          {{"p_sequencial_nota_entrada", Variant(ChaveNota)}});
+  Executa(
+      "BEGIN BEGIN NORVA_PCP.pkg_ordem_transferencia.atualiza_qtde_cx_nota_entrada(p_sequencial_nota_entrada => "
+      ":p_sequencial_nota_entrada); END; END;",
+      {{"p_sequencial_nota_entrada", Variant(ChaveNota)}});
   gravaArquivoXml();
 }
 
@@ -471,8 +491,9 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::gravaArquivoXml() {
 }
 
 void GravaDocumento(const std::string& Original, double ChaveNota) {
-  auto q = NovaConsulta("UPDATE NORVA_MAT.NOTA_ENTRADA SET ARQUIVO_XML = :ARQUIVO_XML,"
-                        " ARQUIVO_XML_ORIGINAL = :ORIGINAL WHERE SEQUENCIAL_NOTA_ENTRADA = :S");
+  auto q = NovaConsulta(
+      "UPDATE NORVA_MAT.NOTA_ENTRADA SET ARQUIVO_XML = :ARQUIVO_XML,"
+      " ARQUIVO_XML_ORIGINAL = :ORIGINAL WHERE SEQUENCIAL_NOTA_ENTRADA = :S");
   q->ParamByName("ARQUIVO_XML").SetAsString(TextoUtf8Documento(Original));
   if (DocumentoEmUtf8(Original))
     q->ParamByName("ORIGINAL").Clear();
@@ -489,19 +510,21 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::gravaParametrosCte() {
   if (ParametroCteDaUnidade() || parametroCteAprendido_) return;
   // The description of the item just written (its group's first row), not the grid's current row.
   const std::string descricao = UpperCase(RxMemoryDataAux.FieldByName("ProdutoDescricao").AsString());
-  auto existe = Consulta("SELECT 1 FROM NORVA_MAT.PARAMETRO_IMPORT_XML_CTE P\n"
-                         "  JOIN NORVA_MAT.MATERIAL M ON M.CODIGO_MATERIAL = P.CODIGO_MATERIAL\n"
-                         " WHERE P.SEQUENCIAL_CATEGORIA_ENTRADA = :C AND UPPER(P.MATERIAL_DESCRICAO_DE) = :D",
-                         {{"C", SeqCategoriaEntrada}, {"D", Variant(descricao)}});
+  auto existe = Consulta(
+      "SELECT 1 FROM NORVA_MAT.PARAMETRO_IMPORT_XML_CTE P\n"
+      "  JOIN NORVA_MAT.MATERIAL M ON M.CODIGO_MATERIAL = P.CODIGO_MATERIAL\n"
+      " WHERE P.SEQUENCIAL_CATEGORIA_ENTRADA = :C AND UPPER(P.MATERIAL_DESCRICAO_DE) = :D",
+      {{"C", SeqCategoriaEntrada}, {"D", Variant(descricao)}});
   if (!existe->IsEmpty()) return;
-  Executa("INSERT INTO NORVA_MAT.PARAMETRO_IMPORT_XML_CTE (ID_PARAMETRO_IMPORT_XML_CTE, SEQUENCIAL_CATEGORIA_ENTRADA,\n"
-          " MATERIAL_DESCRICAO_DE, CODIGO_MATERIAL, UNIDADE_MEDIDA, CST_ICMS, ALIQUOTA_ICMS, CST_IPI, ALIQUOTA_IPI,\n"
-          " CST_PIS_COFINS, ALIQUOTA_PIS, ALIQUOTA_COFINS)\n"
-          "SELECT NEXTVAL('NORVA_MAT.SQ_PARAMETRO_IMPORT_XML_CTE'), :C, :D, I.CODIGO_MATERIAL, I.CODIGO_UNIDADE_MEDIDA,\n"
-          "       I.CODIGO_SITUACAO_TRIBUTARIA, I.ALIQUOTA_ICMS_NFE, I.SITUACAO_TRIBUTARIA_IPI, I.ALIQUOTA_IPI_NFE,\n"
-          "       I.SITUACAO_TRIBUTARIA_PIS, I.ALIQUOTA_PIS, I.ALIQUOTA_COFINS\n"
-          "  FROM NORVA_MAT.ITEM_ENTRADA I WHERE I.SEQUENCIAL_ITEM_ENTRADA = :I",
-          {{"C", SeqCategoriaEntrada}, {"D", Variant(descricao)}, {"I", Variant(chaveItemGravado_)}});
+  Executa(
+      "INSERT INTO NORVA_MAT.PARAMETRO_IMPORT_XML_CTE (ID_PARAMETRO_IMPORT_XML_CTE, SEQUENCIAL_CATEGORIA_ENTRADA,\n"
+      " MATERIAL_DESCRICAO_DE, CODIGO_MATERIAL, UNIDADE_MEDIDA, CST_ICMS, ALIQUOTA_ICMS, CST_IPI, ALIQUOTA_IPI,\n"
+      " CST_PIS_COFINS, ALIQUOTA_PIS, ALIQUOTA_COFINS)\n"
+      "SELECT NEXTVAL('NORVA_MAT.SQ_PARAMETRO_IMPORT_XML_CTE'), :C, :D, I.CODIGO_MATERIAL, I.CODIGO_UNIDADE_MEDIDA,\n"
+      "       I.CODIGO_SITUACAO_TRIBUTARIA, I.ALIQUOTA_ICMS_NFE, I.SITUACAO_TRIBUTARIA_IPI, I.ALIQUOTA_IPI_NFE,\n"
+      "       I.SITUACAO_TRIBUTARIA_PIS, I.ALIQUOTA_PIS, I.ALIQUOTA_COFINS\n"
+      "  FROM NORVA_MAT.ITEM_ENTRADA I WHERE I.SEQUENCIAL_ITEM_ENTRADA = :I",
+      {{"C", SeqCategoriaEntrada}, {"D", Variant(descricao)}, {"I", Variant(chaveItemGravado_)}});
   parametroCteAprendido_ = true;
 }
 
@@ -517,9 +540,10 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::gravaDocumentosReferenciados() {
     if (!chave.empty()) {
       modelo = Variant(std::string("NFE"));
       chaveDoc = Variant(chave);
-      auto q = Consulta("SELECT TIPO_DOCUMENTO, SEQUENCIAL_NOTA FROM NORVA_NFE.NOTA_FISCAL"
-                        " WHERE CHAVE_ACESSO = :K AND CODIGO_EMPRESA = :E ORDER BY ID_NOTA_FISCAL",
-                        {{"K", Variant(chave)}, {"E", Variant(CodigoEmpresa)}});
+      auto q = Consulta(
+          "SELECT TIPO_DOCUMENTO, SEQUENCIAL_NOTA FROM NORVA_NFE.NOTA_FISCAL"
+          " WHERE CHAVE_ACESSO = :K AND CODIGO_EMPRESA = :E ORDER BY ID_NOTA_FISCAL",
+          {{"K", Variant(chave)}, {"E", Variant(CodigoEmpresa)}});
       if (q->IsEmpty()) {
         tipo = Variant(std::string("I"));
       } else {
@@ -532,10 +556,11 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::gravaDocumentosReferenciados() {
       modelo = Variant(std::string(mod == "1" || mod == "01" ? "NF" : "NFP"));
       const TDateTime dia = Data(r, "DataEmissao");
       const std::string valor = r.FieldByName("Valor").AsString();
-      auto q = NovaConsulta(std::string("SELECT ID_NOTA_FISCAL_PRODUTOR FROM NORVA_PEC.NOTA_FISCAL_PRODUTOR\n"
-                                        " WHERE CHAVE_ACESSO IS NULL AND TRUNC(DATA_EMISSAO) = :DIA AND ESPECIE = :ESPECIE\n"
-                                        "   AND NUMERO_NOTA_FISCAL_PRODUTOR = :NOTA AND SERIE = :SERIE") +
-                            (valor != "0" ? " AND VALOR_TOTAL = :VALOR" : "") + " ORDER BY ID_NOTA_FISCAL_PRODUTOR");
+      auto q =
+          NovaConsulta(std::string("SELECT ID_NOTA_FISCAL_PRODUTOR FROM NORVA_PEC.NOTA_FISCAL_PRODUTOR\n"
+                                   " WHERE CHAVE_ACESSO IS NULL AND TRUNC(DATA_EMISSAO) = :DIA AND ESPECIE = :ESPECIE\n"
+                                   "   AND NUMERO_NOTA_FISCAL_PRODUTOR = :NOTA AND SERIE = :SERIE") +
+                       (valor != "0" ? " AND VALOR_TOTAL = :VALOR" : "") + " ORDER BY ID_NOTA_FISCAL_PRODUTOR");
       q->ParamByName("DIA").SetValue(Variant::FromDateTime(dia));
       q->ParamByName("ESPECIE").SetAsString(r.FieldByName("especie").AsString());
       q->ParamByName("NOTA").SetValue(NumeroOuNulo(r.FieldByName("Nota")));
@@ -556,14 +581,22 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::gravaDocumentosReferenciados() {
         if (dia != 0) emissao = Variant::FromDateTime(dia);
       }
     }
-    Executa("INSERT INTO NORVA_MAT.NOTA_ENTRADA_DOCUMENTOS (ID_NOTA_ENTRADA_DOCUMENTOS, SEQUENCIAL_NOTA_ENTRADA,\n"
-            " NOTA_ENTRADA_RELACIONADA, NOTA_SAIDA_RELACIONADA, CHAVE_ACESSO, ID_NOTA_FISCAL_PRODUTOR, TIPO, MODELO,\n"
-            " NUMERO_DOCUMENTO, SERIE, DATA_EMISSAO)\n"
-            "VALUES (NEXTVAL('NORVA_MAT.SQ_NOTA_ENTRADA_DOCUMENTOS'), :NOTA, :ENTRADA, :SAIDA, :CHAVE, :PRODUTOR, :TIPO,\n"
-            " :MODELO, :NUMERO, :SERIE, :EMISSAO)",
-            {{"NOTA", Variant(chaveNotaGravacao_)}, {"ENTRADA", entrada}, {"SAIDA", saida}, {"CHAVE", chaveDoc},
-             {"PRODUTOR", produtor}, {"TIPO", tipo}, {"MODELO", modelo}, {"NUMERO", numero}, {"SERIE", serie},
-             {"EMISSAO", emissao}});
+    Executa(
+        "INSERT INTO NORVA_MAT.NOTA_ENTRADA_DOCUMENTOS (ID_NOTA_ENTRADA_DOCUMENTOS, SEQUENCIAL_NOTA_ENTRADA,\n"
+        " NOTA_ENTRADA_RELACIONADA, NOTA_SAIDA_RELACIONADA, CHAVE_ACESSO, ID_NOTA_FISCAL_PRODUTOR, TIPO, MODELO,\n"
+        " NUMERO_DOCUMENTO, SERIE, DATA_EMISSAO)\n"
+        "VALUES (NEXTVAL('NORVA_MAT.SQ_NOTA_ENTRADA_DOCUMENTOS'), :NOTA, :ENTRADA, :SAIDA, :CHAVE, :PRODUTOR, :TIPO,\n"
+        " :MODELO, :NUMERO, :SERIE, :EMISSAO)",
+        {{"NOTA", Variant(chaveNotaGravacao_)},
+         {"ENTRADA", entrada},
+         {"SAIDA", saida},
+         {"CHAVE", chaveDoc},
+         {"PRODUTOR", produtor},
+         {"TIPO", tipo},
+         {"MODELO", modelo},
+         {"NUMERO", numero},
+         {"SERIE", serie},
+         {"EMISSAO", emissao}});
   }
 }
 
@@ -575,8 +608,9 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::VerificaLinhas() {
   // A document without items makes no note.
   if (itens == 0) throw Exception(" - Operação não realizada! O documento não tem itens.");
   if (!t.Active() || t.RecordCount() < itens)
-    throw Exception(" - Operação não realizada! Os itens do documento não foram carregados por completo. Feche a tela "
-                    "e importe novamente.");
+    throw Exception(
+        " - Operação não realizada! Os itens do documento não foram carregados por completo. Feche a tela "
+        "e importe novamente.");
   t.SortOnFields("ProdutoPara;AgruparMaterial;id_item");
   static const std::pair<const char*, const char*> kParaObrigatorios[] = {
       {"ProdutoPara", " - Existe campo Para do produto que deve ser informado."},
@@ -593,9 +627,9 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::VerificaLinhas() {
     const char* Nome;
     int Tamanho;
   } kColunasGravadas[] = {
-      {"CfopDe", "CFOP De", 10},  {"CfopPara", "CFOP Para", 10},            // numeric(10)
-      {"IcmsDe", "ICMS De", 3},   {"IcmsPara", "ICMS Para", 3},             // CODIGO_ST_DE/_PARA
-      {"IpiDe", "IPI De", 3},     {"IpiPara", "IPI Para", 3},               // CODIGO_SITUACAO_IPI_DE/_PARA
+      {"CfopDe", "CFOP De", 10},        {"CfopPara", "CFOP Para", 10},         // numeric(10)
+      {"IcmsDe", "ICMS De", 3},         {"IcmsPara", "ICMS Para", 3},          // CODIGO_ST_DE/_PARA
+      {"IpiDe", "IPI De", 3},           {"IpiPara", "IPI Para", 3},            // CODIGO_SITUACAO_IPI_DE/_PARA
       {"CofinsDe", "Pis/Cofins De", 3}, {"CofinsPara", "Pis/Cofins Para", 3},  // CODIGO_ST_PIS_COFINS_DE/_PARA
   };
   for (t.First(); !t.Eof(); t.Next()) {
@@ -680,14 +714,14 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::AprendeCodigos() {
   std::set<double> lidos;
   const std::string materiais = MateriaisDaGrade();
   if (!materiais.empty()) {
-    auto q = Consulta("SELECT MF.CODIGO_MATERIAL, MF.SEQUENCIAL_MATERIAL_FORNECEDOR, MF.CODIGO_MATERIAL_FORNECEDOR\n"
-                      "  FROM NORVA_MAT.MATERIAL_FORNECEDOR MF JOIN NORVA_MAT.MATERIAL M ON M.CODIGO_MATERIAL = MF.CODIGO_MATERIAL\n"
-                      " WHERE MF.CODIGO_FORNECEDOR = :F\n"
-                      "   AND MF.CODIGO_MATERIAL IN (SELECT CAST(X AS NUMERIC) FROM UNNEST(STRING_TO_ARRAY(:MATERIAIS, ',')) X)\n"
-                      " ORDER BY MF.CODIGO_MATERIAL, MF.SEQUENCIAL_MATERIAL_FORNECEDOR",
-                      {{"F", Variant(codFornec)}, {"MATERIAIS", Variant(materiais)}});
-    for (; !q->Eof(); q->Next())
-      aprendidos.try_emplace(Num(q->Fields(0)), q->Fields(1).Value(), Texto(q->Fields(2)));
+    auto q = Consulta(
+        "SELECT MF.CODIGO_MATERIAL, MF.SEQUENCIAL_MATERIAL_FORNECEDOR, MF.CODIGO_MATERIAL_FORNECEDOR\n"
+        "  FROM NORVA_MAT.MATERIAL_FORNECEDOR MF JOIN NORVA_MAT.MATERIAL M ON M.CODIGO_MATERIAL = MF.CODIGO_MATERIAL\n"
+        " WHERE MF.CODIGO_FORNECEDOR = :F\n"
+        "   AND MF.CODIGO_MATERIAL IN (SELECT CAST(X AS NUMERIC) FROM UNNEST(STRING_TO_ARRAY(:MATERIAIS, ',')) X)\n"
+        " ORDER BY MF.CODIGO_MATERIAL, MF.SEQUENCIAL_MATERIAL_FORNECEDOR",
+        {{"F", Variant(codFornec)}, {"MATERIAIS", Variant(materiais)}});
+    for (; !q->Eof(); q->Next()) aprendidos.try_emplace(Num(q->Fields(0)), q->Fields(1).Value(), Texto(q->Fields(2)));
     for (const std::string& m : SeparaTexto(materiais, ",")) lidos.insert(StrToFloatDef(m, -1));
   }
   for (t.First(); !t.Eof(); t.Next()) {
@@ -699,10 +733,12 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::AprendeCodigos() {
     if (lidos.count(material.AsFloat())) {
       if (const auto a = aprendidos.find(material.AsFloat()); a != aprendidos.end()) aprendido = a->second;
     } else {
-      auto q = Consulta("SELECT MF.SEQUENCIAL_MATERIAL_FORNECEDOR, MF.CODIGO_MATERIAL_FORNECEDOR\n"
-                        "  FROM NORVA_MAT.MATERIAL_FORNECEDOR MF JOIN NORVA_MAT.MATERIAL M ON M.CODIGO_MATERIAL = MF.CODIGO_MATERIAL\n"
-                        " WHERE MF.CODIGO_FORNECEDOR = :F AND MF.CODIGO_MATERIAL = :M ORDER BY MF.SEQUENCIAL_MATERIAL_FORNECEDOR",
-                        {{"F", Variant(codFornec)}, {"M", material}});
+      auto q = Consulta(
+          "SELECT MF.SEQUENCIAL_MATERIAL_FORNECEDOR, MF.CODIGO_MATERIAL_FORNECEDOR\n"
+          "  FROM NORVA_MAT.MATERIAL_FORNECEDOR MF JOIN NORVA_MAT.MATERIAL M ON M.CODIGO_MATERIAL = "
+          "MF.CODIGO_MATERIAL\n"
+          " WHERE MF.CODIGO_FORNECEDOR = :F AND MF.CODIGO_MATERIAL = :M ORDER BY MF.SEQUENCIAL_MATERIAL_FORNECEDOR",
+          {{"F", Variant(codFornec)}, {"M", material}});
       if (!q->IsEmpty()) aprendido.emplace(q->Fields(0).Value(), Texto(q->Fields(1)));
     }
     if (aprendido) {
@@ -710,17 +746,22 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::AprendeCodigos() {
       if (aprendido->second != ApenasDigitos(de)) {
         troca.ParamByName("DE").SetValue(Variant(de));
         troca.ParamByName("S").SetValue(aprendido->first);
-        trocas.Add("UPDATE NORVA_MAT.MATERIAL_FORNECEDOR SET CODIGO_MATERIAL_FORNECEDOR = NORVA.SO_NUMERO(:DE)"
-                   " WHERE SEQUENCIAL_MATERIAL_FORNECEDOR = :S",
-                   troca);
+        trocas.Add(
+            "UPDATE NORVA_MAT.MATERIAL_FORNECEDOR SET CODIGO_MATERIAL_FORNECEDOR = NORVA.SO_NUMERO(:DE)"
+            " WHERE SEQUENCIAL_MATERIAL_FORNECEDOR = :S",
+            troca);
       }
     } else {
-      Executa("INSERT INTO NORVA_MAT.MATERIAL_FORNECEDOR (SEQUENCIAL_MATERIAL_FORNECEDOR, CODIGO_MATERIAL, CODIGO_FORNECEDOR,"
-              " CODIGO_MATERIAL_FORNECEDOR, DESCRICAO, CODIGO_UNIDADE_MEDIDA)"
-              " SELECT NEXTVAL('NORVA_MAT.SQ_MATERIAL_FORNECEDOR'), :M, :F, NORVA.SO_NUMERO(:DE), :DESCRICAO,"
-              " (SELECT CODIGO_UNIDADE_MEDIDA FROM NORVA_MAT.MATERIAL WHERE CODIGO_MATERIAL = :M) FROM DUAL",
-              {{"M", material}, {"F", Variant(codFornec)}, {"DE", Variant(de)},
-               {"DESCRICAO", Variant(t.FieldByName("DescricaoProdutoPara").AsString())}});
+      Executa(
+          "INSERT INTO NORVA_MAT.MATERIAL_FORNECEDOR (SEQUENCIAL_MATERIAL_FORNECEDOR, CODIGO_MATERIAL, "
+          "CODIGO_FORNECEDOR,"
+          " CODIGO_MATERIAL_FORNECEDOR, DESCRICAO, CODIGO_UNIDADE_MEDIDA)"
+          " SELECT NEXTVAL('NORVA_MAT.SQ_MATERIAL_FORNECEDOR'), :M, :F, NORVA.SO_NUMERO(:DE), :DESCRICAO,"
+          " (SELECT CODIGO_UNIDADE_MEDIDA FROM NORVA_MAT.MATERIAL WHERE CODIGO_MATERIAL = :M) FROM DUAL",
+          {{"M", material},
+           {"F", Variant(codFornec)},
+           {"DE", Variant(de)},
+           {"DESCRICAO", Variant(t.FieldByName("DescricaoProdutoPara").AsString())}});
       lidos.erase(material.AsFloat());
     }
   }
@@ -735,16 +776,28 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::AgrupaItens() {
   if (!a.Active()) a.Open();
   a.EmptyTable();
   const bool cte = TipoDocumento() == "CTe";
-  const bool exigeQuantidade = (Variacao.QuantidadeTambemEmDevolucao ||
-                                q_CategoriaEntrada.FieldByName("DEVOLUCAO").AsInteger() == 0) &&
-                               q_CategoriaEntrada.FieldByName("NOTA_COMPLEMENTO").AsInteger() == 0;
-  static const char* kSomados[] = {"BaseCalculoIcmsST", "ValorIcmsST", "BaseCalculoIPI", "ValorIPI", "BaseCalculoPIS",
-                                   "BaseCalculoCofins", "ValorPIS", "ValorCofins", "BaseCalculoIcms", "ValorIcms",
-                                   "DescontoItem", "DespesasAcessorias", "ALIQUOTA_ICMS_ST_RETIDO",
-                                   "BASE_CALCULO_ICMS_ST_RETIDO", "ALIQUOTA_RED_ICMS_ST_RETIDO", "VALOR_ICMS_ST_RETIDO",
+  const bool exigeQuantidade =
+      (Variacao.QuantidadeTambemEmDevolucao || q_CategoriaEntrada.FieldByName("DEVOLUCAO").AsInteger() == 0) &&
+      q_CategoriaEntrada.FieldByName("NOTA_COMPLEMENTO").AsInteger() == 0;
+  static const char* kSomados[] = {"BaseCalculoIcmsST",
+                                   "ValorIcmsST",
+                                   "BaseCalculoIPI",
+                                   "ValorIPI",
+                                   "BaseCalculoPIS",
+                                   "BaseCalculoCofins",
+                                   "ValorPIS",
+                                   "ValorCofins",
+                                   "BaseCalculoIcms",
+                                   "ValorIcms",
+                                   "DescontoItem",
+                                   "DespesasAcessorias",
+                                   "ALIQUOTA_ICMS_ST_RETIDO",
+                                   "BASE_CALCULO_ICMS_ST_RETIDO",
+                                   "ALIQUOTA_RED_ICMS_ST_RETIDO",
+                                   "VALOR_ICMS_ST_RETIDO",
                                    "ValorIcmsDocumento"};
-  static const char* kAliquotas[] = {"AliquotaIPI", "AliquotaPis", "AliquotaCofins", "AliquotaIcms", "AliquotaIcmsST",
-                                     "AliquotaIcmsDocumento"};
+  static const char* kAliquotas[] = {"AliquotaIPI",  "AliquotaPis",    "AliquotaCofins",
+                                     "AliquotaIcms", "AliquotaIcmsST", "AliquotaIcmsDocumento"};
   auto copia = [&](const char* campo) { a.FieldByName(campo).SetValue(t.FieldByName(campo).Value()); };
   t.First();
   while (!t.Eof()) {
@@ -866,7 +919,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::AprendeConversoesEDePara() {
     AvancaProgresso();
     const Variant material(StrToFloatDef(t.FieldByName("ProdutoPara").AsString(), -1));
     if (Variacao.ConversaoAprendida) {
-      AprendeConversao(material, t.FieldByName("UnidadeMedida").AsString(), NumeroOuNulo(t.FieldByName("FatorConversao")));
+      AprendeConversao(material, t.FieldByName("UnidadeMedida").AsString(),
+                       NumeroOuNulo(t.FieldByName("FatorConversao")));
     } else if (const std::string unidade = UpperCase(Trim(t.FieldByName("UnidadeMedida").AsString()));
                !unidade.empty()) {
       const auto guardada = unidades.find({material.AsFloat(), unidade});
@@ -876,17 +930,19 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::AprendeConversoesEDePara() {
       if (!guardada->second.Padrao) novosFatores[guardada->first] = NumeroOuNulo(t.FieldByName("FatorConversao"));
     }
     if (Agrupar(t)) continue;
-    aprende("NORVA_MAT.DEPARA_NATUREZA_OPERACAO", "ID_DEPARA_NATUREZA_OPERACAO", "NORVA_MAT.SQ_DEPARA_NATUREZA_OPERACAO",
-            "CODIGO_NATUREZA_OPERACAO_DE", "CODIGO_NATUREZA_OPERACAO_PARA",
+    aprende("NORVA_MAT.DEPARA_NATUREZA_OPERACAO", "ID_DEPARA_NATUREZA_OPERACAO",
+            "NORVA_MAT.SQ_DEPARA_NATUREZA_OPERACAO", "CODIGO_NATUREZA_OPERACAO_DE", "CODIGO_NATUREZA_OPERACAO_PARA",
             Variant(StrToFloatDef(t.FieldByName("CfopDe").AsString(), 0)),
             Variant(StrToFloatDef(t.FieldByName("CfopPara").AsString(), 0)), false);
     const std::string icmsDe = t.FieldByName("IcmsDe").AsString();
     aprende("NORVA_MAT.DEPARA_SITUACAO_TRIBUTARIA", "ID_DEPARA_SITUACAO_TRIBUTARIA",
             "NORVA_MAT.SQ_DEPARA_SITUACAO_TRIBUTARIA", "CODIGO_ST_DE", "CODIGO_ST_PARA",
-            Variant(icmsDe.empty() ? std::string("000") : icmsDe), Variant(t.FieldByName("IcmsPara").AsString()), false);
+            Variant(icmsDe.empty() ? std::string("000") : icmsDe), Variant(t.FieldByName("IcmsPara").AsString()),
+            false);
     const std::string ipiDe = t.FieldByName("IpiDe").AsString();
     aprende("NORVA_MAT.DEPARA_SITUACAO_TRIBUTARIA_IPI", "ID_DEPARA_ST_IPI", "NORVA_MAT.SQ_DEPARA_ST_IPI",
-            "CODIGO_SITUACAO_IPI_DE", "CODIGO_SITUACAO_IPI_PARA", Variant(ipiDe.empty() ? std::string("049") : Tres(ipiDe)),
+            "CODIGO_SITUACAO_IPI_DE", "CODIGO_SITUACAO_IPI_PARA",
+            Variant(ipiDe.empty() ? std::string("049") : Tres(ipiDe)),
             Variant(Tres(t.FieldByName("IpiPara").AsString())), false);
     const std::string cofinsDe = t.FieldByName("CofinsDe").AsString();
     if (!cofinsDe.empty())
@@ -903,9 +959,10 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::AprendeConversoesEDePara() {
     fator.ParamByName("F").SetValue(novo);
     fator.ParamByName("M").SetValue(Variant(chave.first));
     fator.ParamByName("U").SetValue(Variant(chave.second));
-    fatores.Add("UPDATE NORVA_MAT.CONVERSAO_UNIDADE SET FATOR_CONVERSAO = :F"
-                " WHERE CODIGO_MATERIAL = :M AND UPPER(UNIDADE_MEDIDA_CONVERSAO) = :U",
-                fator);
+    fatores.Add(
+        "UPDATE NORVA_MAT.CONVERSAO_UNIDADE SET FATOR_CONVERSAO = :F"
+        " WHERE CODIGO_MATERIAL = :M AND UPPER(UNIDADE_MEDIDA_CONVERSAO) = :U",
+        fator);
   }
   fatores.Execute();
 }
@@ -917,13 +974,14 @@ TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::UnidadesGuardadas() {
   std::map<std::pair<double, std::string>, TUnidadeGuardada> unidades;
   const std::string materiais = MateriaisDaGrade();
   if (materiais.empty()) return unidades;
-  auto q = Consulta("SELECT CODIGO_MATERIAL, UPPER(UNIDADE_MEDIDA_CONVERSAO) UNIDADE,\n"
-                    "       MAX(NVL(UNIDADE_DEFAULT, 0)) PADRAO, COUNT(*) - COUNT(FATOR_CONVERSAO) SEM_FATOR,\n"
-                    "       COUNT(*) LINHAS, MIN(FATOR_CONVERSAO) MENOR, MAX(FATOR_CONVERSAO) MAIOR\n"
-                    "  FROM NORVA_MAT.CONVERSAO_UNIDADE\n"
-                    " WHERE CODIGO_MATERIAL IN (SELECT CAST(M AS NUMERIC) FROM UNNEST(STRING_TO_ARRAY(:MATERIAIS, ',')) M)\n"
-                    " GROUP BY CODIGO_MATERIAL, UPPER(UNIDADE_MEDIDA_CONVERSAO)",
-                    {{"MATERIAIS", Variant(materiais)}});
+  auto q = Consulta(
+      "SELECT CODIGO_MATERIAL, UPPER(UNIDADE_MEDIDA_CONVERSAO) UNIDADE,\n"
+      "       MAX(NVL(UNIDADE_DEFAULT, 0)) PADRAO, COUNT(*) - COUNT(FATOR_CONVERSAO) SEM_FATOR,\n"
+      "       COUNT(*) LINHAS, MIN(FATOR_CONVERSAO) MENOR, MAX(FATOR_CONVERSAO) MAIOR\n"
+      "  FROM NORVA_MAT.CONVERSAO_UNIDADE\n"
+      " WHERE CODIGO_MATERIAL IN (SELECT CAST(M AS NUMERIC) FROM UNNEST(STRING_TO_ARRAY(:MATERIAIS, ',')) M)\n"
+      " GROUP BY CODIGO_MATERIAL, UPPER(UNIDADE_MEDIDA_CONVERSAO)",
+      {{"MATERIAIS", Variant(materiais)}});
   for (; !q->Eof(); q->Next()) {
     TUnidadeGuardada u;
     u.Padrao = Num(*q, "PADRAO") == 1;
@@ -966,17 +1024,20 @@ bool TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::TUnidadeGuardada::MesmoFator(cons
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::AprendeConversao(const Variant& Material, const std::string& Unidade,
                                                                 const Variant& Fator) {
   if (Unidade.empty()) return;
-  auto par = Consulta("SELECT MAX(NVL(UNIDADE_DEFAULT, 0)) FROM NORVA_MAT.CONVERSAO_UNIDADE"
-                      " WHERE CODIGO_MATERIAL = :M AND UNIDADE_MEDIDA_CONVERSAO = :U HAVING COUNT(*) > 0",
-                      {{"M", Material}, {"U", Variant(Unidade)}});
+  auto par = Consulta(
+      "SELECT MAX(NVL(UNIDADE_DEFAULT, 0)) FROM NORVA_MAT.CONVERSAO_UNIDADE"
+      " WHERE CODIGO_MATERIAL = :M AND UNIDADE_MEDIDA_CONVERSAO = :U HAVING COUNT(*) > 0",
+      {{"M", Material}, {"U", Variant(Unidade)}});
   if (par->IsEmpty())
-    Executa("INSERT INTO NORVA_MAT.CONVERSAO_UNIDADE (CODIGO_MATERIAL, CODIGO_UNIDADE_MEDIDA, FATOR_CONVERSAO,"
-            " UNIDADE_DEFAULT) VALUES (:M, :U, :F, 0)",
-            {{"M", Material}, {"U", Variant(Unidade)}, {"F", Fator}});
+    Executa(
+        "INSERT INTO NORVA_MAT.CONVERSAO_UNIDADE (CODIGO_MATERIAL, CODIGO_UNIDADE_MEDIDA, FATOR_CONVERSAO,"
+        " UNIDADE_DEFAULT) VALUES (:M, :U, :F, 0)",
+        {{"M", Material}, {"U", Variant(Unidade)}, {"F", Fator}});
   else if (par->Fields(0).AsInteger() != 1)
-    Executa("UPDATE NORVA_MAT.CONVERSAO_UNIDADE SET FATOR_CONVERSAO = :F"
-            " WHERE CODIGO_MATERIAL = :M AND UNIDADE_MEDIDA_CONVERSAO = :U",
-            {{"F", Fator}, {"M", Material}, {"U", Variant(Unidade)}});
+    Executa(
+        "UPDATE NORVA_MAT.CONVERSAO_UNIDADE SET FATOR_CONVERSAO = :F"
+        " WHERE CODIGO_MATERIAL = :M AND UNIDADE_MEDIDA_CONVERSAO = :U",
+        {{"F", Fator}, {"M", Material}, {"U", Variant(Unidade)}});
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RecusaEntidadeInativa(bool Titulo) {
@@ -1000,7 +1061,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GravaItens(double ChaveNota, doub
   const bool cte = TipoDocumento() == "CTe";
   const std::string textoInsere(
       "INSERT INTO NORVA_MAT.ITEM_ENTRADA (SEQUENCIAL_ITEM_ENTRADA, SEQUENCIAL_NOTA_ENTRADA, CODIGO_MATERIAL,\n"
-      " CODIGO_ALMOXARIFADO, CODIGO_UNIDADE_MEDIDA, UNIDADE_ENTRADA, QUANTIDADE, QUANTIDADE_UND, QUANTIDADE_CONVERSAO,\n"
+      " CODIGO_ALMOXARIFADO, CODIGO_UNIDADE_MEDIDA, UNIDADE_ENTRADA, QUANTIDADE, QUANTIDADE_UND, "
+      "QUANTIDADE_CONVERSAO,\n"
       " VALOR_UNITARIO, VALOR_UNITARIO_ITEM, VALOR_MERCADORIA, VALOR_TOTAL, VALOR_DESCONTO_ITEM, DESPESAS_ACESSORIAS,\n"
       " VALOR_FRETE, APLICACAO_DIRETA, CODIGO_NATUREZA_OPERACAO, CODIGO_SITUACAO_TRIBUTARIA, SITUACAO_TRIBUTARIA_IPI,\n"
       " SITUACAO_TRIBUTARIA_PIS, SITUACAO_TRIBUTARIA_COFINS, REDUCAO_ICMS, ALIQUOTA_REDUCAO_ICMS_ST, IPI, VALOR_IPI,\n"
@@ -1017,7 +1079,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GravaItens(double ChaveNota, doub
       " VALOR_ISS, TRIBUTACAO_ALTERADA_MANUAL, NUMERO_PARCELA_CIAP_BEM, VALOR_ORIGINAL_CIAP_BEM, DESPESAS_ADUANEIRAS,\n"
       " BASE_CALCULO_IMPORTACAO, VALOR_IMPOSTO_IMPORTACAO, IOF, SITUACAO_TRIBUTARIA_ICMS, VALOR_ICMS_DESTACADO_NFE)\n"
       "VALUES (:SEQUENCIAL_ITEM_ENTRADA, :SEQUENCIAL_NOTA_ENTRADA, :CODIGO_MATERIAL, :CODIGO_ALMOXARIFADO,\n"
-      " :CODIGO_UNIDADE_MEDIDA, :UNIDADE_ENTRADA, :QUANTIDADE, :QUANTIDADE_UND, :QUANTIDADE_CONVERSAO, :VALOR_UNITARIO,\n"
+      " :CODIGO_UNIDADE_MEDIDA, :UNIDADE_ENTRADA, :QUANTIDADE, :QUANTIDADE_UND, :QUANTIDADE_CONVERSAO, "
+      ":VALOR_UNITARIO,\n"
       " :VALOR_UNITARIO_ITEM, :VALOR_MERCADORIA, :VALOR_TOTAL, :VALOR_DESCONTO_ITEM, :DESPESAS_ACESSORIAS,\n"
       " :VALOR_FRETE, :APLICACAO_DIRETA, :CODIGO_NATUREZA_OPERACAO, :CODIGO_SITUACAO_TRIBUTARIA,\n"
       " :SITUACAO_TRIBUTARIA_IPI, :SITUACAO_TRIBUTARIA_PIS, :SITUACAO_TRIBUTARIA_PIS, :REDUCAO_ICMS, :REDUCAO_ICMS,\n"
@@ -1033,8 +1096,11 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GravaItens(double ChaveNota, doub
       "   WHERE T.CODIGO_NATUREZA_OPERACAO = :CODIGO_NATUREZA_OPERACAO),\n"
       " (SELECT MIN(B.CODIGO_BASE_CREDITO) FROM NORVA_FIS.BASE_CREDITO_CFOP B\n"
       "   WHERE B.CODIGO_NATUREZA_OPERACAO = :CODIGO_NATUREZA_OPERACAO),\n"
-      " " + std::string(Variacao.ItemComoAgrupado ? "0" : "(SELECT M.DESTACA_IPI_BASE_CALCULO_ICMS FROM NORVA_MAT.MATERIAL M"
-                                                       " WHERE M.CODIGO_MATERIAL = :CODIGO_MATERIAL)") + ",\n"
+      " " +
+      std::string(Variacao.ItemComoAgrupado ? "0"
+                                            : "(SELECT M.DESTACA_IPI_BASE_CALCULO_ICMS FROM NORVA_MAT.MATERIAL M"
+                                              " WHERE M.CODIGO_MATERIAL = :CODIGO_MATERIAL)") +
+      ",\n"
       " 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, :SITUACAO_TRIBUTARIA_ICMS, :VALOR_ICMS_DESTACADO_NFE)");
   // The rows go to the server together (one pipeline, each answer checked); the query only
   // holds the parameters of the row being composed.
@@ -1071,11 +1137,12 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GravaItens(double ChaveNota, doub
       pares += (pares.empty() ? "" : ",") + FormatFloat("0", par.first) + ":" + FormatFloat("0", par.second);
     }
     if (!pares.empty()) {
-      auto q = Consulta("SELECT E.CODIGO_ALMOXARIFADO, E.CODIGO_MATERIAL FROM NORVA_MAT.ESTOQUE E\n"
-                        "  JOIN (SELECT CAST(SPLIT_PART(X, ':', 1) AS NUMERIC) A, CAST(SPLIT_PART(X, ':', 2) AS NUMERIC) M\n"
-                        "          FROM UNNEST(STRING_TO_ARRAY(:PARES, ',')) X) P\n"
-                        "    ON E.CODIGO_ALMOXARIFADO = P.A AND E.CODIGO_MATERIAL = P.M",
-                        {{"PARES", Variant(pares)}});
+      auto q = Consulta(
+          "SELECT E.CODIGO_ALMOXARIFADO, E.CODIGO_MATERIAL FROM NORVA_MAT.ESTOQUE E\n"
+          "  JOIN (SELECT CAST(SPLIT_PART(X, ':', 1) AS NUMERIC) A, CAST(SPLIT_PART(X, ':', 2) AS NUMERIC) M\n"
+          "          FROM UNNEST(STRING_TO_ARRAY(:PARES, ',')) X) P\n"
+          "    ON E.CODIGO_ALMOXARIFADO = P.A AND E.CODIGO_MATERIAL = P.M",
+          {{"PARES", Variant(pares)}});
       for (; !q->Eof(); q->Next()) estoquesLidos_[{Num(q->Fields(0)), Num(q->Fields(1))}] = true;
     }
   }
@@ -1103,9 +1170,10 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GravaItens(double ChaveNota, doub
     a.Edit();
     auto p = [&](const char* nome, const Variant& v) { insere->ParamByName(nome).SetValue(v); };
     // IPI.
-    const auto& ipiSit = situacao("SELECT CODIGO_TIPO_TRIBUTACAO FROM NORVA_FIS.SITUACAO_TRIBUTARIA_IPI"
-                                  " WHERE CODIGO_SITUACAO_IPI = :C",
-                                  Tres(a.FieldByName("IpiPara").AsString()));
+    const auto& ipiSit = situacao(
+        "SELECT CODIGO_TIPO_TRIBUTACAO FROM NORVA_FIS.SITUACAO_TRIBUTARIA_IPI"
+        " WHERE CODIGO_SITUACAO_IPI = :C",
+        Tres(a.FieldByName("IpiPara").AsString()));
     double creditaIpi = 0, aliquotaIpiNfe = 0, baseIpi = 0;
     if (ipiSit.empty() || (!ipiSit[0].IsNull() && ipiSit[0].AsInteger() == 1)) {
       creditaIpi = 1;
@@ -1121,9 +1189,10 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GravaItens(double ChaveNota, doub
     p("BASE_CALCULO_IPI", Variant(baseIpi));
     p("VALOR_IPI_NFE", Variant(Num(a.FieldByName("ValorIPI"))));
     // ICMS.
-    const auto& icmsSit = situacao("SELECT CODIGO_TIPO_TRIBUTACAO, SUBSTITUICAO_TRIBUTARIA FROM NORVA_FIS.SITUACAO_TRIBUTARIA"
-                                   " WHERE CODIGO_SITUACAO_TRIBUTARIA = :C",
-                                   Tres(a.FieldByName("IcmsPara").AsString()));
+    const auto& icmsSit = situacao(
+        "SELECT CODIGO_TIPO_TRIBUTACAO, SUBSTITUICAO_TRIBUTARIA FROM NORVA_FIS.SITUACAO_TRIBUTARIA"
+        " WHERE CODIGO_SITUACAO_TRIBUTARIA = :C",
+        Tres(a.FieldByName("IcmsPara").AsString()));
     // Automatic entry taxes: the item's ICMS computed from its own values (the item's discount
     // and expenses are its whole shares) goes into the item before the decision. A CT-e's
     // freight is credited at its rule's rate over the ICMS base the CT-e states (its service
@@ -1134,8 +1203,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GravaItens(double ChaveNota, doub
       const double tipo = icmsSit.empty() || icmsSit[0].IsNull() ? 1 : icmsSit[0].AsFloat();
       CalculaIcmsItem(aliquota, reducao, baseIcms, desconto, valor - desconto, valor,
                       Num(a.FieldByName("DespesasAcessorias")), Num(a.FieldByName("ValorFrete")), 0, tipo, 0,
-                      descontoItem, despesasItem, valorIcms, cte ? 0 : 1, 1, ChaveNota, chaveItem, 0, 0, 0, desconto,
-                      0, 0);
+                      descontoItem, despesasItem, valorIcms, cte ? 0 : 1, 1, ChaveNota, chaveItem, 0, 0, 0, desconto, 0,
+                      0);
       // Over the CT-e's own base at its own rate the computation only rounds again what the
       // carrier stated: the credit is the stated value, never a cent above it.
       if (cte && !a.FieldByName("ValorIcmsDocumento").IsNull() && Num(a.FieldByName("BaseCalculoIcms")) != 0 &&
@@ -1160,9 +1229,10 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GravaItens(double ChaveNota, doub
     // Without automatic entry taxes a CT-e's ICMS base is its header's total.
     p("BASE_CALCULO_ICMS", Variant(cte && !vImpostoEntradaAutomatico ? ValorTotalNota : base("BaseCalculoIcms")));
     // PIS/COFINS.
-    const auto& pcSit = situacao("SELECT CODIGO_TIPO_TRIBUTACAO, TRIBUTADO_ALIQUOTA_ZERO FROM"
-                                 " NORVA_FIS.SITUACAO_TRIBUTARIA_PIS_COFINS WHERE CODIGO_SITUACAO_PIS_COFINS = :C",
-                                 a.FieldByName("CofinsPara").AsString());
+    const auto& pcSit = situacao(
+        "SELECT CODIGO_TIPO_TRIBUTACAO, TRIBUTADO_ALIQUOTA_ZERO FROM"
+        " NORVA_FIS.SITUACAO_TRIBUTARIA_PIS_COFINS WHERE CODIGO_SITUACAO_PIS_COFINS = :C",
+        a.FieldByName("CofinsPara").AsString());
     const bool creditaPc = pcSit.empty() || (!pcSit[0].IsNull() && pcSit[0].AsInteger() == 1 &&
                                              (pcSit[1].IsNull() || pcSit[1].AsInteger() != 1));
     // A CT-e's row comes without PIS/COFINS bases: its service value is the base its rates apply to.
@@ -1298,10 +1368,11 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::EntregaNota(TObject* Sender, doub
   Close();
   if (falha.empty() && F_Nota_Entrada_Novo) {
     NotaImportadaXML = true;
-    ChamaEntrada("TF_Nota_Entrada_Detalhe_Novo",
-                 {.Owner = dynamic_cast<TComponent*>(F_Nota_Entrada_Novo.Get()),
-                  .Empresa = static_cast<int>(CodigoEmpresa), .ChaveNota = FormatFloat("0", ChaveNota),
-                  .Tipo = "ALTERA", .Modal = true});
+    ChamaEntrada("TF_Nota_Entrada_Detalhe_Novo", {.Owner = dynamic_cast<TComponent*>(F_Nota_Entrada_Novo.Get()),
+                                                  .Empresa = static_cast<int>(CodigoEmpresa),
+                                                  .ChaveNota = FormatFloat("0", ChaveNota),
+                                                  .Tipo = "ALTERA",
+                                                  .Modal = true});
   }
   if (!falha.empty()) {
     if (SemAtendente() && falha == "Multi CTe importado com inconsistências")
@@ -1316,10 +1387,11 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GravaOrdensCompraGado() {
   if (ordem_compra_animais != 1 || !o.Active() || o.IsEmpty()) return;
   try {
     for (o.First(); !o.Eof(); o.Next())
-      Executa("INSERT INTO NORVA_MAT.NOTA_ENTRADA_ORDEM_COMPRA_GADO (ID_NOTA_ENTRADA_ORD_COMP_GADO,"
-              " SEQUENCIAL_NOTA_ENTRADA, ID_ORDEM_COMPRA_GADO)"
-              " VALUES (NEXTVAL('NORVA_MAT.SQ_NOTA_ENTRADA_ORD_COMP_GADO'), :NOTA, :ORDEM)",
-              {{"NOTA", Variant(chaveNotaGravacao_)}, {"ORDEM", NumeroOuNulo(o.FieldByName("ID_ORDEM_COMPRA_GADO"))}});
+      Executa(
+          "INSERT INTO NORVA_MAT.NOTA_ENTRADA_ORDEM_COMPRA_GADO (ID_NOTA_ENTRADA_ORD_COMP_GADO,"
+          " SEQUENCIAL_NOTA_ENTRADA, ID_ORDEM_COMPRA_GADO)"
+          " VALUES (NEXTVAL('NORVA_MAT.SQ_NOTA_ENTRADA_ORD_COMP_GADO'), :NOTA, :ORDEM)",
+          {{"NOTA", Variant(chaveNotaGravacao_)}, {"ORDEM", NumeroOuNulo(o.FieldByName("ID_ORDEM_COMPRA_GADO"))}});
   } catch (const std::exception& e) {
     throw Exception(std::string(" - Operação não realizada! Problemas ao adicionar o Ordem de Compra de Animais!") +
                     e.what());
@@ -1334,16 +1406,17 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GravaCustos() {
   for (d.First(); !d.Eof(); d.Next()) {
     const double almoxarifado = Num(d.FieldByName("CodigoAlmoxarifado"));
     const std::string objeto = Trim(d.FieldByName("CodigoObjetoCusto").AsString());
-    Executa("INSERT INTO NORVA_MAT.OBJETO_CUSTO_ITEM_ENTRADA (ID_OBJETO_CUSTO_ITEM_ENTRADA, CODIGO_MATERIAL,"
-            " CODIGO_ALMOXARIFADO, SEQUENCIAL_NOTA_ENTRADA, CODIGO_OBJETO_CUSTO, CODIGO_EMPENHO, VALOR)"
-            " VALUES (NEXTVAL('NORVA_MAT.SQ_OBJETO_CUSTO_ITEM_ENTRADA'), :MATERIAL, :ALMOXARIFADO, :NOTA, :OBJETO,"
-            " :EMPENHO, :VALOR)",
-            {{"MATERIAL", Variant(StrToFloatDef(d.FieldByName("ProdutoPara").AsString(), 0))},
-             {"ALMOXARIFADO", Variant(almoxarifado != 0 ? almoxarifado : almoxarifadoReserva_)},
-             {"NOTA", Variant(chaveNotaGravacao_)},
-             {"OBJETO", objeto.empty() ? Variant() : Variant(StrToFloatDef(objeto, 0))},
-             {"EMPENHO", NumeroOuNulo(d.FieldByName("CodigoContaContabil"))},
-             {"VALOR", NumeroOuNulo(d.FieldByName("Valor"))}});
+    Executa(
+        "INSERT INTO NORVA_MAT.OBJETO_CUSTO_ITEM_ENTRADA (ID_OBJETO_CUSTO_ITEM_ENTRADA, CODIGO_MATERIAL,"
+        " CODIGO_ALMOXARIFADO, SEQUENCIAL_NOTA_ENTRADA, CODIGO_OBJETO_CUSTO, CODIGO_EMPENHO, VALOR)"
+        " VALUES (NEXTVAL('NORVA_MAT.SQ_OBJETO_CUSTO_ITEM_ENTRADA'), :MATERIAL, :ALMOXARIFADO, :NOTA, :OBJETO,"
+        " :EMPENHO, :VALOR)",
+        {{"MATERIAL", Variant(StrToFloatDef(d.FieldByName("ProdutoPara").AsString(), 0))},
+         {"ALMOXARIFADO", Variant(almoxarifado != 0 ? almoxarifado : almoxarifadoReserva_)},
+         {"NOTA", Variant(chaveNotaGravacao_)},
+         {"OBJETO", objeto.empty() ? Variant() : Variant(StrToFloatDef(objeto, 0))},
+         {"EMPENHO", NumeroOuNulo(d.FieldByName("CodigoContaContabil"))},
+         {"VALOR", NumeroOuNulo(d.FieldByName("Valor"))}});
   }
 }
 
@@ -1353,13 +1426,17 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GravaEntregasOrdensCompra() {
   for (int i = 0; i < Memo_OrdemCompra->Lines().Count(); ++i) {
     const std::string linha = Trim(Memo_OrdemCompra->Lines()[i]);
     if (linha.empty()) continue;
-    auto ordem = Consulta("SELECT ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA FROM NORVA_MAT.ORDEM_COMPRA"
-                          " WHERE ANO_ORDEM_COMPRA || '/' || NUMERO_ORDEM_COMPRA = :ORDEM",
-                          {{"ORDEM", Variant(linha)}});
+    auto ordem = Consulta(
+        "SELECT ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA FROM NORVA_MAT.ORDEM_COMPRA"
+        " WHERE ANO_ORDEM_COMPRA || '/' || NUMERO_ORDEM_COMPRA = :ORDEM",
+        {{"ORDEM", Variant(linha)}});
     for (ordem->First(); !ordem->Eof(); ordem->Next()) {
-      Executa("INSERT INTO NORVA_MAT.ORDEM_COMPRA_ENTREGUE (SEQUENCIAL_NOTA_ENTRADA, ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA)"
-              " VALUES (:NOTA, :ANO, :NUMERO)",
-              {{"NOTA", Variant(chaveNotaGravacao_)}, {"ANO", ordem->Fields(0).Value()}, {"NUMERO", ordem->Fields(1).Value()}});
+      Executa(
+          "INSERT INTO NORVA_MAT.ORDEM_COMPRA_ENTREGUE (SEQUENCIAL_NOTA_ENTRADA, ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA)"
+          " VALUES (:NOTA, :ANO, :NUMERO)",
+          {{"NOTA", Variant(chaveNotaGravacao_)},
+           {"ANO", ordem->Fields(0).Value()},
+           {"NUMERO", ordem->Fields(1).Value()}});
       auto inicio = Consulta("SELECT INICIO_BAIXA_OC_FECHAMENTO FROM NORVA.CONFIG_NORVA", {});
       const bool baixaAgora = inicio->IsEmpty() || inicio->Fields(0).IsNull() ||
                               std::floor(edt_Data->Date()) < std::floor(inicio->Fields(0).AsDateTime());

@@ -41,12 +41,14 @@ constexpr const char* kTituloLivre =
     "                      AND N.SEQUENCIAL_NOTA_ENTRADA <> NVL(TP.SEQUENCIAL_NOTA_ENTRADA, -1))";
 
 std::string ContratosPendentes(const std::string& condicao) {
-  return std::string("SELECT /*PRG #1766*/ C.ID_CONTRATO \"Contrato\", C.DESCRICAO \"Descrição\", C.ID_TIPO_CONTRATO \"Tipo\",\n"
-                     "       T.DESCRICAO \"Descrição Tipo\", TO_CHAR(P.PENDENTE, 'FM999G999G990D90') \"Valor Pendente\"\n"
-                     "  FROM NORVA_FIN.CONTRATO C\n"
-                     "  LEFT JOIN NORVA_FIN.TIPO_CONTRATO T ON T.ID_TIPO_CONTRATO = C.ID_TIPO_CONTRATO\n"
-                     "  JOIN (SELECT TP.ID_CONTRATO, SUM(TP.VALOR) PENDENTE FROM NORVA_FIN.TITULO_PAGAR TP\n"
-                     "         WHERE ") +
+  return std::string(
+             "SELECT /*PRG #1766*/ C.ID_CONTRATO \"Contrato\", C.DESCRICAO \"Descrição\", C.ID_TIPO_CONTRATO "
+             "\"Tipo\",\n"
+             "       T.DESCRICAO \"Descrição Tipo\", TO_CHAR(P.PENDENTE, 'FM999G999G990D90') \"Valor Pendente\"\n"
+             "  FROM NORVA_FIN.CONTRATO C\n"
+             "  LEFT JOIN NORVA_FIN.TIPO_CONTRATO T ON T.ID_TIPO_CONTRATO = C.ID_TIPO_CONTRATO\n"
+             "  JOIN (SELECT TP.ID_CONTRATO, SUM(TP.VALOR) PENDENTE FROM NORVA_FIN.TITULO_PAGAR TP\n"
+             "         WHERE ") +
          kTituloLivre +
          "\n         GROUP BY TP.ID_CONTRATO) P ON P.ID_CONTRATO = C.ID_CONTRATO\n"
          " WHERE P.PENDENTE > 0 AND " +
@@ -93,9 +95,12 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::verificaOrdemCompraDireta() {
     valores.emplace_back(nome, Variant(linha));
   }
   if (valores.empty()) return;
-  auto q = NovaConsulta("SELECT /*PRG #1766*/ NVL(DIRETA, 0) DIRETA FROM NORVA_MAT.ORDEM_COMPRA\n"
-                        " WHERE ANO_ORDEM_COMPRA || '/' || NUMERO_ORDEM_COMPRA IN (" + lista + ")\n"
-                        " ORDER BY ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA");
+  auto q = NovaConsulta(
+      "SELECT /*PRG #1766*/ NVL(DIRETA, 0) DIRETA FROM NORVA_MAT.ORDEM_COMPRA\n"
+      " WHERE ANO_ORDEM_COMPRA || '/' || NUMERO_ORDEM_COMPRA IN (" +
+      lista +
+      ")\n"
+      " ORDER BY ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA");
   for (const auto& [nome, valor] : valores) q->ParamByName(nome).SetValue(valor);
   q->Open();
   if (!q->IsEmpty() && q->Fields(0).AsFloat() == 1) ordemCompraDireta = 1;
@@ -107,12 +112,14 @@ Variant TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::PesquisaOrdemCompra() {
       *F_PesquisaGlobal,
       "SELECT /*PRG #1766*/ SUBSTR(O.ANO_ORDEM_COMPRA || '/' || O.NUMERO_ORDEM_COMPRA, 1, 12) \"Ordem Compra\",\n"
       "       O.NUMERO_ORDEM \"Documento\", O.DATA_EMISSAO \"Data\",\n"
-      "       CASE WHEN O.NUMERO_PROCESSO IS NOT NULL THEN O.ANO_PROCESSO || '/' || O.NUMERO_PROCESSO END \"Processo Compra\",\n"
+      "       CASE WHEN O.NUMERO_PROCESSO IS NOT NULL THEN O.ANO_PROCESSO || '/' || O.NUMERO_PROCESSO END \"Processo "
+      "Compra\",\n"
       "       O.PREVISAO_ENTREGA \"Previsão Entrega\", TRUNC(SYSDATE) - TRUNC(O.PREVISAO_ENTREGA) \"Atraso\",\n"
       "       TO_CHAR(O.VALOR_TOTAL * F.FATOR, '999G999G999G999D99') \"Valor\",\n"
       "       TO_CHAR(NVL((SELECT SUM((I.QUANTIDADE - NVL(I.QUANTIDADE_RECEBIDA, 0)) * I.VALOR_UNITARIO)\n"
       "                      FROM NORVA_MAT.ITEM_COMPRA I\n"
-      "                     WHERE I.ANO_ORDEM_COMPRA = O.ANO_ORDEM_COMPRA AND I.NUMERO_ORDEM_COMPRA = O.NUMERO_ORDEM_COMPRA\n"
+      "                     WHERE I.ANO_ORDEM_COMPRA = O.ANO_ORDEM_COMPRA AND I.NUMERO_ORDEM_COMPRA = "
+      "O.NUMERO_ORDEM_COMPRA\n"
       "                       AND NVL(I.QUANTIDADE_RECEBIDA, 0) < I.QUANTIDADE AND I.APROVADO = 1), 0) * F.FATOR,\n"
       "               '999G999G999G999D99') \"Vr.Pendente\",\n"
       "       X.DESCRICAO \"Índice\", TO_CHAR(O.VALOR_TOTAL, '999G999G999G999D99') \"Valor Índice\"\n"
@@ -120,12 +127,14 @@ Variant TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::PesquisaOrdemCompra() {
       "  LEFT JOIN NORVA_FIN.INDICE X ON X.CODIGO_INDICE = O.CODIGO_INDICE\n"
       "  LEFT JOIN NORVA_MAT.PROCESSO_COMPRA PC ON PC.ANO_ORDEM_COMPRA = O.ANO_ORDEM_COMPRA\n"
       "        AND PC.NUMERO_ORDEM_COMPRA = O.NUMERO_ORDEM_COMPRA\n"
-      "  CROSS JOIN LATERAL (SELECT CASE WHEN NVL(NORVA_FIN.VALOR_INDICE(O.CODIGO_INDICE, :data_emissao), 0) = 0 THEN 1\n"
+      "  CROSS JOIN LATERAL (SELECT CASE WHEN NVL(NORVA_FIN.VALOR_INDICE(O.CODIGO_INDICE, :data_emissao), 0) = 0 THEN "
+      "1\n"
       "                                  ELSE NORVA_FIN.VALOR_INDICE(O.CODIGO_INDICE, :data_emissao) END FATOR) F\n"
       " WHERE O.ENVIADA = 1 AND O.APROVADO = 'S' AND O.DATA_BAIXA IS NULL AND O.CODIGO_EMPRESA = :codigo_empresa\n"
       "   AND EXISTS (SELECT 1 FROM NORVA_MAT.ITEM_COMPRA I\n"
       "                 JOIN NORVA_MAT.MATERIAL M ON M.CODIGO_MATERIAL = I.CODIGO_MATERIAL\n"
-      "                WHERE I.ANO_ORDEM_COMPRA = O.ANO_ORDEM_COMPRA AND I.NUMERO_ORDEM_COMPRA = O.NUMERO_ORDEM_COMPRA\n"
+      "                WHERE I.ANO_ORDEM_COMPRA = O.ANO_ORDEM_COMPRA AND I.NUMERO_ORDEM_COMPRA = "
+      "O.NUMERO_ORDEM_COMPRA\n"
       "                  AND NVL(I.QUANTIDADE_RECEBIDA, 0) < I.QUANTIDADE AND I.APROVADO = 1)\n"
       "   AND O.CODIGO_FORNECEDOR IN\n"
       "       (SELECT F1.CODIGO_FORNECEDOR FROM NORVA_MAT.FORNECEDOR F1\n"
@@ -150,7 +159,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::b_add_ordemClick(TObject*) {
       "                       ON CP.ID_CONDICAO_PAGAMENTO_COMPRA = CF.ID_CONDICAO_PAGAMENTO_COMPRA\n"
       "                    WHERE C.ANO_PROCESSO = O.ANO_PROCESSO AND C.NUMERO_PROCESSO = O.NUMERO_PROCESSO\n"
       "                      AND NVL(CF.CODIGO_FORNECEDOR, O.CODIGO_FORNECEDOR) = O.CODIGO_FORNECEDOR),\n"
-      "                  NORVA_MAT.PKG_ORDEM_COMPRA.CONCATENA_FORMA_PAGAMENTO(O.ANO_ORDEM_COMPRA, O.NUMERO_ORDEM_COMPRA)),\n"
+      "                  NORVA_MAT.PKG_ORDEM_COMPRA.CONCATENA_FORMA_PAGAMENTO(O.ANO_ORDEM_COMPRA, "
+      "O.NUMERO_ORDEM_COMPRA)),\n"
       "              1, 40) PRAZO_PAGAMENTO\n"
       "  FROM NORVA_MAT.ORDEM_COMPRA O WHERE O.ANO_ORDEM_COMPRA || '/' || O.NUMERO_ORDEM_COMPRA = :ORDEM",
       {{"ORDEM", Variant(escolhida.AsString())}});
@@ -230,8 +240,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::btnContratoClick(TObject*) {
     Aviso("É necessário informar o fornecedor!");
     return;
   }
-  const Variant escolhido = F_PesquisaGlobal5->Open(ContratosPendentes("C.CODIGO_FORNECEDOR = " + FormatFloat("0", codFornec)), 1,
-                                                    1, 1, pgWordSearch, "");
+  const Variant escolhido = F_PesquisaGlobal5->Open(
+      ContratosPendentes("C.CODIGO_FORNECEDOR = " + FormatFloat("0", codFornec)), 1, 1, 1, pgWordSearch, "");
   if (escolhido.IsNull()) return;
   edtContrato->SetText(escolhido.AsString());
   edtContratoExit(edtContrato);
@@ -267,10 +277,11 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::btnParcelaClick(TObject*) {
     return;
   }
   const Variant escolhido = F_PesquisaGlobal5->Open(
-      std::string("SELECT /*PRG #1766*/ TP.SEQUENCIAL_TITULO_PAGAR \"Sequencial\", TP.NUMERO_TITULO \"Número Título\",\n"
-                  "       TP.DATA_VENCIMENTO \"Data Vencimento\", TO_CHAR(TP.VALOR, 'FM999G999G990D90') \"Valor\"\n"
-                  "  FROM NORVA_FIN.TITULO_PAGAR TP\n"
-                  " WHERE TP.ID_CONTRATO = ") +
+      std::string(
+          "SELECT /*PRG #1766*/ TP.SEQUENCIAL_TITULO_PAGAR \"Sequencial\", TP.NUMERO_TITULO \"Número Título\",\n"
+          "       TP.DATA_VENCIMENTO \"Data Vencimento\", TO_CHAR(TP.VALOR, 'FM999G999G990D90') \"Valor\"\n"
+          "  FROM NORVA_FIN.TITULO_PAGAR TP\n"
+          " WHERE TP.ID_CONTRATO = ") +
           FormatFloat("0", contrato) + "\n   AND " + kTituloLivre + "\n ORDER BY TP.DATA_VENCIMENTO DESC",
       1, 2, 1, pgWordSearch, "");
   if (escolhido.IsNull()) return;
@@ -327,16 +338,18 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::edtDataVencimentoExit(TObject*) {
     entrada = 0;
   }
   if (vencimento == 0 || vencimento < entrada)
-    Aviso("Atenção! A data de entrada da nota não pode ser maior que a data de vencimento da parcela do título do "
-          "contrato!");
+    Aviso(
+        "Atenção! A data de entrada da nota não pode ser maior que a data de vencimento da parcela do título do "
+        "contrato!");
 }
 
 // ---- return bulletins
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::btnAdicionaBOClick(TObject*) {
-  auto cliente = Consulta("SELECT /*PRG #1766*/ CODIGO_CLIENTE, CGC FROM NORVA_FIN.CLIENTE WHERE ID_ENTIDADE = :ENTIDADE"
-                          " ORDER BY CODIGO_CLIENTE",
-                          {{"ENTIDADE", Variant(IdEntidade)}});
+  auto cliente = Consulta(
+      "SELECT /*PRG #1766*/ CODIGO_CLIENTE, CGC FROM NORVA_FIN.CLIENTE WHERE ID_ENTIDADE = :ENTIDADE"
+      " ORDER BY CODIGO_CLIENTE",
+      {{"ENTIDADE", Variant(IdEntidade)}});
   if (cliente->IsEmpty()) {
     ClienteBOCodigo = 0;
     ClienteBOCnpj.clear();
@@ -353,21 +366,27 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::btnAdicionaBOClick(TObject*) {
       "  FROM NORVA_VEN.BOLETIM_OCORRENCIA_DEV B\n"
       "  JOIN NORVA_FIN.CLIENTE C ON C.CODIGO_CLIENTE = B.CODIGO_CLIENTE\n"
       " WHERE NVL(B.NOTA_ENTRADA, 0) = 0 AND NVL(B.OPERACAO, ' ') <> 'R'\n"
-      "   AND B.CODIGO_EMPRESA = " + FormatFloat("0", CodigoEmpresa) + "\n"
-      "   AND (B.CODIGO_CLIENTE = " + FormatFloat("0", ClienteBOCodigo) + "\n"
-      "        OR C.CGC_MATRIZ = (SELECT K.CGC FROM NORVA_FIN.CLIENTE K WHERE K.CODIGO_CLIENTE = " +
-          FormatFloat("0", ClienteBOCodigo) + "))\n"
-      " ORDER BY B.ID_BOLETIM_OCORRENCIA_DEV",
+      "   AND B.CODIGO_EMPRESA = " +
+          FormatFloat("0", CodigoEmpresa) +
+          "\n"
+          "   AND (B.CODIGO_CLIENTE = " +
+          FormatFloat("0", ClienteBOCodigo) +
+          "\n"
+          "        OR C.CGC_MATRIZ = (SELECT K.CGC FROM NORVA_FIN.CLIENTE K WHERE K.CODIGO_CLIENTE = " +
+          FormatFloat("0", ClienteBOCodigo) +
+          "))\n"
+          " ORDER BY B.ID_BOLETIM_OCORRENCIA_DEV",
       1, 1, 1, pgWordSearch, "");
   if (escolhido.IsNull()) return;
-  auto itens = Consulta("SELECT /*PRG #1766*/ B.ID_BOLETIM_OCORRENCIA_DEV, B.DATA, B.SEQUENCIAL_PEDIDO,\n"
-                        "       NVL(B.GERA_RECEPCAO_FISICA, 0) GERA_RECEPCAO_FISICA, B.OPERACAO, S.NOTA_SAIDA\n"
-                        "  FROM NORVA_VEN.BOLETIM_OCORRENCIA_DEV B\n"
-                        "  JOIN NORVA_VEN.BOLETIM_OCORRENCIA_DEV_ITEM I ON I.ID_BOLETIM_OCORRENCIA_DEV = B.ID_BOLETIM_OCORRENCIA_DEV\n"
-                        "  LEFT JOIN NORVA_MAT.NOTA_SAIDA S ON S.SEQUENCIAL_PEDIDO = B.SEQUENCIAL_PEDIDO\n"
-                        " WHERE B.ID_BOLETIM_OCORRENCIA_DEV = :ID AND NVL(B.OPERACAO, ' ') <> 'R'\n"
-                        " ORDER BY I.ID_BOLETIM_OCORRENCIA_DEV_ITEM",
-                        {{"ID", Variant(TextoParaValor(escolhido.AsString(), -1))}});
+  auto itens = Consulta(
+      "SELECT /*PRG #1766*/ B.ID_BOLETIM_OCORRENCIA_DEV, B.DATA, B.SEQUENCIAL_PEDIDO,\n"
+      "       NVL(B.GERA_RECEPCAO_FISICA, 0) GERA_RECEPCAO_FISICA, B.OPERACAO, S.NOTA_SAIDA\n"
+      "  FROM NORVA_VEN.BOLETIM_OCORRENCIA_DEV B\n"
+      "  JOIN NORVA_VEN.BOLETIM_OCORRENCIA_DEV_ITEM I ON I.ID_BOLETIM_OCORRENCIA_DEV = B.ID_BOLETIM_OCORRENCIA_DEV\n"
+      "  LEFT JOIN NORVA_MAT.NOTA_SAIDA S ON S.SEQUENCIAL_PEDIDO = B.SEQUENCIAL_PEDIDO\n"
+      " WHERE B.ID_BOLETIM_OCORRENCIA_DEV = :ID AND NVL(B.OPERACAO, ' ') <> 'R'\n"
+      " ORDER BY I.ID_BOLETIM_OCORRENCIA_DEV_ITEM",
+      {{"ID", Variant(TextoParaValor(escolhido.AsString(), -1))}});
   if (itens->IsEmpty()) {
     Aviso("Não foram encontrados itens para este B.O. selecionado ! Favor verificar este B.O. ");
     return;
@@ -378,8 +397,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::btnAdicionaBOClick(TObject*) {
   b.FieldByName("ID_BOLETIM_OCORRENCIA_DEV").SetValue(itens->FieldByName("ID_BOLETIM_OCORRENCIA_DEV").Value());
   b.FieldByName("DATA").SetValue(itens->FieldByName("DATA").Value());
   b.FieldByName("SEQUENCIAL_PEDIDO").SetValue(itens->FieldByName("SEQUENCIAL_PEDIDO").Value());
-  b.FieldByName("DESC_RECEPCAO_FISICA").SetAsString(itens->FieldByName("GERA_RECEPCAO_FISICA").AsFloat() == 1 ? "Sim"
-                                                                                                             : "Não");
+  b.FieldByName("DESC_RECEPCAO_FISICA")
+      .SetAsString(itens->FieldByName("GERA_RECEPCAO_FISICA").AsFloat() == 1 ? "Sim" : "Não");
   b.FieldByName("NF").SetValue(itens->FieldByName("NOTA_SAIDA").Value());
   const std::string operacao = itens->FieldByName("OPERACAO").AsString();
   if (operacao == "I")
@@ -397,8 +416,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::btnExcluiBOClick(TObject*) {
 // ---- referenced documents: a CT-e's documents not found among the notes in red
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::cxGridDBTableView1CustomDrawCell(TObject*, const TRect& Rect,
-                                                                               int DataCol, TColumn* Column,
-                                                                               TGridDrawState State) {
+                                                                                int DataCol, TColumn* Column,
+                                                                                TGridDrawState State) {
   if (TipoDocumentoXML == "CTe" && RxMemoryDocRelacionados.Active() && !RxMemoryDocRelacionados.IsEmpty() &&
       RxMemoryDocRelacionados.FieldByName("NotaEntradaNaoEncontrada").AsInteger() == 1) {
     cxGrid3->Canvas()->Font()->SetColor(clRed);

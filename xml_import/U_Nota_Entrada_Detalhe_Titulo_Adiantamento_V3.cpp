@@ -21,26 +21,30 @@ TF_Nota_Entrada_Detalhe_Titulo_Adiantamento_V3::TF_Nota_Entrada_Detalhe_Titulo_A
   btnAdicionaVencimento->SetWidth(150);
   btnAdicionaVencimento->SetHint("Adiciona no Vencimento");
   btnAdicionaVencimento->OnClick = Bind(this, &F::btnAdicionaVencimentoClick);
-  TDataSource* origem =
-      F_Nota_Entrada_DE_PARA_Produtos_V3_Novo ? &F_Nota_Entrada_DE_PARA_Produtos_V3_Novo->DS_Titulo_Adiantamento : nullptr;
+  TDataSource* origem = F_Nota_Entrada_DE_PARA_Produtos_V3_Novo
+                            ? &F_Nota_Entrada_DE_PARA_Produtos_V3_Novo->DS_Titulo_Adiantamento
+                            : nullptr;
   DBGrid1 = Add<TDBGrid>(this, "DBGrid1", {.Align = alClient, .ReadOnly = true, .DataSource = origem});
   DBGrid1->SetOptions(DBGrid1->Options() + dgMultiSelect + dgRowSelect);
   DBGrid1->OnTitleClick = Bind(this, &F::DBGrid1TitleClick);
   // Each caption whole; the amounts right-aligned.
-  SetColumns(DBGrid1, {
-                          {.FieldName = "CODIGO_EMPRESA", .Title = "Empresa", .Width = 62, .Alignment = taRightJustify},
-                          {.FieldName = "DATA_EMISSAO", .Title = "Data Emissão", .Width = 92},
-                          {.FieldName = "NUMERO_TITULO", .Title = "Número Título", .Width = 100},
-                          {.FieldName = "DESCRICAO_ORIGEM", .Title = "Origem", .Width = 90},
-                          {.FieldName = "DATA_VENCIMENTO", .Title = "Vencimento", .Width = 86},
-                          {.FieldName = "VALOR", .Title = "Valor Título", .Width = 90, .Alignment = taRightJustify},
-                          {.FieldName = "VALOR_ABERTO", .Title = "Valor Aberto", .Width = 90, .Alignment = taRightJustify},
-                          {.FieldName = "RESSARCIMENTO_ABERTO", .Title = "Ressarcimento em Aberto", .Width = 158,
-                           .Alignment = taRightJustify},
-                          {.FieldName = "DATA_BAIXA", .Title = "Data Liquidação", .Width = 106},
-                          {.FieldName = "CODIGO_FORNECEDOR", .Title = "Fornecedor", .Width = 78, .Alignment = taRightJustify},
-                          {.FieldName = "RAZAO_SOCIAL_FORNECEDOR", .Title = "Razão Social", .Width = 190},
-                      });
+  SetColumns(DBGrid1,
+             {
+                 {.FieldName = "CODIGO_EMPRESA", .Title = "Empresa", .Width = 62, .Alignment = taRightJustify},
+                 {.FieldName = "DATA_EMISSAO", .Title = "Data Emissão", .Width = 92},
+                 {.FieldName = "NUMERO_TITULO", .Title = "Número Título", .Width = 100},
+                 {.FieldName = "DESCRICAO_ORIGEM", .Title = "Origem", .Width = 90},
+                 {.FieldName = "DATA_VENCIMENTO", .Title = "Vencimento", .Width = 86},
+                 {.FieldName = "VALOR", .Title = "Valor Título", .Width = 90, .Alignment = taRightJustify},
+                 {.FieldName = "VALOR_ABERTO", .Title = "Valor Aberto", .Width = 90, .Alignment = taRightJustify},
+                 {.FieldName = "RESSARCIMENTO_ABERTO",
+                  .Title = "Ressarcimento em Aberto",
+                  .Width = 158,
+                  .Alignment = taRightJustify},
+                 {.FieldName = "DATA_BAIXA", .Title = "Data Liquidação", .Width = 106},
+                 {.FieldName = "CODIGO_FORNECEDOR", .Title = "Fornecedor", .Width = 78, .Alignment = taRightJustify},
+                 {.FieldName = "RAZAO_SOCIAL_FORNECEDOR", .Title = "Razão Social", .Width = 190},
+             });
 }
 
 double TF_Nota_Entrada_Detalhe_Titulo_Adiantamento_V3::SomaValorAbertoSelecionados() {
@@ -71,14 +75,16 @@ void TF_Nota_Entrada_Detalhe_Titulo_Adiantamento_V3::btnAdicionaVencimentoClick(
     const double soma = RoundHalfAwayFromZero(SomaValorAbertoSelecionados(), 2);
     const double total = RoundHalfAwayFromZero(rVALOR_TOTAL, 2);
     if (soma == 0 && total == 0) {
-      MessageDlg("Atenção! Não é possível adicionar título, pois o valor total da nota é igual a zero!", mtWarning, {mbOK});
+      MessageDlg("Atenção! Não é possível adicionar título, pois o valor total da nota é igual a zero!", mtWarning,
+                 {mbOK});
       focaGrade();
       return;
     }
     if (soma > total) {
-      MessageDlg("Atenção! Não é possível adicionar título, pois a somatória dos títulos é superior ao valor total da "
-                 "nota!",
-                 mtWarning, {mbOK});
+      MessageDlg(
+          "Atenção! Não é possível adicionar título, pois a somatória dos títulos é superior ao valor total da "
+          "nota!",
+          mtWarning, {mbOK});
       focaGrade();
       return;
     }
@@ -121,4 +127,6 @@ void TF_Nota_Entrada_Detalhe_Titulo_Adiantamento_V3::btnAdicionaVencimentoClick(
   reabre();
 }
 
-void TF_Nota_Entrada_Detalhe_Titulo_Adiantamento_V3::DBGrid1TitleClick(TColumn* Column) { OrdenaPelaColuna(DBGrid1, Column); }
+void TF_Nota_Entrada_Detalhe_Titulo_Adiantamento_V3::DBGrid1TitleClick(TColumn* Column) {
+  OrdenaPelaColuna(DBGrid1, Column);
+}

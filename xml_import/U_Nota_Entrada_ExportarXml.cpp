@@ -6,8 +6,8 @@
 #include "platform/base/exceptions.h"
 #include "platform/base/format.h"
 #include "platform/os/replacing_file.h"
-#include "platform/ui/declare.h"
 #include "platform/ui/application.h"
+#include "platform/ui/declare.h"
 #include "platform/ui/message_box.h"
 
 #include <cmath>
@@ -74,7 +74,8 @@ TF_Nota_Entrada_ExportarXml::TF_Nota_Entrada_ExportarXml(TComponent* AOwner) : T
       "       NVL(M.DESCRICAO, MC.DESCRICAO) DESCRICAO_MODELO_DOCUMENTO,\n"
       "       SUBSTR(CASE WHEN NVL(NF.EMITENTE, 1) = 0 THEN NORVA_NFE.DESCRICAO_SITUACAO(NF.SITUACAO, 'NF')\n"
       "                   ELSE NORVA_NFE.DESCRICAO_SITUACAO(N.SITUACAO, 'NE') END, 1, 255) DESC_SITUACAO,\n"
-      "       SUBSTR(CASE WHEN NVL(NF.EMITENTE, 1) = 0 THEN NORVA_NFE.DESCRICAO_FORMA_EMISSAO(NVL(NF.FORMA_EMISSAO, 1))\n"
+      "       SUBSTR(CASE WHEN NVL(NF.EMITENTE, 1) = 0 THEN NORVA_NFE.DESCRICAO_FORMA_EMISSAO(NVL(NF.FORMA_EMISSAO, "
+      "1))\n"
       "                   ELSE '' END, 1, 255) DESC_FORMA_EMISSAO,\n"
       "       CASE WHEN F.CGC IS NULL THEN C.CODIGO_CLIENTE ELSE F.CODIGO_FORNECEDOR END CODIGO_CLIENTE_FORNECEDOR,\n"
       "       CASE WHEN F.CGC IS NULL THEN C.RAZAO_SOCIAL ELSE F.RAZAO_SOCIAL END NOME_CLIENTE_FORNECEDOR,\n"
@@ -114,30 +115,51 @@ TF_Nota_Entrada_ExportarXml::TF_Nota_Entrada_ExportarXml(TComponent* AOwner) : T
 
   Panel1 = Add<TPanel>(this, "Panel1", {.Align = alTop, .Height = 56});
   Label1 = Add<TLabel>(this, "Label1", {.Parent = Panel1, .Bounds = {8, 4, 200, 16}, .Caption = "E&mpresa"});
-  Combo_Empresa = Add<TComboBox>(this, "Combo_Empresa", {.Parent = Panel1, .Bounds = {8, 22, 320, 24}, .Style = csDropDownList,
-                                                         .OnChange = Bind(this, &F::Combo_EmpresaCloseUp)});
+  Combo_Empresa = Add<TComboBox>(this, "Combo_Empresa",
+                                 {.Parent = Panel1,
+                                  .Bounds = {8, 22, 320, 24},
+                                  .Style = csDropDownList,
+                                  .OnChange = Bind(this, &F::Combo_EmpresaCloseUp)});
   Label2 = Add<TLabel>(this, "Label2", {.Parent = Panel1, .Bounds = {340, 4, 200, 16}, .Caption = "Período Entrada"});
-  DataInicialEd = Add<TDateEdit>(this, "DataInicialEd", {.Parent = Panel1, .Bounds = {340, 22, 100, 24},
-                                                         .OnChange = Bind(this, &F::DataInicialEdPropertiesEditValueChanged)});
-  DataFinalEd = Add<TDateEdit>(this, "DataFinalEd", {.Parent = Panel1, .Bounds = {446, 22, 100, 24},
-                                                     .OnChange = Bind(this, &F::DataFinalEdPropertiesEditValueChanged)});
+  DataInicialEd = Add<TDateEdit>(this, "DataInicialEd",
+                                 {.Parent = Panel1,
+                                  .Bounds = {340, 22, 100, 24},
+                                  .OnChange = Bind(this, &F::DataInicialEdPropertiesEditValueChanged)});
+  DataFinalEd = Add<TDateEdit>(this, "DataFinalEd",
+                               {.Parent = Panel1,
+                                .Bounds = {446, 22, 100, 24},
+                                .OnChange = Bind(this, &F::DataFinalEdPropertiesEditValueChanged)});
   Label3 = Add<TLabel>(this, "Label3", {.Parent = Panel1, .Bounds = {560, 4, 200, 16}, .Caption = "Caminho"});
   lbCaminho = Add<TLabel>(this, "lbCaminho", {.Parent = Panel1, .Bounds = {560, 26, 400, 16}});
 
   Panel2 = Add<TPanel>(this, "Panel2", {.Align = alBottom, .Height = 40});
   Label4 = Add<TLabel>(this, "Label4", {.Parent = Panel2, .Bounds = {8, 12, 60, 16}, .Caption = "Legenda:"});
   lblAbertas = Add<TLabel>(this, "lblAbertas", {.Parent = Panel2, .Bounds = {72, 12, 60, 16}, .Caption = "Abertas"});
-  lblDivergentes = Add<TLabel>(this, "lblDivergentes", {.Parent = Panel2, .Bounds = {136, 12, 80, 16}, .Caption = "Divergentes"});
-  lblCanceladas = Add<TLabel>(this, "lblCanceladas", {.Parent = Panel2, .Bounds = {220, 12, 80, 16}, .Caption = "Canceladas"});
-  lblFechadas = Add<TLabel>(this, "lblFechadas", {.Parent = Panel2, .Bounds = {304, 12, 70, 16}, .Caption = "Fechadas"});
-  lblAdvertencias = Add<TLabel>(this, "lblAdvertencias", {.Parent = Panel2, .Bounds = {378, 12, 90, 16}, .Caption = "Advertências"});
-  lblDenegadas = Add<TLabel>(this, "lblDenegadas", {.Parent = Panel2, .Bounds = {472, 12, 80, 16}, .Caption = "Denegadas"});
-  b_SelecionarTodos = Add<TButton>(this, "b_SelecionarTodos", {.Parent = Panel2, .Bounds = {640, 6, 130, 28}, .Caption = "Selecionar Todos",
-                                                               .OnClick = Bind(this, &F::b_SelecionarTodosClick)});
-  b_DesmarcarTodos = Add<TButton>(this, "b_DesmarcarTodos", {.Parent = Panel2, .Bounds = {776, 6, 130, 28}, .Caption = "Desmarcar Todos",
-                                                             .OnClick = Bind(this, &F::b_DesmarcarTodosClick)});
-  b_InverterSelecao = Add<TButton>(this, "b_InverterSelecao", {.Parent = Panel2, .Bounds = {912, 6, 130, 28}, .Caption = "Inverter Seleção",
-                                                               .OnClick = Bind(this, &F::b_InverterSelecaoClick)});
+  lblDivergentes =
+      Add<TLabel>(this, "lblDivergentes", {.Parent = Panel2, .Bounds = {136, 12, 80, 16}, .Caption = "Divergentes"});
+  lblCanceladas =
+      Add<TLabel>(this, "lblCanceladas", {.Parent = Panel2, .Bounds = {220, 12, 80, 16}, .Caption = "Canceladas"});
+  lblFechadas =
+      Add<TLabel>(this, "lblFechadas", {.Parent = Panel2, .Bounds = {304, 12, 70, 16}, .Caption = "Fechadas"});
+  lblAdvertencias =
+      Add<TLabel>(this, "lblAdvertencias", {.Parent = Panel2, .Bounds = {378, 12, 90, 16}, .Caption = "Advertências"});
+  lblDenegadas =
+      Add<TLabel>(this, "lblDenegadas", {.Parent = Panel2, .Bounds = {472, 12, 80, 16}, .Caption = "Denegadas"});
+  b_SelecionarTodos = Add<TButton>(this, "b_SelecionarTodos",
+                                   {.Parent = Panel2,
+                                    .Bounds = {640, 6, 130, 28},
+                                    .Caption = "Selecionar Todos",
+                                    .OnClick = Bind(this, &F::b_SelecionarTodosClick)});
+  b_DesmarcarTodos = Add<TButton>(this, "b_DesmarcarTodos",
+                                  {.Parent = Panel2,
+                                   .Bounds = {776, 6, 130, 28},
+                                   .Caption = "Desmarcar Todos",
+                                   .OnClick = Bind(this, &F::b_DesmarcarTodosClick)});
+  b_InverterSelecao = Add<TButton>(this, "b_InverterSelecao",
+                                   {.Parent = Panel2,
+                                    .Bounds = {912, 6, 130, 28},
+                                    .Caption = "Inverter Seleção",
+                                    .OnClick = Bind(this, &F::b_InverterSelecaoClick)});
 
   grd_NotasEntrada = Add<TDBGrid>(this, "grd_NotasEntrada", {.Align = alClient, .DataSource = &DS_Nota_Entrada});
   grd_NotasEntrada->OnDrawColumnCell = Bind(this, &F::view_NotasEntradaCustomDrawCell);
@@ -171,9 +193,9 @@ TF_Nota_Entrada_ExportarXml::TF_Nota_Entrada_ExportarXml(TComponent* AOwner) : T
 void TF_Nota_Entrada_ExportarXml::FormShow(TObject* Sender) {
   TF_DetailGrid5::FormShow(Sender);
   // The legend takes the colours the list gives its situation boxes.
-  const std::pair<TLabel*, const char*> legenda[] = {{lblAbertas, "D"},   {lblAdvertencias, "V"},
+  const std::pair<TLabel*, const char*> legenda[] = {{lblAbertas, "D"},     {lblAdvertencias, "V"},
                                                      {lblDivergentes, "I"}, {lblCanceladas, "C"},
-                                                     {lblDenegadas, "R"}, {lblFechadas, "F"}};
+                                                     {lblDenegadas, "R"},   {lblFechadas, "F"}};
   TQuery cores("SP_DESCRICAO_SITUACAO_TELAS");
   cores.DatabaseName = "Data_Base";
   cores.SQL.SetText("SELECT COR_LABEL FROM NORVA_NFE.DESCRICAO_SITUACAO_TELAS(:SITUACAO)");
@@ -187,7 +209,8 @@ void TF_Nota_Entrada_ExportarXml::FormShow(TObject* Sender) {
 
 void TF_Nota_Entrada_ExportarXml::PreencheEmpresas() {
   TStringList nomes;
-  for (Q_Empresa.First(); !Q_Empresa.Eof(); Q_Empresa.Next()) nomes.Add(Q_Empresa.FieldByName("RAZAO_SOCIAL").AsString());
+  for (Q_Empresa.First(); !Q_Empresa.Eof(); Q_Empresa.Next())
+    nomes.Add(Q_Empresa.FieldByName("RAZAO_SOCIAL").AsString());
   Combo_Empresa->SetItems(std::move(nomes));
 }
 
@@ -273,12 +296,13 @@ void TF_Nota_Entrada_ExportarXml::B_GravaClick(TObject*) {
   }
   // 2.
   if (Q_Empresa.FieldByName("CAMINHO_BASE").IsNull()) {
-    Application->MessageBox("É necessário configurar o Caminho Base na aba \"Importação XML\" dos Parâmetros Fiscais.", "Informação",
-               MB_ICONINFORMATION | MB_OK);
+    Application->MessageBox("É necessário configurar o Caminho Base na aba \"Importação XML\" dos Parâmetros Fiscais.",
+                            "Informação", MB_ICONINFORMATION | MB_OK);
     return;
   }
   // 3.
-  if (MessageDlg("Deseja exportar o arquivo XML das Notas selecionadas?", mtConfirmation, {mbYes, mbNo}) != mrYes) return;
+  if (MessageDlg("Deseja exportar o arquivo XML das Notas selecionadas?", mtConfirmation, {mbYes, mbNo}) != mrYes)
+    return;
   // 4. A stored CNPJ with "/" nests folders: existing trees are laid out so.
   const std::string base = Q_Empresa.FieldByName("CAMINHO_BASE").AsString();
   const std::string cgc = Q_Empresa.FieldByName("CGC").AsString();
@@ -298,7 +322,8 @@ void TF_Nota_Entrada_ExportarXml::B_GravaClick(TObject*) {
     }
   }
   // 5.
-  Application->MessageBox("Arquivos exportados com sucesso no caminho \"" + base + "\"!", "Informação", MB_ICONINFORMATION | MB_OK);
+  Application->MessageBox("Arquivos exportados com sucesso no caminho \"" + base + "\"!", "Informação",
+                          MB_ICONINFORMATION | MB_OK);
 }
 
 void TF_Nota_Entrada_ExportarXml::view_NotasEntradaCustomDrawCell(TObject*, const TRect& Rect, int DataCol,
@@ -308,9 +333,8 @@ void TF_Nota_Entrada_ExportarXml::view_NotasEntradaCustomDrawCell(TObject*, cons
   canvas->Font()->SetStyle({});
   if (Q_Nota_Entrada.Active() && !Q_Nota_Entrada.IsEmpty()) {
     const std::string situacao = Q_Nota_Entrada.FieldByName("SITUACAO").AsString();
-    const std::pair<const char*, TLabel*> cores[] = {{"D", lblDivergentes}, {"A", lblAbertas},
-                                                     {"F", lblFechadas},    {"V", lblAdvertencias},
-                                                     {"C", lblCanceladas},  {"R", lblDenegadas}};
+    const std::pair<const char*, TLabel*> cores[] = {{"D", lblDivergentes},  {"A", lblAbertas},    {"F", lblFechadas},
+                                                     {"V", lblAdvertencias}, {"C", lblCanceladas}, {"R", lblDenegadas}};
     for (const auto& [letra, rotulo] : cores)
       if (situacao == letra) canvas->Font()->SetColor(rotulo->Font()->Color());
   }

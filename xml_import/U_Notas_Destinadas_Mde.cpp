@@ -30,12 +30,13 @@ TF_Notas_Destinadas_Mde::TF_Notas_Destinadas_Mde(TComponent* AOwner) : TFilter5(
   Label1 = Add<TLabel>(this, "Label1", {.Bounds = {12, 50, 200, 16}, .Caption = "Chaves"});
   Memo1 = Add<TMemo>(this, "Memo1", {.Bounds = {12, 68, 490, 110}, .Color = clMenu, .ReadOnly = true});
   Label2 = Add<TLabel>(this, "Label2", {.Bounds = {12, 186, 140, 16}, .Caption = "Data Evento"});
-  cxDataEvento = Add<TEdit>(this, "cxDataEvento", {.Bounds = {12, 204, 150, 24}, .Caption = FormatDateTime("dd/mm/yyyy hh:nn:ss", Now())});
+  cxDataEvento = Add<TEdit>(this, "cxDataEvento",
+                            {.Bounds = {12, 204, 150, 24}, .Caption = FormatDateTime("dd/mm/yyyy hh:nn:ss", Now())});
   Label3 = Add<TLabel>(this, "Label3", {.Bounds = {172, 186, 200, 16}, .Caption = "Evento"});
   ComboBox1 = Add<TComboBox>(this, "ComboBox1",
                              {.Bounds = {172, 204, 250, 24},
-                              .Items = {"Conhecimento da Operação", "Confirmação da Operação", "Desconhecimento da Operação",
-                                        "Operação não realizada", "Desacordo"},
+                              .Items = {"Conhecimento da Operação", "Confirmação da Operação",
+                                        "Desconhecimento da Operação", "Operação não realizada", "Desacordo"},
                               .ItemIndex = 0,
                               .Style = csDropDownList});
   Label4 = Add<TLabel>(this, "Label4", {.Bounds = {12, 236, 200, 16}, .Caption = "Justificativa"});

@@ -19,8 +19,9 @@ TDateTime DataDocumento(const std::string& Iso) {
 double ValorDocumento(const std::string& Texto, const std::string& Elemento) {
   double valor = 0;
   if (!TryXmlDecimal(Texto, valor))
-    throw EConvertError(Elemento.empty() ? "'" + Texto + "' não é um valor numérico válido"
-                                         : "O valor de " + Elemento + " ('" + Texto + "') não é um valor numérico válido.");
+    throw EConvertError(Elemento.empty()
+                            ? "'" + Texto + "' não é um valor numérico válido"
+                            : "O valor de " + Elemento + " ('" + Texto + "') não é um valor numérico válido.");
   return valor;
 }
 
@@ -81,12 +82,9 @@ bool DocumentoEmUtf8(const std::string& Bytes) {
 
 std::string TextoUtf8Documento(const std::string& Bytes) {
   switch (xml_load::EncodingOf(Bytes)) {
-    case xml_load::TEncoding::Utf8:
-      return Bytes.rfind("\xEF\xBB\xBF", 0) == 0 ? Bytes.substr(3) : Bytes;
-    case xml_load::TEncoding::Latin1:
-      return DeclaracaoUtf8(xml_load::Latin1ToUtf8(Bytes));
-    case xml_load::TEncoding::Other:
-      break;
+    case xml_load::TEncoding::Utf8: return Bytes.rfind("\xEF\xBB\xBF", 0) == 0 ? Bytes.substr(3) : Bytes;
+    case xml_load::TEncoding::Latin1: return DeclaracaoUtf8(xml_load::Latin1ToUtf8(Bytes));
+    case xml_load::TEncoding::Other: break;
   }
   const char* de = CodificacaoLargura(Bytes);
   if (*de == 0) throw Exception("A codificação do arquivo XML não foi reconhecida.");

@@ -76,8 +76,8 @@ inline std::string FolhaGrupo(IXMLNode* grupo, const char* nome) {
 // PIS and COFINS: the first sub-group with a CST wins, in this order.
 struct GrupoContribuicao {
   const char* Sufixo;
-  bool Completo;     // rate, base and value
-  bool SoValor;      // value only
+  bool Completo;  // rate, base and value
+  bool SoValor;   // value only
 };
 inline constexpr GrupoContribuicao kGruposContribuicao[] = {
     {"Aliq", true, false}, {"NT", false, false}, {"Outr", true, false}, {"Qtde", false, true}};

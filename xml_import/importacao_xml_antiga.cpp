@@ -18,8 +18,10 @@ std::string TomadorCTe(IXMLNode* InfCte, std::string& Papel) {
     const char* elemento;
     const char* papel;
   };
-  static constexpr Parte partes[] = {
-      {"1", "exped", "Expedidor"}, {"2", "receb", "Recebedor"}, {"3", "dest", "Destinatario"}, {"4", "toma4", "Tomador"}};
+  static constexpr Parte partes[] = {{"1", "exped", "Expedidor"},
+                                     {"2", "receb", "Recebedor"},
+                                     {"3", "dest", "Destinatario"},
+                                     {"4", "toma4", "Tomador"}};
   for (const Parte& p : partes) {
     if (codigo != p.codigo) continue;
     Papel = p.papel;

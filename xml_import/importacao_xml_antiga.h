@@ -23,8 +23,8 @@
 #include <algorithm>
 #include <functional>
 #include <optional>
-#include <tuple>
 #include <string>
+#include <tuple>
 
 struct TContextoImportacaoXml {
   bool Cte = false;   // the document kind the caller chose: CT-e, else NF-e
@@ -76,8 +76,8 @@ std::string TextoCodigoAntigo(const std::string& Texto);
 template <class TBase>
 class TImportacaoXmlAntigaEm : public TBase, public IImportacaoXmlAntiga {
 public:
-  using TBase::TBase;
   using TBase::ExecutaWS;
+  using TBase::TBase;
 
   // The CFOP rule of a CT-e row (the lookup of the own CFOP uses it when set).
   bool ExisteRegraCTE = false;
@@ -142,7 +142,8 @@ public:
   // 3; 0 for any other); a CT-e's by its transport: equal UFs 1, from abroad 3, else 2.
   char DigitoCfopExigido() {
     if (this->TipoDocumento() == "NFe") {
-      const std::string de = FormatFloat("0", StrToFloatDef(Trim(this->RxMemoryData.FieldByName("CfopDe").AsString()), 0));
+      const std::string de =
+          FormatFloat("0", StrToFloatDef(Trim(this->RxMemoryData.FieldByName("CfopDe").AsString()), 0));
       return de[0] == '5' ? '1' : de[0] == '6' ? '2' : de[0] == '7' ? '3' : 0;
     }
     std::string origem, destino;
@@ -154,9 +155,10 @@ public:
   void DefineRegraCFOP() override {
     if (this->TipoDocumento() == "NFe") return TBase::DefineRegraCFOP();
     ExisteRegraCTE = true;
-    SQLRegraCFOPCTE = std::string(" SELECT CODIGO_NATUREZA_OPERACAO \"Código\", nome \"Descrição\"  FROM "
-                                  "  NORVA_MAT.NATUREZA_OPERACAO  WHERE  OPERACAO = 'E'  AND "
-                                  "SUBSTR(CODIGO_NATUREZA_OPERACAO, 1,1) = '") +
+    SQLRegraCFOPCTE = std::string(
+                          " SELECT CODIGO_NATUREZA_OPERACAO \"Código\", nome \"Descrição\"  FROM "
+                          "  NORVA_MAT.NATUREZA_OPERACAO  WHERE  OPERACAO = 'E'  AND "
+                          "SUBSTR(CODIGO_NATUREZA_OPERACAO, 1,1) = '") +
                       DigitoCfopExigido() + "' ";
     this->ExisteRegraNFE = true;
     this->SQLRegraCFOPNFE = SQLRegraCFOPCTE;
@@ -205,13 +207,15 @@ protected:
     if (ExigeOrdemNoMemo() && this->Memo_OrdemCompra->Visible() &&
         this->categoriaExigeOrdemCompra(TextoParaValor(this->edt_CategoriaEntrada->Text(), 0)) &&
         Trim(this->Memo_OrdemCompra->Text()).empty())
-      this->Recusa(" - Operação não realizada! Ordem de Compra deve ser preenchida, pois na Categoria Informada é "
-                   "Obrigatório.",
-                   ".:: Informação ::.");
+      this->Recusa(
+          " - Operação não realizada! Ordem de Compra deve ser preenchida, pois na Categoria Informada é "
+          "Obrigatório.",
+          ".:: Informação ::.");
     if (!this->BuscaDeParaConcluida)
-      this->Recusa(" - Operação não realizada! Os itens do documento não foram carregados por completo. Feche a tela "
-                   "e importe novamente.",
-                   "Informação");
+      this->Recusa(
+          " - Operação não realizada! Os itens do documento não foram carregados por completo. Feche a tela "
+          "e importe novamente.",
+          "Informação");
   }
   // Rolled back: a check's box has stopped the save silently; any other failure reaches the
   // module's error window as raised.
@@ -219,17 +223,18 @@ protected:
   // The older package's two-argument form, then the approval between the replication switches
   // (a title without an approval situation yet is approved too).
   void GravaCustoTitulo(double Titulo, const Variant&, bool Aprovado) override {
-    Executa(std::string("BEGIN \n"
-                        "  NORVA_MAT.PKG_NOTA_ENTRADA_CUSTO.GERA_CUSTO_TITULO_PAGAR(:SEQUENCIAL_NOTA_ENTRADA,"
-                        ":SEQUENCIAL_TITULO_PAGAR); \n") +
-                (Aprovado ? "   NORVA.PKG_RPL.ENABLE_REPLICATION_MODE;   \n"
-                            "   UPDATE NORVA_FIN.TITULO_PAGAR SET SITUACAO_APROVACAO = 'A' WHERE "
-                            "SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR AND NVL(SITUACAO_APROVACAO, ' ') <> 'A' ; \n"
-                            "   NORVA.PKG_RPL.DISABLE_REPLICATION_MODE; \n"
-                          : "") +
-                "END; ",
-            {{"SEQUENCIAL_NOTA_ENTRADA", Variant(this->chaveNotaGravacao_)},
-             {"SEQUENCIAL_TITULO_PAGAR", Variant(Titulo)}});
+    Executa(
+        std::string("BEGIN \n"
+                    "  NORVA_MAT.PKG_NOTA_ENTRADA_CUSTO.GERA_CUSTO_TITULO_PAGAR(:SEQUENCIAL_NOTA_ENTRADA,"
+                    ":SEQUENCIAL_TITULO_PAGAR); \n") +
+            (Aprovado
+                 ? "   NORVA.PKG_RPL.ENABLE_REPLICATION_MODE;   \n"
+                   "   UPDATE NORVA_FIN.TITULO_PAGAR SET SITUACAO_APROVACAO = 'A' WHERE "
+                   "SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR AND NVL(SITUACAO_APROVACAO, ' ') <> 'A' ; \n"
+                   "   NORVA.PKG_RPL.DISABLE_REPLICATION_MODE; \n"
+                 : "") +
+            "END; ",
+        {{"SEQUENCIAL_NOTA_ENTRADA", Variant(this->chaveNotaGravacao_)}, {"SEQUENCIAL_TITULO_PAGAR", Variant(Titulo)}});
   }
   // The DANFE asks the document server through the caller's prepared client.
   const TServidorEDoc* ServidorDocumentos() override { return Contexto.Servidor ? &*Contexto.Servidor : nullptr; }
@@ -256,7 +261,8 @@ protected:
     }
     if (Contexto.LimpaChave) Contexto.LimpaChave();
     this->Close();
-    if (!falha.empty()) throw Exception("Documento " + this->NumeroNota + " - Importado com inconsistências!\r" + falha);
+    if (!falha.empty())
+      throw Exception("Documento " + this->NumeroNota + " - Importado com inconsistências!\r" + falha);
   }
 
 public:
@@ -288,7 +294,8 @@ protected:
   // it lacks of the unified one: the document's ICMS rate and base reduction columns, the
   // advances' note of the payables, the referenced documents' value, the tax-rule viewer and the fill-in hint.
   void AjustaTelaAntiga() {
-    for (auto [rotulo, legenda] : {std::pair{this->lblNotaEntrada, "Nota Entrada:"}, {this->lblRemetente, "Remetente:"},
+    for (auto [rotulo, legenda] : {std::pair{this->lblNotaEntrada, "Nota Entrada:"},
+                                   {this->lblRemetente, "Remetente:"},
                                    {this->lblValor, "Valor:"}})
       rotulo->SetCaption(legenda);
     for (const char* campo : {"AliquotaIcmsDocumento", "ReducaoIcms"})

@@ -8,8 +8,7 @@
 #include <algorithm>
 #include <numeric>
 
-std::vector<TTituloGerado> TitulosDuplicatas(const std::vector<TDuplicataDocumento>& Duplicatas,
-                                             double Adiantamentos) {
+std::vector<TTituloGerado> TitulosDuplicatas(const std::vector<TDuplicataDocumento>& Duplicatas, double Adiantamentos) {
   struct Linha {
     TTituloGerado titulo;
     bool coberta = false;
@@ -69,11 +68,13 @@ std::vector<TTituloGerado> TitulosRegraTransportadora(const std::vector<TParcela
   return titulos;
 }
 
-TTituloGerado TituloFatura(const std::string& ValorOriginal, const std::string& ValorComponente,
-                           double Adiantamentos, const std::string& Numero, TDateTime Emissao) {
+TTituloGerado TituloFatura(const std::string& ValorOriginal, const std::string& ValorComponente, double Adiantamentos,
+                           const std::string& Numero, TDateTime Emissao) {
   TTituloGerado t;
   const std::string& texto = ValorOriginal.empty() ? ValorComponente : ValorOriginal;
-  if (!texto.empty()) t.Valor = RoundHalfAwayFromZero(ValorDocumento(texto, ValorOriginal.empty() ? "vComp" : "vOrig") - Adiantamentos, 2);
+  if (!texto.empty())
+    t.Valor =
+        RoundHalfAwayFromZero(ValorDocumento(texto, ValorOriginal.empty() ? "vComp" : "vOrig") - Adiantamentos, 2);
   t.Numero = Numero.substr(0, 7);
   t.Vencimento = Emissao;
   return t;

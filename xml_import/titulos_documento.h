@@ -30,15 +30,14 @@ struct TParcelaRegra {
 struct TTituloGerado {
   std::optional<double> Valor;  // none: the document gave no value
   std::string Numero;
-  TDateTime Vencimento = 0;     // 0: no date
-  std::string RazaoSocial;      // empty: the entity's name
+  TDateTime Vencimento = 0;  // 0: no date
+  std::string RazaoSocial;   // empty: the entity's name
   int Aprovado = 0;
 };
 
 // One row per instalment, in document order. The advances are taken from the instalments
 // of the earliest due dates first; an instalment they cover entirely gives no row.
-std::vector<TTituloGerado> TitulosDuplicatas(const std::vector<TDuplicataDocumento>& Duplicatas,
-                                             double Adiantamentos);
+std::vector<TTituloGerado> TitulosDuplicatas(const std::vector<TDuplicataDocumento>& Duplicatas, double Adiantamentos);
 
 // The carrier's rule over the total less the advances: each instalment its share rounded to
 // cents (halves away from zero), the last one the remainder; instalment 1 of a rule of
@@ -49,5 +48,5 @@ std::vector<TTituloGerado> TitulosRegraTransportadora(const std::vector<TParcela
 
 // A CT-e invoice without instalments: vOrig, else the first component's value, less the
 // advances; no value when both are empty. Due on the issue date.
-TTituloGerado TituloFatura(const std::string& ValorOriginal, const std::string& ValorComponente,
-                           double Adiantamentos, const std::string& Numero, TDateTime Emissao);
+TTituloGerado TituloFatura(const std::string& ValorOriginal, const std::string& ValorComponente, double Adiantamentos,
+                           const std::string& Numero, TDateTime Emissao);

@@ -108,16 +108,15 @@ struct TColunaTexto {
   std::size_t Tamanho;
 };
 constexpr TColunaTexto kColunasTexto[] = {
-    {"", "cProd", 60},     // MATERIAL_FORNECEDOR.CODIGO_MATERIAL_FORNECEDOR
-    {"", "esp", 60},       // NOTA_ENTRADA.ESPECIE_VOLUMES
-    {"", "placa", 8},      // NOTA_ENTRADA.PLACA_VEICULO
-    {"", "CFOP", 4},       // CODIGO_NATUREZA_OPERACAO(_DE) and the CT-e parameter's CFOP
-    {"ICMS", "orig", 1},   // orig and CST together: CODIGO_ST_DE, SITUACAO_TRIBUTARIA_ICMS (3)
-    {"ICMS", "CST", 2},
-    {"ICMS", "CSOSN", 3},  // CODIGO_ST_DE (3)
-    {"IPI", "CST", 3},     // CODIGO_SITUACAO_IPI_DE, SITUACAO_TRIBUTARIA_IPI (3)
-    {"PIS", "CST", 3},     // CODIGO_ST_PIS_COFINS_DE, SITUACAO_TRIBUTARIA_PIS (3)
-    {"COFINS", "CST", 3},  // CODIGO_ST_PIS_COFINS_DE, SITUACAO_TRIBUTARIA_COFINS (3)
+    {"", "cProd", 60},                           // MATERIAL_FORNECEDOR.CODIGO_MATERIAL_FORNECEDOR
+    {"", "esp", 60},                             // NOTA_ENTRADA.ESPECIE_VOLUMES
+    {"", "placa", 8},                            // NOTA_ENTRADA.PLACA_VEICULO
+    {"", "CFOP", 4},                             // CODIGO_NATUREZA_OPERACAO(_DE) and the CT-e parameter's CFOP
+    {"ICMS", "orig", 1},                         // orig and CST together: CODIGO_ST_DE, SITUACAO_TRIBUTARIA_ICMS (3)
+    {"ICMS", "CST", 2},   {"ICMS", "CSOSN", 3},  // CODIGO_ST_DE (3)
+    {"IPI", "CST", 3},                           // CODIGO_SITUACAO_IPI_DE, SITUACAO_TRIBUTARIA_IPI (3)
+    {"PIS", "CST", 3},                           // CODIGO_ST_PIS_COFINS_DE, SITUACAO_TRIBUTARIA_PIS (3)
+    {"COFINS", "CST", 3},                        // CODIGO_ST_PIS_COFINS_DE, SITUACAO_TRIBUTARIA_COFINS (3)
 };
 
 // The tax group an element stands in (ICMS/ICMS00/CST, IPI/IPINT/CST), with the group's own
@@ -142,8 +141,8 @@ void VerificaComprimento(IXMLNode* no, const std::string& nome, const std::strin
   for (const TColunaTexto& c : kColunasTexto) {
     if (nome != c.Elemento || imposto != c.Imposto) continue;
     if (Length(texto) > static_cast<int>(c.Tamanho))
-      Recusa("O texto de " + (grupo.empty() ? nome : grupo + "/" + nome) + Onde(no) + " ('" + texto + "') tem mais de " +
-             std::to_string(c.Tamanho) + (c.Tamanho == 1 ? " caractere." : " caracteres."));
+      Recusa("O texto de " + (grupo.empty() ? nome : grupo + "/" + nome) + Onde(no) + " ('" + texto +
+             "') tem mais de " + std::to_string(c.Tamanho) + (c.Tamanho == 1 ? " caractere." : " caracteres."));
     return;
   }
 }
@@ -159,12 +158,14 @@ void VerificaConteudo(IXMLNode* no, const std::string& nome, bool elementos) {
   if (elementos) {
     for (int i = 0; i < filhos->Count(); ++i)
       if (TextoVisivel(filhos->Get(i)))
-        Recusa("O elemento " + nome + Onde(no) + " tem texto misturado a outros elementos; o documento não segue o leiaute.");
+        Recusa("O elemento " + nome + Onde(no) +
+               " tem texto misturado a outros elementos; o documento não segue o leiaute.");
     return;
   }
-  if (filhos->Count() > 1 || (filhos->Count() == 1 && filhos->Get(0)->NodeType() != ntText &&
-                              filhos->Get(0)->NodeType() != ntCData))
-    Recusa("O elemento " + nome + Onde(no) + " não tem um texto único (há comentários ou seções CDATA no meio do texto);"
+  if (filhos->Count() > 1 ||
+      (filhos->Count() == 1 && filhos->Get(0)->NodeType() != ntText && filhos->Get(0)->NodeType() != ntCData))
+    Recusa("O elemento " + nome + Onde(no) +
+           " não tem um texto único (há comentários ou seções CDATA no meio do texto);"
            " o documento não segue o leiaute.");
 }
 
@@ -201,8 +202,8 @@ void VerificaChave(IXMLNode* inf, IXMLNode* ide, IXMLNode* emit, bool cte) {
   const std::string chave = id.substr(3);
   const int digito = DigitoModulo(chave.substr(0, 43), 11);
   if (chave[43] - '0' != digito)
-    Recusa("A chave de acesso '" + chave + "' tem dígito verificador inválido (" + chave.substr(43) +
-           "; o correto é " + std::to_string(digito) + ").");
+    Recusa("A chave de acesso '" + chave + "' tem dígito verificador inválido (" + chave.substr(43) + "; o correto é " +
+           std::to_string(digito) + ").");
   std::string emitente = TextoFilho(emit, "CNPJ");
   if (emitente.empty()) emitente = TextoFilho(emit, "CPF");
   const std::string numero = TextoFilho(ide, cte ? "nCT" : "nNF");
@@ -283,15 +284,15 @@ void LeDocumentoLigado(IXMLNode* Raiz, bool Cte, const std::function<void()>& Le
   } catch (const EIntfCastError& e) {
     const std::string raiz = Raiz ? Raiz->LocalName() : std::string();
     const std::string espaco = Raiz ? Raiz->NamespaceURI() : std::string();
-    throw EDetailedError(documento + ": o elemento raiz " + raiz + " está no espaço de nomes '" +
-                             espaco + "', que não é o do leiaute.",
-                         e.Message());
+    throw EDetailedError(
+        documento + ": o elemento raiz " + raiz + " está no espaço de nomes '" + espaco + "', que não é o do leiaute.",
+        e.Message());
   } catch (const EDOMParseError&) {
     throw;
   } catch (const EXMLDocError& e) {
     if (e.Element().empty()) throw;
-    throw EDetailedError(documento + ": o elemento " + e.Element() +
-                             " não tem um texto único; o documento não segue o leiaute.",
-                         e.Message());
+    throw EDetailedError(
+        documento + ": o elemento " + e.Element() + " não tem um texto único; o documento não segue o leiaute.",
+        e.Message());
   }
 }

@@ -43,13 +43,15 @@ TEST_F(BancoChequeTest, EachButtonOpensTheDialogOfItsElement) {
   auto& detalhe = ui.OnForm("F_Banco_Detalhe").SelectTab("PageControl1", "TabCheque");
   for (const Caso& c : casos) {
     detalhe.Click(c.botao);
-    ui.OnForm(c.dialogo).Do([&](TForm& f) {
-      auto& d = static_cast<TF_Detalhe_Banco_Cheque&>(f);
-      EXPECT_EQ(d.Caption(), c.caption);
-      EXPECT_EQ(d.ActiveControl(), d.edtLinha) << c.dialogo;
-      EXPECT_EQ(d.edtLinha->DataField() + "/" + d.edtColuna->DataField(), std::string(c.linha) + "/" + c.coluna);
-      EXPECT_EQ(d.edtLinha->DataSource(), &lista->DS_Banco);
-    }).Click("B_Sair");
+    ui.OnForm(c.dialogo)
+        .Do([&](TForm& f) {
+          auto& d = static_cast<TF_Detalhe_Banco_Cheque&>(f);
+          EXPECT_EQ(d.Caption(), c.caption);
+          EXPECT_EQ(d.ActiveControl(), d.edtLinha) << c.dialogo;
+          EXPECT_EQ(d.edtLinha->DataField() + "/" + d.edtColuna->DataField(), std::string(c.linha) + "/" + c.coluna);
+          EXPECT_EQ(d.edtLinha->DataSource(), &lista->DS_Banco);
+        })
+        .Click("B_Sair");
   }
   detalhe.Do([&](TForm& f) {
     EXPECT_EQ(f.FindComponent("F_Detalhe_Banco_Cheque_Ano"), nullptr) << "each dialog is released";

@@ -11,11 +11,12 @@ namespace {
 class BancoExtratoTest : public ModalidadeDbTest {
 protected:
   BancoExtratoTest() {
-    server.exec("DELETE FROM norva_fin.historico_conciliacao_extrato; DELETE FROM norva_fin.banco_produto_financeiro;"
-                "DELETE FROM norva_fin.produto_financeiro;"
-                "INSERT INTO norva_fin.especie_movimento (codigo_especie_movimento, tipo) VALUES ('EC', 'C'), ('ED', 'D');"
-                "INSERT INTO norva_fin.historico_bancario (codigo_historico_bancario, descricao, codigo_especie_movimento)"
-                " VALUES (10, 'DEPÓSITO', 'EC'), (11, 'TARIFA', 'ED')");
+    server.exec(
+        "DELETE FROM norva_fin.historico_conciliacao_extrato; DELETE FROM norva_fin.banco_produto_financeiro;"
+        "DELETE FROM norva_fin.produto_financeiro;"
+        "INSERT INTO norva_fin.especie_movimento (codigo_especie_movimento, tipo) VALUES ('EC', 'C'), ('ED', 'D');"
+        "INSERT INTO norva_fin.historico_bancario (codigo_historico_bancario, descricao, codigo_especie_movimento)"
+        " VALUES (10, 'DEPÓSITO', 'EC'), (11, 'TARIFA', 'ED')");
     lista = MakeComponent<TF_Banco>(nullptr);
     EXPECT_TRUE(lista->Q_Banco.Locate("CODIGO_BANCO", Variant(237.0)));
   }
@@ -82,8 +83,9 @@ TEST_F(BancoExtratoTest, AMappingWithoutTextIsRefused) {
 // F3 in a code field lists the histories of the field's kind only; the choice runs the
 // field's check, which brings the description; a cancelled search changes nothing.
 TEST_F(BancoExtratoTest, F3SearchesTheHistoriesOfTheFieldsKind) {
-  server.exec("INSERT INTO norva_fin.historico_bancario (codigo_historico_bancario, descricao, codigo_especie_movimento)"
-              " VALUES (12, 'DEPÓSITO EM CHEQUE', 'EC')");
+  server.exec(
+      "INSERT INTO norva_fin.historico_bancario (codigo_historico_bancario, descricao, codigo_especie_movimento)"
+      " VALUES (12, 'DEPÓSITO EM CHEQUE', 'EC')");
   if (!F_PesquisaGlobal) Application->CreateForm(F_PesquisaGlobal);
   const auto codigos = [](TForm&) {
     std::string lista;
@@ -103,9 +105,9 @@ TEST_F(BancoExtratoTest, F3SearchesTheHistoriesOfTheFieldsKind) {
       .PressKey(VK_F3)
       .Do([&](TForm& f) {
         TDataSet& q = *static_cast<TF_DetailGrid2&>(f).MainTable;
-        EXPECT_EQ(q.FieldByName("CODIGO_HISTORICO_BANCARIO").AsString() + "/" +
-                      q.FieldByName("DESC_HIST_CRE").AsString(),
-                  "12/DEPÓSITO EM CHEQUE");
+        EXPECT_EQ(
+            q.FieldByName("CODIGO_HISTORICO_BANCARIO").AsString() + "/" + q.FieldByName("DESC_HIST_CRE").AsString(),
+            "12/DEPÓSITO EM CHEQUE");
         EXPECT_TRUE(q.FieldByName("CODIGO_HISTORICO_BANCARIO_DEB").IsNull());
         q.Cancel();
         f.Close();
@@ -130,10 +132,11 @@ namespace {
 class BancoProdutoTest : public BancoExtratoTest {
 protected:
   BancoProdutoTest() {
-    server.exec("INSERT INTO norva_fin.produto_financeiro (id_produto_financeiro, descricao) VALUES"
-                " (1, 'CAPITAL DE GIRO'), (2, 'DESCONTO DE DUPLICATAS'), (3, 'FIANÇA');"
-                "INSERT INTO norva_fin.banco_produto_financeiro (id_banco_produto_financeiro, id_produto_financeiro,"
-                " codigo_banco) VALUES (900, 1, 237), (901, 3, 1)");
+    server.exec(
+        "INSERT INTO norva_fin.produto_financeiro (id_produto_financeiro, descricao) VALUES"
+        " (1, 'CAPITAL DE GIRO'), (2, 'DESCONTO DE DUPLICATAS'), (3, 'FIANÇA');"
+        "INSERT INTO norva_fin.banco_produto_financeiro (id_banco_produto_financeiro, id_produto_financeiro,"
+        " codigo_banco) VALUES (900, 1, 237), (901, 3, 1)");
     if (!F_PesquisaGlobal5) Application->CreateForm(F_PesquisaGlobal5);
   }
   ~BancoProdutoTest() override {
@@ -143,8 +146,9 @@ protected:
     }
   }
   std::string Produtos() {
-    return server.scalar("SELECT coalesce(string_agg(id_produto_financeiro::text, ',' ORDER BY 1), '')"
-                         " FROM norva_fin.banco_produto_financeiro WHERE codigo_banco = 237");
+    return server.scalar(
+        "SELECT coalesce(string_agg(id_produto_financeiro::text, ',' ORDER BY 1), '')"
+        " FROM norva_fin.banco_produto_financeiro WHERE codigo_banco = 237");
   }
 };
 

@@ -11,8 +11,8 @@ namespace {
 class BancoTest : public ModalidadeDbTest {
 protected:
   std::string Banco(const std::string& colunas, int codigo) {
-    return server.scalar("SELECT concat_ws('|', " + colunas + ") FROM norva_fin.banco WHERE codigo_banco = " +
-                         std::to_string(codigo));
+    return server.scalar("SELECT concat_ws('|', " + colunas +
+                         ") FROM norva_fin.banco WHERE codigo_banco = " + std::to_string(codigo));
   }
   // Opens the list from the modality form's button and runs the steps on it.
   void PelaModalidade(const std::function<void(TForm&)>& passos) {
@@ -44,12 +44,13 @@ TEST_F(BancoTest, ANewBankTakesItsDefaultsAndStoresTheFirstRemittanceNumber) {
 }
 
 TEST_F(BancoTest, TheCodeBringsTheStoredBankAndAHomologatedBankIsLocked) {
-  server.exec("UPDATE norva_fin.banco SET home_page = 'www.bb.com.br' WHERE codigo_banco = 1;"
-              "INSERT INTO norva_fin.agencia (codigo_banco, codigo_agencia, sequencial_agencia) VALUES (237, '9', 5101);"
-              "INSERT INTO norva_fin.conta_corrente (sequencial_conta_corrente, codigo_banco, sequencial_agencia)"
-              " VALUES (5101, 237, 5101);"
-              "INSERT INTO norva_fin.homologacao_boleto (sequencial_conta_corrente, id_especie_cobranca)"
-              " SELECT 5101, '1'");
+  server.exec(
+      "UPDATE norva_fin.banco SET home_page = 'www.bb.com.br' WHERE codigo_banco = 1;"
+      "INSERT INTO norva_fin.agencia (codigo_banco, codigo_agencia, sequencial_agencia) VALUES (237, '9', 5101);"
+      "INSERT INTO norva_fin.conta_corrente (sequencial_conta_corrente, codigo_banco, sequencial_agencia)"
+      " VALUES (5101, 237, 5101);"
+      "INSERT INTO norva_fin.homologacao_boleto (sequencial_conta_corrente, id_especie_cobranca)"
+      " SELECT 5101, '1'");
   ComponentPtr<TF_Banco> lista = MakeComponent<TF_Banco>(nullptr);
   ASSERT_TRUE(lista->Q_Banco.Locate("CODIGO_BANCO", Variant(237.0)));
   ui.OnForm("F_Banco_Detalhe").Do([&](TForm& f) {

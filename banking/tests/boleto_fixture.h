@@ -44,12 +44,14 @@ protected:
         " numero_conta, digito_conta, nome, codigo_cedente, numero_boleto)"
         " VALUES (71, 1, 237, '3381', '0012345', '0', 'COBRANÇA MODELO', '1234567', 4216);"
         "INSERT INTO norva_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, codigo_cliente, codigo_banco,"
-        " sequencial_conta_corrente, numero_titulo, valor, data_emissao, data_vencimento, id_especie_cobranca, desconto,"
+        " sequencial_conta_corrente, numero_titulo, valor, data_emissao, data_vencimento, id_especie_cobranca, "
+        "desconto,"
         " data_desconto, mora_diaria, multa, situacao_aprovacao, codigo_representante)"
         " VALUES (9001, 1, 2001, 237, 71, '4711-1', 1000, DATE '2025-03-01', DATE '2025-03-10', 1, 1.5,"
         " DATE '2025-03-05', 0.5, 2, 'A', 34);"
         "INSERT INTO norva_ven.pedido (sequencial_pedido, numero_pedido, codigo_representante) VALUES (701, 88101, 33);"
-        "INSERT INTO norva_mat.nota_saida (sequencial_nota_saida, sequencial_pedido, nota_saida) VALUES (501, 701, 4711);"
+        "INSERT INTO norva_mat.nota_saida (sequencial_nota_saida, sequencial_pedido, nota_saida) VALUES (501, 701, "
+        "4711);"
         "INSERT INTO norva_fin.relacionamento_titulo_receber VALUES (9001, 501, 701);"
         "INSERT INTO norva_fin.parametros (codigo_empresa) VALUES (1) ON CONFLICT DO NOTHING;"
         "INSERT INTO norva_ven.parametros (codigo_empresa) VALUES (1) ON CONFLICT DO NOTHING;");
@@ -66,9 +68,13 @@ protected:
   void Banco(int codigo) {
     const std::string c = std::to_string(codigo);
     server.exec("INSERT INTO norva_fin.banco (codigo_banco, nome, tipo_numeracao_boleto) VALUES (" + c + ", 'BANCO " +
-                c + "', 'C') ON CONFLICT DO NOTHING;"
-                "UPDATE norva_fin.conta_corrente SET codigo_banco = " + c + " WHERE sequencial_conta_corrente = 71;"
-                "UPDATE norva_fin.titulo_receber SET codigo_banco = " + c + " WHERE sequencial_titulo_receber = 9001");
+                c +
+                "', 'C') ON CONFLICT DO NOTHING;"
+                "UPDATE norva_fin.conta_corrente SET codigo_banco = " +
+                c +
+                " WHERE sequencial_conta_corrente = 71;"
+                "UPDATE norva_fin.titulo_receber SET codigo_banco = " +
+                c + " WHERE sequencial_titulo_receber = 9001");
   }
   // A new dialog (it reads the billing, mora and fine methods when created) runs the title.
   TgbTitulo& Preenche(int opcao = 0) {

@@ -28,12 +28,13 @@ protected:
   BoletosTest() {
     dataBase.Params.SetValue("SERVER NAME", server.conninfo());
     dataBase.Open();
-    server.exec("INSERT INTO norva_fin.banco (codigo_banco, nome, numero_boleto) VALUES (1, 'BB', 41), (237, 'BRADESCO', 0);"
-                "UPDATE norva_fin.banco SET tipo_numeracao_boleto = 'C' WHERE codigo_banco = 237;"
-                "INSERT INTO norva_fin.conta_corrente (sequencial_conta_corrente, codigo_banco, numero_boleto)"
-                " VALUES (61, 237, 4216);"
-                "INSERT INTO norva_fin.titulo_receber (sequencial_titulo_receber, codigo_banco, sequencial_conta_corrente)"
-                " VALUES (9001, 1, NULL), (9002, 237, 61)");
+    server.exec(
+        "INSERT INTO norva_fin.banco (codigo_banco, nome, numero_boleto) VALUES (1, 'BB', 41), (237, 'BRADESCO', 0);"
+        "UPDATE norva_fin.banco SET tipo_numeracao_boleto = 'C' WHERE codigo_banco = 237;"
+        "INSERT INTO norva_fin.conta_corrente (sequencial_conta_corrente, codigo_banco, numero_boleto)"
+        " VALUES (61, 237, 4216);"
+        "INSERT INTO norva_fin.titulo_receber (sequencial_titulo_receber, codigo_banco, sequencial_conta_corrente)"
+        " VALUES (9001, 1, NULL), (9002, 237, 61)");
     boletos = MakeComponent<TF_eDocImpressaoBoleto>(nullptr);
   }
   std::string Pdf(const std::string& nome, int largura) {
@@ -69,8 +70,9 @@ TEST_F(BoletosTest, TheNossoNumeroComesFromTheBankOrTheAccountCounter) {
   EXPECT_EQ(boletos->GeraNossoNumero(9001), "42");
   EXPECT_EQ(boletos->GeraNossoNumero(9001), "43");
   EXPECT_EQ(boletos->GeraNossoNumero(9002), "4217");
-  EXPECT_EQ(server.scalar("SELECT b.numero_boleto || ' ' || c.numero_boleto FROM norva_fin.banco b, norva_fin.conta_corrente c"
-                          " WHERE b.codigo_banco = 1 AND c.sequencial_conta_corrente = 61"),
+  EXPECT_EQ(server.scalar(
+                "SELECT b.numero_boleto || ' ' || c.numero_boleto FROM norva_fin.banco b, norva_fin.conta_corrente c"
+                " WHERE b.codigo_banco = 1 AND c.sequencial_conta_corrente = 61"),
             "43 4217");
   EXPECT_EQ(boletos->NumeroBoletoTitulo, "4217");
   EXPECT_THROW(boletos->GeraNossoNumero(9999), Exception);
@@ -86,11 +88,15 @@ TEST_F(BoletosTest, AStoredSlipKeepsTheTitlesLineAndTheNewestIsServed) {
   server.exec("UPDATE norva_fin.titulo_receber_boleto SET data_criacao = data_criacao - interval '1 day'");
   const std::string segundo = Pdf("Boleto_9001_b.pdf", 300);
   boletos->GravaBoletoGerado(9001, segundo, "M", 1234.56, {}, "", "00190000090295471200200012345179599150000123456");
-  EXPECT_EQ(server.scalar("SELECT linha_digitavel_boleto FROM norva_fin.titulo_receber WHERE sequencial_titulo_receber = 9001"),
+  EXPECT_EQ(server.scalar(
+                "SELECT linha_digitavel_boleto FROM norva_fin.titulo_receber WHERE sequencial_titulo_receber = 9001"),
             "00190000090295471200200012345179599150000123456");
-  EXPECT_EQ(server.scalar("SELECT string_agg(origem || ':' || valor_boleto || ':' || coalesce(linha_instrucao_2, '-') || ':' ||"
-                          " (usuario_criacao = '" + UsuarioBanco() + "'), ',' ORDER BY id_titulo_receber_boleto)"
-                          " FROM norva_fin.titulo_receber_boleto"),
+  EXPECT_EQ(server.scalar(
+                "SELECT string_agg(origem || ':' || valor_boleto || ':' || coalesce(linha_instrucao_2, '-') || ':' ||"
+                " (usuario_criacao = '" +
+                UsuarioBanco() +
+                "'), ',' ORDER BY id_titulo_receber_boleto)"
+                " FROM norva_fin.titulo_receber_boleto"),
             "A:1234.56:JUROS DE 1% AO MÊS:true,M:1234.56:-:true");
   const std::string servido = boletos->carregarBoleto(9001);
   EXPECT_EQ(std::filesystem::path(servido).filename(), "Boleto_9001_b.pdf");
@@ -103,8 +109,10 @@ TEST_F(BoletosTest, TheMergedSlipsAreOpenedInViewModeElsePrinted) {
   Instala("lp");
   TScopedEnv caminho{"PATH", pasta.Path().string() + ":/usr/bin:/bin"};
   const TStringList arquivos{Pdf("a.pdf", 100), Pdf("b.pdf", 200)};
-  server.exec("INSERT INTO norva_rh.funcionario (codigo_funcionario, nome, username, modo_emissao_documento_edoc)"
-              " VALUES (1, 'TESTE', '" + UsuarioBanco() + "', 'V')");
+  server.exec(
+      "INSERT INTO norva_rh.funcionario (codigo_funcionario, nome, username, modo_emissao_documento_edoc)"
+      " VALUES (1, 'TESTE', '" +
+      UsuarioBanco() + "', 'V')");
   EXPECT_TRUE(boletos->ImprimeBoletosGerados(arquivos));
   EXPECT_NE(Log("xdg-open").find("Merge.pdf"), std::string::npos);
   server.exec("UPDATE norva_rh.funcionario SET modo_emissao_documento_edoc = 'I'");
@@ -130,25 +138,27 @@ public:
 class NotificacaoBoletoTest : public BoletosTest {
 protected:
   NotificacaoBoletoTest() {
-    server.exec("INSERT INTO norva_fin.parametros (codigo_empresa, enviar_email_boleto, id_auto_texto) VALUES (1, 1, 1);"
-                "INSERT INTO norva.processo_notificacao (id_processo_notificacao, remetente_default)"
-                " VALUES (1, 'cobranca@firma.com.br');"
-                "INSERT INTO norva.auto_texto (id_auto_texto, id_processo_notificacao, assunto, mensagem) VALUES"
-                " (1, 1, 'Boleto da nota <titulo_numero_nota>',"
-                "  'Prezado <CLIENTE_RAZAO_SOCIAL>, vence em <TITULO_DATA_VENCIMENTO>: <LISTA_ANEXO>');"
-                "INSERT INTO norva_fin.cliente (codigo_cliente, razao_social, cgc, id_entidade) VALUES"
-                " (1, 'CLIENTE S.A.', '11222333000181', 7);"
-                "INSERT INTO norva_ven.entidade_email (id_entidade_email, id_entidade, tipo_mail, email) VALUES"
-                " (1, 7, 'FI', 'financeiro@cliente.com.br'), (2, 7, 'PE', 'joao@cliente.com.br'),"
-                " (3, 7, 'FI', 'contas@cliente.com.br');"
-                "UPDATE norva_fin.titulo_receber SET codigo_empresa = 1, codigo_cliente = 1,"
-                " data_vencimento = DATE '2025-03-10';"
-                "INSERT INTO norva_mat.nota_saida (sequencial_nota_saida, numero_nota, situacao) VALUES (1, 4711, 'I');"
-                "INSERT INTO norva_fin.relacionamento_titulo_receber VALUES (9001, 1)");
+    server.exec(
+        "INSERT INTO norva_fin.parametros (codigo_empresa, enviar_email_boleto, id_auto_texto) VALUES (1, 1, 1);"
+        "INSERT INTO norva.processo_notificacao (id_processo_notificacao, remetente_default)"
+        " VALUES (1, 'cobranca@firma.com.br');"
+        "INSERT INTO norva.auto_texto (id_auto_texto, id_processo_notificacao, assunto, mensagem) VALUES"
+        " (1, 1, 'Boleto da nota <titulo_numero_nota>',"
+        "  'Prezado <CLIENTE_RAZAO_SOCIAL>, vence em <TITULO_DATA_VENCIMENTO>: <LISTA_ANEXO>');"
+        "INSERT INTO norva_fin.cliente (codigo_cliente, razao_social, cgc, id_entidade) VALUES"
+        " (1, 'CLIENTE S.A.', '11222333000181', 7);"
+        "INSERT INTO norva_ven.entidade_email (id_entidade_email, id_entidade, tipo_mail, email) VALUES"
+        " (1, 7, 'FI', 'financeiro@cliente.com.br'), (2, 7, 'PE', 'joao@cliente.com.br'),"
+        " (3, 7, 'FI', 'contas@cliente.com.br');"
+        "UPDATE norva_fin.titulo_receber SET codigo_empresa = 1, codigo_cliente = 1,"
+        " data_vencimento = DATE '2025-03-10';"
+        "INSERT INTO norva_mat.nota_saida (sequencial_nota_saida, numero_nota, situacao) VALUES (1, 4711, 'I');"
+        "INSERT INTO norva_fin.relacionamento_titulo_receber VALUES (9001, 1)");
   }
   std::string Fila() {
-    return server.scalar("SELECT coalesce(string_agg(concat_ws('|', remetente, destinatario, assunto, mensagem, chave),"
-                         " ',' ORDER BY id_notificacao), '') FROM norva.notificacao");
+    return server.scalar(
+        "SELECT coalesce(string_agg(concat_ws('|', remetente, destinatario, assunto, mensagem, chave),"
+        " ',' ORDER BY id_notificacao), '') FROM norva.notificacao");
   }
 };
 
@@ -158,8 +168,9 @@ TEST_F(NotificacaoBoletoTest, ASlipsNoticeIsQueuedWithTheCustomersFinancialAddre
   EXPECT_EQ(TF_eDocImpressaoBoleto::EmailsFinanceirosEntidade(7), "financeiro@cliente.com.br;contas@cliente.com.br");
   const std::string pdf = Pdf("Boleto_9001.pdf", 100);
   EXPECT_TRUE(boletos->GerarNotificacaoEnvioBoleto(9001, pdf, true));
-  EXPECT_EQ(Fila(), "cobranca@firma.com.br|financeiro@cliente.com.br;contas@cliente.com.br|Boleto da nota 4711|"
-                    "Prezado CLIENTE S.A., vence em 10/03/2025: Boleto_9001.pdf|9001");
+  EXPECT_EQ(Fila(),
+            "cobranca@firma.com.br|financeiro@cliente.com.br;contas@cliente.com.br|Boleto da nota 4711|"
+            "Prezado CLIENTE S.A., vence em 10/03/2025: Boleto_9001.pdf|9001");
   EXPECT_EQ(server.scalar("SELECT nome_arquivo FROM norva.notificacao_anexo"), "Boleto_9001.pdf");
   server.exec("UPDATE norva_fin.parametros SET enviar_email_boleto = 0");
   EXPECT_TRUE(boletos->GerarNotificacaoEnvioBoleto(9001, pdf, true)) << "the company's switch is off";
@@ -175,7 +186,8 @@ TEST_F(NotificacaoBoletoTest, AMissingAddressIsLoggedOncePerRunAndMissingParamet
     EXPECT_TRUE(boletos->GerarNotificacaoEnvioBoleto(9001, true)) << "reported once per run";
   }
   ASSERT_EQ(log.linhas.size(), 2u);
-  EXPECT_EQ(log.linhas[0], "É necessário informar o email do remetente(Processo Notificação 1) para a NFe  série  [vermelho]");
+  EXPECT_EQ(log.linhas[0],
+            "É necessário informar o email do remetente(Processo Notificação 1) para a NFe  série  [vermelho]");
   EXPECT_EQ(Fila(), "");
   server.exec("UPDATE norva_fin.titulo_receber SET codigo_cliente = NULL");
   ui.ExpectMessage("ATENÇÃO! Esta empresa não está com parâmetros de Notificação configurados.");
@@ -192,36 +204,39 @@ namespace {
 class GeracaoBoletoTest : public BoletosTest {
 protected:
   GeracaoBoletoTest() {
-    server.exec("UPDATE norva_fin.banco SET numero_boleto = 29547120000012344 WHERE codigo_banco = 1;"
-                "INSERT INTO norva_fin.agencia (codigo_banco, codigo_agencia) VALUES (237, '3381'), (1, '1234');"
-                "UPDATE norva_fin.conta_corrente SET codigo_agencia = '3381', numero_conta = '0012345', carteira = '09'"
-                " WHERE sequencial_conta_corrente = 61;"
-                "INSERT INTO norva_fin.conta_corrente (sequencial_conta_corrente, codigo_banco, codigo_agencia, carteira,"
-                " codigo_cedente, numero_conta) VALUES (62, 1, '1234', '17', '2954712', '29547');"
-                "UPDATE norva_fin.conta_corrente SET numero_conta = '0012345' WHERE sequencial_conta_corrente = 61;"
-                // Each bank's portfolio comes through the title's collection species.
-                "INSERT INTO norva_fin.carteira (id_carteira, codigo_banco, codigo_carteira) VALUES (1, 1, '17'),"
-                " (2, 237, '09');"
-                "INSERT INTO norva_fin.especie_cobranca (id_especie_cobranca, tipo, id_carteira) VALUES (1, 'CO', 1),"
-                " (2, 'CO', 2);"
-                "UPDATE norva_fin.titulo_receber SET id_especie_cobranca = sequencial_titulo_receber - 9000;"
-                "INSERT INTO norva_ven.pedido (sequencial_pedido) VALUES (701);"
-                "INSERT INTO norva_mat.nota_saida (sequencial_nota_saida, sequencial_pedido, nota_saida)"
-                " VALUES (501, 701, 4711);"
-                "UPDATE norva_fin.titulo_receber SET sequencial_conta_corrente = 62, valor = 1234.56,"
-                " data_vencimento = DATE '2024-11-29', situacao_aprovacao = 'A', numero_titulo = '4711-1'"
-                " WHERE sequencial_titulo_receber = 9001;"
-                "UPDATE norva_fin.titulo_receber SET valor = 980.50, data_vencimento = DATE '2025-03-10',"
-                " situacao_aprovacao = 'A', numero_titulo = '4711-2' WHERE sequencial_titulo_receber = 9002;"
-                "INSERT INTO norva_fin.relacionamento_titulo_receber VALUES (9001, 501, 701), (9002, 501, 701);"
-                "INSERT INTO norva_rh.funcionario (codigo_funcionario, nome, username, modo_emissao_documento_edoc)"
-                " VALUES (1, 'TESTE', '" + UsuarioBanco() + "', 'V')");
+    server.exec(
+        "UPDATE norva_fin.banco SET numero_boleto = 29547120000012344 WHERE codigo_banco = 1;"
+        "INSERT INTO norva_fin.agencia (codigo_banco, codigo_agencia) VALUES (237, '3381'), (1, '1234');"
+        "UPDATE norva_fin.conta_corrente SET codigo_agencia = '3381', numero_conta = '0012345', carteira = '09'"
+        " WHERE sequencial_conta_corrente = 61;"
+        "INSERT INTO norva_fin.conta_corrente (sequencial_conta_corrente, codigo_banco, codigo_agencia, carteira,"
+        " codigo_cedente, numero_conta) VALUES (62, 1, '1234', '17', '2954712', '29547');"
+        "UPDATE norva_fin.conta_corrente SET numero_conta = '0012345' WHERE sequencial_conta_corrente = 61;"
+        // Each bank's portfolio comes through the title's collection species.
+        "INSERT INTO norva_fin.carteira (id_carteira, codigo_banco, codigo_carteira) VALUES (1, 1, '17'),"
+        " (2, 237, '09');"
+        "INSERT INTO norva_fin.especie_cobranca (id_especie_cobranca, tipo, id_carteira) VALUES (1, 'CO', 1),"
+        " (2, 'CO', 2);"
+        "UPDATE norva_fin.titulo_receber SET id_especie_cobranca = sequencial_titulo_receber - 9000;"
+        "INSERT INTO norva_ven.pedido (sequencial_pedido) VALUES (701);"
+        "INSERT INTO norva_mat.nota_saida (sequencial_nota_saida, sequencial_pedido, nota_saida)"
+        " VALUES (501, 701, 4711);"
+        "UPDATE norva_fin.titulo_receber SET sequencial_conta_corrente = 62, valor = 1234.56,"
+        " data_vencimento = DATE '2024-11-29', situacao_aprovacao = 'A', numero_titulo = '4711-1'"
+        " WHERE sequencial_titulo_receber = 9001;"
+        "UPDATE norva_fin.titulo_receber SET valor = 980.50, data_vencimento = DATE '2025-03-10',"
+        " situacao_aprovacao = 'A', numero_titulo = '4711-2' WHERE sequencial_titulo_receber = 9002;"
+        "INSERT INTO norva_fin.relacionamento_titulo_receber VALUES (9001, 501, 701), (9002, 501, 701);"
+        "INSERT INTO norva_rh.funcionario (codigo_funcionario, nome, username, modo_emissao_documento_edoc)"
+        " VALUES (1, 'TESTE', '" +
+        UsuarioBanco() + "', 'V')");
     LimpaClausulaIn(9);
     InsereClausulaIn(9, Variant(501.0));
   }
   std::string Linhas() {
-    return server.scalar("SELECT string_agg(linha_digitavel_boleto, ',' ORDER BY sequencial_titulo_receber)"
-                         " FROM norva_fin.titulo_receber");
+    return server.scalar(
+        "SELECT string_agg(linha_digitavel_boleto, ',' ORDER BY sequencial_titulo_receber)"
+        " FROM norva_fin.titulo_receber");
   }
   // Runs in parallel write their slips and merged file under the same names: each test keeps
   // them in its own folder.
@@ -246,9 +261,11 @@ TEST_F(GeracaoBoletoTest, ARunStopsAtATitleOfANoteNotApprovedAndWithNothingListe
   server.exec("UPDATE norva_fin.titulo_receber SET situacao_aprovacao = 'N' WHERE sequencial_titulo_receber = 9002");
   Instala("xdg-open");
   TScopedEnv caminho{"PATH", pasta.Path().string() + ":/usr/bin:/bin"};
-  ui.ExpectMessage("Atenção! Não é permitido gerar Boleto de Títulos a Receber originados de Notas de Saída não autorizada!");
+  ui.ExpectMessage(
+      "Atenção! Não é permitido gerar Boleto de Títulos a Receber originados de Notas de Saída não autorizada!");
   EXPECT_THROW(boletos->GerenciarGeracaoBoleto(opVisualizar, true, false), EAbort);
-  EXPECT_EQ(server.scalar("SELECT count(*) FROM norva_fin.titulo_receber_boleto"), "1") << "the first title's slip stays";
+  EXPECT_EQ(server.scalar("SELECT count(*) FROM norva_fin.titulo_receber_boleto"), "1")
+      << "the first title's slip stays";
   LimpaClausulaIn(9);
   ui.ExpectMessage("Não há boletos a serem impressos!");
   EXPECT_THROW(boletos->GerenciarGeracaoBoleto(opVisualizar, true, false), EAbort);
@@ -259,7 +276,8 @@ TEST_F(GeracaoBoletoTest, ARunStopsAtATitleOfANoteNotApprovedAndWithNothingListe
 TEST_F(GeracaoBoletoTest, TheUpdatedValueOptionPrintsTheValueOnTheBaseDate) {
   Instala("xdg-open");
   TScopedEnv caminho{"PATH", pasta.Path().string() + ":/usr/bin:/bin"};
-  server.exec("UPDATE norva_fin.titulo_receber SET multa = 2, mora_diaria = 0.5 WHERE sequencial_titulo_receber = 9002");
+  server.exec(
+      "UPDATE norva_fin.titulo_receber SET multa = 2, mora_diaria = 0.5 WHERE sequencial_titulo_receber = 9002");
   EXPECT_TRUE(boletos->GerarBoleto("A", "I", 0, EncodeDate(2025, 3, 14), "", false, false, false));
   EXPECT_TRUE(boletos->GerarBoleto("A", "I", 2, EncodeDate(2025, 3, 14), "", true, false, false));
   EXPECT_EQ(server.scalar("SELECT string_agg(valor_boleto::text, ',' ORDER BY id_titulo_receber_boleto)"
@@ -337,9 +355,10 @@ TEST_F(GeracaoBoletoTest, TheManagersSlipRowsAreTheRunsStatement) {
 TEST_F(GeracaoBoletoTest, ASpeciesNotBilledBySlipIsStoredButNotPrinted) {
   Instala("xdg-open");
   TScopedEnv caminho{"PATH", pasta.Path().string() + ":/usr/bin:/bin"};
-  server.exec("INSERT INTO norva_fin.especie_cobranca (id_especie_cobranca, tipo, nao_emite_boleto_faturamento)"
-              " VALUES (3, 'CO', 1);"
-              "UPDATE norva_fin.titulo_receber SET id_especie_cobranca = 3 WHERE sequencial_titulo_receber = 9002");
+  server.exec(
+      "INSERT INTO norva_fin.especie_cobranca (id_especie_cobranca, tipo, nao_emite_boleto_faturamento)"
+      " VALUES (3, 'CO', 1);"
+      "UPDATE norva_fin.titulo_receber SET id_especie_cobranca = 3 WHERE sequencial_titulo_receber = 9002");
   EXPECT_TRUE(boletos->GerenciarGeracaoBoleto(opVisualizar, true, false));
   EXPECT_EQ(server.scalar("SELECT count(*) FROM norva_fin.titulo_receber_boleto"), "2");
   std::string mesclado = Log("xdg-open");
@@ -370,14 +389,16 @@ TEST_F(GeracaoBoletoTest, TheServiceInvoiceTabShowsTheChosenTitleOfANoteOnly) {
   LimpaClausulaIn(10);
   InsereClausulaIn(10, Variant(9002.0));
   EXPECT_TRUE(boletos->GerenciarGeracaoBoleto(opVisualizar, true, false));
-  EXPECT_EQ(server.scalar("SELECT string_agg(sequencial_titulo_receber || origem, ',') FROM norva_fin.titulo_receber_boleto"),
-            "9002M");
+  EXPECT_EQ(
+      server.scalar("SELECT string_agg(sequencial_titulo_receber || origem, ',') FROM norva_fin.titulo_receber_boleto"),
+      "9002M");
   // Not on screen: the notes of key 9, both titles.
   gerenciador.exibindo = false;
   EXPECT_TRUE(boletos->GerenciarGeracaoBoleto(opVisualizar, true, false));
-  EXPECT_EQ(server.scalar("SELECT string_agg(sequencial_titulo_receber || origem, ',' ORDER BY sequencial_titulo_receber)"
-                          " FROM norva_fin.titulo_receber_boleto"),
-            "9001A,9002M");
+  EXPECT_EQ(
+      server.scalar("SELECT string_agg(sequencial_titulo_receber || origem, ',' ORDER BY sequencial_titulo_receber)"
+                    " FROM norva_fin.titulo_receber_boleto"),
+      "9001A,9002M");
   // A title outside any note, or settled, is no slip of the tab.
   gerenciador.exibindo = true;
   server.exec("DELETE FROM norva_fin.relacionamento_titulo_receber WHERE sequencial_titulo_receber = 9002");
@@ -396,19 +417,20 @@ namespace {
 // The standard duplicate: a page per title of the listed notes, both copies with the amount
 // in words and the acceptance text.
 TEST_F(BoletosTest, TheDuplicatePrintsAPagePerTitleWithTwoCopies) {
-  server.exec("INSERT INTO norva_fis.empresa (codigo_empresa, razao_social) VALUES (1, 'FRIGORÍFICO MODELO LTDA')"
-              " ON CONFLICT (codigo_empresa) DO UPDATE SET razao_social = excluded.razao_social;"
-              "UPDATE norva_fis.empresa SET cidade = 'CUIABÁ', uf = 'MT', telefone = '65 3333-0000',"
-              " cgc = '11.222.333/0001-81' WHERE codigo_empresa = 1;"
-              "INSERT INTO norva_fin.cliente (codigo_cliente, razao_social, cgc, cidade, uf) VALUES"
-              " (1, 'CLIENTE S.A.', '11222333000181', 'VÁRZEA GRANDE', 'MT');"
-              "INSERT INTO norva_mat.nota_saida (sequencial_nota_saida, numero_nota, codigo_empresa, valor_total)"
-              " VALUES (1, 4711, 1, 2215.06), (2, 4712, 1, 10);"
-              "UPDATE norva_fin.titulo_receber SET codigo_cliente = 1, valor = 1234.56, numero_titulo = '4711-1',"
-              " data_vencimento = DATE '2025-03-10' WHERE sequencial_titulo_receber = 9001;"
-              "UPDATE norva_fin.titulo_receber SET codigo_cliente = 1, valor = 980.50, numero_titulo = '4711-2',"
-              " data_vencimento = DATE '2025-02-10' WHERE sequencial_titulo_receber = 9002;"
-              "INSERT INTO norva_fin.relacionamento_titulo_receber VALUES (9001, 1), (9002, 1)");
+  server.exec(
+      "INSERT INTO norva_fis.empresa (codigo_empresa, razao_social) VALUES (1, 'FRIGORÍFICO MODELO LTDA')"
+      " ON CONFLICT (codigo_empresa) DO UPDATE SET razao_social = excluded.razao_social;"
+      "UPDATE norva_fis.empresa SET cidade = 'CUIABÁ', uf = 'MT', telefone = '65 3333-0000',"
+      " cgc = '11.222.333/0001-81' WHERE codigo_empresa = 1;"
+      "INSERT INTO norva_fin.cliente (codigo_cliente, razao_social, cgc, cidade, uf) VALUES"
+      " (1, 'CLIENTE S.A.', '11222333000181', 'VÁRZEA GRANDE', 'MT');"
+      "INSERT INTO norva_mat.nota_saida (sequencial_nota_saida, numero_nota, codigo_empresa, valor_total)"
+      " VALUES (1, 4711, 1, 2215.06), (2, 4712, 1, 10);"
+      "UPDATE norva_fin.titulo_receber SET codigo_cliente = 1, valor = 1234.56, numero_titulo = '4711-1',"
+      " data_vencimento = DATE '2025-03-10' WHERE sequencial_titulo_receber = 9001;"
+      "UPDATE norva_fin.titulo_receber SET codigo_cliente = 1, valor = 980.50, numero_titulo = '4711-2',"
+      " data_vencimento = DATE '2025-02-10' WHERE sequencial_titulo_receber = 9002;"
+      "INSERT INTO norva_fin.relacionamento_titulo_receber VALUES (9001, 1), (9002, 1)");
   LimpaClausulaIn(8);
   InsereClausulaIn(8, Variant(1.0));
   boletos->Q_Duplicata.Open();

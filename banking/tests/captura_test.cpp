@@ -56,9 +56,10 @@ TEST_F(CapturaTest, WithoutACheckedLaunchFormAWrongCodeIsLeftAlone) {
 TEST_F(CapturaTest, EnterSplitsTheCodeThroughTheFieldMapAndTheGridWritesBack) {
   NovaLinha(40001, 1);
   int chave = 0;
-  ui.ExpectMessage("Atenção! Quantidade de dígitos do Código de Barra é insuficiente para a parametrização desse "
-                   "banco!\rExistem campos parametrizados que vão até a posição 44 e o código de barras informado "
-                   "possui apenas 30 posições.")
+  ui.ExpectMessage(
+        "Atenção! Quantidade de dígitos do Código de Barra é insuficiente para a parametrização desse "
+        "banco!\rExistem campos parametrizados que vão até a posição 44 e o código de barras informado "
+        "possui apenas 30 posições.")
       .OfType(mtError);
   const auto confere = [&](const char* origem) {
     EXPECT_EQ(Campo("CODIGO_BANCO").AsString(), "1") << origem;
@@ -112,7 +113,8 @@ TEST_F(CapturaTest, EnterSplitsTheCodeThroughTheFieldMapAndTheGridWritesBack) {
 // A bill's bar code fills its blocks, amount and due date; a line typed in blocks gives the
 // bar code back.
 TEST_F(CapturaTest, TheBillsPageDecodesTheCodeAndRebuildsItFromTheBlocks) {
-  server.exec("UPDATE norva_fin.titulo_pagar SET data_emissao = DATE '2025-03-01' WHERE sequencial_titulo_pagar = 40001");
+  server.exec(
+      "UPDATE norva_fin.titulo_pagar SET data_emissao = DATE '2025-03-01' WHERE sequencial_titulo_pagar = 40001");
   for (const casos::TCasoConta& c : casos::Contas()) {
     NovaLinha(40001, 33);
     if (c.Mensagem) ui.ExpectMessage(c.Mensagem).OfType(mtError);

@@ -26,7 +26,8 @@ inline const char* const kLinhaSantander = "033992827719300000007012343010162996
 
 inline const char* const kCodigoIncorreto =
     "Atenção! Código de Barra Incorreto!\rDígito verificador do Código de Barras não confere!";
-inline const char* const kLinhaIncorreta = "Atenção! Linha Digitável Incorreta!\rDac´s da Linha Digitável não conferem!";
+inline const char* const kLinhaIncorreta =
+    "Atenção! Linha Digitável Incorreta!\rDac´s da Linha Digitável não conferem!";
 
 inline const std::vector<TCasoBoleto>& Boletos() {
   static const std::vector<TCasoBoleto> casos{
@@ -67,15 +68,60 @@ struct TCasoConta {
 
 inline const std::vector<TCasoConta>& Contas() {
   static const std::vector<TCasoConta> casos{
-      {"Agua", "82600000001507501792025032000000000452110345",
-       {"826000000016", "507501792026", "503200000001", "004521103459"}, 150.75, 20, 3, 2025, 1, 3, 2025, nullptr},
-      {"Segmento6", "86810000000899007621438202504100000000001234",
-       {"868100000002", "899007621434", "820250410007", "000000012343"}, 89.90, 10, 4, 2025, 1, 3, 2025, nullptr},
-      {"EnergiaSemData", "83670000003204000480000000012345678901234567",
-       {"836700000034", "204000480002", "000001234566", "789012345672"}, 320.40, 0, 0, 0, 1, 3, 2025, nullptr},
-      {"DataAntesDaEmissao", "85820000012000000012023010500000000000998877",
-       {"858200000120", "000000012025", "301050000001", "000009988777"}, 1200.00, 0, 0, 0, 1, 3, 2025, nullptr},
-      {"DigitoGeral9", "82690000001507501792025032000000000452110345", {}, 0, 0, 0, 0, 1, 3, 2025,
+      {"Agua",
+       "82600000001507501792025032000000000452110345",
+       {"826000000016", "507501792026", "503200000001", "004521103459"},
+       150.75,
+       20,
+       3,
+       2025,
+       1,
+       3,
+       2025,
+       nullptr},
+      {"Segmento6",
+       "86810000000899007621438202504100000000001234",
+       {"868100000002", "899007621434", "820250410007", "000000012343"},
+       89.90,
+       10,
+       4,
+       2025,
+       1,
+       3,
+       2025,
+       nullptr},
+      {"EnergiaSemData",
+       "83670000003204000480000000012345678901234567",
+       {"836700000034", "204000480002", "000001234566", "789012345672"},
+       320.40,
+       0,
+       0,
+       0,
+       1,
+       3,
+       2025,
+       nullptr},
+      {"DataAntesDaEmissao",
+       "85820000012000000012023010500000000000998877",
+       {"858200000120", "000000012025", "301050000001", "000009988777"},
+       1200.00,
+       0,
+       0,
+       0,
+       1,
+       3,
+       2025,
+       nullptr},
+      {"DigitoGeral9",
+       "82690000001507501792025032000000000452110345",
+       {},
+       0,
+       0,
+       0,
+       0,
+       1,
+       3,
+       2025,
        "Atenção! Dígito Verificador não confere!"},
   };
   return casos;

@@ -16,8 +16,9 @@ using Escritas = std::vector<std::pair<std::string, std::string>>;
 class CobreBemXTest : public BoletoFixture {
 protected:
   CobreBemXTest() {
-    server.exec("UPDATE norva_fin.conta_corrente SET utiliza_cobrebemx = 1 WHERE sequencial_conta_corrente = 71;"
-                "UPDATE norva_fin.parametros SET caminho_imagens_cobrebemx = 'C:\\CBX\\Imagens' WHERE codigo_empresa = 1");
+    server.exec(
+        "UPDATE norva_fin.conta_corrente SET utiliza_cobrebemx = 1 WHERE sequencial_conta_corrente = 71;"
+        "UPDATE norva_fin.parametros SET caminho_imagens_cobrebemx = 'C:\\CBX\\Imagens' WHERE codigo_empresa = 1");
   }
   // The run prints the title through the component and stops there.
   TCobreBemXContaCorrente& Imprime() {
@@ -49,29 +50,30 @@ protected:
 
 TEST_F(CobreBemXTest, TheAccountAndDocumentWritesFollowBothTablesAndTheSlipIsPrinted) {
   const TCobreBemXContaCorrente& c = Imprime();
-  EXPECT_EQ(Texto(c), (Escritas{
-                          {"CodigoAgencia", "3381"},
-                          {"CodigoAgencia", "3381-5"},
-                          {"NumeroContaCorrente", "0012345-0"},
-                          {"CodigoCedente", "123456-7"},
-                          {"InicioNossoNumero", "1"},
-                          {"FimNossoNumero", "4"},
-                          {"ProximoNossoNumero", "2"},
-                          {"PadroesBoleto.PadroesBoletoEmail.SMTP.Servidor", "localhost"},
-                          {"PadroesBoleto.PadroesBoletoEmail.SMTP.Porta", "25"},
-                          {"PadroesBoleto.PadroesBoletoEmail.SMTP.Usuario", "cobranca"},
-                          {"PadroesBoleto.PadroesBoletoEmail.SMTP.Senha", "s3gr3do"},
-                          {"PadroesBoleto.PadroesBoletoEmail.URLImagensCodigoBarras", "https://imagens.exemplo/cbx/"},
-                          {"PadroesBoleto.PadroesBoletoEmail.URLLogotipo", "https://imagens.exemplo/banner.gif"},
-                          {"PadroesBoleto.PadroesBoletoEmail.PadroesEmail.Assunto", "Boleto de Cobrança"},
-                          {"PadroesBoleto.PadroesBoletoEmail.PadroesEmail.EmailFrom.Endereco", "financeiro@modelo.com.br"},
-                          {"PadroesBoleto.PadroesBoletoEmail.PadroesEmail.EmailFrom.Nome", "FRIGORÍFICO MODELO LTDA"},
-                          {"PadroesBoleto.PadroesBoletoEmail.PadroesEmail.FormaEnvio", "0"},
-                          {"PadroesBoleto.PadroesBoletoImpresso.CaminhoImagensCodigoBarras", "C:\\CBX\\Imagens\\"},
-                          {"PadroesBoleto.PadroesBoletoImpresso.ArquivoLogotipo", "C:\\CBX\\Imagens\\BannerCBX.gif"},
-                          {"PadroesBoleto.PadroesBoletoImpresso.MargemSuperior", "3"},
-                          {"PadroesBoleto.PadroesBoletoImpresso.LayoutBoleto", "CarnetReciboTopo"},
-                      }));
+  EXPECT_EQ(Texto(c),
+            (Escritas{
+                {"CodigoAgencia", "3381"},
+                {"CodigoAgencia", "3381-5"},
+                {"NumeroContaCorrente", "0012345-0"},
+                {"CodigoCedente", "123456-7"},
+                {"InicioNossoNumero", "1"},
+                {"FimNossoNumero", "4"},
+                {"ProximoNossoNumero", "2"},
+                {"PadroesBoleto.PadroesBoletoEmail.SMTP.Servidor", "localhost"},
+                {"PadroesBoleto.PadroesBoletoEmail.SMTP.Porta", "25"},
+                {"PadroesBoleto.PadroesBoletoEmail.SMTP.Usuario", "cobranca"},
+                {"PadroesBoleto.PadroesBoletoEmail.SMTP.Senha", "s3gr3do"},
+                {"PadroesBoleto.PadroesBoletoEmail.URLImagensCodigoBarras", "https://imagens.exemplo/cbx/"},
+                {"PadroesBoleto.PadroesBoletoEmail.URLLogotipo", "https://imagens.exemplo/banner.gif"},
+                {"PadroesBoleto.PadroesBoletoEmail.PadroesEmail.Assunto", "Boleto de Cobrança"},
+                {"PadroesBoleto.PadroesBoletoEmail.PadroesEmail.EmailFrom.Endereco", "financeiro@modelo.com.br"},
+                {"PadroesBoleto.PadroesBoletoEmail.PadroesEmail.EmailFrom.Nome", "FRIGORÍFICO MODELO LTDA"},
+                {"PadroesBoleto.PadroesBoletoEmail.PadroesEmail.FormaEnvio", "0"},
+                {"PadroesBoleto.PadroesBoletoImpresso.CaminhoImagensCodigoBarras", "C:\\CBX\\Imagens\\"},
+                {"PadroesBoleto.PadroesBoletoImpresso.ArquivoLogotipo", "C:\\CBX\\Imagens\\BannerCBX.gif"},
+                {"PadroesBoleto.PadroesBoletoImpresso.MargemSuperior", "3"},
+                {"PadroesBoleto.PadroesBoletoImpresso.LayoutBoleto", "CarnetReciboTopo"},
+            }));
   ASSERT_EQ(c.DocumentosCobranca.size(), 1u);
   const TDocumentoCobreBemX& d = *c.DocumentosCobranca[0];
   const std::string hoje = FormatDateTime("dd/mm/yyyy", Date());
@@ -108,21 +110,26 @@ TEST_F(CobreBemXTest, TheAccountAndDocumentWritesFollowBothTablesAndTheSlipIsPri
   EXPECT_NE(Log("lp").find(c.Impressos[0]), std::string::npos);
   const TgbTitulo boleto = c.Boleto(d);
   EXPECT_EQ(boleto.CodigoBarras().substr(0, 3), "237");
-  EXPECT_EQ(boleto.Cedente.ContaBancaria.CodigoAgencia + "/" + boleto.Cedente.ContaBancaria.NumeroConta, "3381/0012345");
+  EXPECT_EQ(boleto.Cedente.ContaBancaria.CodigoAgencia + "/" + boleto.Cedente.ContaBancaria.NumeroConta,
+            "3381/0012345");
 }
 
 // The edge cases of the account object's and the document's settings.
 TEST_F(CobreBemXTest, AgencyDigitFolderLayoutPayerAndFineFollowTheirRules) {
-  server.exec("UPDATE norva_fin.agencia SET digito_agencia = '  ';"
-              "UPDATE norva_fin.parametros SET caminho_imagens_cobrebemx = 'D:\\Imagens\\';"
-              "UPDATE norva_fin.banco SET html_boleto_cobrebemx = '<html><p>Recibo do <b>Pagador</b></p>Banco Modelo<br>Linha 2</html>';"
-              "UPDATE norva_fin.cliente SET tipo_pessoa = 'F', cgc = '381.205.764-62';"
-              "UPDATE norva_fin.titulo_receber SET data_vencimento = NULL;"
-              "INSERT INTO norva.config_norva (calculo_multa) SELECT NULL WHERE NOT EXISTS (SELECT 1 FROM norva.config_norva);"
-              "UPDATE norva.config_norva SET calculo_multa = 'METODO_A', calculo_mora = 'METODO_C'");
+  server.exec(
+      "UPDATE norva_fin.agencia SET digito_agencia = '  ';"
+      "UPDATE norva_fin.parametros SET caminho_imagens_cobrebemx = 'D:\\Imagens\\';"
+      "UPDATE norva_fin.banco SET html_boleto_cobrebemx = '<html><p>Recibo do <b>Pagador</b></p>Banco Modelo<br>Linha "
+      "2</html>';"
+      "UPDATE norva_fin.cliente SET tipo_pessoa = 'F', cgc = '381.205.764-62';"
+      "UPDATE norva_fin.titulo_receber SET data_vencimento = NULL;"
+      "INSERT INTO norva.config_norva (calculo_multa) SELECT NULL WHERE NOT EXISTS (SELECT 1 FROM norva.config_norva);"
+      "UPDATE norva.config_norva SET calculo_multa = 'METODO_A', calculo_mora = 'METODO_C'");
   const TCobreBemXContaCorrente& c = Imprime();
-  EXPECT_EQ(std::count_if(c.Escritas().begin(), c.Escritas().end(), [](const auto& e) { return e.first == "CodigoAgencia"; }),
-            1) << "a digit of blanks counts as empty";
+  EXPECT_EQ(
+      std::count_if(c.Escritas().begin(), c.Escritas().end(), [](const auto& e) { return e.first == "CodigoAgencia"; }),
+      1)
+      << "a digit of blanks counts as empty";
   EXPECT_EQ(Valor(c, "CodigoAgencia"), "3381");
   EXPECT_EQ(Valor(c, "PadroesBoleto.PadroesBoletoImpresso.CaminhoImagensCodigoBarras"), "D:\\Imagens\\");
   EXPECT_EQ(Valor(c, "PadroesBoleto.PadroesBoletoImpresso.ArquivoLogotipo"), "D:\\Imagens\\BannerCBX.gif");
@@ -139,19 +146,21 @@ TEST_F(CobreBemXTest, AgencyDigitFolderLayoutPayerAndFineFollowTheirRules) {
   EXPECT_EQ(Valor(d, "PercentualJurosDiaAtraso"), "0,5");
   EXPECT_EQ(Valor(d, "ValorJurosDiaAtraso"), "(não escrito)");
   // The bank's layout prints its text as the receipt.
-  EXPECT_EQ(c.Boleto(d).ReciboPersonalizado, (std::vector<std::string>{"Recibo do Pagador", "Banco Modelo", "Linha 2"}));
+  EXPECT_EQ(c.Boleto(d).ReciboPersonalizado,
+            (std::vector<std::string>{"Recibo do Pagador", "Banco Modelo", "Linha 2"}));
 }
 
 // With abatements on the slip the document carries the abatement, and the observation's
 // placeholders take the value option 0 whatever the run's.
 TEST_F(CobreBemXTest, TheAbatementStaysOnTheDocumentBesideTheObservationSentence) {
-  server.exec("UPDATE norva_ven.parametros SET desconto_abatimento_boleto = 1;"
-              "INSERT INTO norva_fin.instrucao_cobranca (id_instrucao_cobranca, campo_modificacao, tipo_complemento)"
-              " VALUES (1, 'A', 'N');"
-              "INSERT INTO norva_fin.instrucao_titulo (id_instrucao_titulo, sequencial_titulo_receber,"
-              " id_instrucao_cobranca, complemento) VALUES (1, 9001, 1, '12,5');"
-              "UPDATE norva_fin.conta_corrente SET utiliza_observacao_boleto = 1, gerar_obs_padrao_variaveis = 1,"
-              " observacao_boleto = 'Pague até o vencimento.<valor abatimento>'");
+  server.exec(
+      "UPDATE norva_ven.parametros SET desconto_abatimento_boleto = 1;"
+      "INSERT INTO norva_fin.instrucao_cobranca (id_instrucao_cobranca, campo_modificacao, tipo_complemento)"
+      " VALUES (1, 'A', 'N');"
+      "INSERT INTO norva_fin.instrucao_titulo (id_instrucao_titulo, sequencial_titulo_receber,"
+      " id_instrucao_cobranca, complemento) VALUES (1, 9001, 1, '12,5');"
+      "UPDATE norva_fin.conta_corrente SET utiliza_observacao_boleto = 1, gerar_obs_padrao_variaveis = 1,"
+      " observacao_boleto = 'Pague até o vencimento.<valor abatimento>'");
   boletos = MakeComponent<TF_eDocImpressaoBoleto>(nullptr);
   EXPECT_THROW(boletos->GerarBoleto("M", "I", 2, EncodeDate(2025, 3, 20), "", true, false, true), EAbort);
   const TDocumentoCobreBemX& d = *dynamic_cast<TCobreBemXContaCorrente&>(*boletos->CobreBemX).DocumentosCobranca.at(0);
@@ -168,8 +177,9 @@ TEST_F(CobreBemXTest, AMissingImageFolderOrAZeroNossoNumeroPrintsNothing) {
   EXPECT_TRUE(boletos->CobreBemX->Escritas().empty());
 
   // Caixa's number loses its first character: "10" becomes "0".
-  server.exec("UPDATE norva_fin.parametros SET caminho_imagens_cobrebemx = 'C:\\CBX';"
-              "UPDATE norva_fin.conta_corrente SET numero_boleto = 9;");
+  server.exec(
+      "UPDATE norva_fin.parametros SET caminho_imagens_cobrebemx = 'C:\\CBX';"
+      "UPDATE norva_fin.conta_corrente SET numero_boleto = 9;");
   Banco(104);
   ui.ExpectMessage("Nosso Número em branco ou Inválido (0)").OfType(mtError);
   auto& c = Imprime();
@@ -182,16 +192,19 @@ TEST_F(CobreBemXTest, AMissingImageFolderOrAZeroNossoNumeroPrintsNothing) {
 
 // Titles before the component's account keep their slips; the run ends at it.
 TEST_F(CobreBemXTest, TheRunStopsAtTheComponentsTitleAfterStoringTheEarlierOnes) {
-  server.exec("INSERT INTO norva_fin.conta_corrente (sequencial_conta_corrente, codigo_empresa, codigo_banco, codigo_agencia,"
-              " numero_conta, digito_conta, codigo_cedente, numero_boleto) VALUES (72, 1, 237, '3381', '0054321', '1', '7', 100);"
-              "INSERT INTO norva_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, codigo_cliente, codigo_banco,"
-              " sequencial_conta_corrente, numero_titulo, valor, data_vencimento, id_especie_cobranca)"
-              " VALUES (9000, 1, 2001, 237, 72, '4711-0', 10, DATE '2025-03-10', 1)");
+  server.exec(
+      "INSERT INTO norva_fin.conta_corrente (sequencial_conta_corrente, codigo_empresa, codigo_banco, codigo_agencia,"
+      " numero_conta, digito_conta, codigo_cedente, numero_boleto) VALUES (72, 1, 237, '3381', '0054321', '1', '7', "
+      "100);"
+      "INSERT INTO norva_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, codigo_cliente, codigo_banco,"
+      " sequencial_conta_corrente, numero_titulo, valor, data_vencimento, id_especie_cobranca)"
+      " VALUES (9000, 1, 2001, 237, 72, '4711-0', 10, DATE '2025-03-10', 1)");
   InsereClausulaIn(10, Variant(9000.0));
   boletos = MakeComponent<TF_eDocImpressaoBoleto>(nullptr);
   EXPECT_THROW(boletos->GerarBoleto("M", "I", 0, EncodeDate(2025, 3, 20), "", true, false, true), EAbort);
-  EXPECT_EQ(server.scalar("SELECT string_agg(sequencial_titulo_receber::text, ',') FROM norva_fin.titulo_receber_boleto"),
-            "9000");
+  EXPECT_EQ(
+      server.scalar("SELECT string_agg(sequencial_titulo_receber::text, ',') FROM norva_fin.titulo_receber_boleto"),
+      "9000");
   EXPECT_EQ(Log("lp").find("Merge.pdf"), std::string::npos) << "no final print";
 }
 

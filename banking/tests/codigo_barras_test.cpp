@@ -31,7 +31,8 @@ TEST(CodigoBarrasTest, EachValidLineMapsToItsBarCode) {
 TEST(CodigoBarrasTest, CollectionBillsDecodeIntoBlocksAmountAndDueDate) {
   for (const casos::TCasoConta& c : casos::Contas()) {
     TCodBarFEBRABAN r;
-    const TDecodificacaoFEBRABAN d = DecodificaFEBRABAN(c.Codigo, EncodeDate(c.EmissaoAno, c.EmissaoMes, c.EmissaoDia), r);
+    const TDecodificacaoFEBRABAN d =
+        DecodificaFEBRABAN(c.Codigo, EncodeDate(c.EmissaoAno, c.EmissaoMes, c.EmissaoDia), r);
     if (c.Mensagem) {
       EXPECT_EQ(d, TDecodificacaoFEBRABAN::DigitoIncorreto) << c.Nome;
       continue;

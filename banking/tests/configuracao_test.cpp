@@ -39,7 +39,9 @@ protected:
       if (!c->Visible()) return false;
     return true;
   }
-  bool GrupoVisivel(TAbaBanco& a, G g) { return a.Grupo[static_cast<size_t>(g)] && Visivel(a.Grupo[static_cast<size_t>(g)]); }
+  bool GrupoVisivel(TAbaBanco& a, G g) {
+    return a.Grupo[static_cast<size_t>(g)] && Visivel(a.Grupo[static_cast<size_t>(g)]);
+  }
   bool GrupoLigado(TAbaBanco& a, G g) { return a.Grupo[static_cast<size_t>(g)]->Enabled(); }
   TTabSheet* Pagina(TAbaBanco& a, TPagina p) { return a.Pagina[static_cast<size_t>(p)]; }
   std::string Texto(const char* c) { return Campo(c).AsString(); }
@@ -74,10 +76,13 @@ TEST_F(ConfiguracaoTest, BancoDoBrasilBillsShowTheTaxPageOnlyForAnFgtsGuide) {
 }
 
 TEST_F(ConfiguracaoTest, SantanderForcesItsOwnBankForCreditAndWarnsOfTheObservation) {
-  server.exec("UPDATE norva_fin.titulo_pagar SET observacao_pagfor = 'PAGAR NO DIA' WHERE sequencial_titulo_pagar = 40001");
-  ui.ExpectMessageContaining("possua uma conta no Banco Santander").WithCaption(".:: Somente Transferência Bancária ::.");
-  ui.ExpectMessage("Atenção! O Título possui observação Pagamento Eletrônico e a Modalidade selecionada não permite o "
-                   "envio.\r\nPor Favor verificar.");
+  server.exec(
+      "UPDATE norva_fin.titulo_pagar SET observacao_pagfor = 'PAGAR NO DIA' WHERE sequencial_titulo_pagar = 40001");
+  ui.ExpectMessageContaining("possua uma conta no Banco Santander")
+      .WithCaption(".:: Somente Transferência Bancária ::.");
+  ui.ExpectMessage(
+      "Atenção! O Título possui observação Pagamento Eletrônico e a Modalidade selecionada não permite o "
+      "envio.\r\nPor Favor verificar.");
   Novo(33, [&](TForm&) {
     Escolhe(form->dbFormaLancamentoSantander, "Crédito em Conta Corrente");
     EXPECT_EQ(Texto("CODIGO_BANCO_FORNECEDOR"), "33");
@@ -91,7 +96,8 @@ TEST_F(ConfiguracaoTest, SantanderForcesItsOwnBankForCreditAndWarnsOfTheObservat
     EXPECT_TRUE(GrupoLigado(Aba(33), G::BancoFornecedor));
     EXPECT_TRUE(GrupoVisivel(Aba(33), G::Camara));
     Escolhe(form->dbFormaLancamentoSantander, "Tributo - DARF Normal");
-    EXPECT_EQ(Aba(33).Paginas->ActivePage()->Caption(), "Tributos e Impostos SEM código de barras - Tributo - DARF Normal");
+    EXPECT_EQ(Aba(33).Paginas->ActivePage()->Caption(),
+              "Tributos e Impostos SEM código de barras - Tributo - DARF Normal");
     EXPECT_FALSE(form->pnlObservacaoSantander->Visible());
     EXPECT_TRUE(Aba(33).Referencia->Enabled());
   });
@@ -102,9 +108,9 @@ TEST_F(ConfiguracaoTest, BradescoCnab240ChoicesWriteTheirCodesWhateverTheSortedO
     const TStringList& itens = form->DBCBFormaLancamentoBradesco->Items();
     EXPECT_EQ(itens[0], "Cadastro de favorecidos \t") << "sorted, with the stored trailing characters";
     const std::pair<const char*, const char*> casos[] = {{"Tributo - IPVA\t", "25"},
-                                                        {"Liquidação de Títulos do Próprio Banco", "30"},
-                                                        {"TED - Outra Titularidade \t", "41"},
-                                                        {"Tributo - DARF Normal\t", "16"}};
+                                                         {"Liquidação de Títulos do Próprio Banco", "30"},
+                                                         {"TED - Outra Titularidade \t", "41"},
+                                                         {"Tributo - DARF Normal\t", "16"}};
     for (const auto& [item, codigo] : casos) {
       Escolhe(form->DBCBFormaLancamentoBradesco, item);
       EXPECT_EQ(Texto("MODALIDADE_PAGAMENTO"), codigo) << item;
@@ -121,9 +127,10 @@ TEST_F(ConfiguracaoTest, BradescoCnab240ChoicesWriteTheirCodesWhateverTheSortedO
 }
 
 TEST_F(ConfiguracaoTest, ItauPixKeepsATypedKeyAndTheQrCodeClearsIt) {
-  server.exec("UPDATE norva_mat.fornecedor SET chave_pix = 'pix@vale.com.br', tipo_chave = '02'"
-              " WHERE codigo_fornecedor = (SELECT codigo_fornecedor FROM norva_fin.titulo_pagar"
-              " WHERE sequencial_titulo_pagar = 40001)");
+  server.exec(
+      "UPDATE norva_mat.fornecedor SET chave_pix = 'pix@vale.com.br', tipo_chave = '02'"
+      " WHERE codigo_fornecedor = (SELECT codigo_fornecedor FROM norva_fin.titulo_pagar"
+      " WHERE sequencial_titulo_pagar = 40001)");
   Novo(341, [&](TForm&) {
     Escolhe(form->dbFormaLancamentoItau, "PIX TRANSFERÊNCIA");
     EXPECT_EQ(Texto("CHAVE_PIX"), "pix@vale.com.br");

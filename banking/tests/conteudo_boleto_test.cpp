@@ -23,9 +23,10 @@ TEST_F(ConteudoBoletoTest, EachBankTakesItsCodePortfolioAndBeneficiary) {
     const char* carteira;
     std::function<void(const TgbTitulo&)> confere;
   };
-  server.exec("UPDATE norva_fin.conta_corrente SET nome_beneficiario = 'BENEFICIÁRIO FINAL', codigo_operacao = '77',"
-              " codigo_empresa_banco = '4455', codigo_convenio_pagamento = '99887',"
-              " identificacao_empresa_cobranca = '0000120000123' WHERE sequencial_conta_corrente = 71");
+  server.exec(
+      "UPDATE norva_fin.conta_corrente SET nome_beneficiario = 'BENEFICIÁRIO FINAL', codigo_operacao = '77',"
+      " codigo_empresa_banco = '4455', codigo_convenio_pagamento = '99887',"
+      " identificacao_empresa_cobranca = '0000120000123' WHERE sequencial_conta_corrente = 71");
   const Caso casos[] = {
       {107, "1234567", "237", "001234567", "09", nullptr},
       {741, "1234567", "237", "001234567", "19", nullptr},
@@ -35,19 +36,19 @@ TEST_F(ConteudoBoletoTest, EachBankTakesItsCodePortfolioAndBeneficiary) {
       {104, "123456", "104", "000123456", "09", [](const TgbTitulo& b) { EXPECT_FALSE(b.Cedente.Cedente7posicoes); }},
       {604, "1234567", "604", "001234567", "09",
        [](const TgbTitulo& b) { EXPECT_EQ(b.Cedente.Nome, "BENEFICIÁRIO FINAL"); }},
-      {707, "1234567", "707", "001234567", "09",
-       [](const TgbTitulo& b) { EXPECT_EQ(b.Cedente.CodigoConvenio, "77"); }},
-      {224, "1234567", "224", "001234567", "09",
-       [](const TgbTitulo& b) { EXPECT_EQ(b.Cedente.CodigoConvenio, "77"); }},
+      {707, "1234567", "707", "001234567", "09", [](const TgbTitulo& b) { EXPECT_EQ(b.Cedente.CodigoConvenio, "77"); }},
+      {224, "1234567", "224", "001234567", "09", [](const TgbTitulo& b) { EXPECT_EQ(b.Cedente.CodigoConvenio, "77"); }},
       {246, "1234567", "246", "001234567", "09",
        [](const TgbTitulo& b) { EXPECT_EQ(b.Cedente.CodigoConvenio, "99887"); }},
-      {237, "1234567", "237", "001234567", "09", [](const TgbTitulo& b) {
+      {237, "1234567", "237", "001234567", "09",
+       [](const TgbTitulo& b) {
          EXPECT_EQ(b.Cedente.Nome, "COBRANÇA MODELO");
          EXPECT_EQ(b.Cedente.CodigoConvenio, "4455");
          EXPECT_EQ(b.Cedente.ContaBancaria.CodigoAgencia + "-" + b.Cedente.ContaBancaria.DigitoAgencia, "3381-5");
          EXPECT_EQ(b.Cedente.ContaBancaria.NumeroConta + "-" + b.Cedente.ContaBancaria.DigitoConta, "0012345-0");
        }},
-      {453, "1234567", "453", "001234567", "CS-46", [](const TgbTitulo& b) {
+      {453, "1234567", "453", "001234567", "CS-46",
+       [](const TgbTitulo& b) {
          const TgbContaBancaria& c = b.Cedente.ContaBancaria;
          EXPECT_EQ(c.TipoContrato + "|" + c.NumeroContrato + "|" + c.DigitoContrato, "12|0000123|");
        }},
@@ -55,7 +56,8 @@ TEST_F(ConteudoBoletoTest, EachBankTakesItsCodePortfolioAndBeneficiary) {
   for (const Caso& c : casos) {
     SCOPED_TRACE(std::to_string(c.banco) + " " + c.cedente);
     Banco(c.banco);
-    server.exec(std::string("UPDATE norva_fin.conta_corrente SET codigo_cedente = '") + c.cedente + "';"
+    server.exec(std::string("UPDATE norva_fin.conta_corrente SET codigo_cedente = '") + c.cedente +
+                "';"
                 "UPDATE norva_fin.carteira SET codigo_carteira = '09'");
     if (c.banco == 453) server.exec("UPDATE norva_fin.carteira SET codigo_carteira = NULL");
     const TgbTitulo& b = Preenche();
@@ -96,15 +98,17 @@ TEST_F(ConteudoBoletoTest, PayerDiscountsAndInterestFollowTheMethods) {
   EXPECT_EQ(b.NumeroDocumento, "4711-1");
   EXPECT_TRUE(b.SacadoAvalista.Nome.empty());
   // A guarantor the account prints; the next title without one prints none.
-  server.exec("UPDATE norva_fin.conta_corrente SET imprime_sacador_avalista = 1, sacador_avalista = 'AVALISTA LTDA',"
-              " sacador_avalista_cnpj = '12.345.678/0001-90'");
+  server.exec(
+      "UPDATE norva_fin.conta_corrente SET imprime_sacador_avalista = 1, sacador_avalista = 'AVALISTA LTDA',"
+      " sacador_avalista_cnpj = '12.345.678/0001-90'");
   b = Executa();
   EXPECT_EQ(b.SacadoAvalista.Nome + " " + b.SacadoAvalista.NumeroCPFCGC, "AVALISTA LTDA 12345678000190");
   server.exec("UPDATE norva_fin.conta_corrente SET imprime_sacador_avalista = 0");
   EXPECT_TRUE(Executa().SacadoAvalista.Nome.empty());
 
-  server.exec("UPDATE norva_fin.cliente SET tipo_pessoa = 'F', cgc = '381.205.764-62';"
-              "UPDATE norva.config_norva SET calculo_faturamento = 'METODO_C', calculo_mora = 'METODO_C'");
+  server.exec(
+      "UPDATE norva_fin.cliente SET tipo_pessoa = 'F', cgc = '381.205.764-62';"
+      "UPDATE norva.config_norva SET calculo_faturamento = 'METODO_C', calculo_mora = 'METODO_C'");
   if (server.scalar("SELECT count(*) FROM norva.config_norva") == "0")
     server.exec("INSERT INTO norva.config_norva (calculo_faturamento, calculo_mora) VALUES ('METODO_C', 'METODO_C')");
   Banco(341);
@@ -127,16 +131,17 @@ TEST_F(ConteudoBoletoTest, PayerDiscountsAndInterestFollowTheMethods) {
 }
 
 TEST_F(ConteudoBoletoTest, TheBillingMethodAddsItsStandardInstructionLines) {
-  server.exec("INSERT INTO norva.config_norva (calculo_faturamento) SELECT NULL WHERE NOT EXISTS"
-              " (SELECT 1 FROM norva.config_norva)");
+  server.exec(
+      "INSERT INTO norva.config_norva (calculo_faturamento) SELECT NULL WHERE NOT EXISTS"
+      " (SELECT 1 FROM norva.config_norva)");
   const auto metodo = [&](const char* m) {
     server.exec(std::string("UPDATE norva.config_norva SET calculo_faturamento = '") + m + "'");
   };
   metodo("METODO_B");
   server.exec("UPDATE norva_fin.titulo_receber SET valor = 300");
   EXPECT_EQ(Preenche().Instrucoes,
-            (Linhas{"  ", "PROTESTAR APOS 20 DIAS CORRIDOS DO VENCIMENTO", "  ", "C.N.P.J./CEDENTE - 12.345.678/0001-90",
-                    "  ", "  ", "  ", "(2001/33) (NF: 4711)"}));
+            (Linhas{"  ", "PROTESTAR APOS 20 DIAS CORRIDOS DO VENCIMENTO", "  ",
+                    "C.N.P.J./CEDENTE - 12.345.678/0001-90", "  ", "  ", "  ", "(2001/33) (NF: 4711)"}));
   server.exec("UPDATE norva_fin.titulo_receber SET valor = 300.01");
   EXPECT_EQ(Preenche().Instrucoes.at(1), "PROTESTAR APOS 05 DIAS CORRIDOS DO VENCIMENTO");
 
@@ -158,24 +163,27 @@ TEST_F(ConteudoBoletoTest, TheBillingMethodAddsItsStandardInstructionLines) {
   Banco(107);
   b = Preenche();
   EXPECT_EQ(b.EspecieDocumento, "edFatura");
-  EXPECT_EQ(b.Instrucoes, (Linhas{"Após o vencimento cobrar R$2.000,00 diários, referentes a mora.",
-                                  "Crédito empenhado ao banco BBM o pagamento somente pode ser feito por este boleto."}));
+  EXPECT_EQ(b.Instrucoes,
+            (Linhas{"Após o vencimento cobrar R$2.000,00 diários, referentes a mora.",
+                    "Crédito empenhado ao banco BBM o pagamento somente pode ser feito por este boleto."}));
 }
 
 // The account's observation with variables, the abatement it keeps off the slip, and the bank's
 // observation when the account has none of its own.
 TEST_F(ConteudoBoletoTest, TheObservationReplacesItsPlaceholdersAndDecidesTheAbatement) {
-  server.exec("UPDATE norva_ven.parametros SET desconto_abatimento_boleto = 1;"
-              "INSERT INTO norva_fin.instrucao_cobranca (id_instrucao_cobranca, campo_modificacao, tipo_complemento)"
-              " VALUES (1, 'A', 'N');"
-              "INSERT INTO norva_fin.instrucao_titulo (id_instrucao_titulo, sequencial_titulo_receber,"
-              " id_instrucao_cobranca, complemento) VALUES (1, 9001, 1, ' 12.5 ');"
-              "UPDATE norva_fin.conta_corrente SET utiliza_observacao_boleto = 1, gerar_obs_padrao_variaveis = 1,"
-              " observacao_boleto = 'Cliente <codigo cliente>.<valor abatimento> <dias protesto>.';"
-              "UPDATE norva_fin.banco SET observacao_boleto = 'Abatimento de <valor abatimento>. Fim.'");
+  server.exec(
+      "UPDATE norva_ven.parametros SET desconto_abatimento_boleto = 1;"
+      "INSERT INTO norva_fin.instrucao_cobranca (id_instrucao_cobranca, campo_modificacao, tipo_complemento)"
+      " VALUES (1, 'A', 'N');"
+      "INSERT INTO norva_fin.instrucao_titulo (id_instrucao_titulo, sequencial_titulo_receber,"
+      " id_instrucao_cobranca, complemento) VALUES (1, 9001, 1, ' 12.5 ');"
+      "UPDATE norva_fin.conta_corrente SET utiliza_observacao_boleto = 1, gerar_obs_padrao_variaveis = 1,"
+      " observacao_boleto = 'Cliente <codigo cliente>.<valor abatimento> <dias protesto>.';"
+      "UPDATE norva_fin.banco SET observacao_boleto = 'Abatimento de <valor abatimento>. Fim.'");
   TgbTitulo b = Preenche();
   const std::string observacao =
-      "Cliente 2001. Conceder Abatimento de R$12,50 sobre o Valor do Título Sujeito a Protesto após 5 dias do Vencimento.";
+      "Cliente 2001. Conceder Abatimento de R$12,50 sobre o Valor do Título Sujeito a Protesto após 5 dias do "
+      "Vencimento.";
   EXPECT_EQ(b.Instrucoes, (Linhas{"  ", observacao}));
   EXPECT_EQ(b.GeraObsevacaoPadraoVariaveis, 1);
   EXPECT_DOUBLE_EQ(b.DescontoAbatimento, 0) << "the observation carries the abatement";
@@ -198,9 +206,10 @@ TEST_F(ConteudoBoletoTest, ThePlaceholderFamilyByFlagAndValueOption) {
   boletos = MakeComponent<TF_eDocImpressaoBoleto>(nullptr);
   TQuery linha;
   linha.DatabaseName = "Data_Base";
-  linha.SQL.SetText("SELECT CAST(:TITULO AS NUMERIC) SEQUENCIAL_TITULO_RECEBER, 1234.5 DESCONTO_ABATIMENTO,"
-                    " 5 DIAS_PROTESTO, 1234.5 VALOR_MULTA, 2 MULTA, 0.5 MORA_DIARIA, 0.05 PERCENTUAL_MORA_DIARIA,"
-                    " 15 VALOR_DESCONTO, 1.5 DESCONTO, DATE '2025-03-05' DATA_DESCONTO, '15/03/2025' DATA_PROTESTO");
+  linha.SQL.SetText(
+      "SELECT CAST(:TITULO AS NUMERIC) SEQUENCIAL_TITULO_RECEBER, 1234.5 DESCONTO_ABATIMENTO,"
+      " 5 DIAS_PROTESTO, 1234.5 VALOR_MULTA, 2 MULTA, 0.5 MORA_DIARIA, 0.05 PERCENTUAL_MORA_DIARIA,"
+      " 15 VALOR_DESCONTO, 1.5 DESCONTO, DATE '2025-03-05' DATA_DESCONTO, '15/03/2025' DATA_PROTESTO");
   struct Caso {
     const char* texto;
     int flag, opcao;
@@ -241,20 +250,21 @@ TEST_F(ConteudoBoletoTest, ThePlaceholderFamilyByFlagAndValueOption) {
 
 // The two slip-row texts over one title: the standard one and the one of the manager's note tabs.
 TEST_F(ConteudoBoletoTest, TheTwoSlipRowTextsDeriveTheirColumnsAsEachSays) {
-  server.exec("UPDATE norva_fin.cliente SET endereco_cobranca = 'AV. COBRANÇA', bairro_cobranca = 'BAIRRO COB',"
-              " cgc = '381.205.764-62';"
-              "UPDATE norva_fin.banco SET numero_documento_boleto = 'P', tipo_numeracao_boleto = 'B',"
-              " codigo_empresa_banco = '2954712', digito_empresa_banco = '8';"
-              "UPDATE norva_fin.titulo_receber SET multa = 2.5, data_vencimento_original = DATE '2025-02-28';"
-              "UPDATE norva_fin.especie_cobranca SET impressao_vencimento_fat = 'O';"
-              "INSERT INTO norva_fin.instrucao_cobranca (id_instrucao_cobranca, campo_modificacao, tipo_complemento,"
-              " tipo_modificacao) VALUES (1, 'A', 'N', NULL), (2, 'A', 'N', 'S'), (3, 'A', 'N', NULL);"
-              "INSERT INTO norva_fin.instrucao_titulo (id_instrucao_titulo, sequencial_titulo_receber,"
-              " id_instrucao_cobranca, complemento) VALUES (1, 9001, 1, '10,5'), (2, 9001, 2, '2.5'), (3, 9001, 3, '100');"
-              "INSERT INTO norva_fin.instrucao_banco (codigo_banco, id_instrucao_cobranca, nao_enviar) VALUES (237, 3, 1);"
-              "INSERT INTO norva_fin.parametros_cobranca (sequencial_conta_corrente, codigo_operacao, codigo_cedente)"
-              " VALUES (71, 'OP9', '555');"
-              "UPDATE norva_fin.conta_corrente SET codigo_operacao = 'OP1'");
+  server.exec(
+      "UPDATE norva_fin.cliente SET endereco_cobranca = 'AV. COBRANÇA', bairro_cobranca = 'BAIRRO COB',"
+      " cgc = '381.205.764-62';"
+      "UPDATE norva_fin.banco SET numero_documento_boleto = 'P', tipo_numeracao_boleto = 'B',"
+      " codigo_empresa_banco = '2954712', digito_empresa_banco = '8';"
+      "UPDATE norva_fin.titulo_receber SET multa = 2.5, data_vencimento_original = DATE '2025-02-28';"
+      "UPDATE norva_fin.especie_cobranca SET impressao_vencimento_fat = 'O';"
+      "INSERT INTO norva_fin.instrucao_cobranca (id_instrucao_cobranca, campo_modificacao, tipo_complemento,"
+      " tipo_modificacao) VALUES (1, 'A', 'N', NULL), (2, 'A', 'N', 'S'), (3, 'A', 'N', NULL);"
+      "INSERT INTO norva_fin.instrucao_titulo (id_instrucao_titulo, sequencial_titulo_receber,"
+      " id_instrucao_cobranca, complemento) VALUES (1, 9001, 1, '10,5'), (2, 9001, 2, '2.5'), (3, 9001, 3, '100');"
+      "INSERT INTO norva_fin.instrucao_banco (codigo_banco, id_instrucao_cobranca, nao_enviar) VALUES (237, 3, 1);"
+      "INSERT INTO norva_fin.parametros_cobranca (sequencial_conta_corrente, codigo_operacao, codigo_cedente)"
+      " VALUES (71, 'OP9', '555');"
+      "UPDATE norva_fin.conta_corrente SET codigo_operacao = 'OP1'");
   boletos = MakeComponent<TF_eDocImpressaoBoleto>(nullptr);
   const auto abre = [&](const std::string& texto) {
     TQuery& q = boletos->Q_Impressao_Boleto_Laser;
@@ -326,8 +336,9 @@ TEST_F(ConteudoBoletoTest, ATitleScreensSlipIsRefusedWhenItsHomologatedConfigura
     ~Limpa() { DefineChaveCriptografia(""); }
   } limpa;
   // The account and species are homologated with a key that no longer matches (none stored).
-  server.exec("INSERT INTO norva_fin.homologacao_boleto (sequencial_conta_corrente, id_especie_cobranca, homologado,"
-              " versao_chave_boleto, chave_boleto) VALUES (71, 1, '1', 1, '')");
+  server.exec(
+      "INSERT INTO norva_fin.homologacao_boleto (sequencial_conta_corrente, id_especie_cobranca, homologado,"
+      " versao_chave_boleto, chave_boleto) VALUES (71, 1, '1', 1, '')");
   boletos = MakeComponent<TF_eDocImpressaoBoleto>(nullptr);
   boletos->ImpressaoBoletoPelaTelaTituloReceber = true;
   ui.ExpectMessage("Houve Alteração na quantidade de registro que compõem a chave de homologação!");

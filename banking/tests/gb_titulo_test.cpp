@@ -35,14 +35,14 @@ struct Caso {
 
 TEST(GbTituloTest, EachBankFormsItsBarCodeAndLine) {
   const Caso casos[] = {
-      {Titulo(1, "", "", "17", "2954712", "29547120000012345", EncodeDate(2024, 11, 29), 1234.56),
-       casos::kBB, casos::kLinhaBB},
-      {Titulo(237, "3381", "0012345", "09", "", "00000004217", EncodeDate(2025, 3, 10), 980.50),
-       casos::kBradesco, casos::kLinhaBradesco},
-      {Titulo(341, "0057", "12345", "109", "", "12345678", EncodeDate(2025, 6, 30), 2500.00),
-       casos::kItau, casos::kLinhaItau},
-      {Titulo(33, "", "", "101", "2827193", "000000001234-3", EncodeDate(2025, 1, 15), 45.99),
-       casos::kSantander, casos::kLinhaSantander},
+      {Titulo(1, "", "", "17", "2954712", "29547120000012345", EncodeDate(2024, 11, 29), 1234.56), casos::kBB,
+       casos::kLinhaBB},
+      {Titulo(237, "3381", "0012345", "09", "", "00000004217", EncodeDate(2025, 3, 10), 980.50), casos::kBradesco,
+       casos::kLinhaBradesco},
+      {Titulo(341, "0057", "12345", "109", "", "12345678", EncodeDate(2025, 6, 30), 2500.00), casos::kItau,
+       casos::kLinhaItau},
+      {Titulo(33, "", "", "101", "2827193", "000000001234-3", EncodeDate(2025, 1, 15), 45.99), casos::kSantander,
+       casos::kLinhaSantander},
   };
   for (const Caso& c : casos) {
     EXPECT_EQ(c.Titulo.CodigoBarras(), c.Codigo) << c.Titulo.Banco();
@@ -60,7 +60,7 @@ TEST(GbTituloTest, TheDueFactorStartsAgainAt1000) {
 
 TEST(GbTituloTest, CaixaAndSicoobCodesCarryValidCheckDigitsAndOtherBanksHaveNoLayout) {
   for (const TgbTitulo& t : {Titulo(104, "", "", "", "123456", "14000000000000123", EncodeDate(2025, 5, 5), 10),
-                            Titulo(756, "3069", "", "1", "0012345", "00000123", EncodeDate(2025, 5, 5), 10)}) {
+                             Titulo(756, "3069", "", "1", "0012345", "00000123", EncodeDate(2025, 5, 5), 10)}) {
     const std::string codigo = t.CodigoBarras();
     ASSERT_EQ(codigo.size(), 44u);
     EXPECT_TRUE(ValidaCodigoBarrasBoleto(codigo)) << t.Banco();
@@ -81,9 +81,9 @@ TEST(GbTituloTest, CaixaAndSicoobCodesCarryValidCheckDigitsAndOtherBanksHaveNoLa
 #include <cairo.h>
 #include <zbar.h>
 
+#include <unistd.h>
 #include <cstdlib>
 #include <cstring>
-#include <unistd.h>
 
 namespace {
 
@@ -178,15 +178,12 @@ namespace {
 
 TEST(DigitosComZeros14Test, TheDigitsAsANumberOfAtLeastFourteen) {
   const std::pair<const char*, const char*> casos[] = {
-      {"", "000000000000000"},
-      {"sem dígitos", "000000000000000"},
-      {"12.345.678/0001-90", "12345678000190"},
-      {"123", "00000000000123"},
-      {"0000000000000000123", "00000000000123"},
-      {"1234567890123456", "1234567890123456"},
+      {"", "000000000000000"},   {"sem dígitos", "000000000000000"},        {"12.345.678/0001-90", "12345678000190"},
+      {"123", "00000000000123"}, {"0000000000000000123", "00000000000123"}, {"1234567890123456", "1234567890123456"},
       {"0", "00000000000000"},
   };
-  for (const auto& [texto, esperado] : casos) EXPECT_EQ(TF_eDocImpressaoBoleto::DigitosComZeros14(texto), esperado) << texto;
+  for (const auto& [texto, esperado] : casos)
+    EXPECT_EQ(TF_eDocImpressaoBoleto::DigitosComZeros14(texto), esperado) << texto;
 }
 
 }  // namespace

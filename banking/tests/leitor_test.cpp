@@ -33,13 +33,16 @@ protected:
   }
   void Parametros(const std::string& porta, const std::string& velocidade, const std::string& parada,
                   const std::string& paridade) {
-    server.exec("DELETE FROM norva_pcp.parametro_balanca;"
-                "INSERT INTO norva_pcp.parametro_balanca (codigo_empresa, estacao, porta_leitor, bits_segundos_leitor,"
-                " bits_dados_leitor, bits_parada_leitor, paridade_leitor, controle_fluxo_leitor) VALUES (" +
-                EmpresaAtual().AsString() + ", '" + UpperCase(NomeEstacao()) + "', '" + porta + "', " + velocidade +
-                ", 8, " + parada + ", '" + paridade + "', 'Nenhum')");
+    server.exec(
+        "DELETE FROM norva_pcp.parametro_balanca;"
+        "INSERT INTO norva_pcp.parametro_balanca (codigo_empresa, estacao, porta_leitor, bits_segundos_leitor,"
+        " bits_dados_leitor, bits_parada_leitor, paridade_leitor, controle_fluxo_leitor) VALUES (" +
+        EmpresaAtual().AsString() + ", '" + UpperCase(NomeEstacao()) + "', '" + porta + "', " + velocidade + ", 8, " +
+        parada + ", '" + paridade + "', 'Nenhum')");
   }
-  void Escreve(const std::string& texto) { ASSERT_EQ(::write(mestre_, texto.data(), texto.size()), ssize_t(texto.size())); }
+  void Escreve(const std::string& texto) {
+    ASSERT_EQ(::write(mestre_, texto.data(), texto.size()), ssize_t(texto.size()));
+  }
   // Lets the user-interface thread run what the reader handed over, until `pronto`.
   bool Espera(const std::function<bool()>& pronto) {
     for (int i = 0; i < 300; ++i) {
@@ -63,9 +66,9 @@ TEST_F(LeitorTest, ACodeReadLandsInTheEditOfTheModalitysBank) {
     const char* Edit;
   };
   const Caso destinos[] = {{1, "30", "edtCodBarBB"},
-                        {33, "11", "edtCodBarraSantanderCtaTriComCodigoBarra"},
-                        {33, "31", "edtCodBarSantander"},
-                        {237, "11", "edtCodBarraBradescoCtaTriComCodigoBarra"}};
+                           {33, "11", "edtCodBarraSantanderCtaTriComCodigoBarra"},
+                           {33, "31", "edtCodBarSantander"},
+                           {237, "11", "edtCodBarraBradescoCtaTriComCodigoBarra"}};
   for (const Caso& c : destinos) {
     NovaLinha(40001, c.Banco);
     ui.OnForm(kNome).Do([&](TForm& f) {
@@ -112,8 +115,9 @@ TEST_F(LeitorTest, UnknownSettingsKeepThePortsAndABadPortIsReported) {
     SCOPED_TRACE(porta);
     Parametros(porta, "9600", "1", "Nenhum");
     NovaLinha(40001, 1);
-    ui.ExpectMessage("Problemas ao abrir conexão com o leitor de CodBar!\rVerifique as suas configurações no cadastro de "
-                     "parâmetros ou no botão \"Leitor\" desta Tela!");
+    ui.ExpectMessage(
+        "Problemas ao abrir conexão com o leitor de CodBar!\rVerifique as suas configurações no cadastro de "
+        "parâmetros ou no botão \"Leitor\" desta Tela!");
     ui.OnForm(kNome).Do([&](TForm& f) {
       EXPECT_FALSE(form->ComPortLeitor.Conectada());
       static_cast<Form&>(f).MainTable->Cancel();
@@ -125,9 +129,15 @@ TEST_F(LeitorTest, UnknownSettingsKeepThePortsAndABadPortIsReported) {
   const struct {
     const char* porta;
     const char* caminho;
-  } nomes[] = {{"COM1", "/dev/ttyS0"},         {"com12", "/dev/ttyS11"},      {"COM256", "/dev/ttyS255"},
-               {"COM257", "COM257"},           {"COM0", "COM0"},              {"COM4294967297", "COM4294967297"},
-               {"COM999999999999", "COM999999999999"}, {"COM1a", "COM1a"},     {"/dev/ttyUSB0", "/dev/ttyUSB0"}};
+  } nomes[] = {{"COM1", "/dev/ttyS0"},
+               {"com12", "/dev/ttyS11"},
+               {"COM256", "/dev/ttyS255"},
+               {"COM257", "COM257"},
+               {"COM0", "COM0"},
+               {"COM4294967297", "COM4294967297"},
+               {"COM999999999999", "COM999999999999"},
+               {"COM1a", "COM1a"},
+               {"/dev/ttyUSB0", "/dev/ttyUSB0"}};
   for (const auto& n : nomes) EXPECT_EQ(os::CaminhoPortaSerial(n.porta), n.caminho) << n.porta;
 }
 

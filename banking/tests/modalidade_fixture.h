@@ -6,9 +6,9 @@
 #include <gtest/gtest.h>
 
 #include "banking/U_Titulo_Pagar_Detalhe_Modalidade.h"
-#include "payables/modalidade_consulta.h"
 #include "core/titulo_pagar_modalidade.h"
 #include "framework/C_PesquisaGlobal.h"
+#include "payables/modalidade_consulta.h"
 #include "platform/db/database.h"
 #include "platform/db/update_sql.h"
 #include "platform/ui/application.h"
@@ -91,7 +91,7 @@ protected:
     previousHandler = std::exchange(Application->OnException, nullptr);
     detalhe = MakeComponent<DetalheTituloFalso>(nullptr);
     form = MakeComponent<TF_Titulo_Pagar_Detalhe_Modalidade>(detalhe.get(), &detalhe->DS_Titulo_Modalidade,
-                                                            &detalhe->DS_TituloPagar);
+                                                             &detalhe->DS_TituloPagar);
   }
   ~ModalidadeDbTest() override {
     form.reset();
@@ -112,8 +112,9 @@ protected:
     detalhe->Q_Titulo_Modalidade.Edit();
   }
   std::string Coluna(const std::string& coluna, int modalidade) {
-    return server.scalar("SELECT " + coluna + " FROM norva_fin.titulo_pagar_modalidade WHERE id_titulo_pagar_modalidade = " +
-                         std::to_string(modalidade));
+    return server.scalar(
+        "SELECT " + coluna +
+        " FROM norva_fin.titulo_pagar_modalidade WHERE id_titulo_pagar_modalidade = " + std::to_string(modalidade));
   }
   TField& Campo(const char* nome) { return detalhe->Q_Titulo_Modalidade.FieldByName(nome); }
 

@@ -26,8 +26,9 @@ protected:
 };
 
 TEST_F(ModalidadeFormTest, ThePayingBankShowsOnlyItsTabAndAnUnknownBankKeepsTheFocus) {
-  server.exec("UPDATE norva_fin.banco SET leiaute_pagfor = 'PAGFOR' WHERE codigo_banco = 409;"
-              "INSERT INTO norva_fin.banco (codigo_banco, nome, leiaute_pagfor) VALUES (999, 'SEM REMESSA', 'CNAB 240')");
+  server.exec(
+      "UPDATE norva_fin.banco SET leiaute_pagfor = 'PAGFOR' WHERE codigo_banco = 409;"
+      "INSERT INTO norva_fin.banco (codigo_banco, nome, leiaute_pagfor) VALUES (999, 'SEM REMESSA', 'CNAB 240')");
   struct Caso {
     const char* Banco;
     std::vector<std::string> Abas;
@@ -45,14 +46,11 @@ TEST_F(ModalidadeFormTest, ThePayingBankShowsOnlyItsTabAndAnUnknownBankKeepsTheF
   for (const Caso& c : casos) {
     NovaLinha(40001, 0);
     if (c.Mensagem) ui.ExpectMessage(c.Mensagem).OfType(mtError);
-    ui.OnForm(kNome)
-        .Type("DBEdit2", c.Banco)
-        .Focus("DBEdit1")
-        .Do([&](TForm& f) {
-          EXPECT_EQ(AbasVisiveis(), c.Abas) << c.Banco;
-          EXPECT_EQ(f.ActiveControl() == form->DBEdit2, c.Mensagem != nullptr) << c.Banco;
-          Descarta(f);
-        });
+    ui.OnForm(kNome).Type("DBEdit2", c.Banco).Focus("DBEdit1").Do([&](TForm& f) {
+      EXPECT_EQ(AbasVisiveis(), c.Abas) << c.Banco;
+      EXPECT_EQ(f.ActiveControl() == form->DBEdit2, c.Mensagem != nullptr) << c.Banco;
+      Descarta(f);
+    });
     form->NovoRegistro(detalhe->Q_Titulo_Modalidade);
   }
   // Bradesco with another layout: the PagFor tab.
@@ -127,8 +125,10 @@ TEST_F(ModalidadeFormTest, TheSupplierGetsTheAccountOrThePixKeyByLaunchForm) {
   const std::string fornecedor =
       server.scalar("SELECT codigo_fornecedor FROM norva_fin.titulo_pagar WHERE sequencial_titulo_pagar = 40005");
   const auto registro = [&] {
-    return server.scalar("SELECT concat_ws('|', codigo_banco, codigo_agencia, conta_corrente, digito_conta_corrente, "
-                         "tipo_chave, chave_pix) FROM norva_mat.fornecedor WHERE codigo_fornecedor = " + fornecedor);
+    return server.scalar(
+        "SELECT concat_ws('|', codigo_banco, codigo_agencia, conta_corrente, digito_conta_corrente, "
+        "tipo_chave, chave_pix) FROM norva_mat.fornecedor WHERE codigo_fornecedor = " +
+        fornecedor);
   };
   const std::string antes = registro();
   struct Caso {

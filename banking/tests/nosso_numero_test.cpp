@@ -16,24 +16,27 @@ protected:
   NossoNumeroTest() {
     dataBase.Params.SetValue("SERVER NAME", server.conninfo());
     dataBase.Open();
-    server.exec("INSERT INTO norva_fin.banco (codigo_banco, nome) VALUES (1, 'BANCO DO BRASIL S.A.');"
-                "INSERT INTO norva_fin.agencia (codigo_banco, codigo_agencia) VALUES (1, '3381');"
-                "INSERT INTO norva_fin.conta_corrente (sequencial_conta_corrente, codigo_empresa, codigo_banco,"
-                " codigo_agencia, numero_conta, digito_conta, nome, nosso_numero_fim, flag_mensagem)"
-                " VALUES (51, 1, 1, '3381', '12345', '6', 'COBRANÇA', 1000, 1)");
+    server.exec(
+        "INSERT INTO norva_fin.banco (codigo_banco, nome) VALUES (1, 'BANCO DO BRASIL S.A.');"
+        "INSERT INTO norva_fin.agencia (codigo_banco, codigo_agencia) VALUES (1, '3381');"
+        "INSERT INTO norva_fin.conta_corrente (sequencial_conta_corrente, codigo_empresa, codigo_banco,"
+        " codigo_agencia, numero_conta, digito_conta, nome, nosso_numero_fim, flag_mensagem)"
+        " VALUES (51, 1, 1, '3381', '12345', '6', 'COBRANÇA', 1000, 1)");
   }
   void Faixa(const char* tipo, const char* numero, const char* distancia, int aviso) {
-    server.exec(std::string("UPDATE norva_fin.banco SET tipo_numeracao_boleto = ") + tipo + ", numero_boleto = " + numero +
-                "; UPDATE norva_fin.conta_corrente SET numero_boleto = " + numero + ", quantidade_resta_msg = " +
-                distancia + ", flag_mensagem = " + std::to_string(aviso));
+    server.exec(std::string("UPDATE norva_fin.banco SET tipo_numeracao_boleto = ") + tipo +
+                ", numero_boleto = " + numero + "; UPDATE norva_fin.conta_corrente SET numero_boleto = " + numero +
+                ", quantidade_resta_msg = " + distancia + ", flag_mensagem = " + std::to_string(aviso));
   }
   // Runs the check, which shows the notice; its text lands in `mensagem`.
   bool Verifica() {
     mensagem.clear();
-    ui.OnForm("F_MensagemNossoNumero").Do([&](TForm&) {
-      mensagem = F_MensagemNossoNumero->lblMensagem->Caption();
-      EXPECT_EQ(F_MensagemNossoNumero->Caption(), "Limite da Faixa de Nosso Número atingido ...");
-    }).Click("B_Sair");
+    ui.OnForm("F_MensagemNossoNumero")
+        .Do([&](TForm&) {
+          mensagem = F_MensagemNossoNumero->lblMensagem->Caption();
+          EXPECT_EQ(F_MensagemNossoNumero->Caption(), "Limite da Faixa de Nosso Número atingido ...");
+        })
+        .Click("B_Sair");
     return VerificaFaixaNossoNumero(Variant(1.0), Variant(51.0));
   }
 
@@ -53,8 +56,10 @@ TEST_F(NossoNumeroTest, TheEndOfTheRangeAndTheEarlyWarning) {
   EXPECT_NE(mensagem.find(" Atual  -> 1001"), std::string::npos);
   Faixa("'C'", "990", "10", 1);
   EXPECT_FALSE(Verifica());
-  EXPECT_EQ(mensagem, "A faixa de nosso-número atual da conta corrente 12345-6(COBRANÇA) está acabando!!\r"
-                      "Nosso-Número: \r Atual  -> 991\r Limite -> 1000" + fim);
+  EXPECT_EQ(mensagem,
+            "A faixa de nosso-número atual da conta corrente 12345-6(COBRANÇA) está acabando!!\r"
+            "Nosso-Número: \r Atual  -> 991\r Limite -> 1000" +
+                fim);
 }
 
 TEST_F(NossoNumeroTest, NoWarningBeforeTheDistanceWithoutTheSwitchOrWithoutARange) {

@@ -50,16 +50,11 @@ TEST_F(PixTest, KeystrokesFollowTheKeyType) {
     const char* Espera;
   };
   const Caso casos[] = {
-      {"Telefone", "1", "1"},
-      {"Telefone", "11", "+5511"},
-      {"Telefone", "119", "+55119"},
-      {"Telefone", "11987654321", "+5511987654321"},
-      {"Telefone", "1\b", "+55"},
-      {"Telefone", "1a", "+551"},
-      {"Telefone", "+11", "+5511"},
-      {"CPF/CNPJ", "123a45678901", "12345678901"},
-      {"E-mail", "a@b", "A@B"},
-      {"Chave Aleatória", "abc-1", "ABC-1"},
+      {"Telefone", "1", "1"},        {"Telefone", "11", "+5511"},
+      {"Telefone", "119", "+55119"}, {"Telefone", "11987654321", "+5511987654321"},
+      {"Telefone", "1\b", "+55"},    {"Telefone", "1a", "+551"},
+      {"Telefone", "+11", "+5511"},  {"CPF/CNPJ", "123a45678901", "12345678901"},
+      {"E-mail", "a@b", "A@B"},      {"Chave Aleatória", "abc-1", "ABC-1"},
   };
   for (const Caso& c : casos) {
     NaPaginaPix([&](TForm& f) {
@@ -111,23 +106,20 @@ TEST_F(PixTest, TheTypeSetsTheLengthAndItauEmptiesTheKey) {
 
 TEST_F(PixTest, BanrisulLocksTheSupplierAccountForARealKey) {
   NovaLinha(40001, 41);
-  ui.OnForm(kNome)
-      .Type("DBEdit2", "41")
-      .Focus("DBEdit1")
-      .Do([&](TForm& f) {
-        ASSERT_TRUE(form->cmbBanrisulModalidade->ChooseItem("Transferências via PIX"));
-        auto* conta = static_cast<TDBEdit*>(form->FindComponent("edtCONTA_CORRENTE_FORNECEDORBanrisul"));
-        ASSERT_NE(conta, nullptr);
-        UserInput::ChooseItem(*form->ckb_Banrisul_tipo_chave_pix, "Telefone");
-        EXPECT_TRUE(conta->ReadOnly());
-        UserInput::ChooseItem(*form->ckb_Banrisul_tipo_chave_pix, "Dados Bancários");
-        EXPECT_FALSE(conta->ReadOnly());
-        Campo("CHAVE_PIX").SetAsString("x@y");
-        UserInput::ChooseItem(*form->ckb_Banrisul_tipo_chave_pix, "E-mail");
-        EXPECT_EQ(Campo("CHAVE_PIX").AsString(), "x@y") << "Banrisul keeps the key";
-        static_cast<Form&>(f).MainTable->Cancel();
-        f.Close();
-      });
+  ui.OnForm(kNome).Type("DBEdit2", "41").Focus("DBEdit1").Do([&](TForm& f) {
+    ASSERT_TRUE(form->cmbBanrisulModalidade->ChooseItem("Transferências via PIX"));
+    auto* conta = static_cast<TDBEdit*>(form->FindComponent("edtCONTA_CORRENTE_FORNECEDORBanrisul"));
+    ASSERT_NE(conta, nullptr);
+    UserInput::ChooseItem(*form->ckb_Banrisul_tipo_chave_pix, "Telefone");
+    EXPECT_TRUE(conta->ReadOnly());
+    UserInput::ChooseItem(*form->ckb_Banrisul_tipo_chave_pix, "Dados Bancários");
+    EXPECT_FALSE(conta->ReadOnly());
+    Campo("CHAVE_PIX").SetAsString("x@y");
+    UserInput::ChooseItem(*form->ckb_Banrisul_tipo_chave_pix, "E-mail");
+    EXPECT_EQ(Campo("CHAVE_PIX").AsString(), "x@y") << "Banrisul keeps the key";
+    static_cast<Form&>(f).MainTable->Cancel();
+    f.Close();
+  });
   form->NovoRegistro(detalhe->Q_Titulo_Modalidade);
 }
 

@@ -6,16 +6,16 @@
 #include "banking/U_MapeamentoDadosPlugBoleto.h"
 #include "banking/U_PlugBoleto.h"
 
+#include "banking/tests/servico_boletos.h"
 #include "core/session_routines.h"
 #include "framework/C_Erro.h"
-#include "platform/ui/application.h"
 #include "platform/base/exceptions.h"
 #include "platform/base/format.h"
 #include "platform/db/database.h"
 #include "platform/os/tests/temp_folder.h"
+#include "platform/ui/application.h"
 #include "platform/ui/testing/scripted_driver.h"
 #include "tests/support/test_database.h"
-#include "banking/tests/servico_boletos.h"
 
 #include <gtest/gtest.h>
 
@@ -59,17 +59,20 @@ protected:
     dataBase.Params.SetValue("SERVER NAME", server.conninfo());
     dataBase.Open();
     server.exec(
-        "INSERT INTO norva_fin.conta_corrente (sequencial_conta_corrente, codigo_banco, tipo_remessa, observacao_boleto)"
+        "INSERT INTO norva_fin.conta_corrente (sequencial_conta_corrente, codigo_banco, tipo_remessa, "
+        "observacao_boleto)"
         " VALUES (61, 237, 'CNAB400', 'Multa de R$ <valor_multa> após o vencimento. Título da nota <numero nota>,"
-        " cliente <codigo cliente>.\nNão receber após 30 dias')," 
+        " cliente <codigo cliente>.\nNão receber após 30 dias'),"
         " (62, 237, NULL, NULL);"
         "INSERT INTO norva_fin.titulo_receber (sequencial_titulo_receber, codigo_banco, sequencial_conta_corrente,"
         " numero_titulo, numero_titulo_banco, valor, multa, data_emissao, data_vencimento, id_especie_cobranca,"
         " codigo_cliente, data_desconto, desconto) VALUES"
         " (9001, 237, 61, 'NF4455-1', '00041', 1234.56, 2.5, DATE '2026-12-17', TIMESTAMP '2027-01-16 00:00:00', 3,"
         "  77, NULL, NULL),"
-        " (9002, 237, 62, 'NF4455-2', '00042', 10, 0, DATE '2026-12-17', TIMESTAMP '2027-02-16 00:00:00', 3, 77, NULL, NULL),"
-        " (9003, 237, 62, 'NF4455-3', '00051', 20, 0, DATE '2026-12-17', TIMESTAMP '2027-03-16 00:00:00', 3, 77, NULL, NULL);"
+        " (9002, 237, 62, 'NF4455-2', '00042', 10, 0, DATE '2026-12-17', TIMESTAMP '2027-02-16 00:00:00', 3, 77, NULL, "
+        "NULL),"
+        " (9003, 237, 62, 'NF4455-3', '00051', 20, 0, DATE '2026-12-17', TIMESTAMP '2027-03-16 00:00:00', 3, 77, NULL, "
+        "NULL);"
         "INSERT INTO norva_mat.nota_saida (sequencial_nota_saida, nota_saida) VALUES (500, 4455);"
         "INSERT INTO norva_fin.relacionamento_titulo_receber (sequencial_titulo_receber, sequencial_nota_saida)"
         " VALUES (9001, 500);");
@@ -113,7 +116,8 @@ protected:
   void Seleciona(const std::string& chaves) {
     Titulos.Close();
     Titulos.SQL.SetText(
-        "SELECT T.SEQUENCIAL_TITULO_RECEBER, T.NUMERO_TITULO_BANCO, T.SEQUENCIAL_CONTA_CORRENTE SEQ_CONTA_CORRENTE_DEFAULT,"
+        "SELECT T.SEQUENCIAL_TITULO_RECEBER, T.NUMERO_TITULO_BANCO, T.SEQUENCIAL_CONTA_CORRENTE "
+        "SEQ_CONTA_CORRENTE_DEFAULT,"
         "       T.ID_INTEGRACAO_PLUGBOLETO, T.VALOR, T.DATA_EMISSAO, T.DATA_VENCIMENTO, T.NUMERO_TITULO, T.MULTA,"
         "       T.ID_ESPECIE_COBRANCA, T.CODIGO_BANCO, T.DATA_DESCONTO, T.DESCONTO,"
         "       'PAGÁVEL EM QUALQUER BANCO ATÉ O VENCIMENTO' LOCAL_PAGAMENTO, '12345' CONTA_CORRENTE_DEFAULT,"
@@ -123,14 +127,18 @@ protected:
         "       'AÇOUGUE SÃO JOSÉ' NOME_CLIENTE, 'N' ACEITE_COBRANCA, 5 DIAS_PROTESTO, 0 DESCONTO_ABATIMENTO,"
         "       ROUND(T.VALOR * T.MULTA / 100, 2) VALOR_MULTA, 1 TIPO_IMPRESSAO_PLUGBOLETO"
         "  FROM NORVA_FIN.TITULO_RECEBER T"
-        " WHERE T.SEQUENCIAL_TITULO_RECEBER IN (" + chaves + ")"
+        " WHERE T.SEQUENCIAL_TITULO_RECEBER IN (" +
+        chaves +
+        ")"
         " ORDER BY T.SEQUENCIAL_TITULO_RECEBER");
     Titulos.Open();
   }
 
   std::string Integracao(int titulo) {
-    return server.scalar("SELECT coalesce(id_integracao_plugboleto, '') || '/' || coalesce(tipo_remessa, '')"
-                         " FROM norva_fin.titulo_receber WHERE sequencial_titulo_receber = " + std::to_string(titulo));
+    return server.scalar(
+        "SELECT coalesce(id_integracao_plugboleto, '') || '/' || coalesce(tipo_remessa, '')"
+        " FROM norva_fin.titulo_receber WHERE sequencial_titulo_receber = " +
+        std::to_string(titulo));
   }
 
   recv::testing::TestDatabase server;
@@ -183,10 +191,11 @@ TEST_F(PlugBoletoTest, InstructionMessagesAreSentencesCutAndWithoutAccents) {
   Seleciona("9001");
   EXPECT_EQ(ObservacaoBoletoPlugBoleto(Titulos, Dados),
             "Multa de R$ 30,86 após o vencimento. Título da nota 4455, cliente 77.\nNão receber após 30 dias");
-  server.exec("UPDATE norva_fin.conta_corrente SET observacao_boleto ="
-              " '<valor abatimento>/<dias protesto>/<codigo agente>/<numero pedido>' WHERE sequencial_conta_corrente = 61");
-  EXPECT_EQ(ObservacaoBoletoPlugBoleto(Titulos, Dados),
-            "/Sujeito a Protesto após 5 dias do Vencimento//") << "no order: empty";
+  server.exec(
+      "UPDATE norva_fin.conta_corrente SET observacao_boleto ="
+      " '<valor abatimento>/<dias protesto>/<codigo agente>/<numero pedido>' WHERE sequencial_conta_corrente = 61");
+  EXPECT_EQ(ObservacaoBoletoPlugBoleto(Titulos, Dados), "/Sujeito a Protesto após 5 dias do Vencimento//")
+      << "no order: empty";
 }
 
 TEST_F(PlugBoletoTest, AFineOfTwelveAndAHalfIsWrittenWithTheDecimalComma) {
@@ -198,8 +207,9 @@ TEST_F(PlugBoletoTest, AFineOfTwelveAndAHalfIsWrittenWithTheDecimalComma) {
 
 TEST_F(PlugBoletoTest, EachRegistrationOutcomeIsLoggedAndOnlyRegisteredTitlesKeepAnId) {
   // the second of three titles is refused (403): each line as its answer comes
-  server.exec("UPDATE norva_fin.titulo_receber SET numero_titulo_banco = '00052' WHERE sequencial_titulo_receber = 9002;"
-              "UPDATE norva_fin.titulo_receber SET numero_titulo_banco = '00061' WHERE sequencial_titulo_receber = 9003");
+  server.exec(
+      "UPDATE norva_fin.titulo_receber SET numero_titulo_banco = '00052' WHERE sequencial_titulo_receber = 9002;"
+      "UPDATE norva_fin.titulo_receber SET numero_titulo_banco = '00061' WHERE sequencial_titulo_receber = 9003");
   Seleciona("9001, 9002, 9003");
   IncluiBoletosPlugBoleto(nullptr, Titulos, Dados, &log);
   EXPECT_EQ(log.linhas, (std::vector<std::string>{
@@ -214,12 +224,14 @@ TEST_F(PlugBoletoTest, EachRegistrationOutcomeIsLoggedAndOnlyRegisteredTitlesKee
   EXPECT_TRUE(ui.Messages().empty()) << "a log takes the 403";
 
   // a 200 whose "_sucesso" is empty: the service's errors without braces, and no id
-  server.exec("UPDATE norva_fin.titulo_receber SET numero_titulo_banco = '00063', id_integracao_plugboleto = NULL"
-              " WHERE sequencial_titulo_receber = 9003");
+  server.exec(
+      "UPDATE norva_fin.titulo_receber SET numero_titulo_banco = '00063', id_integracao_plugboleto = NULL"
+      " WHERE sequencial_titulo_receber = 9003");
   Seleciona("9003");
   log.linhas.clear();
   IncluiBoletosPlugBoleto(nullptr, Titulos, Dados, &log);
-  EXPECT_EQ(log.linhas, std::vector<std::string>{"[vermelho] Ocorreu um erro:\"SacadoCPFCNPJ\":\"CPF ou CNPJ inválido\""});
+  EXPECT_EQ(log.linhas,
+            std::vector<std::string>{"[vermelho] Ocorreu um erro:\"SacadoCPFCNPJ\":\"CPF ou CNPJ inválido\""});
   EXPECT_EQ(Integracao(9003), "/");
 
   for (const TPedido& p : servico.Pedidos()) EXPECT_EQ(p.corpo.find(Token), std::string::npos);
@@ -227,13 +239,15 @@ TEST_F(PlugBoletoTest, EachRegistrationOutcomeIsLoggedAndOnlyRegisteredTitlesKee
 }
 
 TEST_F(PlugBoletoTest, RefusalsWithoutALogAreShownAndOtherStatusesPassSilently) {
-  server.exec("UPDATE norva_fin.titulo_receber SET numero_titulo_banco = '00044' WHERE sequencial_titulo_receber = 9001;"
-              "UPDATE norva_fin.titulo_receber SET numero_titulo_banco = '00055' WHERE sequencial_titulo_receber = 9002;"
-              "UPDATE norva_fin.titulo_receber SET numero_titulo_banco = '00072' WHERE sequencial_titulo_receber = 9003");
+  server.exec(
+      "UPDATE norva_fin.titulo_receber SET numero_titulo_banco = '00044' WHERE sequencial_titulo_receber = 9001;"
+      "UPDATE norva_fin.titulo_receber SET numero_titulo_banco = '00055' WHERE sequencial_titulo_receber = 9002;"
+      "UPDATE norva_fin.titulo_receber SET numero_titulo_banco = '00072' WHERE sequencial_titulo_receber = 9003");
   Seleciona("9001, 9002, 9003");
   EsperaTextoServico(R"({"_mensagem":"Campos obrigatórios"})");
-  ui.ExpectMessage(" Boleto 00044 não Gerado, Verifique os campos Cedente Conta Número, Cedente Código Banco e/ou "
-                   "Cedente Convenio Número. Campos Obrigatórios.");
+  ui.ExpectMessage(
+      " Boleto 00044 não Gerado, Verifique os campos Cedente Conta Número, Cedente Código Banco e/ou "
+      "Cedente Convenio Número. Campos Obrigatórios.");
   ui.ExpectMessage(" Boleto 00072 não Gerado, Número do Banco, Conta e/ou Dígito Verificador Inválidos. ");
   IncluiBoletosPlugBoleto(nullptr, Titulos, Dados, nullptr);
   ui.Verify();
@@ -259,8 +273,9 @@ std::string Registrado(const json& id, const std::string& extra = "") {
 }
 
 TEST_F(PlugBoletoTest, IdsThatAreNotIdsAreLoggedAndNeverStored) {
-  server.exec("UPDATE norva_fin.titulo_receber SET numero_titulo_banco = '00081' WHERE sequencial_titulo_receber = 9002;"
-              "UPDATE norva_fin.titulo_receber SET numero_titulo_banco = '00091' WHERE sequencial_titulo_receber = 9003");
+  server.exec(
+      "UPDATE norva_fin.titulo_receber SET numero_titulo_banco = '00081' WHERE sequencial_titulo_receber = 9002;"
+      "UPDATE norva_fin.titulo_receber SET numero_titulo_banco = '00091' WHERE sequencial_titulo_receber = 9003");
   const struct {
     json id;
     std::string registrado;  // what the log quotes
@@ -283,7 +298,8 @@ TEST_F(PlugBoletoTest, IdsThatAreNotIdsAreLoggedAndNeverStored) {
     EXPECT_EQ(log.linhas, (std::vector<std::string>{
                               "[verde] Boleto com título nosso número 00041 foi incluído.",
                               "[vermelho] Boleto com título nosso número 00081 foi registrado, mas o serviço respondeu"
-                              " com uma identificação inválida: " + c.registrado,
+                              " com uma identificação inválida: " +
+                                  c.registrado,
                               "[verde] Boleto com título nosso número 00091 foi incluído.",
                           }));
     EXPECT_EQ(Integracao(9002), "/");
@@ -298,8 +314,9 @@ TEST_F(PlugBoletoTest, IdsThatAreNotIdsAreLoggedAndNeverStored) {
 }
 
 TEST_F(PlugBoletoTest, ATitleRegisteredBeforeAFailureKeepsItsIdAndItsLogLine) {
-  server.exec("UPDATE norva_fin.titulo_receber SET numero_titulo_banco = '00081' WHERE sequencial_titulo_receber = 9002;"
-              "UPDATE norva_fin.titulo_receber SET numero_titulo_banco = '00091' WHERE sequencial_titulo_receber = 9003");
+  server.exec(
+      "UPDATE norva_fin.titulo_receber SET numero_titulo_banco = '00081' WHERE sequencial_titulo_receber = 9002;"
+      "UPDATE norva_fin.titulo_receber SET numero_titulo_banco = '00091' WHERE sequencial_titulo_receber = 9003");
   // 200 KB of "[": refused while read, the process lives
   servico.DefineRespostaInclusao("00081", 200, std::string(200 * 1024, '['));
   Seleciona("9001, 9002, 9003");
@@ -324,28 +341,33 @@ TEST_F(PlugBoletoTest, ATitleRegisteredBeforeAFailureKeepsItsIdAndItsLogLine) {
   EXPECT_EQ(Integracao(9002), "id-64/");
 
   // the id the service gave, when the title cannot keep it, is in the log before the run ends
-  server.exec("UPDATE norva_fin.titulo_receber SET id_integracao_plugboleto = NULL;"
-              "ALTER TABLE norva_fin.titulo_receber ADD CONSTRAINT sem_id CHECK (id_integracao_plugboleto IS NULL)");
+  server.exec(
+      "UPDATE norva_fin.titulo_receber SET id_integracao_plugboleto = NULL;"
+      "ALTER TABLE norva_fin.titulo_receber ADD CONSTRAINT sem_id CHECK (id_integracao_plugboleto IS NULL)");
   log.linhas.clear();
   servico.DefineRespostaInclusao("00081", 200, Registrado("id-guardado"));
   EXPECT_THROW(IncluiBoletosPlugBoleto(nullptr, Titulos, Dados, &log), EDatabaseError);
   ASSERT_EQ(log.linhas.size(), 1u);
   EXPECT_EQ(log.linhas[0].rfind("[vermelho] Boleto com título nosso número 00081 foi registrado com a identificação "
-                                "id-guardado, mas ela não pôde ser gravada no título: ", 0),
-            0u) << log.linhas[0];
+                                "id-guardado, mas ela não pôde ser gravada no título: ",
+                                0),
+            0u)
+      << log.linhas[0];
 }
 
 TEST_F(PlugBoletoTest, EveryFailedStatusIsLoggedWithoutABox) {
-  server.exec("UPDATE norva_fin.titulo_receber SET numero_titulo_banco = '00085' WHERE sequencial_titulo_receber = 9002;"
-              "UPDATE norva_fin.titulo_receber SET numero_titulo_banco = '00086' WHERE sequencial_titulo_receber = 9003");
+  server.exec(
+      "UPDATE norva_fin.titulo_receber SET numero_titulo_banco = '00085' WHERE sequencial_titulo_receber = 9002;"
+      "UPDATE norva_fin.titulo_receber SET numero_titulo_banco = '00086' WHERE sequencial_titulo_receber = 9003");
   servico.DefineRespostaInclusao("00086", 302, "");
   Seleciona("9001, 9002, 9003");
   IncluiBoletosPlugBoleto(nullptr, Titulos, Dados, &log);
-  EXPECT_EQ(log.linhas, (std::vector<std::string>{
-                            "[verde] Boleto com título nosso número 00041 foi incluído.",
-                            "[vermelho] Boleto com título nosso número 00085 não foi incluído: o serviço respondeu HTTP 500.",
-                            "[vermelho] Boleto com título nosso número 00086 não foi incluído: o serviço respondeu HTTP 302.",
-                        }));
+  EXPECT_EQ(log.linhas,
+            (std::vector<std::string>{
+                "[verde] Boleto com título nosso número 00041 foi incluído.",
+                "[vermelho] Boleto com título nosso número 00085 não foi incluído: o serviço respondeu HTTP 500.",
+                "[vermelho] Boleto com título nosso número 00086 não foi incluído: o serviço respondeu HTTP 302.",
+            }));
   EXPECT_TRUE(ui.Messages().empty());
   EXPECT_EQ(servico.Pedidos().size(), 3u) << "the redirect is not followed";
 }
@@ -353,7 +375,8 @@ TEST_F(PlugBoletoTest, EveryFailedStatusIsLoggedWithoutABox) {
 TEST_F(PlugBoletoTest, TheServicesHugeTextsAreCutOnScreenAndWholeInTheLog) {
   // 30 MB refusal without a log: the error window, then the warning
   const std::string enorme = "Campo inválido: " + std::string(30 << 20, 'x');
-  server.exec("UPDATE norva_fin.titulo_receber SET numero_titulo_banco = '00044' WHERE sequencial_titulo_receber = 9001");
+  server.exec(
+      "UPDATE norva_fin.titulo_receber SET numero_titulo_banco = '00044' WHERE sequencial_titulo_receber = 9001");
   servico.DefineRespostaInclusao("00044", 400, enorme);
   Seleciona("9001");
   EsperaTextoServico(enorme);
@@ -363,8 +386,9 @@ TEST_F(PlugBoletoTest, TheServicesHugeTextsAreCutOnScreenAndWholeInTheLog) {
   for (const auto& m : ui.Messages()) EXPECT_LT(m.request.Text.size(), 4096u);
 
   // 30 MB of errors inside a 200: the log has them all
-  servico.DefineRespostaInclusao("00044", 200, json{{"_dados", {{"_sucesso", json::array()},
-                                                                {"_falha", {{{"_erro", {{"erros", {{"X", enorme}}}}}}}}}}}.dump());
+  servico.DefineRespostaInclusao(
+      "00044", 200,
+      json{{"_dados", {{"_sucesso", json::array()}, {"_falha", {{{"_erro", {{"erros", {{"X", enorme}}}}}}}}}}}.dump());
   IncluiBoletosPlugBoleto(nullptr, Titulos, Dados, &log);
   ASSERT_EQ(log.linhas.size(), 1u);
   EXPECT_EQ(log.linhas[0], "[vermelho] Ocorreu um erro:\"X\":\"" + enorme + "\"");
@@ -397,16 +421,26 @@ TEST_F(PlugBoletoTest, EachTypeWritesItsColumnByItsRule) {
     TJSONTipoCampo tipo;
     const char* json;  // "-": the key is not put
   } casos[] = {
-      {"TEXTO", tpString, R"("AGUA A")"},       {"DATA", tpString, R"("17/12/2026")"},
-      {"REAL", tpString, R"("2,5")"},           {"FALTA", tpString, R"("")"},
-      {"REAL", tpNumeric, R"("2,5")"},          {"INTEIRO", tpNumeric, "7"},
-      {"TEXTO", tpNumeric, "-"},                {"FALTA", tpNumeric, "0"},
-      {"INTEIRO", tpInteger, "7"},              {"FALTA", tpInteger, "0"},
-      {"SIM", tpBoolean, "true"},               {"FALTA", tpBoolean, "false"},
-      {"DATA", tpDate, R"("17-12-2026")"},      {"SEM_DATA", tpDate, "null"},
-      {"FALTA", tpDate, "null"},                {"MOMENTO", tpDateTime, R"("17-12-2026T08:05:03.250")"},
-      {"SEM_DATA", tpDateTime, "null"},         {"DINHEIRO", tpMoney, R"("1.234.567,89")"},
-      {"INTEIRO", tpMoney, "-"},                {"FALTA", tpMoney, "0"},
+      {"TEXTO", tpString, R"("AGUA A")"},
+      {"DATA", tpString, R"("17/12/2026")"},
+      {"REAL", tpString, R"("2,5")"},
+      {"FALTA", tpString, R"("")"},
+      {"REAL", tpNumeric, R"("2,5")"},
+      {"INTEIRO", tpNumeric, "7"},
+      {"TEXTO", tpNumeric, "-"},
+      {"FALTA", tpNumeric, "0"},
+      {"INTEIRO", tpInteger, "7"},
+      {"FALTA", tpInteger, "0"},
+      {"SIM", tpBoolean, "true"},
+      {"FALTA", tpBoolean, "false"},
+      {"DATA", tpDate, R"("17-12-2026")"},
+      {"SEM_DATA", tpDate, "null"},
+      {"FALTA", tpDate, "null"},
+      {"MOMENTO", tpDateTime, R"("17-12-2026T08:05:03.250")"},
+      {"SEM_DATA", tpDateTime, "null"},
+      {"DINHEIRO", tpMoney, R"("1.234.567,89")"},
+      {"INTEIRO", tpMoney, "-"},
+      {"FALTA", tpMoney, "0"},
       {"", tpString, R"("")"},
   };
   for (const Caso& c : casos) {
@@ -417,7 +451,8 @@ TEST_F(PlugBoletoTest, EachTypeWritesItsColumnByItsRule) {
   json objeto = {{"Primeira", 1}, {"Chave", "antiga"}, {"Ultima", 2}};
   TDeDadosParaJSON("INTEIRO", "Chave", tpInteger).Coloca(objeto, Titulos);
   TDeDadosParaJSON("TEXTO", "Chave", tpMoney).Coloca(objeto, Titulos);
-  EXPECT_EQ(objeto.dump(), R"({"Primeira":1,"Chave":7,"Ultima":2})") << "replaced in place; a kind it cannot write puts nothing";
+  EXPECT_EQ(objeto.dump(), R"({"Primeira":1,"Chave":7,"Ultima":2})")
+      << "replaced in place; a kind it cannot write puts nothing";
   EXPECT_EQ(ListaMapeamentoBoleto().size(), 58u);
   EXPECT_EQ(ListaMapeamentoBoleto()[22].TipoDoCampoJSON(), tpMoney);
 }
@@ -425,14 +460,18 @@ TEST_F(PlugBoletoTest, EachTypeWritesItsColumnByItsRule) {
 class ConsultaPlugBoletoTest : public PlugBoletoTest {
 protected:
   ConsultaPlugBoletoTest() {
-    server.exec("UPDATE norva_fin.titulo_receber SET id_integracao_plugboleto = 'id-' || sequencial_titulo_receber;"
-                "UPDATE norva_fin.titulo_receber SET id_integracao_plugboleto = NULL WHERE sequencial_titulo_receber = 9003");
+    server.exec(
+        "UPDATE norva_fin.titulo_receber SET id_integracao_plugboleto = 'id-' || sequencial_titulo_receber;"
+        "UPDATE norva_fin.titulo_receber SET id_integracao_plugboleto = NULL WHERE sequencial_titulo_receber = 9003");
   }
   std::string Armazenados() {
     return server.scalar(
-        "SELECT coalesce(string_agg(sequencial_titulo_receber || ':' || nome_arquivo || ':' || coalesce(origem, '') || ':' ||"
+        "SELECT coalesce(string_agg(sequencial_titulo_receber || ':' || nome_arquivo || ':' || coalesce(origem, '') || "
+        "':' ||"
         " coalesce(valor_boleto::text, '') || ':' || coalesce(justificativa, '-') || ':' ||"
-        " coalesce((usuario_criacao = '" + UsuarioBanco() + "')::text, '') || ':' ||"
+        " coalesce((usuario_criacao = '" +
+        UsuarioBanco() +
+        "')::text, '') || ':' ||"
         " coalesce(encode(boleto_impresso, 'escape'), ''), ',' ORDER BY id_titulo_receber_boleto), '')"
         " FROM norva_fin.titulo_receber_boleto");
   }
@@ -440,11 +479,15 @@ protected:
 };
 
 TEST_F(ConsultaPlugBoletoTest, ADocumentRunStoresOnlyMissingSlipsAndAReceivableRunAlways) {
-  server.exec("INSERT INTO norva_fin.titulo_receber_boleto (id_titulo_receber_boleto, sequencial_titulo_receber, nome_arquivo)"
-              " VALUES (0, 9001, 'antigo.pdf')");
+  server.exec(
+      "INSERT INTO norva_fin.titulo_receber_boleto (id_titulo_receber_boleto, sequencial_titulo_receber, nome_arquivo)"
+      " VALUES (0, 9001, 'antigo.pdf')");
   Seleciona("9001, 9002, 9003");
   EXPECT_TRUE(ConsultaBoletoPlugBoleto(nullptr, Titulos, "GESTAO_VENDAS", "E-DOC", "reenvio"));
-  EXPECT_EQ(Armazenados(), "9001:antigo.pdf:::-::," "9002:pb_" + hoje + "_id-9002.pdf:A:10.00:reenvio:true:" + PdfLote);
+  EXPECT_EQ(Armazenados(),
+            "9001:antigo.pdf:::-::,"
+            "9002:pb_" +
+                hoje + "_id-9002.pdf:A:10.00:reenvio:true:" + PdfLote);
   EXPECT_EQ(servico.Alvos(), (std::vector<std::string>{
                                  "GET /api/v1/boletos?IdIntegracao=id-9001",
                                  "POST /api/v1/boletos/impressao/lote",
@@ -457,11 +500,12 @@ TEST_F(ConsultaPlugBoletoTest, ADocumentRunStoresOnlyMissingSlipsAndAReceivableR
 
   server.exec("DELETE FROM norva_fin.titulo_receber_boleto");
   EXPECT_TRUE(ConsultaBoletoPlugBoleto(nullptr, Titulos, "FINANCEIRO", "TITULOS_RECEBER", "x"));
-  EXPECT_EQ(Armazenados(), "9001:pb_" + hoje + "_id-9001.pdf:M:1234.56:x:true:" + PdfLote +
-                               ",9002:pb_" + hoje + "_id-9002.pdf:M:10.00:x:true:" + PdfLote);
+  EXPECT_EQ(Armazenados(), "9001:pb_" + hoje + "_id-9001.pdf:M:1234.56:x:true:" + PdfLote + ",9002:pb_" + hoje +
+                               "_id-9002.pdf:M:10.00:x:true:" + PdfLote);
   server.exec("DELETE FROM norva_fin.titulo_receber_boleto");
   EXPECT_TRUE(ConsultaBoletoPlugBoleto(nullptr, Titulos, "OUTRO", "TITULOS_RECEBER", "x"));
-  EXPECT_EQ(Armazenados().substr(0, 41), "9001:pb_" + hoje + "_id-9001.pdf::1234.56:-") << "no origin, no justification";
+  EXPECT_EQ(Armazenados().substr(0, 41), "9001:pb_" + hoje + "_id-9001.pdf::1234.56:-")
+      << "no origin, no justification";
 }
 
 TEST_F(ConsultaPlugBoletoTest, AStoredNameKeepsTheServicesIdInsideItsFileName) {
@@ -472,7 +516,8 @@ TEST_F(ConsultaPlugBoletoTest, AStoredNameKeepsTheServicesIdInsideItsFileName) {
   EXPECT_EQ(dados.nomeArquivo, "pb_" + hoje + "_..-..-tmp-x.pdf");
 
   dados.sequencialTitulo = -1;  // no such title: the database refuses, the run goes on
-  server.exec("ALTER TABLE norva_fin.titulo_receber_boleto ADD CONSTRAINT titulo_existe CHECK (sequencial_titulo_receber > 0)");
+  server.exec(
+      "ALTER TABLE norva_fin.titulo_receber_boleto ADD CONSTRAINT titulo_existe CHECK (sequencial_titulo_receber > 0)");
   ui.ExpectMessageContaining("titulo_existe");
   EXPECT_FALSE(GravaBoletoTituloReceber(dados, "id-1"));
   ui.Verify();
@@ -480,9 +525,11 @@ TEST_F(ConsultaPlugBoletoTest, AStoredNameKeepsTheServicesIdInsideItsFileName) {
 }
 
 TEST_F(ConsultaPlugBoletoTest, ASlipUnknownToTheServiceIsSkippedAndOneInFailureStopsTheRun) {
-  server.exec("UPDATE norva_fin.titulo_receber SET id_integracao_plugboleto = 'sumido-1' WHERE sequencial_titulo_receber = 9001;"
-              "UPDATE norva_fin.titulo_receber SET id_integracao_plugboleto = 'falha-2' WHERE sequencial_titulo_receber = 9002;"
-              "UPDATE norva_fin.titulo_receber SET id_integracao_plugboleto = 'id-3' WHERE sequencial_titulo_receber = 9003");
+  server.exec(
+      "UPDATE norva_fin.titulo_receber SET id_integracao_plugboleto = 'sumido-1' WHERE sequencial_titulo_receber = "
+      "9001;"
+      "UPDATE norva_fin.titulo_receber SET id_integracao_plugboleto = 'falha-2' WHERE sequencial_titulo_receber = 9002;"
+      "UPDATE norva_fin.titulo_receber SET id_integracao_plugboleto = 'id-3' WHERE sequencial_titulo_receber = 9003");
   Seleciona("9001, 9002, 9003");
   ui.ExpectMessage("Atenção! Boleto em situação de Falha, por favor, verifique os dados do título.");
   EsperaTextoServico("Convênio não cadastrado");
@@ -493,7 +540,9 @@ TEST_F(ConsultaPlugBoletoTest, ASlipUnknownToTheServiceIsSkippedAndOneInFailureS
 }
 
 TEST_F(ConsultaPlugBoletoTest, AHugeReasonIsCutOnScreen) {
-  server.exec("UPDATE norva_fin.titulo_receber SET id_integracao_plugboleto = 'falha-2' WHERE sequencial_titulo_receber = 9002");
+  server.exec(
+      "UPDATE norva_fin.titulo_receber SET id_integracao_plugboleto = 'falha-2' WHERE sequencial_titulo_receber = "
+      "9002");
   const std::string motivo = "Convênio " + std::string(20 << 20, 'y');
   servico.DefineMotivoFalha(motivo);
   Seleciona("9002");
@@ -512,7 +561,8 @@ TEST_F(ConsultaPlugBoletoTest, DeepRepliesAndPagesThatAreNotPdfsAreRefused) {
   EXPECT_THROW(ConsultaBoletoPlugBoleto(nullptr, Titulos, "FINANCEIRO", "TITULOS_RECEBER", "x"), Exception);
   EXPECT_THROW(ImprimeBoletosPlugBoleto(nullptr, Titulos, "Salva", &log, pasta.Path().string() + "/"), Exception);
 
-  servico.DefineResposta("/api/v1/boletos", 200, R"({"_dados":[{"idintegracao":"id-9001"},{"idintegracao":"id\u0000"}]})");
+  servico.DefineResposta("/api/v1/boletos", 200,
+                         R"({"_dados":[{"idintegracao":"id-9001"},{"idintegracao":"id\u0000"}]})");
   servico.DefineResposta("/api/v1/boletos/impressao/lote/PROT-7", 200, "<html><body>Erro</body></html>", "text/html");
   try {
     ConsultaBoletoPlugBoleto(nullptr, Titulos, "FINANCEIRO", "TITULOS_RECEBER", "x");
@@ -548,7 +598,8 @@ TEST_F(ConsultaPlugBoletoTest, EveryRefusedBatchIsLogged) {
 
 TEST_F(ConsultaPlugBoletoTest, TheBatchPdfReplacesTheOlderFileAndIsPrintedOrOpened) {
   for (const char* programa : {"xdg-open", "lp"}) {
-    WriteFile(pasta / programa, "#!/bin/sh\necho \"$@\" >> '" + (pasta / (std::string(programa) + ".log")).string() + "'\n");
+    WriteFile(pasta / programa,
+              "#!/bin/sh\necho \"$@\" >> '" + (pasta / (std::string(programa) + ".log")).string() + "'\n");
     std::filesystem::permissions(pasta / programa, std::filesystem::perms::owner_all);
   }
   TScopedEnv caminho{"PATH", pasta.Path().string() + ":/usr/bin:/bin"};

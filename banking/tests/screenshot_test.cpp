@@ -4,8 +4,8 @@
 #include "ui_qt/tests/screenshot_fixture.h"
 
 #include "banking/U_Titulo_Pagar_Detalhe_Modalidade.h"
-#include "payables/modalidade_consulta.h"
 #include "core/titulo_pagar_modalidade.h"
+#include "payables/modalidade_consulta.h"
 
 #include <QComboBox>
 #include <QImage>
@@ -53,8 +53,8 @@ TEST_F(ModalidadeScreenshotTest, TheSlipModalityShowsItsTabAndTheMappedFields) {
   q.ParamByName("SEQUENCIAL_TITULO_PAGAR").SetAsFloat(40001);
   q.Open();
   // The title form's own formats of the modality's values (its Q_Titulo_ModalidadeAfterOpen).
-  for (const char* c : {"VALOR", "VALOR_DOCUMENTO", "VALOR_RECEITA_BRUTA_ACUMULADA", "VALOR_HONORARIO",
-                        "VALOR_OUTRAS_ENTIDADES"})
+  for (const char* c :
+       {"VALOR", "VALOR_DOCUMENTO", "VALOR_RECEITA_BRUTA_ACUMULADA", "VALOR_HONORARIO", "VALOR_OUTRAS_ENTIDADES"})
     if (TField* f = q.FindField(c)) f->DisplayFormat = "##,###,##0.00";
   ASSERT_TRUE(q.Locate("ID_TITULO_PAGAR_MODALIDADE", Variant(5002.0)));
   ComponentPtr<TF_Titulo_Pagar_Detalhe_Modalidade> form = MakeComponent<TF_Titulo_Pagar_Detalhe_Modalidade>(

@@ -62,16 +62,23 @@ TServicoBoletos::TServicoBoletos() : impl_(std::make_unique<Impl>()) {
     }
     switch (nosso.empty() ? '0' : nosso.back()) {
       case '1':
-        w.set_content(json{{"_dados", {{"_sucesso", {{{"idintegracao", "id-" + nosso}}}}, {"_falha", json::array()}}}}.dump(),
-                      "application/json");
+        w.set_content(
+            json{{"_dados", {{"_sucesso", {{{"idintegracao", "id-" + nosso}}}}, {"_falha", json::array()}}}}.dump(),
+            "application/json");
         break;
-      case '2': w.status = 403; w.set_content(R"({"_mensagem":"proibido"})", "application/json"); break;
+      case '2':
+        w.status = 403;
+        w.set_content(R"({"_mensagem":"proibido"})", "application/json");
+        break;
       case '3':
         w.set_content(
             R"({"_dados":{"_sucesso":[],"_falha":[{"_erro":{"erros":{"SacadoCPFCNPJ":"CPF ou CNPJ inv\u00e1lido"}}}]}})",
             "application/json");
         break;
-      case '4': w.status = 400; w.set_content(R"({"_mensagem":"Campos obrigatórios"})", "application/json"); break;
+      case '4':
+        w.status = 400;
+        w.set_content(R"({"_mensagem":"Campos obrigatórios"})", "application/json");
+        break;
       default: w.status = 500; break;
     }
   });
@@ -80,9 +87,11 @@ TServicoBoletos::TServicoBoletos() : impl_(std::make_unique<Impl>()) {
     if (i.Definida(r, w)) return;
     if (r.has_param("idIntegracao")) {
       std::lock_guard trava(i.mutex);
-      w.set_content(json{{"_dados", {{{"idintegracao", r.get_param_value("idIntegracao")}, {"situacao", "FALHA"},
-                                      {"motivo", i.motivo}}}}}.dump(),
-                    "application/json");
+      w.set_content(
+          json{{"_dados",
+                {{{"idintegracao", r.get_param_value("idIntegracao")}, {"situacao", "FALHA"}, {"motivo", i.motivo}}}}}
+              .dump(),
+          "application/json");
       return;
     }
     json dados = json::array();
@@ -107,11 +116,12 @@ TServicoBoletos::TServicoBoletos() : impl_(std::make_unique<Impl>()) {
     else
       w.set_content(R"({"_dados":{"protocolo":"PROT-7"}})", "application/json");
   });
-  i.impressao.Server().Get("/api/v1/boletos/impressao/lote/PROT-7", [&i](const httplib::Request& r, httplib::Response& w) {
-    i.Registra(r);
-    if (i.Definida(r, w)) return;
-    w.set_content(PdfLote, "application/pdf");
-  });
+  i.impressao.Server().Get("/api/v1/boletos/impressao/lote/PROT-7",
+                           [&i](const httplib::Request& r, httplib::Response& w) {
+                             i.Registra(r);
+                             if (i.Definida(r, w)) return;
+                             w.set_content(PdfLote, "application/pdf");
+                           });
   i.api.Start();
   i.impressao.Start();
 }

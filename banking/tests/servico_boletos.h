@@ -33,8 +33,7 @@ public:
   // The reason the service gives for a slip in failure.
   void DefineMotivoFalha(std::string motivo);
   // The answer to every request for the path (without its query), on either host.
-  void DefineResposta(const std::string& caminho, int status, std::string corpo,
-                      std::string tipo = "application/json");
+  void DefineResposta(const std::string& caminho, int status, std::string corpo, std::string tipo = "application/json");
 
 private:
   struct Impl;

@@ -37,10 +37,11 @@ protected:
     ui.Verify();
   }
   std::string Tipos(int banco) {
-    return server.scalar("SELECT coalesce(string_agg(descricao || ':' || codigo_barra_padrao || ':' ||"
-                         " (SELECT count(*) FROM norva_fin.config_boleto c WHERE c.id_tipo_codbar = t.id_tipo_codbar),"
-                         " ',' ORDER BY id_tipo_codbar), '') FROM norva_fin.tipo_codbar t WHERE codigo_banco = " +
-                         std::to_string(banco));
+    return server.scalar(
+        "SELECT coalesce(string_agg(descricao || ':' || codigo_barra_padrao || ':' ||"
+        " (SELECT count(*) FROM norva_fin.config_boleto c WHERE c.id_tipo_codbar = t.id_tipo_codbar),"
+        " ',' ORDER BY id_tipo_codbar), '') FROM norva_fin.tipo_codbar t WHERE codigo_banco = " +
+        std::to_string(banco));
   }
   ComponentPtr<TF_Banco> lista;
   int banco_ = 0;
@@ -80,11 +81,12 @@ TEST_F(TipoCodBarTest, DeletingATypeAsksFirstAboutItsMapRows) {
   };
   const Caso casos[] = {{mrNo, mrNone, "PADRÃO:1:12"}, {mrYes, mrNo, "PADRÃO:1:0"}, {mrYes, mrYes, ""}};
   for (const Caso& c : casos) {
-    server.exec("DELETE FROM norva_fin.config_boleto WHERE id_tipo_codbar = 5003;"
-                "INSERT INTO norva_fin.tipo_codbar (id_tipo_codbar, codigo_banco, descricao, codigo_barra_padrao)"
-                " VALUES (5003, 237, 'PADRÃO', 1) ON CONFLICT DO NOTHING;"
-                "INSERT INTO norva_fin.config_boleto (id_config_boleto, id_tipo_codbar, tipo, ordem)"
-                " SELECT 5300 + n, 5003, n % 2, n FROM generate_series(1, 12) n");
+    server.exec(
+        "DELETE FROM norva_fin.config_boleto WHERE id_tipo_codbar = 5003;"
+        "INSERT INTO norva_fin.tipo_codbar (id_tipo_codbar, codigo_banco, descricao, codigo_barra_padrao)"
+        " VALUES (5003, 237, 'PADRÃO', 1) ON CONFLICT DO NOTHING;"
+        "INSERT INTO norva_fin.config_boleto (id_config_boleto, id_tipo_codbar, tipo, ordem)"
+        " SELECT 5300 + n, 5003, n % 2, n FROM generate_series(1, 12) n");
     NoBanco(237, [](recv::testing::FormScript& s) { s.Click("B_ExcluiTipo"); });
     ui.ExpectMessage("Existem registros de campos para esse tipo de CodBar.\rDeseja excluir eles para poder continuar?")
         .WithCaption(".:: Confirmação ::.")
@@ -97,7 +99,8 @@ TEST_F(TipoCodBarTest, DeletingATypeAsksFirstAboutItsMapRows) {
 
 TEST_F(TipoCodBarTest, AnEmptyTypeListHasNothingToDeleteOrCopy) {
   NoBanco(41, [](recv::testing::FormScript& s) { s.Click("B_ExcluiTipo").Click("B_CopiaTipo"); });
-  ui.ExpectMessage("Não foi encontrado nenhum \"Tipo de CodBar\" para ser excluído!").WithCaption(".:: Advertência ::.");
+  ui.ExpectMessage("Não foi encontrado nenhum \"Tipo de CodBar\" para ser excluído!")
+      .WithCaption(".:: Advertência ::.");
   ui.ExpectMessage("Não foi encontrado nenhum \"Tipo de CodBar\" para ser copiado!").WithCaption(".:: Advertência ::.");
   Abre();
 }
@@ -155,9 +158,7 @@ TEST_F(TipoCodBarTest, TheFirstMapRowOfANewTypeStoresTheTypeAndTakesOrderOne) {
   NoBanco(41, [](recv::testing::FormScript& s) { s.Click("B_AdicionaTipo"); });
   ui.OnForm("F_TipoCodBar").Type("edtDescricao", "CONVÊNIO").Click("B_Adiciona").Click("B_Sair");
   ui.OnForm("F_Config_Boleto")
-      .Do([](TForm& f) {
-        EXPECT_EQ(static_cast<TF_DetailGrid2&>(f).MainTable->FieldByName("ORDEM").AsString(), "1");
-      })
+      .Do([](TForm& f) { EXPECT_EQ(static_cast<TF_DetailGrid2&>(f).MainTable->FieldByName("ORDEM").AsString(), "1"); })
       .Type("edtCampo", "CODIGO_BANCO")
       .Type("edtPosicao", "1")
       .Type("edtTamanho", "3")
@@ -203,7 +204,8 @@ TEST_F(TipoCodBarTest, ATypeIsCopiedWithItsMapToAStoredBankOnly) {
 }
 
 TEST_F(TipoCodBarTest, AFailedCopyLeavesNothingBehind) {
-  server.exec("SELECT setval('norva_fin.sq_config_boleto', 9000); ALTER SEQUENCE norva_fin.sq_config_boleto MAXVALUE 9005");
+  server.exec(
+      "SELECT setval('norva_fin.sq_config_boleto', 9000); ALTER SEQUENCE norva_fin.sq_config_boleto MAXVALUE 9005");
   NoBanco(237, [](recv::testing::FormScript& s) { s.Click("B_CopiaTipo"); });
   ui.OnForm("F_Copia_Config_Boleto").Type("edtBancoDestino", "41").Click("B_OK").Click("B_Cancela");
   ui.ExpectMessageContaining("Problemas ao Copiar Tipo. Processo Cancelado!\r\r").WithCaption(".:: Advertência ::.");

@@ -67,14 +67,16 @@ TEST_F(TituloModalidadeDemoTest, EveryDemoModalityKindOpensFromItsTitlesTab) {
         " WHERE n = 1 ORDER BY modalidade_pagamento");
     q.Open();
     for (; !q.Eof(); q.Next())
-      linhas.push_back({q.Fields(0).AsString(), q.Fields(1).AsString(), q.Fields(2).AsString(), static_cast<int>(q.Fields(3).AsInteger())});
+      linhas.push_back({q.Fields(0).AsString(), q.Fields(1).AsString(), q.Fields(2).AsString(),
+                        static_cast<int>(q.Fields(3).AsInteger())});
   }
   std::vector<std::string> tipos;
   for (const Linha& l : linhas) tipos.push_back(l.modalidade);
   // Title 40001 carries the credit, the DOC/TED and the bank slip; the others the DARF and PIX.
   ASSERT_EQ(tipos, (std::vector<std::string>{"01", "03", "16", "31", "45", "47"}));
-  const std::string antes = server.scalar("SELECT md5(string_agg(m::text, ',' ORDER BY id_titulo_pagar_modalidade))"
-                                          " FROM norva_fin.titulo_pagar_modalidade m");
+  const std::string antes = server.scalar(
+      "SELECT md5(string_agg(m::text, ',' ORDER BY id_titulo_pagar_modalidade))"
+      " FROM norva_fin.titulo_pagar_modalidade m");
   for (const Linha& l : linhas) {
     SCOPED_TRACE(l.modalidade + " of title " + l.titulo);
     std::string lida;

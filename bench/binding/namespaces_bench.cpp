@@ -41,8 +41,8 @@ void BM_ManyNamespaces(benchmark::State& state) {
     small_time += t1 - t0;
     large_time += t2 - t1;
   }
-  state.counters["growth"] = (static_cast<double>(large_time.count()) / 16000) /
-                             (static_cast<double>(small_time.count()) / 1000);
+  state.counters["growth"] =
+      (static_cast<double>(large_time.count()) / 16000) / (static_cast<double>(small_time.count()) / 1000);
 }
 
 BENCHMARK(BM_ManyNamespaces)->Unit(benchmark::kMillisecond);

@@ -50,7 +50,8 @@ const char* kScreenSql =
 
 void BM_NormalizeScreenQuery(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(sql::NormalizeOracleSql(kScreenSql));
-  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(std::string(kScreenSql).size()));
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
+                          static_cast<std::int64_t>(std::string(kScreenSql).size()));
 }
 BENCHMARK(BM_NormalizeScreenQuery);
 
@@ -139,7 +140,8 @@ void EnsureNoteTable(PGconn* conn) {
        "CREATE TABLE public.bench_nota (sequencial_nota_entrada numeric PRIMARY KEY, nota_entrada numeric, "
        "data_entrada timestamp(0), nome_fornecedor varchar(60), valor_total numeric(15,2), situacao char(1))");
   Exec(conn,
-       "INSERT INTO public.bench_nota SELECT g, 100000 + g % 90000, TIMESTAMP '2020-01-01' + (g % 2000) * INTERVAL '1 day', "
+       "INSERT INTO public.bench_nota SELECT g, 100000 + g % 90000, TIMESTAMP '2020-01-01' + (g % 2000) * INTERVAL '1 "
+       "day', "
        "'Fornecedor ' || (g % 5000) || ' Comércio de Carnes Ltda', (g % 100000) * 1.37, "
        "CASE WHEN g % 7 = 0 THEN 'A' ELSE 'F' END FROM generate_series(1, 1000000) g");
   Exec(conn, "VACUUM ANALYZE public.bench_nota");
@@ -155,8 +157,10 @@ double Ms(Clock::time_point from) { return std::chrono::duration<double, std::mi
 
 struct NoteFields {
   explicit NoteFields(TQuery& q)
-      : key(q.FieldByName("SEQUENCIAL_NOTA_ENTRADA")), date(q.FieldByName("DATA_ENTRADA")),
-        supplier(q.FieldByName("NOME_FORNECEDOR")), total(q.FieldByName("VALOR_TOTAL")) {}
+      : key(q.FieldByName("SEQUENCIAL_NOTA_ENTRADA")),
+        date(q.FieldByName("DATA_ENTRADA")),
+        supplier(q.FieldByName("NOME_FORNECEDOR")),
+        total(q.FieldByName("VALOR_TOTAL")) {}
   double Read() const {
     return key.AsFloat() + total.AsFloat() + date.AsDateTime() + static_cast<double>(supplier.AsString().size());
   }

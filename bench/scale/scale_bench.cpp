@@ -310,14 +310,15 @@ void ImportaNFe(recv::testing::ScriptedDriver& ui, TDatabase& db) {
         t.Edit();
         t.FieldByName("ProdutoPara").SetAsString("1401");
       }
-      const std::string unidade = Valor(db, "SELECT codigo_unidade_medida FROM norva_mat.material WHERE codigo_material = " +
-                                                std::to_string(t.FieldByName("ProdutoPara").AsInteger()));
+      const std::string unidade =
+          Valor(db, "SELECT codigo_unidade_medida FROM norva_mat.material WHERE codigo_material = " +
+                        std::to_string(t.FieldByName("ProdutoPara").AsInteger()));
       if (!unidade.empty() && t.FieldByName("UnidadeMedida").AsString() != unidade) {
         if (t.State() != dsEdit) t.Edit();
         t.FieldByName("UnidadeMedida").SetAsString(unidade);
       }
-      for (const auto& [coluna, valor] : {std::pair{"CfopPara", "2101"},
-                                          {"IcmsPara", "090"}, {"IpiPara", "049"}, {"CofinsPara", "070"}})
+      for (const auto& [coluna, valor] :
+           {std::pair{"CfopPara", "2101"}, {"IcmsPara", "090"}, {"IpiPara", "049"}, {"CofinsPara", "070"}})
         if (t.FieldByName(coluna).AsString().empty()) {
           if (t.State() != dsEdit) t.Edit();
           t.FieldByName(coluna).SetAsString(valor);
@@ -350,7 +351,8 @@ void RodadaRoteirizada(recv::testing::ScriptedDriver& ui, TDatabase& db) {
   OrdenaColunas<TF_Nota_Entrada_Novo>(nullptr, NotasUnificadas, "SEQUENCIAL_NOTA_ENTRADA", true, 1);
   OrdenaColunas<TF_Nota_Entrada>(nullptr, NotasAntigas, "SEQUENCIAL_NOTA_ENTRADA", true, 1);
   OrdenaColunas<TF_Titulo_Pagar>(nullptr, Titulos, "SEQUENCIAL_TITULO_PAGAR", false, 1);
-  for (bool anos : {false, true}) OrdenaColunas<TF_NotasEntrada>(nullptr, NotasIrma, "SEQUENCIAL_NOTA_ENTRADA", anos, 1);
+  for (bool anos : {false, true})
+    OrdenaColunas<TF_NotasEntrada>(nullptr, NotasIrma, "SEQUENCIAL_NOTA_ENTRADA", anos, 1);
   {
     // The detail over a note of six items, as the list hands it its current note.
     ComponentPtr<TF_Nota_Entrada_Novo> lista = MakeComponent<TF_Nota_Entrada_Novo>(nullptr);

@@ -114,7 +114,8 @@ int PQsendQuery(PGconn* conn, const char* query) {
 
 int PQsendPrepare(PGconn* conn, const char* name, const char* query, int nParams, const Oid* paramTypes) {
   static auto real = Real<int (*)(PGconn*, const char*, const char*, int, const Oid*)>("PQsendPrepare");
-  preparados[name] = {query, paramTypes ? std::vector<Oid>(paramTypes, paramTypes + nParams) : std::vector<Oid>(nParams)};
+  preparados[name] = {query,
+                      paramTypes ? std::vector<Oid>(paramTypes, paramTypes + nParams) : std::vector<Oid>(nParams)};
   return real(conn, name, query, nParams, paramTypes);
 }
 
@@ -144,8 +145,9 @@ int PQsendQueryPrepared(PGconn* conn, const char* name, int nParams, const char*
 PGresult* PQexecParams(PGconn* conn, const char* command, int nParams, const Oid* paramTypes,
                        const char* const* paramValues, const int* paramLengths, const int* paramFormats,
                        int resultFormat) {
-  static auto real = Real<PGresult* (*)(PGconn*, const char*, int, const Oid*, const char* const*, const int*,
-                                        const int*, int)>("PQexecParams");
+  static auto real =
+      Real<PGresult* (*)(PGconn*, const char*, int, const Oid*, const char* const*, const int*, const int*, int)>(
+          "PQexecParams");
   Registra(command, nParams, paramTypes, paramValues, paramLengths, paramFormats);
   if (gravando) ++idasEVoltas;
   dentroDeExecParams = true;
@@ -157,8 +159,9 @@ PGresult* PQexecParams(PGconn* conn, const char* command, int nParams, const Oid
 int PQsendQueryParams(PGconn* conn, const char* command, int nParams, const Oid* paramTypes,
                       const char* const* paramValues, const int* paramLengths, const int* paramFormats,
                       int resultFormat) {
-  static auto real = Real<int (*)(PGconn*, const char*, int, const Oid*, const char* const*, const int*, const int*,
-                                  int)>("PQsendQueryParams");
+  static auto real =
+      Real<int (*)(PGconn*, const char*, int, const Oid*, const char* const*, const int*, const int*, int)>(
+          "PQsendQueryParams");
   if (!dentroDeExecParams) Registra(command, nParams, paramTypes, paramValues, paramLengths, paramFormats);
   return real(conn, command, nParams, paramTypes, paramValues, paramLengths, paramFormats, resultFormat);
 }
@@ -196,7 +199,8 @@ std::string Documento990() {
   for (int i = 1; i <= kItens; ++i) {
     std::string det = modelo;
     det.replace(det.find("nItem=\"1\""), 9, "nItem=\"" + std::to_string(i) + "\"");
-    det.replace(det.find("<cProd>AB-12</cProd>"), 20, "<cProd>BENCH-" + std::to_string(kPrimeiroCodigo + i) + "</cProd>");
+    det.replace(det.find("<cProd>AB-12</cProd>"), 20,
+                "<cProd>BENCH-" + std::to_string(kPrimeiroCodigo + i) + "</cProd>");
     itens += det;
   }
   return xml.substr(0, inicio) + itens + xml.substr(fim);
@@ -220,23 +224,34 @@ std::string Valor(TDatabase& db, const std::string& sql) {
 // The bench's materials: copies of material 1401 with its stock row and unit, each learned
 // as the MT supplier's BENCH-(1000000 + i).
 void PreparaMateriais(TDatabase& db) {
-  if (Valor(db, "SELECT count(*) FROM norva_mat.material_fornecedor WHERE codigo_material_fornecedor LIKE 'BENCH-1______'") ==
+  if (Valor(
+          db,
+          "SELECT count(*) FROM norva_mat.material_fornecedor WHERE codigo_material_fornecedor LIKE 'BENCH-1______'") ==
       std::to_string(kItens))
     return;
   // Codes of an earlier layout (BENCH-1 ...) go: their digits met the demo's codes.
   Executa(db, "DELETE FROM norva_mat.material_fornecedor WHERE codigo_material_fornecedor LIKE 'BENCH-%'");
   const std::string faixa = "generate_series(0, " + std::to_string(kItens - 1) + ") g";
   const std::string chave = std::to_string(static_cast<long>(kPrimeiroMaterial)) + " + g";
-  Executa(db, "INSERT INTO norva_mat.material SELECT (jsonb_populate_record(NULL::norva_mat.material, to_jsonb(m) ||"
-              " jsonb_build_object('codigo_material', " + chave + "))).* FROM norva_mat.material m, " + faixa +
+  Executa(db,
+          "INSERT INTO norva_mat.material SELECT (jsonb_populate_record(NULL::norva_mat.material, to_jsonb(m) ||"
+          " jsonb_build_object('codigo_material', " +
+              chave + "))).* FROM norva_mat.material m, " + faixa +
               " WHERE m.codigo_material = 1401 ON CONFLICT DO NOTHING");
-  Executa(db, "INSERT INTO norva_mat.estoque SELECT (jsonb_populate_record(NULL::norva_mat.estoque, to_jsonb(e) ||"
-              " jsonb_build_object('codigo_material', " + chave + "))).* FROM norva_mat.estoque e, " + faixa +
+  Executa(db,
+          "INSERT INTO norva_mat.estoque SELECT (jsonb_populate_record(NULL::norva_mat.estoque, to_jsonb(e) ||"
+          " jsonb_build_object('codigo_material', " +
+              chave + "))).* FROM norva_mat.estoque e, " + faixa +
               " WHERE e.codigo_material = 1401 ON CONFLICT DO NOTHING");
-  Executa(db, "INSERT INTO norva_mat.conversao_unidade (codigo_material, codigo_unidade_medida, fator_conversao)"
-              " SELECT " + chave + ", 'KG', 1 FROM " + faixa + " ON CONFLICT DO NOTHING");
-  Executa(db, "INSERT INTO norva_mat.material_fornecedor (codigo_material, codigo_fornecedor, codigo_material_fornecedor)"
-              " SELECT " + chave + ", 2004, 'BENCH-' || (" + std::to_string(kPrimeiroCodigo) + " + g + 1) FROM " + faixa + " ON CONFLICT DO NOTHING");
+  Executa(db,
+          "INSERT INTO norva_mat.conversao_unidade (codigo_material, codigo_unidade_medida, fator_conversao)"
+          " SELECT " +
+              chave + ", 'KG', 1 FROM " + faixa + " ON CONFLICT DO NOTHING");
+  Executa(db,
+          "INSERT INTO norva_mat.material_fornecedor (codigo_material, codigo_fornecedor, codigo_material_fornecedor)"
+          " SELECT " +
+              chave + ", 2004, 'BENCH-' || (" + std::to_string(kPrimeiroCodigo) + " + g + 1) FROM " + faixa +
+              " ON CONFLICT DO NOTHING");
 }
 
 // One import, inside a transaction the caller rolls back (the MT supplier's advances taken
@@ -280,9 +295,8 @@ bool Preparavel(const std::string& sql) {
   std::string inicio;
   for (char c : sql.substr(0, sql.find_first_of(" \n(", sql.find_first_not_of(" \n"))))
     inicio += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  const std::string_view palavra = std::string_view(inicio).substr(inicio.find_first_not_of(" \n") == std::string::npos
-                                                                       ? 0
-                                                                       : inicio.find_first_not_of(" \n"));
+  const std::string_view palavra = std::string_view(inicio).substr(
+      inicio.find_first_not_of(" \n") == std::string::npos ? 0 : inicio.find_first_not_of(" \n"));
   return palavra == "SELECT" || palavra == "INSERT" || palavra == "UPDATE" || palavra == "DELETE" ||
          palavra == "WITH" || palavra == "VALUES";
 }
@@ -382,11 +396,11 @@ private:
 // The same header and items in one transaction, two statements.
 std::string Lote(PGconn* conn, const std::string& cabecalho, const std::string& itens, const std::string& colunasNota,
                  const std::string& colunasItem) {
-  const std::string sql =
-      "WITH n AS (INSERT INTO norva_mat.nota_entrada (" + colunasNota + ") SELECT " + colunasNota +
-      " FROM json_populate_record(NULL::norva_mat.nota_entrada, $1::json) RETURNING 1)"
-      " INSERT INTO norva_mat.item_entrada (" + colunasItem + ") SELECT " + colunasItem +
-      " FROM json_populate_recordset(NULL::norva_mat.item_entrada, $2::json)";
+  const std::string sql = "WITH n AS (INSERT INTO norva_mat.nota_entrada (" + colunasNota + ") SELECT " + colunasNota +
+                          " FROM json_populate_record(NULL::norva_mat.nota_entrada, $1::json) RETURNING 1)"
+                          " INSERT INTO norva_mat.item_entrada (" +
+                          colunasItem + ") SELECT " + colunasItem +
+                          " FROM json_populate_recordset(NULL::norva_mat.item_entrada, $2::json)";
   PQclear(PQexec(conn, "BEGIN"));
   const char* valores[] = {cabecalho.c_str(), itens.c_str()};
   PGresult* r = PQexecParams(conn, sql.c_str(), 2, nullptr, valores, nullptr, nullptr, 0);
@@ -417,7 +431,8 @@ void BM_Import990(benchmark::State& state) {
   db.Open();
   gravando = false;
   const std::vector<Enviado> sessao = enviados;
-  if (Valor(db, "SELECT count(*) FROM norva_mat.categoria_nota_entrada WHERE sequencial_categoria_entrada = 60001") != "1") {
+  if (Valor(db, "SELECT count(*) FROM norva_mat.categoria_nota_entrada WHERE sequencial_categoria_entrada = 60001") !=
+      "1") {
     state.SkipWithError("RECV_BENCH_DB has no demo rows (server demo)");
     return;
   }
@@ -437,8 +452,10 @@ void BM_Import990(benchmark::State& state) {
   gravando = false;
   std::string cabecalho, itens;
   if (erro.empty()) {
-    const std::string nota = "(SELECT max(sequencial_nota_entrada) FROM norva_mat.nota_entrada WHERE nota_entrada = '123456')";
-    cabecalho = Valor(db, "SELECT row_to_json(n)::text FROM norva_mat.nota_entrada n WHERE sequencial_nota_entrada = " + nota);
+    const std::string nota =
+        "(SELECT max(sequencial_nota_entrada) FROM norva_mat.nota_entrada WHERE nota_entrada = '123456')";
+    cabecalho =
+        Valor(db, "SELECT row_to_json(n)::text FROM norva_mat.nota_entrada n WHERE sequencial_nota_entrada = " + nota);
     itens = Valor(db, "SELECT json_agg(i)::text FROM norva_mat.item_entrada i WHERE sequencial_nota_entrada = " + nota);
     const std::string contagem =
         Valor(db, "SELECT count(*) FROM norva_mat.item_entrada WHERE sequencial_nota_entrada = " + nota);
@@ -488,8 +505,10 @@ void BM_Import990(benchmark::State& state) {
       palavras >> a >> b >> c;
       for (std::string* p : {&a, &b})
         for (char& ch : *p) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
-      if (a == "UPDATE") tabelas.insert(b);
-      else if ((a == "INSERT" && b == "INTO") || (a == "DELETE" && b == "FROM")) tabelas.insert(c);
+      if (a == "UPDATE")
+        tabelas.insert(b);
+      else if ((a == "INSERT" && b == "INTO") || (a == "DELETE" && b == "FROM"))
+        tabelas.insert(c);
     }
     for (const std::string& t : tabelas) vacuo.push_back({"VACUUM " + t.substr(0, t.find('(')), {}, {}, {}});
   }

@@ -3,8 +3,8 @@
 // supplier's NF-e (company 1, supplier 2004) read, dated today and put under category 60001.
 // Shared by the import bench and the scale bench's scripted run.
 
-#include "xml_import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
 #include "platform/base/datetime.h"
+#include "xml_import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
 
 #include <string>
 

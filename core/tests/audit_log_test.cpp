@@ -27,8 +27,9 @@ protected:
     dataBase->Execute("SET ROLE norva_user");
   }
   std::string Linhas() {
-    return Scalar("SELECT coalesce(string_agg(concat_ws('|', usuario, form, action, observacao), ';'), '')"
-                  " FROM norva.log_norva");
+    return Scalar(
+        "SELECT coalesce(string_agg(concat_ws('|', usuario, form, action, observacao), ';'), '')"
+        " FROM norva.log_norva");
   }
 };
 

@@ -42,11 +42,8 @@ TEST(DigitoModulo, Modulo10AddsTheDigitsOfEachProduct) {
   };
   const Caso casos[] = {
       // The three fields of Banco do Brasil's digitable line.
-      {"001905009", 5},
-      {"4014481606", 9},
-      {"0680935031", 4},
-      {"0019.0500-9", 5},
-      {"5", 9},  // 5 x 2 = 10 counts as 1 + 0
+      {"001905009", 5}, {"4014481606", 9}, {"0680935031", 4}, {"0019.0500-9", 5},
+      {"5", 9},   // 5 x 2 = 10 counts as 1 + 0
       {"19", 0},  // 9 x 2 = 18 counts as 9, plus 1
       {"", 0},
   };
@@ -63,9 +60,8 @@ TEST(DigitoContaModulo11, WeightsSevenPaddedDigits) {
     std::string numero, digito;
   };
   const Caso casos[] = {
-      {"1234", "3"}, {"0001234", "3"}, {"0001", "9"}, {"1234567", "4"}, {"5", "1"},
-      {"123456", "0"},  // remainder 0
-      {"6", "0"},       // remainder 1
+      {"1234", "3"}, {"0001234", "3"}, {"0001", "9"}, {"1234567", "4"}, {"5", "1"}, {"123456", "0"},  // remainder 0
+      {"6", "0"},                                                                                     // remainder 1
       {"", "0"},
   };
   for (const auto& c : casos) EXPECT_EQ(DigitoContaModulo11(c.numero), c.digito) << c.numero;
@@ -127,8 +123,7 @@ TEST(ValidaLinhaDigitavel, ChecksTheThreeFieldDigits) {
 }
 
 TEST(ValidaLinhaDigitavel, RaisesOnNonDigitsInTheFields) {
-  EXPECT_THROW(ValidaLinhaDigitavel("00190.50095 40144.816069 06809.350314 3 37370000000100"),
-               EConvertError);
+  EXPECT_THROW(ValidaLinhaDigitavel("00190.50095 40144.816069 06809.350314 3 37370000000100"), EConvertError);
   EXPECT_THROW(ValidaLinhaDigitavel(Troca(LinhaBB, 31, 'x')), EConvertError);
   EXPECT_TRUE(ValidaLinhaDigitavel(LinhaBB.substr(0, 32) + " 3 3737"));
 }

@@ -20,8 +20,9 @@ TEST_F(ClausulaIn, ValuesGoToTheColumnOfTheirKind) {
             "7|12.5;7|1234;7|2024-03-05 10:20:30;7|D'ÁGUA");
 
   // Readers select IN the rows of their key.
-  auto leitor = NovaConsulta("SELECT COUNT(*) FROM NORVA_VEN.ENTIDADE WHERE ID_ENTIDADE IN"
-                             " (SELECT NUMERO FROM NORVA.CLAUSULA_IN WHERE CHAVE = 7)");
+  auto leitor = NovaConsulta(
+      "SELECT COUNT(*) FROM NORVA_VEN.ENTIDADE WHERE ID_ENTIDADE IN"
+      " (SELECT NUMERO FROM NORVA.CLAUSULA_IN WHERE CHAVE = 7)");
   Exec("INSERT INTO norva_ven.entidade (id_entidade, nome) VALUES (1234, 'X'), (99, 'Y')");
   leitor->Open();
   EXPECT_EQ(leitor->Fields(0).AsInteger(), 1);

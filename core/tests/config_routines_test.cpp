@@ -19,12 +19,12 @@ TEST_F(ConfigRoutines, RetornaConfigReadsTheOneRowAndNullWithoutIt) {
 }
 
 TEST_F(ConfigRoutines, BuscaCampoBindsTheValueAndAddsTheCondition) {
-  Exec("INSERT INTO norva_ven.entidade (id_entidade, nome, cpf_cnpj, uf, ativa) VALUES"
-       " (1, 'ALFA', '11', 'GO', 1), (2, 'BETA', '22', 'MT', 0), (3, 'O''HARA', NULL, 'GO', 1)");
+  Exec(
+      "INSERT INTO norva_ven.entidade (id_entidade, nome, cpf_cnpj, uf, ativa) VALUES"
+      " (1, 'ALFA', '11', 'GO', 1), (2, 'BETA', '22', 'MT', 0), (3, 'O''HARA', NULL, 'GO', 1)");
   EXPECT_EQ(BuscaCampo("NORVA_VEN.ENTIDADE", "NOME", "ID_ENTIDADE", "", 2).AsString(), "BETA");
   EXPECT_EQ(BuscaCampo("NORVA_VEN.ENTIDADE", "ID_ENTIDADE", "NOME", "", "O'HARA").AsInteger(), 3);
-  EXPECT_EQ(BuscaCampo("NORVA_VEN.ENTIDADE", "NOME", "UF", "ATIVA = 1 AND ID_ENTIDADE > 1", "GO").AsString(),
-            "O'HARA");
+  EXPECT_EQ(BuscaCampo("NORVA_VEN.ENTIDADE", "NOME", "UF", "ATIVA = 1 AND ID_ENTIDADE > 1", "GO").AsString(), "O'HARA");
   EXPECT_TRUE(BuscaCampo("NORVA_VEN.ENTIDADE", "NOME", "UF", "ATIVA = 0", "GO").IsNull());
   EXPECT_TRUE(BuscaCampo("NORVA_VEN.ENTIDADE", "CPF_CNPJ", "ID_ENTIDADE", "", 3).IsNull());
   // A value is data, never SQL.

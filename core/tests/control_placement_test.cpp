@@ -21,8 +21,11 @@ TEST(OrganizaBarraFerramentas, VisibleControlsSideBySideInTagOrder) {
     int largura;
     bool visivel;
   };
-  const Botao botoes[] = {{"B_Sair", 9, 30, true},   {"B_Grava", 2, 40, true}, {"B_Exclui", 1, 50, false},
-                          {"B_Novo", 1, 35, true},   {"B_Imprime", 2, 25, true}};
+  const Botao botoes[] = {{"B_Sair", 9, 30, true},
+                          {"B_Grava", 2, 40, true},
+                          {"B_Exclui", 1, 50, false},
+                          {"B_Novo", 1, 35, true},
+                          {"B_Imprime", 2, 25, true}};
   std::vector<TSpeedButton*> criados;
   for (const Botao& b : botoes) {
     auto* botao = NewControl<TSpeedButton>(form.get(), b.nome, barra);

@@ -43,10 +43,9 @@ public:
 
 TEST(HabilitaControles, EditsTurnReadOnlyAndTheRestDisabledAtEveryDepth) {
   auto form = MakeComponent<TF_Controles>(nullptr);
-  const std::vector<TControl*> desabilitados = {form->DateEdit1,    form->DBDateEdit1, form->CurrencyEdit1,
-                                                form->Button1,      form->BitBtn1,     form->SpeedButton1,
-                                                form->RadioGroup1,  form->DBCheckBox1, form->Lookup1,
-                                                form->DBGrid1};
+  const std::vector<TControl*> desabilitados = {
+      form->DateEdit1,    form->DBDateEdit1, form->CurrencyEdit1, form->Button1, form->BitBtn1,
+      form->SpeedButton1, form->RadioGroup1, form->DBCheckBox1,   form->Lookup1, form->DBGrid1};
   for (bool habilita : {false, true}) {
     HabilitaControles(form.get(), habilita);
     SCOPED_TRACE(habilita);
@@ -69,7 +68,7 @@ TEST(HabilitaCampo, EditorsOpenWhiteInTheTabOrderAndCloseInTheMenuColour) {
   auto form = MakeComponent<TF_Controles>(nullptr);
   form->Edit1->SetEnabled(false);
   for (TWinControl* editor : std::vector<TWinControl*>{form->Edit1, form->DBEdit1, form->Memo1, form->DateEdit1,
-                                                        form->CurrencyEdit1, form->Lookup1}) {
+                                                       form->CurrencyEdit1, form->Lookup1}) {
     SCOPED_TRACE(editor->Name());
     HabilitaCampo(editor, false);
     EXPECT_EQ(editor->Color(), clMenu);

@@ -38,8 +38,7 @@ public:
   ~LoginDeTeste() {
     try {
       server_.exec("DROP OWNED BY " + nome_ + "; DROP ROLE IF EXISTS " + nome_);
-    } catch (...) {
-    }
+    } catch (...) {}
   }
   LoginDeTeste(const LoginDeTeste&) = delete;
   LoginDeTeste& operator=(const LoginDeTeste&) = delete;

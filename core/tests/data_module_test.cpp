@@ -50,7 +50,7 @@ TEST_F(DataModuleLogin, TheRolePasswordNeverBecomesSql) {
   LoginDeTeste login(server, "senha");
   const std::string marca = "marca" + server.name();
   for (const std::string& senha : {"abc;" + marca, "a'b\"c;" + marca, "x :empresa " + marca, "--" + marca + "\n;x",
-                                  "/* " + marca, std::string()}) {
+                                   "/* " + marca, std::string()}) {
     SCOPED_TRACE(senha);
     setenv(VariavelSenhaPapel, senha.c_str(), 1);
     TDatabase& base = modulo->Database1;
@@ -94,8 +94,7 @@ TEST_F(DataModuleLogin, ClausulaInRowsBelongToTheirDatabaseObject) {
   server.exec("SELECT pg_terminate_backend(" + Valor("SELECT pg_backend_pid()") + ")");
   try {  // the first statement finds the connection gone; the next one connects again
     lista(modulo->Database1);
-  } catch (const std::exception&) {
-  }
+  } catch (const std::exception&) {}
   EXPECT_EQ(lista(modulo->Database1), "10");
 
   modulo->Database1.Close();

@@ -20,8 +20,7 @@ TEST(CalculaSHA1Texto, DigestsTheFirstHalfOfTheUtf16Storage) {
       {"", "da39a3ee5e6b4b0d3255bfef95601890afd80709"},
       {"abc", "4a3dec2d1f8245280855c42db0ee4239f917fdb8"},
       {"ação", "3d92dbe86c8fdedb847ed7af0916fca6a9ef9370"},
-      {"NFe52060433009911002506550120000007800267301615",
-       "4e9d3458df4f291d56c3dbc01b2b24248d1a2610"},
+      {"NFe52060433009911002506550120000007800267301615", "4e9d3458df4f291d56c3dbc01b2b24248d1a2610"},
       // A character outside the BMP is two UTF-16 units.
       {"a\U0001F600", "5856b298dc650d6f5252999c5038bd13d48cf90f"},
   };
@@ -45,8 +44,7 @@ TEST(Codifica6Bits, RegroupsBitsWithItsOwnAlphabet) {
       {"abc", "OM9Z"},
       {"\xFF", "/m"},  // a stray byte is its own code
       {"ç", "vm"},     // Latin-1 characters by their code, not their UTF-8 bytes
-      {"da39a3ee5e6b4b0d3255bfef95601890afd80709",
-       "P64pEM4pPMKrPJPYD68mP3CoDJLYPcLcEJKsC34uEJ1XPcGuC3SmEG"},
+      {"da39a3ee5e6b4b0d3255bfef95601890afd80709", "P64pEM4pPMKrPJPYD68mP3CoDJLYPcLcEJKsC34uEJ1XPcGuC3SmEG"},
   };
   for (const auto& c : casos) EXPECT_EQ(Codifica6Bits(c.texto), c.esperado) << c.texto;
 }

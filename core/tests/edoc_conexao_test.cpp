@@ -31,7 +31,8 @@ TEST(EDocConexao, FieldsOfADelimitedLine) {
       {"a;;b", ";;", 2, "b"},
       {"a|b", "|", 0, ""},
   };
-  for (const auto& c : casos) EXPECT_EQ(CampoEDoc(c.linha, c.delimitador, c.numero), c.campo) << c.linha << " " << c.numero;
+  for (const auto& c : casos)
+    EXPECT_EQ(CampoEDoc(c.linha, c.delimitador, c.numero), c.campo) << c.linha << " " << c.numero;
 }
 
 TEST(EDocConexao, ExceptionTextIsTheSecondFieldABlankAndTheRest) {

@@ -30,8 +30,11 @@ public:
     Q_Notas.AddField("INTERNO", ftString, 10);
     DBGrid1 = NewControl<TDBGrid>(this, "DBGrid1", this);
     DBGrid1->SetDataSource(&DS_Notas);
-    for (const auto& [campo, titulo] : {std::pair{"NOTA", "Nota"}, {"FORNECEDOR", "Fornecedor"},
-                                        {"INTERNO", "Interno"}, {"VALOR", "Valor"}, {"ENTRADA", ""}}) {
+    for (const auto& [campo, titulo] : {std::pair{"NOTA", "Nota"},
+                                        {"FORNECEDOR", "Fornecedor"},
+                                        {"INTERNO", "Interno"},
+                                        {"VALOR", "Valor"},
+                                        {"ENTRADA", ""}}) {
       TColumn* coluna = DBGrid1->AddColumn();
       coluna->SetFieldName(campo);
       coluna->SetTitleCaption(titulo);
@@ -96,9 +99,11 @@ TEST_F(GridExportTest, VisibleColumnsAndEveryRowAsTypedCells) {
 }
 
 TEST_F(GridExportTest, TheWorkbookIsAlwaysAnXlsx) {
-  const std::vector<std::pair<std::string, std::string>> casos = {
-      {"notas.xls", "notas.xlsx"}, {"notas.XLS", "notas.XLSx"}, {"notas", "notas.xlsx"},
-      {"notas.XLSX", "notas.XLSX"}, {"notas.2024", "notas.2024.xlsx"}};
+  const std::vector<std::pair<std::string, std::string>> casos = {{"notas.xls", "notas.xlsx"},
+                                                                  {"notas.XLS", "notas.XLSx"},
+                                                                  {"notas", "notas.xlsx"},
+                                                                  {"notas.XLSX", "notas.XLSX"},
+                                                                  {"notas.2024", "notas.2024.xlsx"}};
   for (const auto& [escolhido, gravado] : casos) {
     ui.ExpectDialog().Choose((folder_ / escolhido).string());
     ExportaGridExcel(form->DBGrid1);

@@ -31,8 +31,8 @@ void Confere(const Caso& c) {
   double descontoItem = -1, despesasItem = -1;
   CalculaIcmsItem(e.aliquota, e.reducao, e.base, e.descontosNota, e.valorMercadoria, e.totalNota, e.despesasNota,
                   e.frete, e.ipi, e.tipo, e.ajusta, descontoItem, despesasItem, e.valorIcms, e.atualizaBase,
-                  e.calculaValor, e.nota, e.item, e.naoConsideraDesconto, e.regime090, e.diferido,
-                  e.descontoProprio, e.modalidade, e.pauta);
+                  e.calculaValor, e.nota, e.item, e.naoConsideraDesconto, e.regime090, e.diferido, e.descontoProprio,
+                  e.modalidade, e.pauta);
   SCOPED_TRACE(c.e.caso);
   EXPECT_DOUBLE_EQ(e.aliquota, c.s.aliquota);
   EXPECT_DOUBLE_EQ(e.reducao, c.s.reducao);
@@ -50,11 +50,20 @@ TEST_F(CalculaIcmsItemTest, TaxedAndUntaxedItems) {
       {{.caso = "halves to even", .aliquota = 12.5, .valorMercadoria = 1}, {12.5, 0, 1, 0, 0, 0.12}},
       {{.caso = "reduction", .aliquota = 12, .reducao = 33.33, .valorMercadoria = 1000},
        {12, 33.33, 666.70, 0, 0, 80.00}},
-      {{.caso = "shares", .aliquota = 18, .descontosNota = 100, .valorMercadoria = 1000, .totalNota = 3000,
+      {{.caso = "shares",
+        .aliquota = 18,
+        .descontosNota = 100,
+        .valorMercadoria = 1000,
+        .totalNota = 3000,
         .despesasNota = 50},
        {18, 0, 983.34, 33.33, 16.67, 177.00}},
-      {{.caso = "discount share left out", .aliquota = 18, .descontosNota = 100, .valorMercadoria = 1000,
-        .totalNota = 3000, .despesasNota = 50, .naoConsideraDesconto = 1},
+      {{.caso = "discount share left out",
+        .aliquota = 18,
+        .descontosNota = 100,
+        .valorMercadoria = 1000,
+        .totalNota = 3000,
+        .despesasNota = 50,
+        .naoConsideraDesconto = 1},
        {18, 0, 1016.67, 33.33, 16.67, 183.00}},
       {{.caso = "freight and IPI", .aliquota = 12, .valorMercadoria = 500, .frete = 20, .ipi = 50},
        {12, 0, 570, 0, 0, 68.40}},
@@ -79,22 +88,38 @@ TEST_F(CalculaIcmsItemTest, TaxedAndUntaxedItems) {
       {{.caso = "no note total", .aliquota = 12, .descontosNota = 100, .valorMercadoria = 1000, .despesasNota = 50},
        {12, 0, 1000, 0, 0, 120}},
 
-      {{.caso = "untaxed", .aliquota = 12, .reducao = 10, .valorMercadoria = 1000, .frete = 10, .ipi = 5, .tipo = 2,
+      {{.caso = "untaxed",
+        .aliquota = 12,
+        .reducao = 10,
+        .valorMercadoria = 1000,
+        .frete = 10,
+        .ipi = 5,
+        .tipo = 2,
         .valorIcms = 99},
        {0, 0, 1015, 0, 0, 0}},
-      {{.caso = "untaxed with shares", .descontosNota = 100, .valorMercadoria = 1000, .totalNota = 3000,
-        .despesasNota = 50, .tipo = 3},
+      {{.caso = "untaxed with shares",
+        .descontosNota = 100,
+        .valorMercadoria = 1000,
+        .totalNota = 3000,
+        .despesasNota = 50,
+        .tipo = 3},
        {0, 0, 983.34, 33.33, 16.67, 0}},
       {{.caso = "untaxed list price", .valorMercadoria = 1000, .tipo = 2, .modalidade = 1, .pauta = 1200},
        {0, 0, 1200, 0, 0, 0}},
       {{.caso = "untaxed base kept", .aliquota = 7, .base = 300, .valorMercadoria = 1000, .tipo = 2},
        {0, 0, 300, 0, 0, 0}},
-      {{.caso = "untaxed value not computed", .valorMercadoria = 1000, .tipo = 2, .valorIcms = 99,
-        .calculaValor = 0},
+      {{.caso = "untaxed value not computed", .valorMercadoria = 1000, .tipo = 2, .valorIcms = 99, .calculaValor = 0},
        {0, 0, 1000, 0, 0, 99}},
       {{.caso = "untaxed without goods value", .frete = 10, .tipo = 2}, {0, 0, 10, 0, 0, 0}},
-      {{.caso = "regime 090", .aliquota = 12, .reducao = 5, .base = 800, .valorMercadoria = 1000, .tipo = 2,
-        .calculaValor = 0, .regime090 = 1, .diferido = 50},
+      {{.caso = "regime 090",
+        .aliquota = 12,
+        .reducao = 5,
+        .base = 800,
+        .valorMercadoria = 1000,
+        .tipo = 2,
+        .calculaValor = 0,
+        .regime090 = 1,
+        .diferido = 50},
        {12, 5, 800, 0, 0, 48}},
       {{.caso = "regime 090 halves to even", .aliquota = 12.5, .base = 1, .tipo = 3, .regime090 = 1},
        {12.5, 0, 1, 0, 0, 0.12}},
@@ -104,11 +129,16 @@ TEST_F(CalculaIcmsItemTest, TaxedAndUntaxedItems) {
 
 TEST_F(CalculaIcmsItemTest, Country5860IncludesTheTaxInThePrice) {
   Exec("UPDATE norva.config_norva SET codigo_pais_empresa = 5860, moeda_nacional = 6");
-  Exec("INSERT INTO norva_mat.nota_entrada (sequencial_nota_entrada, codigo_indice) VALUES (10, 6), (11, 2), (12, NULL)");
+  Exec(
+      "INSERT INTO norva_mat.nota_entrada (sequencial_nota_entrada, codigo_indice) VALUES (10, 6), (11, 2), (12, "
+      "NULL)");
   const Caso casos[] = {
       {{.caso = "national currency", .aliquota = 10, .valorMercadoria = 1000000, .nota = 10},
        {10, 0, 909091, 0, 0, 90909}},
-      {{.caso = "national currency rounds the base first", .aliquota = 10, .base = 1100.5, .valorMercadoria = 1,
+      {{.caso = "national currency rounds the base first",
+        .aliquota = 10,
+        .base = 1100.5,
+        .valorMercadoria = 1,
         .nota = 10},
        {10, 0, 1000, 0, 0, 100}},
       {{.caso = "foreign currency", .aliquota = 10, .valorMercadoria = 1000, .nota = 11}, {10, 0, 909.09, 0, 0, 90.91}},
@@ -117,7 +147,11 @@ TEST_F(CalculaIcmsItemTest, Country5860IncludesTheTaxInThePrice) {
       {{.caso = "no rate", .valorMercadoria = 1234.5, .nota = 10}, {0, 0, 1234, 0, 0, 0}},
       {{.caso = "deferral not rounded", .aliquota = 10, .valorMercadoria = 1000, .nota = 11, .diferido = 50},
        {10, 0, 909.09, 0, 0, 45.455}},
-      {{.caso = "value not computed", .aliquota = 10, .valorMercadoria = 1000, .valorIcms = 7, .calculaValor = 0,
+      {{.caso = "value not computed",
+        .aliquota = 10,
+        .valorMercadoria = 1000,
+        .valorIcms = 7,
+        .calculaValor = 0,
         .nota = 11},
        {10, 0, 1000, 0, 0, 7}},
   };
@@ -125,19 +159,21 @@ TEST_F(CalculaIcmsItemTest, Country5860IncludesTheTaxInThePrice) {
 
   // CASCADE: the note header view reads the column too.
   Exec("ALTER TABLE norva_mat.nota_entrada DROP COLUMN codigo_indice CASCADE");
-  Confere({{.caso = "untaxed reads no currency", .valorMercadoria = 1000, .tipo = 2, .nota = 10}, {0, 0, 1000, 0, 0, 0}});
+  Confere(
+      {{.caso = "untaxed reads no currency", .valorMercadoria = 1000, .tipo = 2, .nota = 10}, {0, 0, 1000, 0, 0, 0}});
   double aliquota = 10, reducao = 0, base = 0, desconto = 0, despesas = 0, valor = 0;
-  EXPECT_THROW(CalculaIcmsItem(aliquota, reducao, base, 0, 1000, 0, 0, 0, 0, 1, 0, desconto, despesas, valor, 0, 1,
-                               10, 0, 0, 0, 0, 0, 0, 0),
+  EXPECT_THROW(CalculaIcmsItem(aliquota, reducao, base, 0, 1000, 0, 0, 0, 0, 1, 0, desconto, despesas, valor, 0, 1, 10,
+                               0, 0, 0, 0, 0, 0, 0),
                EDatabaseError);
 }
 
 TEST_F(CalculaIcmsItemTest, TheRemainderOfTheSharesGoesToTheLargestStoredItem) {
   // Shares of 0.10 over 1500 + 750 + 750: 0.05 + 0.02 + 0.02 (halves to even), 0.01 left over.
   Exec("INSERT INTO norva_mat.nota_entrada (sequencial_nota_entrada) VALUES (20)");
-  Exec("INSERT INTO norva_mat.item_entrada (sequencial_item_entrada, sequencial_nota_entrada, valor_total,"
-       " desconto_nota, despesas_acessorias) VALUES (201, 20, 750, 0.02, 0.02), (202, 20, 1500, 0.05, 0.05),"
-       " (203, 20, 750, 0.02, NULL)");
+  Exec(
+      "INSERT INTO norva_mat.item_entrada (sequencial_item_entrada, sequencial_nota_entrada, valor_total,"
+      " desconto_nota, despesas_acessorias) VALUES (201, 20, 750, 0.02, 0.02), (202, 20, 1500, 0.05, 0.05),"
+      " (203, 20, 750, 0.02, NULL)");
   const Entrada base{.caso = "",
                      .aliquota = 10,
                      .descontosNota = 0.10,

@@ -9,8 +9,9 @@ namespace {
 using LookupRoutines = CoreDbTest;
 
 TEST_F(LookupRoutines, EntidadeAtivaReadsTheFlagAndZeroWithoutIt) {
-  Exec("INSERT INTO norva_ven.entidade (id_entidade, nome, ativa) VALUES (1, 'A', 1), (2, 'B', 0), (3, 'C', NULL),"
-       " (4, 'D', 2)");
+  Exec(
+      "INSERT INTO norva_ven.entidade (id_entidade, nome, ativa) VALUES (1, 'A', 1), (2, 'B', 0), (3, 'C', NULL),"
+      " (4, 'D', 2)");
   EXPECT_EQ(EntidadeAtiva(1), 1);
   EXPECT_EQ(EntidadeAtiva(2), 0);
   EXPECT_EQ(EntidadeAtiva(3), 0);
@@ -27,9 +28,10 @@ TEST_F(LookupRoutines, RamoAtividadeEmpresaIsEmptyWithoutTheCompany) {
 }
 
 TEST_F(LookupRoutines, LogotipoEmpresaIsTheCurrentCompanysPictureOrNothing) {
-  Exec("INSERT INTO norva_fis.empresa (codigo_empresa, razao_social, logotipo) VALUES"
-       " (2, 'FILIAL', decode('89504e470d0a1a0a0000000d49484452', 'hex')),"
-       " (3, 'SEM IMAGEM', decode('00010203', 'hex')), (4, 'VAZIA', ''::bytea)");
+  Exec(
+      "INSERT INTO norva_fis.empresa (codigo_empresa, razao_social, logotipo) VALUES"
+      " (2, 'FILIAL', decode('89504e470d0a1a0a0000000d49484452', 'hex')),"
+      " (3, 'SEM IMAGEM', decode('00010203', 'hex')), (4, 'VAZIA', ''::bytea)");
   EXPECT_EQ(LogotipoEmpresa(), nullptr);  // company 1 has no logo
 
   dataBase->Execute("SELECT norva.pkg_norva__set_empresa(2)");
@@ -47,8 +49,9 @@ TEST_F(LookupRoutines, LogotipoEmpresaIsTheCurrentCompanysPictureOrNothing) {
 }
 
 TEST_F(LookupRoutines, RetornaLiberacaoVencimentoAsksTheServer) {
-  Exec("INSERT INTO norva_fin.liberacao_vencimento_pagar (sequencial_liberacao, codigo_empresa, codigo_fornecedor,"
-       " numero_titulo, data_vencimento, usuario) VALUES (1, 1, 1001, 'NF123/1', '2024-03-10', 'MSLIMA')");
+  Exec(
+      "INSERT INTO norva_fin.liberacao_vencimento_pagar (sequencial_liberacao, codigo_empresa, codigo_fornecedor,"
+      " numero_titulo, data_vencimento, usuario) VALUES (1, 1, 1001, 'NF123/1', '2024-03-10', 'MSLIMA')");
   const TDateTime vencimento = EncodeDate(2024, 3, 10);
   EXPECT_EQ(RetornaLiberacaoVencimento("NF123/1", "mslima", 1, 1001, vencimento), 1);
   EXPECT_EQ(RetornaLiberacaoVencimento("NF123/1", "OUTRO", 1, 1001, vencimento), 0);
@@ -58,17 +61,22 @@ TEST_F(LookupRoutines, RetornaLiberacaoVencimentoAsksTheServer) {
 }
 
 TEST_F(LookupRoutines, RetornaOperacaoStDiefTakesTheColumnOfTheStAmount) {
-  Exec("INSERT INTO norva_mat.natureza_operacao (codigo_natureza_operacao, descricao, tipo_natureza,"
-       " operacao_st_dief, operacao_st_dief_sem) VALUES (1102, 'A', 'DE', 1, 4), (2102, 'B', 'FE', NULL, 3),"
-       " (3102, 'C', 'EI', 7, 8)");
+  Exec(
+      "INSERT INTO norva_mat.natureza_operacao (codigo_natureza_operacao, descricao, tipo_natureza,"
+      " operacao_st_dief, operacao_st_dief_sem) VALUES (1102, 'A', 'DE', 1, 4), (2102, 'B', 'FE', NULL, 3),"
+      " (3102, 'C', 'EI', 7, 8)");
   struct Caso {
     const char* tipos;
     double cfop, st;
     Variant esperado;
   };
   const Caso casos[] = {
-      {"'DE','FE'", 1102, 12.5, 1}, {"'DE','FE'", 1102, 0, 4},     {"'DE','FE'", 2102, 3, Variant::Null()},
-      {"'DE','FE'", 2102, 0, 3},    {"'DE','FE'", 3102, 1, Variant::Null()}, {"'EI'", 3102, 1, 7},
+      {"'DE','FE'", 1102, 12.5, 1},
+      {"'DE','FE'", 1102, 0, 4},
+      {"'DE','FE'", 2102, 3, Variant::Null()},
+      {"'DE','FE'", 2102, 0, 3},
+      {"'DE','FE'", 3102, 1, Variant::Null()},
+      {"'EI'", 3102, 1, 7},
       {"'DE'", 9999, 0, Variant::Null()},
   };
   for (const Caso& c : casos)
@@ -76,11 +84,13 @@ TEST_F(LookupRoutines, RetornaOperacaoStDiefTakesTheColumnOfTheStAmount) {
 }
 
 TEST_F(LookupRoutines, RecursoIntegracaoConfiguradoNeedsTheResourceUnderAConfiguredApi) {
-  Exec("INSERT INTO norva_mat.integracao_api (id_integracao_api, nome, url) VALUES"
-       " (1, 'Monitoramento Viagem', 'https://viagens.example'), (2, 'Checkout 100%', ''), (3, 'Webhook', NULL),"
-       " (4, 'Checkout_Web', 'https://checkout.example')");
-  Exec("INSERT INTO norva_mat.integracao_recurso (id_integracao_recurso, id_integracao_api, nome_recurso) VALUES"
-       " (1, 1, 'ConsultaViagem'), (2, 2, 'Pagamento'), (3, 3, 'Evento'), (4, 4, 'Cobranca')");
+  Exec(
+      "INSERT INTO norva_mat.integracao_api (id_integracao_api, nome, url) VALUES"
+      " (1, 'Monitoramento Viagem', 'https://viagens.example'), (2, 'Checkout 100%', ''), (3, 'Webhook', NULL),"
+      " (4, 'Checkout_Web', 'https://checkout.example')");
+  Exec(
+      "INSERT INTO norva_mat.integracao_recurso (id_integracao_recurso, id_integracao_api, nome_recurso) VALUES"
+      " (1, 1, 'ConsultaViagem'), (2, 2, 'Pagamento'), (3, 3, 'Evento'), (4, 4, 'Cobranca')");
   struct Caso {
     const char* api;
     const char* recurso;
@@ -88,12 +98,12 @@ TEST_F(LookupRoutines, RecursoIntegracaoConfiguradoNeedsTheResourceUnderAConfigu
   };
   const Caso casos[] = {
       {"Monitoramento Viagem", "ConsultaViagem", true},
-      {"viagem", "CONSULTAVIAGEM", true},    // name contained, case ignored
-      {"Viagem", "Consulta", false},         // the resource's name is whole
-      {"Checkout 100%", "Pagamento", false}, // blank URL
-      {"Webhook", "Evento", false},          // no URL
+      {"viagem", "CONSULTAVIAGEM", true},     // name contained, case ignored
+      {"Viagem", "Consulta", false},          // the resource's name is whole
+      {"Checkout 100%", "Pagamento", false},  // blank URL
+      {"Webhook", "Evento", false},           // no URL
       {"Checkout_Web", "Cobranca", true},
-      {"Checkout%Web", "Cobranca", false},   // "%" is a plain character
+      {"Checkout%Web", "Cobranca", false},  // "%" is a plain character
       {"Outra", "ConsultaViagem", false},
   };
   for (const Caso& c : casos) EXPECT_EQ(RecursoIntegracaoConfigurado(c.api, c.recurso), c.esperado) << c.api;

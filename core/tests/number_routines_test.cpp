@@ -79,9 +79,8 @@ TEST(ArredondaValor, RoundsHalvesToEven) {
     double valor, esperado;
   };
   const Caso casos[] = {
-      {2, 0.125, 0.12}, {2, 0.135, 0.14}, {2, -0.125, -0.12}, {2, 1.005, 1.0},
-      {2, 10.456, 10.46}, {0, 2.5, 2},   {0, 3.5, 4},        {3, 1.0005, 1.0},
-      {2, 0, 0},        {255, 1.5, 1.5},
+      {2, 0.125, 0.12}, {2, 0.135, 0.14}, {2, -0.125, -0.12}, {2, 1.005, 1.0}, {2, 10.456, 10.46},
+      {0, 2.5, 2},      {0, 3.5, 4},      {3, 1.0005, 1.0},   {2, 0, 0},       {255, 1.5, 1.5},
   };
   for (const auto& c : casos)
     EXPECT_DOUBLE_EQ(ArredondaValor(static_cast<std::uint8_t>(c.casas), c.valor), c.esperado)

@@ -63,8 +63,8 @@ TEST_F(PdfRoutinesTest, MergesInListOrderIntoThePrivateTemporaryFolder) {
 TEST_F(PdfRoutinesTest, AFailedMergeRaises) {
   const std::string a = MakePdf("a.pdf", {100});
   WriteFile(folder_ / "texto.pdf", "isto não é um PDF");
-  for (const TStringList& arquivos :
-       {TStringList{}, TStringList{a, (folder_ / "ausente.pdf").string()}, TStringList{a, (folder_ / "texto.pdf").string()}}) {
+  for (const TStringList& arquivos : {TStringList{}, TStringList{a, (folder_ / "ausente.pdf").string()},
+                                      TStringList{a, (folder_ / "texto.pdf").string()}}) {
     EXPECT_THROW(MesclaPDF(arquivos, "Merge.pdf"), Exception) << arquivos.Text();
     EXPECT_FALSE(std::filesystem::exists(PastaTemporariaPrivada() / "Merge.pdf"));
   }
@@ -91,8 +91,7 @@ TEST_F(PdfRoutinesTest, InstallingTheMergerOnlyReports) {
     EXPECT_NO_THROW(InstalaDllPDF(avisa, "libpdfausente.so.1"));
     ui.Verify();
   }
-  EXPECT_NE(ui.Messages().back().request.Text.find("\"libpdfausente.so.1\": arquivo não encontrado"),
-            std::string::npos)
+  EXPECT_NE(ui.Messages().back().request.Text.find("\"libpdfausente.so.1\": arquivo não encontrado"), std::string::npos)
       << ui.Messages().back().request.Text;
 }
 

@@ -12,8 +12,9 @@ class RecordChanges : public CoreDbTest {
 protected:
   void SetUp() override {
     CoreDbTest::SetUp();
-    Exec("INSERT INTO norva_fis.empresa (codigo_empresa, razao_social, nome_fantasia, logotipo)"
-         " VALUES (2, 'FILIAL', NULL, '\\x0102')");
+    Exec(
+        "INSERT INTO norva_fis.empresa (codigo_empresa, razao_social, nome_fantasia, logotipo)"
+        " VALUES (2, 'FILIAL', NULL, '\\x0102')");
   }
   std::unique_ptr<TQuery> Empresas(const std::string& condicao = "CODIGO_EMPRESA = 2") {
     auto q = NovaConsulta("SELECT CODIGO_EMPRESA, RAZAO_SOCIAL, NOME_FANTASIA, LOGOTIPO FROM NORVA_FIS.EMPRESA WHERE " +

@@ -163,7 +163,9 @@ TEST(CampoRotulado, OneRowMakesTheLabelTheEditAndTheButton) {
   auto form = MakeComponent<TForm>(nullptr);
   int cliques = 0, saidas = 0;
   const auto com = AddCaptionedField<TEdit>(form.get(), "edtCodigo",
-                                            {.Caption = "Código", .MaxLength = 8, .ButtonName = "B_Codigo",
+                                            {.Caption = "Código",
+                                             .MaxLength = 8,
+                                             .ButtonName = "B_Codigo",
                                              .OnButtonClick = [&](TObject*) { ++cliques; },
                                              .OnExit = [&](TObject*) { ++saidas; }});
   EXPECT_EQ(com.Label->Name(), "lbledtCodigo");

@@ -22,13 +22,16 @@ protected:
   ServidorEDocTest() {
     http.Get("/ManagerAPIWeb/nfe/consulta", [this](const httplib::Request& req, httplib::Response& res) {
       Guarda(req);
-      res.set_content("1|" + req.get_param_value("chave") + "|100|Autorizado\r\n\r\n2|x|EXCEPTION|falhou", "text/plain");
+      res.set_content("1|" + req.get_param_value("chave") + "|100|Autorizado\r\n\r\n2|x|EXCEPTION|falhou",
+                      "text/plain");
     });
     http.Post("/ManagerAPIWeb/nfe/envia", [this](const httplib::Request& req, httplib::Response& res) {
       Guarda(req);
       res.set_content("0|138|Lote recebido", "text/plain");
     });
-    http.Get("/pdf", [](const httplib::Request&, httplib::Response& res) { res.set_content("%PDF-1.4 novo", "application/pdf"); });
+    http.Get("/pdf", [](const httplib::Request&, httplib::Response& res) {
+      res.set_content("%PDF-1.4 novo", "application/pdf");
+    });
     http.Get("/enorme", [](const httplib::Request&, httplib::Response& res) {
       res.set_content_provider("application/pdf", [](size_t offset, httplib::DataSink& sink) {
         static const std::string bloco(1 << 20, 'x');

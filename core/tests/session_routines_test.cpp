@@ -12,8 +12,8 @@ namespace {
 using SessionRoutines = CoreDbTest;
 
 TEST_F(SessionRoutines, DataHoraServidorIsTheServersWallClock) {
-  const double servidor = std::stod(
-      Scalar("SELECT extract(epoch FROM localtimestamp(0) - timestamp '1899-12-30') / 86400"));
+  const double servidor =
+      std::stod(Scalar("SELECT extract(epoch FROM localtimestamp(0) - timestamp '1899-12-30') / 86400"));
   EXPECT_NEAR(DataHoraServidor(), servidor, 60.0 / SecsPerDay);
 }
 
@@ -36,7 +36,8 @@ TEST_F(SessionRoutines, UserNameAndIdAreTheLogins) {
   dataBase->Open();
   dataBase->Execute("SET ROLE norva_user");  // the role changes the rights, not the user
   EXPECT_EQ(UsuarioBanco(), UpperCase(login.nome()));
-  EXPECT_EQ(CodigoUsuarioBanco(), std::stoll(Scalar("SELECT oid FROM pg_roles WHERE rolname = '" + login.nome() + "'")));
+  EXPECT_EQ(CodigoUsuarioBanco(),
+            std::stoll(Scalar("SELECT oid FROM pg_roles WHERE rolname = '" + login.nome() + "'")));
   dataBase->Close();
 }
 

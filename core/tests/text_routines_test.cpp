@@ -85,8 +85,7 @@ TEST(SubstituiTexto, ReplacesEveryOccurrenceWithoutRescanning) {
       {"abc", "", "x", "abc"},
       {"", "a", "b", ""},
   };
-  for (const auto& c : casos)
-    EXPECT_EQ(SubstituiTexto(c.texto, c.procura, c.substituto), c.esperado) << c.texto;
+  for (const auto& c : casos) EXPECT_EQ(SubstituiTexto(c.texto, c.procura, c.substituto), c.esperado) << c.texto;
 }
 
 TEST(TrocaCaractere, ReplacesEveryCharacter) {
@@ -113,14 +112,10 @@ TEST(RemoveTrecho, DeletesCharactersFromAOneBasedPosition) {
     std::string esperado;
   };
   const CasoTrecho casos[] = {
-      {"abcdef", 2, 3, "aef"},
-      {"abcdef", 1, 1, "bcdef"},
-      {"abcdef", 5, 10, "abcd"},
-      {"abcdef", 6, 2147483647, "abcde"},
-      {"abcdef", 0, 2, "abcdef"},
-      {"abcdef", 7, 1, "abcdef"},
-      {"abcdef", 2, 0, "abcdef"},
-      {"ação", 2, 2, "ao"},
+      {"abcdef", 2, 3, "aef"},    {"abcdef", 1, 1, "bcdef"},
+      {"abcdef", 5, 10, "abcd"},  {"abcdef", 6, 2147483647, "abcde"},
+      {"abcdef", 0, 2, "abcdef"}, {"abcdef", 7, 1, "abcdef"},
+      {"abcdef", 2, 0, "abcdef"}, {"ação", 2, 2, "ao"},
   };
   for (const auto& c : casos)
     EXPECT_EQ(RemoveTrecho(c.texto, c.posicao, c.quantidade), c.esperado)
@@ -128,8 +123,7 @@ TEST(RemoveTrecho, DeletesCharactersFromAOneBasedPosition) {
 }
 
 TEST(SeparaTexto, DropsLineBreaksThenSplits) {
-  EXPECT_THAT(SeparaTexto("341|Banco\r\n Itaú|\r\n|0001", "|"),
-              ElementsAre("341", "Banco Itaú", "", "0001"));
+  EXPECT_THAT(SeparaTexto("341|Banco\r\n Itaú|\r\n|0001", "|"), ElementsAre("341", "Banco Itaú", "", "0001"));
   EXPECT_THAT(SeparaTexto("a\rb\nc", "|"), ElementsAre("abc"));
   EXPECT_THAT(SeparaTexto("a||b", "||"), ElementsAre("a", "b"));
   EXPECT_THAT(SeparaTexto("a|", "|"), ElementsAre("a", ""));

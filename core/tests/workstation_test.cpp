@@ -3,8 +3,8 @@
 #include "platform/base/text.h"
 #include "platform/os/system_info.h"
 
-#include <cstdlib>
 #include <gtest/gtest.h>
+#include <cstdlib>
 #include <optional>
 
 namespace {
@@ -37,7 +37,9 @@ TEST_F(ClientNameTest, UsesAUsableClientNameInUpperCase) {
 TEST_F(ClientNameTest, FallsBackToTheComputerName) {
   unsetenv("ClientName");
   EXPECT_EQ(NomeEstacao(), Computador());
-  for (const char* inutil : {"", "Console", "MS Sans Serif", "abc", "pc?01", "pcÿ01", "pc\xFF" "01"}) {
+  for (const char* inutil : {"", "Console", "MS Sans Serif", "abc", "pc?01", "pcÿ01",
+                             "pc\xFF"
+                             "01"}) {
     setenv("ClientName", inutil, 1);
     EXPECT_EQ(NomeEstacao(), Computador()) << inutil;
   }

@@ -85,8 +85,10 @@ bool TemControle(std::string_view texto) {
 std::string SemControles(std::string texto, bool trocaPorEspaco) {
   std::string limpo;
   for (char c : texto)
-    if (!TemControle(std::string_view(&c, 1))) limpo += c;
-    else if (trocaPorEspaco) limpo += ' ';
+    if (!TemControle(std::string_view(&c, 1)))
+      limpo += c;
+    else if (trocaPorEspaco)
+      limpo += ' ';
   return limpo;
 }
 
@@ -120,9 +122,11 @@ bool TF_Notify::notificar(const std::vector<TNotificacoes*>& pListaNotificacoes)
           q.ParamByName("ID_PROCESSO_NOTIFICACAO").SetValue(n->idProcesso);
           q.ParamByName("USUARIO_CRIACAO").SetAsString(Trim(UsuarioBanco()));
           q.ParamByName("REMETENTE").SetValue(n->remetente);
-          q.ParamByName("DESTINATARIO").SetValue(
-              n->destinatario.IsNull() ? n->destinatario : Variant(SemControles(n->destinatario.AsString(), false)));
-          q.ParamByName("MENSAGEM").SetAsString(SubstituiVariavelMensagem(n->Entidade->ListaTags, n->mensagem.AsString()));
+          q.ParamByName("DESTINATARIO")
+              .SetValue(n->destinatario.IsNull() ? n->destinatario
+                                                 : Variant(SemControles(n->destinatario.AsString(), false)));
+          q.ParamByName("MENSAGEM")
+              .SetAsString(SubstituiVariavelMensagem(n->Entidade->ListaTags, n->mensagem.AsString()));
           q.ParamByName("ASSUNTO").SetAsString(
               SemControles(SubstituiVariavelMensagem(n->Entidade->ListaTags, n->assunto.AsString()), true));
           q.ParamByName("TABELA").SetValue(n->tabela);
@@ -147,9 +151,10 @@ bool TF_Notify::notificar(const std::vector<TNotificacoes*>& pListaNotificacoes)
       resultado = true;
     } catch (const Exception& e) {
       resultado = false;
-      MessageDlg(std::string(noAnexo ? "Erro ao gerar Anexo Notificação. Erro: " : "Erro ao gerar Notificação. Erro: ") +
-                     e.what(),
-                 mtError, {mbOK});
+      MessageDlg(
+          std::string(noAnexo ? "Erro ao gerar Anexo Notificação. Erro: " : "Erro ao gerar Notificação. Erro: ") +
+              e.what(),
+          mtError, {mbOK});
     }
   }
   return resultado;
@@ -162,13 +167,17 @@ bool TF_Notify::emailValido(const std::string& email) {
   if (email.find('.') == std::string::npos) return false;
   if (email.front() == '.' || email.front() == '@' || email.back() == '.' || email.back() == '@') return false;
   if ((arroba > 0 && email[arroba - 1] == '.') || (arroba + 1 < email.size() && email[arroba + 1] == '.')) return false;
-  static const std::string proibidos =
-      "àâêôûãõáéíóúçüñýÀÂÊÔÛÃÕÁÉÍÓÚÇÜÑÝ*;:/\\|#$%&*§!()][{}<>˜ˆ´ªº+¹²³";
+  static const std::string proibidos = "àâêôûãõáéíóúçüñýÀÂÊÔÛÃÕÁÉÍÓÚÇÜÑÝ*;:/\\|#$%&*§!()][{}<>˜ˆ´ªº+¹²³";
   for (size_t i = 0; i < email.size(); ++i) {
     // Compare whole characters: a multi-byte letter of the list matches as a unit.
     size_t tamanho = 1;
     const unsigned char c = email[i];
-    if (c >= 0xF0) tamanho = 4; else if (c >= 0xE0) tamanho = 3; else if (c >= 0xC0) tamanho = 2;
+    if (c >= 0xF0)
+      tamanho = 4;
+    else if (c >= 0xE0)
+      tamanho = 3;
+    else if (c >= 0xC0)
+      tamanho = 2;
     if (proibidos.find(email.substr(i, tamanho)) != std::string::npos) return false;
     i += tamanho - 1;
   }

@@ -132,8 +132,9 @@ public:
   static std::string SubstituiVariavelMensagem(const std::vector<std::unique_ptr<TTag>>& ListaTags,
                                                const std::string& mensagemOriginal);
   // Prepares the composer for a process and its recipients; the caller then shows it.
-  void gerenciarNotificacoes(double idTipoProcesso, const std::string& tabela, const std::vector<TEntidade*>& ListaEntidade,
-                             double vCodigoEmpresa, bool vExibiListaAnexos);
+  void gerenciarNotificacoes(double idTipoProcesso, const std::string& tabela,
+                             const std::vector<TEntidade*>& ListaEntidade, double vCodigoEmpresa,
+                             bool vExibiListaAnexos);
   // The composer's checks of sender, subject, message and addresses.
   bool validarListaDeEmail(const std::vector<TNotificacoes*>& pListaNotificacoes);
   void alimentarGridDestinatario(const std::vector<TEntidade*>& ListaEntidade);

@@ -63,17 +63,20 @@ constexpr const char* kSqlInserirEmailEntidade =
 
 // The address picker's type names.
 std::string SqlEmailsEntidade(const std::string& idEntidade, const std::string& tipo) {
-  return "SELECT EMAIL \"e-mail\", CASE TIPO_MAIL WHEN 'FI' THEN 'Financeiro' WHEN 'CP' THEN 'Compras' WHEN 'PE' THEN 'Pessoal'"
-    " WHEN 'FA' THEN 'Faturamento' WHEN 'CO' THEN 'Comercial' WHEN 'EX' THEN 'Exportação'"
-    " ELSE 'Transferencia de Arquivos' END \"Tipo\"\n"
-    "  FROM NORVA_VEN.ENTIDADE_EMAIL\n"
-    " WHERE ID_ENTIDADE = " + idEntidade + " AND TIPO_MAIL <> '" + tipo + "'";
+  return "SELECT EMAIL \"e-mail\", CASE TIPO_MAIL WHEN 'FI' THEN 'Financeiro' WHEN 'CP' THEN 'Compras' WHEN 'PE' THEN "
+         "'Pessoal'"
+         " WHEN 'FA' THEN 'Faturamento' WHEN 'CO' THEN 'Comercial' WHEN 'EX' THEN 'Exportação'"
+         " ELSE 'Transferencia de Arquivos' END \"Tipo\"\n"
+         "  FROM NORVA_VEN.ENTIDADE_EMAIL\n"
+         " WHERE ID_ENTIDADE = " +
+         idEntidade + " AND TIPO_MAIL <> '" + tipo + "'";
 }
 
 std::string SqlAutoTexto(double processo) {
   return "SELECT ID_AUTO_TEXTO \"Código\", ASSUNTO \"Assunto\", MENSAGEM \"Mensagem\"\n"
          "  FROM NORVA.AUTO_TEXTO\n"
-         " WHERE ID_PROCESSO_NOTIFICACAO = " + FormatFloat("0", processo);
+         " WHERE ID_PROCESSO_NOTIFICACAO = " +
+         FormatFloat("0", processo);
 }
 
 }  // namespace
@@ -99,50 +102,75 @@ TF_Notify::TF_Notify(TComponent* AOwner) : TF_Single_Form5(AOwner) {
   PosicionaBotao(B_Sair, 1);
 
   pnlCabecalho = Add<TPanel>(this, "pnlCabecalho", {.Align = alTop, .Height = 52, .BevelOuter = bvNone});
-  lblRemetente = Add<TLabel>(this, "lblRemetente", {.Parent = pnlCabecalho, .Bounds = {8, 4, 200, 16}, .Caption = "Remetente"});
-  cmbRemetente = Add<TComboBox>(this, "cmbRemetente", {.Parent = pnlCabecalho, .Bounds = {8, 22, 300, 24}, .Style = csDropDownList});
-  lblAssunto = Add<TLabel>(this, "lblAssunto", {.Parent = pnlCabecalho, .Bounds = {320, 4, 200, 16}, .Caption = "Assunto"});
+  lblRemetente =
+      Add<TLabel>(this, "lblRemetente", {.Parent = pnlCabecalho, .Bounds = {8, 4, 200, 16}, .Caption = "Remetente"});
+  cmbRemetente = Add<TComboBox>(this, "cmbRemetente",
+                                {.Parent = pnlCabecalho, .Bounds = {8, 22, 300, 24}, .Style = csDropDownList});
+  lblAssunto =
+      Add<TLabel>(this, "lblAssunto", {.Parent = pnlCabecalho, .Bounds = {320, 4, 200, 16}, .Caption = "Assunto"});
   edtAssunto = Add<TEdit>(this, "edtAssunto", {.Parent = pnlCabecalho, .Bounds = {320, 22, 396, 24}, .MaxLength = 200});
   btnLocalizarAssunto = Add<TSpeedButton>(this, "btnLocalizarAssunto",
-                                          {.Parent = pnlCabecalho, .Bounds = {720, 22, 24, 24}, .Caption = "...",
-                                           .Hint = "Selecionar o Assunto", .OnClick = Bind(this, &F::btnLocalizarAssuntoClick)});
+                                          {.Parent = pnlCabecalho,
+                                           .Bounds = {720, 22, 24, 24},
+                                           .Caption = "...",
+                                           .Hint = "Selecionar o Assunto",
+                                           .OnClick = Bind(this, &F::btnLocalizarAssuntoClick)});
   lblMensagem = Add<TLabel>(this, "lblMensagem", {.Align = alTop, .Height = 18, .Caption = "Mensagem"});
   meMensagens = Add<TMemo>(this, "meMensagens", {.Align = alTop, .Height = 248});
 
   pnlAnexo = Add<TPanel>(this, "pnlAnexo", {.Align = alBottom, .Height = 130, .BevelOuter = bvNone});
   lblAnexo = Add<TLabel>(this, "lblAnexo", {.Parent = pnlAnexo, .Bounds = {8, 4, 60, 16}, .Caption = "Anexo"});
-  btnAnexarArquivo = Add<TButton>(this, "btnAnexarArquivo", {.Parent = pnlAnexo, .Bounds = {8, 24, 110, 25},
-                                                             .Caption = "Anexar Arquivo",
-                                                             .OnClick = Bind(this, &F::btnAnexarArquivoClick)});
-  btnRemoverAnexo = Add<TButton>(this, "btnRemoverAnexo", {.Parent = pnlAnexo, .Bounds = {8, 54, 110, 25},
-                                                           .Caption = "Remover Anexo",
-                                                           .OnClick = Bind(this, &F::btnRemoverAnexoClick)});
-  lvAnexos = Add<TListView>(this, "lvAnexos", {.Parent = pnlAnexo, .Bounds = {126, 4, 618, 120},
-                                               .OnDblClick = Bind(this, &F::lvAnexosDblClick)});
-  lvAnexos->SetColumns({{.Caption = "Arquivo", .AutoSize = true}, {.Caption = "Tamanho", .Width = 100, .Alignment = taCenter}});
+  btnAnexarArquivo = Add<TButton>(this, "btnAnexarArquivo",
+                                  {.Parent = pnlAnexo,
+                                   .Bounds = {8, 24, 110, 25},
+                                   .Caption = "Anexar Arquivo",
+                                   .OnClick = Bind(this, &F::btnAnexarArquivoClick)});
+  btnRemoverAnexo = Add<TButton>(this, "btnRemoverAnexo",
+                                 {.Parent = pnlAnexo,
+                                  .Bounds = {8, 54, 110, 25},
+                                  .Caption = "Remover Anexo",
+                                  .OnClick = Bind(this, &F::btnRemoverAnexoClick)});
+  lvAnexos = Add<TListView>(
+      this, "lvAnexos",
+      {.Parent = pnlAnexo, .Bounds = {126, 4, 618, 120}, .OnDblClick = Bind(this, &F::lvAnexosDblClick)});
+  lvAnexos->SetColumns(
+      {{.Caption = "Arquivo", .AutoSize = true}, {.Caption = "Tamanho", .Width = 100, .Alignment = taCenter}});
   lvAnexos->SetHotTrack(true);
   opdCaminhoDocumento = Add<TOpenDialog>(this, "opdCaminhoDocumento");
   opdCaminhoDocumento->SetFilter("*.*");
 
   grpDestinatarios = Add<TGroupBox>(this, "grpDestinatarios", {.Align = alClient, .Caption = "Destinatários"});
-  pnlBotoesDestinatario =
-      Add<TPanel>(this, "pnlBotoesDestinatario", {.Parent = grpDestinatarios, .Align = alTop, .Height = 32, .BevelOuter = bvNone});
+  pnlBotoesDestinatario = Add<TPanel>(this, "pnlBotoesDestinatario",
+                                      {.Parent = grpDestinatarios, .Align = alTop, .Height = 32, .BevelOuter = bvNone});
   btnEmailDestinatario = Add<TButton>(this, "btnEmailDestinatario",
-                                      {.Parent = pnlBotoesDestinatario, .Bounds = {4, 4, 120, 24}, .Caption = "Adicionar e-mail",
+                                      {.Parent = pnlBotoesDestinatario,
+                                       .Bounds = {4, 4, 120, 24},
+                                       .Caption = "Adicionar e-mail",
                                        .Hint = "Adicionar um e-mail da entidade",
                                        .OnClick = Bind(this, &F::btnEmailDestinatarioClick)});
-  b_SelecionarTodos = Add<TButton>(this, "b_SelecionarTodos", {.Parent = pnlBotoesDestinatario, .Bounds = {300, 4, 140, 24},
-                                                               .Caption = "Selecionar Todos",
-                                                               .OnClick = Bind(this, &F::b_SelecionarTodosClick)});
-  b_DesmarcarTodos = Add<TButton>(this, "b_DesmarcarTodos", {.Parent = pnlBotoesDestinatario, .Bounds = {446, 4, 140, 24},
-                                                             .Caption = "Desmarcar Todos",
-                                                             .OnClick = Bind(this, &F::b_DesmarcarTodosClick)});
-  b_InverterSelecao = Add<TButton>(this, "b_InverterSelecao", {.Parent = pnlBotoesDestinatario, .Bounds = {592, 4, 140, 24},
-                                                               .Caption = "Inverter Seleção",
-                                                               .OnClick = Bind(this, &F::b_InverterSelecaoClick)});
-  grdDestinatario = Add<TDBGrid>(this, "grdDestinatario", {.Parent = grpDestinatarios, .Align = alClient, .DataSource = &dsDestinatario});
+  b_SelecionarTodos = Add<TButton>(this, "b_SelecionarTodos",
+                                   {.Parent = pnlBotoesDestinatario,
+                                    .Bounds = {300, 4, 140, 24},
+                                    .Caption = "Selecionar Todos",
+                                    .OnClick = Bind(this, &F::b_SelecionarTodosClick)});
+  b_DesmarcarTodos = Add<TButton>(this, "b_DesmarcarTodos",
+                                  {.Parent = pnlBotoesDestinatario,
+                                   .Bounds = {446, 4, 140, 24},
+                                   .Caption = "Desmarcar Todos",
+                                   .OnClick = Bind(this, &F::b_DesmarcarTodosClick)});
+  b_InverterSelecao = Add<TButton>(this, "b_InverterSelecao",
+                                   {.Parent = pnlBotoesDestinatario,
+                                    .Bounds = {592, 4, 140, 24},
+                                    .Caption = "Inverter Seleção",
+                                    .OnClick = Bind(this, &F::b_InverterSelecaoClick)});
+  grdDestinatario = Add<TDBGrid>(this, "grdDestinatario",
+                                 {.Parent = grpDestinatarios, .Align = alClient, .DataSource = &dsDestinatario});
   SetColumns(grdDestinatario,
-             {{.FieldName = "SELECIONADO", .Title = " ", .Width = 28, .Editor = ceCheckBox, .ValueChecked = "1",
+             {{.FieldName = "SELECIONADO",
+               .Title = " ",
+               .Width = 28,
+               .Editor = ceCheckBox,
+               .ValueChecked = "1",
                .ValueUnchecked = "0"},
               {.FieldName = "CODIGO_CLIENTE", .Title = "Código", .Width = 70, .ReadOnly = true},
               {.FieldName = "RAZAO_SOCIAL", .Title = "Razão Social", .Width = 340, .ReadOnly = true},
@@ -235,12 +263,13 @@ void TF_Notify::btnEmailDestinatarioClick(TObject*) {
   if (qryDestinatario.IsEmpty()) return;
   // Both values are the program's own: the row's numeric entity id and a fixed type code.
   const std::string entidade = FormatFloat("0", Num(qryDestinatario, "ID_ENTIDADE"));
-  const Variant email = F_PesquisaGlobal2->Open(SqlEmailsEntidade(entidade, TipoEmailProcesso("TODOS")), 1, 1, 1,
-                                                pgWordSearch);
+  const Variant email =
+      F_PesquisaGlobal2->Open(SqlEmailsEntidade(entidade, TipoEmailProcesso("TODOS")), 1, 1, 1, pgWordSearch);
   if (email.IsNull()) return;
   const std::string atual = Texto(qryDestinatario, "EMAIL");
   qryDestinatario.Edit();
-  qryDestinatario.FieldByName("EMAIL").SetAsString(Trim(atual).empty() ? email.AsString() : atual + ";" + email.AsString());
+  qryDestinatario.FieldByName("EMAIL").SetAsString(Trim(atual).empty() ? email.AsString()
+                                                                       : atual + ";" + email.AsString());
   qryDestinatario.Post();
 }
 

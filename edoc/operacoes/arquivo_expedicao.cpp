@@ -135,11 +135,12 @@ void TF_eDoc::gerarArquivoExpedicaoNota(TQuery& campos, const std::string& numer
                                         double idEntidade) {
   const auto falhaFormato = [&](const std::string& mensagem) {
     vArquivoExpedicaoGerado = 0;
-    exibirLog("Este cliente está configurado para enviar arquivo da Expedição por e-mail e o Layout configurado "
-              "possui o campo " +
-                  vCampoExpedicao + " com problema de formato." +
-                  " Por favor, verifique o Cadastro de Layout de Arquivo Expedição/Recepção! " + mensagem,
-              clRed);
+    exibirLog(
+        "Este cliente está configurado para enviar arquivo da Expedição por e-mail e o Layout configurado "
+        "possui o campo " +
+            vCampoExpedicao + " com problema de formato." +
+            " Por favor, verifique o Cadastro de Layout de Arquivo Expedição/Recepção! " + mensagem,
+        clRed);
   };
   // 1.
   auto emails = Consulta(kSqlEmailDestino, {{"ID_ENTIDADE", Variant(idEntidade)}});
@@ -163,9 +164,10 @@ void TF_eDoc::gerarArquivoExpedicaoNota(TQuery& campos, const std::string& numer
   // 3.
   if (dados->IsEmpty()) {
     vArquivoExpedicaoGerado = 0;
-    exibirLog("Arquivo Layout Da Expedição não foi gerado, pois não existe dados de Expedição por Leitora para "
-              "envio do Arquivo por E-mail!",
-              clRed);
+    exibirLog(
+        "Arquivo Layout Da Expedição não foi gerado, pois não existe dados de Expedição por Leitora para "
+        "envio do Arquivo por E-mail!",
+        clRed);
     return;
   }
   std::string arquivo;
@@ -190,10 +192,11 @@ void TF_eDoc::gerarArquivoExpedicaoNota(TQuery& campos, const std::string& numer
     // 6.
     if (emails->IsEmpty()) {
       vArquivoExpedicaoGerado = 0;
-      exibirLog("Este cliente não possui email parametrizado no cadastro de entidade, para o recebimento do "
-                "documento " +
-                    numero + "!",
-                clRed);
+      exibirLog(
+          "Este cliente não possui email parametrizado no cadastro de entidade, para o recebimento do "
+          "documento " +
+              numero + "!",
+          clRed);
     }
   } catch (const EAbort&) {
     throw;
@@ -217,9 +220,10 @@ void TF_eDoc::notificarArquivoExpedicao(const std::string& arquivo, const std::s
   vAutoTextoExpedicao = !texto->IsEmpty();
   // 2.
   if (!vAutoTextoExpedicao) {
-    exibirLog("Não foi possível enviar o arquivo da Expedição por E-mail, porque o Auto Texto não foi configurado! "
-              "Por favor, verifique os Parâmetros Comerciais, aba Faturamento / Arquivo Expedição!",
-              clRed);
+    exibirLog(
+        "Não foi possível enviar o arquivo da Expedição por E-mail, porque o Auto Texto não foi configurado! "
+        "Por favor, verifique os Parâmetros Comerciais, aba Faturamento / Arquivo Expedição!",
+        clRed);
     return;
   }
   // 3.
@@ -273,9 +277,8 @@ std::string TF_eDoc::formatarNumeroExpedicao(const std::string& formato, double 
 }
 
 std::string TF_eDoc::formatarHoraExpedicao(const std::string& valor, const std::string& formato) {
-  auto q = Consulta(
-      "SELECT /*PRG #8228*/ TO_CHAR(TO_TIMESTAMP(:VALOR, 'DD/MM/YYYY HH24:MI:SS'), :FORMATO) R FROM DUAL",
-      {{"VALOR", Variant(valor)}, {"FORMATO", Variant(StringReplace(formato, ",", ".", rfReplaceAll))}});
+  auto q = Consulta("SELECT /*PRG #8228*/ TO_CHAR(TO_TIMESTAMP(:VALOR, 'DD/MM/YYYY HH24:MI:SS'), :FORMATO) R FROM DUAL",
+                    {{"VALOR", Variant(valor)}, {"FORMATO", Variant(StringReplace(formato, ",", ".", rfReplaceAll))}});
   return Texto(*q, "R");
 }
 

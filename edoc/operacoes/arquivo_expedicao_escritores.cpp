@@ -106,8 +106,10 @@ std::string PassoMascara(const std::string& valor, const std::string& formato) {
   std::string r;
   size_t i = 0;
   for (const char c : formato) {
-    if (c == '9' || c == '0') r += i < digitos.size() ? digitos[i++] : ' ';
-    else r += c;
+    if (c == '9' || c == '0')
+      r += i < digitos.size() ? digitos[i++] : ' ';
+    else
+      r += c;
   }
   return r;
 }
@@ -194,9 +196,12 @@ void TF_eDoc::gravarArquivoTextoExpedicao(TQuery& dados, const std::string& form
       vCampoExpedicao = std::to_string(i + 1) + " - " + c.descricao;
       const TRegraExpedicao regra = i == 0 ? escritor->primeiro : escritor->demais;
       std::string v;
-      if (ColunaNumero(coluna)) v = valores.Numero(c, coluna);
-      else if (regra == TRegraExpedicao::Completa) v = valores.Completa(c, coluna);
-      else v = valores.Curta(c, coluna, regra, escritor->separador);
+      if (ColunaNumero(coluna))
+        v = valores.Numero(c, coluna);
+      else if (regra == TRegraExpedicao::Completa)
+        v = valores.Completa(c, coluna);
+      else
+        v = valores.Curta(c, coluna, regra, escritor->separador);
       if (i > 0 && escritor->pontoNosDemais) v = StringReplace(v, ",", ".", rfReplaceAll);
       if (escritor->apara) v = Apara(v);
       linha += (i ? escritor->separador : "") + v;
@@ -218,8 +223,10 @@ void TF_eDoc::gravarArquivoJsonExpedicao(TQuery& dados, double idLayout, const s
       vCampoExpedicao = std::to_string(i + 1) + " - " + c.descricao;
       if (ColunaNumero(coluna)) {
         const double v = coluna.IsNull() ? 0.0 : coluna.AsFloat();
-        if (v == static_cast<double>(static_cast<long long>(v))) objeto[c.descricao] = static_cast<long long>(v);
-        else objeto[c.descricao] = v;
+        if (v == static_cast<double>(static_cast<long long>(v)))
+          objeto[c.descricao] = static_cast<long long>(v);
+        else
+          objeto[c.descricao] = v;
       } else {
         std::string v = c.tipo == TTipoCampoExpedicao::TextoFixo ? c.formato : coluna.AsString();
         PassoData(v, c.formato);

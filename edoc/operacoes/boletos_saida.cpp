@@ -84,7 +84,8 @@ constexpr const char* kSqlHomologacao =
     "SELECT /*PRG #8215*/ G.ID_ESPECIE_COBRANCA, G.CONTA, G.SUPPLIER_CODIGO_AUTORIZACAO,\n"
     "       CONCAT(C.NUMERO_CONTA, '-', C.DIGITO_CONTA) NUMERO_CONTA\n"
     "  FROM (SELECT DISTINCT T.ID_ESPECIE_COBRANCA,\n"
-    "               COALESCE(T.SEQ_CONTA_CORRESPONDENTE, T.SEQUENCIAL_CONTA_CORRENTE, B.SEQUENCIAL_CONTA_CORRENTE) CONTA,\n"
+    "               COALESCE(T.SEQ_CONTA_CORRESPONDENTE, T.SEQUENCIAL_CONTA_CORRENTE, B.SEQUENCIAL_CONTA_CORRENTE) "
+    "CONTA,\n"
     "               NULLIF(TRIM(T.SUPPLIER_CODIGO_AUTORIZACAO), '') SUPPLIER_CODIGO_AUTORIZACAO\n"
     "          FROM NORVA.CLAUSULA_IN CI\n"
     "          JOIN NORVA_MAT.NOTA_SAIDA NS ON NS.ID_NOTA_FISCAL = CI.NUMERO\n"
@@ -153,7 +154,8 @@ void TF_eDoc::abrirParametrosPlugBoleto() {
 std::string TF_eDoc::modoRemessaBoleto() {
   if (!Q_ParametrosPlugBoleto.Active() || Q_ParametrosPlugBoleto.IsEmpty()) return "SM";
   Q_ParametrosPlugBoleto.First();
-  auto conta = Consulta(kSqlTipoRemessa, {{"CONTA", Q_ParametrosPlugBoleto.FieldByName("SEQ_CONTA_CORRENTE_DEFAULT").Value()}});
+  auto conta =
+      Consulta(kSqlTipoRemessa, {{"CONTA", Q_ParametrosPlugBoleto.FieldByName("SEQ_CONTA_CORRENTE_DEFAULT").Value()}});
   const std::string modo = conta->IsEmpty() ? std::string() : Trim(Texto(*conta, "TIPO_REMESSA"));
   return modo.empty() ? "SM" : modo;
 }
@@ -225,7 +227,8 @@ void TF_eDoc::gerarBoletosNFe(TQuery* selecao, int operacao) {
     // 1.
     LimpaClausulaIn(7);
     for (selecao->First(); !selecao->Eof(); selecao->Next())
-      if (Texto(*selecao, "SITUACAO").rfind('A', 0) == 0) InsereClausulaIn(7, selecao->FieldByName("ID_NOTA_FISCAL").Value());
+      if (Texto(*selecao, "SITUACAO").rfind('A', 0) == 0)
+        InsereClausulaIn(7, selecao->FieldByName("ID_NOTA_FISCAL").Value());
     auto documentos = Consulta(kSqlDocumentosFinanceiros);
     LimpaClausulaIn(9);
     bool haBoletos = false;
@@ -271,9 +274,10 @@ void TF_eDoc::gerarBoletosAposEnvio(TQuery* selecao) {
       registrarBoletosPlugBoleto();
     } else if (modo == "SM") {
       selecao->First();
-      const bool linha = !selecao->IsEmpty() &&
-                         Inteiro(*Consulta(kSqlLinhaDigitavel, {{"ID_NOTA", selecao->FieldByName("ID_NOTA_FISCAL").Value()}}),
-                                 "QUANTIDADE") > 0;
+      const bool linha =
+          !selecao->IsEmpty() &&
+          Inteiro(*Consulta(kSqlLinhaDigitavel, {{"ID_NOTA", selecao->FieldByName("ID_NOTA_FISCAL").Value()}}),
+                  "QUANTIDADE") > 0;
       gerarBoletosNFe(selecao, linha ? 1 : 0);
     }
   } catch (const EAbort&) {

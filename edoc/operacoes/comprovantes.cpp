@@ -24,8 +24,10 @@ constexpr const char* kSqlComprovanteQuebra =
     "       V.VIA || 'a. Via' DESCRICAO_VIA\n"
     "  FROM NORVA.CLAUSULA_IN CI\n"
     "  JOIN NORVA_NFE.NOTA_FISCAL NF ON NF.ID_NOTA_FISCAL = CI.NUMERO\n"
-    "  CROSS JOIN LATERAL (SELECT COUNT(*) ITENS FROM NORVA_NFE.ITEM_NOTA IT WHERE IT.ID_NOTA_FISCAL = NF.ID_NOTA_FISCAL) I\n"
-    "  CROSS JOIN LATERAL GENERATE_SERIES(1, CAST(GREATEST(CEIL(I.ITENS / CAST(:LINHAS AS NUMERIC)), 1) AS INTEGER)) B (QUEBRA)\n"
+    "  CROSS JOIN LATERAL (SELECT COUNT(*) ITENS FROM NORVA_NFE.ITEM_NOTA IT WHERE IT.ID_NOTA_FISCAL = "
+    "NF.ID_NOTA_FISCAL) I\n"
+    "  CROSS JOIN LATERAL GENERATE_SERIES(1, CAST(GREATEST(CEIL(I.ITENS / CAST(:LINHAS AS NUMERIC)), 1) AS INTEGER)) B "
+    "(QUEBRA)\n"
     "  CROSS JOIN (VALUES (1), (2)) V (VIA)\n"
     " WHERE CI.CHAVE = 1\n"
     " ORDER BY NF.NUMERO_DOCUMENTO, NF.ID_NOTA_FISCAL, B.QUEBRA, V.VIA";
@@ -41,7 +43,8 @@ constexpr const char* kSqlComprovante =
 
 // Q_ComprovanteTotal: the note's totals for its last block and the receipt's text.
 constexpr const char* kSqlComprovanteTotal =
-    "SELECT /*PRG #8214*/ NF.ID_NOTA_FISCAL, COUNT(IT.ID_ITEM_NOTA) ITENS, COALESCE(SUM(IT.QUANTIDADE), 0) QUANTIDADE,\n"
+    "SELECT /*PRG #8214*/ NF.ID_NOTA_FISCAL, COUNT(IT.ID_ITEM_NOTA) ITENS, COALESCE(SUM(IT.QUANTIDADE), 0) "
+    "QUANTIDADE,\n"
     "       COALESCE(SUM(IT.TOTAL_ITEM), 0) TOTAL_ITENS, COALESCE(NF.VALOR_TOTAL, 0) VALOR_TOTAL,\n"
     "       'Recebemos de ' || COALESCE(NF.RAZAO_SOCIAL, '') || ' a importância de R$ '\n"
     "         || TRANSLATE(TO_CHAR(COALESCE(NF.VALOR_TOTAL, 0), 'FM999,999,999,990.00'), ',.', '.,')\n"
@@ -78,15 +81,18 @@ constexpr const char* kSqlComprovanteRastreabilidade =
     "                  JOIN NORVA_PEC.ESPECIE_GADO EG ON EG.ID_ESPECIE_GADO = IRG.ID_ESPECIE_GADO\n"
     "                  JOIN NORVA_PEC.GRUPO_ESPECIE GE ON GE.ID_GRUPO_ESPECIE = EG.ID_GRUPO_ESPECIE\n"
     "                 WHERE RG.ID_ORDEM_COMPRA_GADO = LA.ID_ORDEM_COMPRA_GADO) TIPO_ANIMAL,\n"
-    "               RA.SEQUENCIA_ABATE, LA.DATA DATA_ABATE, PR.DESCRICAO PRODUTO, COUNT(C.ID_ITEM_PEDIDO_LOTE) QUANTIDADE,\n"
-    "               COALESCE(SUM(C.PESO), 0) PESO, COALESCE(IP.VALOR_UNITARIO, 0) VALOR_UNITARIO, CL.RAZAO_SOCIAL CLIENTE,\n"
+    "               RA.SEQUENCIA_ABATE, LA.DATA DATA_ABATE, PR.DESCRICAO PRODUTO, COUNT(C.ID_ITEM_PEDIDO_LOTE) "
+    "QUANTIDADE,\n"
+    "               COALESCE(SUM(C.PESO), 0) PESO, COALESCE(IP.VALOR_UNITARIO, 0) VALOR_UNITARIO, CL.RAZAO_SOCIAL "
+    "CLIENTE,\n"
     "               CL.CGC CNPJ_CLIENTE, CL.CIDADE CIDADE_CLIENTE, CL.UF UF_CLIENTE, CP.DESCRICAO CONDICAO_PAGAMENTO,\n"
     "               P.NUMERO_PEDIDO,\n"
     "               (SELECT MIN(COALESCE(NF.NUMERO_DOCUMENTO, NS.NOTA_SAIDA)) FROM NORVA_MAT.NOTA_SAIDA NS\n"
     "                  LEFT JOIN NORVA_NFE.NOTA_FISCAL NF ON NF.ID_NOTA_FISCAL = NS.ID_NOTA_FISCAL\n"
     "                 WHERE NS.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO) DOCUMENTO,\n"
     "               P.SEQUENCIAL_PEDIDO, IP.SEQUENCIAL_ITEM_PEDIDO\n"
-    "          FROM (SELECT DISTINCT IP.SEQUENCIAL_ITEM_PEDIDO, IPL.ID_ITEM_PEDIDO_LOTE, IPL.PESO, Q.ID_REGISTRO_ABATE\n"
+    "          FROM (SELECT DISTINCT IP.SEQUENCIAL_ITEM_PEDIDO, IPL.ID_ITEM_PEDIDO_LOTE, IPL.PESO, "
+    "Q.ID_REGISTRO_ABATE\n"
     "                  FROM NORVA.CLAUSULA_IN CI\n"
     "                  JOIN NORVA_VEN.ITEM_PEDIDO IP ON IP.SEQUENCIAL_PEDIDO = CI.NUMERO\n"
     "                  JOIN NORVA_VEN.ITEM_PEDIDO_LOTE IPL ON IPL.SEQUENCIAL_ITEM_PEDIDO = IP.SEQUENCIAL_ITEM_PEDIDO\n"
@@ -97,12 +103,14 @@ constexpr const char* kSqlComprovanteRastreabilidade =
     "                 WHERE CI.CHAVE = 13 AND Q.ID_REGISTRO_ABATE IS NOT NULL) C\n"
     "          JOIN NORVA_VEN.ITEM_PEDIDO IP ON IP.SEQUENCIAL_ITEM_PEDIDO = C.SEQUENCIAL_ITEM_PEDIDO\n"
     "          JOIN NORVA_VEN.PEDIDO P ON P.SEQUENCIAL_PEDIDO = IP.SEQUENCIAL_PEDIDO\n"
-    "          JOIN NORVA_VEN.PARAMETROS V ON V.CODIGO_EMPRESA = P.CODIGO_EMPRESA AND V.IMP_RASTREAB_COMPROV_ENTREGA = 1\n"
+    "          JOIN NORVA_VEN.PARAMETROS V ON V.CODIGO_EMPRESA = P.CODIGO_EMPRESA AND V.IMP_RASTREAB_COMPROV_ENTREGA = "
+    "1\n"
     "          JOIN NORVA_PEC.REGISTRO_ABATE RA ON RA.ID_REGISTRO_ABATE = C.ID_REGISTRO_ABATE\n"
     "          JOIN NORVA_PEC.LOTE_ABATE LA ON LA.ID_LOTE_ABATE = RA.ID_LOTE_ABATE\n"
     "          LEFT JOIN NORVA_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = IP.SEQUENCIAL_PRODUTO\n"
     "          LEFT JOIN NORVA_FIN.CLIENTE CL ON CL.CODIGO_CLIENTE = P.CODIGO_CLIENTE\n"
-    "          LEFT JOIN NORVA_VEN.CONDICAO_PAGAMENTO CP ON CP.CODIGO_CONDICAO_PAGAMENTO = P.CODIGO_CONDICAO_PAGAMENTO\n"
+    "          LEFT JOIN NORVA_VEN.CONDICAO_PAGAMENTO CP ON CP.CODIGO_CONDICAO_PAGAMENTO = "
+    "P.CODIGO_CONDICAO_PAGAMENTO\n"
     "         GROUP BY LA.ID_ORDEM_COMPRA_GADO, RA.SEQUENCIA_ABATE, LA.DATA, PR.DESCRICAO, IP.VALOR_UNITARIO,\n"
     "                  CL.RAZAO_SOCIAL, CL.CGC, CL.CIDADE, CL.UF, CP.DESCRICAO, P.NUMERO_PEDIDO, P.SEQUENCIAL_PEDIDO,\n"
     "                  IP.SEQUENCIAL_ITEM_PEDIDO, RA.ID_REGISTRO_ABATE) X\n"
@@ -156,11 +164,11 @@ void TF_eDoc::declaraComprovantes() {
     double Esquerda, Largura;
     const char* Formato;
   };
-  for (const TColuna& c : {TColuna{"Código", "CODIGO_PRODUTO", 0, 20, ""}, TColuna{"Descrição", "DESCRICAO", 21, 90, ""},
-                           TColuna{"Un.", "UNIDADE_MEDIDA", 112, 10, ""},
-                           TColuna{"Quantidade", "QUANTIDADE", 123, 22, "#,##0.000"},
-                           TColuna{"Valor Unit.", "VALOR_UNITARIO", 146, 24, "#,##0.00"},
-                           TColuna{"Total", "TOTAL_ITEM", 171, 25, "#,##0.00"}}) {
+  for (const TColuna& c :
+       {TColuna{"Código", "CODIGO_PRODUTO", 0, 20, ""}, TColuna{"Descrição", "DESCRICAO", 21, 90, ""},
+        TColuna{"Un.", "UNIDADE_MEDIDA", 112, 10, ""}, TColuna{"Quantidade", "QUANTIDADE", 123, 22, "#,##0.000"},
+        TColuna{"Valor Unit.", "VALOR_UNITARIO", 146, 24, "#,##0.00"},
+        TColuna{"Total", "TOTAL_ITEM", 171, 25, "#,##0.00"}}) {
     RotuloRelatorio(itens->TitleBand(), c.Titulo, c.Esquerda, 0, c.Largura)->Font.Bold = true;
     CampoRelatorio(itens->DetailBand(), c.Campo, c.Esquerda, 0, c.Largura, c.Formato);
   }
@@ -211,7 +219,8 @@ void TF_eDoc::declaraComprovantes() {
     }
   };
   RotuloRelatorio(via, "Recebi(emos) as mercadorias constantes desta nota fiscal.", 0, 40, 196);
-  RotuloRelatorio(via, "Data: ____/____/________      Assinatura: ________________________________________", 0, 52, 196);
+  RotuloRelatorio(via, "Data: ____/____/________      Assinatura: ________________________________________", 0, 52,
+                  196);
   // The page footer: the payment receipt of the companies that give one at delivery.
   ppFooterBand4 = &ppComprovante.FooterBand();
   ppFooterBand4->Height = 22;
@@ -220,7 +229,8 @@ void TF_eDoc::declaraComprovantes() {
   recibo->Alignment = TTextAlign::Center;
   TppDBText* textoRecibo = CampoRelatorio(*ppFooterBand4, "TEXTO_RECIBO", 0, 8, 196);
   textoRecibo->DataPipeline = &Q_ComprovanteTotal;
-  RotuloRelatorio(*ppFooterBand4, "Data: ____/____/________      Assinatura: ________________________________________", 0, 16, 196);
+  RotuloRelatorio(*ppFooterBand4, "Data: ____/____/________      Assinatura: ________________________________________",
+                  0, 16, 196);
   ppComprovante.BeforePrint = [this] {
     ppFooterBand4->Visible = Inteiro(Q_ParametrosVendas, "IMPRIME_RECIBO_PGTO_ENTREGA") == 1;
   };
@@ -260,8 +270,9 @@ void TF_eDoc::btnComprovanteClick(TObject*) {
         lista += (lista.empty() ? "" : ", ") + Texto(*selecao, "NUMERO_DOCUMENTO");
     }
     if (!lista.empty()) {
-      MessageDlg("Os Documentos " + lista + " não serão impressos pois não se encontram Autorizados, Cancelados ou "
-                 "Denegados!",
+      MessageDlg("Os Documentos " + lista +
+                     " não serão impressos pois não se encontram Autorizados, Cancelados ou "
+                     "Denegados!",
                  mtWarning, {mbOK});
       return;
     }
@@ -318,11 +329,11 @@ void TF_eDoc::declaraRastreabilidadeComprovante() {
     double Esquerda, Largura;
     const char* Formato;
   };
-  for (const TColuna& c : {TColuna{"Espécie", "TIPO_ANIMAL", 0, 18, ""}, TColuna{"Seq.", "SEQUENCIA_ABATE", 19, 12, ""},
-                           TColuna{"Abate", "DATA_ABATE", 32, 20, "dd/mm/yyyy"}, TColuna{"Produto", "PRODUTO", 53, 58, ""},
-                           TColuna{"Qtde", "QUANTIDADE", 112, 12, "#,##0"}, TColuna{"Peso", "PESO", 125, 24, "#,##0.000"},
-                           TColuna{"Vr. Unit.", "VALOR_UNITARIO", 150, 20, "#,##0.00"},
-                           TColuna{"Valor", "VALOR", 171, 25, "#,##0.00"}}) {
+  for (const TColuna& c :
+       {TColuna{"Espécie", "TIPO_ANIMAL", 0, 18, ""}, TColuna{"Seq.", "SEQUENCIA_ABATE", 19, 12, ""},
+        TColuna{"Abate", "DATA_ABATE", 32, 20, "dd/mm/yyyy"}, TColuna{"Produto", "PRODUTO", 53, 58, ""},
+        TColuna{"Qtde", "QUANTIDADE", 112, 12, "#,##0"}, TColuna{"Peso", "PESO", 125, 24, "#,##0.000"},
+        TColuna{"Vr. Unit.", "VALOR_UNITARIO", 150, 20, "#,##0.00"}, TColuna{"Valor", "VALOR", 171, 25, "#,##0.00"}}) {
     TppLabel* rotulo = RotuloRelatorio(cabecalho, c.Titulo, c.Esquerda, 24, c.Largura);
     rotulo->Font.Bold = true;
     TppDBText* campo = CampoRelatorio(rastreabilidade->DetailBand(), c.Campo, c.Esquerda, 0, c.Largura, c.Formato);

@@ -26,7 +26,8 @@ constexpr const char* kSqlCTeViagemAbastecimento =
     "         'CNPJ: ' || NORVA.FORMATA_CNPJ(E.CPF_CNPJ) || ' ' || 'Insc. Estadual: ' ||\n"
     "           NORVA.FORMATA_RG_INSCRICAO(E.RG_INSCRICAO) P_CNPJ_INSCRICAO_EMITENTE,\n"
     "         COALESCE(E.ENDERECO, '') || CASE WHEN E.NUMERO IS NOT NULL THEN ', ' || E.NUMERO ELSE '' END ||\n"
-    "           ', ' || COALESCE(E.BAIRRO, '') || ', ' || COALESCE(E.CIDADE, '') || ' - ' || COALESCE(E.UF, '') || '.'\n"
+    "           ', ' || COALESCE(E.BAIRRO, '') || ', ' || COALESCE(E.CIDADE, '') || ' - ' || COALESCE(E.UF, '') || "
+    "'.'\n"
     "           P_ENDERECO_EMITENTE,\n"
     "         'Fone: ' || COALESCE(E.FONE, '') P_FONE_EMITENTE,\n"
     "         F.CIDADE || ' - ' || F.UF CIDADE_UF_FORNECEDOR,\n"
@@ -56,14 +57,20 @@ struct TCampoAbastecimento {
   double Left, Top, Width;
 };
 
-constexpr TCampoAbastecimento kCamposAbastecimento[] = {
-    {nullptr, "EMITENTE_NOME", 35, 0, 160},          {nullptr, "P_CNPJ_INSCRICAO_EMITENTE", 35, 6, 160},
-    {nullptr, "P_ENDERECO_EMITENTE", 35, 11, 160},    {nullptr, "P_FONE_EMITENTE", 35, 16, 80},
-    {"Ordem Nº", "CODIGO_ORDEM_ABASTECIMENTO", 0, 24, 40}, {"Data", "DATA", 42, 24, 30},
-    {"Posto", "FORNECEDOR_NOME", 0, 34, 120},         {"Cidade", "CIDADE_UF_FORNECEDOR", 122, 34, 75},
-    {"Placa", "PLACA_VEICULO", 0, 44, 40},            {"Combustível", "COMBUSTIVEL", 42, 44, 80},
-    {"Quantidade", "QUANTIDADE", 124, 44, 73},        {nullptr, "DESC_NOME_MOTORISTA", 0, 54, 120},
-    {nullptr, "DESC_CPF_MOTORISTA", 122, 54, 75},     {"Autorizado por", "GERENTE_NOME", 0, 62, 120}};
+constexpr TCampoAbastecimento kCamposAbastecimento[] = {{nullptr, "EMITENTE_NOME", 35, 0, 160},
+                                                        {nullptr, "P_CNPJ_INSCRICAO_EMITENTE", 35, 6, 160},
+                                                        {nullptr, "P_ENDERECO_EMITENTE", 35, 11, 160},
+                                                        {nullptr, "P_FONE_EMITENTE", 35, 16, 80},
+                                                        {"Ordem Nº", "CODIGO_ORDEM_ABASTECIMENTO", 0, 24, 40},
+                                                        {"Data", "DATA", 42, 24, 30},
+                                                        {"Posto", "FORNECEDOR_NOME", 0, 34, 120},
+                                                        {"Cidade", "CIDADE_UF_FORNECEDOR", 122, 34, 75},
+                                                        {"Placa", "PLACA_VEICULO", 0, 44, 40},
+                                                        {"Combustível", "COMBUSTIVEL", 42, 44, 80},
+                                                        {"Quantidade", "QUANTIDADE", 124, 44, 73},
+                                                        {nullptr, "DESC_NOME_MOTORISTA", 0, 54, 120},
+                                                        {nullptr, "DESC_CPF_MOTORISTA", 122, 54, 75},
+                                                        {"Autorizado por", "GERENTE_NOME", 0, 62, 120}};
 
 }  // namespace
 
@@ -106,8 +113,7 @@ void TF_eDoc::previewAbastecimentoViagem(bool p_imprimir) {
     for (selecao->First(); !selecao->Eof(); selecao->Next()) InsereClausulaIn(5, Variant(Num(*selecao, "ID_CTE")));
   } catch (const EAbort&) {
     throw;
-  } catch (const std::exception&) {
-  }
+  } catch (const std::exception&) {}
   // 2.
   Q_CTE_Viagem_Abastecimento.Close();
   Q_CTE_Viagem_Abastecimento.Open();
@@ -139,6 +145,5 @@ void TF_eDoc::ppRViagemAbastecimentoBeforePrint() {
   ppImage1->Tag = 1;
   try {
     if (std::unique_ptr<TBitmap> logo = LogotipoEmpresa()) ppImage1->LoadFromBytes(logo->Data());
-  } catch (...) {
-  }
+  } catch (...) {}
 }

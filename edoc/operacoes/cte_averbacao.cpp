@@ -4,11 +4,11 @@
 // rows, its trip orders' insurance and the endorsement list of the MDF-e that carry it.
 #include "edoc/U_eDoc.h"
 
-#include "edoc/U_Averbacao.h"
 #include "core/clausula_in.h"
 #include "core/config_routines.h"
 #include "core/rotinas_tela.h"
 #include "core/session_routines.h"
+#include "edoc/U_Averbacao.h"
 #include "platform/base/datetime.h"
 #include "platform/base/exceptions.h"
 #include "platform/base/format.h"
@@ -67,8 +67,7 @@ void TF_eDoc::btnAverbarSeguroClick(TObject*) {
   try {
     averbarSeguroCTe(*selecionarCTe());
   } catch (const EAbort&) {
-  } catch (const std::exception&) {
-  }
+  } catch (const std::exception&) {}
 }
 
 void TF_eDoc::averbarSeguroCTe(TQuery& selecao) {
@@ -127,21 +126,22 @@ void TF_eDoc::processarAverbacaoCTe(TQuery& ctes) {
         exibirLog("", clRed);
         if (r.CodigoErro != "001") {
           gravarAverbacaoCTe(r, l.cancela, l.id);
-          exibirLog("Averbação Seguro. CTe " + l.numero + ". Erro: " + r.CodigoErro + " | " + r.DescCompletaErro, clRed);
+          exibirLog("Averbação Seguro. CTe " + l.numero + ". Erro: " + r.CodigoErro + " | " + r.DescCompletaErro,
+                    clRed);
         } else {
-          exibirLog("Averbação Seguro. CTe " + r.NumDoc + ". Erro: " + r.CodigoErro + " | " + r.DescCompletaErro, clRed);
+          exibirLog("Averbação Seguro. CTe " + r.NumDoc + ". Erro: " + r.CodigoErro + " | " + r.DescCompletaErro,
+                    clRed);
         }
         break;
       case trTeste:
         exibirLog("", clGreen);
         gravarAverbacaoCTe(r, l.cancela, l.id);
-        exibirLog("Averbação Seguro. CTe " + r.NumDoc + " Averbado com Sucesso! Protocolo Averbação: " +
-                      r.ProtocoloAverbacao,
-                  clGreen);
+        exibirLog(
+            "Averbação Seguro. CTe " + r.NumDoc + " Averbado com Sucesso! Protocolo Averbação: " + r.ProtocoloAverbacao,
+            clGreen);
         break;
       case trNaoUtilizaWebService:
-      case trNaoPossuiSeguradora:
-        break;
+      case trNaoPossuiSeguradora: break;
     }
   }
 }

@@ -148,13 +148,12 @@ void TF_eDoc::cancelarCTe(double id_cte) {
     }
     // 3.
     if (!Q_Parametros.Active()) abrirParametros(empresaAtual());
-    const std::string resposta = Post(
-        CaminhoEDoc("cte/cancela"),
-        {"ChaveNota=" + UrlEncodeFormulario(chave) + "&Justificativa=" +
-             UrlEncodeFormulario(cancelamento_.justificativa) + "&fuso=" +
-             UrlEncodeFormulario(Texto(*cte, "FUSO_HORARIO")),
-         "CNPJ=" + UrlEncodeFormulario(Texto(*cte, "CNPJ")),
-         "Grupo=" + UrlEncodeFormulario(Texto(Q_Parametros, "EDOC_GRUPO"))});
+    const std::string resposta =
+        Post(CaminhoEDoc("cte/cancela"), {"ChaveNota=" + UrlEncodeFormulario(chave) +
+                                              "&Justificativa=" + UrlEncodeFormulario(cancelamento_.justificativa) +
+                                              "&fuso=" + UrlEncodeFormulario(Texto(*cte, "FUSO_HORARIO")),
+                                          "CNPJ=" + UrlEncodeFormulario(Texto(*cte, "CNPJ")),
+                                          "Grupo=" + UrlEncodeFormulario(Texto(Q_Parametros, "EDOC_GRUPO"))});
     validaException(resposta);
     std::string codigo;
     try {

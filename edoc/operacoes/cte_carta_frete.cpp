@@ -26,9 +26,11 @@ constexpr const char* kSqlCartaFrete =
     "         TOTAL_SUBCONTRATACAO,\n"
     "       C.ID_CTE, C.SERIE, C.NUMERO_CTE NUMERO_DOCUMENTO, C.CHAVE_ACESSO, TO_CHAR(C.DATA_EMISSAO, 'DD/MM/YYYY')\n"
     "         DATA_EMISSAO,\n"
-    "       LPAD(CAST(CAST(COALESCE(C.SERIE, '') || C.NUMERO_CTE AS NUMERIC) AS VARCHAR), 13, '0') NUMERO_CARTA_FRETE,\n"
+    "       LPAD(CAST(CAST(COALESCE(C.SERIE, '') || C.NUMERO_CTE AS NUMERIC) AS VARCHAR), 13, '0') "
+    "NUMERO_CARTA_FRETE,\n"
     "       VP.ID_CTE_VIAGEM, VP.REGISTRO_CIOT,\n"
-    "       COALESCE(VP.CARTA_FRETE_SEGURO_VALOR, 0) VALOR_SEGURO, COALESCE(VP.CARTA_FRETE_PEDAGIO_VALOR, 0) VALOR_PEDAGIO,\n"
+    "       COALESCE(VP.CARTA_FRETE_SEGURO_VALOR, 0) VALOR_SEGURO, COALESCE(VP.CARTA_FRETE_PEDAGIO_VALOR, 0) "
+    "VALOR_PEDAGIO,\n"
     "       COALESCE(VP.VALOR_INSS_SUBCONTRATADO, 0) VALOR_INSS, COALESCE(VP.VALOR_SEST_SENAT_SUBCONTRATADO, 0)\n"
     "         VALOR_SISTSENAT, COALESCE(VP.VALOR_IRRF_SUBCONTRATADO, 0) VALOR_IRRF,\n"
     "       (SELECT FU.NOME FROM NORVA_RH.FUNCIONARIO FU WHERE FU.USERNAME = :USUARIO LIMIT 1) FUNCINARIO,\n"
@@ -39,9 +41,11 @@ constexpr const char* kSqlCartaFrete =
     "         EMITENTE_CEP_COMPLETO,\n"
     "       C.TOMADOR_PAPEL,\n"
     "       CASE C.TOMADOR_PAPEL WHEN 0 THEN C.REMETENTE_RAZAO_SOCIAL WHEN 1 THEN C.EXPEDIDOR_RAZAO_SOCIAL\n"
-    "         WHEN 2 THEN C.RECEBEDOR_RAZAO_SOCIAL WHEN 3 THEN C.DESTINATARIO_RAZAO_SOCIAL ELSE C.TOMADOR_RAZAO_SOCIAL END\n"
+    "         WHEN 2 THEN C.RECEBEDOR_RAZAO_SOCIAL WHEN 3 THEN C.DESTINATARIO_RAZAO_SOCIAL ELSE C.TOMADOR_RAZAO_SOCIAL "
+    "END\n"
     "         TOMADOR_RAZAO_SOCIAL,\n"
-    "       CASE C.TOMADOR_PAPEL WHEN 0 THEN C.REMETENTE_CNPJ WHEN 1 THEN C.EXPEDIDOR_CNPJ WHEN 2 THEN C.RECEBEDOR_CNPJ\n"
+    "       CASE C.TOMADOR_PAPEL WHEN 0 THEN C.REMETENTE_CNPJ WHEN 1 THEN C.EXPEDIDOR_CNPJ WHEN 2 THEN "
+    "C.RECEBEDOR_CNPJ\n"
     "         WHEN 3 THEN C.DESTINATARIO_CNPJ ELSE C.TOMADOR_CNPJ END TOMADOR_CNPJ,\n"
     "       M.NOME MOTORISTA_NOME, M.CPF MOTORISTA_CPF,\n"
     "       C.SUBCONTRATADO_ID_ENTIDADE, COALESCE(C.SUBCONTRATADO_ADIANTAMENTO, 0) SUBCONTRATADO_ADIANTAMENTO,\n"
@@ -51,7 +55,8 @@ constexpr const char* kSqlCartaFrete =
     "       C.RECEBEDOR_RAZAO_SOCIAL || ' - ' || COALESCE(C.RECEBEDOR_ENDERECO, '') RECEBEDOR,\n"
     "       C.PRODUTO_PREDOMINANTE, C.VALOR_TOTAL_CARGA, C.VALOR_PRESTACAO_SERVICO_TOTAL,\n"
     "       (SELECT STRING_AGG(TO_CHAR(G.QUANTIDADE, 'FM999999990.0000') || ' ' || COALESCE(G.TIPO_MEDIDA, ''), ', '\n"
-    "                          ORDER BY G.ID_CTE_CARGA) FROM NORVA_FIS.CTE_CARGA G WHERE G.ID_CTE = C.ID_CTE) QUANTIDADE,\n"
+    "                          ORDER BY G.ID_CTE_CARGA) FROM NORVA_FIS.CTE_CARGA G WHERE G.ID_CTE = C.ID_CTE) "
+    "QUANTIDADE,\n"
     "       (SELECT STRING_AGG(COALESCE(CAST(D.NUMERO AS VARCHAR), SUBSTR(D.NFE_CHAVE_ACESSO, 26, 9)), ','\n"
     "                          ORDER BY D.ID_CTE_DOCUMENTO) FROM NORVA_FIS.CTE_DOCUMENTO D WHERE D.ID_CTE = C.ID_CTE)\n"
     "         NOTA_FISCAL,\n"
@@ -72,7 +77,8 @@ constexpr const char* kSqlCartaFrete =
     "  LEFT JOIN NORVA_VEN.ENTIDADE S ON S.ID_ENTIDADE = C.SUBCONTRATADO_ID_ENTIDADE\n"
     " WHERE C.ID_CTE IN (SELECT I.NUMERO FROM NORVA.CLAUSULA_IN I WHERE I.CHAVE = 1)\n"
     "   AND C.ID_CTE IN (SELECT I.NUMERO FROM NORVA.CLAUSULA_IN I WHERE I.CHAVE = :CHAVE)\n"
-    "   AND COALESCE(S.CPF_CNPJ, '-') NOT IN (SELECT NORVA.SO_NUMERO(E.CGC) FROM NORVA_FIS.EMPRESA E WHERE E.CGC IS NOT NULL)\n"
+    "   AND COALESCE(S.CPF_CNPJ, '-') NOT IN (SELECT NORVA.SO_NUMERO(E.CGC) FROM NORVA_FIS.EMPRESA E WHERE E.CGC IS "
+    "NOT NULL)\n"
     " ORDER BY C.NUMERO_CTE, CF.ID_CTE_CARTA_FRETE";
 
 // The letter's fields, each copy the same: caption, field, left, top within the copy, width.
@@ -82,18 +88,28 @@ struct TCampoCarta {
   double Left, Top, Width;
 };
 
-constexpr TCampoCarta kCamposCarta[] = {
-    {"Nº Carta Frete", "NUMERO_CARTA_FRETE", 150, 0, 47}, {"CT-e", "NUMERO_DOCUMENTO", 150, 10, 22},
-    {"Emissão", "DATA_EMISSAO", 174, 10, 23},              {"Contratado", "SUBCONTRATADO_NOME", 0, 30, 100},
-    {"CPF/CNPJ", "SUBCONTRATADO_CPF_CNPJ", 102, 30, 45},  {"Motorista", "MOTORISTA_NOME", 0, 40, 100},
-    {"CPF", "MOTORISTA_CPF", 102, 40, 45},                {"Placa", "NUMERO_PLACA1", 149, 40, 48},
-    {"Tomador", "TOMADOR_RAZAO_SOCIAL", 0, 50, 100},      {"Notas Fiscais", "NOTA_FISCAL", 102, 50, 95},
-    {"Produto", "PRODUTO_PREDOMINANTE", 0, 60, 60},       {"Quantidade", "QUANTIDADE", 62, 60, 50},
-    {"Valor Combinado", "VALOR_COMBINADO", 114, 60, 40},  {"Total", "TOTAL_SUBCONTRATACAO", 156, 60, 41},
-    {"Adiantamento", "SUBCONTRATADO_ADIANTAMENTO", 0, 70, 32}, {"Pedágio", "VALOR_PEDAGIO", 34, 70, 30},
-    {"Seguro", "VALOR_SEGURO", 66, 70, 30},               {"INSS", "VALOR_INSS", 98, 70, 30},
-    {"SEST/SENAT", "VALOR_SISTSENAT", 130, 70, 30},        {"IRRF", "VALOR_IRRF", 162, 70, 35},
-    {"Saldo a Receber", "SALDO_RECEBER", 150, 80, 47},     {"Emitido por", "FUNCINARIO", 0, 80, 100}};
+constexpr TCampoCarta kCamposCarta[] = {{"Nº Carta Frete", "NUMERO_CARTA_FRETE", 150, 0, 47},
+                                        {"CT-e", "NUMERO_DOCUMENTO", 150, 10, 22},
+                                        {"Emissão", "DATA_EMISSAO", 174, 10, 23},
+                                        {"Contratado", "SUBCONTRATADO_NOME", 0, 30, 100},
+                                        {"CPF/CNPJ", "SUBCONTRATADO_CPF_CNPJ", 102, 30, 45},
+                                        {"Motorista", "MOTORISTA_NOME", 0, 40, 100},
+                                        {"CPF", "MOTORISTA_CPF", 102, 40, 45},
+                                        {"Placa", "NUMERO_PLACA1", 149, 40, 48},
+                                        {"Tomador", "TOMADOR_RAZAO_SOCIAL", 0, 50, 100},
+                                        {"Notas Fiscais", "NOTA_FISCAL", 102, 50, 95},
+                                        {"Produto", "PRODUTO_PREDOMINANTE", 0, 60, 60},
+                                        {"Quantidade", "QUANTIDADE", 62, 60, 50},
+                                        {"Valor Combinado", "VALOR_COMBINADO", 114, 60, 40},
+                                        {"Total", "TOTAL_SUBCONTRATACAO", 156, 60, 41},
+                                        {"Adiantamento", "SUBCONTRATADO_ADIANTAMENTO", 0, 70, 32},
+                                        {"Pedágio", "VALOR_PEDAGIO", 34, 70, 30},
+                                        {"Seguro", "VALOR_SEGURO", 66, 70, 30},
+                                        {"INSS", "VALOR_INSS", 98, 70, 30},
+                                        {"SEST/SENAT", "VALOR_SISTSENAT", 130, 70, 30},
+                                        {"IRRF", "VALOR_IRRF", 162, 70, 35},
+                                        {"Saldo a Receber", "SALDO_RECEBER", 150, 80, 47},
+                                        {"Emitido por", "FUNCINARIO", 0, 80, 100}};
 
 constexpr double kAlturaVia = 92;
 
@@ -113,23 +129,27 @@ void TF_eDoc::declararCartaFrete() {
       "VALUES (:ID_CTE_CARTA_FRETE_EMISSAO, :ID_CTE_CARTA_FRETE, :USUARIO, :DATA)");
   updImpressaoCartaFrete.ModifySQL.SetText(
       "UPDATE NORVA_FIS.CTE_CARTA_FRETE_EMISSAO SET USUARIO = :USUARIO, DATA = :DATA\n"
-      " WHERE ID_CTE_CARTA_FRETE_EMISSAO = :OLD_ID_CTE_CARTA_FRETE_EMISSAO AND ID_CTE_CARTA_FRETE = :OLD_ID_CTE_CARTA_FRETE");
+      " WHERE ID_CTE_CARTA_FRETE_EMISSAO = :OLD_ID_CTE_CARTA_FRETE_EMISSAO AND ID_CTE_CARTA_FRETE = "
+      ":OLD_ID_CTE_CARTA_FRETE");
   updImpressaoCartaFrete.DeleteSQL.SetText(
-      "DELETE FROM NORVA_FIS.CTE_CARTA_FRETE_EMISSAO WHERE ID_CTE_CARTA_FRETE_EMISSAO = :OLD_ID_CTE_CARTA_FRETE_EMISSAO");
+      "DELETE FROM NORVA_FIS.CTE_CARTA_FRETE_EMISSAO WHERE ID_CTE_CARTA_FRETE_EMISSAO = "
+      ":OLD_ID_CTE_CARTA_FRETE_EMISSAO");
   Declara(qryImpressaocartaFrete,
           {.Sql = "SELECT /*PRG #8209*/ ID_CTE_CARTA_FRETE_EMISSAO, ID_CTE_CARTA_FRETE, USUARIO, DATA\n"
                   "  FROM NORVA_FIS.CTE_CARTA_FRETE_EMISSAO WHERE ID_CTE_CARTA_FRETE = :SEQUENCIAL_CARTA_FRETE",
            .CachedUpdates = true,
            .Update = &updImpressaoCartaFrete,
-           .AfterInsert = [](TDataSet& d) {
-             d.FieldByName("USUARIO").SetAsString(Trim(UsuarioBanco()));
-             d.FieldByName("DATA").SetValue(Variant(DataHoraServidor()));
-           },
-           .AfterPost = [this](TDataSet&) {
-             TDatabase& base = qryImpressaocartaFrete.Database();
-             NaTransacao(base, [&] { qryImpressaocartaFrete.ApplyUpdates(); });
-             qryImpressaocartaFrete.CommitUpdates();
-           }});
+           .AfterInsert =
+               [](TDataSet& d) {
+                 d.FieldByName("USUARIO").SetAsString(Trim(UsuarioBanco()));
+                 d.FieldByName("DATA").SetValue(Variant(DataHoraServidor()));
+               },
+           .AfterPost =
+               [this](TDataSet&) {
+                 TDatabase& base = qryImpressaocartaFrete.Database();
+                 NaTransacao(base, [&] { qryImpressaocartaFrete.ApplyUpdates(); });
+                 qryImpressaocartaFrete.CommitUpdates();
+               }});
 
   ppCartaFrete.Name = "ppCartaFrete";
   ppCartaFrete.PrinterSetup.DocumentName = "Carta Frete";
@@ -224,9 +244,9 @@ void TF_eDoc::imprimeCartaFrete(bool p_imprimir) {
     // 3. A CT-e in a contingency mode goes unauthorised.
     for (selecao->First(); !selecao->Eof(); selecao->Next()) {
       if (Texto(*selecao, "SITUACAO") != "A" && Inteiro(*selecao, "FORMA_EMISSAO") == 1) {
-        MessageDlg("O CT-e " + Texto(*selecao, "NUMERO_DOCUMENTO") +
-                       " Não esta com situação Autorizada! Por favor Verifique.",
-                   mtWarning, {mbOK});
+        MessageDlg(
+            "O CT-e " + Texto(*selecao, "NUMERO_DOCUMENTO") + " Não esta com situação Autorizada! Por favor Verifique.",
+            mtWarning, {mbOK});
         continue;
       }
       InsereClausulaIn(Inteiro(*selecao, "IMPRESSA") == 1 ? 5 : 6, Variant(Num(*selecao, "ID_CTE")));
@@ -266,8 +286,9 @@ void TF_eDoc::registrarEmissaoCartaFrete(double sequencial_carta_frete) {
 
 void TF_eDoc::confirmarReimpressaoCartaFrete(bool p_imprimir) {
   // 1.
-  auto direito = Consulta("SELECT /*PRG #8209*/ 1 FROM NORVA_FIS.PARAMETROS_USUARIO_2VIA WHERE USUARIO = TRIM(:USUARIO)",
-                          {{"USUARIO", Variant(UsuarioBanco())}});
+  auto direito =
+      Consulta("SELECT /*PRG #8209*/ 1 FROM NORVA_FIS.PARAMETROS_USUARIO_2VIA WHERE USUARIO = TRIM(:USUARIO)",
+               {{"USUARIO", Variant(UsuarioBanco())}});
   // 2.
   if (direito->IsEmpty()) {
     imprimirReimpressaoCartaFrete(p_imprimir, true);

@@ -22,7 +22,8 @@ constexpr const char* kSqlDacteConferencia =
     "       CASE C.TOMADOR_PAPEL WHEN 0 THEN C.REMETENTE_CIDADE || ' - ' || C.REMETENTE_UF\n"
     "         WHEN 1 THEN C.DESTINATARIO_CIDADE || ' - ' || C.DESTINATARIO_UF\n"
     "         ELSE C.TOMADOR_CIDADE || ' - ' || C.TOMADOR_UF END TOMADOR_CIDADE,\n"
-    "       C.REMETENTE_RAZAO_SOCIAL, C.REMETENTE_CNPJ, C.REMETENTE_CIDADE || ' - ' || C.REMETENTE_UF REMETENTE_CIDADE,\n"
+    "       C.REMETENTE_RAZAO_SOCIAL, C.REMETENTE_CNPJ, C.REMETENTE_CIDADE || ' - ' || C.REMETENTE_UF "
+    "REMETENTE_CIDADE,\n"
     "       C.DESTINATARIO_RAZAO_SOCIAL, C.DESTINATARIO_CNPJ,\n"
     "       C.DESTINATARIO_CIDADE || ' - ' || C.DESTINATARIO_UF DESTINATARIO_CIDADE,\n"
     "       NORVA_FIS.PKG_CTE__DESCRICAO_SITUACAO(C.SITUACAO) SITUACAO_DESCRICAO,\n"
@@ -31,11 +32,15 @@ constexpr const char* kSqlDacteConferencia =
     "       CASE C.FORMA_EMISSAO WHEN 1 THEN 'Normal' WHEN 5 THEN 'FS-DA' WHEN 7 THEN 'SVC-RS' WHEN 8 THEN 'SVC-SP'\n"
     "         END FORMA_EMISSAO_DESCRICAO,\n"
     "       CASE C.TIPO_SERVICO WHEN 0 THEN 'Normal' WHEN 1 THEN 'Subcontratação' WHEN 2 THEN 'Redespacho'\n"
-    "         WHEN 3 THEN 'Redespacho Intermediário' WHEN 4 THEN 'Vinculado ao Multimodal' END TIPO_SERVICO_DESCRICAO,\n"
-    "       CASE C.TOMADOR_PAPEL WHEN 0 THEN 'Remetente' WHEN 3 THEN 'Destinatário' ELSE 'Outros' END TOMADOR_DESCRICAO,\n"
-    "       CASE C.FORMA_PAGAMENTO WHEN 0 THEN 'PAGO' WHEN 1 THEN 'A PAGAR' ELSE 'OUTROS' END FORMA_PAGAMENTO_DESCRICAO,\n"
+    "         WHEN 3 THEN 'Redespacho Intermediário' WHEN 4 THEN 'Vinculado ao Multimodal' END "
+    "TIPO_SERVICO_DESCRICAO,\n"
+    "       CASE C.TOMADOR_PAPEL WHEN 0 THEN 'Remetente' WHEN 3 THEN 'Destinatário' ELSE 'Outros' END "
+    "TOMADOR_DESCRICAO,\n"
+    "       CASE C.FORMA_PAGAMENTO WHEN 0 THEN 'PAGO' WHEN 1 THEN 'A PAGAR' ELSE 'OUTROS' END "
+    "FORMA_PAGAMENTO_DESCRICAO,\n"
     "       C.NUMERO_PROTOCOLO, C.NUMERO_PROTOCOLO_CANCELAMENTO,\n"
-    "       C.CIDADE_INICIO || ' - ' || C.UF_INICIO INICIO_PRESTACAO, C.CIDADE_FIM || ' - ' || C.UF_FIM FIM_PRESTACAO,\n"
+    "       C.CIDADE_INICIO || ' - ' || C.UF_INICIO INICIO_PRESTACAO, C.CIDADE_FIM || ' - ' || C.UF_FIM "
+    "FIM_PRESTACAO,\n"
     "       C.CFOP || ' - ' || COALESCE(C.CFOP_DESCRICAO, '') NATUREZA_PRESTACAO, 'CST ' || C.ICMS_CST ICMS_SITUACAO,\n"
     "       C.ICMS_BASE_CALCULO, C.ICMS_ALIQUOTA, C.ICMS_ALIQUOTA_REDUCAO, C.ICMS_VALOR, C.VALOR_TOTAL_CARGA,\n"
     "       C.CTESUB_VALOR_DOCUMENTO, C.VALOR_PRESTACAO_SERV_RECEBER,\n"
@@ -54,7 +59,8 @@ constexpr const char* kSqlDacteConferencia =
     "         (SELECT MIN(X.ID_CTE_VALE_PEDAGIO) FROM NORVA_FIS.CTE_VALE_PEDAGIO X WHERE X.ID_CTE = C.ID_CTE)\n"
     "  LEFT JOIN NORVA_FIS.CTE_MOTORISTA M ON M.ID_CTE_MOTORISTA =\n"
     "         (SELECT MIN(X.ID_CTE_MOTORISTA) FROM NORVA_FIS.CTE_MOTORISTA X WHERE X.ID_CTE = C.ID_CTE)\n"
-    " WHERE C.ID_CTE IN (SELECT I.NUMERO FROM NORVA.CLAUSULA_IN I WHERE I.CHAVE = CASE :MANUAL WHEN 1 THEN 25 ELSE 5 END)\n"
+    " WHERE C.ID_CTE IN (SELECT I.NUMERO FROM NORVA.CLAUSULA_IN I WHERE I.CHAVE = CASE :MANUAL WHEN 1 THEN 25 ELSE 5 "
+    "END)\n"
     " ORDER BY C.NUMERO_CTE, C.ID_CTE";
 
 constexpr const char* kSqlDocDacte =
@@ -72,12 +78,14 @@ constexpr const char* kSqlServicoDacte =
     "SELECT /*PRG #8222*/ NOME, VALOR FROM (\n"
     "  SELECT 1 ORDEM, S.ID_CTE_SERVICO_COMPONENTE ID, M.NOME, S.VALOR\n"
     "    FROM NORVA_FIS.CTE_SERVICO_COMPONENTE S\n"
-    "    LEFT JOIN NORVA_FIS.CTE_COMPONENTE_TRANSPORTE T ON T.ID_CTE_COMPONENTE_TRANSPORTE = S.ID_CTE_COMPONENTE_TRANSPORTE\n"
+    "    LEFT JOIN NORVA_FIS.CTE_COMPONENTE_TRANSPORTE T ON T.ID_CTE_COMPONENTE_TRANSPORTE = "
+    "S.ID_CTE_COMPONENTE_TRANSPORTE\n"
     "    LEFT JOIN NORVA_MAT.MATERIAL M ON M.CODIGO_MATERIAL = T.CODIGO_MATERIAL\n"
     "   WHERE S.ID_CTE = :ID_CTE\n"
     "  UNION ALL\n"
     "  SELECT 2, 0, 'TARIFA', COALESCE(SUM(CASE WHEN COALESCE(G.QUANTIDADE, 0) = 0 THEN 0\n"
-    "           ELSE (SELECT COALESCE(SUM(X.VALOR), 0) FROM NORVA_FIS.CTE_SERVICO_COMPONENTE X WHERE X.ID_CTE = :ID_CTE)\n"
+    "           ELSE (SELECT COALESCE(SUM(X.VALOR), 0) FROM NORVA_FIS.CTE_SERVICO_COMPONENTE X WHERE X.ID_CTE = "
+    ":ID_CTE)\n"
     "                / CASE G.CODIGO_UNIDADE_MEDIDA WHEN '01' THEN G.QUANTIDADE / 1000 ELSE G.QUANTIDADE END END), 0)\n"
     "    FROM NORVA_FIS.CTE_CARGA G\n"
     "   WHERE G.ID_CTE = :ID_CTE AND G.CODIGO_UNIDADE_MEDIDA IN ('01', '02')) L\n"
@@ -86,7 +94,8 @@ constexpr const char* kSqlServicoDacte =
 constexpr const char* kSqlDacteTransportador =
     "SELECT /*PRG #8222*/ CASE WHEN V.TIPO_RODADO = '00' THEN 'Reboque' ELSE 'Tração' END TIPO_VEICULO,\n"
     "       CASE V.TIPO_RODADO WHEN '00' THEN 'Não Aplicável' WHEN '01' THEN 'Truck' WHEN '02' THEN 'Toco'\n"
-    "         WHEN '03' THEN 'Cavalo Mecânico' WHEN '04' THEN 'VAN' WHEN '05' THEN 'Utilitário' ELSE 'Outros' END RODADO,\n"
+    "         WHEN '03' THEN 'Cavalo Mecânico' WHEN '04' THEN 'VAN' WHEN '05' THEN 'Utilitário' ELSE 'Outros' END "
+    "RODADO,\n"
     "       V.PLACA_VEICULO, V.UF_VEICULO, V.PROPRIETARIO_RNTRC\n"
     "  FROM NORVA_FIS.CTE_VEICULO V\n"
     " WHERE V.ID_CTE = :ID_CTE\n"
@@ -100,29 +109,47 @@ struct TCampoDacte {
 };
 
 // The CT-e's fields in the detail band, each under its caption.
-constexpr TCampoDacte kCamposDacte[] = {
-    {"Tipo do CT-e", "TIPO_CTE_DESCRICAO", 0, 0, 45},       {"Tipo do Serviço", "TIPO_SERVICO_DESCRICAO", 47, 0, 45},
-    {"Forma de Emissão", "FORMA_EMISSAO_DESCRICAO", 94, 0, 30}, {"Situação", "SITUACAO_DESCRICAO", 126, 0, 35},
-    {"Tomador", "TOMADOR_DESCRICAO", 163, 0, 34},           {"Número", "NUMERO_DOCUMENTO", 0, 10, 25},
-    {"Série", "SERIE", 27, 10, 12},                         {"Emissão", "DATA_EMISSAO", 41, 10, 40},
-    {"Chave de Acesso", "CHAVE_ACESSO", 83, 10, 114},       {"Natureza da Prestação", "NATUREZA_PRESTACAO", 0, 20, 120},
-    {"Pagamento", "FORMA_PAGAMENTO_DESCRICAO", 122, 20, 30}, {"Protocolo", "NUMERO_PROTOCOLO", 154, 20, 43},
-    {"Início da Prestação", "INICIO_PRESTACAO", 0, 30, 97}, {"Término da Prestação", "FIM_PRESTACAO", 99, 30, 98},
-    {"Remetente", "REMETENTE_RAZAO_SOCIAL", 0, 40, 97},     {"Destinatário", "DESTINATARIO_RAZAO_SOCIAL", 99, 40, 98},
-    {"Remetente CNPJ", "REMETENTE_CNPJ", 0, 50, 45},        {"Município", "REMETENTE_CIDADE", 47, 50, 50},
-    {"Destinatário CNPJ", "DESTINATARIO_CNPJ", 99, 50, 45}, {"Município", "DESTINATARIO_CIDADE", 146, 50, 51},
-    {"Tomador do Serviço", "TOMADOR_RAZAO_SOCIAL", 0, 60, 97}, {"CNPJ", "TOMADOR_CNPJ", 99, 60, 45},
-    {"Município", "TOMADOR_CIDADE", 146, 60, 51},           {"Produto Predominante", "PRODUTO_PREDOMINANTE", 0, 70, 97},
-    {"Valor Total da Carga", "VALOR_TOTAL_CARGA", 99, 70, 45}, {"Quantidade", "QUANTIDADE_CARGA", 146, 70, 25},
-    {"Medida", "TIPO_MEDIDA", 173, 70, 24},                 {"Seguradora", "NOME_SEGURADORA", 0, 80, 60},
-    {"Responsável", "RESPONSAVEL_SEGURO", 62, 80, 40},      {"Apólice", "NUMERO_APOLICE", 104, 80, 40},
-    {"Averbação", "NUMERO_AVERBACAO", 146, 80, 51},         {"Situação Tributária", "ICMS_SITUACAO", 0, 90, 30},
-    {"Base de Cálculo", "ICMS_BASE_CALCULO", 32, 90, 30},   {"Alíq. ICMS", "ICMS_ALIQUOTA", 64, 90, 20},
-    {"Valor ICMS", "ICMS_VALOR", 86, 90, 25},               {"Redução BC", "ICMS_ALIQUOTA_REDUCAO", 113, 90, 20},
-    {"Valor a Receber", "VALOR_PRESTACAO_SERV_RECEBER", 135, 90, 30},
-    {"Valor Total da Prestação", "VALOR_PREST_SERVICO_TOTAL", 167, 90, 30},
-    {"Vale-Pedágio", "VALE_PEDAGIO", 0, 100, 60},           {"Motorista", "MOTORISTA_NOME", 62, 100, 90},
-    {"CPF", "MOTORISTA_CPF", 154, 100, 43}};
+constexpr TCampoDacte kCamposDacte[] = {{"Tipo do CT-e", "TIPO_CTE_DESCRICAO", 0, 0, 45},
+                                        {"Tipo do Serviço", "TIPO_SERVICO_DESCRICAO", 47, 0, 45},
+                                        {"Forma de Emissão", "FORMA_EMISSAO_DESCRICAO", 94, 0, 30},
+                                        {"Situação", "SITUACAO_DESCRICAO", 126, 0, 35},
+                                        {"Tomador", "TOMADOR_DESCRICAO", 163, 0, 34},
+                                        {"Número", "NUMERO_DOCUMENTO", 0, 10, 25},
+                                        {"Série", "SERIE", 27, 10, 12},
+                                        {"Emissão", "DATA_EMISSAO", 41, 10, 40},
+                                        {"Chave de Acesso", "CHAVE_ACESSO", 83, 10, 114},
+                                        {"Natureza da Prestação", "NATUREZA_PRESTACAO", 0, 20, 120},
+                                        {"Pagamento", "FORMA_PAGAMENTO_DESCRICAO", 122, 20, 30},
+                                        {"Protocolo", "NUMERO_PROTOCOLO", 154, 20, 43},
+                                        {"Início da Prestação", "INICIO_PRESTACAO", 0, 30, 97},
+                                        {"Término da Prestação", "FIM_PRESTACAO", 99, 30, 98},
+                                        {"Remetente", "REMETENTE_RAZAO_SOCIAL", 0, 40, 97},
+                                        {"Destinatário", "DESTINATARIO_RAZAO_SOCIAL", 99, 40, 98},
+                                        {"Remetente CNPJ", "REMETENTE_CNPJ", 0, 50, 45},
+                                        {"Município", "REMETENTE_CIDADE", 47, 50, 50},
+                                        {"Destinatário CNPJ", "DESTINATARIO_CNPJ", 99, 50, 45},
+                                        {"Município", "DESTINATARIO_CIDADE", 146, 50, 51},
+                                        {"Tomador do Serviço", "TOMADOR_RAZAO_SOCIAL", 0, 60, 97},
+                                        {"CNPJ", "TOMADOR_CNPJ", 99, 60, 45},
+                                        {"Município", "TOMADOR_CIDADE", 146, 60, 51},
+                                        {"Produto Predominante", "PRODUTO_PREDOMINANTE", 0, 70, 97},
+                                        {"Valor Total da Carga", "VALOR_TOTAL_CARGA", 99, 70, 45},
+                                        {"Quantidade", "QUANTIDADE_CARGA", 146, 70, 25},
+                                        {"Medida", "TIPO_MEDIDA", 173, 70, 24},
+                                        {"Seguradora", "NOME_SEGURADORA", 0, 80, 60},
+                                        {"Responsável", "RESPONSAVEL_SEGURO", 62, 80, 40},
+                                        {"Apólice", "NUMERO_APOLICE", 104, 80, 40},
+                                        {"Averbação", "NUMERO_AVERBACAO", 146, 80, 51},
+                                        {"Situação Tributária", "ICMS_SITUACAO", 0, 90, 30},
+                                        {"Base de Cálculo", "ICMS_BASE_CALCULO", 32, 90, 30},
+                                        {"Alíq. ICMS", "ICMS_ALIQUOTA", 64, 90, 20},
+                                        {"Valor ICMS", "ICMS_VALOR", 86, 90, 25},
+                                        {"Redução BC", "ICMS_ALIQUOTA_REDUCAO", 113, 90, 20},
+                                        {"Valor a Receber", "VALOR_PRESTACAO_SERV_RECEBER", 135, 90, 30},
+                                        {"Valor Total da Prestação", "VALOR_PREST_SERVICO_TOTAL", 167, 90, 30},
+                                        {"Vale-Pedágio", "VALE_PEDAGIO", 0, 100, 60},
+                                        {"Motorista", "MOTORISTA_NOME", 62, 100, 90},
+                                        {"CPF", "MOTORISTA_CPF", 154, 100, 43}};
 
 }  // namespace
 
@@ -168,11 +195,16 @@ void TF_eDoc::declararRelatorioDacte(TppReport& relatorio, const std::string& ti
     std::initializer_list<std::pair<const char*, double>> Campos;  // field, width
   };
   double top = 112;
-  for (const TSub& s : {TSub{&Q_DocDacte, "Documentos Originários",
+  for (const TSub& s : {TSub{&Q_DocDacte,
+                             "Documentos Originários",
                              {{"TP_DOC", 12}, {"DESC_NF", 25}, {"DESC_DOC_NFE", 120}, {"RETIRADA_CNPJ", 40}}},
                         TSub{&Q_ServicoDacte, "Componentes do Valor da Prestação", {{"NOME", 120}, {"VALOR", 40}}},
-                        TSub{&Q_DacteTransportador, "Veículos",
-                             {{"TIPO_VEICULO", 30}, {"RODADO", 40}, {"PLACA_VEICULO", 30}, {"UF_VEICULO", 15},
+                        TSub{&Q_DacteTransportador,
+                             "Veículos",
+                             {{"TIPO_VEICULO", 30},
+                              {"RODADO", 40},
+                              {"PLACA_VEICULO", 30},
+                              {"UF_VEICULO", 15},
                               {"PROPRIETARIO_RNTRC", 40}}}}) {
     auto* sub = detalhe.Add<TppSubReport>("", 0, top, 197, 10);
     sub->DataPipeline = s.Dados;
@@ -234,8 +266,7 @@ void TF_eDoc::carregarLogotipoDacte() {
     imagem->Tag = 1;
     try {
       if (std::unique_ptr<TBitmap> logo = LogotipoEmpresa()) imagem->LoadFromBytes(logo->Data());
-    } catch (...) {
-    }
+    } catch (...) {}
   }
 }
 
@@ -262,8 +293,8 @@ void TF_eDoc::ppDetailBand4BeforePrint() {
 }
 
 void TF_eDoc::Q_DacteConferenciaAfterOpen(TDataSet& DataSet) {
-  for (const char* campo : {"ICMS_BASE_CALCULO", "ICMS_ALIQUOTA", "ICMS_ALIQUOTA_REDUCAO", "ICMS_VALOR",
-                            "VALOR_TOTAL_CARGA", "CTESUB_VALOR_DOCUMENTO", "VALOR_PRESTACAO_SERV_RECEBER",
-                            "VALOR_PREST_SERVICO_TOTAL"})
+  for (const char* campo :
+       {"ICMS_BASE_CALCULO", "ICMS_ALIQUOTA", "ICMS_ALIQUOTA_REDUCAO", "ICMS_VALOR", "VALOR_TOTAL_CARGA",
+        "CTESUB_VALOR_DOCUMENTO", "VALOR_PRESTACAO_SERV_RECEBER", "VALOR_PREST_SERVICO_TOTAL"})
     if (TField* f = DataSet.FindField(campo)) f->DisplayFormat = "#,0.00";
 }

@@ -74,9 +74,9 @@ void TF_eDoc::exportarXMLCTe(const std::string& chave, const std::string& caminh
   try {
     exibirLog("Recuperando XML", clBlack);
     if (!Q_Parametros.Active()) abrirParametros(empresaAtual());
-    const std::string xml = Get(CaminhoEDoc("cte/xml/grupo", {{"grupo", Texto(Q_Parametros, "EDOC_GRUPO")},
-                                                              {"cnpj", Texto(Q_Parametros, "CNPJ")},
-                                                              {"chave", chave}}));
+    const std::string xml = Get(CaminhoEDoc(
+        "cte/xml/grupo",
+        {{"grupo", Texto(Q_Parametros, "EDOC_GRUPO")}, {"cnpj", Texto(Q_Parametros, "CNPJ")}, {"chave", chave}}));
     validaException(xml);
     GravaArquivoEscolhido(std::filesystem::path(caminho) / (chave + ".xml"), xml);
   } catch (const EAbort&) {

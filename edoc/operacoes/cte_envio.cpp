@@ -36,7 +36,8 @@ constexpr const char* kSqlCTeSelecionado =
     "       (SELECT MIN(CF.ID_CTE_CARTA_FRETE) FROM NORVA_FIS.CTE_CARTA_FRETE CF WHERE CF.ID_CTE = C.ID_CTE)\n"
     "         SEQUENCIAL_CARTA_FRETE,\n"
     "       CASE WHEN EXISTS (SELECT 1 FROM NORVA_FIS.CTE_CARTA_FRETE CF\n"
-    "                           JOIN NORVA_FIS.CTE_CARTA_FRETE_EMISSAO E ON E.ID_CTE_CARTA_FRETE = CF.ID_CTE_CARTA_FRETE\n"
+    "                           JOIN NORVA_FIS.CTE_CARTA_FRETE_EMISSAO E ON E.ID_CTE_CARTA_FRETE = "
+    "CF.ID_CTE_CARTA_FRETE\n"
     "                          WHERE CF.ID_CTE = C.ID_CTE) THEN 1 ELSE 0 END IMPRESSA\n"
     "  FROM NORVA_FIS.CTE C\n"
     "  LEFT JOIN NORVA_FIS.CATEGORIA_CTE G ON G.ID_CATEGORIA_CTE = C.ID_CATEGORIA_CTE\n"
@@ -75,7 +76,8 @@ std::vector<std::string> LinhasRespostaCTe(const std::string& resposta) {
 void Avisa(const std::string& texto) { MessageDlg(texto, mtWarning, {mbOK}); }
 
 std::string NaoRespondido(const std::string& numero) {
-  return "CTe " + numero + ": o Manager eDoc não retornou a situação deste CTe. Ele permanece em processamento; use "
+  return "CTe " + numero +
+         ": o Manager eDoc não retornou a situação deste CTe. Ele permanece em processamento; use "
          "o Resolve para consultá-lo.";
 }
 
@@ -93,8 +95,10 @@ void TF_eDoc::coletarSelecaoViagem() { coletarSelecaoGradeCTe(Q_Viagem); }
 
 TQuery* TF_eDoc::selecionarCTeMarcados() {
   LimpaClausulaIn(1);
-  if (PageControl1->ActivePage() == TabSheetCTe) coletarSelecaoCTe();
-  else coletarSelecaoViagem();
+  if (PageControl1->ActivePage() == TabSheetCTe)
+    coletarSelecaoCTe();
+  else
+    coletarSelecaoViagem();
   return selecionarCTeMarcadosSemColeta();
 }
 

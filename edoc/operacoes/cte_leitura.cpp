@@ -16,9 +16,12 @@ int EntradaModoStatusCTe(std::string_view retorno) {
   const std::string_view resto = retorno.substr(p + marca.size());
   const std::string inicio = UpperCase(std::string(resto.substr(0, 10)));
   std::size_t tamanho = 0;
-  if (inicio.find("NORMAL") != std::string::npos) tamanho = 6;
-  else if (inicio.find("FSDA") != std::string::npos) tamanho = 4;
-  else if (inicio.find("SVCRS") != std::string::npos || inicio.find("SVCSP") != std::string::npos) tamanho = 5;
+  if (inicio.find("NORMAL") != std::string::npos)
+    tamanho = 6;
+  else if (inicio.find("FSDA") != std::string::npos)
+    tamanho = 4;
+  else if (inicio.find("SVCRS") != std::string::npos || inicio.find("SVCSP") != std::string::npos)
+    tamanho = 5;
   const std::string palavra = Trim(std::string(resto.substr(0, tamanho)));
   if (palavra == "Normal") return 0;
   if (palavra == "FSDA") return 1;

@@ -3,8 +3,8 @@
 // document server's own default printer.
 #include "edoc/U_eDoc.h"
 
-#include "core/rotinas_tela.h"
 #include "core/caminhos_edoc.h"
+#include "core/rotinas_tela.h"
 #include "platform/db/field_values.h"
 #include "platform/ui/message_box.h"
 

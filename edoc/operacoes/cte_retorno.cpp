@@ -7,9 +7,9 @@
 #include "edoc/operacoes/cte_leitura.h"
 
 #include "core/caminhos_edoc.h"
-#include "edoc/retorno_edoc.h"
 #include "core/rotinas_tela.h"
 #include "core/session_routines.h"
+#include "edoc/retorno_edoc.h"
 #include "platform/base/exceptions.h"
 #include "platform/base/format.h"
 #include "platform/base/text.h"
@@ -28,8 +28,7 @@ void ExecutaReplicando(const std::string& sql, const TParametros& parametros) {
   } catch (...) {
     try {
       ExecutaConfirmado("SELECT NORVA.PKG_RPL__DISABLE_REPLICATION_MODE()", {});
-    } catch (const std::exception&) {
-    }
+    } catch (const std::exception&) {}
     throw;
   }
   ExecutaConfirmado("SELECT NORVA.PKG_RPL__DISABLE_REPLICATION_MODE()", {});
@@ -40,21 +39,17 @@ std::string DataServidorTexto() { return FormatDateTime("dd/mm/yyyy hh:nn:ss", D
 }  // namespace
 
 std::string TF_eDoc::extrairXMLProcessado(const std::string& campo) {
-  return CortaXMLCampo(campo, paginaCTeAtiva() || (PageControl1->ActivePage() == TabSheetViagem) ? "</cteProc>" : "</nfeProc>");
+  return CortaXMLCampo(
+      campo, paginaCTeAtiva() || (PageControl1->ActivePage() == TabSheetViagem) ? "</cteProc>" : "</nfeProc>");
 }
 
 std::string TF_eDoc::extrairXMLEventoCTe(const std::string& campo) { return CortaXMLCampo(campo, "</procEventoCTe>"); }
 
 bool TF_eDoc::servicoParalisado(const std::string& resposta) {
   switch (CodigoServicoParalisado(resposta)) {
-    case 108:
-      exibirLog("SEFAZ: Serviço paralizado Momentaneamente", clRed);
-      return true;
-    case 109:
-      exibirLog("SEFAZ: Serviço paralizado sem Previsão", clRed);
-      return true;
-    default:
-      return false;
+    case 108: exibirLog("SEFAZ: Serviço paralizado Momentaneamente", clRed); return true;
+    case 109: exibirLog("SEFAZ: Serviço paralizado sem Previsão", clRed); return true;
+    default: return false;
   }
 }
 
@@ -178,8 +173,10 @@ void TF_eDoc::tratarRetornoCTe(TRetornoManager& r, bool descartar) {
                       {{"ID_CTE", Variant(r.id_documento)}});
   conferirRetorno(r, Texto(*cte, "CHAVE_ACESSO"));
   if (Trim(r.situacao).empty())
-    throw Exception("Atenção! O Manager eDoc não retornou a situação do CTe; ele fica como estava. O servidor "
-                    "respondeu: " + ResumoRetorno(r));
+    throw Exception(
+        "Atenção! O Manager eDoc não retornou a situação do CTe; ele fica como estava. O servidor "
+        "respondeu: " +
+        ResumoRetorno(r));
   gravarXMLCTe(r);
   if (r.situacao == "A") {
     setarCTeAutorizada(r);
@@ -264,8 +261,10 @@ int TF_eDoc::validaRetornoCancelamentoCTe(const std::string& retorno, double id_
   const std::string& protocolo = lido.Protocolo;
   if (Trim(protocolo).empty() || Trim(protocolo).find_first_not_of("0123456789") != std::string::npos) {
     dito.protocolo.clear();
-    throw Exception("Atenção! O retorno do Manager eDoc não foi aplicado: o cancelamento não traz o número do "
-                    "protocolo. O servidor respondeu: " + ResumoRetorno(dito));
+    throw Exception(
+        "Atenção! O retorno do Manager eDoc não foi aplicado: o cancelamento não traz o número do "
+        "protocolo. O servidor respondeu: " +
+        ResumoRetorno(dito));
   }
   const std::string& codigo = lido.Codigo;
   Executa(

@@ -2,8 +2,8 @@
 #include "edoc/U_eDoc.h"
 
 #include "core/caminhos_edoc.h"
-#include "edoc/retorno_edoc.h"
 #include "edoc/operacoes/cte_leitura.h"
+#include "edoc/retorno_edoc.h"
 #include "platform/base/exceptions.h"
 #include "platform/base/text.h"
 

@@ -46,8 +46,9 @@ void TF_eDoc::verificarViagemRomaneio(int sequencial_romaneio) {
 }
 
 void TF_eDoc::verificarMDFeRomaneioViagem(int sequencial_romaneio, int id_cte_viagem) {
-  auto mdfe = Consulta(kSqlVerificaFatViaMDFe, {{"SEQUENCIAL_ROMANEIO", Variant(static_cast<double>(sequencial_romaneio))},
-                                                {"ID_CTE_VIAGEM", Variant(static_cast<double>(id_cte_viagem))}});
+  auto mdfe =
+      Consulta(kSqlVerificaFatViaMDFe, {{"SEQUENCIAL_ROMANEIO", Variant(static_cast<double>(sequencial_romaneio))},
+                                        {"ID_CTE_VIAGEM", Variant(static_cast<double>(id_cte_viagem))}});
   if (!mdfe->IsEmpty()) habilitaEdocViagem(sequencial_romaneio, id_cte_viagem);
 }
 

@@ -61,8 +61,7 @@ void TF_eDoc::verificaSelecaoFaturamento(TQuery& query) {
       const Variant pedido = BuscaCampo("NORVA_MAT.NOTA_SAIDA", "SEQUENCIAL_PEDIDO_FATURADO", "ID_NOTA_FISCAL", "",
                                         query.FieldByName("ID_NOTA_FISCAL").Value());
       faturado = !pedido.IsNull() && pedido.AsFloat() > 0;
-    } catch (const std::exception&) {
-    }
+    } catch (const std::exception&) {}
     if (const TField* f = query.FindField("CTE_IMPORTADO_TERCEIRO")) importado = !f->IsNull() && f->AsInteger() == 1;
     if (const TField* f = query.FindField("REENTREGA")) reentrega = f->AsString() == "Sim";
     const std::string s = Texto(query, "SITUACAO");
@@ -71,13 +70,14 @@ void TF_eDoc::verificaSelecaoFaturamento(TQuery& query) {
   // 2.
   const bool mdfe = paginaMDFeAtiva(), cte = !mdfe && paginaCTeAtiva();
   RecusaSe(linhas == 0,
-           mdfe ? "Selecione um MDFe para processeguir!"
-                : cte ? "Selecione um CTe para prosseguir!" : "Selecione uma nota para prosseguir!",
+           mdfe  ? "Selecione um MDFe para processeguir!"
+           : cte ? "Selecione um CTe para prosseguir!"
+                 : "Selecione uma nota para prosseguir!",
            {.Tipo = mtWarning});
   // 3.
   RecusaSe(situacao != "D",
-           mdfe ? "Somente é permitido Desfazer o faturamento de MDFe´s em digitaçao!"
-                : cte ? "Somente é permitido Desfazer o faturamento de CTe´s em digitaçao!"
-                      : "Somente é permitido Desfazer o faturamento de notas fiscais em digitaçao!",
+           mdfe  ? "Somente é permitido Desfazer o faturamento de MDFe´s em digitaçao!"
+           : cte ? "Somente é permitido Desfazer o faturamento de CTe´s em digitaçao!"
+                 : "Somente é permitido Desfazer o faturamento de notas fiscais em digitaçao!",
            {.Tipo = mtWarning});
 }

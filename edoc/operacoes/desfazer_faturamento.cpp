@@ -73,8 +73,7 @@ void TF_eDoc::btnDesfazerClick(TObject*) {
   TQuery* selecao = selecionarNFe();
   verificaSelecaoFaturamento(*selecao);
   // 2.
-  if (MessageDlg("Deseja desfazer o faturamento da(s) nota(s) selecionada(s)?", mtConfirmation, {mbYes, mbNo}) !=
-      mrYes)
+  if (MessageDlg("Deseja desfazer o faturamento da(s) nota(s) selecionada(s)?", mtConfirmation, {mbYes, mbNo}) != mrYes)
     throw EAbort();
   // 3.
   if (Q_Romaneio.Active() && !Q_Romaneio.IsEmpty()) {
@@ -128,10 +127,11 @@ void TF_eDoc::recalcularControleICMSST(const std::string& SequencialNotaSaida) {
                             {"MATERIAL", Variant(NumeroTexto(Num(*controle, "CODIGO_MATERIAL")))},
                             {"P_NOTA_SAIDA", Variant(SequencialNotaSaida)}});
     if (outras->IsEmpty() || Num(*outras, "QUANTIDADE") <= 0) continue;
-    Executa("UPDATE /*PRG #8217*/ NORVA_VEN.CONTROLE_ICMSST_RETIDO SET UNIDADES_DISPONIVEIS = :QUANTIDADE\n"
-            " WHERE ID_CONTROLE_ICMSST_RETIDO = :ID",
-            {{"QUANTIDADE", outras->FieldByName("QUANTIDADE").Value()},
-             {"ID", outras->FieldByName("ID_CONTROLE_ICMSST_RETIDO").Value()}});
+    Executa(
+        "UPDATE /*PRG #8217*/ NORVA_VEN.CONTROLE_ICMSST_RETIDO SET UNIDADES_DISPONIVEIS = :QUANTIDADE\n"
+        " WHERE ID_CONTROLE_ICMSST_RETIDO = :ID",
+        {{"QUANTIDADE", outras->FieldByName("QUANTIDADE").Value()},
+         {"ID", outras->FieldByName("ID_CONTROLE_ICMSST_RETIDO").Value()}});
   }
 }
 

@@ -24,8 +24,9 @@
 namespace {
 
 // The duplicate layouts of customers, printed by the module's own routines taking the form.
-constexpr std::array<std::string_view, 3> kDuplicatasClientes = {
-    "EX_EDOC_IMPRESSAO_DUPLICATA_QUINTELAR", "EX_EDOC_IMPRESSAO_DUPLICATA_LORTENZA", "EX_IMPRESSAO_DUPLICATA_QUINTELAR"};
+constexpr std::array<std::string_view, 3> kDuplicatasClientes = {"EX_EDOC_IMPRESSAO_DUPLICATA_QUINTELAR",
+                                                                 "EX_EDOC_IMPRESSAO_DUPLICATA_LORTENZA",
+                                                                 "EX_IMPRESSAO_DUPLICATA_QUINTELAR"};
 
 }  // namespace
 
@@ -106,7 +107,8 @@ void TF_eDoc::documentosFinanceiros() {
           run->RelatorioDuplicata().DeviceType = TppDeviceType::Screen;
           run->RelatorioDuplicata().Print();
         }
-      } else if (std::find(kDuplicatasClientes.begin(), kDuplicatasClientes.end(), layout) != kDuplicatasClientes.end()) {
+      } else if (std::find(kDuplicatasClientes.begin(), kDuplicatasClientes.end(), layout) !=
+                 kDuplicatasClientes.end()) {
         if (TRotinaImpressaoDialogo rotina = BuscaExportacaoImpressaoDialogo(layout))
           rotina(this);
         else
@@ -123,9 +125,10 @@ void TF_eDoc::documentosFinanceiros() {
     // 10.
     if (boletos) {
       if (titulosReceberBaixados())
-        MessageDlg("Os Títulos a Receber estão baixados! Para reimprimir os boletos precisa ser feito direto no programa "
-                   "de Títulos a Receber.",
-                   mtWarning, {mbOK});
+        MessageDlg(
+            "Os Títulos a Receber estão baixados! Para reimprimir os boletos precisa ser feito direto no programa "
+            "de Títulos a Receber.",
+            mtWarning, {mbOK});
       else if (verificarHomologacaoBoletos())
         run->GerenciarGeracaoBoleto(opVisualizar, false, false);
     }
@@ -151,6 +154,5 @@ void TF_eDoc::documentosFinanceiros() {
       ppRelatorio.DeviceType = TppDeviceType::Screen;
       ppRelatorio.Print();
     }
-  } catch (const std::exception&) {
-  }
+  } catch (const std::exception&) {}
 }

@@ -101,8 +101,8 @@ void TF_eDoc::EnviarEmailTransportadora(TQuery* selecao) {
              "     Nota: " + Texto(*notas, "NOTA_SAIDA") + "\r\n" +
              "     Data: " + (data.IsNull() ? std::string() : FormatDateTime("dd/mm/yyyy", data.AsDateTime())) +
              "\r\n" + "     Chave de Acesso: " + Texto(*notas, "CHAVE_ACESSO") + "\r\n" +
-             "     Peso Bruto: " + Texto(*notas, "PESO_BRUTO") + " Kg \r\n" +
-             "     Valor Total: R$ " + Texto(*notas, "VALOR_TOTAL") + "\r\n\r\n";
+             "     Peso Bruto: " + Texto(*notas, "PESO_BRUTO") + " Kg \r\n" + "     Valor Total: R$ " +
+             Texto(*notas, "VALOR_TOTAL") + "\r\n\r\n";
     ++noGrupo;
     notas->Next();
     const bool mesmaCarga = !notas->Eof() && Num(*notas, "SEQUENCIAL_ROMANEIO") == romaneio;

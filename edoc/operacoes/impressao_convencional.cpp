@@ -76,9 +76,8 @@ void TF_eDoc::imprimeNotaConvencional(TQuery& selecao) {
     CriaNovoReport();
     removeFontesDadosNota();
     prepararDadosLayoutNota(id_nota);
-    const double id_layout = Q_NotaFiscal.FieldByName("ID_LAYOUT_NOTA_FISCAL").IsNull()
-                                 ? 0
-                                 : Num(Q_NotaFiscal, "ID_LAYOUT_NOTA_FISCAL");
+    const double id_layout =
+        Q_NotaFiscal.FieldByName("ID_LAYOUT_NOTA_FISCAL").IsNull() ? 0 : Num(Q_NotaFiscal, "ID_LAYOUT_NOTA_FISCAL");
     ppQ_Reports.Close();
     ppQ_Reports.ParamByName("ID_LAYOUT_NOTA_FISCAL").SetAsFloat(id_layout);
     ppQ_Reports.Open();

@@ -4,12 +4,12 @@
 // whether a note's sales-order category makes documents without fiscal validity.
 #include "edoc/U_eDoc.h"
 
+#include "core/caminhos_edoc.h"
 #include "core/clausula_in.h"
 #include "core/pdf_routines.h"
 #include "core/rotinas_tela.h"
 #include "core/session_routines.h"
 #include "core/shell_files.h"
-#include "core/caminhos_edoc.h"
 #include "platform/base/datetime.h"
 #include "platform/base/exceptions.h"
 #include "platform/base/format.h"
@@ -59,7 +59,7 @@ constexpr const char* kSqlDanfeConferenciaFatura =
 void Reabre(TQuery& q, TQuery& mestre) {
   q.Close();
   q.ParamByName("ID_NOTA").SetValue(mestre.Active() && !mestre.IsEmpty() ? mestre.FieldByName("ID_NOTA_FISCAL").Value()
-                                                                          : Variant(0.0));
+                                                                         : Variant(0.0));
   q.Open();
 }
 
@@ -100,13 +100,18 @@ void TF_eDoc::declaraRelatorioConferencia() {
   nota.HeaderBand().BeforePrint = [this] { Reabre(Q_DanfeConferenciaFatura, Q_DanfeConferencia); };
   auto* faturas = Relatorio.DetailBand().Add<TppSubReport>("ppSubReportFatura", 0, 104, 190, 1);
   faturas->DataPipeline = &Q_DanfeConferenciaFatura;
-  ColunasSubRelatorio(*faturas, "Faturas", {{"Número", "NDUP", 0, 40, ""}, {"Vencimento", "DVENC", 45, 30, "dd/mm/yyyy"},
-                                            {"Valor", "VDUP", 80, 30, "#,##0.00"}});
+  ColunasSubRelatorio(*faturas, "Faturas",
+                      {{"Número", "NDUP", 0, 40, ""},
+                       {"Vencimento", "DVENC", 45, 30, "dd/mm/yyyy"},
+                       {"Valor", "VDUP", 80, 30, "#,##0.00"}});
   auto* itens = Relatorio.DetailBand().Add<TppSubReport>("ppSubReportItens", 0, 106, 190, 1);
   itens->DataPipeline = &Q_DanfeConferenciaItem;
   ColunasSubRelatorio(*itens, "Dados dos Produtos / Serviços",
-                      {{"Código", "CODIGO_PRODUTO", 0, 18, ""}, {"Descrição", "DESCRICAO", 19, 62, ""},
-                       {"NCM", "NCM", 82, 16, ""}, {"CFOP", "CFOP", 99, 10, ""}, {"Un.", "UNIDADE", 110, 10, ""},
+                      {{"Código", "CODIGO_PRODUTO", 0, 18, ""},
+                       {"Descrição", "DESCRICAO", 19, 62, ""},
+                       {"NCM", "NCM", 82, 16, ""},
+                       {"CFOP", "CFOP", 99, 10, ""},
+                       {"Un.", "UNIDADE", 110, 10, ""},
                        {"Quantidade", "QUANTIDADE", 121, 20, "#,##0.####"},
                        {"Valor Unit.", "VALOR_UNITARIO", 142, 22, "#,##0.00##"},
                        {"Valor Total", "TOTAL_ITEM", 165, 25, "#,##0.00"}});
@@ -129,9 +134,9 @@ void TF_eDoc::baixarDocumentosPreview(TQuery& selecao, bool nfse, bool registra)
       if (registra) exibirLog("Realizando download da NFS-e " + numero + " ...", clBlack);
       pdfs.Add(servidorEDoc
                    .BaixaPdf(Get(CaminhoEDoc("nfse/imprime/pdf", {{"cidade", Texto(Q_Parametros, "CIDADE")},
-                                                                   {"numero", numero},
-                                                                   {"serie", Texto(selecao, "SERIE")},
-                                                                   {"chave", chave}})),
+                                                                  {"numero", numero},
+                                                                  {"serie", Texto(selecao, "SERIE")},
+                                                                  {"chave", chave}})),
                              numero + ".pdf")
                    .string());
     }

@@ -33,14 +33,16 @@ constexpr const char* kSqlDanfeConferenciaNFSe =
     "       E.RAZAO_SOCIAL RAZAO_SOCIAL_PRESTADOR, E.CGC CNPJ_PRESTADOR, E.INSCRICAO_MUNICIPAL,\n"
     "       COALESCE(NF.NOME_DEST, NF.RAZAO_SOCIAL) NOME_TOMADOR,\n"
     "       CASE WHEN LENGTH(REGEXP_REPLACE(NF.CNPJ_CPF_DEST, '[^0-9]', '', 'g')) <= 11\n"
-    "            THEN NORVA.FORMATA_CPF(NF.CNPJ_CPF_DEST) ELSE NORVA.FORMATA_CNPJ(NF.CNPJ_CPF_DEST) END CNPJ_CPF_TOMADOR,\n"
+    "            THEN NORVA.FORMATA_CPF(NF.CNPJ_CPF_DEST) ELSE NORVA.FORMATA_CNPJ(NF.CNPJ_CPF_DEST) END "
+    "CNPJ_CPF_TOMADOR,\n"
     "       TRIM(COALESCE(NF.LOGRADOURO_DEST, '') || ', ' || COALESCE(NF.NUMERO_DEST, '') || ' - ' ||\n"
     "            COALESCE(NF.BAIRRO_DEST, '') || ' - ' || COALESCE(NF.MUNICIPIO_DEST, '') || '/' ||\n"
     "            COALESCE(NF.UF_DEST, '')) ENDERECO_TOMADOR,\n"
     "       I.DESCRICAO, SUM(I.QUANTIDADE) QUANTIDADE, I.VALOR_UNITARIO, SUM(I.VALOR_TOTAL) VALOR_SERVICO,\n"
     "       T.VALOR_INSS, T.VALOR_IRRF, T.VALOR_PIS, T.VALOR_COFINS, T.VALOR_CSLL, T.ALIQUOTA_ISS, T.VALOR_ISS,\n"
     "       T.VALOR_SERVICOS, NF.VALOR_TOTAL,\n"
-    "       TRANSLATE(TO_CHAR(ROUND(COALESCE(NF.VALOR_TOTAL, 0) * 17.59 / 100, 2), 'FM999,999,999,990.00'), ',.', '.,')\n"
+    "       TRANSLATE(TO_CHAR(ROUND(COALESCE(NF.VALOR_TOTAL, 0) * 17.59 / 100, 2), 'FM999,999,999,990.00'), ',.', "
+    "'.,')\n"
     "         || ' (17,59%) Fonte IBPT' TRIBUTOS_APROXIMADOS,\n"
     "       NS.OBSERVACOES_CORPO\n"
     "  FROM NORVA_NFE.NOTA_FISCAL NF\n"
@@ -152,7 +154,8 @@ void TF_eDoc::declaraRelatorioNFSe() {
   servico.Height = 5;
   for (const auto& [campo, esquerda, largura, formato] :
        {std::tuple{"DESCRICAO", 0.0, 110.0, ""}, std::tuple{"QUANTIDADE", 111.0, 25.0, "#,##0.####"},
-        std::tuple{"VALOR_UNITARIO", 137.0, 30.0, "#,##0.00##"}, std::tuple{"VALOR_SERVICO", 168.0, 29.0, "#,##0.00"}}) {
+        std::tuple{"VALOR_UNITARIO", 137.0, 30.0, "#,##0.00##"},
+        std::tuple{"VALOR_SERVICO", 168.0, 29.0, "#,##0.00"}}) {
     TppDBText* t = servico.Add<TppDBText>(campo, esquerda, 0, largura, 5);
     t->DataField = campo;
     t->DisplayFormat = formato;
@@ -189,8 +192,7 @@ void TF_eDoc::RelatorioNFSeBeforePrint() {
   ppImage5->Tag = 1;
   try {
     if (std::unique_ptr<TBitmap> logo = LogotipoEmpresa()) ppImage5->LoadFromBytes(logo->Data());
-  } catch (...) {
-  }
+  } catch (...) {}
 }
 
 void TF_eDoc::previewNFSe() {

@@ -223,8 +223,10 @@ void TF_eDoc::enviarLoteMDFe(TQuery* selecao, TRetornoManager& result) {
   // A manifest the answers do not name stays in processing; the clerk is told to resolve it.
   for (const auto& m : manifestos)
     if (!m.respondido)
-      exibirLog("MDFe " + m.numero + ": o Manager eDoc não retornou a situação deste MDFe. Ele permanece em "
-                "processamento; use o Resolve para consultá-lo.", clRed);
+      exibirLog("MDFe " + m.numero +
+                    ": o Manager eDoc não retornou a situação deste MDFe. Ele permanece em "
+                    "processamento; use o Resolve para consultá-lo.",
+                clRed);
 }
 
 void TF_eDoc::gravarFormaEmissaoMDFe(TMDFe& mdfe) {
@@ -330,8 +332,10 @@ void TF_eDoc::atualizarSituacaoMDFe(const TRetornoManager& r, int resolve) {
                        {{"ID", Variant(r.id_documento)}});
   conferirRetorno(r, Texto(*mdfe, "CHAVE_ACESSO"));
   if (Trim(r.situacao).empty())
-    throw Exception("Atenção! O Manager eDoc não retornou a situação do MDFe; ele fica como estava. O servidor "
-                    "respondeu: " + ResumoRetorno(r));
+    throw Exception(
+        "Atenção! O Manager eDoc não retornou a situação do MDFe; ele fica como estava. O servidor "
+        "respondeu: " +
+        ResumoRetorno(r));
   // 1.
   gravarXMLMDFe(r);
   // 2.

@@ -41,14 +41,16 @@ constexpr const char* kSqlCancelamentoMDFe =
     "SELECT /*PRG #8229*/ M.ID_MDFE, M.JUSTIFICATIVA_CANCELAMENTO, M.DATA_CANCELAMENTO, M.SITUACAO_MDFE,\n"
     "       M.CHAVE_ACESSO, V.EMITENTE_CNPJ CNPJ,\n"
     "       TO_CHAR(COALESCE(M.DATA_CANCELAMENTO, LOCALTIMESTAMP(0)), 'DD/MM/YYYY') DATA_CANCELAMENTO_MDFE,\n"
-    "       " MDFE_DATA_HORA_EVENTO "\n"
+    "       " MDFE_DATA_HORA_EVENTO
+    "\n"
     "  FROM NORVA_FIS.MDFE M\n"
     "  LEFT JOIN NORVA_FIS.V_MDFE V ON V.ID_MDFE = M.ID_MDFE\n"
     " WHERE M.ID_MDFE = :ID_MDFE";
 
 constexpr const char* kSqlEncerramentoMDFe =
     "SELECT /*PRG #8229*/ M.ID_MDFE, M.DATA_ENCERRAMENTO, M.SITUACAO_MDFE, M.CHAVE_ACESSO, V.EMITENTE_CNPJ CNPJ,\n"
-    "       " MDFE_DATA_HORA_EVENTO ",\n"
+    "       " MDFE_DATA_HORA_EVENTO
+    ",\n"
     "       TO_CHAR(COALESCE(M.DATA_ENCERRAMENTO, LOCALTIMESTAMP(0)), 'YYYY-MM-DD') DATA_ENCERRAMENTO_MDFE,\n"
     "       M.NUMERO_PROTOCOLO, V.EMITENTE_UF_CODIGO_IBGE, V.EMITENTE_CODIGO_MUNICIPIO EMITENTE_MUNICIPIO_CODIGO\n"
     "  FROM NORVA_FIS.MDFE M\n"
@@ -154,10 +156,9 @@ void TF_eDoc::cancelarMDFe(double id_mdfe) {
     exibirLog("Carregando dados Cancelamento...", clBlack);
     exibirLog("Recebendo Retorno...", clBlack);
     const std::string resposta =
-        Post(CaminhoEDoc("mdfe/cancela"),
-             {"ChaveNota=" + UrlEncodeFormulario(Texto(*mdfe, "CHAVE_ACESSO")) + "&Justificativa=" +
-              UrlEncodeFormulario(cancelamento_.justificativa) + "&DHEvento=" +
-              UrlEncodeFormulario(Texto(*mdfe, "DATA_HORA_EVENTO"))});
+        Post(CaminhoEDoc("mdfe/cancela"), {"ChaveNota=" + UrlEncodeFormulario(Texto(*mdfe, "CHAVE_ACESSO")) +
+                                           "&Justificativa=" + UrlEncodeFormulario(cancelamento_.justificativa) +
+                                           "&DHEvento=" + UrlEncodeFormulario(Texto(*mdfe, "DATA_HORA_EVENTO"))});
     validaException(resposta);
     // 5.
     std::string codigo;
@@ -293,12 +294,12 @@ void TF_eDoc::encerrarMDFe(double id_mdfe) {
     exibirLog("Recebendo Retorno...", clBlack);
     const std::string resposta =
         Post(CaminhoEDoc("mdfe/encerra"),
-             {"ChaveNota=" + UrlEncodeFormulario(chave) + "&DHEvento=" +
-              UrlEncodeFormulario(Texto(*mdfe, "DATA_HORA_EVENTO")) + "&NumProtocolo=" +
-              UrlEncodeFormulario(Texto(*mdfe, "NUMERO_PROTOCOLO")) + "&SequenciaEvento=1" + "&DataEncerramento=" +
-              UrlEncodeFormulario(Texto(*mdfe, "DATA_ENCERRAMENTO_MDFE")) + "&CodUfEncerramento=" +
-              UrlEncodeFormulario(Texto(*mdfe, "EMITENTE_UF_CODIGO_IBGE")) + "&CodMunicipioEncerramento=" +
-              UrlEncodeFormulario(Texto(*mdfe, "EMITENTE_MUNICIPIO_CODIGO"))});
+             {"ChaveNota=" + UrlEncodeFormulario(chave) +
+              "&DHEvento=" + UrlEncodeFormulario(Texto(*mdfe, "DATA_HORA_EVENTO")) +
+              "&NumProtocolo=" + UrlEncodeFormulario(Texto(*mdfe, "NUMERO_PROTOCOLO")) + "&SequenciaEvento=1" +
+              "&DataEncerramento=" + UrlEncodeFormulario(Texto(*mdfe, "DATA_ENCERRAMENTO_MDFE")) +
+              "&CodUfEncerramento=" + UrlEncodeFormulario(Texto(*mdfe, "EMITENTE_UF_CODIGO_IBGE")) +
+              "&CodMunicipioEncerramento=" + UrlEncodeFormulario(Texto(*mdfe, "EMITENTE_MUNICIPIO_CODIGO"))});
     validaException(resposta);
     // 4.
     exibirLog(resposta, clRed);
@@ -364,11 +365,11 @@ void TF_eDoc::incluirCondutorMDFe() {
       exibirLog("Recebendo Retorno...", clBlack);
       const std::string resposta =
           Post(CaminhoEDoc("mdfe/inccond"),
-               {"ChaveNota=" + UrlEncodeFormulario(Texto(*mdfe, "CHAVE_ACESSO")) + "&DHEvento=" +
-                UrlEncodeFormulario(Texto(*mdfe, "DATA_HORA_EVENTO")) + "&NumProtocolo=" +
-                UrlEncodeFormulario(Texto(*mdfe, "NUMERO_PROTOCOLO")) + "&SequenciaEvento=1" + "&Documento=ICO" +
-                "&NomeCondutor=" + UrlEncodeFormulario(Texto(*condutor, "NOME")) + "&CPFCondutor=" +
-                UrlEncodeFormulario(Texto(*condutor, "CPF_CNPJ"))});
+               {"ChaveNota=" + UrlEncodeFormulario(Texto(*mdfe, "CHAVE_ACESSO")) +
+                "&DHEvento=" + UrlEncodeFormulario(Texto(*mdfe, "DATA_HORA_EVENTO")) +
+                "&NumProtocolo=" + UrlEncodeFormulario(Texto(*mdfe, "NUMERO_PROTOCOLO")) + "&SequenciaEvento=1" +
+                "&Documento=ICO" + "&NomeCondutor=" + UrlEncodeFormulario(Texto(*condutor, "NOME")) +
+                "&CPFCondutor=" + UrlEncodeFormulario(Texto(*condutor, "CPF_CNPJ"))});
       validaException(resposta);
       gravarCondutorMDFe(*condutor, id_mdfe);
       if (BaseModulo().InTransaction()) BaseModulo().Commit();

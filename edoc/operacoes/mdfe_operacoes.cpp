@@ -82,9 +82,10 @@ void TF_eDoc::enviaEmailMDFe(const std::string& chave, double id_mdfe, const std
     exibirLog("Carregando parâmetros...", clBlack);
     // 2. One request per address; 3. none sends nothing.
     auto emails = Consulta(kSqlMDFeEmail, {{"ID_MDFE", Variant(id_mdfe)}});
-    enviarEmailsEDoc(*emails, "mdfe/email", chave, assunto, texto, [&](const std::string& resposta, const std::string& email) {
-      return resposta + "! MDFe: " + numero + " ! Destinatário :" + email;
-    });
+    enviarEmailsEDoc(*emails, "mdfe/email", chave, assunto, texto,
+                     [&](const std::string& resposta, const std::string& email) {
+                       return resposta + "! MDFe: " + numero + " ! Destinatário :" + email;
+                     });
   } catch (const EAbort&) {
     throw;
   } catch (const std::exception& e) {
@@ -121,8 +122,8 @@ void TF_eDoc::previewMDFe() {
       pdfs.Add(servidorEDoc.Baixa(endereco, chave + ".pdf").string());
       baixou = true;
     }
-    const std::string aviso =
-        "Os Documentos " + naoImpressos + " não serão impressos pois não se encontram Autorizados, Cancelados ou Denegados!";
+    const std::string aviso = "Os Documentos " + naoImpressos +
+                              " não serão impressos pois não se encontram Autorizados, Cancelados ou Denegados!";
     if (baixou) {
       // 3.
       AbreArquivo(MesclaPDF(pdfs, "MDFe" + FormatDateTime("ddmmyyyyhhnnss", Now()) + ".pdf"));
@@ -156,7 +157,7 @@ void TF_eDoc::imprimeMDFe() {
     }
     // A server exception ends the run; the buttons come back in the caller.
     validaException(Get(CaminhoEDoc("mdfe/imprime/impressora", {{"chave", Texto(selecao, "CHAVE_ACESSO")},
-                                                                  {"impressora", impressoraEDocSelecionada()}})));
+                                                                {"impressora", impressoraEDocSelecionada()}})));
     impresso = true;
   }
   informarResultadoImpressao(naoImpressos, impresso);

@@ -10,7 +10,6 @@
 #include "platform/db/field_values.h"
 #include "platform/ui/message_box.h"
 
-
 void TF_eDoc::consultarStatusMDFe() {
   if (!btnAtualizaStatus->Enabled()) return;
   try {

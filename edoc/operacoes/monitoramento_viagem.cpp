@@ -64,7 +64,8 @@ void TF_eDoc::enviarXMLViagemMonitoramento() {
       logMonitoramento(" ", clBlack);
       logMonitoramento("Iniciando o envio do XML da Viagem... Romaneio: " + romaneio, clBlack);
       if (!EnviaViagemMonitoramentoSoap) throw Exception(std::string(MensagemFuncaoIndisponivel));
-      const TResultadoMonitoramento r = EnviaViagemMonitoramentoSoap(empresa, Num(*romaneios, "SEQUENCIAL_ROMANEIO"), true);
+      const TResultadoMonitoramento r =
+          EnviaViagemMonitoramentoSoap(empresa, Num(*romaneios, "SEQUENCIAL_ROMANEIO"), true);
       if (r.Codigo <= 0) {
         logMonitoramento("Erro: " + r.Mensagem, clRed);
       } else {

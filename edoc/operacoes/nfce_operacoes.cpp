@@ -221,7 +221,8 @@ TRetornoManager TF_eDoc::transmitirNFCe(TNFCe& rNFCe, TRichEdit* mmFita, const T
     gravarTX2NFCe(id, envio);
     logNFCe("   Enviando arquivo...", mmFita, id, clBlack);
     logNFCe("   Aguardando retorno da SEFAZ...", mmFita, id, clBlack);
-    const std::string resposta = Post(CaminhoEDoc(PastaNFCe(teNFCE) + "envia"), {"arquivo=" + UrlEncodeArquivo(envio.Text())});
+    const std::string resposta =
+        Post(CaminhoEDoc(PastaNFCe(teNFCE) + "envia"), {"arquivo=" + UrlEncodeArquivo(envio.Text())});
     const std::string consulta = Get(CaminhoEDoc(PastaNFCe(teNFCE) + "consulta/chave/recente",
                                                  {{"campos", kCamposConsulta}, {"chave", rNFCe.chave_acesso}}));
     logNFCe("   Processando retorno da SEFAZ...", mmFita, id, clBlack);
@@ -281,7 +282,8 @@ TRetornoManager TF_eDoc::transmitirNFePDV(TNFCe& rNFCe, TRichEdit* mmFita, const
     gravarTX2NFCe(id, envio);
     logNFCe("   Enviando arquivo...", mmFita, id, clBlack);
     logNFCe("   Aguardando retorno da SEFAZ...", mmFita, id, clBlack);
-    const std::string resposta = Post(CaminhoEDoc(PastaNFCe(TeNFE) + "envia"), {"arquivo=" + UrlEncodeArquivo(envio.Text())});
+    const std::string resposta =
+        Post(CaminhoEDoc(PastaNFCe(TeNFE) + "envia"), {"arquivo=" + UrlEncodeArquivo(envio.Text())});
     const std::string consulta = Get(CaminhoEDoc(PastaNFCe(TeNFE) + "consulta/chave/recente",
                                                  {{"campos", kCamposConsulta}, {"chave", rNFCe.chave_acesso}}));
     logNFCe("   Processando retorno da SEFAZ...", mmFita, id, clBlack);
@@ -329,10 +331,10 @@ void TF_eDoc::gravarTX2NFCe(double idCupom, const TStringList& texto) {
 }
 
 TRetornoManager TF_eDoc::consultarChaveNFCe(const std::string& chave, double idCupom, TTipoEnvioNFCe TipoEnvio) {
-  TRetornoManager r = lerRetornoConsultaNFCe(
-      Get(CaminhoEDoc(TipoEnvio == TeNFE ? "nfe/consulta/chave/visao" : "nfce/consulta/chave",
-                      {{"campos", kCamposConsulta}, {"chave", chave}})),
-      idCupom);
+  TRetornoManager r =
+      lerRetornoConsultaNFCe(Get(CaminhoEDoc(TipoEnvio == TeNFE ? "nfe/consulta/chave/visao" : "nfce/consulta/chave",
+                                             {{"campos", kCamposConsulta}, {"chave", chave}})),
+                             idCupom);
   if (r.descricaoRetorno == "100" || r.codigoRetorno == "100" || r.codigoRetorno == "150") {
     if (TipoEnvio == TeNFE)
       r.descricaoRetorno = "Autorizado o uso da NFe";
@@ -374,7 +376,8 @@ TRetornoManager TF_eDoc::tratarRetornoContingenciaNFCe(const std::string& retorn
 
 void TF_eDoc::conferirRetornoNFCe(const TRetornoManager& r) {
   // The coupon's own key, or, for a coupon the server keys, the answer's when it is a key.
-  auto cupom = consultaPDV("SELECT CHAVE_ACESSO FROM NORVA_PDV.CUPOM WHERE ID_CUPOM = :ID", {{"ID", Id(r.id_documento)}});
+  auto cupom =
+      consultaPDV("SELECT CHAVE_ACESSO FROM NORVA_PDV.CUPOM WHERE ID_CUPOM = :ID", {{"ID", Id(r.id_documento)}});
   std::string chave = cupom->IsEmpty() ? std::string() : Trim(cupom->Fields(0).AsString());
   if (chave.empty() && ChaveAcessoValida(Trim(r.chaveAcesso))) chave = Trim(r.chaveAcesso);
   TRetornoManager lido = r;
@@ -619,13 +622,13 @@ std::string TF_eDoc::ImprimirNFe_NFCeManagerEdoc(const std::string&, const std::
         Q_Parametros_NFCe_DBE.Active() ? Q_Parametros_NFCe_DBE.FieldByName("FORMA_IMPRESSAO").AsString() : "";
     if (forma == "E" && TipoImpressao == "R") {
       const std::string impressora = Q_Parametros_NFCe_DBE.FieldByName("NFCE_IMPRESSORA").AsString();
-      return Get(impressora.empty()
-                     ? CaminhoEDoc("nfce/imprime/segundavia", {{"chave", chave}})
-                     : CaminhoEDoc("nfce/imprime/segundavia/impressora", {{"chave", chave}, {"impressora", impressora}}));
+      return Get(impressora.empty() ? CaminhoEDoc("nfce/imprime/segundavia", {{"chave", chave}})
+                                    : CaminhoEDoc("nfce/imprime/segundavia/impressora",
+                                                  {{"chave", chave}, {"impressora", impressora}}));
     }
     if (forma == "L") {
-      const std::string url = Get(CaminhoEDoc(TipoImpressao == "R" ? "nfce/imprime/pdf/segundavia" : "nfce/imprime/pdf",
-                                              {{"chave", chave}}));
+      const std::string url = Get(
+          CaminhoEDoc(TipoImpressao == "R" ? "nfce/imprime/pdf/segundavia" : "nfce/imprime/pdf", {{"chave", chave}}));
       ImprimeArquivo(servidorEDoc.Baixa(url, chave_acesso + ".pdf").string());
       return {};
     }
@@ -653,7 +656,8 @@ void TF_eDoc::PreviewNFCe(const std::string& chave_acesso, TRichEdit* mmFita) {
 
 std::string TF_eDoc::descartarManagerNFCe(const std::string& chave, TTipoEnvioNFCe TipoEnvio) {
   try {
-    const std::string resposta = Post(CaminhoEDoc(PastaNFCe(TipoEnvio) + "descarta"), {"chaveNota=" + UrlEncode(chave)});
+    const std::string resposta =
+        Post(CaminhoEDoc(PastaNFCe(TipoEnvio) + "descarta"), {"chaveNota=" + UrlEncode(chave)});
     validaException(resposta);
     return resposta;
   } catch (const std::exception& e) {

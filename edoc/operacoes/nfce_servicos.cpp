@@ -14,8 +14,8 @@
 #include "platform/base/text.h"
 #include "platform/db/field_values.h"
 #include "platform/net/url_encode.h"
-#include "platform/ui/application.h"
 #include "platform/os/replacing_file.h"
+#include "platform/ui/application.h"
 
 #include <filesystem>
 #include <fstream>
@@ -127,7 +127,7 @@ void TF_eDoc::EnviarEmailNFCe(double idCupom, const std::string& Emails, const s
   bool falhou = false;
   try {
     resposta = Post(CaminhoEDoc(PastaNFCe(TipoEnvio) + "email"), {"EmailDestinatario=" + UrlEncodeFormulario(Emails),
-                                                  "ChaveNota=" + UrlEncodeFormulario(Chave_Acesso)});
+                                                                  "ChaveNota=" + UrlEncodeFormulario(Chave_Acesso)});
     validaException(resposta);
   } catch (const std::exception& e) {
     falhou = true;
@@ -144,7 +144,8 @@ void TF_eDoc::RecuperarXMLNFCe(const std::string& chave_acesso, TRichEdit* mmFit
   if (Trim(chave_acesso).empty()) return;
   // The key names the file: only a key of 44 digits is taken.
   if (!ChaveAcessoValida(chave_acesso))
-    throw Exception("Atenção! Chave de acesso inválida (" + chave_acesso.substr(0, 60) + "); o xml não foi recuperado.");
+    throw Exception("Atenção! Chave de acesso inválida (" + chave_acesso.substr(0, 60) +
+                    "); o xml não foi recuperado.");
   logNFCe(kTracos, mmFita, id_Cupom, clBlack);
   logNFCe("Recuperando o xml...", mmFita, id_Cupom, clBlack);
   const std::string resposta =

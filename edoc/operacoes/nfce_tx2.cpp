@@ -19,8 +19,8 @@ namespace {
 #define V4(x) "NORVA_PDV.FORMAT_VALOR_NFCE(" x ", 4)"
 #define SN(x) "NORVA_PDV.SO_NUMERO(" x ")"
 // A version of technical note 2020.006 is in force today for the coupon's company and model.
-#define VIGENTE(versao)                                                                     \
-  "COALESCE(CURRENT_DATE >= NORVA_PDV.DATAVIGENCIANOTATECNICA('2020.006', :EMPRESA, "      \
+#define VIGENTE(versao)                                                               \
+  "COALESCE(CURRENT_DATE >= NORVA_PDV.DATAVIGENCIANOTATECNICA('2020.006', :EMPRESA, " \
   "COALESCE(:MODELO_DOC, '65'), '" versao "', :AMBIENTE), FALSE)"
 #define NFCE "(:PTIPO_ENVIO = 'NFCE')"
 #define V3X "(:PVERSAO_XML_NFE IN ('3.10', '4.00'))"
@@ -29,8 +29,9 @@ namespace {
 #define SEM_CNPJ_PR "(PR.CNPJ IS NULL)"
 #define FORA_EX "(COALESCE(CIDCL.UF, '-') <> 'EX')"
 #define IE_DEST "COALESCE(" SN("C.INSCRICAO_ESTADUAL") ", " SN("CLI.INSCRICAO_ESTADUAL") ")"
-#define ISENTO                                                                                              \
-  "(" IE_DEST " IS NULL OR UPPER(TRIM(COALESCE(C.INSCRICAO_ESTADUAL, CLI.INSCRICAO_ESTADUAL))) IN ('ISENTO', " \
+#define ISENTO                                                                                     \
+  "(" IE_DEST                                                                                      \
+  " IS NULL OR UPPER(TRIM(COALESCE(C.INSCRICAO_ESTADUAL, CLI.INSCRICAO_ESTADUAL))) IN ('ISENTO', " \
   "'ISENTA'))"
 #define INDPRES "(" NFCE " OR " V3X ")"
 #define FONE12(x) "SUBSTR(LPAD(" SN(x) ", 12, '0'), 2, 11)"
@@ -142,7 +143,9 @@ constexpr const char* kSqlTagsNFCe =
     "  LEFT JOIN NORVA_PDV.CATEGORIA_PEDIDO CATP ON CATP.SEQUENCIAL_CATEGORIA_PEDIDO = C.SEQUENCIAL_CATEGORIA_PEDIDO\n"
     " WHERE C.ID_CUPOM = :P_ID_CUPOM";
 
-#define BASE "('000','010','020','051','070','090','100','110','120','151','170','190','200','210','220','251','270','290','900')"
+#define BASE                                                                                                           \
+  "('000','010','020','051','070','090','100','110','120','151','170','190','200','210','220','251','270','290','900'" \
+  ")"
 #define ST "('010','030','070','090','110','130','170','190','201','202','210','230','270','290','900')"
 #define SOMA(x) V2("COALESCE(SUM(" x "), 0)")
 #define SE_310(x) "CASE WHEN COALESCE(:PVERSAO_XML_NFE, '-') <> '3.10' THEN " x " END"
@@ -180,16 +183,18 @@ constexpr const char* kSqlTotais =
     "  LEFT JOIN NORVA_PDV.CUPOM_ITEM CI ON CI.ID_CUPOM = C.ID_CUPOM\n"
     " WHERE C.ID_CUPOM = :P_ID_CUPOM";
 
-#define FULL                                                                                                       \
-  "('000','010','020','051','070','090','100','110','120','151','170','190','200','210','220','251','270','290','900'," \
+#define FULL                                                                                                           \
+  "('000','010','020','051','070','090','100','110','120','151','170','190','200','210','220','251','270','290','900'" \
+  ","                                                                                                                  \
   "'030','040','041','050','060','101','102','130','140','141','150','160','201','202','230','240','241','250','260'," \
   "'500')"
-#define NORMAL                                                                                                     \
+#define NORMAL                                                                                                    \
   "('000','010','020','051','070','090','100','110','120','151','170','190','200','210','220','251','270','290'," \
   "'030','040','041','050','060','130','140','141','150','160','230','240','241','250','260')"
 #define REDUCAO "('020','051','070','090','120','151','170','190','220','251','270','290','900')"
-#define DESON \
-  "('020','030','040','041','050','070','090','120','130','140','141','150','170','190','220','230','240','241','250','270','290')"
+#define DESON                                                                                                          \
+  "('020','030','040','041','050','070','090','120','130','140','141','150','170','190','220','230','240','241','250'" \
+  ",'270','290')"
 #define CSOSN "('101','102','201','202','500','900')"
 #define CRED "('101','201','900')"
 #define PIS_BASE(cst) "(" cst " IN ('01', '02') OR " cst " NOT IN ('01','02','03','04','06','07','08','09'))"
@@ -276,20 +281,33 @@ constexpr const char* kSqlItens =
     " ORDER BY X.SEQUENCIAL_INS";
 
 // The card terminal's payments first, then the typed ones.
-#define BANDEIRA(nome)                                                                                              \
-  "CASE WHEN " nome " LIKE '%VISA%' THEN '01' WHEN " nome " LIKE '%MASTERCARD%' THEN '02'"                         \
-  " WHEN " nome " LIKE '%AMERICAN%EXPRESS%' THEN '03' WHEN " nome " LIKE '%SOROCRED%' THEN '04'"                    \
-  " WHEN " nome " LIKE '%DINERS%CLUB%' THEN '05' WHEN " nome " LIKE '%ELO%' THEN '06'"                              \
-  " WHEN " nome " LIKE '%HIPERCARD%' THEN '07' WHEN " nome " LIKE '%AURA%' THEN '08'"                               \
-  " WHEN " nome " LIKE '%CABAL%' THEN '09' WHEN " nome " LIKE '%ALELO%' THEN '10'"                                  \
-  " WHEN " nome " LIKE '%BANES CARD%' THEN '11' WHEN " nome " LIKE '%CALCARD%' THEN '12'"                           \
-  " WHEN " nome " LIKE '%CREDZ%' THEN '13' WHEN " nome " LIKE '%DISCOVER%' THEN '14'"                               \
-  " WHEN " nome " LIKE '%GOODCARD%' THEN '15' WHEN " nome " LIKE '%GREENCARD%' THEN '16'"                           \
-  " WHEN " nome " LIKE '%HIPER%' THEN '17' WHEN " nome " LIKE '%JCB%' THEN '18'"                                    \
-  " WHEN " nome " LIKE '%MAIS%' THEN '19' WHEN " nome " LIKE '%MAXVAN%' THEN '20'"                                  \
-  " WHEN " nome " LIKE '%POLICARD%' THEN '21' WHEN " nome " LIKE '%REDECOMPRAS%' THEN '22'"                         \
-  " WHEN " nome " LIKE '%SODEXO%' THEN '23' WHEN " nome " LIKE '%VALECARD%' THEN '24'"                              \
-  " WHEN " nome " LIKE '%VEROCHEQUE%' THEN '25' WHEN " nome " LIKE '%VR%' THEN '26'"                                \
+#define BANDEIRA(nome)                                            \
+  "CASE WHEN " nome " LIKE '%VISA%' THEN '01' WHEN " nome         \
+  " LIKE '%MASTERCARD%' THEN '02'"                                \
+  " WHEN " nome " LIKE '%AMERICAN%EXPRESS%' THEN '03' WHEN " nome \
+  " LIKE '%SOROCRED%' THEN '04'"                                  \
+  " WHEN " nome " LIKE '%DINERS%CLUB%' THEN '05' WHEN " nome      \
+  " LIKE '%ELO%' THEN '06'"                                       \
+  " WHEN " nome " LIKE '%HIPERCARD%' THEN '07' WHEN " nome        \
+  " LIKE '%AURA%' THEN '08'"                                      \
+  " WHEN " nome " LIKE '%CABAL%' THEN '09' WHEN " nome            \
+  " LIKE '%ALELO%' THEN '10'"                                     \
+  " WHEN " nome " LIKE '%BANES CARD%' THEN '11' WHEN " nome       \
+  " LIKE '%CALCARD%' THEN '12'"                                   \
+  " WHEN " nome " LIKE '%CREDZ%' THEN '13' WHEN " nome            \
+  " LIKE '%DISCOVER%' THEN '14'"                                  \
+  " WHEN " nome " LIKE '%GOODCARD%' THEN '15' WHEN " nome         \
+  " LIKE '%GREENCARD%' THEN '16'"                                 \
+  " WHEN " nome " LIKE '%HIPER%' THEN '17' WHEN " nome            \
+  " LIKE '%JCB%' THEN '18'"                                       \
+  " WHEN " nome " LIKE '%MAIS%' THEN '19' WHEN " nome             \
+  " LIKE '%MAXVAN%' THEN '20'"                                    \
+  " WHEN " nome " LIKE '%POLICARD%' THEN '21' WHEN " nome         \
+  " LIKE '%REDECOMPRAS%' THEN '22'"                               \
+  " WHEN " nome " LIKE '%SODEXO%' THEN '23' WHEN " nome           \
+  " LIKE '%VALECARD%' THEN '24'"                                  \
+  " WHEN " nome " LIKE '%VEROCHEQUE%' THEN '25' WHEN " nome       \
+  " LIKE '%VR%' THEN '26'"                                        \
   " WHEN " nome " LIKE '%TICKET%' THEN '27' ELSE '99' END"
 #define TERMINAL "(X.TERMINAL = 1)"
 #define V3_PAG "(SUBSTR(COALESCE(:PVERSAO_XML, '4.00'), 1, 1) = '3')"
@@ -376,7 +394,8 @@ std::string TF_eDoc::modeloDocumentoCupom(double idCupom) {
 }
 
 double TF_eDoc::categoriaCupom(double idCupom) {
-  auto q = Consulta("SELECT SEQUENCIAL_CATEGORIA_PEDIDO FROM NORVA_PDV.CUPOM WHERE ID_CUPOM = :ID", {{"ID", Id(idCupom)}});
+  auto q =
+      Consulta("SELECT SEQUENCIAL_CATEGORIA_PEDIDO FROM NORVA_PDV.CUPOM WHERE ID_CUPOM = :ID", {{"ID", Id(idCupom)}});
   return q->Eof() ? 0 : q->Fields(0).AsFloat();
 }
 
@@ -387,8 +406,9 @@ std::string TF_eDoc::cnpjIntermediadorCupom(double categoria) {
 }
 
 std::string TF_eDoc::perfilIntermediadorCupom(double categoria) {
-  auto q = Consulta("SELECT IDENTIFICACAO_PERFIL FROM NORVA_PDV.CATEGORIA_PEDIDO WHERE SEQUENCIAL_CATEGORIA_PEDIDO = :C",
-                    {{"C", Id(categoria)}});
+  auto q =
+      Consulta("SELECT IDENTIFICACAO_PERFIL FROM NORVA_PDV.CATEGORIA_PEDIDO WHERE SEQUENCIAL_CATEGORIA_PEDIDO = :C",
+               {{"C", Id(categoria)}});
   return q->Eof() ? std::string() : q->Fields(0).AsString();
 }
 
@@ -477,7 +497,8 @@ void TF_eDoc::gerarPagamentoTX2NFCe(TStringList& lista, double idCupom, const st
   const double empresa = empresaCupom(idCupom);
   const std::string modelo = modeloDocumentoCupom(idCupom);
   const std::string letraAmbiente = ambiente.empty() ? "P" : LetraAmbiente(ambiente);
-  const Variant vigencia = vigenciaNotaTecnicaPDV("2020.006", modelo.empty() ? "65" : modelo, letraAmbiente, "1", empresa);
+  const Variant vigencia =
+      vigenciaNotaTecnicaPDV("2020.006", modelo.empty() ? "65" : modelo, letraAmbiente, "1", empresa);
   const bool temData = !vigencia.IsNull();
   const TDateTime dataVigencia = temData ? vigencia.AsDateTime() : TDateTime(0);
   const bool vigente = temData && dataVigencia > EncodeDate(2021, 1, 1) && DataHoraServidor() >= dataVigencia;
@@ -486,13 +507,14 @@ void TF_eDoc::gerarPagamentoTX2NFCe(TStringList& lista, double idCupom, const st
     enviou = "0";
   }
   const std::string cnpjIntermed = cnpjIntermediadorCupom(categoria);
-  auto pagamentos = consultaPDV(kSqlParteNFCe, {{"P_ID_CUPOM", Id(idCupom)},
-                                                {"PVERSAO_XML", Q_Parametros_NFCe_DBE.FieldByName("VERSAO_XML_NFCE").Value()},
-                                                {"ENVIOU_B25C", Variant(enviou)},
-                                                {"CNPJ_INTERMED", Variant(cnpjIntermed)},
-                                                {"EMPRESA", Variant(empresa)},
-                                                {"MODELO_DOC", Variant(modelo)},
-                                                {"AMBIENTE", Variant(letraAmbiente)}});
+  auto pagamentos =
+      consultaPDV(kSqlParteNFCe, {{"P_ID_CUPOM", Id(idCupom)},
+                                  {"PVERSAO_XML", Q_Parametros_NFCe_DBE.FieldByName("VERSAO_XML_NFCE").Value()},
+                                  {"ENVIOU_B25C", Variant(enviou)},
+                                  {"CNPJ_INTERMED", Variant(cnpjIntermed)},
+                                  {"EMPRESA", Variant(empresa)},
+                                  {"MODELO_DOC", Variant(modelo)},
+                                  {"AMBIENTE", Variant(letraAmbiente)}});
   // Payment codes 16 to 19 only from the note's day on: the send stops without a box.
   if (!pagamentos->Eof() && temData) {
     const std::string codigo = pagamentos->FieldByName("tPag_YA02").AsString();

@@ -136,8 +136,10 @@ void TF_eDoc::gerenciaCancelamentoNFe() {
 void TF_eDoc::abrirDialogoCancelamento() {
   cancelamento_ = {};
   // The reprint flag of a conventional cancellation ("1": the note is printed again).
-  ChamaEntrada("TF_eDocCancelamento", {.Owner = this, .Empresa = static_cast<int>(empresaAtual()),
-                                       .Tipo = std::to_string(vImprimeCancelamento), .Modal = true});
+  ChamaEntrada("TF_eDocCancelamento", {.Owner = this,
+                                       .Empresa = static_cast<int>(empresaAtual()),
+                                       .Tipo = std::to_string(vImprimeCancelamento),
+                                       .Modal = true});
 }
 
 void TF_eDoc::gerenciaCancelamento(TQuery& selecao, const std::vector<double>& notas) {
@@ -181,7 +183,8 @@ void TF_eDoc::gravarCancelamentoNota(double id_nota, const Variant& data_cancela
   };
   // 2., 4.
   try {
-    Executa("SELECT /*PRG #8214*/ NORVA.PKG_NORVA__SET_USUARIO(:USUARIO)", {{"USUARIO", Variant(Trim(UsuarioBanco()))}});
+    Executa("SELECT /*PRG #8214*/ NORVA.PKG_NORVA__SET_USUARIO(:USUARIO)",
+            {{"USUARIO", Variant(Trim(UsuarioBanco()))}});
     Executa(
         "SELECT /*PRG #8214*/ NORVA_NFE.PKG_NOTA_FISCAL.CANCELAR_NFE(:P_ID_NOTA, :P_REIMPRIME, :P_JUSTIFICATIVA,\n"
         "       :P_DATA_CANCELAMENTO, :P_MOTIVO, :P_ID_RECEPCAO_PRODUTO, :P_SEQUENCIAL_PEDIDO_DESTINO)",
@@ -205,8 +208,8 @@ void TF_eDoc::cancelaNotaConvencional(double id_nota) {
     // 1.
     auto nota = Consulta(kSqlCancelamento, {{"ID_NOTA", Variant(id_nota)}});
     if (nota->IsEmpty() || Texto(*nota, "SITUACAO") != "A") {
-      MessageDlg("Atenção! Somente é permitido cancelar uma nota fiscal eletrônica na situação \"Impressa\"!", mtWarning,
-                 {mbOK});
+      MessageDlg("Atenção! Somente é permitido cancelar uma nota fiscal eletrônica na situação \"Impressa\"!",
+                 mtWarning, {mbOK});
       return;
     }
     // 2.
@@ -218,9 +221,10 @@ void TF_eDoc::cancelaNotaConvencional(double id_nota) {
   } catch (const std::exception& e) {
     // 3.
     if (RetornaConfig("CODIGO_PAIS_EMPRESA").AsInteger() != 5860)
-      Application->MessageBox("Ocorreu um erro durante o cancelamento da Nota.\rVerifique a mensagem destacada em "
-                              "vermelho no campo \"\"Progresso\"\" !",
-                              Caption(), MB_OK | MB_ICONERROR);
+      Application->MessageBox(
+          "Ocorreu um erro durante o cancelamento da Nota.\rVerifique a mensagem destacada em "
+          "vermelho no campo \"\"Progresso\"\" !",
+          Caption(), MB_OK | MB_ICONERROR);
     if (base.InTransaction()) base.Rollback();
     throw Exception(e.what());
   }
@@ -290,10 +294,11 @@ void TF_eDoc::cancelarNFe(const std::string& chave, double id_nota) {
     if (r.situacao != "C") {
       if (base.InTransaction()) base.Rollback();
       // Not confirmed: the note stays in processing and the clerk reads why.
-      exibirLog("A NFe não foi cancelada: o Manager eDoc não confirmou o cancelamento. Ela permanece em "
-                "processamento; use o Resolve para consultá-la. O servidor respondeu: " +
-                    (Trim(mensagemCancelamento_).empty() ? ResumoRetorno(r) : mensagemCancelamento_.substr(0, 300)),
-                clRed);
+      exibirLog(
+          "A NFe não foi cancelada: o Manager eDoc não confirmou o cancelamento. Ela permanece em "
+          "processamento; use o Resolve para consultá-la. O servidor respondeu: " +
+              (Trim(mensagemCancelamento_).empty() ? ResumoRetorno(r) : mensagemCancelamento_.substr(0, 300)),
+          clRed);
       mensagemCancelamento_.clear();
     } else {
       base.Commit();

@@ -246,8 +246,10 @@ void TF_eDoc::enviarLoteNFe(TQuery* selecao, TRetornoManager& result) {
   // A note the answer does not name stays in processing; the clerk is told to resolve it.
   for (std::size_t i = 0; i < notas.size(); ++i)
     if (!respondidas[i])
-      exibirLog("NFe " + notas[i].numero + ": o Manager eDoc não retornou a situação desta nota. Ela permanece em "
-                "processamento; use o Resolve para consultá-la.", clRed);
+      exibirLog("NFe " + notas[i].numero +
+                    ": o Manager eDoc não retornou a situação desta nota. Ela permanece em "
+                    "processamento; use o Resolve para consultá-la.",
+                clRed);
 }
 
 void TF_eDoc::reenviarNFeIgnorandoModo(const std::string& id_nota, const std::string& chave, TRetornoManager& result) {
@@ -294,8 +296,10 @@ void TF_eDoc::tratarRetornoNFe(TRetornoManager& r, bool reenviar) {
                        {{"ID", Variant(id)}});
   conferirRetorno(r, Texto(*nota, "CHAVE_ACESSO"));
   if (r.situacao != "A" && r.situacao != "G" && r.situacao != "C" && r.situacao != "P" && r.situacao != "D")
-    throw Exception("Atenção! O Manager eDoc não retornou a situação da NFe; ela fica como estava. O servidor "
-                    "respondeu: " + ResumoRetorno(r));
+    throw Exception(
+        "Atenção! O Manager eDoc não retornou a situação da NFe; ela fica como estava. O servidor "
+        "respondeu: " +
+        ResumoRetorno(r));
   if (r.situacao == "A") {
     // The XML is checked before the note changes: authorised, it is exported and mailed.
     std::string xml = r.xmlDestinatario;
@@ -381,7 +385,8 @@ void TF_eDoc::resolverNFeFacade(TQuery* Q_Notas) {
     enviarFaturamentoSupplier();
     solicitarBoletosSupplier();
     capturarTransacaoCartao();
-    for (Q_Notas->First(); !Q_Notas->Eof(); Q_Notas->Next()) cancelarFaturamentoSupplier(Num(*Q_Notas, "ID_NOTA_FISCAL"));
+    for (Q_Notas->First(); !Q_Notas->Eof(); Q_Notas->Next())
+      cancelarFaturamentoSupplier(Num(*Q_Notas, "ID_NOTA_FISCAL"));
   } catch (const EAbort&) {
     throw;
   } catch (const std::exception& e) {

@@ -57,7 +57,8 @@ constexpr const char* kSqlRomaneioSafeTrace =
 // The managed loads (key 14) of companies monitored by the provider with numbered states, with
 // their notes still pending ("G" or none) and their monitoring status ("P" when empty).
 constexpr const char* kSqlRomaneioMonitoramentoViagem =
-    "SELECT /*PRG #8224*/ R.SEQUENCIAL_ROMANEIO, COALESCE(PV.UTILIZA_MONITORAMENTO_VIAGEM, 0) UTILIZA_MONITORAMENTO_VIAGEM,\n"
+    "SELECT /*PRG #8224*/ R.SEQUENCIAL_ROMANEIO, COALESCE(PV.UTILIZA_MONITORAMENTO_VIAGEM, 0) "
+    "UTILIZA_MONITORAMENTO_VIAGEM,\n"
     "       (SELECT COUNT(*) FROM NORVA_MAT.NOTA_SAIDA NS WHERE NS.SEQUENCIAL_ROMANEIO = R.SEQUENCIAL_ROMANEIO\n"
     "           AND COALESCE(NS.SITUACAO, 'G') = 'G') POSSUI_NOTA_PENDENTES,\n"
     "       COALESCE(NULLIF(TRIM(R.STATUS_MONITORAMENTO), ''), 'P') STATUS_MONITORAMENTO\n"
@@ -119,8 +120,7 @@ void TF_eDoc::capturarTransacaoCartao() {
     try {
       exibirLog("Integração Vendas Cartão - Atualizando valor da transação ..." + Texto(*vendas, "DOCUMENTO"), clBlack);
       std::string json;
-      const std::string resultado =
-          checkout->CapturarTransacao(NumeroTexto(Num(*vendas, "SEQUENCIAL_PEDIDO")), json);
+      const std::string resultado = checkout->CapturarTransacao(NumeroTexto(Num(*vendas, "SEQUENCIAL_PEDIDO")), json);
       if (resultado != "OK") throw Exception(resultado);
       exibirLog("Integração Vendas Cartão - Transação OK", clGreen);
     } catch (const EAbort&) {
@@ -168,9 +168,9 @@ void TF_eDoc::integrarMonitoramentoViagens() {
     try {
       exibirLog(" ", clBlack);
       // The form stays owned by the manager, alive until it closes.
-      TForm* form = CriaEntrada("TF_IntegracaoMonitoramentoViagens",
-                                {.Owner = this, .Empresa = static_cast<int>(empresa),
-                                 .ChaveNota = NumeroTexto(romaneio), .Modal = false});
+      TForm* form = CriaEntrada(
+          "TF_IntegracaoMonitoramentoViagens",
+          {.Owner = this, .Empresa = static_cast<int>(empresa), .ChaveNota = NumeroTexto(romaneio), .Modal = false});
       if (!form) throw Exception(std::string(MensagemFuncaoIndisponivel));
       const auto* resultado = dynamic_cast<const IResultadoMonitoramentoViagens*>(form);
       const std::string texto = resultado ? resultado->TextoRetorno() : std::string();

@@ -266,11 +266,12 @@ const std::string kDeCabecalho = std::string(
 #define DIFAL(x) "CASE WHEN I.ALIQ_ICMS_INTERNA_UF_DESTINO > 0 THEN " x " END"
 #define PIS_VALOR(cst) "(" cst " IN ('01','02','03') OR " cst " NOT IN ('01','02','03','04','06','07','08','09'))"
 // A technical note's version in force today for the bound company, model and environment.
-#define VIGENTE_ITEM(codigo, versao)                                                                       \
-  "COALESCE(CURRENT_DATE >= NORVA_PDV.DATAVIGENCIANOTATECNICA('" codigo "', CAST(:EMPRESA AS NUMERIC), " \
+#define VIGENTE_ITEM(codigo, versao)                                    \
+  "COALESCE(CURRENT_DATE >= NORVA_PDV.DATAVIGENCIANOTATECNICA('" codigo \
+  "', CAST(:EMPRESA AS NUMERIC), "                                      \
   "CAST(:MODELO_DOC AS TEXT), '" versao "', CAST(:AMBIENTE AS TEXT)), FALSE)"
 // The box rule: a product counted in boxes at the shipment, of the one installation that sells so.
-#define CAIXA                                                                                     \
+#define CAIXA                                                                                       \
   "(COALESCE(PR.APURACAO_QUANTIDADE_EXPEDIDA, 0) > 0 AND COALESCE(PR.QUANTIDADE_EMBALAGEM, 0) > 1 " \
   "AND (SELECT MAX(PA.NAME) FROM NORVA.PARAMETERS PA) = 'DROSTELBEEF')"
 #define MONO(tag) "(" TAG " = '" tag "' AND IT.TRIBUTACAO_MONOFASICA = 1)"
@@ -299,8 +300,9 @@ const TCampoTX2 kItens[] = {
      "I.UNIDADE_MEDIDA"},
     {"qCom_I10",
      "CASE WHEN IT.TIPO_DEVOLUCAO = 'V' THEN '0'\n"
-     "  WHEN " CAIXA " THEN " QUATRO("I.QUANTIDADE / PR.QUANTIDADE_EMBALAGEM") "\n"
-     "  ELSE COALESCE(IT.QUANTIDADE_COMERCIAL, I.QUANTIDADE)::TEXT END"},
+     "  WHEN " CAIXA " THEN " QUATRO(
+         "I.QUANTIDADE / PR.QUANTIDADE_EMBALAGEM") "\n"
+                                                   "  ELSE COALESCE(IT.QUANTIDADE_COMERCIAL, I.QUANTIDADE)::TEXT END"},
     {"vUnCom_I10a",
      "CASE WHEN " CAIXA " THEN TO_CHAR(I.VALOR_UNITARIO * PR.QUANTIDADE_EMBALAGEM, 'FM99999999990.0000000000')\n"
      "  ELSE COALESCE(IT.VALOR_UNITARIO_COMERCIAL, I.VALOR_UNITARIO)::TEXT END"},
@@ -408,9 +410,12 @@ const TCampoTX2 kItens[] = {
     {"pRedAdRem_N47", SE("(" MONO("015") " AND IT.VICMSMONORETEN IS NOT NULL)", "IT.PREDADREM::TEXT")},
     {"motRedAdRem_N48", SE("(" MONO("015") " AND IT.VICMSMONORETEN IS NOT NULL)", "IT.MOTREDADREM::TEXT")},
     {"motDesICMS_N28",
-     "CASE WHEN IT.VALOR_DESONERACAO_ICMS IS NOT NULL AND (" CST_EM("'30','40','41','51'") " OR " TAG " = '090')\n"
-     "  OR (COALESCE(LENGTH(IT.CODIGO_BENEFICIO_ICMS), 0) > 0 AND IT.VALOR_DESONERACAO_ICMS IS NOT NULL\n"
-     "      AND IT.MOTIVO_DESONERACAO_ICMS IS NOT NULL) THEN IT.MOTIVO_DESONERACAO_ICMS::TEXT END",
+     "CASE WHEN IT.VALOR_DESONERACAO_ICMS IS NOT NULL AND (" CST_EM(
+         "'30','40','41','51'") " OR " TAG " = '090')\n"
+                                "  OR (COALESCE(LENGTH(IT.CODIGO_BENEFICIO_ICMS), 0) > 0 AND IT.VALOR_DESONERACAO_ICMS "
+                                "IS NOT NULL\n"
+                                "      AND IT.MOTIVO_DESONERACAO_ICMS IS NOT NULL) THEN "
+                                "IT.MOTIVO_DESONERACAO_ICMS::TEXT END",
      SE("(IT.VALOR_DESONERACAO_ICMS IS NOT NULL AND " CST_EM("'20','30','40','41','50','51','70','90'") ")",
         "IT.MOTIVO_DESONERACAO_ICMS::TEXT")},
     {"VICMSOP_N16A", SE("(" TAG " = '051' AND IT.ICMS_DIFERIDO > 0)", "COALESCE(IT.VALOR_ICMS_OPERACAO, 0)::TEXT"),

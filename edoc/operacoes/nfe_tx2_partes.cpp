@@ -41,10 +41,10 @@ std::string Selecao(std::span<const TCampoReferencia> campos, bool layout200) {
 // 1. The entry note this entry NF-e complements (same supplier, number and series): by its key
 // when it has one, else by its parts (model 01 for a complement, a producer note for an
 // adjustment); the 3.10 layout by key when authorised, else by parts of a 14-digit document.
-#define RAMO_COMPLEMENTO                                                                               \
-  "CASE WHEN :LAYOUT = '3' THEN CASE WHEN CN.SITUACAO = 'A' THEN 'K'\n"                               \
-  "       WHEN LENGTH(N.CNPJ_CPF_DEST) >= 14 THEN 'M' END\n"                                          \
-  "  WHEN COALESCE(LENGTH(TRIM(C.CHAVE_ACESSO_NFE)), 0) > 0 THEN 'K'\n"                                \
+#define RAMO_COMPLEMENTO                                                                                     \
+  "CASE WHEN :LAYOUT = '3' THEN CASE WHEN CN.SITUACAO = 'A' THEN 'K'\n"                                      \
+  "       WHEN LENGTH(N.CNPJ_CPF_DEST) >= 14 THEN 'M' END\n"                                                 \
+  "  WHEN COALESCE(LENGTH(TRIM(C.CHAVE_ACESSO_NFE)), 0) > 0 THEN 'K'\n"                                      \
   "  WHEN N.FINALIDADE_EMISSAO = 2 AND COALESCE(M.CODIGO, '01') IN ('01', '1A', '1', ' 1', '1 ') THEN 'M'\n" \
   "  WHEN N.FINALIDADE_EMISSAO = 3 THEN 'P' END"
 
@@ -90,21 +90,23 @@ constexpr const char* kSqlComplemento =
 
 // The entry notes of goods bought for an indirect export: through the containers of an order,
 // the service items of a hand-typed note or the order items of a billed note.
-#define ENTRADAS_EXPORTACAO_INDIRETA(ns)                                                           \
-  "SELECT CE.SEQUENCIAL_NOTA_ENTRADA FROM NORVA_VEN.CONTAINER CT\n"                                \
-  "  JOIN NORVA_VEN.CONTAINER_EXPORT_INDIRETA CE ON CE.ID_CONTAINER = CT.ID_CONTAINER\n"           \
-  " WHERE CT.SEQUENCIAL_PEDIDO = " ns ".SEQUENCIAL_PEDIDO\n"                                        \
-  "UNION SELECT X.SEQUENCIAL_NOTA_ENTRADA FROM NORVA_MAT.ITEM_NOTA_SERVICO S\n"                    \
+#define ENTRADAS_EXPORTACAO_INDIRETA(ns)                                                                         \
+  "SELECT CE.SEQUENCIAL_NOTA_ENTRADA FROM NORVA_VEN.CONTAINER CT\n"                                              \
+  "  JOIN NORVA_VEN.CONTAINER_EXPORT_INDIRETA CE ON CE.ID_CONTAINER = CT.ID_CONTAINER\n"                         \
+  " WHERE CT.SEQUENCIAL_PEDIDO = " ns                                                                            \
+  ".SEQUENCIAL_PEDIDO\n"                                                                                         \
+  "UNION SELECT X.SEQUENCIAL_NOTA_ENTRADA FROM NORVA_MAT.ITEM_NOTA_SERVICO S\n"                                  \
   "  JOIN NORVA_MAT.ITEM_NOTA_EXPORTACAO X ON X.SEQUENCIAL_ITEM_NOTA_SERVICO = S.SEQUENCIAL_ITEM_NOTA_SERVICO\n" \
-  " WHERE S.SEQUENCIAL_NOTA_SAIDA = " ns ".SEQUENCIAL_NOTA_SAIDA AND N.ORIGEM = 'A'\n"               \
-  "UNION SELECT X.SEQUENCIAL_NOTA_ENTRADA FROM NORVA_VEN.ITEM_PEDIDO IP\n"                         \
-  "  JOIN NORVA_VEN.ITEM_PEDIDO_EXPORTACAO X ON X.SEQUENCIAL_ITEM_PEDIDO = IP.SEQUENCIAL_ITEM_PEDIDO\n" \
+  " WHERE S.SEQUENCIAL_NOTA_SAIDA = " ns                                                                         \
+  ".SEQUENCIAL_NOTA_SAIDA AND N.ORIGEM = 'A'\n"                                                                  \
+  "UNION SELECT X.SEQUENCIAL_NOTA_ENTRADA FROM NORVA_VEN.ITEM_PEDIDO IP\n"                                       \
+  "  JOIN NORVA_VEN.ITEM_PEDIDO_EXPORTACAO X ON X.SEQUENCIAL_ITEM_PEDIDO = IP.SEQUENCIAL_ITEM_PEDIDO\n"          \
   " WHERE IP.SEQUENCIAL_PEDIDO = " ns ".SEQUENCIAL_PEDIDO AND N.ORIGEM = 'F'"
 
 // A closed entry note or one whose NF-e is authorised, by its key.
-#define CHAVE_ENTRADA_VALIDA                                                                      \
-  "  JOIN NORVA_MAT.NOTA_ENTRADA NE ON NE.SEQUENCIAL_NOTA_ENTRADA = E.SEQUENCIAL_NOTA_ENTRADA\n"   \
-  "  LEFT JOIN NORVA_NFE.NOTA_FISCAL NEF ON NEF.ID_NOTA_FISCAL = NE.ID_NOTA_FISCAL\n"               \
+#define CHAVE_ENTRADA_VALIDA                                                                     \
+  "  JOIN NORVA_MAT.NOTA_ENTRADA NE ON NE.SEQUENCIAL_NOTA_ENTRADA = E.SEQUENCIAL_NOTA_ENTRADA\n" \
+  "  LEFT JOIN NORVA_NFE.NOTA_FISCAL NEF ON NEF.ID_NOTA_FISCAL = NE.ID_NOTA_FISCAL\n"            \
   " WHERE COALESCE(LENGTH(TRIM(NE.CHAVE_ACESSO_NFE)), 0) > 0 AND (NE.SITUACAO = 'F' OR NEF.SITUACAO = 'A')"
 
 // 2. Indirect export of a normal outgoing note of an export category.
@@ -116,22 +118,23 @@ constexpr const char* kSqlExportacaoIndireta =
     "   AND CP.SUB_OPERACAO = 'EXP' AND CP.VENDA_EXPORTACAO_INDIRETA = 1\n"
     "  JOIN NORVA_MAT.NOTA_SAIDA NS ON NS.ID_NOTA_FISCAL = N.ID_NOTA_FISCAL\n"
     "  JOIN LATERAL (" ENTRADAS_EXPORTACAO_INDIRETA("NS") ") E ON TRUE\n" CHAVE_ENTRADA_VALIDA
-    "\n   AND N.ID_NOTA_FISCAL = :ID_NOTA AND N.TIPO_DOCUMENTO = 1 AND N.FINALIDADE_EMISSAO = 1 AND :LAYOUT <> '2') K\n"
-    " ORDER BY K.CHAVE";
+                                                          "\n   AND N.ID_NOTA_FISCAL = :ID_NOTA AND N.TIPO_DOCUMENTO = "
+                                                          "1 AND N.FINALIDADE_EMISSAO = 1 AND :LAYOUT <> '2') K\n"
+                                                          " ORDER BY K.CHAVE";
 
 // 3. The documents a note returns, complements or adjusts. Of a return note: an NF-e or CT-e by
 // its key when authorised or the company's own, an own producer or paper note by its producer
 // parts, any other by its model-01 parts. Of a complement or adjustment: producer parts of
 // model 04 for documents outside models 2D and 55, the key of an NF-e.
-#define RAMO_DEVOLVIDO                                                                              \
-  "CASE WHEN N.FINALIDADE_EMISSAO IN (2, 3) THEN\n"                                                 \
-  "       CASE WHEN COALESCE(D.MODELO_DOCUMENTO, '55') = '55' THEN\n"                               \
-  "              CASE WHEN COALESCE(LENGTH(D.CHAVE_ACESSO), 0) > 0 THEN 'K' END\n"                  \
-  "            ELSE 'Q' END\n"                                                                       \
-  "  WHEN N.FINALIDADE_EMISSAO = 4 THEN\n"                                                          \
-  "       CASE WHEN COALESCE(D.MODELO_DOCUMENTO, '55') IN ('55', '57') AND (D.SITUACAO = 'A'\n"      \
-  "                 OR (D.ORIGEM IN ('FE', 'ES') AND D.EMITENTE = 1))\n"                              \
-  "              THEN CASE WHEN D.MODELO_DOCUMENTO = '57' THEN 'T' ELSE 'K' END\n"                   \
+#define RAMO_DEVOLVIDO                                                                                  \
+  "CASE WHEN N.FINALIDADE_EMISSAO IN (2, 3) THEN\n"                                                     \
+  "       CASE WHEN COALESCE(D.MODELO_DOCUMENTO, '55') = '55' THEN\n"                                   \
+  "              CASE WHEN COALESCE(LENGTH(D.CHAVE_ACESSO), 0) > 0 THEN 'K' END\n"                      \
+  "            ELSE 'Q' END\n"                                                                          \
+  "  WHEN N.FINALIDADE_EMISSAO = 4 THEN\n"                                                              \
+  "       CASE WHEN COALESCE(D.MODELO_DOCUMENTO, '55') IN ('55', '57') AND (D.SITUACAO = 'A'\n"         \
+  "                 OR (D.ORIGEM IN ('FE', 'ES') AND D.EMITENTE = 1))\n"                                \
+  "              THEN CASE WHEN D.MODELO_DOCUMENTO = '57' THEN 'T' ELSE 'K' END\n"                      \
   "            WHEN D.EMITENTE = 1 AND (D.ESPECIE = 'NFP' OR COALESCE(M.ELETRONICO, 0) = 0) THEN 'P'\n" \
   "            ELSE 'M' END END"
 
@@ -145,7 +148,8 @@ const TCampoReferencia kDevolvidos[] = {
     {"CNPJ_B20d", "CNPJ_BA13", "CASE WHEN R.RAMO IN ('P', 'Q') AND R.TIPO_DEST = 'J' THEN R.DOC END"},
     {"CPF_B20e", "CPF_BA14", "CASE WHEN R.RAMO IN ('P', 'Q') AND COALESCE(R.TIPO_DEST, 'F') <> 'J' THEN R.DOC END"},
     {"IE_B20f", "IE_BA15",
-     "CASE WHEN R.RAMO = 'P' THEN R.IE WHEN R.RAMO = 'Q' THEN COALESCE(NULLIF(" SO_NUMERO("R.IE") ", ''), 'ISENTO') END"},
+     "CASE WHEN R.RAMO = 'P' THEN R.IE WHEN R.RAMO = 'Q' THEN COALESCE(NULLIF(" SO_NUMERO(
+         "R.IE") ", ''), 'ISENTO') END"},
     {"mod_B18", "mod_BA07", "CASE WHEN R.RAMO = 'M' THEN '01' END"},
     {"mod_B20g", "mod_BA16",
      "CASE WHEN R.RAMO = 'Q' OR (R.RAMO = 'P' AND R.ESPECIE = 'NFP') THEN '04' WHEN R.RAMO = 'P' THEN '01' END"},
@@ -158,18 +162,20 @@ const TCampoReferencia kDevolvidos[] = {
     {"ID_NOTA_FISCAL_DEVOLUCAO", "ID_NOTA_FISCAL_DEVOLUCAO", "R.ID_NOTA_FISCAL_DEVOLUCAO"},
 };
 
-const std::string kDeDevolvidos = std::string(
-    "  FROM (SELECT " RAMO_DEVOLVIDO " RAMO, D.CHAVE_ACESSO CHAVE, NORVA.CODIGO_UF_IBGE(D.UF_DEST) CUF,\n"
-    "               TO_CHAR(D.DATA_EMISSAO, 'YYMM') AAMM, D.CNPJ_CPF_DEST DOC, D.TIPO_DEST, D.INSCRICAO_ESTADUAL_DEST IE,\n"
-    "               D.ESPECIE, D.SERIE, D.NUMERO_DOCUMENTO::TEXT NUMERO, R.ID_NOTA_FISCAL_DEVOLUCAO\n"
-    "          FROM NORVA_NFE.NOTA_FISCAL_DEVOLUCAO R\n"
-    "          JOIN NORVA_NFE.NOTA_FISCAL N ON N.ID_NOTA_FISCAL = R.ID_NOTA_FISCAL\n"
-    "          JOIN NORVA_NFE.NOTA_FISCAL D ON D.ID_NOTA_FISCAL = R.ID_NOTA_FISCAL_REFERENCIADA\n"
-    "          LEFT JOIN NORVA_FIS.MODELO_DOCUMENTO_EFD M ON M.CODIGO = D.MODELO_DOCUMENTO\n"
-    "         WHERE R.ID_NOTA_FISCAL = :ID_NOTA AND COALESCE(D.SITUACAO, ' ') NOT IN ('C', 'R')\n"
-    "           AND COALESCE(D.MODELO_DOCUMENTO, '55') NOT IN ('2D', '2B', '59', '65')) R\n"
-    " WHERE R.RAMO IS NOT NULL\n"
-    " ORDER BY R.ID_NOTA_FISCAL_DEVOLUCAO");
+const std::string kDeDevolvidos =
+    std::string("  FROM (SELECT " RAMO_DEVOLVIDO
+                " RAMO, D.CHAVE_ACESSO CHAVE, NORVA.CODIGO_UF_IBGE(D.UF_DEST) CUF,\n"
+                "               TO_CHAR(D.DATA_EMISSAO, 'YYMM') AAMM, D.CNPJ_CPF_DEST DOC, D.TIPO_DEST, "
+                "D.INSCRICAO_ESTADUAL_DEST IE,\n"
+                "               D.ESPECIE, D.SERIE, D.NUMERO_DOCUMENTO::TEXT NUMERO, R.ID_NOTA_FISCAL_DEVOLUCAO\n"
+                "          FROM NORVA_NFE.NOTA_FISCAL_DEVOLUCAO R\n"
+                "          JOIN NORVA_NFE.NOTA_FISCAL N ON N.ID_NOTA_FISCAL = R.ID_NOTA_FISCAL\n"
+                "          JOIN NORVA_NFE.NOTA_FISCAL D ON D.ID_NOTA_FISCAL = R.ID_NOTA_FISCAL_REFERENCIADA\n"
+                "          LEFT JOIN NORVA_FIS.MODELO_DOCUMENTO_EFD M ON M.CODIGO = D.MODELO_DOCUMENTO\n"
+                "         WHERE R.ID_NOTA_FISCAL = :ID_NOTA AND COALESCE(D.SITUACAO, ' ') NOT IN ('C', 'R')\n"
+                "           AND COALESCE(D.MODELO_DOCUMENTO, '55') NOT IN ('2D', '2B', '59', '65')) R\n"
+                " WHERE R.RAMO IS NOT NULL\n"
+                " ORDER BY R.ID_NOTA_FISCAL_DEVOLUCAO");
 
 // 4. The outgoing notes an entry note relates to, unless already referenced as returned.
 constexpr const char* kSqlSaidasRelacionadas =
@@ -182,7 +188,8 @@ constexpr const char* kSqlSaidasRelacionadas =
     "   AND COALESCE(SF.MODELO_DOCUMENTO, '55') = '55' AND COALESCE(SF.SITUACAO, ' ') NOT IN ('C', 'R')\n"
     " WHERE NE.ID_NOTA_FISCAL = :ID_NOTA\n"
     "   AND NOT EXISTS (SELECT 1 FROM NORVA_NFE.NOTA_FISCAL_DEVOLUCAO R\n"
-    "                    WHERE R.ID_NOTA_FISCAL = N.ID_NOTA_FISCAL AND R.ID_NOTA_FISCAL_REFERENCIADA = SF.ID_NOTA_FISCAL)\n"
+    "                    WHERE R.ID_NOTA_FISCAL = N.ID_NOTA_FISCAL AND R.ID_NOTA_FISCAL_REFERENCIADA = "
+    "SF.ID_NOTA_FISCAL)\n"
     " ORDER BY D.ID_NOTA_ENTRADA_DOCUMENTOS";
 
 // 5. The keys an outgoing note relates to, and the remittances of a batch export its order
@@ -288,7 +295,8 @@ constexpr const char* kSqlExportacaoDevolvida =
 // The export fields of an item: the drawback and registration of the container product of the
 // order item it was billed from.
 constexpr const char* kSqlExportacaoItem =
-    "SELECT /*PRG #8219*/ CP.DRAWBACK \"nDraw_I51\", CP.NUMERO_RE \"nRE_I53\", NULL \"chNFe_I54\", NULL \"qExport_I55\",\n"
+    "SELECT /*PRG #8219*/ CP.DRAWBACK \"nDraw_I51\", CP.NUMERO_RE \"nRE_I53\", NULL \"chNFe_I54\", NULL "
+    "\"qExport_I55\",\n"
     "       CP.ID_CONTAINER_PRODUTO\n"
     "  FROM NORVA_NFE.ITEM_NOTA IT\n"
     "  JOIN NORVA_VEN.CONTAINER_PRODUTO CP ON CP.SEQUENCIAL_ITEM_PEDIDO = IT.SEQUENCIAL_ITEM_PEDIDO\n"
@@ -356,7 +364,8 @@ constexpr const char* kSqlDetExport =
 // The origins of a fuel product: imported or national, the state's code and its share.
 constexpr const char* kSqlOrigemCombustivel =
     "SELECT /*PRG #8219*/ COALESCE(O.INDICADOR_EXPORTACAO, 0)::TEXT \"indImport_LA19\",\n"
-    "       ES.CODIGO_ORGAO_SEFAZ::TEXT \"cUFOrig_LA20\", TO_CHAR(O.PERCENTUAL_ORIGEM_UF, 'FM9990.0000') \"pOrig_LA21\",\n"
+    "       ES.CODIGO_ORGAO_SEFAZ::TEXT \"cUFOrig_LA20\", TO_CHAR(O.PERCENTUAL_ORIGEM_UF, 'FM9990.0000') "
+    "\"pOrig_LA21\",\n"
     "       O.ID_PRODUTO_ORIGEM_COMBUSTIVEL\n"
     "  FROM NORVA_NFE.ITEM_NOTA IT\n"
     "  JOIN NORVA_VEN.PRODUTO_ORIGEM_COMBUSTIVEL O ON O.SEQUENCIAL_PRODUTO = IT.SEQUENCIAL_PRODUTO\n"
@@ -389,9 +398,9 @@ void TF_eDoc::gerarReferenciasTX2NFe(TStringList& lista, double id_nota) {
   const TParametros p = {{"ID_NOTA", Variant(id_nota)}, {"LAYOUT", Variant(layout)}};
   const std::string devolvidos = "SELECT /*PRG #8219*/ " + Selecao(kDevolvidos, layout200) + "\n" + kDeDevolvidos;
   const std::string produtor = "SELECT /*PRG #8219*/ " + Selecao(kProdutor, layout200) + "\n" + kDeProdutor;
-  const std::string sqls[] = {kSqlComplemento,     kSqlExportacaoIndireta, devolvidos,
-                              kSqlSaidasRelacionadas, kSqlDocumentosSaida, kSqlCupomFiscal,
-                              kSqlCupomEletronico, produtor,               kSqlExportacaoDevolvida};
+  const std::string sqls[] = {
+      kSqlComplemento, kSqlExportacaoIndireta, devolvidos, kSqlSaidasRelacionadas, kSqlDocumentosSaida,
+      kSqlCupomFiscal, kSqlCupomEletronico,    produtor,   kSqlExportacaoDevolvida};
   for (const auto& sql : sqls) {
     // Statements that do not name the layout or the 2.00 parts ignore the extra parameter.
     TParametros usados;
@@ -467,8 +476,8 @@ std::string TF_eDoc::perfilIntermediadorNFe(double id_nota) {
   return q->IsEmpty() ? std::string() : Texto(*q, "IDENTIFICACAO_PERFIL");
 }
 
-Variant TF_eDoc::vigenciaNotaTecnica(const std::string& codigo, const std::string& modelo,
-                                     const std::string& ambiente, const std::string& versao, double empresa) {
+Variant TF_eDoc::vigenciaNotaTecnica(const std::string& codigo, const std::string& modelo, const std::string& ambiente,
+                                     const std::string& versao, double empresa) {
   // One server function; the arguments are bound by name, whatever order a caller lists them in.
   auto q = Consulta(
       "SELECT /*PRG #8219*/ NORVA_PDV.DATAVIGENCIANOTATECNICA(:CODIGO, :EMPRESA, :MODELO, :VERSAO, :AMBIENTE) "

@@ -6,8 +6,8 @@
 // committed before its text goes out, so a failure later leaves it to the resolve.
 #include "edoc/U_eDoc.h"
 
-#include "edoc/U_eDocSetaChaveNFSe.h"
 #include "core/caminhos_edoc.h"
+#include "edoc/U_eDocSetaChaveNFSe.h"
 #include "edoc/operacoes/nfse_leitura.h"
 #include "edoc/operacoes/nfse_municipio.h"
 

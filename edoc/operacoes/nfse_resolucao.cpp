@@ -5,9 +5,9 @@
 #include "edoc/U_eDoc.h"
 
 #include "core/caminhos_edoc.h"
-#include "edoc/retorno_edoc.h"
 #include "edoc/operacoes/nfse_leitura.h"
 #include "edoc/operacoes/nfse_municipio.h"
+#include "edoc/retorno_edoc.h"
 
 #include "core/rotinas_tela.h"
 #include "platform/base/exceptions.h"
@@ -99,10 +99,9 @@ std::string TF_eDoc::consultarNFSePorIdIntegracao(double id_nota) {
 }
 
 std::string TF_eDoc::consultarNFSePorRps(const std::string& cnpj, const std::string& numero, const std::string& serie) {
-  return Get(CaminhoEDoc("nfse/consulta/rps", {{"campos", std::string(CamposEDoc::S1)},
-                                               {"cnpj", cnpj},
-                                               {"numero", numero},
-                                               {"serie", serie}}));
+  return Get(
+      CaminhoEDoc("nfse/consulta/rps",
+                  {{"campos", std::string(CamposEDoc::S1)}, {"cnpj", cnpj}, {"numero", numero}, {"serie", serie}}));
 }
 
 std::string TF_eDoc::consultarNFSeExistente(const std::string& linha) {
@@ -119,11 +118,13 @@ void TF_eDoc::lerRetornoNFSe(const std::string& linha, TRetornoManager& result) 
 
 void TF_eDoc::conferirRetornoNFSe(const TRetornoManager& r, const std::vector<double>& notas) const {
   if (const auto motivo = MotivoRetornoNFSeRecusado(r, notas))
-    throw Exception("Atenção! O retorno do Manager eDoc não foi aplicado: " + *motivo + ". O servidor respondeu: " +
-                    ResumoRetorno(r));
+    throw Exception("Atenção! O retorno do Manager eDoc não foi aplicado: " + *motivo +
+                    ". O servidor respondeu: " + ResumoRetorno(r));
   if (Trim(r.situacao).empty())
-    throw Exception("Atenção! O Manager eDoc não retornou a situação da NFSe; ela fica como estava. O servidor "
-                    "respondeu: " + ResumoRetorno(r));
+    throw Exception(
+        "Atenção! O Manager eDoc não retornou a situação da NFSe; ela fica como estava. O servidor "
+        "respondeu: " +
+        ResumoRetorno(r));
 }
 
 void TF_eDoc::atualizarSituacaoNFSe(const TRetornoManager& r) {
@@ -148,7 +149,8 @@ void TF_eDoc::atualizarSituacaoNFSe(const TRetornoManager& r) {
   } else if (r.situacao == "G") {
     try {
       NaTransacao(BaseModulo(), [&] {
-        Executa("SELECT /*PRG #8210*/ NORVA_NFE.PKG_NOTA_FISCAL.DENEGAR_NFE_FACADE(:ID_NOTA)", {{"ID_NOTA", Variant(id)}});
+        Executa("SELECT /*PRG #8210*/ NORVA_NFE.PKG_NOTA_FISCAL.DENEGAR_NFE_FACADE(:ID_NOTA)",
+                {{"ID_NOTA", Variant(id)}});
       });
     } catch (const EAbort&) {
       throw;
@@ -169,8 +171,9 @@ void TF_eDoc::atualizarSituacaoNFSe(const TRetornoManager& r) {
 void TF_eDoc::descartarNFSe(double id_nota) {
   try {
     const std::string handle = Trim(handleNFSe(id_nota));
-    validaException(Post(CaminhoEDoc("nfse/descarta"), {"NomeCidade=" + UrlEncodeFormulario(MunicipioLayoutProprio().Nome),
-                                                       "handle=" + UrlEncodeFormulario(handle)}));
+    validaException(Post(
+        CaminhoEDoc("nfse/descarta"),
+        {"NomeCidade=" + UrlEncodeFormulario(MunicipioLayoutProprio().Nome), "handle=" + UrlEncodeFormulario(handle)}));
   } catch (const EAbort&) {
     throw;
   } catch (const std::exception& e) {

@@ -17,24 +17,24 @@ namespace {
 
 // The note's first outgoing note, its service items' sums and the installation's own-layout
 // municipality, shared by both layouts.
-#define NFSE_ORIGEM                                                                                              \
-  "  FROM NORVA_NFE.NOTA_FISCAL N\n"                                                                             \
-  "  JOIN NORVA_FIS.EMPRESA E ON E.CODIGO_EMPRESA = N.CODIGO_EMPRESA\n"                                          \
-  "  JOIN LATERAL (SELECT S.* FROM NORVA_MAT.NOTA_SAIDA S WHERE S.ID_NOTA_FISCAL = N.ID_NOTA_FISCAL\n"            \
-  "        ORDER BY S.SEQUENCIAL_NOTA_SAIDA LIMIT 1) NS ON TRUE\n"                                                 \
-  "  LEFT JOIN NORVA_VEN.ENTIDADE T ON T.ID_ENTIDADE = N.ID_ENTIDADE_DEST\n"                                     \
-  "  LEFT JOIN NORVA_NFE.PARAMETROS PR ON PR.CODIGO_EMPRESA = N.CODIGO_EMPRESA\n"                                \
-  "  LEFT JOIN LATERAL (SELECT\n"                                                                                \
-  "         ROUND(SUM(COALESCE(I.BASE_CALCULO_PIS, 0) * COALESCE(I.ALIQUOTA_PERCENTUAL_PIS, 0) / 100), 2) PIS,\n"  \
-  "         ROUND(SUM(COALESCE(I.BASE_CALCULO_COFINS, 0) * COALESCE(I.ALIQUOTA_PERCENTUAL_COFINS, 0) / 100), 2)\n" \
-  "           COFINS,\n"                                                                                           \
-  "         ROUND(SUM(COALESCE(I.VALOR_TOTAL, 0) * COALESCE(I.ALIQUOTA_PERCENTUAL_CSLL, 0) / 100), 2) CSLL,\n"                \
-  "         ROUND(SUM(COALESCE(I.VALOR_TOTAL, 0) * COALESCE(I.ALIQUOTA_PERCENTUAL_IRRF, 0) / 100), 2) IRRF,\n"                \
-  "         ROUND(SUM(COALESCE(I.VALOR_TOTAL, 0) * COALESCE(I.ALIQUOTA_PERCENTUAL_INSS, 0) / 100), 2) INSS,\n"                \
-  "         SUM(I.QUANTIDADE) QUANTIDADE, MAX(I.DESCRICAO) DESCRICAO, MAX(I.VALOR_UNITARIO) VALOR_UNITARIO,\n"     \
-  "         MAX(I.ALIQUOTA_PERCENTUAL_ISS) ALIQUOTA_ISS\n"                                                                    \
+#define NFSE_ORIGEM                                                                                                    \
+  "  FROM NORVA_NFE.NOTA_FISCAL N\n"                                                                                   \
+  "  JOIN NORVA_FIS.EMPRESA E ON E.CODIGO_EMPRESA = N.CODIGO_EMPRESA\n"                                                \
+  "  JOIN LATERAL (SELECT S.* FROM NORVA_MAT.NOTA_SAIDA S WHERE S.ID_NOTA_FISCAL = N.ID_NOTA_FISCAL\n"                 \
+  "        ORDER BY S.SEQUENCIAL_NOTA_SAIDA LIMIT 1) NS ON TRUE\n"                                                     \
+  "  LEFT JOIN NORVA_VEN.ENTIDADE T ON T.ID_ENTIDADE = N.ID_ENTIDADE_DEST\n"                                           \
+  "  LEFT JOIN NORVA_NFE.PARAMETROS PR ON PR.CODIGO_EMPRESA = N.CODIGO_EMPRESA\n"                                      \
+  "  LEFT JOIN LATERAL (SELECT\n"                                                                                      \
+  "         ROUND(SUM(COALESCE(I.BASE_CALCULO_PIS, 0) * COALESCE(I.ALIQUOTA_PERCENTUAL_PIS, 0) / 100), 2) PIS,\n"      \
+  "         ROUND(SUM(COALESCE(I.BASE_CALCULO_COFINS, 0) * COALESCE(I.ALIQUOTA_PERCENTUAL_COFINS, 0) / 100), 2)\n"     \
+  "           COFINS,\n"                                                                                               \
+  "         ROUND(SUM(COALESCE(I.VALOR_TOTAL, 0) * COALESCE(I.ALIQUOTA_PERCENTUAL_CSLL, 0) / 100), 2) CSLL,\n"         \
+  "         ROUND(SUM(COALESCE(I.VALOR_TOTAL, 0) * COALESCE(I.ALIQUOTA_PERCENTUAL_IRRF, 0) / 100), 2) IRRF,\n"         \
+  "         ROUND(SUM(COALESCE(I.VALOR_TOTAL, 0) * COALESCE(I.ALIQUOTA_PERCENTUAL_INSS, 0) / 100), 2) INSS,\n"         \
+  "         SUM(I.QUANTIDADE) QUANTIDADE, MAX(I.DESCRICAO) DESCRICAO, MAX(I.VALOR_UNITARIO) VALOR_UNITARIO,\n"         \
+  "         MAX(I.ALIQUOTA_PERCENTUAL_ISS) ALIQUOTA_ISS\n"                                                             \
   "         FROM NORVA_MAT.ITEM_NOTA_SERVICO I WHERE I.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA) IT ON TRUE\n" \
-  "  CROSS JOIN (SELECT MAX(UPPER(TRIM(NFSE_LAYOUT_PROPRIO_MUNICIPIO))) MUNICIPIO FROM NORVA.CONFIG_NORVA) CFG\n" \
+  "  CROSS JOIN (SELECT MAX(UPPER(TRIM(NFSE_LAYOUT_PROPRIO_MUNICIPIO))) MUNICIPIO FROM NORVA.CONFIG_NORVA) CFG\n"      \
   " WHERE N.ID_NOTA_FISCAL = :ID_NOTA\n"
 
 #define NFSE_VALOR(x) "TO_CHAR(" x ", 'FM999999999990.00')"
@@ -151,7 +151,8 @@ void TF_eDoc::gerarNFSe(TNFe& nfse) {
   const TMunicipioLayoutProprio municipio = MunicipioLayoutProprio();
   if (!municipio.E(Texto(Q_Parametros, "CIDADE"))) {
     // 3.
-    auto tags = Consulta(kSqlTags, {{"ID_NOTA", id}, {"DADOS_IMPRESSAO", impressao.IsNull() ? Variant(" ") : impressao}});
+    auto tags =
+        Consulta(kSqlTags, {{"ID_NOTA", id}, {"DADOS_IMPRESSAO", impressao.IsNull() ? Variant(" ") : impressao}});
     if (!tags->IsEmpty()) CamposComNomes(nfse.NFe, *tags, {"dadosimpressao"});
     adicionaImpressoraTX2(nfse);
     gerarEmailTX2NFSe(nfse);

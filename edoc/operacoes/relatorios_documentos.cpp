@@ -41,7 +41,8 @@ constexpr const char* kSqlVerificaMarchant =
 // The duplicate statements share their columns, so one duplicate print reads any of them. The
 // standard one: a duplicate per receivable title of the outgoing notes under key 8.
 constexpr const char* kSqlDuplicata =
-    "SELECT /*PRG #8215*/ NS.SEQUENCIAL_NOTA_SAIDA, NS.NOTA_SAIDA, T.NUMERO_TITULO, T.DATA_EMISSAO, T.DATA_VENCIMENTO,\n"
+    "SELECT /*PRG #8215*/ NS.SEQUENCIAL_NOTA_SAIDA, NS.NOTA_SAIDA, T.NUMERO_TITULO, T.DATA_EMISSAO, "
+    "T.DATA_VENCIMENTO,\n"
     "       T.VALOR, C.RAZAO_SOCIAL, C.CGC, C.ENDERECO, C.CIDADE, C.UF\n"
     "  FROM NORVA.CLAUSULA_IN CI\n"
     "  JOIN NORVA_MAT.NOTA_SAIDA NS ON NS.SEQUENCIAL_NOTA_SAIDA = CI.NUMERO\n"
@@ -83,8 +84,10 @@ constexpr const char* kSqlDuplicataSemTitulo =
 // The merchant's: the load's titles summed per customer, due at the last of them.
 constexpr const char* kSqlDuplicataMarchant =
     "SELECT /*PRG #8215*/ MIN(NS.SEQUENCIAL_NOTA_SAIDA) SEQUENCIAL_NOTA_SAIDA, MIN(NS.NOTA_SAIDA) NOTA_SAIDA,\n"
-    "       STRING_AGG(DISTINCT CAST(NS.NOTA_SAIDA AS VARCHAR(20)), '/') NUMERO_TITULO, MIN(T.DATA_EMISSAO) DATA_EMISSAO,\n"
-    "       MAX(T.DATA_VENCIMENTO) DATA_VENCIMENTO, SUM(T.VALOR) VALOR, C.RAZAO_SOCIAL, C.CGC, C.ENDERECO, C.CIDADE, C.UF\n"
+    "       STRING_AGG(DISTINCT CAST(NS.NOTA_SAIDA AS VARCHAR(20)), '/') NUMERO_TITULO, MIN(T.DATA_EMISSAO) "
+    "DATA_EMISSAO,\n"
+    "       MAX(T.DATA_VENCIMENTO) DATA_VENCIMENTO, SUM(T.VALOR) VALOR, C.RAZAO_SOCIAL, C.CGC, C.ENDERECO, C.CIDADE, "
+    "C.UF\n"
     "  FROM NORVA.CLAUSULA_IN CI\n"
     "  JOIN NORVA_MAT.NOTA_SAIDA NS ON NS.SEQUENCIAL_NOTA_SAIDA = CI.NUMERO\n"
     "  JOIN NORVA_FIN.RELACIONAMENTO_TITULO_RECEBER RT ON RT.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA\n"
@@ -113,7 +116,8 @@ constexpr const char* kSqlVoucher =
 // Q_Relatorio: the selected notes (key 1) under their company, with its total.
 constexpr const char* kSqlRelatorio =
     "SELECT /*PRG #8215*/ E.CODIGO_EMPRESA, E.RAZAO_SOCIAL EMPRESA, E.CGC CNPJ_EMPRESA,\n"
-    "       TRIM(COALESCE(E.ENDERECO, '') || ', ' || COALESCE(E.NUMERO, '') || ' - ' || COALESCE(E.CIDADE, '') || '/' ||\n"
+    "       TRIM(COALESCE(E.ENDERECO, '') || ', ' || COALESCE(E.NUMERO, '') || ' - ' || COALESCE(E.CIDADE, '') || '/' "
+    "||\n"
     "            COALESCE(E.UF, '')) ENDERECO_EMPRESA,\n"
     "       NF.NUMERO_DOCUMENTO, NF.SERIE, NF.DATA_EMISSAO, NF.RAZAO_SOCIAL CLIENTE, NF.VALOR_TOTAL,\n"
     "       COUNT(*) OVER (PARTITION BY E.CODIGO_EMPRESA) DOCUMENTOS,\n"
@@ -189,10 +193,10 @@ void TF_eDoc::declaraDocumentosFinanceiros() {
     const char* Formato;
   };
   ppRelatorio.DetailBand().Height = 5;
-  for (const TColuna& c : {TColuna{"Número", "NUMERO_DOCUMENTO", 0, 22, ""}, TColuna{"Série", "SERIE", 23, 12, ""},
-                           TColuna{"Emissão", "DATA_EMISSAO", 36, 22, "dd/mm/yyyy"},
-                           TColuna{"Cliente", "CLIENTE", 59, 108, ""},
-                           TColuna{"Valor", "VALOR_TOTAL", 168, 28, "#,##0.00"}}) {
+  for (const TColuna& c :
+       {TColuna{"Número", "NUMERO_DOCUMENTO", 0, 22, ""}, TColuna{"Série", "SERIE", 23, 12, ""},
+        TColuna{"Emissão", "DATA_EMISSAO", 36, 22, "dd/mm/yyyy"}, TColuna{"Cliente", "CLIENTE", 59, 108, ""},
+        TColuna{"Valor", "VALOR_TOTAL", 168, 28, "#,##0.00"}}) {
     TppLabel* rotulo = RotuloRelatorio(cabecalho, c.Titulo, c.Esquerda, 25, c.Largura);
     rotulo->Font.Bold = true;
     TppDBText* campo = CampoRelatorio(ppRelatorio.DetailBand(), c.Campo, c.Esquerda, 0, c.Largura, c.Formato);

@@ -17,20 +17,30 @@ TDBGrid* TF_eDoc::gridAtiva() {
 void TF_eDoc::marcarGrade(bool Marcar) {
   const int valor = Marcar ? 1 : 0;
   TTabSheet* pagina = PageControl1->ActivePage();
-  if (pagina == TabSheetRomaneio) marcarRomaneio(valor);
-  else if (paginaMDFeAtiva()) marcarTodosMDFe(valor);
-  else if (pagina == TabSheetOrdemCompra) marcarOrdemCompra(valor);
-  else if (pagina == TabSheetViagem) marcarViagem(valor);
-  else if (pagina == TabSheetCTe) marcarCTe(valor);
+  if (pagina == TabSheetRomaneio)
+    marcarRomaneio(valor);
+  else if (paginaMDFeAtiva())
+    marcarTodosMDFe(valor);
+  else if (pagina == TabSheetOrdemCompra)
+    marcarOrdemCompra(valor);
+  else if (pagina == TabSheetViagem)
+    marcarViagem(valor);
+  else if (pagina == TabSheetCTe)
+    marcarCTe(valor);
 }
 
 void TF_eDoc::inverterGrade() {
   TTabSheet* pagina = PageControl1->ActivePage();
-  if (pagina == TabSheetRomaneio) inverterRomaneio();
-  else if (paginaMDFeAtiva()) inverterSelecaoMDFe();
-  else if (pagina == TabSheetOrdemCompra) inverterOrdemCompra();
-  else if (pagina == TabSheetViagem) inverterViagem();
-  else if (pagina == TabSheetCTe) inverterCTe();
+  if (pagina == TabSheetRomaneio)
+    inverterRomaneio();
+  else if (paginaMDFeAtiva())
+    inverterSelecaoMDFe();
+  else if (pagina == TabSheetOrdemCompra)
+    inverterOrdemCompra();
+  else if (pagina == TabSheetViagem)
+    inverterViagem();
+  else if (pagina == TabSheetCTe)
+    inverterCTe();
 }
 
 // The grids have no grouping or filter: the rows they show are the dataset's, in its order. Each

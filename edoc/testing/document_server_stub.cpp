@@ -2,8 +2,8 @@
 
 #include <httplib.h>
 
-#include <cctype>
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
@@ -13,7 +13,8 @@
 struct TDocumentServerStub::TEstado {
   mutable std::mutex trava;
   std::string cookie;
-  std::string status = "AMBIENTE=2 - Homologação|MODOATUAL=Normal|SCAN=1234Inativo|NORMAL=1234Em operação|[Estatística]";
+  std::string status =
+      "AMBIENTE=2 - Homologação|MODOATUAL=Normal|SCAN=1234Inativo|NORMAL=1234Em operação|[Estatística]";
   std::string configuracao = "ModoOperacao=Normal\r\nNumeroAutomatico=0";
   std::string vencimento;
   std::string enderecoPdf;
@@ -23,7 +24,7 @@ struct TDocumentServerStub::TEstado {
   std::map<std::string, std::string> xmlsCancelamento;
   std::map<std::string, std::string> lotes;  // batch number -> the TX2 text
   bool autorizaLotes = false;
-  std::vector<std::string> enviadas;  // the keys of every document an "*/envia" brought
+  std::vector<std::string> enviadas;    // the keys of every document an "*/envia" brought
   std::vector<std::string> canceladas;  // the keys an "*/cancela" named (the demo's server)
   std::map<std::string, std::pair<TFalhaStub, int>> falhas;
   std::vector<TPedidoStub> pedidos;
@@ -37,10 +38,9 @@ namespace {
 
 // A one-page PDF (with its cross-reference table) the print addresses serve.
 std::string Pdf() {
-  const std::vector<std::string> objetos = {
-      "<</Type/Catalog/Pages 2 0 R>>", "<</Type/Pages/Kids[3 0 R]/Count 1>>",
-      "<</Type/Page/Parent 2 0 R/MediaBox[0 0 200 200]/Contents 4 0 R>>",
-      "<</Length 0>>\nstream\n\nendstream"};
+  const std::vector<std::string> objetos = {"<</Type/Catalog/Pages 2 0 R>>", "<</Type/Pages/Kids[3 0 R]/Count 1>>",
+                                            "<</Type/Page/Parent 2 0 R/MediaBox[0 0 200 200]/Contents 4 0 R>>",
+                                            "<</Length 0>>\nstream\n\nendstream"};
   std::string pdf = "%PDF-1.4\n";
   std::vector<std::size_t> posicoes;
   for (std::size_t i = 0; i < objetos.size(); ++i) {
@@ -54,8 +54,8 @@ std::string Pdf() {
     std::snprintf(linha, sizeof linha, "%010zu 00000 n \n", p);
     pdf += linha;
   }
-  pdf += "trailer\n<</Size " + std::to_string(objetos.size() + 1) + "/Root 1 0 R>>\nstartxref\n" + std::to_string(xref) +
-         "\n%%EOF\n";
+  pdf += "trailer\n<</Size " + std::to_string(objetos.size() + 1) + "/Root 1 0 R>>\nstartxref\n" +
+         std::to_string(xref) + "\n%%EOF\n";
   return pdf;
 }
 
@@ -89,17 +89,28 @@ std::string LinhaAutorizada(const std::string& alvo, const std::string& chave, b
     const auto ate = std::min(lista.find(',', de), lista.size());
     const std::string campo = lista.substr(de, ate - de);
     std::string valor;
-    if (campo == "nprotenvio" || campo == "nprotocolo") valor = "1" + chave.substr(25, 9);
-    else if (campo == "chave" || campo == "idintegracao") valor = chave;
-    else if (campo == "cstat") valor = "100";
-    else if (campo == "xmotivo" || campo == "motivo") valor = "Autorizado o uso";
-    else if (campo == "situacao") valor = cancelada ? "CANCELADA" : "AUTORIZADA";
-    else if (campo == "dtCancelamento" && cancelada) valor = agora;
-    else if (campo == "nprotcanc" && cancelada) valor = "2" + chave.substr(25, 9);
-    else if (campo == "envemail") valor = "N";
-    else if (campo == "dtAutorizacao") valor = agora;
-    else if (campo == "nnf" || campo == "nct" || campo == "nmdf" || campo == "numero" || campo == "nrps") valor = numero;
-    else if (campo == "serie") valor = serie;
+    if (campo == "nprotenvio" || campo == "nprotocolo")
+      valor = "1" + chave.substr(25, 9);
+    else if (campo == "chave" || campo == "idintegracao")
+      valor = chave;
+    else if (campo == "cstat")
+      valor = "100";
+    else if (campo == "xmotivo" || campo == "motivo")
+      valor = "Autorizado o uso";
+    else if (campo == "situacao")
+      valor = cancelada ? "CANCELADA" : "AUTORIZADA";
+    else if (campo == "dtCancelamento" && cancelada)
+      valor = agora;
+    else if (campo == "nprotcanc" && cancelada)
+      valor = "2" + chave.substr(25, 9);
+    else if (campo == "envemail")
+      valor = "N";
+    else if (campo == "dtAutorizacao")
+      valor = agora;
+    else if (campo == "nnf" || campo == "nct" || campo == "nmdf" || campo == "numero" || campo == "nrps")
+      valor = numero;
+    else if (campo == "serie")
+      valor = serie;
     linha += (primeiro ? "" : "|") + valor;
     de = ate + 1;
   }
@@ -108,7 +119,8 @@ std::string LinhaAutorizada(const std::string& alvo, const std::string& chave, b
 
 }  // namespace
 
-TDocumentServerStub::TDocumentServerStub() : estado_(std::make_unique<TEstado>()), servidor_(std::make_unique<httplib::Server>()) {
+TDocumentServerStub::TDocumentServerStub()
+    : estado_(std::make_unique<TEstado>()), servidor_(std::make_unique<httplib::Server>()) {
   auto trata = [this](const httplib::Request& req, const std::string& corpo, httplib::Response& res) {
     TPedidoStub p;
     p.Metodo = req.method;
@@ -143,15 +155,18 @@ TDocumentServerStub::TDocumentServerStub() : estado_(std::make_unique<TEstado>()
         return;
       }
       const std::string alvo = req.target;
-      if (alvo.find("/status") != std::string::npos) resposta = estado_->status;
-      else if (alvo.find("GETVENCIMENTOCERTIFICADO") != std::string::npos) resposta = estado_->vencimento;
+      if (alvo.find("/status") != std::string::npos)
+        resposta = estado_->status;
+      else if (alvo.find("GETVENCIMENTOCERTIFICADO") != std::string::npos)
+        resposta = estado_->vencimento;
       else if (alvo.find("modo?getconfig") != std::string::npos || alvo.find("modo?GetConfig=1") != std::string::npos)
         resposta = estado_->configuracao;
       else if (alvo.find("/imprime") != std::string::npos)
-        resposta = (alvo.find("url=1") != std::string::npos || alvo.find("Url=1") != std::string::npos)
-                       ? (estado_->enderecoPdf.empty() ? "http://127.0.0.1:" + std::to_string(porta_) + "/pdf/documento.pdf"
-                                                       : estado_->enderecoPdf)
-                       : "";
+        resposta =
+            (alvo.find("url=1") != std::string::npos || alvo.find("Url=1") != std::string::npos)
+                ? (estado_->enderecoPdf.empty() ? "http://127.0.0.1:" + std::to_string(porta_) + "/pdf/documento.pdf"
+                                                : estado_->enderecoPdf)
+                : "";
       else if (alvo.find("/consulta") != std::string::npos && alvo.find("Filtro=lote=") != std::string::npos) {
         // A batch consult answers the defined lines of the keys its batch carried (NF-e or CT-e).
         const std::string numero = alvo.substr(alvo.find("Filtro=lote=") + 12);
@@ -211,8 +226,9 @@ TDocumentServerStub::TDocumentServerStub() : estado_(std::make_unique<TEstado>()
         for (const std::string& chave : estado_->enviadas) {
           if (!resposta.empty() || !estado_->autorizaLotes) break;
           if (alvo.find(chave) != std::string::npos)
-            resposta = LinhaAutorizada(alvo, chave, std::find(estado_->canceladas.begin(), estado_->canceladas.end(),
-                                                               chave) != estado_->canceladas.end());
+            resposta = LinhaAutorizada(
+                alvo, chave,
+                std::find(estado_->canceladas.begin(), estado_->canceladas.end(), chave) != estado_->canceladas.end());
         }
         // An NFS-e the server does not hold: its query answers so, as the server does.
         if (resposta.empty() && caminho.size() >= 14 && caminho.compare(caminho.size() - 14, 14, "/nfse/consulta") == 0)
@@ -243,7 +259,8 @@ TDocumentServerStub::TDocumentServerStub() : estado_(std::make_unique<TEstado>()
           estado_->enviadas.insert(estado_->enviadas.end(), chaves.begin(), chaves.end());
           // The demo's server receives a manifest batch with one line per manifest and its key.
           if (estado_->autorizaLotes && caminho.size() >= 11 &&
-              caminho.compare(caminho.size() - 11, 11, "/mdfe/envia") == 0 && !estado_->respostas.count("/mdfe/envia")) {
+              caminho.compare(caminho.size() - 11, 11, "/mdfe/envia") == 0 &&
+              !estado_->respostas.count("/mdfe/envia")) {
             resposta.clear();
             for (const std::string& chave : chaves)
               resposta += (resposta.empty() ? "" : "\r\n") + ("0|" + chave + "|Lote recebido");
@@ -253,7 +270,8 @@ TDocumentServerStub::TDocumentServerStub() : estado_(std::make_unique<TEstado>()
             const auto inicio = arquivo->second.find(marca);
             if (inicio == std::string::npos) continue;
             const auto fim = arquivo->second.find_first_of("\r\n", inicio);
-            estado_->lotes[arquivo->second.substr(inicio + marca.size(), fim - inicio - marca.size())] = arquivo->second;
+            estado_->lotes[arquivo->second.substr(inicio + marca.size(), fim - inicio - marca.size())] =
+                arquivo->second;
             break;
           }
         }
@@ -270,28 +288,26 @@ TDocumentServerStub::TDocumentServerStub() : estado_(std::make_unique<TEstado>()
       case TFalhaStub::ConexaoFechada:
         res.set_content_provider("text/plain", [](size_t, httplib::DataSink&) { return false; });
         return;
-      case TFalhaStub::Atraso:
-        std::this_thread::sleep_for(std::chrono::milliseconds(atraso));
-        break;
+      case TFalhaStub::Atraso: std::this_thread::sleep_for(std::chrono::milliseconds(atraso)); break;
       case TFalhaStub::CertificadoVencido:
         resposta = "Erro: Certificado vencido em 31/01/2026 23:59:59 - renove o certificado";
         break;
-      case TFalhaStub::Nenhuma:
-        break;
+      case TFalhaStub::Nenhuma: break;
     }
     res.set_content(resposta, "text/plain; charset=utf-8");
   };
   servidor_->Get(".*", [trata](const httplib::Request& req, httplib::Response& res) { trata(req, req.body, res); });
   // Posts are read through a content reader: a batch of fifty notes is larger than the
   // library's limit for form bodies read whole.
-  servidor_->Post(".*", [trata](const httplib::Request& req, httplib::Response& res, const httplib::ContentReader& leitor) {
-    std::string corpo;
-    leitor([&](const char* dados, size_t tamanho) {
-      corpo.append(dados, tamanho);
-      return true;
-    });
-    trata(req, corpo, res);
-  });
+  servidor_->Post(".*",
+                  [trata](const httplib::Request& req, httplib::Response& res, const httplib::ContentReader& leitor) {
+                    std::string corpo;
+                    leitor([&](const char* dados, size_t tamanho) {
+                      corpo.append(dados, tamanho);
+                      return true;
+                    });
+                    trata(req, corpo, res);
+                  });
 }
 
 TDocumentServerStub::~TDocumentServerStub() {

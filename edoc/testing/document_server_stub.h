@@ -21,7 +21,7 @@ struct TPedidoStub {
   std::string Alvo;  // path and query as sent
   std::string Corpo;
   std::string Cookie;
-  std::string TipoConteudo;  // the Content-Type header
+  std::string TipoConteudo;                   // the Content-Type header
   std::map<std::string, std::string> Campos;  // the body's form fields, decoded
 };
 

@@ -25,10 +25,14 @@ constexpr const char* kProtocolo =
 std::string Escapa(const std::string& texto) {
   std::string r;
   for (char c : texto) {
-    if (c == '<') r += "&lt;";
-    else if (c == '>') r += "&gt;";
-    else if (c == '&') r += "&amp;";
-    else r += c;
+    if (c == '<')
+      r += "&lt;";
+    else if (c == '>')
+      r += "&gt;";
+    else if (c == '&')
+      r += "&amp;";
+    else
+      r += c;
   }
   return r;
 }
@@ -64,10 +68,8 @@ std::string TextoRespostaSeguradora(TRespostaSeguradora resposta) {
              "<ERRODETALHE><CODIGO>001</CODIGO><DESCCOMPLETA>Documento já averbado</DESCCOMPLETA>"
              "<PROTOCOLO><DATA>17/12/2026</DATA><HORA>08:02:11</HORA><PROTOCOLONUMERO>06513102200011122"
              "</PROTOCOLONUMERO></PROTOCOLO></ERRODETALHE></ERRO></Resposta>";
-    case TRespostaSeguradora::TextoSimples:
-      return "Serviço em manutenção. Tente mais tarde.";
-    default:
-      return "";
+    case TRespostaSeguradora::TextoSimples: return "Serviço em manutenção. Tente mais tarde.";
+    default: return "";
   }
 }
 
@@ -102,7 +104,8 @@ TSeguradoraStub::TSeguradoraStub() : servidor_(std::make_unique<httplib::Server>
     if (resposta == TRespostaSeguradora::Falha) {
       res.status = 500;
       res.set_content(Envelope("<SOAP-ENV:Fault><faultcode>SOAP-ENV:Client</faultcode><faultstring>Usuário ou senha "
-                               "inválidos: " + Escapa(p.Argumentos["senha"]) + "</faultstring></SOAP-ENV:Fault>"),
+                               "inválidos: " +
+                               Escapa(p.Argumentos["senha"]) + "</faultstring></SOAP-ENV:Fault>"),
                       "text/xml; charset=ISO-8859-1");
       return;
     }

@@ -17,10 +17,10 @@ class Server;
 enum class TRespostaSeguradora { Averbado, Teste, Erro002, Erro001, Falha, TextoSimples, Nada };
 
 struct TPedidoSeguradora {
-  std::string Acao;          // the SOAPAction header as sent
-  std::string TipoConteudo;  // the Content-Type header
-  std::string Corpo;         // the body's bytes
-  std::string Operacao;      // the body element's local name
+  std::string Acao;                               // the SOAPAction header as sent
+  std::string TipoConteudo;                       // the Content-Type header
+  std::string Corpo;                              // the body's bytes
+  std::string Operacao;                           // the body element's local name
   std::map<std::string, std::string> Argumentos;  // by local name, as UTF-8
 };
 

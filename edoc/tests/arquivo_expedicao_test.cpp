@@ -68,15 +68,19 @@ protected:
       Executa(
           "INSERT INTO NORVA_VEN.LAYOUT_EXP_REC_CAMPOS (ID_LAYOUT_EXP_REC_CAMPOS, ID_LAYOUT_ARQUIVO_EXP_REC, ORDEM, "
           "CAMPO, FORMATO) VALUES (:ID, :L, :O, :C, :F)",
-          {{"ID", N(layout * 100 + ordem)}, {"L", N(layout)}, {"O", N(ordem)}, {"C", Variant(c.campo)},
+          {{"ID", N(layout * 100 + ordem)},
+           {"L", N(layout)},
+           {"O", N(ordem)},
+           {"C", Variant(c.campo)},
            {"F", Variant(c.formato)}});
     }
   }
 
   static void Email(int id, int entidade, const std::string& email) {
-    Executa("INSERT INTO NORVA_VEN.ENTIDADE_EMAIL (ID_ENTIDADE_EMAIL, ID_ENTIDADE, TIPO_MAIL, EMAIL) "
-            "VALUES (:ID, :E, 'FA', :M)",
-            {{"ID", N(id)}, {"E", N(entidade)}, {"M", Variant(email)}});
+    Executa(
+        "INSERT INTO NORVA_VEN.ENTIDADE_EMAIL (ID_ENTIDADE_EMAIL, ID_ENTIDADE, TIPO_MAIL, EMAIL) "
+        "VALUES (:ID, :E, 'FA', :M)",
+        {{"ID", N(id)}, {"E", N(entidade)}, {"M", Variant(email)}});
   }
 
   static void Nota(int id, int numero, int entidade, const std::vector<TLeitura>& leituras) {
@@ -127,9 +131,7 @@ protected:
     return static_cast<int>(Consulta("SELECT COUNT(*) FROM NORVA.NOTIFICACAO")->Fields(0).AsInteger());
   }
 
-  bool Registrou(const std::string& texto) const {
-    return form->Log.Texto().find(texto) != std::string::npos;
-  }
+  bool Registrou(const std::string& texto) const { return form->Log.Texto().find(texto) != std::string::npos; }
 
   recv::testing::TestDatabase server;
   TDatabase dataBase{"Data_Base"};
@@ -169,7 +171,9 @@ TEST_F(ArquivoExpedicaoTest, EachKindWritesItsLayoutAsTheCustomerReadsIt) {
        "ET,1.5,2.50\r\n"},
       {"E: a header of the descriptions, then a date, a time and a number with a decimal comma per row",
        "E",
-       {{"NUMERO_NOTA", "000000"}, {"DATA_EXPEDICAO", "DD/MM/YYYY"}, {"HORA_EXPEDICAO", "HH24:MI"},
+       {{"NUMERO_NOTA", "000000"},
+        {"DATA_EXPEDICAO", "DD/MM/YYYY"},
+        {"HORA_EXPEDICAO", "HH24:MI"},
         {"PESO_LIQUIDO", "000000000,00"}},
        {{.pesoLiquido = 12.5}, {.pesoLiquido = 7}},
        "Número Nota;Data Expedição;Hora Expedição;Peso Líquido\r\n"
@@ -177,7 +181,10 @@ TEST_F(ArquivoExpedicaoTest, EachKindWritesItsLayoutAsTheCustomerReadsIt) {
        "004501;19/12/2026;08:30;000000007,00\r\n"},
       {"J: an array of one object per row, numbers as numbers, the date by its pattern",
        "J",
-       {{"NUMERO_NOTA", "0"}, {"ETIQUETA", "XX"}, {"TEXTO_FIXO", "LOTE"}, {"DATA_EXPEDICAO", "YYYY-MM-DD"},
+       {{"NUMERO_NOTA", "0"},
+        {"ETIQUETA", "XX"},
+        {"TEXTO_FIXO", "LOTE"},
+        {"DATA_EXPEDICAO", "YYYY-MM-DD"},
         {"PESO_BRUTO", "0"}},
        {{.etiqueta = "E1", .pesoBruto = 10.25}, {.etiqueta = "E2"}},
        "[{\"Número Nota\":4501,\"Etiqueta\":\"E1\",\"Texto Fixo\":\"LOTE\",\"Data Expedição\":\"2026-12-19\","
@@ -206,8 +213,9 @@ TEST_F(ArquivoExpedicaoTest, OneMailPerAddressWithTheFileAttachedAndTheFileDelet
   Nota(878201, 4520, 878201, {{.etiqueta = "CX01", .caixas = 3}});
   // The load page's current row gives the order number of the texts.
   Executa("INSERT INTO NORVA_VEN.PEDIDO (SEQUENCIAL_PEDIDO, NUMERO_PEDIDO) VALUES (878201, 55120)");
-  Executa("INSERT INTO NORVA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, ID_NOTA_FISCAL, SEQUENCIAL_PEDIDO, "
-          "SEQUENCIAL_ROMANEIO) VALUES (878201, 878201, 878201, 878201)");
+  Executa(
+      "INSERT INTO NORVA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, ID_NOTA_FISCAL, SEQUENCIAL_PEDIDO, "
+      "SEQUENCIAL_ROMANEIO) VALUES (878201, 878201, 878201, 878201)");
   Executa("INSERT INTO NORVA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (14, 878201)");
   form->Q_Romaneio.Open();
   Envia({878201});
@@ -233,7 +241,8 @@ TEST_F(ArquivoExpedicaoTest, OneMailPerAddressWithTheFileAttachedAndTheFileDelet
     EXPECT_EQ(q->FieldByName("ANEXO").AsString(), "CX01;003\r\n");
   }
   EXPECT_EQ(destinos, (std::vector<std::string>{"compras@atacadao.com.br", "logistica@atacadao.com.br"}));
-  EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(TF_eDoc::GetNomeDiretorioTemp()) / "EXPEDICAO_NF4520.txt"));
+  EXPECT_FALSE(
+      std::filesystem::exists(std::filesystem::path(TF_eDoc::GetNomeDiretorioTemp()) / "EXPEDICAO_NF4520.txt"));
   EXPECT_TRUE(Registrou("Configurando Layout Da Expedição para envio de email..."));
   EXPECT_TRUE(Registrou("Envio de email com o Layout da Expedição finalizado."));
 }
@@ -318,9 +327,10 @@ TEST_F(ArquivoExpedicaoTest, StoredTextsNeverReachTheStatement) {
   form->Log.Limpa();
   Envia({878502});
   EXPECT_EQ(Notificacoes(), 1);
-  EXPECT_TRUE(Registrou("Este cliente está configurado para enviar arquivo da Expedição por e-mail e o Layout "
-                        "configurado possui o campo 2 - Senha com problema de formato. Por favor, verifique o "
-                        "Cadastro de Layout de Arquivo Expedição/Recepção!"))
+  EXPECT_TRUE(
+      Registrou("Este cliente está configurado para enviar arquivo da Expedição por e-mail e o Layout "
+                "configurado possui o campo 2 - Senha com problema de formato. Por favor, verifique o "
+                "Cadastro de Layout de Arquivo Expedição/Recepção!"))
       << form->Log.Texto();
 }
 
@@ -335,17 +345,18 @@ TEST_F(ArquivoExpedicaoTest, ANotificationWhoseAttachmentFailsIsNotQueued) {
   EXPECT_EQ(Notificacoes(), 0);
   int falhas = 0;
   for (const auto& l : form->Log.Linhas())
-    falhas += l.Cor == clRed &&
-              l.Texto.starts_with("ocorreu um erro e não foi possível gerar na Notificação o Layout da Expedição "
-                                  "Verifique: ");
+    falhas += l.Cor == clRed && l.Texto.starts_with(
+                                    "ocorreu um erro e não foi possível gerar na Notificação o Layout da Expedição "
+                                    "Verifique: ");
   EXPECT_EQ(falhas, 2);
 
   Executa("UPDATE NORVA_VEN.PARAMETROS SET ID_AUTO_TEXTO_EXPED_FAT_EMAIL = NULL WHERE CODIGO_EMPRESA = 1");
   form->Log.Limpa();
   Envia({878601});
-  EXPECT_TRUE(Registrou("Não foi possível enviar o arquivo da Expedição por E-mail, porque o Auto Texto não foi "
-                        "configurado! Por favor, verifique os Parâmetros Comerciais, aba Faturamento / Arquivo "
-                        "Expedição!"));
+  EXPECT_TRUE(
+      Registrou("Não foi possível enviar o arquivo da Expedição por E-mail, porque o Auto Texto não foi "
+                "configurado! Por favor, verifique os Parâmetros Comerciais, aba Faturamento / Arquivo "
+                "Expedição!"));
   EXPECT_FALSE(Registrou("Envio de email com o Layout da Expedição finalizado."));
 }
 

@@ -17,9 +17,11 @@
 namespace {
 
 const std::string kXmlCte =
-    "<cteProc versao=\"3.00\"><CTe><infCte><ide><nCT>3320</nCT><xMunIni>São Paulo</xMunIni></ide></infCte></CTe></cteProc>";
+    "<cteProc versao=\"3.00\"><CTe><infCte><ide><nCT>3320</nCT><xMunIni>São "
+    "Paulo</xMunIni></ide></infCte></CTe></cteProc>";
 const std::string kXmlCancelamento =
-    "<procEventoCTe versao=\"3.00\"><eventoCTe><infEvento><tpEvento>110111</tpEvento></infEvento></eventoCTe></procEventoCTe>";
+    "<procEventoCTe "
+    "versao=\"3.00\"><eventoCTe><infEvento><tpEvento>110111</tpEvento></infEvento></eventoCTe></procEventoCTe>";
 
 TEST(Averbacao, ThePortTypeIsRegisteredWithItsNamespaceEncodingActionsAndOperations) {
   TInvokableClassRegistry registro;
@@ -31,7 +33,8 @@ TEST(Averbacao, ThePortTypeIsRegisteredWithItsNamespaceEncodingActionsAndOperati
   EXPECT_EQ(intf->SOAPAction("averbaCTe20"), "urn:ATMWebSvr#averbaCTe20");
   const auto& metodos = ATMWebSvrPortType().Methods();
   ASSERT_EQ(metodos.size(), 7u);
-  const char* nomes[] = {"averbaCTe", "averbaCTe20", "averbaNFe", "averbaNFe20", "averbaATM", "listaErros", "AddBackMail"};
+  const char* nomes[] = {"averbaCTe", "averbaCTe20", "averbaNFe",  "averbaNFe20",
+                         "averbaATM", "listaErros",  "AddBackMail"};
   const std::size_t argumentos[] = {4, 4, 4, 4, 49, 3, 10};
   for (std::size_t i = 0; i < metodos.size(); ++i) {
     EXPECT_EQ(metodos[i].Name, nomes[i]);
@@ -94,20 +97,24 @@ protected:
     stub.Start();
     setenv(VariavelEnderecoAverbacao, stub.Endereco().c_str(), 1);
     RegisterATMWebSvr();
-    Executa("INSERT INTO NORVA_FIS.SEGURADORA (ID_SEGURADORA, NOME, UTILIZA_WEB_SERVICE, CODIGO_ATM, USUARIO_WEB_SERVICE,\n"
-            "  SENHA_WEB_SERVICE) VALUES\n"
-            "  (1, 'SEGURADORA CERRADO', 1, '86201ATM', 'serradourada.atm', 'pw-Cerrado#9'),\n"
-            "  (2, 'SEGUROS PLANALTO', 0, NULL, NULL, NULL),\n"
-            "  (3, 'SEGUROS SEM CADASTRO', NULL, NULL, NULL, NULL),\n"
-            "  (4, 'SEGUROS OUTRO MODO', 2, 'X', 'x', 'y')");
+    Executa(
+        "INSERT INTO NORVA_FIS.SEGURADORA (ID_SEGURADORA, NOME, UTILIZA_WEB_SERVICE, CODIGO_ATM, USUARIO_WEB_SERVICE,\n"
+        "  SENHA_WEB_SERVICE) VALUES\n"
+        "  (1, 'SEGURADORA CERRADO', 1, '86201ATM', 'serradourada.atm', 'pw-Cerrado#9'),\n"
+        "  (2, 'SEGUROS PLANALTO', 0, NULL, NULL, NULL),\n"
+        "  (3, 'SEGUROS SEM CADASTRO', NULL, NULL, NULL, NULL),\n"
+        "  (4, 'SEGUROS OUTRO MODO', 2, 'X', 'x', 'y')");
     // CT-e: id, type; insurance rows: CT-e, insurer, responsibility, endorsement situation.
-    Executa("INSERT INTO NORVA_FIS.CTE (ID_CTE, TIPO_CTE, ARQUIVO_CTE, XML_CANCELAMENTO) VALUES\n"
-            "  (1, 0, :XML, :CANCEL), (2, 1, :XML, NULL), (3, 0, :XML, NULL), (4, 0, :XML, NULL), (5, 0, :XML, NULL),\n"
-            "  (6, 0, :XML, NULL), (7, 0, :XML, NULL), (8, 0, :XML, NULL), (9, 0, :XML, NULL), (10, 0, :XML, NULL)",
-            {{"XML", Variant(kXmlCte)}, {"CANCEL", Variant(kXmlCancelamento)}});
-    Executa("INSERT INTO NORVA_FIS.CTE_SEGURO (ID_CTE_SEGURO, ID_CTE, ID_SEGURADORA, RESPONSAVEL_SEGURO, SITUACAO_AVERBACAO)\n"
-            "VALUES (1, 1, 1, 4, 'P'), (2, 2, 1, 4, 'P'), (3, 3, 1, 0, 'P'), (4, 4, 1, 4, 'C'), (5, 5, 1, 4, NULL),\n"
-            "  (6, 6, 2, 4, 'P'), (7, 7, 3, 4, 'P'), (8, 8, 4, 4, 'P'), (9, 9, 2, 4, 'P'), (10, 9, 1, 4, 'P')");
+    Executa(
+        "INSERT INTO NORVA_FIS.CTE (ID_CTE, TIPO_CTE, ARQUIVO_CTE, XML_CANCELAMENTO) VALUES\n"
+        "  (1, 0, :XML, :CANCEL), (2, 1, :XML, NULL), (3, 0, :XML, NULL), (4, 0, :XML, NULL), (5, 0, :XML, NULL),\n"
+        "  (6, 0, :XML, NULL), (7, 0, :XML, NULL), (8, 0, :XML, NULL), (9, 0, :XML, NULL), (10, 0, :XML, NULL)",
+        {{"XML", Variant(kXmlCte)}, {"CANCEL", Variant(kXmlCancelamento)}});
+    Executa(
+        "INSERT INTO NORVA_FIS.CTE_SEGURO (ID_CTE_SEGURO, ID_CTE, ID_SEGURADORA, RESPONSAVEL_SEGURO, "
+        "SITUACAO_AVERBACAO)\n"
+        "VALUES (1, 1, 1, 4, 'P'), (2, 2, 1, 4, 'P'), (3, 3, 1, 0, 'P'), (4, 4, 1, 4, 'C'), (5, 5, 1, 4, NULL),\n"
+        "  (6, 6, 2, 4, 'P'), (7, 7, 3, 4, 'P'), (8, 8, 4, 4, 'P'), (9, 9, 2, 4, 'P'), (10, 9, 1, 4, 'P')");
   }
   ~AverbacaoTest() override { unsetenv(VariavelEnderecoAverbacao); }
 

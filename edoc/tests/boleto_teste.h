@@ -42,7 +42,8 @@ public:
   TBoletoTeste(TComponent* owner, TRegistroBoleto& r) : TForm(owner), r_(r) {
     // The standard duplicate: one line per outgoing note under key 8.
     duplicata_.DatabaseName = "Data_Base";
-    duplicata_.SQL.SetText("SELECT 'DUPLICATA ' || NUMERO LINHA FROM NORVA.CLAUSULA_IN WHERE CHAVE = 8 ORDER BY NUMERO");
+    duplicata_.SQL.SetText(
+        "SELECT 'DUPLICATA ' || NUMERO LINHA FROM NORVA.CLAUSULA_IN WHERE CHAVE = 8 ORDER BY NUMERO");
     relatorio_.DataPipeline = &duplicata_;
     relatorio_.DetailBand().Height = 6;
     relatorio_.DetailBand().Add<TppDBText>("LINHA", 0, 0, 100, 5)->DataField = "LINHA";
@@ -50,7 +51,8 @@ public:
   void DefineEmpresa(double e) override { r_.empresa = e; }
   void DefineEnviaBoletoApenasSeNaoExistir(int v) override { r_.enviaApenasSeNaoExistir = v; }
   bool GerenciarGeracaoBoleto(TOperacaoBoleto op, bool enviar, bool linha) override {
-    auto notas = Consulta("SELECT STRING_AGG(NUMERO::TEXT, ',' ORDER BY NUMERO) N FROM NORVA.CLAUSULA_IN WHERE CHAVE = 9");
+    auto notas =
+        Consulta("SELECT STRING_AGG(NUMERO::TEXT, ',' ORDER BY NUMERO) N FROM NORVA.CLAUSULA_IN WHERE CHAVE = 9");
     r_.chamadas.push_back(std::to_string(static_cast<int>(op)) + (enviar ? " envia" : "") + (linha ? " linha" : "") +
                           " notas " + Texto(*notas, "N"));
     return r_.resultado;
@@ -63,4 +65,3 @@ private:
   TQuery duplicata_{"Q_Duplicata"};
   TppReport relatorio_;
 };
-

@@ -10,13 +10,13 @@
 #include "core/clausula_in.h"
 #include "core/impressao_boleto_edoc.h"
 #include "core/rotinas_tela.h"
+#include "edoc/tests/boleto_teste.h"
 #include "platform/db/database.h"
 #include "platform/db/field_values.h"
 #include "platform/report/report.h"
 #include "platform/report/testing/report_capture.h"
 #include "platform/ui/testing/scripted_driver.h"
 #include "tests/support/test_database.h"
-#include "edoc/tests/boleto_teste.h"
 
 #include <gtest/gtest.h>
 
@@ -57,19 +57,27 @@ protected:
   // An NF-e of company 1 with its outgoing note (order in the collection species) and one
   // title in the account (0: the bank's default), numbered by the bank when numero is given.
   void Nota(int id, const std::string& situacao, int especie, int conta, const char* numero = "") {
-    server.exec("INSERT INTO norva_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, situacao, numero_documento, serie)"
-                " VALUES (" + std::to_string(id) + ", 1, '" + situacao + "', " + std::to_string(id - 870000) + ", '1');"
-                "INSERT INTO norva_ven.pedido (sequencial_pedido, id_especie_cobranca) VALUES (" + std::to_string(id) +
-                ", " + std::to_string(especie) + ");"
-                "INSERT INTO norva_mat.nota_saida (sequencial_nota_saida, id_nota_fiscal, codigo_empresa,"
-                " sequencial_pedido, nota_saida) VALUES (" + std::to_string(id) + ", " + std::to_string(id) + ", 1, " +
-                std::to_string(id) + ", " + std::to_string(id - 870000) + ");"
-                "INSERT INTO norva_fin.titulo_receber (sequencial_titulo_receber, codigo_banco, sequencial_conta_corrente,"
-                " id_especie_cobranca, valor, numero_titulo_banco) VALUES (" + std::to_string(id * 10 + 1) + ", 237, " +
-                (conta ? std::to_string(conta) : std::string("NULL")) + ", " + std::to_string(especie) + ", 150, '" +
-                numero + "');"
-                "INSERT INTO norva_fin.relacionamento_titulo_receber (sequencial_titulo_receber, sequencial_nota_saida)"
-                " VALUES (" + std::to_string(id * 10 + 1) + ", " + std::to_string(id) + ")");
+    server.exec(
+        "INSERT INTO norva_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, situacao, numero_documento, serie)"
+        " VALUES (" +
+        std::to_string(id) + ", 1, '" + situacao + "', " + std::to_string(id - 870000) +
+        ", '1');"
+        "INSERT INTO norva_ven.pedido (sequencial_pedido, id_especie_cobranca) VALUES (" +
+        std::to_string(id) + ", " + std::to_string(especie) +
+        ");"
+        "INSERT INTO norva_mat.nota_saida (sequencial_nota_saida, id_nota_fiscal, codigo_empresa,"
+        " sequencial_pedido, nota_saida) VALUES (" +
+        std::to_string(id) + ", " + std::to_string(id) + ", 1, " + std::to_string(id) + ", " +
+        std::to_string(id - 870000) +
+        ");"
+        "INSERT INTO norva_fin.titulo_receber (sequencial_titulo_receber, codigo_banco, sequencial_conta_corrente,"
+        " id_especie_cobranca, valor, numero_titulo_banco) VALUES (" +
+        std::to_string(id * 10 + 1) + ", 237, " + (conta ? std::to_string(conta) : std::string("NULL")) + ", " +
+        std::to_string(especie) + ", 150, '" + numero +
+        "');"
+        "INSERT INTO norva_fin.relacionamento_titulo_receber (sequencial_titulo_receber, sequencial_nota_saida)"
+        " VALUES (" +
+        std::to_string(id * 10 + 1) + ", " + std::to_string(id) + ")");
   }
   void NaAbaNFe(int id) {
     form->TabSheetNFe->SetTabVisible(true);
@@ -81,9 +89,10 @@ protected:
   std::unique_ptr<TQuery> Selecao(const std::vector<int>& ids) {
     LimpaClausulaIn(1);
     for (int id : ids) InsereClausulaIn(1, N(id));
-    return Consulta("SELECT ID_NOTA_FISCAL, SITUACAO, CODIGO_EMPRESA FROM NORVA_NFE.NOTA_FISCAL\n"
-                    " WHERE ID_NOTA_FISCAL IN (SELECT NUMERO FROM NORVA.CLAUSULA_IN WHERE CHAVE = 1)"
-                    " ORDER BY ID_NOTA_FISCAL");
+    return Consulta(
+        "SELECT ID_NOTA_FISCAL, SITUACAO, CODIGO_EMPRESA FROM NORVA_NFE.NOTA_FISCAL\n"
+        " WHERE ID_NOTA_FISCAL IN (SELECT NUMERO FROM NORVA.CLAUSULA_IN WHERE CHAVE = 1)"
+        " ORDER BY ID_NOTA_FISCAL");
   }
   bool TemLinha(const std::string& texto, TColor cor) const {
     for (const TLinhaLog& l : form->Log.Linhas())
@@ -135,8 +144,9 @@ TEST_F(BoletosSaidaTest, TheSlipRunTakesTheAuthorisedNotesSlips) {
   EXPECT_TRUE(TemLinha("Geração dos Boletos Concluída...", clGreen));
 
   // A title with its line makes the run a resend; a failed run is logged red.
-  Executa("UPDATE NORVA_FIN.TITULO_RECEBER SET LINHA_DIGITAVEL_BOLETO = '23790000000' WHERE "
-          "SEQUENCIAL_TITULO_RECEBER = 8789011");
+  Executa(
+      "UPDATE NORVA_FIN.TITULO_RECEBER SET LINHA_DIGITAVEL_BOLETO = '23790000000' WHERE "
+      "SEQUENCIAL_TITULO_RECEBER = 8789011");
   registro.chamadas.clear();
   registro.resultado = false;
   form->gerarBoletosAposEnvio(selecao.get());
@@ -147,14 +157,16 @@ TEST_F(BoletosSaidaTest, TheSlipRunTakesTheAuthorisedNotesSlips) {
   Executa("INSERT INTO NORVA_FIN.ESPECIE_COBRANCA (ID_ESPECIE_COBRANCA, DESCRICAO, TIPO) VALUES (3, 'BOLETO 2', 'CO')");
   Executa("UPDATE NORVA_FIN.TITULO_RECEBER SET ID_ESPECIE_COBRANCA = 3 WHERE SEQUENCIAL_TITULO_RECEBER = 8789041");
   registro.chamadas.clear();
-  ui.ExpectMessage("ATENÇÃO: Não está homologada a impressão de boleto para a conta 22222-0, espécie de cobrança "
-                   "00003 e não será possível a emissão do boleto, por favor, contacte o administrador do sistema!");
+  ui.ExpectMessage(
+      "ATENÇÃO: Não está homologada a impressão de boleto para a conta 22222-0, espécie de cobrança "
+      "00003 e não será possível a emissão do boleto, por favor, contacte o administrador do sistema!");
   form->gerarBoletosAposEnvio(selecao.get());
   ui.Verify();
   EXPECT_TRUE(registro.chamadas.empty());
   // A title with a buyer-financing authorisation passes without homologation.
-  Executa("UPDATE NORVA_FIN.TITULO_RECEBER SET SUPPLIER_CODIGO_AUTORIZACAO = 'AUT-7781' WHERE "
-          "SEQUENCIAL_TITULO_RECEBER = 8789041");
+  Executa(
+      "UPDATE NORVA_FIN.TITULO_RECEBER SET SUPPLIER_CODIGO_AUTORIZACAO = 'AUT-7781' WHERE "
+      "SEQUENCIAL_TITULO_RECEBER = 8789041");
   form->gerarBoletosAposEnvio(selecao.get());
   EXPECT_EQ(registro.chamadas.size(), 1u);
   for (int chave : {7, 9})
@@ -166,8 +178,9 @@ TEST_F(BoletosSaidaTest, TheSlipRunTakesTheAuthorisedNotesSlips) {
 // registration filled are empty afterwards.
 TEST_F(BoletosSaidaTest, RegistrationIssuesTheBanksNumbersThenRegistersFetchesAndPrints) {
   Nota(878901, "A", 1, 61);
-  Executa("UPDATE NORVA_FIN.CONTA_CORRENTE SET UTILIZA_OBSERVACAO_BOLETO = 1, OBSERVACAO_BOLETO = 'Não receber após "
-          "30 dias.' WHERE SEQUENCIAL_CONTA_CORRENTE = 61");
+  Executa(
+      "UPDATE NORVA_FIN.CONTA_CORRENTE SET UTILIZA_OBSERVACAO_BOLETO = 1, OBSERVACAO_BOLETO = 'Não receber após "
+      "30 dias.' WHERE SEQUENCIAL_CONTA_CORRENTE = 61");
   NaAbaNFe(878901);
   std::vector<std::string> chamadas;
   IncluiBoletosPlugBoletoEDoc = [&](TComponent* f, TDataSet& titulos, TQuery& dados, IEDocLog* log) {
@@ -177,8 +190,9 @@ TEST_F(BoletosSaidaTest, RegistrationIssuesTheBanksNumbersThenRegistersFetchesAn
     chamadas.push_back("inclui " + titulos.FieldByName("SEQUENCIAL_TITULO_RECEBER").AsString() + " n " +
                        titulos.FieldByName("NUMERO_TITULO_BANCO").AsString() + " obs " +
                        dados.FieldByName("OBSERVACAO_BOLETO").AsString());
-    Executa("UPDATE NORVA_FIN.TITULO_RECEBER SET ID_INTEGRACAO_PLUGBOLETO = 'pb-01' WHERE SEQUENCIAL_TITULO_RECEBER = "
-            "8789011");
+    Executa(
+        "UPDATE NORVA_FIN.TITULO_RECEBER SET ID_INTEGRACAO_PLUGBOLETO = 'pb-01' WHERE SEQUENCIAL_TITULO_RECEBER = "
+        "8789011");
   };
   ConsultaBoletoPlugBoletoEDoc = [&](TComponent*, TDataSet& titulos, const std::string& modulo,
                                      const std::string& origem, const std::string& justificativa) {
@@ -226,8 +240,9 @@ TEST_F(BoletosSaidaTest, TheDocumentsButtonPrintsTheDuplicatesByTheLayoutThenThe
   Nota(878901, "A", 1, 62);
   Nota(878902, "A", 2, 62);
   Executa("UPDATE NORVA_MAT.NOTA_SAIDA SET SEQUENCIAL_ROMANEIO = 878900");
-  Executa("INSERT INTO NORVA_VEN.PARAMETROS (CODIGO_EMPRESA, UTILIZA_NFE) VALUES (1, 1) ON CONFLICT (CODIGO_EMPRESA) "
-          "DO NOTHING");
+  Executa(
+      "INSERT INTO NORVA_VEN.PARAMETROS (CODIGO_EMPRESA, UTILIZA_NFE) VALUES (1, 1) ON CONFLICT (CODIGO_EMPRESA) "
+      "DO NOTHING");
   form->TabSheetNFe->SetTabVisible(false);
   form->TabSheetRomaneio->SetTabVisible(true);
   form->PageControl1->SetActivePage(form->TabSheetRomaneio);
@@ -281,13 +296,15 @@ TEST_F(BoletosSaidaTest, TheDocumentsButtonPrintsTheDuplicatesByTheLayoutThenThe
 
   // Every slip title settled: a warning in place of the slips.
   Executa("UPDATE NORVA.CONFIG_NORVA SET IMPRIME_DUPLICATA = NULL");
-  Executa("UPDATE NORVA_FIN.TITULO_RECEBER SET DATA_BAIXA = DATE '2026-12-18' WHERE SEQUENCIAL_TITULO_RECEBER = 8789011");
+  Executa(
+      "UPDATE NORVA_FIN.TITULO_RECEBER SET DATA_BAIXA = DATE '2026-12-18' WHERE SEQUENCIAL_TITULO_RECEBER = 8789011");
   form->Q_Romaneio.Close();
   form->Q_Romaneio.Open();
   form->marcarGrade(true);
   registro.chamadas.clear();
-  ui.ExpectMessage("Os Títulos a Receber estão baixados! Para reimprimir os boletos precisa ser feito direto no programa "
-                   "de Títulos a Receber.");
+  ui.ExpectMessage(
+      "Os Títulos a Receber estão baixados! Para reimprimir os boletos precisa ser feito direto no programa "
+      "de Títulos a Receber.");
   form->btnDocumentosClick(nullptr);
   ui.Verify();
   EXPECT_TRUE(registro.chamadas.empty());

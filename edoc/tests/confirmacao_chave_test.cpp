@@ -24,9 +24,7 @@ TEST(ValidaNumeroNota, OnlyTheExpectedNumberConfirmsAndTheDialogStaysOpenOtherwi
   recv::testing::ScriptedDriver ui;
   ui.OnForm("F_eDocValidaNumeroNota")
       .Click("SpeedButton2")
-      .Do([](TForm& f) {
-        EXPECT_EQ(f.ActiveControl(), static_cast<TF_eDocValidaNumeroNota&>(f).Edit1);
-      })
+      .Do([](TForm& f) { EXPECT_EQ(f.ActiveControl(), static_cast<TF_eDocValidaNumeroNota&>(f).Edit1); })
       .Type("Edit1", "124")
       .Click("SpeedButton2")
       .Do([](TForm& f) { static_cast<TF_eDocValidaNumeroNota&>(f).Edit1->SetText(""); })
@@ -91,11 +89,15 @@ TEST_F(SetaChaveNFSeTest, TheKeyInCapitalsMarksOnlyTheRejectedRpsAsSentAndASecon
   InformaChaveNFSe(nullptr, "412");
   ui.Verify();
   const std::string hoje = FormatDateTime("dd/mm/yyyy", Date());
-  EXPECT_EQ(nfse.scalar("SELECT string_agg(situacao || ' ' || nprotocolo || ' ' || nnota || ' ' || coalesce(codverificacao, '-')"
-                        " || ' ' || coalesce(to_char(dtautorizacao, 'DD/MM/YYYY HH24:MI'), ''), ';' ORDER BY codverificacao NULLS FIRST)"
-                        " FROM TspdNFSe WHERE nrps = '412'"),
-            "ENVIADA ABCD-XYZ_" + hoje + " 00:00:00_1_5208707 412 - " + hoje + " 00:00;"
-            "AUTORIZADA WXYZ-ABCD_01/12/2026 00:00:00_1_5208707 412 X2 ");
+  EXPECT_EQ(
+      nfse.scalar(
+          "SELECT string_agg(situacao || ' ' || nprotocolo || ' ' || nnota || ' ' || coalesce(codverificacao, '-')"
+          " || ' ' || coalesce(to_char(dtautorizacao, 'DD/MM/YYYY HH24:MI'), ''), ';' ORDER BY codverificacao NULLS "
+          "FIRST)"
+          " FROM TspdNFSe WHERE nrps = '412'"),
+      "ENVIADA ABCD-XYZ_" + hoje + " 00:00:00_1_5208707 412 - " + hoje +
+          " 00:00;"
+          "AUTORIZADA WXYZ-ABCD_01/12/2026 00:00:00_1_5208707 412 X2 ");
   EXPECT_EQ(nfse.scalar("SELECT situacao FROM TspdNFSe WHERE nrps = '413'"), "REJEITADA");
 
   // The second run finds no rejected RPS: it says so and stays open.

@@ -48,30 +48,41 @@ protected:
   ContingenciaEPECTest() {
     dataBase.Params.SetValue("SERVER NAME", server.conninfo());
     dataBase.Open();
-    Executa("INSERT INTO NORVA_VEN.ENTIDADE (ID_ENTIDADE, NOME, CODIGO_ENTIDADE) VALUES (87601, 'SUPERMERCADO BOA COMPRA LTDA', 4410)");
+    Executa(
+        "INSERT INTO NORVA_VEN.ENTIDADE (ID_ENTIDADE, NOME, CODIGO_ENTIDADE) VALUES (87601, 'SUPERMERCADO BOA COMPRA "
+        "LTDA', 4410)");
     //        id     situação forma origem
     Nota(87601, "P", 4, "F");
     Nota(87602, "R", 4, "A");
-    Nota(87603, "A", 4, "F");   // authorised: not listed
-    Nota(87604, "P", 1, "F");   // not EPEC: not listed
-    Nota(87609, "P", 4, "V");   // an origin the regeneration does not know
-    Executa("INSERT INTO NORVA_VEN.ITEM_SAIDA_PRODUTO (SEQUENCIAL_ITEM_SAIDA, ID_ITEM_SAIDA_PRODUTO, SEQUENCIAL_NOTA_SAIDA)\n"
-            "VALUES (876011, 876011, 87601), (876012, 876012, 87601)");
-    Executa("INSERT INTO NORVA_MAT.ITEM_NOTA_SERVICO (SEQUENCIAL_ITEM_NOTA_SERVICO, SEQUENCIAL_NOTA_SAIDA) VALUES (876021, 87602)");
+    Nota(87603, "A", 4, "F");  // authorised: not listed
+    Nota(87604, "P", 1, "F");  // not EPEC: not listed
+    Nota(87609, "P", 4, "V");  // an origin the regeneration does not know
+    Executa(
+        "INSERT INTO NORVA_VEN.ITEM_SAIDA_PRODUTO (SEQUENCIAL_ITEM_SAIDA, ID_ITEM_SAIDA_PRODUTO, "
+        "SEQUENCIAL_NOTA_SAIDA)\n"
+        "VALUES (876011, 876011, 87601), (876012, 876012, 87601)");
+    Executa(
+        "INSERT INTO NORVA_MAT.ITEM_NOTA_SERVICO (SEQUENCIAL_ITEM_NOTA_SERVICO, SEQUENCIAL_NOTA_SAIDA) VALUES (876021, "
+        "87602)");
     form = MakeComponent<TGerenciadorGravado>(nullptr);
     form->comboModo->SetItems(TStringList({"Normal", "FS-DA", "SVC-AN", "EPEC"}));
     form->comboModo->SetItemIndex(0);
   }
 
   static void Nota(int id, const char* situacao, int forma, const char* origem) {
-    Executa("INSERT INTO NORVA_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, SEQUENCIAL_NOTA, CODIGO_EMPRESA, SITUACAO, EMITENTE, FORMA_EMISSAO,\n"
-            "  TIPO_DOCUMENTO, NUMERO_DOCUMENTO, SERIE, ESPECIE, DATA_EMISSAO, DATA_SAIDA_ENTRADA, ID_ENTIDADE_DEST, RAZAO_SOCIAL,\n"
-            "  VALOR_TOTAL, ORIGEM, CATEGORIA, USUARIO_CRIACAO, DATA_CRIACAO)\n"
-            "VALUES (:ID, :ID, 1, :SITUACAO, 1, :FORMA, 1, :ID, '1', 'NFE', DATE '2026-12-17', DATE '2026-12-17', 87601,\n"
-            "  'SUPERMERCADO BOA COMPRA LTDA', 18450.9, :ORIGEM, 86002, 'FATURAMENTO',\n"
-            "  TIMESTAMP '2026-12-17 08:15:00')",
-            {{"ID", Variant(static_cast<double>(id))}, {"SITUACAO", Variant(situacao)},
-             {"FORMA", Variant(static_cast<double>(forma))}, {"ORIGEM", Variant(origem)}});
+    Executa(
+        "INSERT INTO NORVA_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, SEQUENCIAL_NOTA, CODIGO_EMPRESA, SITUACAO, EMITENTE, "
+        "FORMA_EMISSAO,\n"
+        "  TIPO_DOCUMENTO, NUMERO_DOCUMENTO, SERIE, ESPECIE, DATA_EMISSAO, DATA_SAIDA_ENTRADA, ID_ENTIDADE_DEST, "
+        "RAZAO_SOCIAL,\n"
+        "  VALOR_TOTAL, ORIGEM, CATEGORIA, USUARIO_CRIACAO, DATA_CRIACAO)\n"
+        "VALUES (:ID, :ID, 1, :SITUACAO, 1, :FORMA, 1, :ID, '1', 'NFE', DATE '2026-12-17', DATE '2026-12-17', 87601,\n"
+        "  'SUPERMERCADO BOA COMPRA LTDA', 18450.9, :ORIGEM, 86002, 'FATURAMENTO',\n"
+        "  TIMESTAMP '2026-12-17 08:15:00')",
+        {{"ID", Variant(static_cast<double>(id))},
+         {"SITUACAO", Variant(situacao)},
+         {"FORMA", Variant(static_cast<double>(forma))},
+         {"ORIGEM", Variant(origem)}});
   }
 
   static std::string Marcas(TF_eDocContingenciaEPEC& d) {
@@ -84,13 +95,15 @@ protected:
 
   static std::set<int> Regeradas() {
     std::set<int> r;
-    for (auto q = Consulta("SELECT ID_NOTA_FISCAL FROM NORVA_NFE.NOTA_FISCAL WHERE DATA_GERACAO_NFE IS NOT NULL"); !q->Eof(); q->Next())
+    for (auto q = Consulta("SELECT ID_NOTA_FISCAL FROM NORVA_NFE.NOTA_FISCAL WHERE DATA_GERACAO_NFE IS NOT NULL");
+         !q->Eof(); q->Next())
       r.insert(static_cast<int>(Inteiro(*q, "ID_NOTA_FISCAL")));
     return r;
   }
 
   static bool ModoReplicacao() {
-    return Texto(*Consulta("SELECT CASE WHEN NORVA.PKG_RPL__IS_REPLICATION_MODE() THEN 'S' ELSE 'N' END M"), "M") == "S";
+    return Texto(*Consulta("SELECT CASE WHEN NORVA.PKG_RPL__IS_REPLICATION_MODE() THEN 'S' ELSE 'N' END M"), "M") ==
+           "S";
   }
 
   recv::testing::TestDatabase server;
@@ -157,9 +170,7 @@ TEST_F(ContingenciaEPECTest, TicksInvertTransmitWithoutRegeneratingAndTheAuthori
 TEST_F(ContingenciaEPECTest, ResolveRegeneratesTheTickedNotesAndAFailureEndsTheRunWithTheButtonsBack) {
   ui.OnForm("F_eDocContingenciaEPEC")
       .Do([&](TForm& f) { dialogo = &static_cast<TF_eDocContingenciaEPEC&>(f); })
-      .Do([&](TForm&) {
-        ui.ExpectMessageContaining("Origem de nota desconhecida: V");
-      })
+      .Do([&](TForm&) { ui.ExpectMessageContaining("Origem de nota desconhecida: V"); })
       .Click("b_Resolver")
       .Do([&](TForm&) {
         // 87601 and 87602 came before the failing note and keep their regeneration.

@@ -42,12 +42,14 @@ protected:
         "  EDOC_GRUPO = EXCLUDED.EDOC_GRUPO, EDOC_USUARIO = EXCLUDED.EDOC_USUARIO, EDOC_SENHA = EXCLUDED.EDOC_SENHA,\n"
         "  EDOC_DELIMITADOR = '|', VERSAO_CTE_MODAL = '4.00'",
         {{"PORTA", N(documentos.Porta())}});
-    Executa("INSERT INTO NORVA_FIS.SEGURADORA (ID_SEGURADORA, NOME, UTILIZA_WEB_SERVICE, CODIGO_ATM, USUARIO_WEB_SERVICE,\n"
-            "  SENHA_WEB_SERVICE, BO_ENVIAR_AVERBACAO_PENDENTE, NUMERO_DIA_ENVIO) VALUES\n"
-            "  (87951, 'SEGURADORA CERRADO', 1, '86201ATM', 'serradourada.atm', 'pw-Cerrado#9', 1, 5),\n"
-            "  (87952, 'SEGUROS PLANALTO', 0, NULL, NULL, NULL, 1, 5)");
+    Executa(
+        "INSERT INTO NORVA_FIS.SEGURADORA (ID_SEGURADORA, NOME, UTILIZA_WEB_SERVICE, CODIGO_ATM, USUARIO_WEB_SERVICE,\n"
+        "  SENHA_WEB_SERVICE, BO_ENVIAR_AVERBACAO_PENDENTE, NUMERO_DIA_ENVIO) VALUES\n"
+        "  (87951, 'SEGURADORA CERRADO', 1, '86201ATM', 'serradourada.atm', 'pw-Cerrado#9', 1, 5),\n"
+        "  (87952, 'SEGUROS PLANALTO', 0, NULL, NULL, NULL, 1, 5)");
     form = MakeComponent<TF_eDoc>(nullptr);
-    form->configurarServidorEDoc({.Host = "127.0.0.1", .Porta = std::to_string(documentos.Porta()), .Delimitador = "|"});
+    form->configurarServidorEDoc(
+        {.Host = "127.0.0.1", .Porta = std::to_string(documentos.Porta()), .Delimitador = "|"});
     form->PageControl1->SetActivePage(form->TabSheetCTe);
     form->carregarModosCTe();
   }
@@ -66,21 +68,26 @@ protected:
          {"NUMERO", N(id % 10000)},
          {"CHAVE", Variant("3126120348715200015957001000" + std::to_string(id) + "1000" + std::to_string(id) + "0")},
          {"DIAS", Variant(std::to_string(dias))}});
-    Executa("INSERT INTO NORVA_FIS.CTE_SEGURO (ID_CTE_SEGURO, ID_CTE, ID_SEGURADORA, RESPONSAVEL_SEGURO, SITUACAO_AVERBACAO)\n"
-            "VALUES (:ID, :ID, :SEGURADORA, 4, 'P')",
-            {{"ID", N(id)}, {"SEGURADORA", N(seguradora)}});
-    Executa("INSERT INTO NORVA_FIS.CTE_VIAGEM_PEDIDO (ID_CTE_VIAGEM_PEDIDO, ID_CTE) VALUES (:ID, :ID)", {{"ID", N(id)}});
-    Executa("INSERT INTO NORVA_FIS.CTE_VIAGEM_PEDIDO_SEGURO (ID_CTE_VIAGEM_PEDIDO_SEGURO, ID_CTE_VIAGEM_PEDIDO,\n"
-            "  ID_SEGURADORA) VALUES (:ID, :ID, :SEGURADORA)",
-            {{"ID", N(id)}, {"SEGURADORA", N(seguradora)}});
+    Executa(
+        "INSERT INTO NORVA_FIS.CTE_SEGURO (ID_CTE_SEGURO, ID_CTE, ID_SEGURADORA, RESPONSAVEL_SEGURO, "
+        "SITUACAO_AVERBACAO)\n"
+        "VALUES (:ID, :ID, :SEGURADORA, 4, 'P')",
+        {{"ID", N(id)}, {"SEGURADORA", N(seguradora)}});
+    Executa("INSERT INTO NORVA_FIS.CTE_VIAGEM_PEDIDO (ID_CTE_VIAGEM_PEDIDO, ID_CTE) VALUES (:ID, :ID)",
+            {{"ID", N(id)}});
+    Executa(
+        "INSERT INTO NORVA_FIS.CTE_VIAGEM_PEDIDO_SEGURO (ID_CTE_VIAGEM_PEDIDO_SEGURO, ID_CTE_VIAGEM_PEDIDO,\n"
+        "  ID_SEGURADORA) VALUES (:ID, :ID, :SEGURADORA)",
+        {{"ID", N(id)}, {"SEGURADORA", N(seguradora)}});
   }
 
   // An MDF-e listing the CT-e, with one insurance row.
   static void MDFe(int id, int cte) {
     Executa("INSERT INTO NORVA_FIS.MDFE (ID_MDFE, SITUACAO_MDFE) VALUES (:ID, 'A')", {{"ID", N(id)}});
-    Executa("INSERT INTO NORVA_FIS.MDFE_DOCUMENTO (ID_MDFE_DOCUMENTO, ID_MDFE, CHAVE_ACESSO)\n"
-            "SELECT :ID, :ID, CHAVE_ACESSO FROM NORVA_FIS.CTE WHERE ID_CTE = :CTE",
-            {{"ID", N(id)}, {"CTE", N(cte)}});
+    Executa(
+        "INSERT INTO NORVA_FIS.MDFE_DOCUMENTO (ID_MDFE_DOCUMENTO, ID_MDFE, CHAVE_ACESSO)\n"
+        "SELECT :ID, :ID, CHAVE_ACESSO FROM NORVA_FIS.CTE WHERE ID_CTE = :CTE",
+        {{"ID", N(id)}, {"CTE", N(cte)}});
     Executa("INSERT INTO NORVA_FIS.MDFE_SEGURO (ID_MDFE_SEGURO, ID_MDFE, RESPONSAVEL_SEGURO) VALUES (:ID, :ID, 1)",
             {{"ID", N(id)}});
   }
@@ -91,8 +98,9 @@ protected:
   }
 
   static std::string AverbacoesMDFe() {
-    auto q = Consulta("SELECT STRING_AGG(ID_MDFE_SEGURO || '=' || NUMERO_AVERBACAO, ',' ORDER BY ID_MDFE_SEGURO_AVERBACAO) C\n"
-                      "  FROM NORVA_FIS.MDFE_SEGURO_AVERBACAO");
+    auto q = Consulta(
+        "SELECT STRING_AGG(ID_MDFE_SEGURO || '=' || NUMERO_AVERBACAO, ',' ORDER BY ID_MDFE_SEGURO_AVERBACAO) C\n"
+        "  FROM NORVA_FIS.MDFE_SEGURO_AVERBACAO");
     return q->Fields(0).IsNull() ? "" : Texto(*q, "C");
   }
 
@@ -140,7 +148,8 @@ TEST_F(CTeAverbacaoTest, EndorsementAndItsCancellationKeepTheMDFeListInStep) {
   EXPECT_EQ(Seguro(87901, "TO_CHAR(DATA_AVERBACAO, 'DD/MM/YYYY HH24:MI:SS')"), "18/12/2026 10:15:32");
   EXPECT_EQ(Seguro(87901, "USUARIO_AVERBACAO"), Trim(UsuarioBanco()));
   EXPECT_NE(Seguro(87901, "XML_RETORNO_AVERBACAO").find("<AVERBADO>"), std::string::npos);
-  auto pedido = Consulta("SELECT NUMERO_AVERBACAO FROM NORVA_FIS.CTE_VIAGEM_PEDIDO_SEGURO WHERE ID_CTE_VIAGEM_PEDIDO = 87901");
+  auto pedido =
+      Consulta("SELECT NUMERO_AVERBACAO FROM NORVA_FIS.CTE_VIAGEM_PEDIDO_SEGURO WHERE ID_CTE_VIAGEM_PEDIDO = 87901");
   EXPECT_EQ(Texto(*pedido, "NUMERO_AVERBACAO"), "06513102212345678");
   EXPECT_EQ(AverbacoesMDFe(), "87901=06513102212345678");
   ASSERT_EQ(seguradora.Pedidos().size(), 1u);
@@ -152,8 +161,9 @@ TEST_F(CTeAverbacaoTest, EndorsementAndItsCancellationKeepTheMDFeListInStep) {
   Executa("UPDATE NORVA_FIS.CTE SET SITUACAO = 'C' WHERE ID_CTE = 87901");
   form->Log.Limpa();
   form->averbarSeguroCTe(Selecao({87901}));
-  EXPECT_EQ(Linhas(), "\nAverbação Seguro. CTe 3320 Cancelamento Averbação com Sucesso! Protocolo Averbação: "
-                      "06513102212345678\n");
+  EXPECT_EQ(Linhas(),
+            "\nAverbação Seguro. CTe 3320 Cancelamento Averbação com Sucesso! Protocolo Averbação: "
+            "06513102212345678\n");
   EXPECT_EQ(Seguro(87901, "SITUACAO_AVERBACAO"), "C");
   EXPECT_NE(Seguro(87901, "XML_RETORNO_CANCELAMENTO").find("<AVERBADO>"), std::string::npos);
   EXPECT_EQ(Seguro(87901, "TO_CHAR(DATA_CANCELAMENTO, 'DD/MM/YYYY HH24:MI:SS')"), "18/12/2026 10:15:32");

@@ -10,10 +10,10 @@ TEST(CTeLeituraTest, ModeWordOfTheStatusText) {
     const char* texto;
     int entrada;
   };
-  for (const Caso& c : {Caso{"AMBIENTE=2|MODOATUAL=Normal;SCAN=", 0}, Caso{"MODOATUAL=NORMAL;", -1},
-                        Caso{"MODOATUAL=FSDA", 1}, Caso{"MODOATUAL= SVCRS;", -1}, Caso{"MODOATUAL=SVCRS;x", 2},
-                        Caso{"MODOATUAL=SVCSP", 3}, Caso{"MODOATUAL=EPEC;", -1}, Caso{"MODOATUAL=", -1},
-                        Caso{"AMBIENTE=2|Normal", -1}, Caso{"", -1}}) {
+  for (const Caso& c :
+       {Caso{"AMBIENTE=2|MODOATUAL=Normal;SCAN=", 0}, Caso{"MODOATUAL=NORMAL;", -1}, Caso{"MODOATUAL=FSDA", 1},
+        Caso{"MODOATUAL= SVCRS;", -1}, Caso{"MODOATUAL=SVCRS;x", 2}, Caso{"MODOATUAL=SVCSP", 3},
+        Caso{"MODOATUAL=EPEC;", -1}, Caso{"MODOATUAL=", -1}, Caso{"AMBIENTE=2|Normal", -1}, Caso{"", -1}}) {
     SCOPED_TRACE(c.texto);
     EXPECT_EQ(EntradaModoStatusCTe(c.texto), c.entrada);
   }
@@ -37,11 +37,11 @@ TEST(CTeLeituraTest, CancellationAnswerFields) {
     const char* mensagem;
     bool aceito;
   };
-  for (const Caso& c : {Caso{"131260000099|135|Evento registrado|x", "131260000099", "135", "Evento registrado|x", true},
-                        Caso{"1| 101 |Cancelamento homologado", "1", "101", "Cancelamento homologado", true},
-                        Caso{"|573|Rejeicao", "", "573", "Rejeicao", false},
-                        Caso{"1|135", "1", "135", "", true},
-                        Caso{"sem delimitador", "sem delimitador", "", "", false}, Caso{"", "", "", "", false}}) {
+  for (const Caso& c :
+       {Caso{"131260000099|135|Evento registrado|x", "131260000099", "135", "Evento registrado|x", true},
+        Caso{"1| 101 |Cancelamento homologado", "1", "101", "Cancelamento homologado", true},
+        Caso{"|573|Rejeicao", "", "573", "Rejeicao", false}, Caso{"1|135", "1", "135", "", true},
+        Caso{"sem delimitador", "sem delimitador", "", "", false}, Caso{"", "", "", "", false}}) {
     SCOPED_TRACE(c.retorno);
     const TRetornoCancelamentoCTe r = LerRetornoCancelamentoCTe(c.retorno, "|");
     EXPECT_EQ(r.Protocolo, c.protocolo);

@@ -7,19 +7,19 @@
 #include "edoc/testing/document_server_stub.h"
 #include "edoc/tests/respostas_hostis.h"
 
+#include "core/call_registry.h"
 #include "core/clausula_in.h"
 #include "core/rotinas_tela.h"
 #include "core/session_routines.h"
-#include "platform/base/text.h"
 #include "platform/base/exceptions.h"
+#include "platform/base/text.h"
 #include "platform/db/database.h"
 #include "platform/db/field_values.h"
-#include "core/call_registry.h"
-#include "platform/ui/testing/scripted_driver.h"
-#include "platform/ui/user_input.h"
+#include "platform/report/testing/report_capture.h"
 #include "platform/ui/check_controls.h"
 #include "platform/ui/labels.h"
-#include "platform/report/testing/report_capture.h"
+#include "platform/ui/testing/scripted_driver.h"
+#include "platform/ui/user_input.h"
 #include "tests/support/test_database.h"
 
 #include <gtest/gtest.h>
@@ -65,9 +65,14 @@ protected:
   static void CTe(int id, const std::string& situacao) {
     Executa(
         "INSERT INTO NORVA_FIS.CTE (ID_CTE, CODIGO_EMPRESA, SITUACAO, FECHADO, ESPECIE, SERIE, NUMERO_CTE,\n"
-        "  CHAVE_ACESSO, FORMA_EMISSAO, VERSAO_MODAL) VALUES (:ID, 1, :SITUACAO, 1, 'CTe', '1', :NUMERO, :CHAVE, 1, '4.00')",
-        {{"ID", N(id)}, {"SITUACAO", Variant(situacao)}, {"NUMERO", N(id % 100000)}, {"CHAVE", Variant(Chave(id % 100000))}});
-    Executa("INSERT INTO NORVA_FIS.CTE_VIAGEM_PEDIDO (ID_CTE_VIAGEM_PEDIDO, ID_CTE) VALUES (:ID, :ID)", {{"ID", N(id)}});
+        "  CHAVE_ACESSO, FORMA_EMISSAO, VERSAO_MODAL) VALUES (:ID, 1, :SITUACAO, 1, 'CTe', '1', :NUMERO, :CHAVE, 1, "
+        "'4.00')",
+        {{"ID", N(id)},
+         {"SITUACAO", Variant(situacao)},
+         {"NUMERO", N(id % 100000)},
+         {"CHAVE", Variant(Chave(id % 100000))}});
+    Executa("INSERT INTO NORVA_FIS.CTE_VIAGEM_PEDIDO (ID_CTE_VIAGEM_PEDIDO, ID_CTE) VALUES (:ID, :ID)",
+            {{"ID", N(id)}});
     Executa("INSERT INTO NORVA_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, VALOR) VALUES (:ID, 3850.00)",
             {{"ID", N(id)}});
     Executa(
@@ -136,7 +141,8 @@ TEST_F(CTeRetornoTest, ResolveOfAnAuthorisedCTeWritesItWithoutAResolveRequest) {
   EXPECT_EQ(Coluna(87941, "SITUACAO"), "A");
   EXPECT_EQ(Coluna(87941, "NUMERO_PROTOCOLO"), "131260000087941");
   EXPECT_EQ(Coluna(87941, "TO_CHAR(DATA_AUTORIZACAO, 'DD/MM/YYYY HH24:MI:SS')"), "18/12/2026 10:15:42");
-  EXPECT_EQ(Coluna(87941, "ARQUIVO_CTE"), "<cteProc versao=\"4.00\"><CTe/><chCTe>" + Chave(87941) + "</chCTe></cteProc>");
+  EXPECT_EQ(Coluna(87941, "ARQUIVO_CTE"),
+            "<cteProc versao=\"4.00\"><CTe/><chCTe>" + Chave(87941) + "</chCTe></cteProc>");
   ASSERT_FALSE(form->Log.Linhas().empty());
   EXPECT_EQ(form->Log.Linhas().back().Texto, "CTe: 87941 : Resultado: 100  Autorizado o uso do CT-e");
   EXPECT_EQ(form->Log.Linhas().back().Cor, clGreen);
@@ -178,7 +184,7 @@ TEST_F(CTeRetornoTest, EachAnswerWritesItsSituation) {
     const char* esperada;
     bool cancelaNoBanco;
   } casos[] = {
-      {87951, "G", false, "G", true}, {87952, "C", false, "C", true}, {87953, "D", false, "A", false},
+      {87951, "G", false, "G", true}, {87952, "C", false, "C", true},          {87953, "D", false, "A", false},
       {87954, "D", true, "D", false}, {87955, "REGISTRADA", true, "A", false},
   };
   for (const auto& c : casos) {
@@ -192,8 +198,9 @@ TEST_F(CTeRetornoTest, EachAnswerWritesItsSituation) {
     r.situacao = c.situacao;
     form->tratarRetornoCTe(r, c.descartar);
     EXPECT_EQ(Coluna(c.id, "SITUACAO"), c.esperada);
-    auto titulo = Consulta("SELECT DATA_CANCELAMENTO FROM NORVA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = :ID",
-                           {{"ID", N(c.id)}});
+    auto titulo =
+        Consulta("SELECT DATA_CANCELAMENTO FROM NORVA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = :ID",
+                 {{"ID", N(c.id)}});
     EXPECT_EQ(!titulo->Fields(0).IsNull(), c.cancelaNoBanco);
     EXPECT_EQ(Coluna(c.id, "(SELECT COUNT(*) FROM NORVA_FIS.CTE_VIAGEM_PEDIDO V WHERE V.ID_CTE = " +
                                std::to_string(c.id) + ")"),
@@ -260,15 +267,17 @@ TEST_F(CTeRetornoTest, XmlCutOutOfAnAnswerField) {
 TEST_F(CTeRetornoTest, CancellationLookups) {
   CTe(87971, "A");
   EXPECT_FALSE(form->cteEmitidoForaSistema(87971));
-  Executa("INSERT INTO NORVA_FIS.CATEGORIA_CTE (ID_CATEGORIA_CTE, DESCRICAO, DOCUMENTO_EMITIDO_FORA_SISTEMA)\n"
-          "VALUES (87971, 'CTE DE TERCEIRO', 1)");
+  Executa(
+      "INSERT INTO NORVA_FIS.CATEGORIA_CTE (ID_CATEGORIA_CTE, DESCRICAO, DOCUMENTO_EMITIDO_FORA_SISTEMA)\n"
+      "VALUES (87971, 'CTE DE TERCEIRO', 1)");
   Executa("UPDATE NORVA_FIS.CTE SET ID_CATEGORIA_CTE = 87971 WHERE ID_CTE = 87971");
   EXPECT_TRUE(form->cteEmitidoForaSistema(87971));
   EXPECT_FALSE(form->existeTituloRecebidoCTe(87971));
   Executa("UPDATE NORVA_FIN.TITULO_RECEBER SET VALOR_RECEBIDO = 100 WHERE SEQUENCIAL_TITULO_RECEBER = 87971");
   EXPECT_TRUE(form->existeTituloRecebidoCTe(87971));
-  Executa("INSERT INTO NORVA_FIN.RELACIONAMENTO_TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, SEQUENCIAL_NOTA_SAIDA)\n"
-          "VALUES (87971, 87971)");
+  Executa(
+      "INSERT INTO NORVA_FIN.RELACIONAMENTO_TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, SEQUENCIAL_NOTA_SAIDA)\n"
+      "VALUES (87971, 87971)");
   Executa("INSERT INTO NORVA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (9, 87971)");
   EXPECT_FALSE(form->titulosReceberBaixados());
   Executa("UPDATE NORVA_FIN.TITULO_RECEBER SET DATA_BAIXA = CURRENT_DATE WHERE SEQUENCIAL_TITULO_RECEBER = 87971");
@@ -278,8 +287,7 @@ TEST_F(CTeRetornoTest, CancellationLookups) {
 // The status text fills the labels and moves the mode list; a text without a known mode word
 // leaves the list as it was.
 TEST_F(CTeRetornoTest, StatusTextAndTheServersMode) {
-  stub.DefineStatus(
-      "AMBIENTE=2 - Homologação|MODOATUAL=SVCRS;SCAN=0000Inativo|NORMAL=0000Em operação;[Estatística]");
+  stub.DefineStatus("AMBIENTE=2 - Homologação|MODOATUAL=SVCRS;SCAN=0000Inativo|NORMAL=0000Em operação;[Estatística]");
   form->btnAtualizaStatus->SetEnabled(true);
   form->consultarStatusCTe();
   EXPECT_EQ(form->comboModo->ItemIndex(), 2);
@@ -333,7 +341,8 @@ TEST_F(CTeRetornoTest, BatchSendOfTheOlderLayoutLeavesOutTheCTeThatFailsItsCheck
   // The batch's answer: first a line of a key no selected CT-e has (ignored), then 87981's.
   stub.DefineDocumento(Chave(87981), "131260000087983|" + Chave(87983) +
                                          "|100|Autorizado o uso do CT-e|AUTORIZADA|S|||18/12/2026 10:15:42|87983|1\r\n"
-                                         "131260000087981|" + Chave(87981) +
+                                         "131260000087981|" +
+                                         Chave(87981) +
                                          "|100|Autorizado o uso do CT-e|AUTORIZADA|S|||18/12/2026 10:15:42|87981|1");
   TQuery& selecao = Selecao(*form, {87981, 87982});
   ASSERT_EQ(selecao.RecordCount(), 2);
@@ -362,13 +371,16 @@ TEST_F(CTeRetornoTest, TheDemoServerAuthorisesTheCTeOfEachLayout) {
   for (const char* versao : {"3.00", "4.00"}) {
     SCOPED_TRACE(versao);
     const int id = std::string(versao) == "3.00" ? 87985 : 87986;
-    Executa(std::string("UPDATE NORVA_NFE.PARAMETROS SET VERSAO_CTE_MODAL = '") + versao + "' WHERE CODIGO_EMPRESA = 1");
+    Executa(std::string("UPDATE NORVA_NFE.PARAMETROS SET VERSAO_CTE_MODAL = '") + versao +
+            "' WHERE CODIGO_EMPRESA = 1");
     CTe(id, "D");
-    Executa(std::string("UPDATE NORVA_FIS.CTE SET VERSAO_MODAL = '") + versao + "', ID_CTE_VIAGEM = :ID WHERE ID_CTE = :ID",
-            {{"ID", N(id)}});
-    Executa("INSERT INTO NORVA_FIS.CTE_VEICULO (ID_CTE_VEICULO, ID_CTE, PLACA_VEICULO, CAPACIDADE_KG, UF_VEICULO)\n"
-            "VALUES (:ID, :ID, 'QRT4E21', 30000, 'MG')",
-            {{"ID", N(id)}});
+    Executa(
+        std::string("UPDATE NORVA_FIS.CTE SET VERSAO_MODAL = '") + versao + "', ID_CTE_VIAGEM = :ID WHERE ID_CTE = :ID",
+        {{"ID", N(id)}});
+    Executa(
+        "INSERT INTO NORVA_FIS.CTE_VEICULO (ID_CTE_VEICULO, ID_CTE, PLACA_VEICULO, CAPACIDADE_KG, UF_VEICULO)\n"
+        "VALUES (:ID, :ID, 'QRT4E21', 30000, 'MG')",
+        {{"ID", N(id)}});
     TQuery& selecao = Selecao(*form, {id});
     LimpaClausulaIn(14);
     InsereClausulaIn(14, N(id));
@@ -389,16 +401,19 @@ TEST_F(CTeRetornoTest, TheDemoServerAuthorisesTheCTeOfEachLayout) {
 TEST_F(CTeRetornoTest, HostileAnswersToTheSendChangeNoCTe) {
   int id = 88500;
   for (const char* versao : {"3.00", "4.00"}) {
-    Executa(std::string("UPDATE NORVA_NFE.PARAMETROS SET VERSAO_CTE_MODAL = '") + versao + "' WHERE CODIGO_EMPRESA = 1");
+    Executa(std::string("UPDATE NORVA_NFE.PARAMETROS SET VERSAO_CTE_MODAL = '") + versao +
+            "' WHERE CODIGO_EMPRESA = 1");
     for (const TRespostaHostil& c : Hostis()) {
       SCOPED_TRACE(std::string(versao) + " " + c.caso);
       ++id;
       CTe(id, "D");
-      Executa(std::string("UPDATE NORVA_FIS.CTE SET VERSAO_MODAL = '") + versao + "', ID_CTE_VIAGEM = :ID WHERE ID_CTE = :ID",
+      Executa(std::string("UPDATE NORVA_FIS.CTE SET VERSAO_MODAL = '") + versao +
+                  "', ID_CTE_VIAGEM = :ID WHERE ID_CTE = :ID",
               {{"ID", N(id)}});
-      Executa("INSERT INTO NORVA_FIS.CTE_VEICULO (ID_CTE_VEICULO, ID_CTE, PLACA_VEICULO, CAPACIDADE_KG, UF_VEICULO)\n"
-              "VALUES (:ID, :ID, 'QRT4E21', 30000, 'MG')",
-              {{"ID", N(id)}});
+      Executa(
+          "INSERT INTO NORVA_FIS.CTE_VEICULO (ID_CTE_VEICULO, ID_CTE, PLACA_VEICULO, CAPACIDADE_KG, UF_VEICULO)\n"
+          "VALUES (:ID, :ID, 'QRT4E21', 30000, 'MG')",
+          {{"ID", N(id)}});
       TQuery& selecao = Selecao(*form, {id});
       LimpaClausulaIn(14);
       InsereClausulaIn(14, N(id));
@@ -432,17 +447,20 @@ TEST_F(CTeRetornoTest, SelectionChecksOfSendAndResolve) {
   Executa("UPDATE NORVA_FIS.CTE SET FECHADO = 0 WHERE ID_CTE = 87992");
   ui.ExpectMessage("Atenção! Selecione um CTe para prosseguir! ").OfType(mtWarning);
   EXPECT_FALSE(form->verificarSelecaoEnvioCTe("E", Selecao(*form, {})));
-  ui.ExpectMessage("Atenção! Somente é permitido enviar CTe fechado e em Digitação!\r"
-                   "Utilize o botão resolver caso tenha CTe em Processamento.")
+  ui.ExpectMessage(
+        "Atenção! Somente é permitido enviar CTe fechado e em Digitação!\r"
+        "Utilize o botão resolver caso tenha CTe em Processamento.")
       .OfType(mtWarning);
   EXPECT_FALSE(form->verificarSelecaoEnvioCTe("E", Selecao(*form, {87991})));
-  ui.ExpectMessage("Atenção! Somente é permitido enviar CTe fechado e em Digitação!\r"
-                   "Utilize o botão resolver caso tenha CTe em Processamento.")
+  ui.ExpectMessage(
+        "Atenção! Somente é permitido enviar CTe fechado e em Digitação!\r"
+        "Utilize o botão resolver caso tenha CTe em Processamento.")
       .OfType(mtWarning);
   EXPECT_FALSE(form->verificarSelecaoEnvioCTe("E", Selecao(*form, {87992})));
   EXPECT_TRUE(form->verificarSelecaoEnvioCTe("R", Selecao(*form, {87991})));
-  ui.ExpectMessage("Atenção! Somente é permitido resolver CTe em Processamento!\r"
-                   "Utilize o botão enviar caso tenha CTe em Digitação.")
+  ui.ExpectMessage(
+        "Atenção! Somente é permitido resolver CTe em Processamento!\r"
+        "Utilize o botão enviar caso tenha CTe em Digitação.")
       .OfType(mtWarning);
   EXPECT_FALSE(form->verificarSelecaoEnvioCTe("R", Selecao(*form, {87991, 87992})));
   Executa("UPDATE NORVA_FIS.CTE SET FECHADO = 1 WHERE ID_CTE = 87992");
@@ -455,31 +473,36 @@ TEST_F(CTeRetornoTest, SelectionChecksOfSendAndResolve) {
   ui.Verify();
 }
 
-
 // A load whose trip CT-e carry an NF-e not yet authorised: the send is refused with the list;
 // the resolve is not held by it.
 TEST_F(CTeRetornoTest, LoadCTeWithAnUnauthorisedNFeIsNotSent) {
   CTe(87921, "D");
   CTe(87922, "D");
   Executa("UPDATE NORVA_FIS.CTE SET ID_CTE_VIAGEM = 87920 WHERE ID_CTE IN (87921, 87922)");
-  Executa("UPDATE NORVA_FIS.CTE_VIAGEM_PEDIDO SET SEQUENCIAL_PEDIDO = ID_CTE, ID_CTE_VIAGEM = 87920\n"
-          " WHERE ID_CTE IN (87921, 87922)");
-  Executa("INSERT INTO NORVA_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, CODIGO_EMPRESA, NUMERO_DOCUMENTO, SERIE, SITUACAO)\n"
-          "VALUES (879211, 1, 4411, '1', 'A'), (879221, 1, 4412, '1', 'P')");
-  Executa("INSERT INTO NORVA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, SEQUENCIAL_PEDIDO, ID_NOTA_FISCAL, SEQUENCIAL_ROMANEIO)\n"
-          "VALUES (879211, 87921, 879211, 87920), (879221, 87922, 879221, 87920)");
+  Executa(
+      "UPDATE NORVA_FIS.CTE_VIAGEM_PEDIDO SET SEQUENCIAL_PEDIDO = ID_CTE, ID_CTE_VIAGEM = 87920\n"
+      " WHERE ID_CTE IN (87921, 87922)");
+  Executa(
+      "INSERT INTO NORVA_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, CODIGO_EMPRESA, NUMERO_DOCUMENTO, SERIE, SITUACAO)\n"
+      "VALUES (879211, 1, 4411, '1', 'A'), (879221, 1, 4412, '1', 'P')");
+  Executa(
+      "INSERT INTO NORVA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, SEQUENCIAL_PEDIDO, ID_NOTA_FISCAL, "
+      "SEQUENCIAL_ROMANEIO)\n"
+      "VALUES (879211, 87921, 879211, 87920), (879221, 87922, 879221, 87920)");
   // Without the load's trips the check does not run.
   EXPECT_TRUE(form->verificarSelecaoEnvioCTe("E", Selecao(*form, {87921, 87922})));
   form->verificarViagemRomaneio(87920);
   EXPECT_EQ(form->v_id_viagem_romaneio, 87920);
   EXPECT_EQ(form->v_sequencial_romaneio_viagem, 87920);
   EXPECT_TRUE(form->TabSheetViagem->TabVisible());
-  ui.ExpectMessage("Atenção! O(s) CTe(s) possuem NFe(s) que ainda não foram Autorizadas!\rVerifique: \rCTe 87922 - NFe 4412")
+  ui.ExpectMessage(
+        "Atenção! O(s) CTe(s) possuem NFe(s) que ainda não foram Autorizadas!\rVerifique: \rCTe 87922 - NFe 4412")
       .OfType(mtWarning);
   EXPECT_FALSE(form->verificarSelecaoEnvioCTe("E", Selecao(*form, {87921, 87922})));
   Executa("UPDATE NORVA_NFE.NOTA_FISCAL SET SITUACAO = 'D' WHERE ID_NOTA_FISCAL = 879211");
-  ui.ExpectMessage("Atenção! O(s) CTe(s) possuem NFe(s) que ainda não foram Autorizadas!\r"
-                   "Verifique: \rCTe 87921 - NFe 4411,CTe 87922 - NFe 4412")
+  ui.ExpectMessage(
+        "Atenção! O(s) CTe(s) possuem NFe(s) que ainda não foram Autorizadas!\r"
+        "Verifique: \rCTe 87921 - NFe 4411,CTe 87922 - NFe 4412")
       .OfType(mtWarning);
   EXPECT_FALSE(form->verificarSelecaoEnvioCTe("E", Selecao(*form, {87921, 87922})));
   Executa("UPDATE NORVA_FIS.CTE SET SITUACAO = 'P' WHERE ID_CTE IN (87921, 87922)");
@@ -542,14 +565,15 @@ TEST_F(CTeCancelamentoTest, AcceptedCodesCommitTheCancellationOthersRollItBack) 
     std::string situacao;
     bool titulosCancelados;
   };
-  for (const Caso& c : {Caso{87931, "135", "C", true}, Caso{87932, "101", "C", true},
-                        Caso{87933, "573", "P", false}}) {
+  for (const Caso& c : {Caso{87931, "135", "C", true}, Caso{87932, "101", "C", true}, Caso{87933, "573", "P", false}}) {
     SCOPED_TRACE(c.codigo);
     LimpaClausulaIn(15);
     Autorizado(c.id);
     const std::string chave = Chave(c.id % 100000);
-    stub.DefineDocumento(chave, "1|" + chave + "|135|Evento registrado|CANCELADA|S||18/12/2026 11:20:00|"
-                                "18/12/2026 10:15:42|" + std::to_string(c.id % 100000) + "|1");
+    stub.DefineDocumento(chave, "1|" + chave +
+                                    "|135|Evento registrado|CANCELADA|S||18/12/2026 11:20:00|"
+                                    "18/12/2026 10:15:42|" +
+                                    std::to_string(c.id % 100000) + "|1");
     stub.DefineResposta("/cte/cancela", "131260000111|" + c.codigo + "|Resposta " + c.codigo + " do evento");
     stub.LimpaPedidos();
     Cancela({1});
@@ -563,8 +587,9 @@ TEST_F(CTeCancelamentoTest, AcceptedCodesCommitTheCancellationOthersRollItBack) 
         EXPECT_EQ(p.Campos.at("CNPJ"), "03487152000159");
         EXPECT_EQ(p.Campos.at("Grupo"), "SERRADOURADA");
       }
-    auto titulo = Consulta("SELECT DATA_CANCELAMENTO FROM NORVA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = :ID",
-                           {{"ID", N(c.id)}});
+    auto titulo =
+        Consulta("SELECT DATA_CANCELAMENTO FROM NORVA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = :ID",
+                 {{"ID", N(c.id)}});
     EXPECT_EQ(!titulo->Fields(0).IsNull(), c.titulosCancelados);
     EXPECT_NE(Log().find("Resposta " + c.codigo + " do evento"), std::string::npos) << Log();
     if (c.situacao == "C") {
@@ -621,8 +646,9 @@ TEST_F(CTeCancelamentoTest, NothingChangesUntilTheChecksAndTheDialogAllowIt) {
   CTe(87942, "D");
   InsereClausulaIn(15, Variant(87942.0));
   // Row 2 (87942, in typing) comes marked: marking 87941 too lists 87942.
-  ui.ExpectMessage("Não é permitido o cancelamento da(s) CTe(s) 87942 pois somente é permitido o cancelamento de CTe "
-                   "Autorizadas! ")
+  ui.ExpectMessage(
+        "Não é permitido o cancelamento da(s) CTe(s) 87942 pois somente é permitido o cancelamento de CTe "
+        "Autorizadas! ")
       .OfType(mtWarning);
   ui.OnForm("F_eDoc").ClickRow("DBTVCte", 1).ToggleCheck("DBTVCte", "SEL").Click("btnCancela").Close();
   form->gerenciarCTe();
@@ -635,8 +661,9 @@ TEST_F(CTeCancelamentoTest, NothingChangesUntilTheChecksAndTheDialogAllowIt) {
   ui.Verify();
 
   Executa("UPDATE NORVA_FIS.CTE SET FORMA_EMISSAO = 3 WHERE ID_CTE = 87941");
-  ui.ExpectMessage("Atenção! Para prosseguir altere o modo de emissão para SCAN, pois existe CTe selecionada "
-                   "transmitida em Contigência SCAN ")
+  ui.ExpectMessage(
+        "Atenção! Para prosseguir altere o modo de emissão para SCAN, pois existe CTe selecionada "
+        "transmitida em Contigência SCAN ")
       .OfType(mtWarning);
   ui.OnForm("F_eDoc").ClickRow("DBTVCte", 1).ToggleCheck("DBTVCte", "SEL").Click("btnCancela").Close();
   form->gerenciarCTe();
@@ -670,8 +697,9 @@ TEST_F(CTeCancelamentoTest, NothingChangesUntilTheChecksAndTheDialogAllowIt) {
 // no request to the server.
 TEST_F(CTeCancelamentoTest, ACTeIssuedOutsideTheSystemIsCancelledInTheDatabaseOnly) {
   Autorizado(87951);
-  Executa("INSERT INTO NORVA_FIS.CATEGORIA_CTE (ID_CATEGORIA_CTE, DESCRICAO, DOCUMENTO_EMITIDO_FORA_SISTEMA)\n"
-          "VALUES (87951, 'CTE DE TERCEIRO', 1)");
+  Executa(
+      "INSERT INTO NORVA_FIS.CATEGORIA_CTE (ID_CATEGORIA_CTE, DESCRICAO, DOCUMENTO_EMITIDO_FORA_SISTEMA)\n"
+      "VALUES (87951, 'CTE DE TERCEIRO', 1)");
   Executa("UPDATE NORVA_FIS.CTE SET ID_CATEGORIA_CTE = 87951 WHERE ID_CTE = 87951");
   justificativa.clear();
   Cancela({1});
@@ -716,8 +744,9 @@ TEST_F(CTeCancelamentoTest, AMarkSetsTheButtonsByTheSpeciesOfTheLastMarkedCTe) {
       .ToggleCheck("DBTVCte", "SEL")
       .Do([&](TForm&) {
         aposNada = estado();
-        Executa("INSERT INTO NORVA_FIS.CATEGORIA_CTE (ID_CATEGORIA_CTE, DESCRICAO, DOCUMENTO_EMITIDO_FORA_SISTEMA)\n"
-                "VALUES (87962, 'CT DE TERCEIRO', 1)");
+        Executa(
+            "INSERT INTO NORVA_FIS.CATEGORIA_CTE (ID_CATEGORIA_CTE, DESCRICAO, DOCUMENTO_EMITIDO_FORA_SISTEMA)\n"
+            "VALUES (87962, 'CT DE TERCEIRO', 1)");
         Executa("UPDATE NORVA_FIS.CTE SET ID_CATEGORIA_CTE = 87962 WHERE ID_CTE = 87962");
       })
       .ClickRow("DBTVCte", 2)
@@ -736,7 +765,6 @@ TEST_F(CTeCancelamentoTest, AMarkSetsTheButtonsByTheSpeciesOfTheLastMarkedCTe) {
   EXPECT_TRUE(aposFora.imprime && aposFora.cancela);
 }
 
-
 // The XML export and the e-mail of the marked CT-e on the CT-e page: a CT-e not authorised
 // nor cancelled refuses both; the XML saved under its key; one e-mail per billing address of
 // the taker by role, the answer without its "OK,"; a taker without an address gets the red line.
@@ -744,8 +772,9 @@ TEST_F(CTeCancelamentoTest, ExportAndMailOfTheMarkedCTe) {
   Autorizado(87971);
   CTe(87972, "P");
   InsereClausulaIn(15, Variant(87972.0));
-  Executa("UPDATE NORVA_FIS.CTE SET TOMADOR_PAPEL = 4, ID_ENTIDADE_TOMADOR = 87971,\n"
-          "  TOMADOR_RAZAO_SOCIAL = 'ATACADO BOI GORDO LTDA' WHERE ID_CTE = 87971");
+  Executa(
+      "UPDATE NORVA_FIS.CTE SET TOMADOR_PAPEL = 4, ID_ENTIDADE_TOMADOR = 87971,\n"
+      "  TOMADOR_RAZAO_SOCIAL = 'ATACADO BOI GORDO LTDA' WHERE ID_CTE = 87971");
   // Row 2 (in processing) comes marked.
   for (const char* botao : {"btnExporta", "btnReenvia"}) {
     SCOPED_TRACE(botao);
@@ -803,12 +832,14 @@ TEST_F(CTeCancelamentoTest, ExportAndMailOfTheMarkedCTe) {
   ui.Verify();
   EXPECT_EQ(Pedidos("/cte/email"), 0);
   ASSERT_FALSE(linhasLog.empty());
-  EXPECT_EQ(linhasLog.back().Texto, "Não existe email cadastrado para destinatário: ATACADO BOI GORDO LTDA, cte :87971");
+  EXPECT_EQ(linhasLog.back().Texto,
+            "Não existe email cadastrado para destinatário: ATACADO BOI GORDO LTDA, cte :87971");
   EXPECT_EQ(linhasLog.back().Cor, clRed);
 
-  Executa("INSERT INTO NORVA_VEN.ENTIDADE_EMAIL (ID_ENTIDADE_EMAIL, ID_ENTIDADE, EMAIL, TIPO_MAIL) VALUES\n"
-          "  (879711, 87971, 'fiscal@boigordo.com.br', 'FA'), (879712, 87971, 'compras@boigordo.com.br', 'CO'),\n"
-          "  (879713, 87971, 'financeiro@boigordo.com.br', 'FA')");
+  Executa(
+      "INSERT INTO NORVA_VEN.ENTIDADE_EMAIL (ID_ENTIDADE_EMAIL, ID_ENTIDADE, EMAIL, TIPO_MAIL) VALUES\n"
+      "  (879711, 87971, 'fiscal@boigordo.com.br', 'FA'), (879712, 87971, 'compras@boigordo.com.br', 'CO'),\n"
+      "  (879713, 87971, 'financeiro@boigordo.com.br', 'FA')");
   stub.DefineResposta("/cte/email", "OK,Email enviado com sucesso");
   stub.LimpaPedidos();
   ui.ExpectMessage("Deseja reenviar o email da CTe?").Answer(mrYes);
@@ -843,18 +874,25 @@ TEST_F(CTeCancelamentoTest, PreviewShowsTheConferencePrintsOfTheCTeTheServerHasN
   CTe(87983, "D");
   Autorizado(87984);
   for (int id : {87981, 87982, 87983}) InsereClausulaIn(15, Variant(static_cast<double>(id)));
-  Executa("INSERT INTO NORVA_FIS.CATEGORIA_CTE (ID_CATEGORIA_CTE, DESCRICAO, DOCUMENTO_MANUAL) VALUES (87983, 'MANUAL', 1)");
+  Executa(
+      "INSERT INTO NORVA_FIS.CATEGORIA_CTE (ID_CATEGORIA_CTE, DESCRICAO, DOCUMENTO_MANUAL) VALUES (87983, 'MANUAL', "
+      "1)");
   Executa("UPDATE NORVA_FIS.CTE SET ID_CATEGORIA_CTE = 87983 WHERE ID_CTE = 87983");
-  Executa("UPDATE NORVA_FIS.CTE SET EMITENTE_RAZAO_SOCIAL = 'FRIGORIFICO SERRA DOURADA LTDA',\n"
-          "  PRODUTO_PREDOMINANTE = 'CARNE BOVINA', VALOR_TOTAL_CARGA = 214521.25 WHERE ID_CTE IN (87981, 87982, 87983)");
-  Executa("INSERT INTO NORVA_FIS.CTE_DOCUMENTO (ID_CTE_DOCUMENTO, ID_CTE, MODELO, NFE_CHAVE_ACESSO) VALUES\n"
-          "  (879811, 87981, 55, '31261203487152000159550010000045121000871015')");
-  Executa("INSERT INTO NORVA_FIS.CTE_VEICULO (ID_CTE_VEICULO, ID_CTE, PLACA_VEICULO, TIPO_RODADO, UF_VEICULO) VALUES\n"
-          "  (879821, 87982, 'QRT4E21', '03', 'MG'), (879822, 87982, 'QRT5A10', '00', 'MG')");
-  Executa("INSERT INTO NORVA_FIS.CTE_SERVICO_COMPONENTE (ID_CTE_SERVICO_COMPONENTE, ID_CTE, VALOR) VALUES\n"
-          "  (879811, 87981, 3000.00)");
-  Executa("INSERT INTO NORVA_FIS.CTE_CARGA (ID_CTE_CARGA, ID_CTE, CODIGO_UNIDADE_MEDIDA, TIPO_MEDIDA, QUANTIDADE)\n"
-          "VALUES (879811, 87981, '01', 'PESO BRUTO', 24000)");
+  Executa(
+      "UPDATE NORVA_FIS.CTE SET EMITENTE_RAZAO_SOCIAL = 'FRIGORIFICO SERRA DOURADA LTDA',\n"
+      "  PRODUTO_PREDOMINANTE = 'CARNE BOVINA', VALOR_TOTAL_CARGA = 214521.25 WHERE ID_CTE IN (87981, 87982, 87983)");
+  Executa(
+      "INSERT INTO NORVA_FIS.CTE_DOCUMENTO (ID_CTE_DOCUMENTO, ID_CTE, MODELO, NFE_CHAVE_ACESSO) VALUES\n"
+      "  (879811, 87981, 55, '31261203487152000159550010000045121000871015')");
+  Executa(
+      "INSERT INTO NORVA_FIS.CTE_VEICULO (ID_CTE_VEICULO, ID_CTE, PLACA_VEICULO, TIPO_RODADO, UF_VEICULO) VALUES\n"
+      "  (879821, 87982, 'QRT4E21', '03', 'MG'), (879822, 87982, 'QRT5A10', '00', 'MG')");
+  Executa(
+      "INSERT INTO NORVA_FIS.CTE_SERVICO_COMPONENTE (ID_CTE_SERVICO_COMPONENTE, ID_CTE, VALOR) VALUES\n"
+      "  (879811, 87981, 3000.00)");
+  Executa(
+      "INSERT INTO NORVA_FIS.CTE_CARGA (ID_CTE_CARGA, ID_CTE, CODIGO_UNIDADE_MEDIDA, TIPO_MEDIDA, QUANTIDADE)\n"
+      "VALUES (879811, 87981, '01', 'PESO BRUTO', 24000)");
   stub.DefineEnderecoPdf("http://127.0.0.1:1/nada.pdf");
   // The manual document and the authorised CT-e come unmarked.
   ui.OnForm("F_eDoc")
@@ -894,11 +932,13 @@ TEST_F(CTeCancelamentoTest, BillingUndoNeedsTheRightAndUnlinksTheMarkedCTe) {
   Executa("UPDATE NORVA_FIS.CTE SET ID_CTE_VIAGEM = 87991 WHERE ID_CTE = 87991");
   Executa("UPDATE NORVA_FIS.CTE_VIAGEM_PEDIDO SET ID_CTE_VIAGEM = 87991 WHERE ID_CTE = 87991");
   Executa("INSERT INTO NORVA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (14, 87991)");
-  Executa("INSERT INTO NORVA_RH.FUNCIONARIO (CODIGO_FUNCIONARIO, NOME, USERNAME, CTE_PERMITIR_FATURAR)\n"
-          "VALUES (87991, 'EXPEDICAO', :USUARIO, 0)",
-          {{"USUARIO", Variant(Trim(UsuarioBanco()))}});
-  ui.ExpectMessage("O seu Usuário não tem Permissão para Manifestar um CTe (Cadastro de Funcionário aba \"Permissões\""
-                   " sub-aba \"CTe\". Por Favor Verifique!")
+  Executa(
+      "INSERT INTO NORVA_RH.FUNCIONARIO (CODIGO_FUNCIONARIO, NOME, USERNAME, CTE_PERMITIR_FATURAR)\n"
+      "VALUES (87991, 'EXPEDICAO', :USUARIO, 0)",
+      {{"USUARIO", Variant(Trim(UsuarioBanco()))}});
+  ui.ExpectMessage(
+        "O seu Usuário não tem Permissão para Manifestar um CTe (Cadastro de Funcionário aba \"Permissões\""
+        " sub-aba \"CTe\". Por Favor Verifique!")
       .OfType(mtWarning);
   ui.OnForm("F_eDoc").Click("btnDesfazerManifestacao").Close();
   form->gerenciarViagem();
@@ -914,7 +954,6 @@ TEST_F(CTeCancelamentoTest, BillingUndoNeedsTheRightAndUnlinksTheMarkedCTe) {
   EXPECT_EQ(Coluna(87991, "(SELECT COUNT(*) FROM NORVA_FIS.CTE_VIAGEM_PEDIDO V WHERE V.ID_CTE = 87991)"), "0");
   EXPECT_EQ(Coluna(87991, "SITUACAO"), "D");
 }
-
 
 // The trip page's observations: nothing marked or a CT-e not in typing refuses; a CT-e in typing
 // opens the dialog on its observations.
@@ -956,8 +995,9 @@ TEST_F(CTeCancelamentoTest, CommitmentTermNeedsItsDocumentParameter) {
   form->Q_ParametrosVendas.Close();
   form->Q_ParametrosVendas.ParamByName("CODIGO_EMPRESA").SetAsFloat(1);
   form->Q_ParametrosVendas.Open();
-  ui.ExpectMessage("É necessário parametrizar o documento referente ao Termo de Compromisso nos Parâmetros Comerciais "
-                   "aba Faturamento. Verifique!")
+  ui.ExpectMessage(
+        "É necessário parametrizar o documento referente ao Termo de Compromisso nos Parâmetros Comerciais "
+        "aba Faturamento. Verifique!")
       .OfType(mtWarning);
   EXPECT_THROW(form->btnTermoCompromissoClick(nullptr), EAbort);
   ui.Verify();
@@ -969,34 +1009,39 @@ TEST_F(CTeCancelamentoTest, CommitmentTermNeedsItsDocumentParameter) {
   RemoveEntrada("TF_ImprimeDocumento");
 }
 
-
 // The fuel orders of the marked CT-e's trip: only the open ones (not cancelled, without a
 // goods-receipt note), the issuer, station, vehicle, fuel, driver and manager; none left warns.
 TEST_F(CTeCancelamentoTest, FuelOrdersOfTheTripsOfTheMarkedCTe) {
   TReportCapture captura;
   CTe(87997, "A");
-  Executa("INSERT INTO NORVA_VEN.ENTIDADE (ID_ENTIDADE, NOME, TIPO_ENTIDADE, CPF_CNPJ, RG_INSCRICAO, UF, ENDERECO,\n"
-          "  NUMERO, BAIRRO, CIDADE, FONE) VALUES\n"
-          "  (879971, 'FRIGORIFICO SERRA DOURADA LTDA', 'J', '03487152000159', '7021234560012', 'MG',\n"
-          "   'RODOVIA BR-050 KM 12', 'SN', 'DISTRITO INDUSTRIAL', 'UBERLANDIA', '3432101000'),\n"
-          "  (879972, 'MARCOS GERENTE DE FROTA', 'F', '11122233396', NULL, 'MG', NULL, NULL, NULL, NULL, NULL)");
-  Executa("INSERT INTO NORVA_MAT.FORNECEDOR (CODIGO_FORNECEDOR, RAZAO_SOCIAL, CIDADE, UF)\n"
-          "VALUES (879971, 'POSTO TREVO LTDA', 'ARAGUARI', 'MG')");
+  Executa(
+      "INSERT INTO NORVA_VEN.ENTIDADE (ID_ENTIDADE, NOME, TIPO_ENTIDADE, CPF_CNPJ, RG_INSCRICAO, UF, ENDERECO,\n"
+      "  NUMERO, BAIRRO, CIDADE, FONE) VALUES\n"
+      "  (879971, 'FRIGORIFICO SERRA DOURADA LTDA', 'J', '03487152000159', '7021234560012', 'MG',\n"
+      "   'RODOVIA BR-050 KM 12', 'SN', 'DISTRITO INDUSTRIAL', 'UBERLANDIA', '3432101000'),\n"
+      "  (879972, 'MARCOS GERENTE DE FROTA', 'F', '11122233396', NULL, 'MG', NULL, NULL, NULL, NULL, NULL)");
+  Executa(
+      "INSERT INTO NORVA_MAT.FORNECEDOR (CODIGO_FORNECEDOR, RAZAO_SOCIAL, CIDADE, UF)\n"
+      "VALUES (879971, 'POSTO TREVO LTDA', 'ARAGUARI', 'MG')");
   Executa("INSERT INTO NORVA_MAT.MATERIAL (CODIGO_MATERIAL, NOME) VALUES (879971, 'OLEO DIESEL S10')");
-  Executa("INSERT INTO NORVA_FRO.EQUIPAMENTO (CODIGO_EQUIPAMENTO, NUMERO_PLACA, CODIGO_MATERIAL)\n"
-          "VALUES (879971, 'QRT4E21', 879971)");
-  Executa("INSERT INTO NORVA_FIS.CTE_VIAGEM (ID_CTE_VIAGEM, CODIGO_EMPRESA, ID_EMITENTE, CODIGO_VEICULO)\n"
-          "VALUES (87997, 1, 879971, 879971)");
+  Executa(
+      "INSERT INTO NORVA_FRO.EQUIPAMENTO (CODIGO_EQUIPAMENTO, NUMERO_PLACA, CODIGO_MATERIAL)\n"
+      "VALUES (879971, 'QRT4E21', 879971)");
+  Executa(
+      "INSERT INTO NORVA_FIS.CTE_VIAGEM (ID_CTE_VIAGEM, CODIGO_EMPRESA, ID_EMITENTE, CODIGO_VEICULO)\n"
+      "VALUES (87997, 1, 879971, 879971)");
   Executa("UPDATE NORVA_FIS.CTE_VIAGEM_PEDIDO SET ID_CTE_VIAGEM = 87997 WHERE ID_CTE = 87997");
-  Executa("INSERT INTO NORVA_FIS.CTE_VIAGEM_MOTORISTA (ID_CTE_VIAGEM_MOTORISTA, ID_CTE_VIAGEM, NOME, CPF) VALUES\n"
-          "  (879972, 87997, 'PEDRO RESERVA', '98765432100'), (879971, 87997, 'JOSE APARECIDO DA SILVA', '12345678909')");
-  Executa("INSERT INTO NORVA_FIS.CTE_VIAGEM_ABASTECIMENTO (ID_CTE_VIAGEM_ABASTECIMENTO, CODIGO_ORDEM_ABASTECIMENTO,\n"
-          "  ID_CTE_VIAGEM, CODIGO_FORNECEDOR, ID_ENTIDADE_GERENTE, COMPLETAR_TANQUE, QUANTIDADE, DATA_CANCELAMENTO,\n"
-          "  SEQUENCIAL_NOTA_ENTRADA) VALUES\n"
-          "  (879971, 5501, 87997, 879971, 879972, 1, NULL, NULL, NULL),\n"
-          "  (879972, 5502, 87997, 879971, 879972, 0, 350, NULL, NULL),\n"
-          "  (879973, 5503, 87997, 879971, 879972, 0, 100, CURRENT_DATE, NULL),\n"
-          "  (879974, 5504, 87997, 879971, 879972, 0, 100, NULL, 12345)");
+  Executa(
+      "INSERT INTO NORVA_FIS.CTE_VIAGEM_MOTORISTA (ID_CTE_VIAGEM_MOTORISTA, ID_CTE_VIAGEM, NOME, CPF) VALUES\n"
+      "  (879972, 87997, 'PEDRO RESERVA', '98765432100'), (879971, 87997, 'JOSE APARECIDO DA SILVA', '12345678909')");
+  Executa(
+      "INSERT INTO NORVA_FIS.CTE_VIAGEM_ABASTECIMENTO (ID_CTE_VIAGEM_ABASTECIMENTO, CODIGO_ORDEM_ABASTECIMENTO,\n"
+      "  ID_CTE_VIAGEM, CODIGO_FORNECEDOR, ID_ENTIDADE_GERENTE, COMPLETAR_TANQUE, QUANTIDADE, DATA_CANCELAMENTO,\n"
+      "  SEQUENCIAL_NOTA_ENTRADA) VALUES\n"
+      "  (879971, 5501, 87997, 879971, 879972, 1, NULL, NULL, NULL),\n"
+      "  (879972, 5502, 87997, 879971, 879972, 0, 350, NULL, NULL),\n"
+      "  (879973, 5503, 87997, 879971, 879972, 0, 100, CURRENT_DATE, NULL),\n"
+      "  (879974, 5504, 87997, 879971, 879972, 0, 100, NULL, 12345)");
   Selecao(*form, {87997});
   form->PageControl1->SetActivePage(form->TabSheetCTe);
   form->Q_Cte.Close();
@@ -1008,11 +1053,11 @@ TEST_F(CTeCancelamentoTest, FuelOrdersOfTheTripsOfTheMarkedCTe) {
   form->previewAbastecimentoViagem(false);
   ASSERT_EQ(captura.Previews.size(), 1u);
   const std::string texto = PageText(captura.Previews[0].Pages.at(0));
-  for (const char* parte : {"ORDEM DE ABASTECIMENTO", "5501", "COMPLETAR O TANQUE", "5502", "350 LITROS",
-                            "POSTO TREVO LTDA", "ARAGUARI - MG", "QRT4E21", "OLEO DIESEL S10",
-                            "Motorista: JOSE APARECIDO DA SILVA", "CPF: 123.456.789-09", "MARCOS GERENTE DE FROTA",
-                            "CNPJ: 03.487.152/0001-59 Insc. Estadual: ",
-                            "RODOVIA BR-050 KM 12, SN, DISTRITO INDUSTRIAL, UBERLANDIA - MG.", "Fone: 3432101000"})
+  for (const char* parte :
+       {"ORDEM DE ABASTECIMENTO", "5501", "COMPLETAR O TANQUE", "5502", "350 LITROS", "POSTO TREVO LTDA",
+        "ARAGUARI - MG", "QRT4E21", "OLEO DIESEL S10", "Motorista: JOSE APARECIDO DA SILVA", "CPF: 123.456.789-09",
+        "MARCOS GERENTE DE FROTA", "CNPJ: 03.487.152/0001-59 Insc. Estadual: ",
+        "RODOVIA BR-050 KM 12, SN, DISTRITO INDUSTRIAL, UBERLANDIA - MG.", "Fone: 3432101000"})
     EXPECT_NE(texto.find(parte), std::string::npos) << parte << "\n" << texto;
   EXPECT_EQ(texto.find("5503"), std::string::npos);
   EXPECT_EQ(texto.find("5504"), std::string::npos);
@@ -1025,37 +1070,44 @@ TEST_F(CTeCancelamentoTest, FuelOrdersOfTheTripsOfTheMarkedCTe) {
   ui.Verify();
 }
 
-
 // The freight letters of the marked CT-e: an unauthorised normal-mode CT-e warned and left out;
 // a new letter recorded and output first, with its CIOT texts; the question names only the
 // letter printed before, and No outputs nothing more; without the second-copy right the reprint
 // comes at once marked "Sem Valor" and uncounted; Yes with the draft box cleared counts it.
 TEST_F(CTeCancelamentoTest, FreightLettersCountEveryPrintAndAskBeforeAReprint) {
   TReportCapture captura;
-  Executa("INSERT INTO NORVA_VEN.ENTIDADE (ID_ENTIDADE, NOME, TIPO_ENTIDADE, CPF_CNPJ, CIDADE, UF)\n"
-          "VALUES (879301, 'TRANSPORTES RIO PARANAIBA LTDA', 'J', '22333444000155', 'ARAGUARI', 'MG')");
-  Executa("INSERT INTO NORVA_MAT.FORNECEDOR (CODIGO_FORNECEDOR, RAZAO_SOCIAL, ID_ENTIDADE) VALUES (879301, 'TRANSPORTES RIO PARANAIBA LTDA', 879301)");
+  Executa(
+      "INSERT INTO NORVA_VEN.ENTIDADE (ID_ENTIDADE, NOME, TIPO_ENTIDADE, CPF_CNPJ, CIDADE, UF)\n"
+      "VALUES (879301, 'TRANSPORTES RIO PARANAIBA LTDA', 'J', '22333444000155', 'ARAGUARI', 'MG')");
+  Executa(
+      "INSERT INTO NORVA_MAT.FORNECEDOR (CODIGO_FORNECEDOR, RAZAO_SOCIAL, ID_ENTIDADE) VALUES (879301, 'TRANSPORTES "
+      "RIO PARANAIBA LTDA', 879301)");
   for (int id : {87931, 87932, 87933}) {
     Autorizado(id);
-    Executa("UPDATE NORVA_FIS.CTE SET SUBCONTRATADO_ID_ENTIDADE = 879301, SUBCONTRATADO_ADIANTAMENTO = 100,\n"
-            "  EMITENTE_RAZAO_SOCIAL = 'FRIGORIFICO SERRA DOURADA LTDA' WHERE ID_CTE = :ID",
-            {{"ID", N(id)}});
-    Executa("INSERT INTO NORVA_FIS.CTE_CARTA_FRETE (ID_CTE_CARTA_FRETE, ID_CTE, TOTAL_SUBCONTRATACAO,\n"
-            "  VALOR_SUBCONTRATACAO, OUTROS_DESCONTOS) VALUES (:ID, :ID, 1000, 950, 99)",
-            {{"ID", N(id)}});
-    Executa("UPDATE NORVA_FIS.CTE_VIAGEM_PEDIDO SET VALOR_INSS_SUBCONTRATADO = 10, VALOR_SEST_SENAT_SUBCONTRATADO = 5,\n"
-            "  CARTA_FRETE_PEDAGIO_VALOR = 20, VALOR_IRRF_SUBCONTRATADO = 15, CARTA_FRETE_SEGURO_VALOR = 50\n"
-            " WHERE ID_CTE = :ID",
-            {{"ID", N(id)}});
+    Executa(
+        "UPDATE NORVA_FIS.CTE SET SUBCONTRATADO_ID_ENTIDADE = 879301, SUBCONTRATADO_ADIANTAMENTO = 100,\n"
+        "  EMITENTE_RAZAO_SOCIAL = 'FRIGORIFICO SERRA DOURADA LTDA' WHERE ID_CTE = :ID",
+        {{"ID", N(id)}});
+    Executa(
+        "INSERT INTO NORVA_FIS.CTE_CARTA_FRETE (ID_CTE_CARTA_FRETE, ID_CTE, TOTAL_SUBCONTRATACAO,\n"
+        "  VALOR_SUBCONTRATACAO, OUTROS_DESCONTOS) VALUES (:ID, :ID, 1000, 950, 99)",
+        {{"ID", N(id)}});
+    Executa(
+        "UPDATE NORVA_FIS.CTE_VIAGEM_PEDIDO SET VALOR_INSS_SUBCONTRATADO = 10, VALOR_SEST_SENAT_SUBCONTRATADO = 5,\n"
+        "  CARTA_FRETE_PEDAGIO_VALOR = 20, VALOR_IRRF_SUBCONTRATADO = 15, CARTA_FRETE_SEGURO_VALOR = 50\n"
+        " WHERE ID_CTE = :ID",
+        {{"ID", N(id)}});
   }
   Executa("UPDATE NORVA_FIS.CTE_VIAGEM_PEDIDO SET REGISTRO_CIOT = '123456789012' WHERE ID_CTE = 87931");
   Executa("UPDATE NORVA_FIS.CTE SET SITUACAO = 'D' WHERE ID_CTE = 87933");
-  Executa("INSERT INTO NORVA_FIS.CTE_CARTA_FRETE_EMISSAO (ID_CTE_CARTA_FRETE_EMISSAO, ID_CTE_CARTA_FRETE, USUARIO, DATA)\n"
-          "VALUES (879320, 87932, 'outro', LOCALTIMESTAMP(0))");
+  Executa(
+      "INSERT INTO NORVA_FIS.CTE_CARTA_FRETE_EMISSAO (ID_CTE_CARTA_FRETE_EMISSAO, ID_CTE_CARTA_FRETE, USUARIO, DATA)\n"
+      "VALUES (879320, 87932, 'outro', LOCALTIMESTAMP(0))");
   Executa("INSERT INTO NORVA_FIS.PARAMETROS_USUARIO_2VIA (USUARIO) VALUES (:USUARIO)",
           {{"USUARIO", Variant(Trim(UsuarioBanco()))}});
   auto impressoes = [](int id) {
-    return Consulta("SELECT COUNT(*) FROM NORVA_FIS.CTE_CARTA_FRETE_EMISSAO WHERE ID_CTE_CARTA_FRETE = :ID", {{"ID", N(id)}})
+    return Consulta("SELECT COUNT(*) FROM NORVA_FIS.CTE_CARTA_FRETE_EMISSAO WHERE ID_CTE_CARTA_FRETE = :ID",
+                    {{"ID", N(id)}})
         ->Fields(0)
         .AsInteger();
   };
@@ -1088,16 +1140,22 @@ TEST_F(CTeCancelamentoTest, FreightLettersCountEveryPrintAndAskBeforeAReprint) {
   ASSERT_EQ(captura.Previews.size(), 1u);
   std::string carta = PageText(captura.Previews[0].Pages.at(0));
   for (const char* parte : {"CONTRATO DE TRANSPORTES", "RODOVIÁRIO DE BENS", "REGISTRO NO CIOT: 123456789012",
-                            "NÃO NEGOGIAVEL EM POSTOS DE COMBUSTÍVEIS", "0000000187931", "TRANSPORTES RIO PARANAIBA LTDA",
-                            "800,00", "ADIANTAMENTO DE FRETE", "MOTORISTA"})
+                            "NÃO NEGOGIAVEL EM POSTOS DE COMBUSTÍVEIS", "0000000187931",
+                            "TRANSPORTES RIO PARANAIBA LTDA", "800,00", "ADIANTAMENTO DE FRETE", "MOTORISTA"})
     EXPECT_NE(carta.find(parte), std::string::npos) << parte << "\n" << carta;
   EXPECT_EQ(carta.find("Sem Valor"), std::string::npos);
 
   // The goods-receipt note of each printed letter, once.
   form->geraNotaEntradaCartaFrete();
   form->geraNotaEntradaCartaFrete();
-  EXPECT_EQ(Consulta("SELECT COUNT(*) FROM NORVA_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_CARTA_FRETE = 87931")->Fields(0).AsInteger(), 1);
-  EXPECT_EQ(Consulta("SELECT COUNT(*) FROM NORVA_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_CARTA_FRETE = 87932")->Fields(0).AsInteger(), 1)
+  EXPECT_EQ(Consulta("SELECT COUNT(*) FROM NORVA_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_CARTA_FRETE = 87931")
+                ->Fields(0)
+                .AsInteger(),
+            1);
+  EXPECT_EQ(Consulta("SELECT COUNT(*) FROM NORVA_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_CARTA_FRETE = 87932")
+                ->Fields(0)
+                .AsInteger(),
+            1)
       << "the reprinted letter without a note gets one";
 
   // Without the second-copy right: the reprint at once, "Sem Valor", no print row.
@@ -1105,8 +1163,9 @@ TEST_F(CTeCancelamentoTest, FreightLettersCountEveryPrintAndAskBeforeAReprint) {
   Executa("UPDATE NORVA_FIS.CTE SET SITUACAO = 'A' WHERE ID_CTE = 87933");
   Executa("UPDATE NORVA_FIS.CTE_CARTA_FRETE_EMISSAO SET ID_CTE_CARTA_FRETE = ID_CTE_CARTA_FRETE");
   marca();
-  Executa("INSERT INTO NORVA_FIS.CTE_CARTA_FRETE_EMISSAO (ID_CTE_CARTA_FRETE_EMISSAO, ID_CTE_CARTA_FRETE, USUARIO, DATA)\n"
-          "VALUES (879330, 87933, 'outro', LOCALTIMESTAMP(0))");
+  Executa(
+      "INSERT INTO NORVA_FIS.CTE_CARTA_FRETE_EMISSAO (ID_CTE_CARTA_FRETE_EMISSAO, ID_CTE_CARTA_FRETE, USUARIO, DATA)\n"
+      "VALUES (879330, 87933, 'outro', LOCALTIMESTAMP(0))");
   form->imprimeCartaFrete(false);
   ASSERT_EQ(captura.Previews.size(), 2u);
   EXPECT_EQ(captura.Previews[1].PageCount(), 3);
@@ -1152,8 +1211,9 @@ TEST_F(CTeCancelamentoTest, PrintSendsThePrintableMarkedCTeToTheServersPrinter) 
   };
 
   // Rows 3 and 4 (in typing) come marked; the clerk marks the authorised and the cancelled one.
-  ui.ExpectMessage("Os Documentos 87963 não serão impressos pois não se encontram Autorizados, Cancelados ou "
-                   "Denegados!\rOS outros Documentos Selecionados foram impressos!")
+  ui.ExpectMessage(
+        "Os Documentos 87963 não serão impressos pois não se encontram Autorizados, Cancelados ou "
+        "Denegados!\rOS outros Documentos Selecionados foram impressos!")
       .OfType(mtWarning);
   imprime({1, 2});
   std::vector<std::string> alvos;
@@ -1169,8 +1229,9 @@ TEST_F(CTeCancelamentoTest, PrintSendsThePrintableMarkedCTeToTheServersPrinter) 
   imprime({3});
   EXPECT_EQ(Pedidos("/cte/imprime"), 1);
 
-  ui.ExpectMessage("Os Documentos 87963 não serão impressos pois não se encontram Autorizados, Cancelados ou "
-                   "Denegados!")
+  ui.ExpectMessage(
+        "Os Documentos 87963 não serão impressos pois não se encontram Autorizados, Cancelados ou "
+        "Denegados!")
       .OfType(mtWarning);
   imprime({4});
   EXPECT_EQ(Pedidos("/cte/imprime"), 0);

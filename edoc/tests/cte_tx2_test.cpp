@@ -127,7 +127,8 @@ protected:
         "INSERT INTO NORVA_FIS.CTE_COMPONENTE_TRANSPORTE (ID_CTE_COMPONENTE_TRANSPORTE, CODIGO_MATERIAL)\n"
         "VALUES (87901, 87901), (87902, 87902) ON CONFLICT DO NOTHING");
     Executa(
-        "INSERT INTO NORVA_FIS.CTE_SERVICO_COMPONENTE (ID_CTE_SERVICO_COMPONENTE, ID_CTE, ID_CTE_COMPONENTE_TRANSPORTE,\n"
+        "INSERT INTO NORVA_FIS.CTE_SERVICO_COMPONENTE (ID_CTE_SERVICO_COMPONENTE, ID_CTE, "
+        "ID_CTE_COMPONENTE_TRANSPORTE,\n"
         "  VALOR) VALUES (:ID * 10 + 1, :ID, 87901, 3720.00), (:ID * 10 + 2, :ID, 87902, 130.00)",
         {{"ID", N(id)}});
     Executa(
@@ -159,7 +160,8 @@ protected:
         "  (87950, 'CERRADO TRADING DE ALIMENTOS LTDA', '07442810000130', '104567890', 'GO') ON CONFLICT DO NOTHING");
     Executa(
         "INSERT INTO NORVA_VEN.ENTIDADE_EMAIL (ID_ENTIDADE_EMAIL, ID_ENTIDADE, TIPO_MAIL, EMAIL) VALUES\n"
-        "  (87950, 87950, 'FA', 'faturamento@cerradotrading.com.br'), (87951, 87950, 'FA', 'fiscal@cerradotrading.com.br'),\n"
+        "  (87950, 87950, 'FA', 'faturamento@cerradotrading.com.br'), (87951, 87950, 'FA', "
+        "'fiscal@cerradotrading.com.br'),\n"
         "  (87952, 87950, 'FI', 'financeiro@cerradotrading.com.br') ON CONFLICT DO NOTHING");
   }
 
@@ -215,7 +217,8 @@ TEST_F(CTeTX2Test, AnUnknownVersionIsComposedAs200WithItsOwnGroups) {
   Grupos(87901);
   Executa(
       "INSERT INTO NORVA_FIS.CTE_SEGURO (ID_CTE_SEGURO, ID_CTE, RESPONSAVEL_SEGURO, NOME_SEGURADORA, NUMERO_APOLICE,\n"
-      "  NUMERO_AVERBACAO, VALOR_CARGA) VALUES (879011, 87901, 4, 'PORTO SEGURO', '0541.22.001', '0001234', 24524.00),\n"
+      "  NUMERO_AVERBACAO, VALOR_CARGA) VALUES (879011, 87901, 4, 'PORTO SEGURO', '0541.22.001', '0001234', "
+      "24524.00),\n"
       "  (879012, 87901, 0, 'SOMPO SEGUROS', '7788', NULL, 0)");
   Executa(
       "INSERT INTO NORVA_FIS.CTE_VALE_PEDAGIO (ID_CTE_VALE_PEDAGIO, ID_CTE, CNPJ_FORNECEDOR, NUMERO_COMPROVANTE,\n"
@@ -245,8 +248,8 @@ TEST_F(CTeTX2Test, ComplementCarriesOnlyTheComplementedKeys) {
 }
 
 TEST_F(CTeTX2Test, StateCodesOfTheList) {
-  const std::pair<const char*, bool> casos[] = {{"", true}, {"sp", true}, {"PM", false}, {"RO", true}, {"XX", false},
-                                                 {"GR", false}, {"DF", true}};
+  const std::pair<const char*, bool> casos[] = {{"", true},    {"sp", true},  {"PM", false}, {"RO", true},
+                                                {"XX", false}, {"GR", false}, {"DF", true}};
   for (const auto& [uf, valida] : casos) EXPECT_EQ(TF_eDoc::ufValida(uf), valida) << uf;
 }
 
@@ -304,7 +307,8 @@ TEST_F(CTeTX2Test, PartyNamesInTheTestEnvironment) {
 TEST_F(CTeTX2Test, SubstituteCTeMarksATakerChange) {
   CTe(87930, "4.00", "TOMADOR_PAPEL = 0");
   const std::string sub =
-      "TIPO_CTE = 3, ID_CTE_SUBSTITUIDO = 87930, CTESUB_CH_ACESSO_CTE_ORIGINAL = '31261203487152000159570010000011501008790300',\n"
+      "TIPO_CTE = 3, ID_CTE_SUBSTITUIDO = 87930, CTESUB_CH_ACESSO_CTE_ORIGINAL = "
+      "'31261203487152000159570010000011501008790300',\n"
       "  CTESUB_TOMADOR_ICMS = 1, CTESUB_CHV_NFE_EMITIDO_TOMADOR = 1,\n"
       "  CTESUB_CH_ACESSO_NFE = '52261207442810000130550010000123451000123459', CTESUB_CHV_CTE_EMITIDO_TOMADOR = 1,\n"
       "  CTESUB_CH_ACESSO_CTE = '52261207442810000130570010000004441000044448'";
@@ -347,7 +351,8 @@ TEST_F(CTeTX2Test, SubstituteCTeWithATakerChangeMatchesItsGoldenText) {
 // previous CT-e's key).
 TEST_F(CTeTX2Test, CsrtDigestOfTheCTesOwnKey) {
   CTe(87901, "4.00");
-  Executa("UPDATE NORVA_NFE.PARAMETROS SET ENVIA_HASH_RESP_TECNICO = 1, ID_CSRT_RESP_TECNICO = 7 WHERE CODIGO_EMPRESA = 1");
+  Executa(
+      "UPDATE NORVA_NFE.PARAMETROS SET ENVIA_HASH_RESP_TECNICO = 1, ID_CSRT_RESP_TECNICO = 7 WHERE CODIGO_EMPRESA = 1");
   ::setenv("RECV_EDOC_CSRT", "G8063VRTNDMO886SFNK5LDUDEI24XJ22YIPO", 1);
   TCTe cte;
   cte.id_cte = 87901;
@@ -417,7 +422,8 @@ TEST_F(CTeTX2Test, PreSendCheckOfVehiclesAndIcms) {
   EXPECT_TRUE(form->validarCTeEnvio("1234", 87901));
   EXPECT_TRUE(form->Log.Linhas().empty());
   // CST 60 fields: base, value and rate.
-  Executa("UPDATE NORVA_FIS.CTE SET ICMS_CST = '60', ICMS_BASE_CALCULO = NULL, ICMS_ALIQUOTA = NULL WHERE ID_CTE = 87901");
+  Executa(
+      "UPDATE NORVA_FIS.CTE SET ICMS_CST = '60', ICMS_BASE_CALCULO = NULL, ICMS_ALIQUOTA = NULL WHERE ID_CTE = 87901");
   form->Log.Limpa();
   EXPECT_FALSE(form->validarCTeEnvio("1234", 87901));
   ASSERT_EQ(form->Log.Linhas().size(), 3u);
@@ -458,8 +464,7 @@ TEST_F(CTeTX2Test, TakerAddressesLine) {
   EXPECT_EQ(cte.CTe.Text(), "emaildestinatario=\n");
   ASSERT_EQ(form->Log.Linhas().size(), 3u);
   EXPECT_EQ(form->Log.Linhas()[0].Texto, "Email não enviado ao Destinatario");
-  EXPECT_EQ(form->Log.Linhas()[1].Texto,
-            "Informe o email do tipo Faturamento no cadastro de Entidade - Aba \"Email\"");
+  EXPECT_EQ(form->Log.Linhas()[1].Texto, "Informe o email do tipo Faturamento no cadastro de Entidade - Aba \"Email\"");
   EXPECT_EQ(form->Log.Linhas()[2].Texto, "Destinatario: 87952 - CASA DE CARNES PAULISTA LTDA");
   EXPECT_EQ(form->Log.Linhas()[2].Cor, clRed);
 }

@@ -40,10 +40,7 @@ protected:
 
   // The manager opened on the note, the clerk's click, the log as the clerk read it.
   void Clica(int id, const std::string& botao) {
-    ui.OnForm("F_eDoc")
-        .Click(botao)
-        .Do([&](TForm&) { linhas = form->Log.Linhas(); })
-        .Close();
+    ui.OnForm("F_eDoc").Click(botao).Do([&](TForm&) { linhas = form->Log.Linhas(); }).Close();
     form->gerenciarNFe(id);
     ui.Verify();
   }

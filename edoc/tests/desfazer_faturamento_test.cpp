@@ -51,14 +51,16 @@ protected:
     stub.Start();
     stub.DefineVencimentoCertificado("15/12/2099 23:59:59");
     Executa(
-        "INSERT INTO NORVA_NFE.PARAMETROS (CODIGO_EMPRESA, EDOC_HOST, EDOC_PORTA, EDOC_GRUPO, EDOC_USUARIO, EDOC_SENHA,\n"
+        "INSERT INTO NORVA_NFE.PARAMETROS (CODIGO_EMPRESA, EDOC_HOST, EDOC_PORTA, EDOC_GRUPO, EDOC_USUARIO, "
+        "EDOC_SENHA,\n"
         "  EDOC_DELIMITADOR, VERSAO_XML, IDENTIFICACAO_AMBIENTE_NFE)\n"
         "VALUES (1, '127.0.0.1', :PORTA, 'SERRADOURADA', 'serradourada', 's3gr3d0&x', '|', '4.00', 2)\n"
         "ON CONFLICT (CODIGO_EMPRESA) DO UPDATE SET EDOC_HOST = EXCLUDED.EDOC_HOST, EDOC_PORTA = EXCLUDED.EDOC_PORTA,\n"
         "  EDOC_DELIMITADOR = '|', VERSAO_XML = '4.00', IDENTIFICACAO_AMBIENTE_NFE = 2",
         {{"PORTA", N(stub.Porta())}});
-    Executa("INSERT INTO NORVA_VEN.PARAMETROS (CODIGO_EMPRESA, UTILIZA_NFE) VALUES (1, 1)\n"
-            "ON CONFLICT (CODIGO_EMPRESA) DO UPDATE SET UTILIZA_NFE = 1");
+    Executa(
+        "INSERT INTO NORVA_VEN.PARAMETROS (CODIGO_EMPRESA, UTILIZA_NFE) VALUES (1, 1)\n"
+        "ON CONFLICT (CODIGO_EMPRESA) DO UPDATE SET UTILIZA_NFE = 1");
     Executa("INSERT INTO NORVA_VEN.ROMANEIO (SEQUENCIAL_ROMANEIO) VALUES (:R)", {{"R", N(kRomaneio)}});
     // Every undone order is written down by the sales package.
     Executa("CREATE TABLE NORVA_VEN.TESTE_DESFAZER (SEQUENCIAL_PEDIDO numeric)");
@@ -73,7 +75,8 @@ protected:
   // A typed note of the load under its own order; a redelivery when reentrada is 1.
   static void Nota(int id, const std::string& situacao, int reentrada = 0, const std::string& saida = "10/12/2026") {
     Executa(
-        "INSERT INTO NORVA_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, CODIGO_EMPRESA, SITUACAO, FORMA_EMISSAO, NUMERO_DOCUMENTO,\n"
+        "INSERT INTO NORVA_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, CODIGO_EMPRESA, SITUACAO, FORMA_EMISSAO, "
+        "NUMERO_DOCUMENTO,\n"
         "  SERIE, RAZAO_SOCIAL, VALOR_TOTAL, DATA_SAIDA_ENTRADA)\n"
         "VALUES (:ID, 1, :S, 1, :ID, '1', 'ATACADÃO DE CARNES LTDA', 1000, TO_DATE(:SAIDA, 'DD/MM/YYYY'))",
         {{"ID", N(id)}, {"S", Variant(situacao)}, {"SAIDA", Variant(saida)}});
@@ -90,18 +93,24 @@ protected:
     Executa("INSERT INTO NORVA_FIS.TIPO_ITEM_EFD (ID_TIPO_ITEM_EFD) VALUES (878)");
     Executa("INSERT INTO NORVA_MAT.MATERIAL (CODIGO_MATERIAL, ID_TIPO_ITEM_EFD) VALUES (878700, 878)");
     Executa("INSERT INTO NORVA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_MATERIAL) VALUES (878700, 878700)");
-    Executa("INSERT INTO NORVA_VEN.CONTA_CORRENTE_PRODUTO (SEQ_CONTA_CORRENTE, SEQUENCIAL_PRODUTO) VALUES (878700, 878700)");
-    Executa("INSERT INTO NORVA_VEN.ITEM_PEDIDO (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO, SEQUENCIAL_PRODUTO, "
-            "SEQ_CONTA_CORRENTE_ENTRADA) VALUES (878700, 878701, 878700, 878700)");
-    Executa("INSERT INTO NORVA_VEN.ITEM_PEDIDO_LOTE (ID_ITEM_PEDIDO_LOTE, SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PRODUTO) "
-            "VALUES (878700, 878700, 878700)");
+    Executa(
+        "INSERT INTO NORVA_VEN.CONTA_CORRENTE_PRODUTO (SEQ_CONTA_CORRENTE, SEQUENCIAL_PRODUTO) VALUES (878700, "
+        "878700)");
+    Executa(
+        "INSERT INTO NORVA_VEN.ITEM_PEDIDO (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO, SEQUENCIAL_PRODUTO, "
+        "SEQ_CONTA_CORRENTE_ENTRADA) VALUES (878700, 878701, 878700, 878700)");
+    Executa(
+        "INSERT INTO NORVA_VEN.ITEM_PEDIDO_LOTE (ID_ITEM_PEDIDO_LOTE, SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PRODUTO) "
+        "VALUES (878700, 878700, 878700)");
   }
 
   static void RecursoWebhook() {
-    Executa("INSERT INTO NORVA_MAT.INTEGRACAO_API (ID_INTEGRACAO_API, NOME, URL) VALUES (878, 'ZentrovaWebhooks', "
-            "'http://127.0.0.1:9')");
-    Executa("INSERT INTO NORVA_MAT.INTEGRACAO_RECURSO (ID_INTEGRACAO_RECURSO, ID_INTEGRACAO_API, NOME_RECURSO) "
-            "VALUES (878, 878, 'Reclassificacao')");
+    Executa(
+        "INSERT INTO NORVA_MAT.INTEGRACAO_API (ID_INTEGRACAO_API, NOME, URL) VALUES (878, 'ZentrovaWebhooks', "
+        "'http://127.0.0.1:9')");
+    Executa(
+        "INSERT INTO NORVA_MAT.INTEGRACAO_RECURSO (ID_INTEGRACAO_RECURSO, ID_INTEGRACAO_API, NOME_RECURSO) "
+        "VALUES (878, 878, 'Reclassificacao')");
   }
 
   static std::vector<double> Desfeitos() {
@@ -141,7 +150,8 @@ protected:
 
 TEST_F(DesfazerFaturamentoTest, TheBillingDateMustBeOpenAndEqualTheExitDate) {
   Executa(
-      "INSERT INTO NORVA_FIS.CONTROLE_DATA_FATURAMENTO (ID_CONTROLE_DATA_FATURAMENTO, CODIGO_EMPRESA, DATA_FATURAMENTO,\n"
+      "INSERT INTO NORVA_FIS.CONTROLE_DATA_FATURAMENTO (ID_CONTROLE_DATA_FATURAMENTO, CODIGO_EMPRESA, "
+      "DATA_FATURAMENTO,\n"
       "  SITUACAO) VALUES (1, 1, TIMESTAMP '2026-12-10 00:00:00', 'A'), (2, 1, TIMESTAMP '2026-12-11 00:00:00', 'F'),\n"
       "  (3, 1, TIMESTAMP '2026-12-12 00:00:00', 'P'), (4, 2, TIMESTAMP '2026-12-09 00:00:00', 'A')");
   const struct {
@@ -175,8 +185,9 @@ TEST_F(DesfazerFaturamentoTest, TheBillingDateMustBeOpenAndEqualTheExitDate) {
 }
 
 TEST_F(DesfazerFaturamentoTest, ALoadLeavingAfterTheBillingDateRefusesTheSendBeforeAnythingIsPosted) {
-  Executa("INSERT INTO NORVA_FIS.CONTROLE_DATA_FATURAMENTO (ID_CONTROLE_DATA_FATURAMENTO, CODIGO_EMPRESA, "
-          "DATA_FATURAMENTO, SITUACAO) VALUES (1, 1, TIMESTAMP '2026-12-10 00:00:00', 'A')");
+  Executa(
+      "INSERT INTO NORVA_FIS.CONTROLE_DATA_FATURAMENTO (ID_CONTROLE_DATA_FATURAMENTO, CODIGO_EMPRESA, "
+      "DATA_FATURAMENTO, SITUACAO) VALUES (1, 1, TIMESTAMP '2026-12-10 00:00:00', 'A')");
   Nota(878701, "D", 0, "11/12/2026");
   form->vParametroDataFaturamento = 1;
   form->vCodigoEmpresa = 1;
@@ -200,7 +211,9 @@ TEST_F(DesfazerFaturamentoTest, OnlyTypedBilledImportedOrRedeliveredNotesMayBeUn
   } casos[] = {
       {"typed", {878701}, nullptr},
       {"authorised under a billed order", {878701, 878702}, nullptr},
-      {"authorised, not billed", {878701, 878703}, "Somente é permitido Desfazer o faturamento de notas fiscais em digitaçao!"},
+      {"authorised, not billed",
+       {878701, 878703},
+       "Somente é permitido Desfazer o faturamento de notas fiscais em digitaçao!"},
       {"nothing selected", {}, "Selecione uma nota para prosseguir!"},
   };
   for (const auto& c : casos) {
@@ -228,8 +241,9 @@ TEST_F(DesfazerFaturamentoTest, EachRowIsUndoneWithItsUnitsGivenBackAndAFailingW
   // Entry note 878750 holds 100 units of material 878750: the first note used 30, the
   // redelivery 10, a note of another load 50.
   Executa("INSERT INTO NORVA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA) VALUES (878750)");
-  Executa("INSERT INTO NORVA_MAT.ITEM_ENTRADA (SEQUENCIAL_ITEM_ENTRADA, SEQUENCIAL_NOTA_ENTRADA, CODIGO_MATERIAL, "
-          "QUANTIDADE) VALUES (878750, 878750, 878750, 100)");
+  Executa(
+      "INSERT INTO NORVA_MAT.ITEM_ENTRADA (SEQUENCIAL_ITEM_ENTRADA, SEQUENCIAL_NOTA_ENTRADA, CODIGO_MATERIAL, "
+      "QUANTIDADE) VALUES (878750, 878750, 878750, 100)");
   Executa(
       "INSERT INTO NORVA_VEN.CONTROLE_ICMSST_RETIDO (ID_CONTROLE_ICMSST_RETIDO, SEQUENCIAL_NOTA_SAIDA,\n"
       "  SEQUENCIAL_NOTA_ENTRADA, CODIGO_MATERIAL, UNIDADES_UTILIZADAS, UNIDADES_DISPONIVEIS)\n"
@@ -262,18 +276,14 @@ TEST_F(DesfazerFaturamentoTest, AnUnselectedRedeliveryIsAskedAbout) {
   ui.ExpectMessage("Deseja desfazer o faturamento da(s) nota(s) selecionada(s)?").Answer(mrYes);
   ui.ExpectMessage("Atenção! Este Romaneio possui pedidos de Reentrega que não foram selecionados. Deseja continuar?")
       .Answer(mrNo);
-  NaAbaRomaneio([&](auto& s) {
-    s.Do([&](TForm&) { Desmarca(878702); }).Click("btnDesfazerFaturamento");
-  });
+  NaAbaRomaneio([&](auto& s) { s.Do([&](TForm&) { Desmarca(878702); }).Click("btnDesfazerFaturamento"); });
   EXPECT_TRUE(Desfeitos().empty());
 
   // Without redeliveries on the load nothing is asked.
   Executa("UPDATE NORVA_MAT.NOTA_SAIDA SET REENTRADA = 0 WHERE SEQUENCIAL_ROMANEIO = :R", {{"R", N(kRomaneio)}});
   ui.ExpectMessage("Deseja desfazer o faturamento da(s) nota(s) selecionada(s)?").Answer(mrYes);
   ui.ExpectMessage("Processamento Concluído!");
-  NaAbaRomaneio([&](auto& s) {
-    s.Do([&](TForm&) { Desmarca(878702); }).Click("btnDesfazerFaturamento");
-  });
+  NaAbaRomaneio([&](auto& s) { s.Do([&](TForm&) { Desmarca(878702); }).Click("btnDesfazerFaturamento"); });
   EXPECT_EQ(Desfeitos(), std::vector<double>{878701});
 }
 

@@ -1,10 +1,10 @@
 // The manager's dialogs drawn off screen at 1366x768 over the demo rows: the EPEC contingency
 // list of company 1 and the observations of the demo outgoing note. The pictures are kept in
 // RECV_SCREENSHOT_DIR when that is set.
+#include "edoc/U_ExportacaoProdutosExpedidos.h"
 #include "edoc/U_eDoc.h"
 #include "edoc/U_eDocCancelamento.h"
 #include "edoc/U_eDocContingenciaEPEC.h"
-#include "edoc/U_ExportacaoProdutosExpedidos.h"
 #include "edoc/U_eDocObservacao.h"
 
 #include "ui_qt/tests/screenshot_fixture.h"

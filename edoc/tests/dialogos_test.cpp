@@ -31,7 +31,8 @@ public:
     for (int id : ctes) InsereClausulaIn(16, Variant(static_cast<double>(id)));
     Q_CteSelecionado.Close();
     Q_CteSelecionado.DatabaseName = "Data_Base";
-    Q_CteSelecionado.SQL.SetText("SELECT ID_CTE FROM NORVA_FIS.CTE WHERE ID_CTE IN (SELECT NUMERO FROM NORVA.CLAUSULA_IN WHERE CHAVE = 16)");
+    Q_CteSelecionado.SQL.SetText(
+        "SELECT ID_CTE FROM NORVA_FIS.CTE WHERE ID_CTE IN (SELECT NUMERO FROM NORVA.CLAUSULA_IN WHERE CHAVE = 16)");
     Q_CteSelecionado.Open();
     return &Q_CteSelecionado;
   }
@@ -43,14 +44,19 @@ protected:
     dataBase.Params.SetValue("SERVER NAME", server.conninfo());
     dataBase.Open();
     for (int id : {87501, 87502, 87503}) {
-      Executa("INSERT INTO NORVA_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, CODIGO_EMPRESA, SITUACAO, EMITENTE, FORMA_EMISSAO, TIPO_DOCUMENTO,\n"
-              "  NUMERO_DOCUMENTO, SERIE, ESPECIE, DATA_EMISSAO, ENTIDADE, RAZAO_SOCIAL, VALOR_TOTAL, ORIGEM, DATA_CRIACAO)\n"
-              "VALUES (:ID, 1, :SITUACAO, 1, 1, 1, :ID, '1', 'NFE', CURRENT_DATE, 1001, 'FRIGORÍFICO SERRA DOURADA', 1000, 'V',\n"
-              "  LOCALTIMESTAMP + (:ID - 87500) * INTERVAL '1 minute')",
-              {{"ID", Variant(static_cast<double>(id))}, {"SITUACAO", Variant("A")}});
-      Executa("INSERT INTO NORVA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, ID_NOTA_FISCAL, SEQUENCIAL_ROMANEIO, REENTRADA,\n"
-              "  OBSERVACOES_CORPO) VALUES (:ID, :ID, 87501, 0, :OBS)",
-              {{"ID", Variant(static_cast<double>(id))}, {"OBS", Variant("Carga paletizada.\r\n")}});
+      Executa(
+          "INSERT INTO NORVA_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, CODIGO_EMPRESA, SITUACAO, EMITENTE, FORMA_EMISSAO, "
+          "TIPO_DOCUMENTO,\n"
+          "  NUMERO_DOCUMENTO, SERIE, ESPECIE, DATA_EMISSAO, ENTIDADE, RAZAO_SOCIAL, VALOR_TOTAL, ORIGEM, "
+          "DATA_CRIACAO)\n"
+          "VALUES (:ID, 1, :SITUACAO, 1, 1, 1, :ID, '1', 'NFE', CURRENT_DATE, 1001, 'FRIGORÍFICO SERRA DOURADA', 1000, "
+          "'V',\n"
+          "  LOCALTIMESTAMP + (:ID - 87500) * INTERVAL '1 minute')",
+          {{"ID", Variant(static_cast<double>(id))}, {"SITUACAO", Variant("A")}});
+      Executa(
+          "INSERT INTO NORVA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, ID_NOTA_FISCAL, SEQUENCIAL_ROMANEIO, REENTRADA,\n"
+          "  OBSERVACOES_CORPO) VALUES (:ID, :ID, 87501, 0, :OBS)",
+          {{"ID", Variant(static_cast<double>(id))}, {"OBS", Variant("Carga paletizada.\r\n")}});
     }
     Executa("INSERT INTO NORVA_FIS.CTE (ID_CTE, OBSERVACOES_GERAIS) VALUES (87501, 'Frete CIF'), (87502, NULL)");
     Executa("INSERT INTO NORVA_FIS.MDFE (ID_MDFE, INFORMACAO_COMPLEMENTAR) VALUES (87501, 'Lacres 1020 a 1024')");
@@ -114,22 +120,23 @@ TEST_F(ObservacaoTest, OneNoteIsWrittenWithoutAQuestionAndThreeAfterOneQuestion)
   for (TModalResult resposta : {mrNo, mrYes}) {
     SelecionaNaCarga({87501, 87502, 87503});
     form->abrirObservacoes(87501, 0, 0);
-    ui.OnForm("F_eDocObservacao").Do([](TForm& f) {
-      static_cast<TF_eDocObservacao&>(f).DBMemo1->SetText("Temperatura máxima 7 °C");
-    }).Click("B_Grava");
+    ui.OnForm("F_eDocObservacao")
+        .Do([](TForm& f) { static_cast<TF_eDocObservacao&>(f).DBMemo1->SetText("Temperatura máxima 7 °C"); })
+        .Click("B_Grava");
     ui.ExpectMessage(kPerguntaNFe).WithCaption("Atenção").Answer(resposta);
     MostraObservacoesEDoc(*form);
     ui.Verify();
     for (int id : {87501, 87502, 87503})
       EXPECT_EQ(ObservacaoSaida(id), resposta == mrYes ? "Temperatura máxima 7 °C\r\n"
-                                                         : id == 87502 ? "Entregar até 18h\r\n"
-                                                                       : "Carga paletizada.\r\n");
+                                     : id == 87502     ? "Entregar até 18h\r\n"
+                                                       : "Carga paletizada.\r\n");
   }
 
   // An emptied memo writes an empty text.
   SelecionaNaCarga({87503});
   form->abrirObservacoes(87503, 0, 0);
-  ui.OnForm("F_eDocObservacao").Do([](TForm& f) { static_cast<TF_eDocObservacao&>(f).DBMemo1->SetText(""); })
+  ui.OnForm("F_eDocObservacao")
+      .Do([](TForm& f) { static_cast<TF_eDocObservacao&>(f).DBMemo1->SetText(""); })
       .Click("B_Grava");
   MostraObservacoesEDoc(*form);
   ui.Verify();
@@ -138,9 +145,7 @@ TEST_F(ObservacaoTest, OneNoteIsWrittenWithoutAQuestionAndThreeAfterOneQuestion)
 
 class ObservacaoCanceladaTest : public ObservacaoTest {
 protected:
-  ObservacaoCanceladaTest() {
-    Executa("UPDATE NORVA_NFE.NOTA_FISCAL SET SITUACAO = 'C' WHERE ID_NOTA_FISCAL = 87501");
-  }
+  ObservacaoCanceladaTest() { Executa("UPDATE NORVA_NFE.NOTA_FISCAL SET SITUACAO = 'C' WHERE ID_NOTA_FISCAL = 87501"); }
 };
 
 TEST_F(ObservacaoCanceladaTest, ACancelledFirstNoteLocksTheMemoAndSavingRewritesTheText) {
@@ -157,10 +162,13 @@ TEST_F(ObservacaoCanceladaTest, ACancelledFirstNoteLocksTheMemoAndSavingRewrites
 }
 
 TEST_F(ObservacaoTest, AFailingNoteRollsTheWholeRunBack) {
-  Executa("ALTER TABLE NORVA_MAT.NOTA_SAIDA ADD CONSTRAINT ck_teste_obs CHECK (ID_NOTA_FISCAL <> 87503 OR OBSERVACOES_CORPO NOT LIKE 'Lote%')");
+  Executa(
+      "ALTER TABLE NORVA_MAT.NOTA_SAIDA ADD CONSTRAINT ck_teste_obs CHECK (ID_NOTA_FISCAL <> 87503 OR "
+      "OBSERVACOES_CORPO NOT LIKE 'Lote%')");
   SelecionaNaCarga({87501, 87502, 87503});
   form->abrirObservacoes(87501, 0, 0);
-  ui.OnForm("F_eDocObservacao").Do([](TForm& f) { static_cast<TF_eDocObservacao&>(f).DBMemo1->SetText("Lote 42"); })
+  ui.OnForm("F_eDocObservacao")
+      .Do([](TForm& f) { static_cast<TF_eDocObservacao&>(f).DBMemo1->SetText("Lote 42"); })
       .Click("B_Grava");
   ui.ExpectMessage(kPerguntaNFe).Answer(mrYes);
   ui.ExpectMessageContaining("Problemas ao gravar Observações!\r");
@@ -178,23 +186,27 @@ TEST_F(ObservacaoTest, CteAndMdfeKindsWriteTheirOwnDocuments) {
       .Do([](TForm& f) { EXPECT_EQ(static_cast<TF_eDocObservacao&>(f).DBMemo1->Text(), "Frete CIF"); })
       .Do([](TForm& f) { static_cast<TF_eDocObservacao&>(f).DBMemo1->SetText("Frete FOB"); })
       .Click("B_Grava");
-  ui.ExpectMessage("Atenção! Existe mais de uma CTe selecionada. Esta observação será aplicada em todas CTe´s selecionadas.\r"
-                   "Cofirma a operação?")
+  ui.ExpectMessage(
+        "Atenção! Existe mais de uma CTe selecionada. Esta observação será aplicada em todas CTe´s selecionadas.\r"
+        "Cofirma a operação?")
       .Answer(mrYes);
   MostraObservacoesEDoc(*form);
   ui.Verify();
   EXPECT_EQ(form->chamadasCTe, 1);
-  auto cte = Consulta("SELECT STRING_AGG(OBSERVACOES_GERAIS, '|' ORDER BY ID_CTE) T FROM NORVA_FIS.CTE WHERE ID_CTE IN (87501, 87502)");
+  auto cte = Consulta(
+      "SELECT STRING_AGG(OBSERVACOES_GERAIS, '|' ORDER BY ID_CTE) T FROM NORVA_FIS.CTE WHERE ID_CTE IN (87501, 87502)");
   EXPECT_EQ(Texto(*cte, "T"), "Frete FOB\r\n|Frete FOB\r\n");
 
   // MDF-e: that MDF-e only, no question; the NF-e notes keep theirs.
   SelecionaNaCarga({87501, 87502});
   form->abrirObservacoes(0, 0, 87501);
-  ui.OnForm("F_eDocObservacao").Do([](TForm& f) { static_cast<TF_eDocObservacao&>(f).DBMemo1->SetText("Lacres 1020 a 1030"); })
+  ui.OnForm("F_eDocObservacao")
+      .Do([](TForm& f) { static_cast<TF_eDocObservacao&>(f).DBMemo1->SetText("Lacres 1020 a 1030"); })
       .Click("B_Grava");
   MostraObservacoesEDoc(*form);
   ui.Verify();
-  EXPECT_EQ(Texto(*Consulta("SELECT INFORMACAO_COMPLEMENTAR FROM NORVA_FIS.MDFE WHERE ID_MDFE = 87501"), "INFORMACAO_COMPLEMENTAR"),
+  EXPECT_EQ(Texto(*Consulta("SELECT INFORMACAO_COMPLEMENTAR FROM NORVA_FIS.MDFE WHERE ID_MDFE = 87501"),
+                  "INFORMACAO_COMPLEMENTAR"),
             "Lacres 1020 a 1030\r\n");
   EXPECT_EQ(ObservacaoSaida(87501), "Carga paletizada.\r\n");
 }

@@ -10,6 +10,8 @@
 #include "core/clausula_in.h"
 #include "core/impressao_boleto_edoc.h"
 #include "core/rotinas_tela.h"
+#include "edoc/tests/boleto_teste.h"
+#include "edoc/tests/demo_servidor_edoc.h"
 #include "platform/db/database.h"
 #include "platform/db/field_values.h"
 #include "platform/report/document.h"
@@ -17,8 +19,6 @@
 #include "platform/report/testing/report_capture.h"
 #include "platform/ui/testing/scripted_driver.h"
 #include "tests/support/test_database.h"
-#include "edoc/tests/demo_servidor_edoc.h"
-#include "edoc/tests/boleto_teste.h"
 
 #include <gtest/gtest.h>
 
@@ -31,10 +31,11 @@ namespace {
 Variant N(double v) { return Variant(v); }
 
 // A 1 × 1 PNG, as a company logo.
-const std::string kPng("\x89\x50\x4e\x47\x0d\x0a\x1a\x0a\x00\x00\x00\x0d\x49\x48\x44\x52\x00\x00\x00\x01\x00\x00\x00\x01"
-                       "\x08\x02\x00\x00\x00\x90\x77\x53\xde\x00\x00\x00\x0c\x49\x44\x41\x54\x78\x9c\x63\x38\xa0\xa0"
-                       "\x00\x00\x02\xa4\x01\x01\xe3\x4c\xa7\x2d\x00\x00\x00\x00\x49\x45\x4e\x44\xae\x42\x60\x82",
-                       69);
+const std::string kPng(
+    "\x89\x50\x4e\x47\x0d\x0a\x1a\x0a\x00\x00\x00\x0d\x49\x48\x44\x52\x00\x00\x00\x01\x00\x00\x00\x01"
+    "\x08\x02\x00\x00\x00\x90\x77\x53\xde\x00\x00\x00\x0c\x49\x44\x41\x54\x78\x9c\x63\x38\xa0\xa0"
+    "\x00\x00\x02\xa4\x01\x01\xe3\x4c\xa7\x2d\x00\x00\x00\x00\x49\x45\x4e\x44\xae\x42\x60\x82",
+    69);
 
 class DocumentosFinanceirosTest : public testing::Test, protected TDemoServidorEDoc {
 protected:
@@ -100,8 +101,8 @@ TEST_F(DocumentosFinanceirosTest, TheClerksDocumentsAreTheDuplicateTheSlipsTheVo
                              "VISA", "834201", "Autorizado", "4.275,00"})
     EXPECT_NE(voucher.find(trecho), std::string::npos) << trecho << "\n" << voucher;
   const std::string lista = Paginas(captura.Previews[2]);
-  for (const char* trecho : {"RELAÇÃO DE DOCUMENTOS", "FRIGORÍFICO SERRA DOURADA LTDA", "86671", "86672", "86673",
-                             "12.480,00", "25.105,00"})
+  for (const char* trecho :
+       {"RELAÇÃO DE DOCUMENTOS", "FRIGORÍFICO SERRA DOURADA LTDA", "86671", "86672", "86673", "12.480,00", "25.105,00"})
     EXPECT_NE(lista.find(trecho), std::string::npos) << trecho << "\n" << lista;
   EXPECT_EQ(form->duplicataEscolhida, &form->Q_Impressao_Duplicata) << "a company outside the two activities";
   EXPECT_TRUE(ChavesVazias());
@@ -119,10 +120,12 @@ TEST_F(DocumentosFinanceirosTest, TheClerksDocumentsAreTheDuplicateTheSlipsTheVo
 // commission kind 3 has an order on the load, or the merchant's when the load is distributed
 // "C" or a representative buys for himself. Each reads the wallet note's duplicate its way.
 TEST_F(DocumentosFinanceirosTest, TheDuplicateStatementFollowsTheActivityAndTheLoadsMerchants) {
-  Executa("INSERT INTO NORVA_FIN.ESPECIE_COMISSAO (ID_ESPECIE_COMISSAO, DESCRICAO, COMPOSICAO) VALUES\n"
-          "  (3, 'SEM TÍTULO', NULL), (878901, 'NA RECEPÇÃO', 'R') ON CONFLICT DO NOTHING");
-  Executa("INSERT INTO NORVA_FIN.REPRESENTANTE (CODIGO_REPRESENTANTE, ID_ENTIDADE, RAZAO_SOCIAL, ID_ESPECIE_COMISSAO)\n"
-          "VALUES (878901, 2001, 'REPRESENTAÇÕES GOIÁS LTDA', 3), (878902, 1001, 'VALE DO ARAGUAIA', 878901)");
+  Executa(
+      "INSERT INTO NORVA_FIN.ESPECIE_COMISSAO (ID_ESPECIE_COMISSAO, DESCRICAO, COMPOSICAO) VALUES\n"
+      "  (3, 'SEM TÍTULO', NULL), (878901, 'NA RECEPÇÃO', 'R') ON CONFLICT DO NOTHING");
+  Executa(
+      "INSERT INTO NORVA_FIN.REPRESENTANTE (CODIGO_REPRESENTANTE, ID_ENTIDADE, RAZAO_SOCIAL, ID_ESPECIE_COMISSAO)\n"
+      "VALUES (878901, 2001, 'REPRESENTAÇÕES GOIÁS LTDA', 3), (878902, 1001, 'VALE DO ARAGUAIA', 878901)");
   const struct {
     const char* ramo;
     const char* distribuir;
@@ -137,7 +140,8 @@ TEST_F(DocumentosFinanceirosTest, TheDuplicateStatementFollowsTheActivityAndTheL
       {"FRIG", nullptr, 878902, &TF_eDoc::Q_Duplicata_Marchant, "86671"},
   };
   for (const auto& c : casos) {
-    SCOPED_TRACE(std::string(c.ramo) + " " + (c.distribuir ? c.distribuir : "-") + " " + std::to_string(c.representante));
+    SCOPED_TRACE(std::string(c.ramo) + " " + (c.distribuir ? c.distribuir : "-") + " " +
+                 std::to_string(c.representante));
     Executa("UPDATE NORVA_FIS.EMPRESA SET RAMO_ATIVIDADE = :R WHERE CODIGO_EMPRESA = 1", {{"R", Variant(c.ramo)}});
     Executa("UPDATE NORVA_VEN.ROMANEIO SET DISTRIBUIR = :D WHERE SEQUENCIAL_ROMANEIO = 86671",
             {{"D", c.distribuir ? Variant(c.distribuir) : Variant()}});
@@ -184,20 +188,23 @@ TEST_F(DocumentosFinanceirosTest, EachLogoIsLoadedOnceAndAnUnreadableOneIsLeftOu
 // and date, the three boxes' weight at the item's price — and the receipt is left off that
 // page; without the company's traceability parameter the proof ends with its receipt.
 TEST_F(DocumentosFinanceirosTest, TheProofClosesWithTheSlaughterRecordsOfItsBoxes) {
-  Executa("INSERT INTO NORVA_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, CODIGO_EMPRESA, SITUACAO, FORMA_EMISSAO, TIPO_DOCUMENTO,\n"
-          "  NUMERO_DOCUMENTO, SERIE, ESPECIE, RAZAO_SOCIAL, NOME_DEST, VALOR_TOTAL, DATA_EMISSAO, DATA_CRIACAO)\n"
-          "VALUES (878950, 2, 'A', 1, 1, 48213, '1', 'NF', 'SUPERMERCADO BOA MESA LTDA', 'SUPERMERCADO BOA MESA LTDA',\n"
-          "  2378.81, DATE '2026-03-10', TIMESTAMP '2026-03-10 08:00:00')");
-  Executa("INSERT INTO NORVA_NFE.ITEM_NOTA (ID_ITEM_NOTA, ID_NOTA_FISCAL, NUMERO_ITEM, CODIGO_PRODUTO, DESCRICAO,\n"
-          "  UNIDADE_MEDIDA, QUANTIDADE, VALOR_UNITARIO, TOTAL_ITEM)\n"
-          "VALUES (878950, 878950, 1, '95011', 'CONTRAFILÉ BOVINO RESFRIADO VÁCUO', 'KG', 55.45, 42.90, 2378.81)");
+  Executa(
+      "INSERT INTO NORVA_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, CODIGO_EMPRESA, SITUACAO, FORMA_EMISSAO, TIPO_DOCUMENTO,\n"
+      "  NUMERO_DOCUMENTO, SERIE, ESPECIE, RAZAO_SOCIAL, NOME_DEST, VALOR_TOTAL, DATA_EMISSAO, DATA_CRIACAO)\n"
+      "VALUES (878950, 2, 'A', 1, 1, 48213, '1', 'NF', 'SUPERMERCADO BOA MESA LTDA', 'SUPERMERCADO BOA MESA LTDA',\n"
+      "  2378.81, DATE '2026-03-10', TIMESTAMP '2026-03-10 08:00:00')");
+  Executa(
+      "INSERT INTO NORVA_NFE.ITEM_NOTA (ID_ITEM_NOTA, ID_NOTA_FISCAL, NUMERO_ITEM, CODIGO_PRODUTO, DESCRICAO,\n"
+      "  UNIDADE_MEDIDA, QUANTIDADE, VALOR_UNITARIO, TOTAL_ITEM)\n"
+      "VALUES (878950, 878950, 1, '95011', 'CONTRAFILÉ BOVINO RESFRIADO VÁCUO', 'KG', 55.45, 42.90, 2378.81)");
   Executa("UPDATE NORVA_MAT.NOTA_SAIDA SET ID_NOTA_FISCAL = 878950 WHERE SEQUENCIAL_NOTA_SAIDA = 95021");
   Executa("UPDATE NORVA_VEN.ITEM_PEDIDO SET VALOR_UNITARIO = 42.90 WHERE SEQUENCIAL_ITEM_PEDIDO = 95021");
   for (int rastreabilidade : {1, 0}) {
     SCOPED_TRACE(rastreabilidade);
-    Executa("UPDATE NORVA_VEN.PARAMETROS SET IMPRIME_RECIBO_PGTO_ENTREGA = 1, IMP_RASTREAB_COMPROV_ENTREGA = :R\n"
-            " WHERE CODIGO_EMPRESA = 2",
-            {{"R", N(rastreabilidade)}});
+    Executa(
+        "UPDATE NORVA_VEN.PARAMETROS SET IMPRIME_RECIBO_PGTO_ENTREGA = 1, IMP_RASTREAB_COMPROV_ENTREGA = :R\n"
+        " WHERE CODIGO_EMPRESA = 2",
+        {{"R", N(rastreabilidade)}});
     captura.Previews.clear();
     ComponentPtr<TF_eDoc> f = MakeComponent<TF_eDoc>(nullptr);
     Carga(95011);
@@ -215,9 +222,9 @@ TEST_F(DocumentosFinanceirosTest, TheProofClosesWithTheSlaughterRecordsOfItsBoxe
     EXPECT_EQ(primeira.find("RASTREABILIDADE"), std::string::npos) << primeira;
     if (!rastreabilidade) continue;
     const std::string ultima = PageText(prova.Pages[1]);
-    for (const char* trecho : {"RASTREABILIDADE DO ABATE", "BOVINO", "148", "07/03/2026",
-                               "CONTRAFILÉ BOVINO RESFRIADO VÁCUO", "55,450", "42,90", "2.378,81",
-                               "SUPERMERCADO BOA MESA LTDA", "14753698000120", "95021", "48213"})
+    for (const char* trecho :
+         {"RASTREABILIDADE DO ABATE", "BOVINO", "148", "07/03/2026", "CONTRAFILÉ BOVINO RESFRIADO VÁCUO", "55,450",
+          "42,90", "2.378,81", "SUPERMERCADO BOA MESA LTDA", "14753698000120", "95021", "48213"})
       EXPECT_NE(ultima.find(trecho), std::string::npos) << trecho << "\n" << ultima;
     EXPECT_EQ(ultima.find("LOJA 2"), std::string::npos) << "only the proof's own order\n" << ultima;
     EXPECT_EQ(ultima.find("RECIBO"), std::string::npos) << ultima;

@@ -1,11 +1,11 @@
 // Every reader of the document server's answers on arbitrary text and delimiter: none may
 // crash or read past the text.
 #include "core/edoc_conexao.h"
-#include "edoc/retorno_edoc.h"
-#include "edoc/retorno_nfce.h"
 #include "edoc/operacoes/cte_leitura.h"
 #include "edoc/operacoes/mdfe_leitura.h"
 #include "edoc/operacoes/nfse_leitura.h"
+#include "edoc/retorno_edoc.h"
+#include "edoc/retorno_nfce.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -28,13 +28,15 @@ protected:
     dataBase.Params.SetValue("SERVER NAME", server.conninfo());
     dataBase.Open();
     Executa("UPDATE NORVA_FIS.EMPRESA SET RAZAO_SOCIAL = 'FRIGORÍFICO SERRA DOURADA LTDA' WHERE CODIGO_EMPRESA = 1");
-    Executa("INSERT INTO NORVA_VEN.PARAMETROS (CODIGO_EMPRESA, MAIL_FATURAMENTO_SAIDA) VALUES (1, "
-            "'faturamento@serradourada.com.br') ON CONFLICT (CODIGO_EMPRESA) DO UPDATE SET MAIL_FATURAMENTO_SAIDA = "
-            "EXCLUDED.MAIL_FATURAMENTO_SAIDA");
+    Executa(
+        "INSERT INTO NORVA_VEN.PARAMETROS (CODIGO_EMPRESA, MAIL_FATURAMENTO_SAIDA) VALUES (1, "
+        "'faturamento@serradourada.com.br') ON CONFLICT (CODIGO_EMPRESA) DO UPDATE SET MAIL_FATURAMENTO_SAIDA = "
+        "EXCLUDED.MAIL_FATURAMENTO_SAIDA");
     Executa(
         "INSERT INTO NORVA.AUTO_TEXTO (ID_AUTO_TEXTO, ID_PROCESSO_NOTIFICACAO, CODIGO_EMPRESA, ASSUNTO, MENSAGEM)\n"
         "VALUES (878801, 12, 1, 'Carga <SEQUENCIAL_ROMANEIO> placa <Placa_Veiculo>', :MENSAGEM)",
-        {{"MENSAGEM", Variant("<razao_social_transportadora>, notas da <RAZAO_SOCIAL_EMPRESA>:\r\n<lista_dados_notas>")}});
+        {{"MENSAGEM",
+          Variant("<razao_social_transportadora>, notas da <RAZAO_SOCIAL_EMPRESA>:\r\n<lista_dados_notas>")}});
     Executa("INSERT INTO NORVA_VEN.ENTIDADE (ID_ENTIDADE, NOME) VALUES (878801, 'TRANSPORTES CERRADO LTDA')");
     Executa(
         "INSERT INTO NORVA_VEN.TRANSPORTADORA (SEQUENCIAL_TRANSPORTADORA, ID_ENTIDADE, RAZAO_SOCIAL, "
@@ -43,16 +45,18 @@ protected:
   }
 
   static void Email(int id, const std::string& email) {
-    Executa("INSERT INTO NORVA_VEN.ENTIDADE_EMAIL (ID_ENTIDADE_EMAIL, ID_ENTIDADE, TIPO_MAIL, EMAIL) "
-            "VALUES (:ID, 878801, 'FA', :M)",
-            {{"ID", N(id)}, {"M", Variant(email)}});
+    Executa(
+        "INSERT INTO NORVA_VEN.ENTIDADE_EMAIL (ID_ENTIDADE_EMAIL, ID_ENTIDADE, TIPO_MAIL, EMAIL) "
+        "VALUES (:ID, 878801, 'FA', :M)",
+        {{"ID", N(id)}, {"M", Variant(email)}});
   }
 
   // A load of the carrier with n notes numbered from primeira; the first `autorizadas` authorised.
   static void Carga(int romaneio, int primeira, int n, int autorizadas, int transportadora = 878801) {
-    Executa("INSERT INTO NORVA_VEN.ROMANEIO (SEQUENCIAL_ROMANEIO, SEQUENCIAL_TRANSPORTADORA, PLACA) VALUES (:R, :T, "
-            "'QRX4B21')",
-            {{"R", N(romaneio)}, {"T", N(transportadora)}});
+    Executa(
+        "INSERT INTO NORVA_VEN.ROMANEIO (SEQUENCIAL_ROMANEIO, SEQUENCIAL_TRANSPORTADORA, PLACA) VALUES (:R, :T, "
+        "'QRX4B21')",
+        {{"R", N(romaneio)}, {"T", N(transportadora)}});
     for (int i = 0; i < n; ++i) {
       const int id = primeira + i;
       Executa(
@@ -60,9 +64,10 @@ protected:
           "  DATA_EMISSAO, CHAVE_ACESSO, PESO_BRUTO, VALOR_TOTAL)\n"
           "VALUES (:ID, 1, :S, :ID, '1', DATE '2026-12-18', 'CHAVE' || :ID, 1250.5, 4800)",
           {{"ID", N(id)}, {"S", Variant(i < autorizadas ? "A" : "D")}});
-      Executa("INSERT INTO NORVA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, ID_NOTA_FISCAL, SEQUENCIAL_ROMANEIO, "
-              "CODIGO_EMPRESA, SEQUENCIAL_PEDIDO) VALUES (:ID, :ID, :R, 1, :ID)",
-              {{"ID", N(id)}, {"R", N(romaneio)}});
+      Executa(
+          "INSERT INTO NORVA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, ID_NOTA_FISCAL, SEQUENCIAL_ROMANEIO, "
+          "CODIGO_EMPRESA, SEQUENCIAL_PEDIDO) VALUES (:ID, :ID, :R, 1, :ID)",
+          {{"ID", N(id)}, {"R", N(romaneio)}});
     }
   }
 
@@ -70,8 +75,10 @@ protected:
   void Envia(const std::vector<int>& notas) {
     std::string lista = "0";
     for (int id : notas) lista += "," + std::to_string(id);
-    auto selecao = Consulta("SELECT ID_NOTA_FISCAL, SITUACAO, CODIGO_EMPRESA FROM NORVA_NFE.NOTA_FISCAL\n"
-                            " WHERE ID_NOTA_FISCAL IN (" + lista + ") ORDER BY ID_NOTA_FISCAL");
+    auto selecao = Consulta(
+        "SELECT ID_NOTA_FISCAL, SITUACAO, CODIGO_EMPRESA FROM NORVA_NFE.NOTA_FISCAL\n"
+        " WHERE ID_NOTA_FISCAL IN (" +
+        lista + ") ORDER BY ID_NOTA_FISCAL");
     form->EnviarEmailTransportadora(selecao.get());
   }
 
@@ -79,8 +86,9 @@ protected:
     std::string destinatario, assunto, mensagem, remetente, chave;
   };
   static std::vector<TNotificacao> Notificacoes() {
-    auto q = Consulta("SELECT DESTINATARIO, ASSUNTO, MENSAGEM, REMETENTE, CHAVE, ID_PROCESSO_NOTIFICACAO, ENVIADO, "
-                      "TABELA FROM NORVA.NOTIFICACAO ORDER BY ID_NOTIFICACAO");
+    auto q = Consulta(
+        "SELECT DESTINATARIO, ASSUNTO, MENSAGEM, REMETENTE, CHAVE, ID_PROCESSO_NOTIFICACAO, ENVIADO, "
+        "TABELA FROM NORVA.NOTIFICACAO ORDER BY ID_NOTIFICACAO");
     std::vector<TNotificacao> r;
     for (q->First(); !q->Eof(); q->Next()) {
       EXPECT_EQ(Inteiro(*q, "ID_PROCESSO_NOTIFICACAO"), 12);
@@ -115,9 +123,10 @@ TEST_F(EmailTransportadoraTest, ALoadOf23NotesGoesInThreeMessagesPerAddress) {
     // The selection's last row gives the key.
     EXPECT_EQ(n[i].chave, "8788002");
   }
-  EXPECT_TRUE(n[0].mensagem.starts_with("TRANSPORTES CERRADO LTDA, notas da FRIGORÍFICO SERRA DOURADA LTDA:\r\n"
-                                        "     Pedido: 8788001\r\n     Nota: 8788001\r\n     Data: 18/12/2026\r\n"
-                                        "     Chave de Acesso: CHAVE8788001\r\n     Peso Bruto: "))
+  EXPECT_TRUE(
+      n[0].mensagem.starts_with("TRANSPORTES CERRADO LTDA, notas da FRIGORÍFICO SERRA DOURADA LTDA:\r\n"
+                                "     Pedido: 8788001\r\n     Nota: 8788001\r\n     Data: 18/12/2026\r\n"
+                                "     Chave de Acesso: CHAVE8788001\r\n     Peso Bruto: "))
       << n[0].mensagem;
   EXPECT_NE(n[0].mensagem.find(" Kg \r\n     Valor Total: R$ "), std::string::npos);
   EXPECT_EQ(Conta(form->Log.Texto(), "E-mail do Romaneio (878801) enviado para Transportadora (878801)."), 3);
@@ -143,8 +152,9 @@ TEST_F(EmailTransportadoraTest, AFailingInsertIsLoggedAndTheOtherAddressesGo) {
   Email(878801, "cte@cerrado.com.br");
   Email(878802, "trafego@cerrado.com.br");
   Email(878803, "diretoria@cerrado.com.br");
-  Executa("ALTER TABLE NORVA.NOTIFICACAO ADD CONSTRAINT CK_TESTE_DESTINO CHECK (DESTINATARIO <> "
-          "'trafego@cerrado.com.br')");
+  Executa(
+      "ALTER TABLE NORVA.NOTIFICACAO ADD CONSTRAINT CK_TESTE_DESTINO CHECK (DESTINATARIO <> "
+      "'trafego@cerrado.com.br')");
   Carga(878801, 8788301, 1, 1);
   Envia({8788301});
   EXPECT_EQ(Notificacoes().size(), 2u);

@@ -9,8 +9,8 @@
 #include "core/call_registry.h"
 #include "core/rotinas_tela.h"
 #include "platform/base/exceptions.h"
-#include "platform/db/field_values.h"
 #include "platform/db/database.h"
+#include "platform/db/field_values.h"
 #include "platform/ui/application.h"
 #include "platform/ui/testing/scripted_driver.h"
 #include "platform/ui/user_input.h"
@@ -25,7 +25,8 @@
 namespace {
 
 const std::string kChaveA = "52261203487152000159550010000870031000870035";
-const std::string kCookie = "ManagerAPIWeb=cnpj=03487152000159&grupo=SERRADOURADA&usuario=serradourada&senha=s3gr3d0&x;";
+const std::string kCookie =
+    "ManagerAPIWeb=cnpj=03487152000159&grupo=SERRADOURADA&usuario=serradourada&senha=s3gr3d0&x;";
 
 bool Pediu(const TDocumentServerStub& stub, const std::string& alvo) {
   for (const auto& p : stub.Pedidos())
@@ -41,10 +42,15 @@ protected:
     stub.Start();
     stub.EsperaCookie(kCookie);
     stub.DefineVencimentoCertificado("15/12/2099 23:59:59");
-    Executa("UPDATE NORVA_FIS.EMPRESA SET CGC = '03.487.152/0001-59', UF = 'MG', CIDADE = 'UBERLÂNDIA' WHERE CODIGO_EMPRESA = 1");
-    Executa("INSERT INTO NORVA_VEN.PARAMETROS (CODIGO_EMPRESA, UTILIZA_NFE, PERMITE_CONTIGENCIA_FSDA, IMPRIME_DOCUMENTO_PDF)\n"
-            "VALUES (1, 1, 0, 0) ON CONFLICT (CODIGO_EMPRESA) DO UPDATE SET UTILIZA_NFE = 1, PERMITE_CONTIGENCIA_FSDA = 0,\n"
-            "IMPRIME_DOCUMENTO_PDF = 0");
+    Executa(
+        "UPDATE NORVA_FIS.EMPRESA SET CGC = '03.487.152/0001-59', UF = 'MG', CIDADE = 'UBERLÂNDIA' WHERE "
+        "CODIGO_EMPRESA = 1");
+    Executa(
+        "INSERT INTO NORVA_VEN.PARAMETROS (CODIGO_EMPRESA, UTILIZA_NFE, PERMITE_CONTIGENCIA_FSDA, "
+        "IMPRIME_DOCUMENTO_PDF)\n"
+        "VALUES (1, 1, 0, 0) ON CONFLICT (CODIGO_EMPRESA) DO UPDATE SET UTILIZA_NFE = 1, PERMITE_CONTIGENCIA_FSDA = "
+        "0,\n"
+        "IMPRIME_DOCUMENTO_PDF = 0");
     Parametros();
     Nota(87003, "A", kChaveA, 1);
     Nota(87001, "D", "", 1);
@@ -53,25 +59,33 @@ protected:
   }
 
   void Parametros() {
-    Executa("INSERT INTO NORVA_NFE.PARAMETROS (CODIGO_EMPRESA, EDOC_HOST, EDOC_PORTA, EDOC_GRUPO, EDOC_USUARIO, EDOC_SENHA,\n"
-            "  EDOC_DELIMITADOR, EDOC_MOTIVOS_CONTINGENCIA, IMPRESSORAS_EDOC, QTD_DIAS_NOTIFICACAO)\n"
-            "VALUES (1, '127.0.0.1', :PORTA, 'SERRADOURADA', 'serradourada', 's3gr3d0&x', '|',\n"
-            "  'SEFAZ fora do ar; ;Queda de energia;', 'Impressora Padrão eDoc;EXPEDICAO-HP', 30)\n"
-            "ON CONFLICT (CODIGO_EMPRESA) DO UPDATE SET EDOC_HOST = EXCLUDED.EDOC_HOST, EDOC_PORTA = EXCLUDED.EDOC_PORTA,\n"
-            "  EDOC_GRUPO = EXCLUDED.EDOC_GRUPO, EDOC_USUARIO = EXCLUDED.EDOC_USUARIO, EDOC_SENHA = EXCLUDED.EDOC_SENHA,\n"
-            "  EDOC_DELIMITADOR = EXCLUDED.EDOC_DELIMITADOR, EDOC_MOTIVOS_CONTINGENCIA = EXCLUDED.EDOC_MOTIVOS_CONTINGENCIA,\n"
-            "  IMPRESSORAS_EDOC = EXCLUDED.IMPRESSORAS_EDOC, QTD_DIAS_NOTIFICACAO = EXCLUDED.QTD_DIAS_NOTIFICACAO",
-            {{"PORTA", Variant(static_cast<double>(stub.Porta()))}});
+    Executa(
+        "INSERT INTO NORVA_NFE.PARAMETROS (CODIGO_EMPRESA, EDOC_HOST, EDOC_PORTA, EDOC_GRUPO, EDOC_USUARIO, "
+        "EDOC_SENHA,\n"
+        "  EDOC_DELIMITADOR, EDOC_MOTIVOS_CONTINGENCIA, IMPRESSORAS_EDOC, QTD_DIAS_NOTIFICACAO)\n"
+        "VALUES (1, '127.0.0.1', :PORTA, 'SERRADOURADA', 'serradourada', 's3gr3d0&x', '|',\n"
+        "  'SEFAZ fora do ar; ;Queda de energia;', 'Impressora Padrão eDoc;EXPEDICAO-HP', 30)\n"
+        "ON CONFLICT (CODIGO_EMPRESA) DO UPDATE SET EDOC_HOST = EXCLUDED.EDOC_HOST, EDOC_PORTA = EXCLUDED.EDOC_PORTA,\n"
+        "  EDOC_GRUPO = EXCLUDED.EDOC_GRUPO, EDOC_USUARIO = EXCLUDED.EDOC_USUARIO, EDOC_SENHA = EXCLUDED.EDOC_SENHA,\n"
+        "  EDOC_DELIMITADOR = EXCLUDED.EDOC_DELIMITADOR, EDOC_MOTIVOS_CONTINGENCIA = "
+        "EXCLUDED.EDOC_MOTIVOS_CONTINGENCIA,\n"
+        "  IMPRESSORAS_EDOC = EXCLUDED.IMPRESSORAS_EDOC, QTD_DIAS_NOTIFICACAO = EXCLUDED.QTD_DIAS_NOTIFICACAO",
+        {{"PORTA", Variant(static_cast<double>(stub.Porta()))}});
   }
 
   static void Nota(int id, const std::string& situacao, const std::string& chave, int emitente) {
-    Executa("INSERT INTO NORVA_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, CODIGO_EMPRESA, CHAVE_ACESSO, SITUACAO, EMITENTE, FORMA_EMISSAO,\n"
-            "  TIPO_DOCUMENTO, NUMERO_DOCUMENTO, SERIE, ESPECIE, DATA_EMISSAO, ENTIDADE, RAZAO_SOCIAL, VALOR_TOTAL, ORIGEM,\n"
-            "  DATA_CRIACAO)\n"
-            "VALUES (:ID, 1, :CHAVE, :SITUACAO, :EMITENTE, 1, 1, :ID, '1', 'NFE', CURRENT_DATE, 1001,\n"
-            "  'AGROPECUÁRIA VALE DO ARAGUAIA LTDA', 153420.75, 'V', LOCALTIMESTAMP)",
-            {{"ID", Variant(static_cast<double>(id))}, {"CHAVE", chave.empty() ? Variant() : Variant(chave)},
-             {"SITUACAO", Variant(situacao)}, {"EMITENTE", Variant(static_cast<double>(emitente))}});
+    Executa(
+        "INSERT INTO NORVA_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, CODIGO_EMPRESA, CHAVE_ACESSO, SITUACAO, EMITENTE, "
+        "FORMA_EMISSAO,\n"
+        "  TIPO_DOCUMENTO, NUMERO_DOCUMENTO, SERIE, ESPECIE, DATA_EMISSAO, ENTIDADE, RAZAO_SOCIAL, VALOR_TOTAL, "
+        "ORIGEM,\n"
+        "  DATA_CRIACAO)\n"
+        "VALUES (:ID, 1, :CHAVE, :SITUACAO, :EMITENTE, 1, 1, :ID, '1', 'NFE', CURRENT_DATE, 1001,\n"
+        "  'AGROPECUÁRIA VALE DO ARAGUAIA LTDA', 153420.75, 'V', LOCALTIMESTAMP)",
+        {{"ID", Variant(static_cast<double>(id))},
+         {"CHAVE", chave.empty() ? Variant() : Variant(chave)},
+         {"SITUACAO", Variant(situacao)},
+         {"EMITENTE", Variant(static_cast<double>(emitente))}});
   }
 
   // The texts the clerk saw: messages, the log and the communication panel.
@@ -137,9 +151,9 @@ TEST_F(GerenciadorTest, EachMissingSettingIsNamedAndTheEarlierConnectionStays) {
     const char* coluna;
     const char* mensagem;
   } casos[] = {
-      {"EDOC_HOST", "Atenção! Host não configurado!"},      {"EDOC_PORTA", "Atenção! Porta não configurada!"},
-      {"EDOC_GRUPO", "Atenção! Grupo não configurado!"},    {"EDOC_USUARIO", "Atenção! Usuario não configurado!"},
-      {"EDOC_SENHA", "Atenção! Senha não configurada!"},    {"EDOC_DELIMITADOR", "Atenção! Delimitador não configurado!"},
+      {"EDOC_HOST", "Atenção! Host não configurado!"},   {"EDOC_PORTA", "Atenção! Porta não configurada!"},
+      {"EDOC_GRUPO", "Atenção! Grupo não configurado!"}, {"EDOC_USUARIO", "Atenção! Usuario não configurado!"},
+      {"EDOC_SENHA", "Atenção! Senha não configurada!"}, {"EDOC_DELIMITADOR", "Atenção! Delimitador não configurado!"},
   };
   form->Q_NFe.ParamByName("ID_NOTA_FISCAL").SetAsFloat(87003);
   form->Q_NFe.Open();
@@ -185,7 +199,8 @@ TEST_F(GerenciadorTest, AServerOutOfReachShowsThePanelAndSendIsRefusedWithoutAPo
     stub.DefineFalha("/nfe/modo", c.falha, 2500);
     stub.LimpaPedidos();
     ui.ExpectMessageContaining("Não foi possível localizar o certificado digital.");
-    ui.ExpectMessage("Atenção! \"Não poder ser efetuado o Envio do Documento Fiscal\"! Processo sem Controle.").OfType(mtWarning);
+    ui.ExpectMessage("Atenção! \"Não poder ser efetuado o Envio do Documento Fiscal\"! Processo sem Controle.")
+        .OfType(mtWarning);
     ui.OnForm("F_eDoc")
         .Do([&](TForm&) {
           EXPECT_TRUE(f->FSemControle);
@@ -225,7 +240,8 @@ TEST_F(GerenciadorTest, ExpiredCertificateInTheStatusFillsThePanelAndLeavesTheLa
       .Click("btnAtualizaStatus")
       .Do([&](TForm&) {
         EXPECT_TRUE(form->pnlStatusComunicacaoManager->Visible());
-        EXPECT_EQ(form->MemoMensagemFalhaComunicacao->Text(), "\r\n\r\nAtenção! Certificado vencido em 31/01/2026 23:59:59 ");
+        EXPECT_EQ(form->MemoMensagemFalhaComunicacao->Text(),
+                  "\r\n\r\nAtenção! Certificado vencido em 31/01/2026 23:59:59 ");
         EXPECT_EQ(form->lblAmbiente->Caption(), "");
       })
       .Close();
@@ -243,9 +259,11 @@ TEST_F(GerenciadorTest, NotesHiddenByTheViewAndMissingOnesAreRefused) {
 }
 
 TEST_F(GerenciadorTest, TheImportedDocumentOpensItsOwnPageWithThreeButtons) {
-  Executa("INSERT INTO NORVA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPRESA, NOTA_ENTRADA, SERIE, ESPECIE, SITUACAO,\n"
-          "  IMPORTADA, ID_NOTA_FISCAL, VALOR_TOTAL, CHAVE_ACESSO_NFE)\n"
-          "VALUES (87050, 1, 48102, '1', 'CTe', 'F', 1, 87050, 1520.00, '52261207621438000136570010000481021104810219')");
+  Executa(
+      "INSERT INTO NORVA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPRESA, NOTA_ENTRADA, SERIE, ESPECIE, "
+      "SITUACAO,\n"
+      "  IMPORTADA, ID_NOTA_FISCAL, VALOR_TOTAL, CHAVE_ACESSO_NFE)\n"
+      "VALUES (87050, 1, 48102, '1', 'CTe', 'F', 1, 87050, 1520.00, '52261207621438000136570010000481021104810219')");
   form->vIdentificador = "Ex_F_Nota_Entrada_Novo";
   ui.OnForm("F_eDoc")
       .Do([&](TForm&) {
@@ -254,7 +272,8 @@ TEST_F(GerenciadorTest, TheImportedDocumentOpensItsOwnPageWithThreeButtons) {
         EXPECT_EQ(form->TabSheetDFe->Caption(), " CTe ");
         EXPECT_EQ(form->LblDanfeDacte->Caption(), "DACTE");
         EXPECT_EQ(form->DBTextDFe9->Caption(), "Fechada");
-        for (TButton* b : {form->btnImprime, form->btnPreview, form->btnExporta}) EXPECT_TRUE(b->Visible()) << b->Name();
+        for (TButton* b : {form->btnImprime, form->btnPreview, form->btnExporta})
+          EXPECT_TRUE(b->Visible()) << b->Name();
         for (TButton* b : {form->btnEnvia, form->btnResolve, form->btnCancela, form->btnReenvia, form->btnInutiliza})
           EXPECT_FALSE(b->Visible()) << b->Name();
         EXPECT_FALSE(form->GroupBoxEdoc->Visible());
@@ -279,7 +298,8 @@ TEST_F(GerenciadorTest, PrintAsksTheServerForAuthorisedNotesAndNamesTheOthers) {
   EXPECT_TRUE(pediu);
 
   ComponentPtr<TF_eDoc> outro = MakeComponent<TF_eDoc>(nullptr);
-  ui.ExpectMessage("Os Documentos 87001 não serão impressos pois não se encontram Autorizados, Cancelados ou Denegados!");
+  ui.ExpectMessage(
+      "Os Documentos 87001 não serão impressos pois não se encontram Autorizados, Cancelados ou Denegados!");
   ui.OnForm("F_eDoc").Click("btnImprime").Close();
   outro->gerenciarNFe(87001);
   ui.Verify();
@@ -299,7 +319,9 @@ TEST_F(GerenciadorTest, PreferencesAreSavedOnCloseAndTheSavedPrinterIsChosenAgai
       .Close();
   form->gerenciarNFe(87003);
   ui.Verify();
-  auto q = Consulta("SELECT COUNT(*), MAX(UTILIZA_IMPRESSAO_EDOC), MAX(IMPRESSORA), MAX(ID_ENTIDADE) FROM NORVA.USUARIO_PREFERENCIAS");
+  auto q = Consulta(
+      "SELECT COUNT(*), MAX(UTILIZA_IMPRESSAO_EDOC), MAX(IMPRESSORA), MAX(ID_ENTIDADE) FROM "
+      "NORVA.USUARIO_PREFERENCIAS");
   EXPECT_EQ(q->Fields(0).AsInteger(), 1);
   EXPECT_EQ(q->Fields(1).AsInteger(), 1);
   EXPECT_EQ(q->Fields(2).AsString(), "EXPEDICAO-HP");
@@ -325,8 +347,10 @@ TEST_F(GerenciadorTest, CertificateNoticeByDaysLeft) {
   const struct {
     int dias;
     const char* texto;
-  } casos[] = {{30, ""}, {29, "Faltam 29 Dia(s) para vencer o Certificado Digital!"},
-               {0, "O Certificado Digital Vence Hoje!"}, {-1, "O Certificado Digital expirou!"}};
+  } casos[] = {{30, ""},
+               {29, "Faltam 29 Dia(s) para vencer o Certificado Digital!"},
+               {0, "O Certificado Digital Vence Hoje!"},
+               {-1, "O Certificado Digital expirou!"}};
   form->Q_NFe.ParamByName("ID_NOTA_FISCAL").SetAsFloat(87003);
   form->Q_NFe.Open();
   form->carregarParametrosEDoc(Variant());
@@ -343,23 +367,27 @@ TEST_F(GerenciadorTest, CertificateNoticeByDaysLeft) {
   // An answer that is no date is refused here, before the database reads it.
   for (const char* resposta : {"Mo, 31 Dec 2026", "31/13/2026 10:00:00"}) {
     stub.DefineVencimentoCertificado(resposta);
-    ui.ExpectMessage("Não foi possível localizar o certificado digital. Favor verifique o cadastro no Manager eDoc!\r"
-                     "A data de validade do certificado informada pelo eDoc ('" + std::string(resposta) +
-                     "') não é uma data válida.");
+    ui.ExpectMessage(
+        "Não foi possível localizar o certificado digital. Favor verifique o cadastro no Manager eDoc!\r"
+        "A data de validade do certificado informada pelo eDoc ('" +
+        std::string(resposta) + "') não é uma data válida.");
     form->VerificaVencimentoCertificado("nfe");
     ui.Verify();
   }
   stub.DefineFalha("/nfe/modo", TFalhaStub::Excecao);
-  ui.ExpectMessage("Não foi possível localizar o certificado digital. Favor verifique o cadastro no Manager eDoc!\r"
-                   "EspdManException Falha programada no servidor");
+  ui.ExpectMessage(
+      "Não foi possível localizar o certificado digital. Favor verifique o cadastro no Manager eDoc!\r"
+      "EspdManException Falha programada no servidor");
   form->VerificaVencimentoCertificado("nfe");
   ui.Verify();
 }
 
 TEST_F(GerenciadorTest, BothListsCallsOpenTheNoteAndOnlyTheUnifiedOneTheImportedDocument) {
-  Executa("INSERT INTO NORVA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPRESA, NOTA_ENTRADA, SERIE, ESPECIE, SITUACAO,\n"
-          "  IMPORTADA, ID_NOTA_FISCAL, VALOR_TOTAL)\n"
-          "VALUES (87051, 1, 48103, '1', 'NFe', 'A', 1, 87051, 990.00)");
+  Executa(
+      "INSERT INTO NORVA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPRESA, NOTA_ENTRADA, SERIE, ESPECIE, "
+      "SITUACAO,\n"
+      "  IMPORTADA, ID_NOTA_FISCAL, VALOR_TOTAL)\n"
+      "VALUES (87051, 1, 48103, '1', 'NFe', 'A', 1, 87051, 990.00)");
   form.reset();
   RegistraEntradasEdoc();
   // The older list: the note's own NF-e; the imported document is not admitted.
@@ -404,7 +432,8 @@ TEST_F(GerenciadorTest, ModeChangesAskTheServerWithItsWordsAndFsdaIsRefusedWitho
         ui.Verify();
         EXPECT_EQ(form->comboModo->ItemIndex(), 0);
         ui.ExpectMessage("Deseja realmente mudar o Modo de Transmissão?").Answer(mrYes);
-        ui.ExpectMessage("Modo de Emissão alterado com sucesso para Contingência SVC-AN\rInforme o Motivo da Contingência.");
+        ui.ExpectMessage(
+            "Modo de Emissão alterado com sucesso para Contingência SVC-AN\rInforme o Motivo da Contingência.");
         UserInput::ChooseItem(*form->comboModo, "SVC-AN");
         ui.Verify();
         EXPECT_TRUE(form->GroupBoxMotivoContingencia->Visible());
@@ -415,8 +444,9 @@ TEST_F(GerenciadorTest, ModeChangesAskTheServerWithItsWordsAndFsdaIsRefusedWitho
         stub.DefineFalha("/nfe/modo", TFalhaStub::Excecao);
         stub.LimpaPedidos();
         ui.ExpectMessage("Deseja realmente mudar o Modo de Transmissão?").Answer(mrYes);
-        ui.ExpectMessage("Problemas ao alterar Modo! Verifique a mensagem em vermelho no campo Progresso!\r"
-                         "EspdManException Falha programada no servidor");
+        ui.ExpectMessage(
+            "Problemas ao alterar Modo! Verifique a mensagem em vermelho no campo Progresso!\r"
+            "EspdManException Falha programada no servidor");
         UserInput::ChooseItem(*form->comboModo, "EPEC");
         ui.Verify();
         EXPECT_TRUE(Pediu(stub, "/ManagerAPIWeb/nfe/modo?Modo=EPEC"));
@@ -460,7 +490,8 @@ TEST_F(GerenciadorTest, StatusModeTextsPickTheirEntriesAndEpecStopsTheTimerUnche
 }
 
 TEST_F(GerenciadorTest, EpecAlertCountsTheNotesAwaitingAuthorisation) {
-  Executa("UPDATE NORVA_NFE.PARAMETROS SET ATIVA_CONTROLE_EPEC = 1, CONTROLE_EPEC_INTERVALO = 10 WHERE CODIGO_EMPRESA = 1");
+  Executa(
+      "UPDATE NORVA_NFE.PARAMETROS SET ATIVA_CONTROLE_EPEC = 1, CONTROLE_EPEC_INTERVALO = 10 WHERE CODIGO_EMPRESA = 1");
   Nota(87011, "P", "52261203487152000159550010000870114000870110", 1);
   Nota(87012, "P", "52261203487152000159550010000870124000870120", 1);
   Executa("UPDATE NORVA_NFE.NOTA_FISCAL SET FORMA_EMISSAO = 4 WHERE ID_NOTA_FISCAL IN (87011, 87012)");
@@ -468,7 +499,8 @@ TEST_F(GerenciadorTest, EpecAlertCountsTheNotesAwaitingAuthorisation) {
       .Do([&](TForm&) {
         EXPECT_TRUE(form->pnlAlerta->Visible());
         EXPECT_TRUE(form->pnlAlerta->Enabled());
-        EXPECT_EQ(form->lblTextoDocumentosPendentes->Caption(), "Documentos em Contingência não Autorizados: 2 (Transmitir)");
+        EXPECT_EQ(form->lblTextoDocumentosPendentes->Caption(),
+                  "Documentos em Contingência não Autorizados: 2 (Transmitir)");
         EXPECT_TRUE(form->TimerStandBy->Running());
         EXPECT_EQ(form->TimerStandBy->Interval(), 600000u);
         Executa("UPDATE NORVA_NFE.NOTA_FISCAL SET SITUACAO = 'A' WHERE ID_NOTA_FISCAL IN (87011, 87012)");
@@ -481,7 +513,8 @@ TEST_F(GerenciadorTest, EpecAlertCountsTheNotesAwaitingAuthorisation) {
 
   Executa("UPDATE NORVA_NFE.PARAMETROS SET CONTROLE_EPEC_INTERVALO = 0 WHERE CODIGO_EMPRESA = 1");
   ComponentPtr<TF_eDoc> outro = MakeComponent<TF_eDoc>(nullptr);
-  ui.ExpectMessage("Intervalo para o Controle de Contingência EPEC não configurado nos Parametros da NFe. Por favor Verique!")
+  ui.ExpectMessage(
+        "Intervalo para o Controle de Contingência EPEC não configurado nos Parametros da NFe. Por favor Verique!")
       .OfType(mtWarning);
   outro->Q_NFe.ParamByName("ID_NOTA_FISCAL").SetAsFloat(87003);
   outro->Q_NFe.Open();
@@ -520,14 +553,15 @@ TEST_F(GerenciadorTest, PostShapesReachTheServerIntactAndAutomaticNumberingIsRea
   form->Post("/ManagerAPIWeb/nfe/envia", {"arquivo=" + UrlEncodeArquivo(lote)});
   form->Post("/ManagerAPIWeb/nfe/resolve", {"chaveNota=" + UrlEncodeArquivo(kChaveA)});
   form->Post("/ManagerAPIWeb/nfe/cancela",
-             {"ChaveNota=" + kChaveA + "&Justificativa=" + UrlEncodeFormulario("Erro de digitação & valor"), "CNPJ=03487152000159",
-              "Grupo=SERRADOURADA"});
+             {"ChaveNota=" + kChaveA + "&Justificativa=" + UrlEncodeFormulario("Erro de digitação & valor"),
+              "CNPJ=03487152000159", "Grupo=SERRADOURADA"});
   const auto pedidos = stub.Pedidos();
   ASSERT_EQ(pedidos.size(), 3u);
   EXPECT_EQ(pedidos[0].Campos.at("arquivo"), lote);
   EXPECT_EQ(pedidos[1].Corpo, "chaveNota=" + kChaveA);
-  EXPECT_EQ(pedidos[2].Corpo, "ChaveNota=" + kChaveA + "&Justificativa=Erro+de+digita%C3%A7%C3%A3o+%26+valor"
-                              "&CNPJ=03487152000159&Grupo=SERRADOURADA");
+  EXPECT_EQ(pedidos[2].Corpo, "ChaveNota=" + kChaveA +
+                                  "&Justificativa=Erro+de+digita%C3%A7%C3%A3o+%26+valor"
+                                  "&CNPJ=03487152000159&Grupo=SERRADOURADA");
   EXPECT_EQ(pedidos[2].Campos.at("Justificativa"), "Erro de digitação & valor");
   EXPECT_EQ(pedidos[2].Campos.at("Grupo"), "SERRADOURADA");
 
@@ -549,7 +583,8 @@ TEST_F(GerenciadorTest, ExceptionAnswersRaiseTheServersTextAndTheAnswerLineFills
   EXPECT_TRUE(form->validaExceptionSemRetornarExcecao("xx Exception yy"));
 
   TRetornoManager r;
-  form->montarRetornoNFe(87003, kChaveA, r, false, "FS-DA", "1|" + kChaveA + "|999|Registrada em FS-DA|REGISTRADA|||||87003|1");
+  form->montarRetornoNFe(87003, kChaveA, r, false, "FS-DA",
+                         "1|" + kChaveA + "|999|Registrada em FS-DA|REGISTRADA|||||87003|1");
   EXPECT_EQ(r.situacao, "P");
   EXPECT_EQ(r.codigoRetorno, "999");
   EXPECT_EQ(r.descricaoRetorno, "NFe emitida em Contingência FS-DA");
@@ -675,8 +710,9 @@ TEST_F(GerenciadorTest, ACancelledNoteWithTheStampOnPrintsTheStampReport) {
   ui.Verify();
   ASSERT_EQ(captura.PrintJobs.size(), 1u);
   EXPECT_EQ(captura.PrintJobs[0].Pdf.rfind("%PDF", 0), 0u);
-  EXPECT_FALSE(Pediu(stub, "/ManagerAPIWeb/nfe/imprime?ChaveNota=52261203487152000159550010000870041000870040"
-                           "&Impressora=&ModoImpressao=Impressora&quantidade=1&Url=0"));
+  EXPECT_FALSE(Pediu(stub,
+                     "/ManagerAPIWeb/nfe/imprime?ChaveNota=52261203487152000159550010000870041000870040"
+                     "&Impressora=&ModoImpressao=Impressora&quantidade=1&Url=0"));
   const TReportDocument documento = form->Relatorio.Render();
   ASSERT_EQ(documento.PageCount(), 1);
   const std::string texto = PageText(documento.Pages[0]);
@@ -686,7 +722,8 @@ TEST_F(GerenciadorTest, ACancelledNoteWithTheStampOnPrintsTheStampReport) {
   // Without the stamp parameter the cancelled note is only named as not printed.
   Executa("UPDATE NORVA_VEN.PARAMETROS SET NFE_TARJA_CANCELADA = 0 WHERE CODIGO_EMPRESA = 1");
   ComponentPtr<TF_eDoc> outro = MakeComponent<TF_eDoc>(nullptr);
-  ui.ExpectMessage("Os Documentos 87004 não serão impressos pois não se encontram Autorizados, Cancelados ou Denegados!");
+  ui.ExpectMessage(
+      "Os Documentos 87004 não serão impressos pois não se encontram Autorizados, Cancelados ou Denegados!");
   ui.OnForm("F_eDoc").Click("btnImprime").Close();
   outro->gerenciarNFe(87004);
   ui.Verify();
@@ -703,14 +740,16 @@ TEST_F(GerenciadorTest, TheLoadPageSelectsAllNoneOrTheInverseAndAsksBeforeMoreTh
   for (int i = 0; i < 51; ++i) {
     const int id = 87100 + i;
     Nota(id, i == 50 ? "A" : "D", "", 1);
-    Executa("INSERT INTO NORVA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, ID_NOTA_FISCAL, SEQUENCIAL_ROMANEIO, REENTRADA)\n"
-            "VALUES (:ID, :ID, 87001, :REENTRADA)",
-            {{"ID", Variant(static_cast<double>(id))}, {"REENTRADA", Variant(i == 1 ? 1.0 : 0.0)}});
+    Executa(
+        "INSERT INTO NORVA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, ID_NOTA_FISCAL, SEQUENCIAL_ROMANEIO, REENTRADA)\n"
+        "VALUES (:ID, :ID, 87001, :REENTRADA)",
+        {{"ID", Variant(static_cast<double>(id))}, {"REENTRADA", Variant(i == 1 ? 1.0 : 0.0)}});
   }
   InsereClausulaIn(14, Variant(87001.0));
   auto marcadas = [&] {
     int n = 0;
-    for (form->Q_Romaneio.First(); !form->Q_Romaneio.Eof(); form->Q_Romaneio.Next()) n += Inteiro(form->Q_Romaneio, "SEL");
+    for (form->Q_Romaneio.First(); !form->Q_Romaneio.Eof(); form->Q_Romaneio.Next())
+      n += Inteiro(form->Q_Romaneio, "SEL");
     return n;
   };
   ui.OnForm("F_eDoc")
@@ -842,12 +881,14 @@ TEST_F(GerenciadorTest, ACompanyWithoutNFeGetsTheConventionalPanelAndACancelledN
 namespace {
 
 TEST_F(GerenciadorTest, TheCTeAndMDFeEntriesOpenTheirPagesWithTheirIssuersSettings) {
-  Executa("INSERT INTO NORVA_FIS.CATEGORIA_CTE (ID_CATEGORIA_CTE, DESCRICAO, DOCUMENTO_MANUAL) VALUES\n"
-          "  (87001, 'TRANSPORTE DE CARGA', 0), (87002, 'CONHECIMENTO MANUAL', 1)");
-  Executa("INSERT INTO NORVA_FIS.CTE (ID_CTE, CODIGO_EMPRESA, NUMERO_CTE, SERIE, SITUACAO, FECHADO, FORMA_EMISSAO,\n"
-          "  ID_CATEGORIA_CTE, VALOR_PRESTACAO_SERVICO_TOTAL) VALUES\n"
-          "  (87001, 1, 5501, '1', 'D', 1, 1, 87001, 3450.00), (87002, 1, 5502, '1', 'D', 1, 1, 87002, 820.00),\n"
-          "  (87003, 1, 5503, '1', 'D', 0, 1, 87001, 100.00)");
+  Executa(
+      "INSERT INTO NORVA_FIS.CATEGORIA_CTE (ID_CATEGORIA_CTE, DESCRICAO, DOCUMENTO_MANUAL) VALUES\n"
+      "  (87001, 'TRANSPORTE DE CARGA', 0), (87002, 'CONHECIMENTO MANUAL', 1)");
+  Executa(
+      "INSERT INTO NORVA_FIS.CTE (ID_CTE, CODIGO_EMPRESA, NUMERO_CTE, SERIE, SITUACAO, FECHADO, FORMA_EMISSAO,\n"
+      "  ID_CATEGORIA_CTE, VALOR_PRESTACAO_SERVICO_TOTAL) VALUES\n"
+      "  (87001, 1, 5501, '1', 'D', 1, 1, 87001, 3450.00), (87002, 1, 5502, '1', 'D', 1, 1, 87002, 820.00),\n"
+      "  (87003, 1, 5503, '1', 'D', 0, 1, 87001, 100.00)");
   for (int id : {87001, 87002, 87003}) InsereClausulaIn(15, Variant(static_cast<double>(id)));
   stub.LimpaPedidos();
   ui.OnForm("F_eDoc")
@@ -873,9 +914,10 @@ TEST_F(GerenciadorTest, TheCTeAndMDFeEntriesOpenTheirPagesWithTheirIssuersSettin
   ui.Verify();
   EXPECT_TRUE(Pediu(stub, "/ManagerAPIWeb/cte/modo?GETVENCIMENTOCERTIFICADO&Grupo=SERRADOURADA&CNPJ=03487152000159"));
 
-  Executa("INSERT INTO NORVA_FIS.MDFE (ID_MDFE, CODIGO_EMPRESA, NUMERO_MDFE, SERIE, SITUACAO_MDFE, SITUACAO_FECHAMENTO,\n"
-          "  FORMA_EMISSAO, EMITENTE_CNPJ, TOTAL_VALOR_MERCADORIA_TRANSP, TOTAL_QUANTIDADE_DOC)\n"
-          "VALUES (87001, 1, 301, '1', 'A', 'F', 1, '03487152000230', 184500.00, 12)");
+  Executa(
+      "INSERT INTO NORVA_FIS.MDFE (ID_MDFE, CODIGO_EMPRESA, NUMERO_MDFE, SERIE, SITUACAO_MDFE, SITUACAO_FECHAMENTO,\n"
+      "  FORMA_EMISSAO, EMITENTE_CNPJ, TOTAL_VALOR_MERCADORIA_TRANSP, TOTAL_QUANTIDADE_DOC)\n"
+      "VALUES (87001, 1, 301, '1', 'A', 'F', 1, '03487152000230', 184500.00, 12)");
   InsereClausulaIn(16, Variant(87001.0));
   stub.EsperaCookie("");
   stub.LimpaPedidos();
@@ -929,8 +971,9 @@ TEST_F(GerenciadorTest, TheNFSeEntryReadsItsKeyAndAsksForTheCitysCertificate) {
       .Close();
   form->gerenciarNFSe(7);
   ui.Verify();
-  EXPECT_TRUE(Pediu(stub, "/ManagerAPIWeb/nfse/modo?GETVENCIMENTOCERTIFICADO&nomecidade=UBERL%C3%82NDIA&Grupo=SERRADOURADA"
-                          "&CNPJ=03487152000159"));
+  EXPECT_TRUE(Pediu(stub,
+                    "/ManagerAPIWeb/nfse/modo?GETVENCIMENTOCERTIFICADO&nomecidade=UBERL%C3%82NDIA&Grupo=SERRADOURADA"
+                    "&CNPJ=03487152000159"));
 }
 
 }  // namespace
@@ -941,17 +984,23 @@ TEST_F(GerenciadorTest, ThePurchaseOrderEntryListsItsSettlementsNotesAndReadsIts
   Executa("UPDATE NORVA_NFE.NOTA_FISCAL SET TIPO_DOCUMENTO = 0, SEQUENCIAL_NOTA = 87501 WHERE ID_NOTA_FISCAL = 87001");
   Nota(87030, "A", "52261203487152000159550010000870301000870301", 1);  // the return note
   Executa("INSERT INTO NORVA_PEC.ACERTO (ID_ACERTO, ID_ORDEM_COMPRA_GADO, FECHADO) VALUES (87001, 8700, 0)");
-  Executa("INSERT INTO NORVA_PEC.ACERTO_NOTA_FISCAL (ID_ACERTO_NOTA_FISCAL, ID_ACERTO, SEQUENCIAL_NOTA_ENTRADA,\n"
-          "  ID_NOTA_FISCAL_DEVOLUCAO) VALUES (87001, 87001, 87501, NULL), (87002, 87001, NULL, 87030)");
-  Executa("INSERT INTO NORVA_PEC.PARAMETRO_ORDEM_COMPRA_GADO (CODIGO_EMPRESA, INFORMAR_GUIA_RECOLHIMENTO) VALUES (1, 1)");
-  Executa("INSERT INTO NORVA_PEC.ORDEM_COMPRA_GUIA_REC_ICMS (ID_ORDEM_COMPRA_GUIA_REC_ICMS, ID_ORDEM_COMPRA_GADO, NUMERO_GUIA)\n"
-          "VALUES (87001, 8700, 'GR-2026-0117')");
+  Executa(
+      "INSERT INTO NORVA_PEC.ACERTO_NOTA_FISCAL (ID_ACERTO_NOTA_FISCAL, ID_ACERTO, SEQUENCIAL_NOTA_ENTRADA,\n"
+      "  ID_NOTA_FISCAL_DEVOLUCAO) VALUES (87001, 87001, 87501, NULL), (87002, 87001, NULL, 87030)");
+  Executa(
+      "INSERT INTO NORVA_PEC.PARAMETRO_ORDEM_COMPRA_GADO (CODIGO_EMPRESA, INFORMAR_GUIA_RECOLHIMENTO) VALUES (1, 1)");
+  Executa(
+      "INSERT INTO NORVA_PEC.ORDEM_COMPRA_GUIA_REC_ICMS (ID_ORDEM_COMPRA_GUIA_REC_ICMS, ID_ORDEM_COMPRA_GADO, "
+      "NUMERO_GUIA)\n"
+      "VALUES (87001, 8700, 'GR-2026-0117')");
   Executa("INSERT INTO NORVA_PEC.LOTE_ABATE (ID_LOTE_ABATE, DATA_ABATE) VALUES (87001, CURRENT_DATE - 2)");
   Executa("INSERT INTO NORVA_PEC.ACERTO_LOTE (ID_ACERTO_LOTE, ID_ACERTO, ID_LOTE_ABATE) VALUES (87001, 87001, 87001)");
-  Executa("INSERT INTO NORVA_PCP.SIGSIF_APURACAO_ABATE (ID_SIGSIF_APURACAO_ABATE, DATA_ABATE, FECHAMENTO_DATA, SITUACAO)\n"
-          "VALUES (87001, CURRENT_DATE - 2, LOCALTIMESTAMP, 'F')");
-  Executa("INSERT INTO NORVA_PCP.SIGSIF_APURACAO_ABATE_LOTE (ID_SIGSIF_APURACAO_ABATE_LOTE, ID_SIGSIF_APURACAO_ABATE,\n"
-          "  ID_LOTE_ABATE) VALUES (87001, 87001, 87001)");
+  Executa(
+      "INSERT INTO NORVA_PCP.SIGSIF_APURACAO_ABATE (ID_SIGSIF_APURACAO_ABATE, DATA_ABATE, FECHAMENTO_DATA, SITUACAO)\n"
+      "VALUES (87001, CURRENT_DATE - 2, LOCALTIMESTAMP, 'F')");
+  Executa(
+      "INSERT INTO NORVA_PCP.SIGSIF_APURACAO_ABATE_LOTE (ID_SIGSIF_APURACAO_ABATE_LOTE, ID_SIGSIF_APURACAO_ABATE,\n"
+      "  ID_LOTE_ABATE) VALUES (87001, 87001, 87001)");
   ui.OnForm("F_eDoc")
       .Do([&](TForm&) {
         EXPECT_EQ(form->PageControl1->ActivePage(), form->TabSheetOrdemCompra);
@@ -987,16 +1036,22 @@ namespace {
 
 TEST_F(GerenciadorTest, TheTripEntryAndTheLoadsLinksShowTheirCTeAndMDFePages) {
   Executa("INSERT INTO NORVA_FIS.CTE_VIAGEM (ID_CTE_VIAGEM, CODIGO_EMPRESA) VALUES (8701, 1)");
-  Executa("INSERT INTO NORVA_FIS.CTE (ID_CTE, CODIGO_EMPRESA, NUMERO_CTE, SERIE, SITUACAO, FECHADO, FORMA_EMISSAO, ID_CTE_VIAGEM,\n"
-          "  VALOR_PRESTACAO_SERVICO_TOTAL) VALUES (87011, 1, 5511, '1', 'A', 1, 1, 8701, 2100.00)");
-  Executa("INSERT INTO NORVA_FIS.CTE_VIAGEM_PEDIDO (ID_CTE_VIAGEM_PEDIDO, ID_CTE_VIAGEM, ID_CTE, SEQUENCIAL_PEDIDO)\n"
-          "VALUES (87001, 8701, 87011, 8750)");
-  Executa("INSERT INTO NORVA_FIS.MDFE (ID_MDFE, CODIGO_EMPRESA, NUMERO_MDFE, SERIE, SITUACAO_MDFE, SITUACAO_FECHAMENTO,\n"
-          "  FORMA_EMISSAO, EMITENTE_CNPJ, SEQUENCIAL_ROMANEIO, ID_CTE_VIAGEM) VALUES\n"
-          "  (87011, 1, 311, '1', 'A', 'F', 1, '03487152000159', 87002, NULL),\n"
-          "  (87012, 1, 312, '1', 'A', 'F', 1, '03487152000159', NULL, 8701)");
-  Executa("INSERT INTO NORVA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, ID_NOTA_FISCAL, SEQUENCIAL_ROMANEIO, SEQUENCIAL_PEDIDO)\n"
-          "VALUES (87001, 87001, 87002, 8750)");
+  Executa(
+      "INSERT INTO NORVA_FIS.CTE (ID_CTE, CODIGO_EMPRESA, NUMERO_CTE, SERIE, SITUACAO, FECHADO, FORMA_EMISSAO, "
+      "ID_CTE_VIAGEM,\n"
+      "  VALOR_PRESTACAO_SERVICO_TOTAL) VALUES (87011, 1, 5511, '1', 'A', 1, 1, 8701, 2100.00)");
+  Executa(
+      "INSERT INTO NORVA_FIS.CTE_VIAGEM_PEDIDO (ID_CTE_VIAGEM_PEDIDO, ID_CTE_VIAGEM, ID_CTE, SEQUENCIAL_PEDIDO)\n"
+      "VALUES (87001, 8701, 87011, 8750)");
+  Executa(
+      "INSERT INTO NORVA_FIS.MDFE (ID_MDFE, CODIGO_EMPRESA, NUMERO_MDFE, SERIE, SITUACAO_MDFE, SITUACAO_FECHAMENTO,\n"
+      "  FORMA_EMISSAO, EMITENTE_CNPJ, SEQUENCIAL_ROMANEIO, ID_CTE_VIAGEM) VALUES\n"
+      "  (87011, 1, 311, '1', 'A', 'F', 1, '03487152000159', 87002, NULL),\n"
+      "  (87012, 1, 312, '1', 'A', 'F', 1, '03487152000159', NULL, 8701)");
+  Executa(
+      "INSERT INTO NORVA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, ID_NOTA_FISCAL, SEQUENCIAL_ROMANEIO, "
+      "SEQUENCIAL_PEDIDO)\n"
+      "VALUES (87001, 87001, 87002, 8750)");
   InsereClausulaIn(14, Variant(87002.0));
   ui.OnForm("F_eDoc")
       .Do([&](TForm&) {
@@ -1054,17 +1109,23 @@ namespace {
 TEST_F(GerenciadorTest, MovingAlongTheLoadAndTripGridsFollowsTheRowsTripsAndMDFe) {
   Executa("UPDATE NORVA_NFE.NOTA_FISCAL SET PESO_BRUTO = 24521.5 WHERE ID_NOTA_FISCAL = 87001");
   Executa("INSERT INTO NORVA_FIS.CTE_VIAGEM (ID_CTE_VIAGEM, CODIGO_EMPRESA) VALUES (8701, 1), (8702, 1)");
-  Executa("INSERT INTO NORVA_FIS.CTE (ID_CTE, CODIGO_EMPRESA, NUMERO_CTE, SERIE, SITUACAO, FECHADO, FORMA_EMISSAO, ID_CTE_VIAGEM,\n"
-          "  VALOR_PRESTACAO_SERVICO_TOTAL) VALUES (87011, 1, 5511, '1', 'A', 1, 1, 8701, 2100.00),\n"
-          "  (87021, 1, 5521, '1', 'D', 1, 1, 8702, 1875.40)");
-  Executa("INSERT INTO NORVA_FIS.CTE_VIAGEM_PEDIDO (ID_CTE_VIAGEM_PEDIDO, ID_CTE_VIAGEM, ID_CTE, SEQUENCIAL_PEDIDO)\n"
-          "VALUES (87001, 8701, 87011, 8750), (87002, 8702, 87021, 8751)");
-  Executa("INSERT INTO NORVA_FIS.MDFE (ID_MDFE, CODIGO_EMPRESA, NUMERO_MDFE, SERIE, SITUACAO_MDFE, SITUACAO_FECHAMENTO,\n"
-          "  FORMA_EMISSAO, EMITENTE_CNPJ, SEQUENCIAL_ROMANEIO, ID_CTE_VIAGEM) VALUES\n"
-          "  (87021, 1, 321, '1', 'A', 'F', 1, '03487152000159', 87004, NULL),\n"
-          "  (87022, 1, 322, '1', 'A', 'F', 1, '03487152000159', NULL, 8702)");
-  Executa("INSERT INTO NORVA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, ID_NOTA_FISCAL, SEQUENCIAL_ROMANEIO, SEQUENCIAL_PEDIDO)\n"
-          "VALUES (87001, 87001, 87002, 8750), (87003, 87003, 87004, 8751)");
+  Executa(
+      "INSERT INTO NORVA_FIS.CTE (ID_CTE, CODIGO_EMPRESA, NUMERO_CTE, SERIE, SITUACAO, FECHADO, FORMA_EMISSAO, "
+      "ID_CTE_VIAGEM,\n"
+      "  VALOR_PRESTACAO_SERVICO_TOTAL) VALUES (87011, 1, 5511, '1', 'A', 1, 1, 8701, 2100.00),\n"
+      "  (87021, 1, 5521, '1', 'D', 1, 1, 8702, 1875.40)");
+  Executa(
+      "INSERT INTO NORVA_FIS.CTE_VIAGEM_PEDIDO (ID_CTE_VIAGEM_PEDIDO, ID_CTE_VIAGEM, ID_CTE, SEQUENCIAL_PEDIDO)\n"
+      "VALUES (87001, 8701, 87011, 8750), (87002, 8702, 87021, 8751)");
+  Executa(
+      "INSERT INTO NORVA_FIS.MDFE (ID_MDFE, CODIGO_EMPRESA, NUMERO_MDFE, SERIE, SITUACAO_MDFE, SITUACAO_FECHAMENTO,\n"
+      "  FORMA_EMISSAO, EMITENTE_CNPJ, SEQUENCIAL_ROMANEIO, ID_CTE_VIAGEM) VALUES\n"
+      "  (87021, 1, 321, '1', 'A', 'F', 1, '03487152000159', 87004, NULL),\n"
+      "  (87022, 1, 322, '1', 'A', 'F', 1, '03487152000159', NULL, 8702)");
+  Executa(
+      "INSERT INTO NORVA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, ID_NOTA_FISCAL, SEQUENCIAL_ROMANEIO, "
+      "SEQUENCIAL_PEDIDO)\n"
+      "VALUES (87001, 87001, 87002, 8750), (87003, 87003, 87004, 8751)");
   InsereClausulaIn(14, Variant(87002.0));
   InsereClausulaIn(14, Variant(87004.0));
   const auto viagem = [&](TF_eDoc& f) { return Inteiro(f.Q_Viagem, "NUMERO_DOCUMENTO"); };
@@ -1156,8 +1217,10 @@ TEST_F(GerenciadorTest, InstallationsOfCountry5860SeeEveryLogLineInABoxAndEveryN
 namespace {
 
 TEST_F(GerenciadorTest, AnEpecControlWithoutIntervalWarnsAtShowAndTheFormStillOpens) {
-  Executa("UPDATE NORVA_NFE.PARAMETROS SET ATIVA_CONTROLE_EPEC = 1, CONTROLE_EPEC_INTERVALO = 0 WHERE CODIGO_EMPRESA = 1");
-  ui.ExpectMessage("Intervalo para o Controle de Contingência EPEC não configurado nos Parametros da NFe. Por favor Verique!");
+  Executa(
+      "UPDATE NORVA_NFE.PARAMETROS SET ATIVA_CONTROLE_EPEC = 1, CONTROLE_EPEC_INTERVALO = 0 WHERE CODIGO_EMPRESA = 1");
+  ui.ExpectMessage(
+      "Intervalo para o Controle de Contingência EPEC não configurado nos Parametros da NFe. Por favor Verique!");
   bool aberto = false;
   ui.OnForm("F_eDoc").Do([&](TForm&) { aberto = true; }).Close();
   form->gerenciarNFe(87003);
@@ -1193,9 +1256,12 @@ void RegistraDoModulo(std::string_view nome) {
 
 TEST_F(GerenciadorTest, TheAlertsButtonOpensTheEpecListAndTheCertificateNoticeLiesBesideIt) {
   RegistraDoModulo("TF_eDocContingenciaEPEC");
-  Executa("UPDATE NORVA_NFE.PARAMETROS SET ATIVA_CONTROLE_EPEC = 1, CONTROLE_EPEC_INTERVALO = 10 WHERE CODIGO_EMPRESA = 1");
+  Executa(
+      "UPDATE NORVA_NFE.PARAMETROS SET ATIVA_CONTROLE_EPEC = 1, CONTROLE_EPEC_INTERVALO = 10 WHERE CODIGO_EMPRESA = 1");
   Nota(87011, "P", "52261203487152000159550010000870114000870110", 1);
-  Executa("INSERT INTO NORVA_VEN.ENTIDADE (ID_ENTIDADE, NOME, CODIGO_ENTIDADE) VALUES (87011, 'SUPERMERCADO BOA COMPRA LTDA', 4410)");
+  Executa(
+      "INSERT INTO NORVA_VEN.ENTIDADE (ID_ENTIDADE, NOME, CODIGO_ENTIDADE) VALUES (87011, 'SUPERMERCADO BOA COMPRA "
+      "LTDA', 4410)");
   Executa("UPDATE NORVA_NFE.NOTA_FISCAL SET FORMA_EMISSAO = 4, ID_ENTIDADE_DEST = 87011 WHERE ID_NOTA_FISCAL = 87011");
   int listadas = -1;
   ui.OnForm("F_eDoc")
@@ -1222,9 +1288,12 @@ TEST_F(GerenciadorTest, TheAlertsButtonOpensTheEpecListAndTheCertificateNoticeLi
 namespace {
 
 TEST_F(GerenciadorTest, TheCTePagesModeChangeAndStatusAskTheCTeServiceAndTheNFSePageShowsItsOwnStatus) {
-  Executa("INSERT INTO NORVA_FIS.CATEGORIA_CTE (ID_CATEGORIA_CTE, DESCRICAO, DOCUMENTO_MANUAL) VALUES (87001, 'TRANSPORTE DE CARGA', 0)");
-  Executa("INSERT INTO NORVA_FIS.CTE (ID_CTE, CODIGO_EMPRESA, NUMERO_CTE, SERIE, SITUACAO, FECHADO, FORMA_EMISSAO,\n"
-          "  ID_CATEGORIA_CTE, VALOR_PRESTACAO_SERVICO_TOTAL) VALUES (87001, 1, 5501, '1', 'D', 1, 1, 87001, 3450.00)");
+  Executa(
+      "INSERT INTO NORVA_FIS.CATEGORIA_CTE (ID_CATEGORIA_CTE, DESCRICAO, DOCUMENTO_MANUAL) VALUES (87001, 'TRANSPORTE "
+      "DE CARGA', 0)");
+  Executa(
+      "INSERT INTO NORVA_FIS.CTE (ID_CTE, CODIGO_EMPRESA, NUMERO_CTE, SERIE, SITUACAO, FECHADO, FORMA_EMISSAO,\n"
+      "  ID_CATEGORIA_CTE, VALOR_PRESTACAO_SERVICO_TOTAL) VALUES (87001, 1, 5501, '1', 'D', 1, 1, 87001, 3450.00)");
   InsereClausulaIn(15, Variant(87001.0));
   stub.DefineStatus("AMBIENTE=2 - Homologação|MODOATUAL=SVCSP|SCAN=1234Inativo|NORMAL=1234Em operação|[Estatística]");
   ui.OnForm("F_eDoc")
@@ -1274,7 +1343,8 @@ TEST_F(GerenciadorTest, ChangingToEpecAsksOnceAndTellsTheReason) {
   ui.OnForm("F_eDoc")
       .Do([&](TForm&) {
         ui.ExpectMessage("Deseja realmente mudar o Modo de Transmissão?").Answer(mrYes);
-        ui.ExpectMessage("Modo de Emissão alterado com sucesso para Contingência EPEC\rInforme o Motivo da Contingência.");
+        ui.ExpectMessage(
+            "Modo de Emissão alterado com sucesso para Contingência EPEC\rInforme o Motivo da Contingência.");
         UserInput::ChooseItem(*form->comboModo, "EPEC");
         ui.Verify();
         EXPECT_EQ(form->formaEmissaoAtual().codigo, 4);
@@ -1290,16 +1360,20 @@ TEST_F(GerenciadorTest, ChangingToEpecAsksOnceAndTellsTheReason) {
 // The grid pages' selection buttons: none, the inverse and all of the shown rows; the NF-e page
 // has no selection panel.
 TEST_F(GerenciadorTest, TheSelectionButtonsMarkTheRowsOfThePurchaseOrderTripAndCTePages) {
-  Executa("INSERT INTO NORVA_FIS.CATEGORIA_CTE (ID_CATEGORIA_CTE, DESCRICAO, DOCUMENTO_MANUAL) VALUES\n"
-          "  (87001, 'TRANSPORTE DE CARGA', 0), (87002, 'CONHECIMENTO MANUAL', 1)");
-  Executa("INSERT INTO NORVA_FIS.CTE (ID_CTE, CODIGO_EMPRESA, NUMERO_CTE, SERIE, SITUACAO, FECHADO, FORMA_EMISSAO,\n"
-          "  ID_CATEGORIA_CTE, VALOR_PRESTACAO_SERVICO_TOTAL, ID_CTE_VIAGEM) VALUES\n"
-          "  (87001, 1, 5501, '1', 'D', 1, 1, 87001, 3450.00, 8701), (87002, 1, 5502, '1', 'D', 1, 1, 87002, 820.00, 8701)");
+  Executa(
+      "INSERT INTO NORVA_FIS.CATEGORIA_CTE (ID_CATEGORIA_CTE, DESCRICAO, DOCUMENTO_MANUAL) VALUES\n"
+      "  (87001, 'TRANSPORTE DE CARGA', 0), (87002, 'CONHECIMENTO MANUAL', 1)");
+  Executa(
+      "INSERT INTO NORVA_FIS.CTE (ID_CTE, CODIGO_EMPRESA, NUMERO_CTE, SERIE, SITUACAO, FECHADO, FORMA_EMISSAO,\n"
+      "  ID_CATEGORIA_CTE, VALOR_PRESTACAO_SERVICO_TOTAL, ID_CTE_VIAGEM) VALUES\n"
+      "  (87001, 1, 5501, '1', 'D', 1, 1, 87001, 3450.00, 8701), (87002, 1, 5502, '1', 'D', 1, 1, 87002, 820.00, "
+      "8701)");
   Executa("UPDATE NORVA_NFE.NOTA_FISCAL SET TIPO_DOCUMENTO = 0, SEQUENCIAL_NOTA = 87501 WHERE ID_NOTA_FISCAL = 87001");
   Nota(87030, "A", "52261203487152000159550010000870301000870301", 1);
   Executa("INSERT INTO NORVA_PEC.ACERTO (ID_ACERTO, ID_ORDEM_COMPRA_GADO, FECHADO) VALUES (87001, 8700, 1)");
-  Executa("INSERT INTO NORVA_PEC.ACERTO_NOTA_FISCAL (ID_ACERTO_NOTA_FISCAL, ID_ACERTO, SEQUENCIAL_NOTA_ENTRADA,\n"
-          "  ID_NOTA_FISCAL_DEVOLUCAO) VALUES (87001, 87001, 87501, NULL), (87002, 87001, NULL, 87030)");
+  Executa(
+      "INSERT INTO NORVA_PEC.ACERTO_NOTA_FISCAL (ID_ACERTO_NOTA_FISCAL, ID_ACERTO, SEQUENCIAL_NOTA_ENTRADA,\n"
+      "  ID_NOTA_FISCAL_DEVOLUCAO) VALUES (87001, 87001, 87501, NULL), (87002, 87001, NULL, 87030)");
   const auto marcas = [](TQuery& q) {
     std::string m;
     for (q.First(); !q.Eof(); q.Next()) m += Texto(q, "SEL");
@@ -1312,7 +1386,10 @@ TEST_F(GerenciadorTest, TheSelectionButtonsMarkTheRowsOfThePurchaseOrderTripAndC
     TQuery TF_eDoc::*dados;
     const char* aoAbrir;
   } casos[] = {
-      {"CT-e", [](TF_eDoc& f) { InsereClausulaIn(15, Variant(87001.0)), InsereClausulaIn(15, Variant(87002.0)), f.gerenciarCTe(); },
+      {"CT-e",
+       [](TF_eDoc& f) {
+         InsereClausulaIn(15, Variant(87001.0)), InsereClausulaIn(15, Variant(87002.0)), f.gerenciarCTe();
+       },
        &TF_eDoc::Q_Cte, "10"},
       {"viagem", [](TF_eDoc& f) { LimpaClausulaIn(14), InsereClausulaIn(14, Variant(8701.0)), f.gerenciarViagem(); },
        &TF_eDoc::Q_Viagem, "10"},

@@ -9,8 +9,8 @@
 #include "core/clausula_in.h"
 #include "core/rotinas_tela.h"
 #include "core/session_routines.h"
-#include "platform/db/database.h"
 #include "platform/base/text.h"
+#include "platform/db/database.h"
 #include "platform/db/field_values.h"
 #include "platform/os/tests/temp_folder.h"
 #include "platform/report/document.h"
@@ -37,7 +37,8 @@ protected:
     if (std::system(demo.c_str()) != 0) ADD_FAILURE() << "the demo rows did not load";
     dataBase.Params.SetValue("SERVER NAME", server.conninfo());
     dataBase.Open();
-    Escreve("lpstat", "case \"$1\" in -e) printf 'Matricial\\n' ;; -d) echo 'system default destination: Matricial' ;; esac\n");
+    Escreve("lpstat",
+            "case \"$1\" in -e) printf 'Matricial\\n' ;; -d) echo 'system default destination: Matricial' ;; esac\n");
     form = MakeComponent<TF_eDoc>(nullptr);
   }
   void Escreve(const std::string& programa, const std::string& corpo) {
@@ -48,9 +49,10 @@ protected:
   void Carga(int carga, std::initializer_list<int> notas) {
     Executa("INSERT INTO NORVA_VEN.ROMANEIO (SEQUENCIAL_ROMANEIO) VALUES (:R)", {{"R", N(carga)}});
     for (int id : notas)
-      Executa("INSERT INTO NORVA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, ID_NOTA_FISCAL, CODIGO_EMPRESA, "
-              "SEQUENCIAL_ROMANEIO) VALUES (:ID + 800000, :ID, 2, :R)",
-              {{"ID", N(id)}, {"R", N(carga)}});
+      Executa(
+          "INSERT INTO NORVA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, ID_NOTA_FISCAL, CODIGO_EMPRESA, "
+          "SEQUENCIAL_ROMANEIO) VALUES (:ID + 800000, :ID, 2, :R)",
+          {{"ID", N(id)}, {"R", N(carga)}});
     LimpaClausulaIn(14);
     InsereClausulaIn(14, N(carga));
   }
@@ -94,8 +96,9 @@ TEST_F(ImpressaoConvencionalTest, TypedNotesPrintThroughTheirCategorysLayoutUnti
       })
       .Type("Edit1", "4601")
       .Click("SpeedButton2");
-  ui.ExpectMessage("O Número de Documento informado (4602) não corresponde com a Sequencia correta de Numeração das "
-                   "Notas (4601). Por favor, verifique!")
+  ui.ExpectMessage(
+        "O Número de Documento informado (4602) não corresponde com a Sequencia correta de Numeração das "
+        "Notas (4601). Por favor, verifique!")
       .OfType(mtError);
   ui.ExpectMessage("Layout não cadastrado na Categoria VENDA SEM LAYOUT! Por favor, verifique!").OfType(mtError);
   ui.ExpectMessage("Atenção! Somente é permitido imprimir Notas em Digitação!").OfType(mtWarning);
@@ -127,8 +130,9 @@ TEST_F(ImpressaoConvencionalTest, TheLayoutPrintsTheNotesHeaderItemsAndTotalInWo
   const TReportDocument documento = form->reportNota_->Render();
   ASSERT_EQ(documento.PageCount(), 1);
   const std::string texto = PageText(documento.Pages[0]);
-  for (const char* parte : {"4602", "AGROPECUÁRIA VALE DO ARAGUAIA LTDA", "4 UNID. CONTRAFILÉ BOVINO RESFRIADO 64,56 KG.",
-                            "1840.00", "one thousand eight hundred forty REAL and 00/100"})
+  for (const char* parte :
+       {"4602", "AGROPECUÁRIA VALE DO ARAGUAIA LTDA", "4 UNID. CONTRAFILÉ BOVINO RESFRIADO 64,56 KG.", "1840.00",
+        "one thousand eight hundred forty REAL and 00/100"})
     EXPECT_NE(texto.find(parte), std::string::npos) << parte << "\n" << texto;
 }
 
@@ -139,26 +143,35 @@ TEST_F(ImpressaoConvencionalTest, TheLayoutPrintsTheNotesHeaderItemsAndTotalInWo
 TEST_F(ImpressaoConvencionalTest, TheLayoutReadsTheOrderLoadCarrierExportVatAndPaymentTerm) {
   Carga(878904, {86668});
   Executa("INSERT INTO NORVA_VEN.CONDICAO_PAGAMENTO (CODIGO_CONDICAO_PAGAMENTO, DESCRICAO) VALUES (878920, '30/60')");
-  Executa("INSERT INTO NORVA_VEN.PARCELA_CONDICAO (CODIGO_CONDICAO_PAGAMENTO, NUMERO, QUANTIDADE_DIAS)\n"
-          "VALUES (878920, 1, 30), (878920, 2, 60)");
-  Executa("INSERT INTO NORVA_VEN.PEDIDO (SEQUENCIAL_PEDIDO, NUMERO_PEDIDO, CODIGO_CONDICAO_PAGAMENTO, CODIGO_EMPRESA)\n"
-          "VALUES (878920, 55120, 878920, 2)");
+  Executa(
+      "INSERT INTO NORVA_VEN.PARCELA_CONDICAO (CODIGO_CONDICAO_PAGAMENTO, NUMERO, QUANTIDADE_DIAS)\n"
+      "VALUES (878920, 1, 30), (878920, 2, 60)");
+  Executa(
+      "INSERT INTO NORVA_VEN.PEDIDO (SEQUENCIAL_PEDIDO, NUMERO_PEDIDO, CODIGO_CONDICAO_PAGAMENTO, CODIGO_EMPRESA)\n"
+      "VALUES (878920, 55120, 878920, 2)");
   Executa("UPDATE NORVA_MAT.NOTA_SAIDA SET SEQUENCIAL_PEDIDO = 878920 WHERE ID_NOTA_FISCAL = 86668");
   Executa("INSERT INTO NORVA_FIS.MARCA_BEM (ID_MARCA_BEM, DESCRICAO) VALUES (878921, 'VOLVO')");
   Executa("INSERT INTO NORVA_FIS.BEM (ID_BEM, ID_MARCA_BEM) VALUES (878921, 878921)");
-  Executa("INSERT INTO NORVA_FRO.EQUIPAMENTO (CODIGO_EQUIPAMENTO, ID_BEM, NUMERO_PLACA) VALUES (878921, 878921, 'QTR4B17')");
-  Executa("UPDATE NORVA_VEN.ROMANEIO SET PLACA = 'QTR4B17', UF_PLACA = 'GO', CODIGO_VEICULO = 878921,\n"
-          "  CODIGO_MOTORISTA = 87701, SEQUENCIAL_TRANSPORTADORA = 2001 WHERE SEQUENCIAL_ROMANEIO = 878904");
-  Executa("INSERT INTO NORVA_VEN.ORDEM_VENDA (ID_ORDEM_VENDA, CODIGO_EMPRESA, DESCRICAO, TIPO, NAVIO, INCOTERMS)\n"
-          "VALUES (878922, 2, 'EXPORTAÇÃO HONG KONG', 'FE', 'MSC ARIANE', 'FOB')");
-  Executa("INSERT INTO NORVA_VEN.CONTAINER (ID_CONTAINER, SEQUENCIAL_PEDIDO, NUMERO_CONTAINER, ID_ORDEM_VENDA)\n"
-          "VALUES (878922, 878920, 'MSKU1234565', 878922)");
-  Executa("INSERT INTO NORVA_VEN.INVOICE (ID_INVOICE, NUMERO_INVOICE, ID_ORDEM_VENDA) VALUES (878922, 'EXP-118', 878922)");
+  Executa(
+      "INSERT INTO NORVA_FRO.EQUIPAMENTO (CODIGO_EQUIPAMENTO, ID_BEM, NUMERO_PLACA) VALUES (878921, 878921, "
+      "'QTR4B17')");
+  Executa(
+      "UPDATE NORVA_VEN.ROMANEIO SET PLACA = 'QTR4B17', UF_PLACA = 'GO', CODIGO_VEICULO = 878921,\n"
+      "  CODIGO_MOTORISTA = 87701, SEQUENCIAL_TRANSPORTADORA = 2001 WHERE SEQUENCIAL_ROMANEIO = 878904");
+  Executa(
+      "INSERT INTO NORVA_VEN.ORDEM_VENDA (ID_ORDEM_VENDA, CODIGO_EMPRESA, DESCRICAO, TIPO, NAVIO, INCOTERMS)\n"
+      "VALUES (878922, 2, 'EXPORTAÇÃO HONG KONG', 'FE', 'MSC ARIANE', 'FOB')");
+  Executa(
+      "INSERT INTO NORVA_VEN.CONTAINER (ID_CONTAINER, SEQUENCIAL_PEDIDO, NUMERO_CONTAINER, ID_ORDEM_VENDA)\n"
+      "VALUES (878922, 878920, 'MSKU1234565', 878922)");
+  Executa(
+      "INSERT INTO NORVA_VEN.INVOICE (ID_INVOICE, NUMERO_INVOICE, ID_ORDEM_VENDA) VALUES (878922, 'EXP-118', 878922)");
   Executa("UPDATE NORVA_NFE.ITEM_NOTA SET ALIQUOTA_IVA = 10 WHERE ID_NOTA_FISCAL = 86668");
-  Executa("INSERT INTO NORVA_NFE.ITEM_NOTA (ID_ITEM_NOTA, ID_NOTA_FISCAL, NUMERO_ITEM, DESCRICAO, UNIDADE_MEDIDA,\n"
-          "  QUANTIDADE, QUANTIDADE_VOLUMES, VALOR_UNITARIO, TOTAL_ITEM, ALIQUOTA_IVA)\n"
-          "VALUES (878923, 86668, 2, 'SAL GROSSO', 'KG', 10, 1, 21, 210, 5),\n"
-          "       (878924, 86668, 3, 'EMBALAGEM', 'UN', 3, 0, 10, 30, NULL)");
+  Executa(
+      "INSERT INTO NORVA_NFE.ITEM_NOTA (ID_ITEM_NOTA, ID_NOTA_FISCAL, NUMERO_ITEM, DESCRICAO, UNIDADE_MEDIDA,\n"
+      "  QUANTIDADE, QUANTIDADE_VOLUMES, VALOR_UNITARIO, TOTAL_ITEM, ALIQUOTA_IVA)\n"
+      "VALUES (878923, 86668, 2, 'SAL GROSSO', 'KG', 10, 1, 21, 210, 5),\n"
+      "       (878924, 86668, 3, 'EMBALAGEM', 'UN', 3, 0, 10, 30, NULL)");
   ui.OnForm("F_eDoc").Click("b_SelecionarTodos").Click("btnImprimeConvencional").Close();
   ui.OnForm("F_eDocValidaNumeroNota").Type("Edit1", "4602").Click("SpeedButton2");
   form->gerenciarRomaneio();
@@ -211,15 +224,19 @@ TEST_F(ImpressaoConvencionalTest, TheLayoutReadsTheOrderLoadCarrierExportVatAndP
 // confirmation opens.
 TEST_F(ImpressaoConvencionalTest, FiftyNotesPrintAndFiftyOneAreRefusedBeforeTheConfirmation) {
   Executa("INSERT INTO NORVA_VEN.ROMANEIO (SEQUENCIAL_ROMANEIO) VALUES (878903)");
-  Executa("INSERT INTO NORVA_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, CODIGO_EMPRESA, SITUACAO, NUMERO_DOCUMENTO, SERIE, ESPECIE,\n"
-          "  FORMA_EMISSAO, TIPO_DOCUMENTO, CATEGORIA, NOME_DEST, VALOR_TOTAL, DATA_CRIACAO)\n"
-          "SELECT 878910 + N, 2, 'D', 5000 + N, '1', 'NF', 1, 1, 86667, 'CASA DE CARNES BOI GORDO LTDA', 100,\n"
-          "       TIMESTAMP '2026-12-18 08:00:00' FROM GENERATE_SERIES(1, 51) N");
-  Executa("INSERT INTO NORVA_NFE.ITEM_NOTA (ID_ITEM_NOTA, ID_NOTA_FISCAL, NUMERO_ITEM, DESCRICAO, UNIDADE_MEDIDA, QUANTIDADE,\n"
-          "  QUANTIDADE_VOLUMES, VALOR_UNITARIO, TOTAL_ITEM)\n"
-          "SELECT 878910 + N, 878910 + N, 1, 'ACÉM BOVINO CONGELADO', 'KG', 5, 1, 20, 100 FROM GENERATE_SERIES(1, 51) N");
-  Executa("INSERT INTO NORVA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, ID_NOTA_FISCAL, CODIGO_EMPRESA, SEQUENCIAL_ROMANEIO)\n"
-          "SELECT 878910 + N, 878910 + N, 2, 878903 FROM GENERATE_SERIES(1, 51) N");
+  Executa(
+      "INSERT INTO NORVA_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, CODIGO_EMPRESA, SITUACAO, NUMERO_DOCUMENTO, SERIE, ESPECIE,\n"
+      "  FORMA_EMISSAO, TIPO_DOCUMENTO, CATEGORIA, NOME_DEST, VALOR_TOTAL, DATA_CRIACAO)\n"
+      "SELECT 878910 + N, 2, 'D', 5000 + N, '1', 'NF', 1, 1, 86667, 'CASA DE CARNES BOI GORDO LTDA', 100,\n"
+      "       TIMESTAMP '2026-12-18 08:00:00' FROM GENERATE_SERIES(1, 51) N");
+  Executa(
+      "INSERT INTO NORVA_NFE.ITEM_NOTA (ID_ITEM_NOTA, ID_NOTA_FISCAL, NUMERO_ITEM, DESCRICAO, UNIDADE_MEDIDA, "
+      "QUANTIDADE,\n"
+      "  QUANTIDADE_VOLUMES, VALOR_UNITARIO, TOTAL_ITEM)\n"
+      "SELECT 878910 + N, 878910 + N, 1, 'ACÉM BOVINO CONGELADO', 'KG', 5, 1, 20, 100 FROM GENERATE_SERIES(1, 51) N");
+  Executa(
+      "INSERT INTO NORVA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, ID_NOTA_FISCAL, CODIGO_EMPRESA, SEQUENCIAL_ROMANEIO)\n"
+      "SELECT 878910 + N, 878910 + N, 2, 878903 FROM GENERATE_SERIES(1, 51) N");
   LimpaClausulaIn(14);
   InsereClausulaIn(14, N(878903));
   ui.OnForm("F_eDoc").Click("b_SelecionarTodos").Click("btnImprimeConvencional").Close();
@@ -247,9 +264,10 @@ TEST_F(ImpressaoConvencionalTest, FiftyNotesPrintAndFiftyOneAreRefusedBeforeTheC
 // Nothing selected, 50 and 51 typed notes, a printed one among typed ones.
 TEST_F(ImpressaoConvencionalTest, TheSelectionIsCheckedBeforeTheConfirmation) {
   for (int i = 1; i <= 51; ++i)
-    Executa("INSERT INTO NORVA_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, CODIGO_EMPRESA, SITUACAO, NUMERO_DOCUMENTO)\n"
-            "VALUES (:ID, 2, 'D', :ID)",
-            {{"ID", N(878900 + i)}});
+    Executa(
+        "INSERT INTO NORVA_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, CODIGO_EMPRESA, SITUACAO, NUMERO_DOCUMENTO)\n"
+        "VALUES (:ID, 2, 'D', :ID)",
+        {{"ID", N(878900 + i)}});
   const struct {
     int notas;
     const char* impressa;
@@ -265,9 +283,10 @@ TEST_F(ImpressaoConvencionalTest, TheSelectionIsCheckedBeforeTheConfirmation) {
     SCOPED_TRACE(c.notas);
     LimpaClausulaIn(1);
     for (int i = 1; i <= c.notas; ++i) InsereClausulaIn(1, N(878900 + i));
-    Executa("UPDATE NORVA_NFE.NOTA_FISCAL SET SITUACAO = CASE WHEN ID_NOTA_FISCAL = 878902 THEN COALESCE(:S, 'D') "
-            "ELSE 'D' END WHERE ID_NOTA_FISCAL > 878900",
-            {{"S", c.impressa ? Variant(c.impressa) : Variant()}});
+    Executa(
+        "UPDATE NORVA_NFE.NOTA_FISCAL SET SITUACAO = CASE WHEN ID_NOTA_FISCAL = 878902 THEN COALESCE(:S, 'D') "
+        "ELSE 'D' END WHERE ID_NOTA_FISCAL > 878900",
+        {{"S", c.impressa ? Variant(c.impressa) : Variant()}});
     if (c.mensagem) ui.ExpectMessage(c.mensagem).OfType(mtWarning);
     EXPECT_EQ(form->validaSelecaoImpressao(), c.mensagem == nullptr);
     ui.Verify();
@@ -299,9 +318,10 @@ TEST_F(ImpressaoConvencionalTest, TheDocumentTextNamesThePreferredPrinterOnlyWhe
     SCOPED_TRACE(c.nome);
     ++entidade;
     if (!c.utiliza.IsNull())
-      Executa("INSERT INTO NORVA.USUARIO_PREFERENCIAS (ID_USUARIO_PREFERENCIAS, UTILIZA_IMPRESSAO_EDOC, IMPRESSORA,\n"
-              "  ID_ENTIDADE) VALUES (:E, :U, :I, :E)",
-              {{"E", N(entidade)}, {"U", c.utiliza}, {"I", Variant(c.impressora)}});
+      Executa(
+          "INSERT INTO NORVA.USUARIO_PREFERENCIAS (ID_USUARIO_PREFERENCIAS, UTILIZA_IMPRESSAO_EDOC, IMPRESSORA,\n"
+          "  ID_ENTIDADE) VALUES (:E, :U, :I, :E)",
+          {{"E", N(entidade)}, {"U", c.utiliza}, {"I", Variant(c.impressora)}});
     form->Q_UsuarioPreferencias.Close();
     form->Q_UsuarioPreferencias.ParamByName("ID_ENTIDADE").SetAsFloat(entidade);
     form->Q_UsuarioPreferencias.Open();

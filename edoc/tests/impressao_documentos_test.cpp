@@ -3,8 +3,8 @@
 // freight letter, the fuel orders), the situation check over every listed CT-e, each model paper
 // fed with its own CT-e, the declaration filled and printed through a recording office program
 // and printer queue; and the clerk on the manager's trip page pressing "Documentos".
-#include "edoc/U_eDocImpressaoDocumentos.h"
 #include "edoc/U_eDoc.h"
+#include "edoc/U_eDocImpressaoDocumentos.h"
 #include "edoc/testing/document_server_stub.h"
 
 #include "core/clausula_in.h"
@@ -156,8 +156,10 @@ TEST_F(ImpressaoDocumentosTest, EachCTeListsThePapersItHas) {
     auto form = Dialogo({87903});
     EXPECT_EQ(Papeis(*form), c.papeis);
     const std::string papeis = c.papeis;
-    for (auto [caixa, tipo] : {std::pair{form->chkContrato, ":CO"}, {form->chkDeclaracao, ":DE"},
-                               {form->chkCartaFrete, ":CA"}, {form->chkAbastecimento, ":AB"}}) {
+    for (auto [caixa, tipo] : {std::pair{form->chkContrato, ":CO"},
+                               {form->chkDeclaracao, ":DE"},
+                               {form->chkCartaFrete, ":CA"},
+                               {form->chkAbastecimento, ":AB"}}) {
       const bool listado = papeis.find(tipo) != std::string::npos;
       EXPECT_EQ(caixa->Enabled(), listado) << tipo;
       EXPECT_EQ(caixa->Checked(), listado) << tipo;
@@ -225,8 +227,9 @@ TEST_F(ImpressaoDocumentosTest, TheDeclarationIsFilledForItsCTe) {
     auto form = Dialogo({87903});
     EXPECT_EQ(form->Software, "NENHUM");
     Marca(*form, false, true, false, false);
-    ui.ExpectMessage("Não existe nenhum Software necessário para visualizar o documento!\r"
-                     "Verifique a instalação do Microsoft Office ou OpenOffice")
+    ui.ExpectMessage(
+          "Não existe nenhum Software necessário para visualizar o documento!\r"
+          "Verifique a instalação do Microsoft Office ou OpenOffice")
         .OfType(mtError);
     ui.ExpectMessage("Processo Concluído!");
     form->B_Visualiza->Click();

@@ -33,7 +33,8 @@ protected:
     stub.Start();
     stub.DefineVencimentoCertificado("15/12/2099 23:59:59");
     Executa(
-        "INSERT INTO NORVA_NFE.PARAMETROS (CODIGO_EMPRESA, EDOC_HOST, EDOC_PORTA, EDOC_GRUPO, EDOC_USUARIO, EDOC_SENHA,\n"
+        "INSERT INTO NORVA_NFE.PARAMETROS (CODIGO_EMPRESA, EDOC_HOST, EDOC_PORTA, EDOC_GRUPO, EDOC_USUARIO, "
+        "EDOC_SENHA,\n"
         "  EDOC_DELIMITADOR, VERSAO_XML, IDENTIFICACAO_AMBIENTE_NFE)\n"
         "VALUES (1, '127.0.0.1', :PORTA, 'SERRADOURADA', 'serradourada', 's3gr3d0&x', '|', '4.00', 2)\n"
         "ON CONFLICT (CODIGO_EMPRESA) DO UPDATE SET EDOC_HOST = EXCLUDED.EDOC_HOST, EDOC_PORTA = EXCLUDED.EDOC_PORTA,\n"
@@ -46,12 +47,14 @@ protected:
 
   // A note of company 1 with one item sold in `unidade` and taxed in `tributavel`.
   void Nota(int id, const char* unidade, const char* tributavel) {
-    Executa("INSERT INTO NORVA_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, CODIGO_EMPRESA, SITUACAO, NUMERO_DOCUMENTO, SERIE)\n"
-            "VALUES (:ID, 1, 'A', :ID, '1')",
-            {{"ID", N(id)}});
-    Executa("INSERT INTO NORVA_NFE.ITEM_NOTA (ID_ITEM_NOTA, ID_NOTA_FISCAL, UNIDADE_MEDIDA, UNIDADE_TRIBUTAVEL) "
-            "VALUES (:ID, :ID, :U, :T)",
-            {{"ID", N(id)}, {"U", Variant(unidade)}, {"T", tributavel ? Variant(tributavel) : Variant()}});
+    Executa(
+        "INSERT INTO NORVA_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, CODIGO_EMPRESA, SITUACAO, NUMERO_DOCUMENTO, SERIE)\n"
+        "VALUES (:ID, 1, 'A', :ID, '1')",
+        {{"ID", N(id)}});
+    Executa(
+        "INSERT INTO NORVA_NFE.ITEM_NOTA (ID_ITEM_NOTA, ID_NOTA_FISCAL, UNIDADE_MEDIDA, UNIDADE_TRIBUTAVEL) "
+        "VALUES (:ID, :ID, :U, :T)",
+        {{"ID", N(id)}, {"U", Variant(unidade)}, {"T", tributavel ? Variant(tributavel) : Variant()}});
     InsereClausulaIn(1, N(id));
   }
   void Conecta(int id) {
@@ -111,17 +114,20 @@ TEST_F(ImpressaoNFeTest, TheServerPrintsTheTaxedUnitWhenAnItemIsSoldInAnother) {
 
 // The note's outgoing note names the sales-order category that decides.
 TEST_F(ImpressaoNFeTest, TheOrderCategoryDecidesANoteWithoutFiscalValidity) {
-  Executa("INSERT INTO NORVA_VEN.CATEGORIA_PEDIDO (SEQUENCIAL_CATEGORIA_PEDIDO, DESCRICAO, "
-          "GERA_DOC_SEM_VALIDADE_FISCAL) VALUES (878801, 'VENDA BALCÃO', 1), (878802, 'VENDA', 0)");
+  Executa(
+      "INSERT INTO NORVA_VEN.CATEGORIA_PEDIDO (SEQUENCIAL_CATEGORIA_PEDIDO, DESCRICAO, "
+      "GERA_DOC_SEM_VALIDADE_FISCAL) VALUES (878801, 'VENDA BALCÃO', 1), (878802, 'VENDA', 0)");
   const struct {
     int nota;
     Variant categoria;
     bool esperado;
-  } casos[] = {{878811, N(878801), true}, {878812, N(878802), false}, {878813, Variant(), false}, {878814, N(1), false}};
+  } casos[] = {
+      {878811, N(878801), true}, {878812, N(878802), false}, {878813, Variant(), false}, {878814, N(1), false}};
   for (const auto& c : casos) {
-    Executa("INSERT INTO NORVA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, ID_NOTA_FISCAL, SEQUENCIAL_CATEGORIA_PEDIDO) "
-            "VALUES (:ID, :ID, :C)",
-            {{"ID", N(c.nota)}, {"C", c.categoria}});
+    Executa(
+        "INSERT INTO NORVA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, ID_NOTA_FISCAL, SEQUENCIAL_CATEGORIA_PEDIDO) "
+        "VALUES (:ID, :ID, :C)",
+        {{"ID", N(c.nota)}, {"C", c.categoria}});
     EXPECT_EQ(form->notaSemValidadeFiscal(c.nota), c.esperado) << c.nota;
   }
   EXPECT_FALSE(form->notaSemValidadeFiscal(878819)) << "a note without outgoing note";
@@ -134,36 +140,40 @@ namespace {
 class PreviewNFeTest : public ImpressaoNFeTest {
 protected:
   PreviewNFeTest() {
-    Executa("INSERT INTO NORVA_VEN.PARAMETROS (CODIGO_EMPRESA, UTILIZA_NFE, NFE_TARJA_CANCELADA) VALUES (1, 1, 0)\n"
-            "ON CONFLICT (CODIGO_EMPRESA) DO UPDATE SET UTILIZA_NFE = 1, NFE_TARJA_CANCELADA = 0");
+    Executa(
+        "INSERT INTO NORVA_VEN.PARAMETROS (CODIGO_EMPRESA, UTILIZA_NFE, NFE_TARJA_CANCELADA) VALUES (1, 1, 0)\n"
+        "ON CONFLICT (CODIGO_EMPRESA) DO UPDATE SET UTILIZA_NFE = 1, NFE_TARJA_CANCELADA = 0");
     const auto script = pasta.Path() / "xdg-open";
     WriteFile(script, "#!/bin/sh\nprintf '%s\\n' \"$1\" >> '" + (pasta.Path() / "abertos.log").string() + "'\n");
     std::filesystem::permissions(script, std::filesystem::perms::owner_all);
   }
   // A note of company 1 in the situation; with a key it is the server's, else typed only.
   void NotaCompleta(int id, const std::string& situacao, const std::string& chave, int romaneio = 0) {
-    Executa("INSERT INTO NORVA_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, CODIGO_EMPRESA, SITUACAO, NUMERO_DOCUMENTO, SERIE,\n"
-            "  CHAVE_ACESSO, FORMA_EMISSAO, RAZAO_SOCIAL, VALOR_TOTAL, DATA_CRIACAO)\n"
-            "VALUES (:ID, 1, :S, :ID - 870000, '1', :C, 1, 'CASA DE CARNES BOI GORDO LTDA', 2450.75, LOCALTIMESTAMP)",
-            {{"ID", N(id)}, {"S", Variant(situacao)}, {"C", chave.empty() ? Variant() : Variant(chave)}});
-    Executa("INSERT INTO NORVA_NFE.ITEM_NOTA (ID_ITEM_NOTA, ID_NOTA_FISCAL, NUMERO_ITEM, CODIGO_PRODUTO, DESCRICAO, NCM,\n"
-            "  CFOP, UNIDADE_MEDIDA, QUANTIDADE, VALOR_UNITARIO, TOTAL_ITEM, UNIDADE_COMERCIAL, QUANTIDADE_COMERCIAL)\n"
-            "VALUES (:ID, :ID, 1, '1040', 'PICANHA BOVINA RESFRIADA', '02013000', '5101', 'KG', 98.5, 24.88, 2450.68,\n"
-            "  'CX', 7)",
-            {{"ID", N(id)}});
-    Executa("INSERT INTO NORVA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, ID_NOTA_FISCAL, CODIGO_EMPRESA, SEQUENCIAL_ROMANEIO)"
-            " VALUES (:ID, :ID, 1, :R)",
-            {{"ID", N(id)}, {"R", romaneio ? N(romaneio) : Variant()}});
-    Executa("INSERT INTO NORVA_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, NUMERO_TITULO, DATA_VENCIMENTO, VALOR)"
-            " VALUES (:ID, :ID - 870000 || '-1', DATE '2027-01-17', 2450.75)",
-            {{"ID", N(id)}});
-    Executa("INSERT INTO NORVA_FIN.RELACIONAMENTO_TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, SEQUENCIAL_NOTA_SAIDA)"
-            " VALUES (:ID, :ID)",
-            {{"ID", N(id)}});
+    Executa(
+        "INSERT INTO NORVA_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, CODIGO_EMPRESA, SITUACAO, NUMERO_DOCUMENTO, SERIE,\n"
+        "  CHAVE_ACESSO, FORMA_EMISSAO, RAZAO_SOCIAL, VALOR_TOTAL, DATA_CRIACAO)\n"
+        "VALUES (:ID, 1, :S, :ID - 870000, '1', :C, 1, 'CASA DE CARNES BOI GORDO LTDA', 2450.75, LOCALTIMESTAMP)",
+        {{"ID", N(id)}, {"S", Variant(situacao)}, {"C", chave.empty() ? Variant() : Variant(chave)}});
+    Executa(
+        "INSERT INTO NORVA_NFE.ITEM_NOTA (ID_ITEM_NOTA, ID_NOTA_FISCAL, NUMERO_ITEM, CODIGO_PRODUTO, DESCRICAO, NCM,\n"
+        "  CFOP, UNIDADE_MEDIDA, QUANTIDADE, VALOR_UNITARIO, TOTAL_ITEM, UNIDADE_COMERCIAL, QUANTIDADE_COMERCIAL)\n"
+        "VALUES (:ID, :ID, 1, '1040', 'PICANHA BOVINA RESFRIADA', '02013000', '5101', 'KG', 98.5, 24.88, 2450.68,\n"
+        "  'CX', 7)",
+        {{"ID", N(id)}});
+    Executa(
+        "INSERT INTO NORVA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, ID_NOTA_FISCAL, CODIGO_EMPRESA, SEQUENCIAL_ROMANEIO)"
+        " VALUES (:ID, :ID, 1, :R)",
+        {{"ID", N(id)}, {"R", romaneio ? N(romaneio) : Variant()}});
+    Executa(
+        "INSERT INTO NORVA_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, NUMERO_TITULO, DATA_VENCIMENTO, VALOR)"
+        " VALUES (:ID, :ID - 870000 || '-1', DATE '2027-01-17', 2450.75)",
+        {{"ID", N(id)}});
+    Executa(
+        "INSERT INTO NORVA_FIN.RELACIONAMENTO_TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, SEQUENCIAL_NOTA_SAIDA)"
+        " VALUES (:ID, :ID)",
+        {{"ID", N(id)}});
   }
-  std::string Abertos() {
-    return WaitForLines(pasta.Path() / "abertos.log");
-  }
+  std::string Abertos() { return WaitForLines(pasta.Path() / "abertos.log"); }
 
   TTestFolder pasta;
   TScopedEnv temporario{"TMPDIR", pasta.Path().string()};
@@ -180,10 +190,12 @@ TEST_F(PreviewNFeTest, AuthorisedNotesAreMergedAndOpenedTheTypedOneIsShownForChe
   Executa("INSERT INTO NORVA_VEN.ROMANEIO (SEQUENCIAL_ROMANEIO) VALUES (878950)");
   NotaCompleta(878951, "A", "31261203487152000159550010000089511000089514", 878950);
   NotaCompleta(878952, "D", "", 878950);
-  Executa("INSERT INTO NORVA_VEN.TRANSPORTADORA (SEQUENCIAL_TRANSPORTADORA, RAZAO_SOCIAL, CGC)\n"
-          "VALUES (878959, 'TRANSPORTADORA RIO VERDE LTDA', '05832016000184')");
-  Executa("UPDATE NORVA_NFE.NOTA_FISCAL SET SEQUENCIAL_TRANSPORTADORA = 878959, PLACA = 'QTA4B21', UF_PLACA = 'GO',\n"
-          "  PESO_LIQUIDO = 1234.5 WHERE ID_NOTA_FISCAL = 878952");
+  Executa(
+      "INSERT INTO NORVA_VEN.TRANSPORTADORA (SEQUENCIAL_TRANSPORTADORA, RAZAO_SOCIAL, CGC)\n"
+      "VALUES (878959, 'TRANSPORTADORA RIO VERDE LTDA', '05832016000184')");
+  Executa(
+      "UPDATE NORVA_NFE.NOTA_FISCAL SET SEQUENCIAL_TRANSPORTADORA = 878959, PLACA = 'QTA4B21', UF_PLACA = 'GO',\n"
+      "  PESO_LIQUIDO = 1234.5 WHERE ID_NOTA_FISCAL = 878952");
   NotaCompleta(878953, "A", "31261203487152000159550010000089531000089530", 878950);
   InsereClausulaIn(14, N(878950));
   std::string log;
@@ -237,10 +249,7 @@ TEST_F(PreviewNFeTest, AFailedDownloadIsOneRedLineAndNeverASuccess) {
     SCOPED_TRACE(c.caso);
     stub.DefineEnderecoPdf(c.endereco);
     std::vector<TLinhaLog> linhas;
-    ui.OnForm("F_eDoc")
-        .Click("btnPreview")
-        .Do([&](TForm&) { linhas = form->Log.Linhas(); })
-        .Close();
+    ui.OnForm("F_eDoc").Click("btnPreview").Do([&](TForm&) { linhas = form->Log.Linhas(); }).Close();
     form->gerenciarNFe(878961);
     ui.Verify();
     int vermelhas = 0;
@@ -295,26 +304,30 @@ TEST_F(ImpressaoNFeTest, TheCancellationStepKeepsTheJustificationAndTheReception
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.nota);
-    Executa("INSERT INTO NORVA_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, CODIGO_EMPRESA, SITUACAO, JUSTIFICATIVA_CANCELAMENTO)"
-            " VALUES (:ID, 1, 'A', :J)",
-            {{"ID", N(c.nota)}, {"J", c.daNota ? Variant(c.daNota) : Variant()}});
+    Executa(
+        "INSERT INTO NORVA_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, CODIGO_EMPRESA, SITUACAO, JUSTIFICATIVA_CANCELAMENTO)"
+        " VALUES (:ID, 1, 'A', :J)",
+        {{"ID", N(c.nota)}, {"J", c.daNota ? Variant(c.daNota) : Variant()}});
     form->dadosCancelamento(c.dialogo, "1", 0, c.recepcao, 0, true);
     form->gravarCancelamentoNota(c.nota, Variant());
-    auto q = Consulta("SELECT JUSTIFICATIVA_CANCELAMENTO, COALESCE(ID_RECEPCAO_PRODUTO_CANCELAMENTO::TEXT, '<nulo>') R\n"
-                      "  FROM NORVA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = :ID",
-                      {{"ID", N(c.nota)}});
+    auto q = Consulta(
+        "SELECT JUSTIFICATIVA_CANCELAMENTO, COALESCE(ID_RECEPCAO_PRODUTO_CANCELAMENTO::TEXT, '<nulo>') R\n"
+        "  FROM NORVA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = :ID",
+        {{"ID", N(c.nota)}});
     EXPECT_EQ(Texto(*q, "JUSTIFICATIVA_CANCELAMENTO"), c.justificativa);
     EXPECT_EQ(Texto(*q, "R"), c.recepcaoGravada);
   }
-  server.exec("CREATE OR REPLACE FUNCTION norva_nfe.pkg_nota_fiscal__cancelar_nfe(p_id_nota numeric, p_reimprime numeric,"
-              " p_justificativa text, p_data_cancelamento timestamp, p_motivo text, p_id_recepcao_produto numeric,"
-              " p_sequencial_pedido_destino numeric) RETURNS void LANGUAGE plpgsql AS $$ BEGIN"
-              " RAISE EXCEPTION 'Nota com título recebido não pode ser cancelada'; END $$");
+  server.exec(
+      "CREATE OR REPLACE FUNCTION norva_nfe.pkg_nota_fiscal__cancelar_nfe(p_id_nota numeric, p_reimprime numeric,"
+      " p_justificativa text, p_data_cancelamento timestamp, p_motivo text, p_id_recepcao_produto numeric,"
+      " p_sequencial_pedido_destino numeric) RETURNS void LANGUAGE plpgsql AS $$ BEGIN"
+      " RAISE EXCEPTION 'Nota com título recebido não pode ser cancelada'; END $$");
   try {
     form->gravarCancelamentoNota(878831, Variant());
     ADD_FAILURE() << "the package's failure is raised";
   } catch (const Exception& e) {
-    EXPECT_NE(std::string(e.what()).find("Nota com título recebido não pode ser cancelada"), std::string::npos) << e.what();
+    EXPECT_NE(std::string(e.what()).find("Nota com título recebido não pode ser cancelada"), std::string::npos)
+        << e.what();
   }
 }
 
@@ -326,21 +339,25 @@ namespace {
 // refused; then "Formulário" (the load page's, enabled once a run ended) opens the dialog with
 // reprint and records both printed notes; on one note's page "Integral" opens it without.
 TEST_F(ImpressaoNFeTest, PrintedNotesAreCancelledIntegralOrForReprint) {
-  Executa("INSERT INTO NORVA_VEN.PARAMETROS (CODIGO_EMPRESA, UTILIZA_NFE) VALUES (1, 0)\n"
-          "ON CONFLICT (CODIGO_EMPRESA) DO UPDATE SET UTILIZA_NFE = 0");
+  Executa(
+      "INSERT INTO NORVA_VEN.PARAMETROS (CODIGO_EMPRESA, UTILIZA_NFE) VALUES (1, 0)\n"
+      "ON CONFLICT (CODIGO_EMPRESA) DO UPDATE SET UTILIZA_NFE = 0");
   Executa("INSERT INTO NORVA_VEN.ROMANEIO (SEQUENCIAL_ROMANEIO) VALUES (878840)");
   for (int id : {878841, 878842, 878843}) {
-    Executa("INSERT INTO NORVA_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, CODIGO_EMPRESA, SITUACAO, NUMERO_DOCUMENTO, SERIE,\n"
-            "  FORMA_EMISSAO) VALUES (:ID, 1, :S, :ID - 870000, '1', 1)",
-            {{"ID", N(id)}, {"S", Variant(id == 878842 ? "D" : "A")}});
-    Executa("INSERT INTO NORVA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, ID_NOTA_FISCAL, CODIGO_EMPRESA, "
-            "SEQUENCIAL_ROMANEIO) VALUES (:ID, :ID, 1, :R)",
-            {{"ID", N(id)}, {"R", id == 878843 ? Variant() : N(878840)}});
+    Executa(
+        "INSERT INTO NORVA_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, CODIGO_EMPRESA, SITUACAO, NUMERO_DOCUMENTO, SERIE,\n"
+        "  FORMA_EMISSAO) VALUES (:ID, 1, :S, :ID - 870000, '1', 1)",
+        {{"ID", N(id)}, {"S", Variant(id == 878842 ? "D" : "A")}});
+    Executa(
+        "INSERT INTO NORVA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, ID_NOTA_FISCAL, CODIGO_EMPRESA, "
+        "SEQUENCIAL_ROMANEIO) VALUES (:ID, :ID, 1, :R)",
+        {{"ID", N(id)}, {"R", id == 878843 ? Variant() : N(878840)}});
   }
   std::vector<std::string> dialogos;
   RegistraEntrada("TF_eDocCancelamento", [&](const TArgumentosChamada& a) -> TForm* {
     dialogos.push_back(a.Tipo);
-    dynamic_cast<TF_eDoc&>(*a.Owner).dadosCancelamento("Nota impressa com o endereço errado", "2", a.Tipo == "1" ? 1 : 0, 0, 0, true);
+    dynamic_cast<TF_eDoc&>(*a.Owner).dadosCancelamento("Nota impressa com o endereço errado", "2",
+                                                       a.Tipo == "1" ? 1 : 0, 0, 0, true);
     return nullptr;
   });
   InsereClausulaIn(14, N(878840));
@@ -358,8 +375,9 @@ TEST_F(ImpressaoNFeTest, PrintedNotesAreCancelledIntegralOrForReprint) {
       .Click("b_SelecionarTodos")
       .Click("btnCancelaFormulario")
       .Close();
-  ui.ExpectMessage("Não é permitido o cancelamento da(s) nota(s) 8842 pois somente é permitido o cancelamento de notas "
-                   "fiscais Autorizadas! ");
+  ui.ExpectMessage(
+      "Não é permitido o cancelamento da(s) nota(s) 8842 pois somente é permitido o cancelamento de notas "
+      "fiscais Autorizadas! ");
   ui.ExpectMessage("Deseja realmente Cancelar esta(s) Nota(s)?").Answer(mrYes);
   form->gerenciarRomaneio();
   ui.Verify();
@@ -372,8 +390,9 @@ TEST_F(ImpressaoNFeTest, PrintedNotesAreCancelledIntegralOrForReprint) {
   ui.Verify();
   RemoveEntrada("TF_eDocCancelamento");
   EXPECT_EQ(dialogos, (std::vector<std::string>{"1", "0"}));
-  auto q = Consulta("SELECT STRING_AGG(ID_NOTA_FISCAL || ':' || COALESCE(REIMPRIME_CANCELAMENTO::TEXT, '-'), ' '\n"
-                    "       ORDER BY ID_NOTA_FISCAL) R FROM NORVA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL BETWEEN 878841 AND 878843");
+  auto q = Consulta(
+      "SELECT STRING_AGG(ID_NOTA_FISCAL || ':' || COALESCE(REIMPRIME_CANCELAMENTO::TEXT, '-'), ' '\n"
+      "       ORDER BY ID_NOTA_FISCAL) R FROM NORVA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL BETWEEN 878841 AND 878843");
   EXPECT_EQ(Texto(*q, "R"), "878841:1 878842:1 878843:0");
 }
 
@@ -388,10 +407,11 @@ TEST_F(PreviewNFeTest, TheDeliveryProofPrintsBlocksOfThirteenLinesTwiceThenTheSt
   NotaCompleta(878871, "A", "31261203487152000159550010000088711000088710");
   Executa("DELETE FROM NORVA_NFE.ITEM_NOTA WHERE ID_NOTA_FISCAL = 878871");
   for (int i = 1; i <= 27; ++i)
-    Executa("INSERT INTO NORVA_NFE.ITEM_NOTA (ID_ITEM_NOTA, ID_NOTA_FISCAL, NUMERO_ITEM, CODIGO_PRODUTO, DESCRICAO,\n"
-            "  UNIDADE_MEDIDA, QUANTIDADE, VALOR_UNITARIO, TOTAL_ITEM)\n"
-            "VALUES (:ID, 878871, :N, '10' || :N, 'CORTE BOVINO ' || LPAD(:N::TEXT, 2, '0'), 'KG', 10, 25, 250)",
-            {{"ID", N(8788710 + i)}, {"N", N(i)}});
+    Executa(
+        "INSERT INTO NORVA_NFE.ITEM_NOTA (ID_ITEM_NOTA, ID_NOTA_FISCAL, NUMERO_ITEM, CODIGO_PRODUTO, DESCRICAO,\n"
+        "  UNIDADE_MEDIDA, QUANTIDADE, VALOR_UNITARIO, TOTAL_ITEM)\n"
+        "VALUES (:ID, 878871, :N, '10' || :N, 'CORTE BOVINO ' || LPAD(:N::TEXT, 2, '0'), 'KG', 10, 25, 250)",
+        {{"ID", N(8788710 + i)}, {"N", N(i)}});
   ui.OnForm("F_eDoc").Click("btnComprovantes").Close();
   ui.OnForm("F_eDoc_Impressao_Comprovantes")
       .Do([](TForm& f) {
@@ -428,9 +448,10 @@ TEST_F(PreviewNFeTest, TheDeliveryProofPrintsBlocksOfThirteenLinesTwiceThenTheSt
 TEST_F(PreviewNFeTest, TheLastBlockClosesTheNoteAndTheReceiptFollowsTheCompanysParameter) {
   NotaCompleta(878873, "A", "31261203487152000159550010000088731000088730");
   for (int i = 2; i <= 14; ++i)
-    Executa("INSERT INTO NORVA_NFE.ITEM_NOTA (ID_ITEM_NOTA, ID_NOTA_FISCAL, NUMERO_ITEM, DESCRICAO, UNIDADE_MEDIDA,\n"
-            "  QUANTIDADE, VALOR_UNITARIO, TOTAL_ITEM) VALUES (:ID, 878873, :N, 'CORTE ' || :N, 'KG', 1, 0, 0)",
-            {{"ID", N(8788730 + i)}, {"N", N(i)}});
+    Executa(
+        "INSERT INTO NORVA_NFE.ITEM_NOTA (ID_ITEM_NOTA, ID_NOTA_FISCAL, NUMERO_ITEM, DESCRICAO, UNIDADE_MEDIDA,\n"
+        "  QUANTIDADE, VALOR_UNITARIO, TOTAL_ITEM) VALUES (:ID, 878873, :N, 'CORTE ' || :N, 'KG', 1, 0, 0)",
+        {{"ID", N(8788730 + i)}, {"N", N(i)}});
   Executa("INSERT INTO NORVA_VEN.PEDIDO (SEQUENCIAL_PEDIDO) VALUES (878873) ON CONFLICT DO NOTHING");
   Executa("UPDATE NORVA_MAT.NOTA_SAIDA SET SEQUENCIAL_PEDIDO = 878873 WHERE ID_NOTA_FISCAL = 878873");
   for (int recibo : {1, 0}) {
@@ -471,8 +492,9 @@ TEST_F(PreviewNFeTest, ATypedNoteHasProofsOnlyInACategoryWithoutFiscalValidity) 
   ui.Verify();
   EXPECT_TRUE(captura.Previews.empty());
 
-  Executa("INSERT INTO NORVA_VEN.CATEGORIA_PEDIDO (SEQUENCIAL_CATEGORIA_PEDIDO, DESCRICAO, GERA_DOC_SEM_VALIDADE_FISCAL)"
-          " VALUES (878872, 'VENDA BALCÃO', 1)");
+  Executa(
+      "INSERT INTO NORVA_VEN.CATEGORIA_PEDIDO (SEQUENCIAL_CATEGORIA_PEDIDO, DESCRICAO, GERA_DOC_SEM_VALIDADE_FISCAL)"
+      " VALUES (878872, 'VENDA BALCÃO', 1)");
   Executa("UPDATE NORVA_MAT.NOTA_SAIDA SET SEQUENCIAL_CATEGORIA_PEDIDO = 878872 WHERE ID_NOTA_FISCAL = 878872");
   ComponentPtr<TF_eDoc> outro = MakeComponent<TF_eDoc>(nullptr);
   ui.OnForm("F_eDoc").Click("btnComprovantes").Close();
@@ -483,9 +505,7 @@ TEST_F(PreviewNFeTest, ATypedNoteHasProofsOnlyInACategoryWithoutFiscalValidity) 
         d.cbxRelacaoCanhotos->SetChecked(false);
       })
       .Click("B_Imprime")
-      .Do([](TForm& f) {
-        static_cast<TF_eDoc_Impressao_Comprovantes&>(f).cbxRelacaoCanhotos->SetChecked(true);
-      })
+      .Do([](TForm& f) { static_cast<TF_eDoc_Impressao_Comprovantes&>(f).cbxRelacaoCanhotos->SetChecked(true); })
       .Click("B_Imprime");
   ui.ExpectMessage("Não foi selecionado uma opção para impressão!");
   outro->gerenciarNFe(878872);
@@ -513,25 +533,36 @@ protected:
   };
   void NFSe(int id, const std::string& situacao, const std::string& chave, double total,
             std::initializer_list<TServico> servicos) {
-    Executa("INSERT INTO NORVA_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, CODIGO_EMPRESA, SITUACAO, NUMERO_DOCUMENTO, SERIE,\n"
-            "  ESPECIE, CHAVE_ACESSO, FORMA_EMISSAO, RAZAO_SOCIAL, NOME_DEST, CNPJ_CPF_DEST, LOGRADOURO_DEST,\n"
-            "  NUMERO_DEST, BAIRRO_DEST, MUNICIPIO_DEST, UF_DEST, VALOR_TOTAL, DATA_EMISSAO, DATA_CRIACAO)\n"
-            "VALUES (:ID, 1, :S, :ID - 870000, '900', 'NFSE', :C, 1, 'FRIGORÍFICO CONTRATANTE',\n"
-            "  'CASA DE CARNES BOI GORDO LTDA', '07621438000136', 'AV. JK', '1200', 'CENTRO', 'PALMAS', 'TO', :T,\n"
-            "  DATE '2026-12-18', LOCALTIMESTAMP)",
-            {{"ID", N(id)}, {"S", Variant(situacao)}, {"C", chave.empty() ? Variant() : Variant(chave)}, {"T", N(total)}});
-    Executa("INSERT INTO NORVA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, ID_NOTA_FISCAL, CODIGO_EMPRESA, OBSERVACOES_CORPO)"
-            " VALUES (:ID, :ID, 1, 'Serviço prestado na planta de Palmas')",
-            {{"ID", N(id)}});
+    Executa(
+        "INSERT INTO NORVA_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, CODIGO_EMPRESA, SITUACAO, NUMERO_DOCUMENTO, SERIE,\n"
+        "  ESPECIE, CHAVE_ACESSO, FORMA_EMISSAO, RAZAO_SOCIAL, NOME_DEST, CNPJ_CPF_DEST, LOGRADOURO_DEST,\n"
+        "  NUMERO_DEST, BAIRRO_DEST, MUNICIPIO_DEST, UF_DEST, VALOR_TOTAL, DATA_EMISSAO, DATA_CRIACAO)\n"
+        "VALUES (:ID, 1, :S, :ID - 870000, '900', 'NFSE', :C, 1, 'FRIGORÍFICO CONTRATANTE',\n"
+        "  'CASA DE CARNES BOI GORDO LTDA', '07621438000136', 'AV. JK', '1200', 'CENTRO', 'PALMAS', 'TO', :T,\n"
+        "  DATE '2026-12-18', LOCALTIMESTAMP)",
+        {{"ID", N(id)}, {"S", Variant(situacao)}, {"C", chave.empty() ? Variant() : Variant(chave)}, {"T", N(total)}});
+    Executa(
+        "INSERT INTO NORVA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, ID_NOTA_FISCAL, CODIGO_EMPRESA, OBSERVACOES_CORPO)"
+        " VALUES (:ID, :ID, 1, 'Serviço prestado na planta de Palmas')",
+        {{"ID", N(id)}});
     int n = 0;
     for (const TServico& s : servicos)
-      Executa("INSERT INTO NORVA_MAT.ITEM_NOTA_SERVICO (SEQUENCIAL_ITEM_NOTA_SERVICO, SEQUENCIAL_NOTA_SAIDA, DESCRICAO,\n"
-              "  QUANTIDADE, VALOR_UNITARIO, VALOR_TOTAL, ALIQUOTA_PERCENTUAL_INSS, ALIQUOTA_PERCENTUAL_IRRF,\n"
-              "  ALIQUOTA_PERCENTUAL_PIS, ALIQUOTA_PERCENTUAL_COFINS, ALIQUOTA_PERCENTUAL_CSLL, ALIQUOTA_PERCENTUAL_ISS)\n"
-              "VALUES (:ID, :NOTA, :D, :Q, :U, :Q * :U, :INSS, :IRRF, :PIS, :COFINS, :CSLL, :ISS)",
-              {{"ID", N(id * 10.0 + ++n)}, {"NOTA", N(id)}, {"D", Variant(s.Descricao)}, {"Q", N(s.Quantidade)},
-               {"U", N(s.Unitario)}, {"INSS", N(s.Inss)}, {"IRRF", N(s.Irrf)}, {"PIS", N(s.Pis)}, {"COFINS", N(s.Cofins)},
-               {"CSLL", N(s.Csll)}, {"ISS", N(s.Iss)}});
+      Executa(
+          "INSERT INTO NORVA_MAT.ITEM_NOTA_SERVICO (SEQUENCIAL_ITEM_NOTA_SERVICO, SEQUENCIAL_NOTA_SAIDA, DESCRICAO,\n"
+          "  QUANTIDADE, VALOR_UNITARIO, VALOR_TOTAL, ALIQUOTA_PERCENTUAL_INSS, ALIQUOTA_PERCENTUAL_IRRF,\n"
+          "  ALIQUOTA_PERCENTUAL_PIS, ALIQUOTA_PERCENTUAL_COFINS, ALIQUOTA_PERCENTUAL_CSLL, ALIQUOTA_PERCENTUAL_ISS)\n"
+          "VALUES (:ID, :NOTA, :D, :Q, :U, :Q * :U, :INSS, :IRRF, :PIS, :COFINS, :CSLL, :ISS)",
+          {{"ID", N(id * 10.0 + ++n)},
+           {"NOTA", N(id)},
+           {"D", Variant(s.Descricao)},
+           {"Q", N(s.Quantidade)},
+           {"U", N(s.Unitario)},
+           {"INSS", N(s.Inss)},
+           {"IRRF", N(s.Irrf)},
+           {"PIS", N(s.Pis)},
+           {"COFINS", N(s.Cofins)},
+           {"CSLL", N(s.Csll)},
+           {"ISS", N(s.Iss)}});
     InsereClausulaIn(27, N(id));
   }
   int Downloads() {
@@ -547,24 +578,23 @@ protected:
 // the second is checked on paper with its services (two of the same value together), the
 // taxes the taker retains, the ISS at its highest rate and the approximate taxes.
 TEST_F(PreviewNFSeTest, TheAuthorisedNFSeIsOpenedTheTypedOneIsShownWithItsServicesAndTaxes) {
-  NFSe(878981, "A", "17261203487152000159560010000089811000089810", 950, {{"ANÁLISE LABORATORIAL", 1, 950, 0, 0, 0, 0, 0, 2}});
+  NFSe(878981, "A", "17261203487152000159560010000089811000089810", 950,
+       {{"ANÁLISE LABORATORIAL", 1, 950, 0, 0, 0, 0, 0, 2}});
   NFSe(878982, "D", "", 4200,
        {{"MANUTENÇÃO DE CÂMARA FRIA", 2, 1500, 11, 1.5, 0.65, 3, 1, 5},
         {"DESOSSA TERCEIRIZADA", 1, 600, 11, 1.5, 0.65, 3, 1, 2},
         {"DESOSSA TERCEIRIZADA", 1, 600, 11, 1.5, 0.65, 3, 1, 2}});
-  ui.OnForm("F_eDoc")
-      .ClickRow("DBTVNFSe", 1)
-      .ToggleCheck("DBTVNFSe", "SEL")
-      .Click("btnPreview")
-      .Close();
+  ui.OnForm("F_eDoc").ClickRow("DBTVNFSe", 1).ToggleCheck("DBTVNFSe", "SEL").Click("btnPreview").Close();
   form->gerenciarNFSe(27);
   ui.Verify();
 
   EXPECT_EQ(Downloads(), 1);
   for (const auto& p : stub.Pedidos()) {
     if (p.Alvo.find("/nfse/imprime?") == std::string::npos) continue;
-    EXPECT_NE(p.Alvo.find("NomeCidade=PALMAS&NumRPS=8981&SerieRPS=900&ChaveNota=17261203487152000159560010000089811000089810&url=1"),
-              std::string::npos)
+    EXPECT_NE(
+        p.Alvo.find(
+            "NomeCidade=PALMAS&NumRPS=8981&SerieRPS=900&ChaveNota=17261203487152000159560010000089811000089810&url=1"),
+        std::string::npos)
         << p.Alvo;
   }
   const std::string abertos = Abertos();
@@ -575,10 +605,26 @@ TEST_F(PreviewNFSeTest, TheAuthorisedNFSeIsOpenedTheTypedOneIsShownWithItsServic
   ASSERT_EQ(captura.Previews.size(), 1u);
   ASSERT_EQ(captura.Previews[0].PageCount(), 1);
   const std::string texto = PageText(captura.Previews[0].Pages[0]);
-  for (const char* trecho : {"Documento para Conferência", "8982", "18/12/2026", "4417-3", "CASA DE CARNES BOI GORDO LTDA",
-                             "07.621.438/0001-36", "AV. JK, 1200 - CENTRO - PALMAS/TO", "MANUTENÇÃO DE CÂMARA FRIA",
-                             "3.000,00", "DESOSSA TERCEIRIZADA", "1.200,00", "462,00", "63,00", "27,30", "126,00",
-                             "42,00", "5,00", "174,00", "4.200,00", "738,78 (17,59%) Fonte IBPT",
+  for (const char* trecho : {"Documento para Conferência",
+                             "8982",
+                             "18/12/2026",
+                             "4417-3",
+                             "CASA DE CARNES BOI GORDO LTDA",
+                             "07.621.438/0001-36",
+                             "AV. JK, 1200 - CENTRO - PALMAS/TO",
+                             "MANUTENÇÃO DE CÂMARA FRIA",
+                             "3.000,00",
+                             "DESOSSA TERCEIRIZADA",
+                             "1.200,00",
+                             "462,00",
+                             "63,00",
+                             "27,30",
+                             "126,00",
+                             "42,00",
+                             "5,00",
+                             "174,00",
+                             "4.200,00",
+                             "738,78 (17,59%) Fonte IBPT",
                              "Serviço prestado na planta de Palmas"})
     EXPECT_NE(texto.find(trecho), std::string::npos) << trecho << "\n" << texto;
   size_t desossas = 0;

@@ -6,9 +6,10 @@
 
 #include "core/call_registry.h"
 #include "core/rotinas_tela.h"
-#include "platform/db/field_values.h"
 #include "framework/C_PesquisaGlobal5.h"
+#include "framework/C_Preview.h"
 #include "platform/db/database.h"
+#include "platform/db/field_values.h"
 #include "platform/office/document_merge.h"
 #include "platform/os/tests/temp_folder.h"
 #include "platform/report/testing/report_capture.h"
@@ -16,7 +17,6 @@
 #include "platform/ui/keys.h"
 #include "platform/ui/testing/scripted_driver.h"
 #include "platform/ui/user_input.h"
-#include "framework/C_Preview.h"
 #include "platform/ui/value_edits.h"
 #include "tests/support/test_database.h"
 
@@ -25,11 +25,11 @@
 
 #include <chrono>
 #include <cstdlib>
-#include <thread>
 #include <filesystem>
+#include <fstream>
 #include <iterator>
 #include <string>
-#include <fstream>
+#include <thread>
 
 void RegistraEntradasEdoc();
 
@@ -67,8 +67,9 @@ protected:
   }
   std::string Clausula(int chave) {
     // Read on the module's own session, where the lines were written.
-    auto q = Consulta("SELECT coalesce(string_agg(caracter, ',' ORDER BY caracter), '') L FROM norva.clausula_in WHERE chave = :C",
-                      {{"C", Variant(static_cast<double>(chave))}});
+    auto q = Consulta(
+        "SELECT coalesce(string_agg(caracter, ',' ORDER BY caracter), '') L FROM norva.clausula_in WHERE chave = :C",
+        {{"C", Variant(static_cast<double>(chave))}});
     return Texto(*q, "L");
   }
   static std::string Conteudo(const std::filesystem::path& arquivo, const char* parte) {
@@ -131,8 +132,9 @@ TEST_F(ImprimeDocumentoTest, TabOrEnterLoadsTheModel) {
 
 // One row per parameter, 25 pixels each, a list taking 50; the internal parameter has no box.
 TEST_F(ImprimeDocumentoTest, TheBoxesAreLaidOutRowByRow) {
-  server.exec("UPDATE norva.modelo_documento_parametro SET pesquisa_descricao = 1, id_modelo_documento_query = 86303"
-                 " WHERE id_modelo_documento = 86301 AND nome = 'NOME'");
+  server.exec(
+      "UPDATE norva.modelo_documento_parametro SET pesquisa_descricao = 1, id_modelo_documento_query = 86303"
+      " WHERE id_modelo_documento = 86301 AND nome = 'NOME'");
   Escolhe("86301");
   struct Caso {
     std::string nome;
@@ -255,9 +257,7 @@ TEST_F(ImprimeDocumentoTest, TheReportModelPreviewsAndPrintsWithTheBoxesValues) 
   EXPECT_TRUE(tem("cobranca@embalagensplanalto.com.br")) << "the detail query";
   EXPECT_FALSE(tem("financeiro@valedoaraguaia.com.br")) << "entity 1001 is out of the list";
   // Each entity's e-mails print under it, before the next entity.
-  auto posicao = [&](const std::string& texto) {
-    return std::find(nomes.begin(), nomes.end(), texto) - nomes.begin();
-  };
+  auto posicao = [&](const std::string& texto) { return std::find(nomes.begin(), nomes.end(), texto) - nomes.begin(); };
   auto nome = [&](int entidade) {
     return server.scalar("SELECT nome FROM norva_ven.entidade WHERE id_entidade = " + std::to_string(entidade));
   };
@@ -304,8 +304,9 @@ TEST_F(ImprimeDocumentoTest, OfficeModelsGiveOneFilledCopyPerRow) {
   TScopedEnv semPath("PATH", pasta.Path().string());
   Escolhe("86302");
   Caixa<TMemo>("ENTIDADES")->SetText("1001\r\n1002\r\n1004");
-  ui.ExpectMessage("Não existe nenhum Software necessário para visualizar o documento!\r"
-                   "Verifique a instalação do Microsoft Office ou OpenOffice")
+  ui.ExpectMessage(
+        "Não existe nenhum Software necessário para visualizar o documento!\r"
+        "Verifique a instalação do Microsoft Office ou OpenOffice")
       .OfType(mtError);
   form->B_Visualiza->Click();
   ui.Verify();
@@ -388,8 +389,9 @@ TEST_F(ImprimeDocumentoTest, TheOfficePreviewShowsTheCopiesAndAnUnusableFileIsRe
   for (const char* nome : {"declaracao_entrega.doc", ""}) {
     server.exec(std::string("UPDATE norva.modelo_documento SET nome_arquivo = '") + nome +
                 "' WHERE id_modelo_documento = 86303");
-    ui.ExpectMessage("Não foi possível acessar o modelo do OpenOffice.\r\n"
-                     "Verifique se existe layout do modelo cadastrado ou se o mesmo não está sendo visualizado!")
+    ui.ExpectMessage(
+          "Não foi possível acessar o modelo do OpenOffice.\r\n"
+          "Verifique se existe layout do modelo cadastrado ou se o mesmo não está sendo visualizado!")
         .OfType(mtWarning);
     form->B_Visualiza->Click();
     ui.Verify();

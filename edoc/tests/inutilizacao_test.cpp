@@ -34,17 +34,22 @@ protected:
     dataBase.Params.SetValue("SERVER NAME", server.conninfo());
     dataBase.Open();
     stub.Start();
-    Executa("UPDATE NORVA_FIS.EMPRESA SET CGC = '03.487.152/0001-59', RAZAO_SOCIAL = 'FRIGORÍFICO SERRA DOURADA LTDA'\n"
-            " WHERE CODIGO_EMPRESA = 1");
-    Executa("INSERT INTO NORVA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL, CGC)\n"
-            "VALUES (2, 'FRIGORÍFICO SERRA DOURADA LTDA - FILIAL ANÁPOLIS', '03487152000230') ON CONFLICT DO NOTHING");
-    Executa("INSERT INTO NORVA_VEN.PARAMETROS (CODIGO_EMPRESA, SERIE_NFSE) VALUES (1, '900')\n"
-            "ON CONFLICT (CODIGO_EMPRESA) DO UPDATE SET SERIE_NFSE = '900'");
-    Executa("INSERT INTO NORVA_NFE.PARAMETROS (CODIGO_EMPRESA, EDOC_HOST, EDOC_PORTA, EDOC_GRUPO, EDOC_USUARIO, EDOC_SENHA)\n"
-            "VALUES (1, '127.0.0.1', :PORTA, 'SERRADOURADA', 'serradourada', 's3gr3d0&x')\n"
-            "ON CONFLICT (CODIGO_EMPRESA) DO UPDATE SET EDOC_HOST = EXCLUDED.EDOC_HOST, EDOC_PORTA = EXCLUDED.EDOC_PORTA,\n"
-            "  EDOC_GRUPO = EXCLUDED.EDOC_GRUPO, EDOC_USUARIO = EXCLUDED.EDOC_USUARIO, EDOC_SENHA = EXCLUDED.EDOC_SENHA",
-            {{"PORTA", N(stub.Porta())}});
+    Executa(
+        "UPDATE NORVA_FIS.EMPRESA SET CGC = '03.487.152/0001-59', RAZAO_SOCIAL = 'FRIGORÍFICO SERRA DOURADA LTDA'\n"
+        " WHERE CODIGO_EMPRESA = 1");
+    Executa(
+        "INSERT INTO NORVA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL, CGC)\n"
+        "VALUES (2, 'FRIGORÍFICO SERRA DOURADA LTDA - FILIAL ANÁPOLIS', '03487152000230') ON CONFLICT DO NOTHING");
+    Executa(
+        "INSERT INTO NORVA_VEN.PARAMETROS (CODIGO_EMPRESA, SERIE_NFSE) VALUES (1, '900')\n"
+        "ON CONFLICT (CODIGO_EMPRESA) DO UPDATE SET SERIE_NFSE = '900'");
+    Executa(
+        "INSERT INTO NORVA_NFE.PARAMETROS (CODIGO_EMPRESA, EDOC_HOST, EDOC_PORTA, EDOC_GRUPO, EDOC_USUARIO, "
+        "EDOC_SENHA)\n"
+        "VALUES (1, '127.0.0.1', :PORTA, 'SERRADOURADA', 'serradourada', 's3gr3d0&x')\n"
+        "ON CONFLICT (CODIGO_EMPRESA) DO UPDATE SET EDOC_HOST = EXCLUDED.EDOC_HOST, EDOC_PORTA = EXCLUDED.EDOC_PORTA,\n"
+        "  EDOC_GRUPO = EXCLUDED.EDOC_GRUPO, EDOC_USUARIO = EXCLUDED.EDOC_USUARIO, EDOC_SENHA = EXCLUDED.EDOC_SENHA",
+        {{"PORTA", N(stub.Porta())}});
     stub.EsperaCookie(kCookie);
     ano = server.scalar("SELECT to_char(now(), 'YY')::int::text");
   }
@@ -82,8 +87,8 @@ TEST_F(InutilizacaoTest, TheChecksRefuseInTheirOrderAndSendNothing) {
       {"1", "", "10", "Numeração pulada na emissão", "O Campo faixa inicial deve ser preenchido!", mtError},
       {"1", "5", "", "Numeração pulada na emissão", "O Campo faixa final deve ser preenchido!", mtError},
       {"", "5", "10", "Numeração pulada na emissão", "O Campo Série deve ser preenchido!", mtError},
-      {"1", "11", "10", "Numeração pulada na emissão", "O campo faixa inicial não pode ser maior que o campo faixa final!",
-       mtWarning},
+      {"1", "11", "10", "Numeração pulada na emissão",
+       "O campo faixa inicial não pode ser maior que o campo faixa final!", mtWarning},
       {"1", "5", "10", "Falha emissão!", "O Campo motivo deve ser preenchido e ter mais de 15 caracteres!", mtError},
       {"", "", "", "", "O Campo faixa inicial deve ser preenchido!", mtError},
   };
@@ -149,12 +154,15 @@ TEST_F(InutilizacaoTest, AnEqualRangeWithAReasonOf15CharactersIsVoidedWithTheOpe
 }
 
 TEST_F(InutilizacaoTest, TheServiceNoteModePostsToItsPathAndListsOnlyTheRpsSeries) {
-  Executa("INSERT INTO NORVA_MAT.INUTILIZACAO_NFE (ID_INUTILIZACAO_NFE, SERIE, NUMERO_INICIAL, NUMERO_FINAL, MOTIVO,\n"
-          "  DATA_CRIACAO, USUARIO_CRIACAO, CODIGO_EMPRESA, NUMERO_PROTOCOLO, INDICADOR_OPERACAO) VALUES\n"
-          "  (86101, '1', 10, 12, 'Notas puladas pela emissão', LOCALTIMESTAMP - INTERVAL '2 day', 'MSLIMA', 1, '1522600001', 1),\n"
-          "  (86102, '900', 30, 30, 'RPS perdido na prefeitura', LOCALTIMESTAMP - INTERVAL '1 day', 'MSLIMA', 1, '1522600002', 1),\n"
-          "  (86103, '900', 40, 41, 'RPS de outra empresa', LOCALTIMESTAMP, 'MSLIMA', 2, '1522600003', 1),\n"
-          "  (86104, '900', 50, 51, 'Sem protocolo do servidor', LOCALTIMESTAMP, 'MSLIMA', 1, NULL, 1)");
+  Executa(
+      "INSERT INTO NORVA_MAT.INUTILIZACAO_NFE (ID_INUTILIZACAO_NFE, SERIE, NUMERO_INICIAL, NUMERO_FINAL, MOTIVO,\n"
+      "  DATA_CRIACAO, USUARIO_CRIACAO, CODIGO_EMPRESA, NUMERO_PROTOCOLO, INDICADOR_OPERACAO) VALUES\n"
+      "  (86101, '1', 10, 12, 'Notas puladas pela emissão', LOCALTIMESTAMP - INTERVAL '2 day', 'MSLIMA', 1, "
+      "'1522600001', 1),\n"
+      "  (86102, '900', 30, 30, 'RPS perdido na prefeitura', LOCALTIMESTAMP - INTERVAL '1 day', 'MSLIMA', 1, "
+      "'1522600002', 1),\n"
+      "  (86103, '900', 40, 41, 'RPS de outra empresa', LOCALTIMESTAMP, 'MSLIMA', 2, '1522600003', 1),\n"
+      "  (86104, '900', 50, 51, 'Sem protocolo do servidor', LOCALTIMESTAMP, 'MSLIMA', 1, NULL, 1)");
   ui.OnForm("F_Inutilizacao_eDoc")
       .Do([](TForm& f) {
         auto& d = static_cast<TF_Inutilizacao_eDoc&>(f);
@@ -172,9 +180,8 @@ TEST_F(InutilizacaoTest, TheServiceNoteModePostsToItsPathAndListsOnlyTheRpsSerie
     EXPECT_EQ(Texto(d.Q_Inutilizacoes, "NUMERO_PROTOCOLO"), "1522600002");
   });
   Digita(s, "900", "31", "33", "RPS cancelados pela prefeitura");
-  s.Click("B_Grava").Do([](TForm& f) {
-    EXPECT_EQ(static_cast<TF_Inutilizacao_eDoc&>(f).Q_Inutilizacoes.RecordCount(), 2);
-  });
+  s.Click("B_Grava").Do(
+      [](TForm& f) { EXPECT_EQ(static_cast<TF_Inutilizacao_eDoc&>(f).Q_Inutilizacoes.RecordCount(), 2); });
   s.Close();
   ui.ExpectMessage(kPergunta).Answer(mrYes);
   ui.ExpectMessage("102 Inutilizacao de numero homologado");
@@ -194,13 +201,18 @@ TEST_F(InutilizacaoTest, AFailedAnswerOrExchangeWritesNothingAndKeepsTheTypedRow
     std::string mensagem;  // after "Problemas ao inutilizar faixa de numeração!" CR; empty: any text
   };
   const Caso casos[] = {
-      {"exceção", [](TDocumentServerStub& s) { s.DefineResposta("/nfe/inutiliza", "EXCEPTION,EspdManException,Série não autorizada"); },
+      {"exceção",
+       [](TDocumentServerStub& s) {
+         s.DefineResposta("/nfe/inutiliza", "EXCEPTION,EspdManException,Série não autorizada");
+       },
        "Série não autorizada"},
-      {"rejeição", [](TDocumentServerStub& s) { s.DefineResposta("/nfe/inutiliza", "1522600|102|REJEICAO: faixa já inutilizada"); },
+      {"rejeição",
+       [](TDocumentServerStub& s) { s.DefineResposta("/nfe/inutiliza", "1522600|102|REJEICAO: faixa já inutilizada"); },
        "1522600|102|REJEICAO: faixa já inutilizada"},
       {"sem 102", [](TDocumentServerStub& s) { s.DefineResposta("/nfe/inutiliza", "0|OK"); }, "0|OK"},
       {"HTTP 500", [](TDocumentServerStub& s) { s.DefineFalha("/nfe/inutiliza", TFalhaStub::Http500); }, ""},
-      {"conexão fechada", [](TDocumentServerStub& s) { s.DefineFalha("/nfe/inutiliza", TFalhaStub::ConexaoFechada); }, ""},
+      {"conexão fechada", [](TDocumentServerStub& s) { s.DefineFalha("/nfe/inutiliza", TFalhaStub::ConexaoFechada); },
+       ""},
   };
   for (const Caso& c : casos) {
     stub.LimpaFalhas();
@@ -228,10 +240,11 @@ TEST_F(InutilizacaoTest, AFailedAnswerOrExchangeWritesNothingAndKeepsTheTypedRow
 
 // The server voided the range but the row cannot be stored: the message keeps the protocol.
 TEST_F(InutilizacaoTest, AFailedInsertAfterTheVoidingShowsTheServersProtocol) {
-  server.exec("CREATE FUNCTION public.recusa_inutilizacao() RETURNS trigger LANGUAGE plpgsql AS $$\n"
-              "BEGIN RAISE EXCEPTION 'gravação recusada'; END $$;\n"
-              "CREATE TRIGGER recusa BEFORE INSERT ON norva_mat.inutilizacao_nfe\n"
-              "  FOR EACH ROW EXECUTE FUNCTION public.recusa_inutilizacao();");
+  server.exec(
+      "CREATE FUNCTION public.recusa_inutilizacao() RETURNS trigger LANGUAGE plpgsql AS $$\n"
+      "BEGIN RAISE EXCEPTION 'gravação recusada'; END $$;\n"
+      "CREATE TRIGGER recusa BEFORE INSERT ON norva_mat.inutilizacao_nfe\n"
+      "  FOR EACH ROW EXECUTE FUNCTION public.recusa_inutilizacao();");
   auto& s = ui.OnForm("F_Inutilizacao_eDoc");
   Digita(s, "1", "400", "401", "Numeração pulada na emissão");
   s.Click("B_Grava").Close();
@@ -263,19 +276,24 @@ class InutilizacaoCTeTest : public InutilizacaoTest {
 protected:
   InutilizacaoCTeTest() {
     // The company's own carrier (its CNPJ), another carrier and an entity that issues no CT-e.
-    Executa("INSERT INTO NORVA_VEN.ENTIDADE (ID_ENTIDADE, NOME, TIPO_ENTIDADE, CPF_CNPJ, CODIGO_ENTIDADE) VALUES\n"
-            "  (86111, 'SERRA DOURADA TRANSPORTES', 'J', '03487152000159', 5011),\n"
-            "  (86112, 'TRANSPORTADORA RIO VERDE LTDA', 'J', '05832016000184', 5012),\n"
-            "  (86113, 'QUÍMICA SANTA LUZIA LTDA', 'J', '22904175000166', 5013)");
-    Executa("INSERT INTO NORVA_VEN.TRANSPORTADORA (SEQUENCIAL_TRANSPORTADORA, ID_ENTIDADE, RAZAO_SOCIAL, CGC,\n"
-            "  GERAR_CONHECIMENTO_TRANSPORTE) VALUES\n"
-            "  (86111, 86111, 'SERRA DOURADA TRANSPORTES', '03487152000159', 1),\n"
-            "  (86112, 86112, 'TRANSPORTADORA RIO VERDE LTDA', '05832016000184', 1),\n"
-            "  (86113, 86113, 'QUÍMICA SANTA LUZIA LTDA', '22904175000166', 0)");
-    Executa("INSERT INTO NORVA_FIS.CTE_INUTILIZACAO (ID_CTE_INUTILIZACAO, SERIE, NUMERO_INICIAL, NUMERO_FINAL, MOTIVO,\n"
-            "  DATA_CRIACAO, USUARIO_CRIACAO, CODIGO_EMPRESA, NUMERO_PROTOCOLO, ID_ENTIDADE_EMIT) VALUES\n"
-            "  (86111, '1', 90, 92, 'CT-e pulados na emissão', LOCALTIMESTAMP - INTERVAL '1 day', 'MSLIMA', 1, '1522600091', 86111),\n"
-            "  (86112, '1', 70, 70, 'CT-e de outro emitente', LOCALTIMESTAMP - INTERVAL '1 day', 'MSLIMA', 1, '1522600071', 86112)");
+    Executa(
+        "INSERT INTO NORVA_VEN.ENTIDADE (ID_ENTIDADE, NOME, TIPO_ENTIDADE, CPF_CNPJ, CODIGO_ENTIDADE) VALUES\n"
+        "  (86111, 'SERRA DOURADA TRANSPORTES', 'J', '03487152000159', 5011),\n"
+        "  (86112, 'TRANSPORTADORA RIO VERDE LTDA', 'J', '05832016000184', 5012),\n"
+        "  (86113, 'QUÍMICA SANTA LUZIA LTDA', 'J', '22904175000166', 5013)");
+    Executa(
+        "INSERT INTO NORVA_VEN.TRANSPORTADORA (SEQUENCIAL_TRANSPORTADORA, ID_ENTIDADE, RAZAO_SOCIAL, CGC,\n"
+        "  GERAR_CONHECIMENTO_TRANSPORTE) VALUES\n"
+        "  (86111, 86111, 'SERRA DOURADA TRANSPORTES', '03487152000159', 1),\n"
+        "  (86112, 86112, 'TRANSPORTADORA RIO VERDE LTDA', '05832016000184', 1),\n"
+        "  (86113, 86113, 'QUÍMICA SANTA LUZIA LTDA', '22904175000166', 0)");
+    Executa(
+        "INSERT INTO NORVA_FIS.CTE_INUTILIZACAO (ID_CTE_INUTILIZACAO, SERIE, NUMERO_INICIAL, NUMERO_FINAL, MOTIVO,\n"
+        "  DATA_CRIACAO, USUARIO_CRIACAO, CODIGO_EMPRESA, NUMERO_PROTOCOLO, ID_ENTIDADE_EMIT) VALUES\n"
+        "  (86111, '1', 90, 92, 'CT-e pulados na emissão', LOCALTIMESTAMP - INTERVAL '1 day', 'MSLIMA', 1, "
+        "'1522600091', 86111),\n"
+        "  (86112, '1', 70, 70, 'CT-e de outro emitente', LOCALTIMESTAMP - INTERVAL '1 day', 'MSLIMA', 1, "
+        "'1522600071', 86112)");
     stub.EsperaCookie("");
   }
 };
@@ -301,9 +319,8 @@ TEST_F(InutilizacaoCTeTest, TheCompanysOwnCarrierIsProposedAndTheRangeGoesWithTh
   });
   // A second range at once.
   Digita(s, "1", "510", "510", "Numeração pulada no lote");
-  s.Click("B_Grava").Do([](TForm& f) {
-    EXPECT_EQ(static_cast<TF_Inutilizacao_CTe&>(f).Q_Inutilizacoes.RecordCount(), 3);
-  });
+  s.Click("B_Grava").Do(
+      [](TForm& f) { EXPECT_EQ(static_cast<TF_Inutilizacao_CTe&>(f).Q_Inutilizacoes.RecordCount(), 3); });
   s.Close();
   for (int i = 0; i < 2; ++i) {
     ui.ExpectMessage(kPergunta).Answer(mrYes);
@@ -316,13 +333,18 @@ TEST_F(InutilizacaoCTeTest, TheCompanysOwnCarrierIsProposedAndTheRangeGoesWithTh
   ASSERT_EQ(pedidos.size(), 2u);
   EXPECT_EQ(pedidos[0].Alvo, "/ManagerAPIWeb/cte/inutiliza");
   EXPECT_EQ(pedidos[0].Cookie, kCookie);
-  EXPECT_EQ(pedidos[0].Corpo,
-            "Ano=" + ano + "&cnpj=03487152000159&Serie=1&CTIni=501&CTFin=505&Justificativa=Falha+na+emiss%C3%A3o+do+lote"
-            "&arquivo=Ano%253D" + ano + "%250D%250Acnpj%253D03487152000159%250D%250ASerie%253D1%250D%250ACTIni%253D501"
-            "%250D%250ACTFin%253D505%250D%250AJustificativa%253DFalha%2Bna%2Bemiss%25C3%25A3o%2Bdo%2Blote%250D%250A");
+  EXPECT_EQ(
+      pedidos[0].Corpo,
+      "Ano=" + ano +
+          "&cnpj=03487152000159&Serie=1&CTIni=501&CTFin=505&Justificativa=Falha+na+emiss%C3%A3o+do+lote"
+          "&arquivo=Ano%253D" +
+          ano +
+          "%250D%250Acnpj%253D03487152000159%250D%250ASerie%253D1%250D%250ACTIni%253D501"
+          "%250D%250ACTFin%253D505%250D%250AJustificativa%253DFalha%2Bna%2Bemiss%25C3%25A3o%2Bdo%2Blote%250D%250A");
   // The stub decodes the form once: "arquivo" still carries the server's encoding.
   EXPECT_EQ(pedidos[0].Campos.at("arquivo").substr(0, 11), "Ano%3D" + ano + "%0D");
-  auto linhas = Consulta("SELECT * FROM NORVA_FIS.CTE_INUTILIZACAO WHERE NUMERO_INICIAL >= 500 ORDER BY NUMERO_INICIAL");
+  auto linhas =
+      Consulta("SELECT * FROM NORVA_FIS.CTE_INUTILIZACAO WHERE NUMERO_INICIAL >= 500 ORDER BY NUMERO_INICIAL");
   ASSERT_EQ(linhas->RecordCount(), 2);
   for (; !linhas->Eof(); linhas->Next()) {
     EXPECT_EQ(Inteiro(*linhas, "CODIGO_EMPRESA"), 1);
@@ -369,9 +391,7 @@ TEST_F(InutilizacaoCTeTest, ACompanyWithoutParametersIsRefusedBeforeAnythingIsSe
   Executa("DELETE FROM NORVA_NFE.PARAMETROS WHERE CODIGO_EMPRESA = 1");
   auto& s = ui.OnForm("F_Inutilizacao_CTe");
   Digita(s, "1", "700", "701", "Falha na emissão do lote");
-  s.Click("B_Grava").Do([](TForm& f) {
-    EXPECT_EQ(static_cast<TF_Inutilizacao_CTe&>(f).DBEdit2->Text(), "700");
-  });
+  s.Click("B_Grava").Do([](TForm& f) { EXPECT_EQ(static_cast<TF_Inutilizacao_CTe&>(f).DBEdit2->Text(), "700"); });
   s.Close();
   ui.ExpectMessage(kPergunta).Answer(mrYes);
   ui.ExpectMessage("Parâmetros não cadastrados para empresa 1! Por Favor verifique!").OfType(mtError);

@@ -35,8 +35,9 @@ protected:
   TF_LayoutNotaFiscalDetalhe& Editor() { return *lista->F_LayoutNotaFiscalDetalhe; }
   void VaiPara(double id) { ASSERT_TRUE(lista->Q_LayoutNotaFiscal.Locate("ID_LAYOUT_NOTA_FISCAL", Variant(id))); }
   std::string Layout(double id) {
-    return server.scalar("SELECT convert_from(layout, 'UTF8') FROM norva_fis.layout_nota_fiscal WHERE id_layout_nota_fiscal = " +
-                         std::to_string(static_cast<long>(id)));
+    return server.scalar(
+        "SELECT convert_from(layout, 'UTF8') FROM norva_fis.layout_nota_fiscal WHERE id_layout_nota_fiscal = " +
+        std::to_string(static_cast<long>(id)));
   }
   // The designer's structure row of an element, by name.
   static void Escolhe(TForm& f, const std::string& elemento) {
@@ -61,7 +62,8 @@ TEST_F(LayoutNotaFiscalTest, ANewLayoutTakesItsKeyAtInsert) {
       .Click("B_Grava");
   lista->B_NovoClick(nullptr);
   EXPECT_EQ(server.scalar("SELECT id_layout_nota_fiscal || ' ' || descricao || ' ' || (layout IS NULL)"
-                          " FROM norva_fis.layout_nota_fiscal WHERE id_layout_nota_fiscal = " + chave),
+                          " FROM norva_fis.layout_nota_fiscal WHERE id_layout_nota_fiscal = " +
+                          chave),
             chave + " NOTA DE REMESSA true");
 }
 
@@ -73,8 +75,9 @@ TEST_F(LayoutNotaFiscalTest, TheDescriptionIsSavedBeforeTheDesignerOpensOnTheTem
       .Click("B_Sair");
   ui.OnForm("ppDesigner")
       .Do([&](TForm& f) {
-        EXPECT_EQ(server.scalar("SELECT descricao FROM norva_fis.layout_nota_fiscal WHERE id_layout_nota_fiscal = 86301"),
-                  "NOTA CONTÍNUA A");
+        EXPECT_EQ(
+            server.scalar("SELECT descricao FROM norva_fis.layout_nota_fiscal WHERE id_layout_nota_fiscal = 86301"),
+            "NOTA CONTÍNUA A");
         EXPECT_EQ(f.Caption(), "Gerador de Relatórios");
         EXPECT_EQ(f.WindowState(), wsMaximized);
         TppReport& r = *Editor().CurrentReport;
@@ -124,9 +127,10 @@ TEST_F(LayoutNotaFiscalTest, AModifiedTemplateAsksCancelKeepsNoDropsYesSavesAndC
   lista->B_AlteraClick(nullptr);
   const std::string gravado = Layout(86302);
   EXPECT_NE(gravado.find("<recvReport version=\"1\" name=\"NOTA FISCAL SEM MODELO\">"), std::string::npos) << gravado;
-  EXPECT_NE(gravado.find("name=\"ppDBText1\" left=\"0\" top=\"0\" width=\"120.5\" height=\"5\" pipeline=\"RBpp_ItemNota\""
-                         " field=\"DESCRICAO_ITEM\""),
-            std::string::npos)
+  EXPECT_NE(
+      gravado.find("name=\"ppDBText1\" left=\"0\" top=\"0\" width=\"120.5\" height=\"5\" pipeline=\"RBpp_ItemNota\""
+                   " field=\"DESCRICAO_ITEM\""),
+      std::string::npos)
       << gravado;
   EXPECT_FALSE(dataBase.InTransaction());
 }
@@ -166,8 +170,9 @@ TEST_F(LayoutNotaFiscalTest, TheTemplatesGetTheManagersQueriesAndTheVoucher) {
   TQuery& voucher = Editor().Q_Imprime_Comprovante_Retencao;
   voucher.ParamByName("ID_RELACIONAMENTO_RETENCAO_IVA").SetAsFloat(86301);
   voucher.Open();
-  EXPECT_EQ(Texto(voucher, "NUMERO_TITULOS") + "|" + Texto(voucher, "VALOR_TOTAL_EXTENSO") + "|" + Texto(voucher, "CIFRA"),
-            "15230-1, 15230-3|seiscientos DÓLAR AMERICANO con 00/100|US$");
+  EXPECT_EQ(
+      Texto(voucher, "NUMERO_TITULOS") + "|" + Texto(voucher, "VALOR_TOTAL_EXTENSO") + "|" + Texto(voucher, "CIFRA"),
+      "15230-1, 15230-3|seiscientos DÓLAR AMERICANO con 00/100|US$");
 }
 
 // An incoming note's layout reads the return bulletin of the goods-receipt note behind it and
@@ -177,9 +182,12 @@ TEST_F(LayoutNotaFiscalTest, AnIncomingNoteGivesItsReturnBulletinAndItsOrder) {
       "UPDATE norva_nfe.nota_fiscal SET categoria = 1502 WHERE id_nota_fiscal = 90551;"
       "UPDATE norva_nfe.item_nota SET aliquota_iva = 10 WHERE id_nota_fiscal = 90551;"
       "INSERT INTO norva_ven.condicao_pagamento (codigo_condicao_pagamento, descricao) VALUES (86310, '28 DIAS');"
-      "INSERT INTO norva_ven.parcela_condicao (codigo_condicao_pagamento, numero, quantidade_dias) VALUES (86310, 1, 28);"
-      "INSERT INTO norva_ven.pedido (sequencial_pedido, numero_pedido, codigo_condicao_pagamento) VALUES (86310, 7731, 86310);"
-      "INSERT INTO norva_ven.boletim_ocorrencia_dev (id_boletim_ocorrencia_dev, sequencial_nota_entrada, sequencial_pedido)"
+      "INSERT INTO norva_ven.parcela_condicao (codigo_condicao_pagamento, numero, quantidade_dias) VALUES (86310, 1, "
+      "28);"
+      "INSERT INTO norva_ven.pedido (sequencial_pedido, numero_pedido, codigo_condicao_pagamento) VALUES (86310, 7731, "
+      "86310);"
+      "INSERT INTO norva_ven.boletim_ocorrencia_dev (id_boletim_ocorrencia_dev, sequencial_nota_entrada, "
+      "sequencial_pedido)"
       " VALUES (86310, 88001, 86310)");
   VaiPara(86301);
   Editor().AtualizaQuerysReport();
@@ -220,12 +228,13 @@ class FormulariosPapelTest : public testing::Test {
 protected:
   FormulariosPapelTest() { Programas("Epson\nLaser\n", "Laser", 0, 0); }
   void Programas(const std::string& impressoras, const std::string& padrao, int leitura, int gravacao) {
-    Escreve("lpstat", "case \"$1\" in -e) printf '" + impressoras + "' ;; -d) echo 'system default destination: " + padrao +
-                          "' ;; esac\n");
-    Escreve("lpoptions", "printf '%s ' \"$@\" >> '" + (pasta / "lpoptions.log").string() +
-                             "'; echo >> '" + (pasta / "lpoptions.log").string() + "'\n"
-                             "case \"$3\" in -o) exit " + std::to_string(gravacao) + " ;; *) exit " +
-                             std::to_string(leitura) + " ;; esac\n");
+    Escreve("lpstat", "case \"$1\" in -e) printf '" + impressoras +
+                          "' ;; -d) echo 'system default destination: " + padrao + "' ;; esac\n");
+    Escreve("lpoptions", "printf '%s ' \"$@\" >> '" + (pasta / "lpoptions.log").string() + "'; echo >> '" +
+                             (pasta / "lpoptions.log").string() +
+                             "'\n"
+                             "case \"$3\" in -o) exit " +
+                             std::to_string(gravacao) + " ;; *) exit " + std::to_string(leitura) + " ;; esac\n");
   }
   void Escreve(const std::string& programa, const std::string& corpo) {
     WriteFile(pasta / programa, "#!/bin/sh\n" + corpo);
@@ -266,7 +275,8 @@ TEST_F(FormulariosPapelTest, ACustomFormIsReplacedAndSelectedOnTheCurrentPrinter
   EXPECT_EQ(Formularios("Epson"), "Custom 180000x180000;");
   Programas("", "", 0, 0);  // no printer: nothing
   lista->SetCustomForm("Outro", 10, 10);
-  EXPECT_EQ(Formularios("Epson") + Formularios("Laser"), "Custom 180000x180000;Carta 215900x279400;Ofício 216000x330000;Custom 210000x90000;");
+  EXPECT_EQ(Formularios("Epson") + Formularios("Laser"),
+            "Custom 180000x180000;Carta 215900x279400;Ofício 216000x330000;Custom 210000x90000;");
 }
 
 TEST_F(FormulariosPapelTest, TheFormBecomesThePrintersDefaultOrTheStepThatFailedIsNamed) {

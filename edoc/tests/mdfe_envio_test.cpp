@@ -145,7 +145,8 @@ TEST_F(MDFeEnvioTest, TwoManifestsGoInOneBatchAndEachAnswerDecidesItsSituation) 
   EXPECT_EQ(Coluna(87711, "SITUACAO_MDFE"), "A");
   EXPECT_EQ(Coluna(87711, "NUMERO_PROTOCOLO"), "141260000012345");
   EXPECT_EQ(Coluna(87711, "TO_CHAR(DATA_AUTORIZACAO, 'DD/MM/YYYY HH24:MI:SS')"), "18/12/2026 15:02:10");
-  EXPECT_EQ(Coluna(87711, "ARQUIVO_MDFE"), "<mdfeProc versao=\"3.00\"><MDFe/><chMDFe>" + Chave(321) + "</chMDFe></mdfeProc>");
+  EXPECT_EQ(Coluna(87711, "ARQUIVO_MDFE"),
+            "<mdfeProc versao=\"3.00\"><MDFe/><chMDFe>" + Chave(321) + "</chMDFe></mdfeProc>");
   EXPECT_EQ(Coluna(87712, "SITUACAO_MDFE"), "P");
   EXPECT_EQ(Coluna(87712, "ARQUIVO_MDFE"), "<nulo>");
   EXPECT_EQ(Coluna(87712, "FORMA_EMISSAO"), "1");
@@ -461,14 +462,16 @@ TEST_F(MDFeEventosTest, AReportedCancellationRecordsTheDateAndTheXml) {
     std::string xml;
   };
   const std::string xml = "<procCancMDFe versao=\"3.00\"><retEvento/></procCancMDFe>";
-  for (const Caso& c : {Caso{87738, "xmlcanc=\"" + xml + "\"", xml}, Caso{87739, "xmlcanc=\"<procCancMDFe>", "<nulo>"}}) {
+  for (const Caso& c :
+       {Caso{87738, "xmlcanc=\"" + xml + "\"", xml}, Caso{87739, "xmlcanc=\"<procCancMDFe>", "<nulo>"}}) {
     SCOPED_TRACE(c.id);
     LimpaClausulaIn(16);
     Autorizado(c.id, c.id - 87390, "P");
     const std::string chave = Chave(c.id - 87390);
-    stub.DefineDocumento(chave, "141260000012345|" + chave +
-                                    "|135|Cancelamento homologado|CANCELADA|N||18/12/2026 17:40:00|18/12/2026 15:02:10|" +
-                                    std::to_string(c.id - 87390) + "|1|131260000224||");
+    stub.DefineDocumento(chave,
+                         "141260000012345|" + chave +
+                             "|135|Cancelamento homologado|CANCELADA|N||18/12/2026 17:40:00|18/12/2026 15:02:10|" +
+                             std::to_string(c.id - 87390) + "|1|131260000224||");
     stub.DefineXmlCancelamento(chave, c.resposta);
     Clica(&TF_eDoc::btnResolve);
     EXPECT_EQ(Coluna(c.id, "SITUACAO_MDFE"), "C");
@@ -556,8 +559,7 @@ TEST_F(MDFeEventosTest, DriverInclusionStopsAtTheFirstManifestNotAuthorised) {
         EXPECT_EQ(q.FieldByName("Nome").AsString(), "JOSÉ CARLOS PEREIRA");
       })
       .Click("B_OK");
-  ui.ExpectMessage(
-        "Atenção! Somente é permitido inserir um novo condutor para uma MDFe na situação \"Autorizada\"!")
+  ui.ExpectMessage("Atenção! Somente é permitido inserir um novo condutor para uma MDFe na situação \"Autorizada\"!")
       .OfType(mtWarning);
   // The page hides the button as it opens; the installation shows it.
   Clica(&TF_eDoc::btnInserirCondutor, [&] { form->btnInserirCondutor->SetVisible(true); });
@@ -568,7 +570,8 @@ TEST_F(MDFeEventosTest, DriverInclusionStopsAtTheFirstManifestNotAuthorised) {
   EXPECT_EQ(p.Campos.at("Documento"), "ICO");
   EXPECT_EQ(p.Campos.at("NomeCondutor"), "JOSÉ CARLOS PEREIRA");
   EXPECT_EQ(p.Campos.at("CPFCondutor"), "39053344705");
-  auto motoristas = Consulta("SELECT ID_MDFE, ID_ENTIDADE, NOME, CPF FROM NORVA_FIS.MDFE_MOTORISTA WHERE ID_ENTIDADE = 87751");
+  auto motoristas =
+      Consulta("SELECT ID_MDFE, ID_ENTIDADE, NOME, CPF FROM NORVA_FIS.MDFE_MOTORISTA WHERE ID_ENTIDADE = 87751");
   ASSERT_EQ(motoristas->RecordCount(), 1);
   EXPECT_EQ(motoristas->FieldByName("ID_MDFE").AsInteger(), 87751);
   EXPECT_EQ(motoristas->FieldByName("CPF").AsString(), "39053344705");
@@ -642,16 +645,19 @@ TEST_F(MDFeEventosTest, EmailToTheRecipientsAndIssuersBillingAddresses) {
   Executa("UPDATE NORVA_FIS.MDFE SET EMITENTE_ID_ENTIDADE = 87781 WHERE ID_MDFE = 87781");
   Executa("INSERT INTO NORVA_FIS.CTE (ID_CTE, CHAVE_ACESSO, ID_ENTIDADE_DESTINATARIO) VALUES (87781, :C, 87782)",
           {{"C", Variant(Chave(8001))}});
-  Executa("INSERT INTO NORVA_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, CODIGO_EMPRESA, CHAVE_ACESSO, ID_ENTIDADE_DEST)\n"
-          "VALUES (87781, 1, :C, 87783)",
-          {{"C", Variant(Chave(8002))}});
-  Executa("INSERT INTO NORVA_FIS.MDFE_DOCUMENTO (ID_MDFE_DOCUMENTO, ID_MDFE, MODELO_TIPO, CHAVE_ACESSO) VALUES\n"
-          "  (87781, 87781, 1, :C1), (87782, 87781, 3, :C2)",
-          {{"C1", Variant(Chave(8001))}, {"C2", Variant(Chave(8002))}});
-  Executa("INSERT INTO NORVA_VEN.ENTIDADE_EMAIL (ID_ENTIDADE_EMAIL, ID_ENTIDADE, TIPO_MAIL, EMAIL) VALUES\n"
-          "  (87781, 87781, 'FA', 'fiscal@serradourada.com.br'), (87782, 87782, 'FA', 'nfe@boacarne.com.br'),\n"
-          "  (87783, 87783, 'FA', 'nfe@boacarne.com.br'), (87784, 87783, 'CP', 'compras@boacarne.com.br'),\n"
-          "  (87785, 87784, 'FA', 'outro@naolistado.com.br')");
+  Executa(
+      "INSERT INTO NORVA_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, CODIGO_EMPRESA, CHAVE_ACESSO, ID_ENTIDADE_DEST)\n"
+      "VALUES (87781, 1, :C, 87783)",
+      {{"C", Variant(Chave(8002))}});
+  Executa(
+      "INSERT INTO NORVA_FIS.MDFE_DOCUMENTO (ID_MDFE_DOCUMENTO, ID_MDFE, MODELO_TIPO, CHAVE_ACESSO) VALUES\n"
+      "  (87781, 87781, 1, :C1), (87782, 87781, 3, :C2)",
+      {{"C1", Variant(Chave(8001))}, {"C2", Variant(Chave(8002))}});
+  Executa(
+      "INSERT INTO NORVA_VEN.ENTIDADE_EMAIL (ID_ENTIDADE_EMAIL, ID_ENTIDADE, TIPO_MAIL, EMAIL) VALUES\n"
+      "  (87781, 87781, 'FA', 'fiscal@serradourada.com.br'), (87782, 87782, 'FA', 'nfe@boacarne.com.br'),\n"
+      "  (87783, 87783, 'FA', 'nfe@boacarne.com.br'), (87784, 87783, 'CP', 'compras@boacarne.com.br'),\n"
+      "  (87785, 87784, 'FA', 'outro@naolistado.com.br')");
   stub.DefineResposta("/mdfe/email", "Email enviado");
   ui.ExpectMessage("Deseja reenviar o email da MDFe?").Answer(mrNo);
   Clica(&TF_eDoc::btnReenvia);
@@ -753,7 +759,8 @@ TEST_F(MDFeEventosTest, HostileAnswersChangeNoManifestAndAreToldInRed) {
       {.caso = "a nest", .xml = "<mdfeProc>" + ninho + "</mdfeProc>", .mensagem = "XML do retorno"},
       {.caso = "10 MB text", .linha = std::string(10 << 20, 'x'), .mensagem = "não retornou a situação"},
       {.caso = "bad date", .data = "31/02/2026 15:02:10", .mensagem = "Data ou hora fora dos limites válidos"},
-      {.caso = "database error in English", .protocolo = "141260000123456789012345678901",
+      {.caso = "database error in English",
+       .protocolo = "141260000123456789012345678901",
        .mensagem = "maior do que o campo permite"},
   };
   const auto Troca = [](std::string texto, const std::string& chave) {

@@ -48,13 +48,13 @@ TEST(MDFeLeituraTest, CancellationAnswer) {
     const char* mensagem;
     bool aceito;
   };
-  for (const Caso& c : {Caso{"131260000222|135|Evento registrado|vinculado", "|", "131260000222", "135",
-                             "Evento registrado|vinculado", true},
-                        Caso{"131260000222|101|Cancelamento homologado", "|", "131260000222", "101",
-                             "Cancelamento homologado", false},
-                        Caso{"131260000222## 135 ##ok", "##", "131260000222", "135", "ok", true},
-                        Caso{"|135", "|", "", "135", "", true}, Caso{"só texto", "|", "só texto", "", "", false},
-                        Caso{"", "", "", "", "", false}}) {
+  for (const Caso& c :
+       {Caso{"131260000222|135|Evento registrado|vinculado", "|", "131260000222", "135", "Evento registrado|vinculado",
+             true},
+        Caso{"131260000222|101|Cancelamento homologado", "|", "131260000222", "101", "Cancelamento homologado", false},
+        Caso{"131260000222## 135 ##ok", "##", "131260000222", "135", "ok", true},
+        Caso{"|135", "|", "", "135", "", true}, Caso{"só texto", "|", "só texto", "", "", false},
+        Caso{"", "", "", "", "", false}}) {
     SCOPED_TRACE(c.texto);
     const TRetornoCancelamentoMDFe r = LerRetornoCancelamentoMDFe(c.texto, c.delimitador);
     EXPECT_EQ(r.Protocolo, c.protocolo);

@@ -222,9 +222,15 @@ TEST_F(MDFeTX2Test, ContingencyKeyOfANote) {
     Executa(
         "INSERT INTO NORVA_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, CODIGO_EMPRESA, FORMA_EMISSAO, UF_DEST, CNPJ_CPF_DEST,\n"
         "  VALOR_TOTAL, VALOR_ICMS, VALOR_ICMS_ST, DATA_EMISSAO)\n"
-        "VALUES (:ID, 1, :F, :UF, :DOC, CAST(:T AS NUMERIC), CAST(:I AS NUMERIC), CAST(:S AS NUMERIC), CAST(:D AS DATE))",
-        {{"ID", Variant(double(c.id))}, {"F", Variant(double(c.forma))}, {"UF", Variant(c.uf)},
-         {"DOC", Variant(c.documento)}, {"T", Variant(c.total)}, {"I", Variant(c.icms)}, {"S", Variant(c.st)},
+        "VALUES (:ID, 1, :F, :UF, :DOC, CAST(:T AS NUMERIC), CAST(:I AS NUMERIC), CAST(:S AS NUMERIC), CAST(:D AS "
+        "DATE))",
+        {{"ID", Variant(double(c.id))},
+         {"F", Variant(double(c.forma))},
+         {"UF", Variant(c.uf)},
+         {"DOC", Variant(c.documento)},
+         {"T", Variant(c.total)},
+         {"I", Variant(c.icms)},
+         {"S", Variant(c.st)},
          {"D", Variant(c.dia)}});
     auto q = Consulta("SELECT NORVA_NFE.CHAVE_ACESSO_CONTINGENCIA(:ID)", {{"ID", Variant(double(c.id))}});
     EXPECT_EQ(q->Fields(0).AsString(), c.chave);

@@ -28,12 +28,14 @@ protected:
   MonitoramentoViagemTest() {
     dataBase.Params.SetValue("SERVER NAME", server.conninfo());
     dataBase.Open();
-    Executa("INSERT INTO NORVA_VEN.PARAMETROS (CODIGO_EMPRESA, UTILIZA_NFE, UTILIZA_MONITORAMENTO_VIAGEM, "
-            "LAYOUT_INTEGRACAO) VALUES (1, 1, 1, 'R') ON CONFLICT (CODIGO_EMPRESA) DO UPDATE SET UTILIZA_NFE = 1, "
-            "UTILIZA_MONITORAMENTO_VIAGEM = 1, LAYOUT_INTEGRACAO = 'R'");
-    Executa("INSERT INTO NORVA_VEN.TRANSPORTADORA (SEQUENCIAL_TRANSPORTADORA, RAZAO_SOCIAL, "
-            "UTILIZA_SISTEMA_MONITORAMENTO) VALUES (878901, 'TRANSPORTES CERRADO LTDA', 1), "
-            "(878902, 'RODOVIARIO TRIANGULO LTDA', 0)");
+    Executa(
+        "INSERT INTO NORVA_VEN.PARAMETROS (CODIGO_EMPRESA, UTILIZA_NFE, UTILIZA_MONITORAMENTO_VIAGEM, "
+        "LAYOUT_INTEGRACAO) VALUES (1, 1, 1, 'R') ON CONFLICT (CODIGO_EMPRESA) DO UPDATE SET UTILIZA_NFE = 1, "
+        "UTILIZA_MONITORAMENTO_VIAGEM = 1, LAYOUT_INTEGRACAO = 'R'");
+    Executa(
+        "INSERT INTO NORVA_VEN.TRANSPORTADORA (SEQUENCIAL_TRANSPORTADORA, RAZAO_SOCIAL, "
+        "UTILIZA_SISTEMA_MONITORAMENTO) VALUES (878901, 'TRANSPORTES CERRADO LTDA', 1), "
+        "(878902, 'RODOVIARIO TRIANGULO LTDA', 0)");
     form = MakeComponent<TF_eDoc>(nullptr);
     LimpaClausulaIn(1);
     EnviaViagemMonitoramentoSoap = [this](double empresa, double romaneio, bool grava) {
@@ -66,20 +68,27 @@ protected:
   // A load of the carrier with notes in the given situations; the first note is selected.
   static void Carga(int romaneio, const std::vector<const char*>& situacoes, int transportadora = 878901,
                     const char* status = nullptr, int mestre = 0, int protocolo = 0) {
-    Executa("INSERT INTO NORVA_VEN.ROMANEIO (SEQUENCIAL_ROMANEIO, SEQUENCIAL_TRANSPORTADORA, STATUS_MONITORAMENTO,\n"
-            "  TRANSBORDO_CARGA, SEQUENCIAL_ROMANEIO_MESTRE, PROTOCOLO_ENVIO_MONI)\n"
-            "VALUES (:R, :T, :S, :TB, :M, :P)",
-            {{"R", N(romaneio)}, {"T", N(transportadora)}, {"S", status ? Variant(status) : Variant()},
-             {"TB", N(mestre ? 1 : 0)}, {"M", mestre ? N(mestre) : Variant()}, {"P", protocolo ? N(protocolo) : Variant()}});
+    Executa(
+        "INSERT INTO NORVA_VEN.ROMANEIO (SEQUENCIAL_ROMANEIO, SEQUENCIAL_TRANSPORTADORA, STATUS_MONITORAMENTO,\n"
+        "  TRANSBORDO_CARGA, SEQUENCIAL_ROMANEIO_MESTRE, PROTOCOLO_ENVIO_MONI)\n"
+        "VALUES (:R, :T, :S, :TB, :M, :P)",
+        {{"R", N(romaneio)},
+         {"T", N(transportadora)},
+         {"S", status ? Variant(status) : Variant()},
+         {"TB", N(mestre ? 1 : 0)},
+         {"M", mestre ? N(mestre) : Variant()},
+         {"P", protocolo ? N(protocolo) : Variant()}});
     int id = romaneio * 10;
     for (const char* s : situacoes) {
       ++id;
-      Executa("INSERT INTO NORVA_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, CODIGO_EMPRESA, SITUACAO, NUMERO_DOCUMENTO, SERIE)\n"
-              "VALUES (:ID, 1, 'A', :ID, '1')",
-              {{"ID", N(id)}});
-      Executa("INSERT INTO NORVA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, ID_NOTA_FISCAL, SEQUENCIAL_ROMANEIO, "
-              "CODIGO_EMPRESA, SITUACAO) VALUES (:ID, :ID, :R, 1, :S)",
-              {{"ID", N(id)}, {"R", N(romaneio)}, {"S", *s ? Variant(s) : Variant()}});
+      Executa(
+          "INSERT INTO NORVA_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, CODIGO_EMPRESA, SITUACAO, NUMERO_DOCUMENTO, SERIE)\n"
+          "VALUES (:ID, 1, 'A', :ID, '1')",
+          {{"ID", N(id)}});
+      Executa(
+          "INSERT INTO NORVA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, ID_NOTA_FISCAL, SEQUENCIAL_ROMANEIO, "
+          "CODIGO_EMPRESA, SITUACAO) VALUES (:ID, :ID, :R, 1, :S)",
+          {{"ID", N(id)}, {"R", N(romaneio)}, {"S", *s ? Variant(s) : Variant()}});
     }
     InsereClausulaIn(1, N(romaneio * 10 + 1));
   }
@@ -128,10 +137,11 @@ TEST_F(MonitoramentoViagemTest, TheTripsOfTheSelectedLoadsAreSentOncePending) {
   EXPECT_TRUE(TemLinha("Envio do XML Concluído!", clGreen));
   EXPECT_TRUE(TemLinha("5512 - Viagem importada", clGreen));
   EXPECT_TRUE(TemLinha("Erro: Motorista sem cadastro", clRed));
-  EXPECT_TRUE(TemLinha(
-      "Falha ao enviar o XML da Viagem Monitoramento do Romaneio: 878960. Erro: Serviço indisponível", clRed));
+  EXPECT_TRUE(
+      TemLinha("Falha ao enviar o XML da Viagem Monitoramento do Romaneio: 878960. Erro: Serviço indisponível", clRed));
   const std::string log = form->Log.Texto();
-  for (const char* fora : {"878920", "878921", "878930", "878940", "878941"}) EXPECT_EQ(log.find(fora), std::string::npos) << fora;
+  for (const char* fora : {"878920", "878921", "878930", "878940", "878941"})
+    EXPECT_EQ(log.find(fora), std::string::npos) << fora;
 }
 
 // The cancellation after notes were cancelled: only sent loads ("A" or "M") without pending
@@ -145,8 +155,9 @@ TEST_F(MonitoramentoViagemTest, OnlySentTripsWithoutIssuedNotesAreCancelled) {
   Carga(878930, {"C"}, 878901, "P", 0, 7105);
   Carga(878931, {"C"}, 878901, "C", 0, 7106);
   Carga(878940, {"C"}, 878902, "A", 0, 7107);
-  Executa("INSERT INTO NORVA_VEN.ROMANEIO (SEQUENCIAL_ROMANEIO, STATUS_MONITORAMENTO, PROTOCOLO_ENVIO_MONI) "
-          "VALUES (878990, 'A', 7190)");
+  Executa(
+      "INSERT INTO NORVA_VEN.ROMANEIO (SEQUENCIAL_ROMANEIO, STATUS_MONITORAMENTO, PROTOCOLO_ENVIO_MONI) "
+      "VALUES (878990, 'A', 7190)");
   Carga(878941, {"C"}, 878901, nullptr, 878990);
   AbreNota(8789101);
 

@@ -490,9 +490,9 @@ TEST_F(PDVTest, HostileAnswersChangeNoCoupon) {
     fita->Limpa();
     stub.DefineDocumento(kChaveAutorizada, Linha(c.linha, kChaveAutorizada, "CANCELADA"));
     ui.ExpectMessageContaining("Ocorreu um erro durante o cancelamento do Cupom!").Answer(mrOk);
-    EXPECT_THROW(form->CancelarNFCe(86904, kChaveAutorizada, "Cliente desistiu da compra", fita.get(), "CAIXA01",
-                                    teNFCE),
-                 EAbort);
+    EXPECT_THROW(
+        form->CancelarNFCe(86904, kChaveAutorizada, "Cliente desistiu da compra", fita.get(), "CAIXA01", teNFCE),
+        EAbort);
     ui.Verify();
     EXPECT_EQ(Cupom(86904, "situacao"), "A");
     EXPECT_EQ(Cupom(86904, "cancelamento_protocolo"), "<nulo>");

@@ -6,9 +6,9 @@
 
 #include "core/call_registry.h"
 #include "core/cielo_checkout.h"
+#include "core/clausula_in.h"
 #include "core/integracao_safetrace.h"
 #include "core/monitoramento_viagens_form.h"
-#include "core/clausula_in.h"
 #include "core/rotinas_tela.h"
 #include "platform/base/exceptions.h"
 #include "platform/db/database.h"
@@ -169,9 +169,9 @@ TEST_F(NFeEnvioTest, TheAnswerOfEachSentNoteDecidesItsSituation) {
     if (std::string(c.esperada) == "A") {
       EXPECT_EQ(Coluna(id, "NUMERO_PROTOCOLO"), "131260000" + std::to_string(id));
       EXPECT_EQ(Coluna(id, "TO_CHAR(DATA_AUTORIZACAO, 'DD/MM/YYYY HH24:MI:SS')"), "18/12/2026 10:15:42");
-      EXPECT_EQ(Coluna(id, "ARQUIVO_NFE"), c.resto.empty()
-                                               ? "<nfeProc versao=\"4.00\"><NFe/>servidor<chNFe>" + chave + "</chNFe></nfeProc>"
-                                               : comChave(xml, chave));
+      EXPECT_EQ(Coluna(id, "ARQUIVO_NFE"),
+                c.resto.empty() ? "<nfeProc versao=\"4.00\"><NFe/>servidor<chNFe>" + chave + "</chNFe></nfeProc>"
+                                : comChave(xml, chave));
       EXPECT_NE(log.find("NFe: " + std::to_string(id % 100000) + " : Autorizado o uso da NF-e"), std::string::npos);
     }
     EXPECT_NE(Coluna(id, "ARQUIVO_TX2").find("ID_A03=NFe" + chave), std::string::npos) << "the sent text is kept";
@@ -412,10 +412,12 @@ TEST_F(NFeEnvioTest, MailGoesOncePerAddressAndAMissingAddressIsNamed) {
 
   // Answered No: nothing is asked of the server; with the bank slips by e-mail their own
   // question follows.
-  Executa("INSERT INTO NORVA_FIN.PARAMETROS (CODIGO_EMPRESA, ENVIAR_EMAIL_BOLETO) VALUES (1, 1)\n"
-          "ON CONFLICT (CODIGO_EMPRESA) DO UPDATE SET ENVIAR_EMAIL_BOLETO = 1");
-  Executa("INSERT INTO NORVA_VEN.ENTIDADE_EMAIL (ID_ENTIDADE_EMAIL, ID_ENTIDADE, TIPO_MAIL, EMAIL) VALUES\n"
-          "  (879614, 87150, 'FA', 'compras@casadecarnes.com.br')");
+  Executa(
+      "INSERT INTO NORVA_FIN.PARAMETROS (CODIGO_EMPRESA, ENVIAR_EMAIL_BOLETO) VALUES (1, 1)\n"
+      "ON CONFLICT (CODIGO_EMPRESA) DO UPDATE SET ENVIAR_EMAIL_BOLETO = 1");
+  Executa(
+      "INSERT INTO NORVA_VEN.ENTIDADE_EMAIL (ID_ENTIDADE_EMAIL, ID_ENTIDADE, TIPO_MAIL, EMAIL) VALUES\n"
+      "  (879614, 87150, 'FA', 'compras@casadecarnes.com.br')");
   stub.LimpaPedidos();
   ui.ExpectMessage("Deseja reenviar o email da nota Fiscal eletrônica?").Answer(mrNo);
   ui.ExpectMessage("Deseja reenviar o email dos boletos das nota Fiscal eletrônica?").Answer(mrNo);
@@ -683,22 +685,26 @@ TEST_F(NFeEnvioTest, HostileAnswersChangeNoNoteAndAreToldInRed) {
       {"code 0", "|@|0|Autorizado o uso da NF-e|AUTORIZADA|N|||18/12/2026 10:15:42|#|1||", "número do protocolo"},
       {"no protocol", "|@|100|Autorizado o uso da NF-e|AUTORIZADA|N|||18/12/2026 10:15:42|#|1||",
        "número do protocolo"},
-      {"garbage XML", "131260000|@|100|Autorizado o uso da NF-e|AUTORIZADA|N|||18/12/2026 10:15:42|#|1||XMLDEST: "
-                      "<nfeProc><NFe></nfeProc>",
+      {"garbage XML",
+       "131260000|@|100|Autorizado o uso da NF-e|AUTORIZADA|N|||18/12/2026 10:15:42|#|1||XMLDEST: "
+       "<nfeProc><NFe></nfeProc>",
        "XML do retorno"},
-      {"a nest", "131260000|@|100|Autorizado o uso da NF-e|AUTORIZADA|N|||18/12/2026 10:15:42|#|1||XMLDEST: <nfeProc>" +
-                     ninho + "</nfeProc>",
+      {"a nest",
+       "131260000|@|100|Autorizado o uso da NF-e|AUTORIZADA|N|||18/12/2026 10:15:42|#|1||XMLDEST: <nfeProc>" + ninho +
+           "</nfeProc>",
        "XML do retorno"},
       {"10 MB text", std::string(10 << 20, 'x'), "não retornou a situação"},
       {"bad date", "131260000|@|100|Autorizado o uso da NF-e|AUTORIZADA|N|||31/02/2026 10:15:42|#|1||",
        "Data ou hora fora dos limites válidos"},
-      {"database error in English", "131260000123456789012345678901|@|100|Autorizado o uso da NF-e|AUTORIZADA|N|||"
-                                    "18/12/2026 10:15:42|#|1||",
+      {"database error in English",
+       "131260000123456789012345678901|@|100|Autorizado o uso da NF-e|AUTORIZADA|N|||"
+       "18/12/2026 10:15:42|#|1||",
        "maior do que o campo permite"},
   };
   const auto Linha = [](std::string texto, const std::string& chave, int numero) {
     for (auto p = texto.find('@'); p != std::string::npos; p = texto.find('@')) texto.replace(p, 1, chave);
-    for (auto p = texto.find('#'); p != std::string::npos; p = texto.find('#')) texto.replace(p, 1, std::to_string(numero));
+    for (auto p = texto.find('#'); p != std::string::npos; p = texto.find('#'))
+      texto.replace(p, 1, std::to_string(numero));
     return texto;
   };
   const auto Avisado = [&](const char* trecho) {
@@ -716,7 +722,8 @@ TEST_F(NFeEnvioTest, HostileAnswersChangeNoNoteAndAreToldInRed) {
     Clica(id, "btnEnvia");
     EXPECT_EQ(Situacao(id), "P");
     EXPECT_EQ(Coluna(id, "NUMERO_PROTOCOLO"), "<nulo>");
-    EXPECT_TRUE(Avisado(std::string(c.caso) == "other key" ? "não retornou a situação desta nota" : c.mensagem)) << log.substr(0, 2000);
+    EXPECT_TRUE(Avisado(std::string(c.caso) == "other key" ? "não retornou a situação desta nota" : c.mensagem))
+        << log.substr(0, 2000);
     // Resolve: the note in processing stays so.
     ++id;
     Nota(id, "P");
@@ -928,8 +935,8 @@ TEST_F(NFeEnvioTest, EpecAnswersAreResentIgnoringTheModeAndAnExceptionXmlIsStore
   stub.DefineConfiguracao("ModoOperacao=Normal");
   Nota(87969, "D");
   const std::string chave = Chave(87969);
-  stub.DefineDocumento(chave, "131260000087969|" + chave +
-                                  "|100|Autorizado o uso da NF-e|AUTORIZADA|N|||18/12/2026 10:15:42|87969|1||");
+  stub.DefineDocumento(
+      chave, "131260000087969|" + chave + "|100|Autorizado o uso da NF-e|AUTORIZADA|N|||18/12/2026 10:15:42|87969|1||");
   stub.DefineXml(chave, "EXCEPTION|EspdManException|Documento nao encontrado");
   Clica(87969, "btnEnvia");
   EXPECT_EQ(Situacao(87969), "A");
@@ -971,8 +978,9 @@ TEST_F(NFeEnvioTest, SideStepsOfTheSendCardTraceabilityAndTripMonitoring) {
   Nota(87970, "A");
   form->Q_NFe.ParamByName("ID_NOTA_FISCAL").SetAsFloat(87970);
   form->Q_NFe.Open();
-  Executa("INSERT INTO NORVA_FIN.ESPECIE_COBRANCA (ID_ESPECIE_COBRANCA, DESCRICAO, TIPO, TIPO_INTEGRACAO_API) "
-          "VALUES (8797, 'CARTAO', 'CT', 1)");
+  Executa(
+      "INSERT INTO NORVA_FIN.ESPECIE_COBRANCA (ID_ESPECIE_COBRANCA, DESCRICAO, TIPO, TIPO_INTEGRACAO_API) "
+      "VALUES (8797, 'CARTAO', 'CT', 1)");
   const struct {
     int id;
     const char* vigencia;
@@ -981,7 +989,8 @@ TEST_F(NFeEnvioTest, SideStepsOfTheSendCardTraceabilityAndTripMonitoring) {
     const char* linha;
   } casos[] = {
       {87971, "LOCALTIMESTAMP + INTERVAL '2 days'", 7, "1500.00", ""},
-      {87972, "LOCALTIMESTAMP - INTERVAL '1 hour'", 7, "1500.00", "A Pré Autorização do Cartão de Crédito do Pedido 87972 expirou!"},
+      {87972, "LOCALTIMESTAMP - INTERVAL '1 hour'", 7, "1500.00",
+       "A Pré Autorização do Cartão de Crédito do Pedido 87972 expirou!"},
       {87973, "LOCALTIMESTAMP + INTERVAL '2 days'", 3, "1500.00",
        "A Pré Autorização do Cartão de Crédito do Pedido 87973 está com status (Negado)"},
       {87974, "LOCALTIMESTAMP + INTERVAL '2 days'", 2, "900.50",
@@ -990,15 +999,17 @@ TEST_F(NFeEnvioTest, SideStepsOfTheSendCardTraceabilityAndTripMonitoring) {
   LimpaClausulaIn(1);
   for (const auto& c : casos) {
     Nota(c.id, "D");
-    Executa("INSERT INTO NORVA_VEN.PEDIDO (SEQUENCIAL_PEDIDO, ID_ESPECIE_COBRANCA) VALUES (:P, 8797)", {{"P", N(c.id)}});
+    Executa("INSERT INTO NORVA_VEN.PEDIDO (SEQUENCIAL_PEDIDO, ID_ESPECIE_COBRANCA) VALUES (:P, 8797)",
+            {{"P", N(c.id)}});
     Executa(
         "INSERT INTO NORVA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, ID_NOTA_FISCAL, CODIGO_EMPRESA, SEQUENCIAL_PEDIDO,\n"
         "  SITUACAO, CODIGO_CLIENTE, SEQUENCIAL_ROMANEIO) VALUES (:ID, :ID, 1, :ID, 'I', 87975, 87975 + :ID % 2)",
         {{"ID", N(c.id)}});
-    Executa("INSERT INTO NORVA_VEN.HISTORICO_TRANSACAO_CARTAO (ID_HISTORICO_TRANSACAO_CARTAO, SEQUENCIAL_PEDIDO,\n"
-            "  OPERACAO, DATA, VIGENCIA_AUTORIZACAO, VALOR, STATUS) VALUES (:ID, :ID, 'F', LOCALTIMESTAMP, " +
-                std::string(c.vigencia) + ", CAST(:V AS NUMERIC), :S)",
-            {{"ID", N(c.id)}, {"V", Variant(c.valor)}, {"S", N(c.status)}});
+    Executa(
+        "INSERT INTO NORVA_VEN.HISTORICO_TRANSACAO_CARTAO (ID_HISTORICO_TRANSACAO_CARTAO, SEQUENCIAL_PEDIDO,\n"
+        "  OPERACAO, DATA, VIGENCIA_AUTORIZACAO, VALOR, STATUS) VALUES (:ID, :ID, 'F', LOCALTIMESTAMP, " +
+            std::string(c.vigencia) + ", CAST(:V AS NUMERIC), :S)",
+        {{"ID", N(c.id)}, {"V", Variant(c.valor)}, {"S", N(c.status)}});
     InsereClausulaIn(1, N(c.id));
   }
   std::vector<std::string> chamadas;
@@ -1042,12 +1053,15 @@ TEST_F(NFeEnvioTest, SideStepsOfTheSendCardTraceabilityAndTripMonitoring) {
 
   // Numbered-state monitoring: load 87980 in state 0 goes, 87981 in "A" and 87982 with a
   // pending note do not.
-  Executa("UPDATE NORVA_VEN.PARAMETROS SET UTILIZA_MONITORAMENTO_VIAGEM = 1, LAYOUT_INTEGRACAO = 'T' WHERE "
-          "CODIGO_EMPRESA = 1");
-  Executa("INSERT INTO NORVA_VEN.ROMANEIO (SEQUENCIAL_ROMANEIO, STATUS_MONITORAMENTO) VALUES (87980, '0'), "
-          "(87981, 'A'), (87982, NULL)");
-  Executa("INSERT INTO NORVA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, SEQUENCIAL_ROMANEIO, SITUACAO) VALUES "
-          "(879820, 87982, 'G')");
+  Executa(
+      "UPDATE NORVA_VEN.PARAMETROS SET UTILIZA_MONITORAMENTO_VIAGEM = 1, LAYOUT_INTEGRACAO = 'T' WHERE "
+      "CODIGO_EMPRESA = 1");
+  Executa(
+      "INSERT INTO NORVA_VEN.ROMANEIO (SEQUENCIAL_ROMANEIO, STATUS_MONITORAMENTO) VALUES (87980, '0'), "
+      "(87981, 'A'), (87982, NULL)");
+  Executa(
+      "INSERT INTO NORVA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, SEQUENCIAL_ROMANEIO, SITUACAO) VALUES "
+      "(879820, 87982, 'G')");
   LimpaClausulaIn(14);
   for (double r : {87980, 87981, 87982}) InsereClausulaIn(14, N(r));
   std::vector<std::string> cargas;
@@ -1076,8 +1090,9 @@ TEST_F(NFeEnvioTest, TheNfseResolveLooksTheNotesUpByIntegrationIdThenByRps) {
   for (int id : {87611, 87612, 87613}) {
     Nota(id, "P", false);
     Executa("UPDATE NORVA_NFE.NOTA_FISCAL SET ESPECIE = 'NFSE' WHERE ID_NOTA_FISCAL = :ID", {{"ID", N(id)}});
-    Executa("INSERT INTO NORVA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, ID_NOTA_FISCAL, CODIGO_EMPRESA) VALUES (:S, :ID, 1)",
-            {{"S", N(id * 10)}, {"ID", N(id)}});
+    Executa(
+        "INSERT INTO NORVA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, ID_NOTA_FISCAL, CODIGO_EMPRESA) VALUES (:S, :ID, 1)",
+        {{"S", N(id * 10)}, {"ID", N(id)}});
   }
   LimpaClausulaIn(87611);
   for (int id : {87611, 87612, 87613}) InsereClausulaIn(87611, N(id));

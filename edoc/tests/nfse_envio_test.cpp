@@ -183,14 +183,13 @@ protected:
       form->gerarNFSe(nfse);
       texto = nfse.NFe.Text();
     });
-    auto gravado = Consulta("SELECT ARQUIVO_TX2 FROM NORVA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = :ID", {{"ID", N(id)}});
+    auto gravado =
+        Consulta("SELECT ARQUIVO_TX2 FROM NORVA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = :ID", {{"ID", N(id)}});
     EXPECT_EQ(Texto(*gravado, "ARQUIVO_TX2"), texto) << "the text is stored in the note";
     return texto;
   }
 
-  static void LayoutProprio() {
-    Executa("UPDATE NORVA_FIS.EMPRESA SET CIDADE = 'PALMAS' WHERE CODIGO_EMPRESA = 1");
-  }
+  static void LayoutProprio() { Executa("UPDATE NORVA_FIS.EMPRESA SET CIDADE = 'PALMAS' WHERE CODIGO_EMPRESA = 1"); }
 
   std::string log;
   std::vector<TLinhaLog> linhas;
@@ -372,7 +371,8 @@ TEST_F(NFSeEnvioTest, HostileAnswersToTheSendAndTheResolveChangeNoNote) {
     NaPagina([&] { UserInput::Click(*form->btnResolve); });
     EXPECT_EQ(Situacao(id), "P");
     EXPECT_TRUE(Avisado()) << log.substr(0, 2000);
-    auto nota = Consulta("SELECT NUMERO_PROTOCOLO FROM NORVA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = :ID", {{"ID", N(id)}});
+    auto nota =
+        Consulta("SELECT NUMERO_PROTOCOLO FROM NORVA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = :ID", {{"ID", N(id)}});
     EXPECT_TRUE(nota->Fields(0).IsNull());
   }
   EXPECT_EQ(Situacao(87999), "P");
@@ -434,12 +434,14 @@ TEST_F(NFSeEnvioTest, EmailChecksTheSelectionAndSendsOneRequestPerAddress) {
     EXPECT_EQ(p.Campos.at("CNPJ"), "03487152000159");
     EXPECT_EQ(p.Campos.at("NomeCidade"), "UBERLANDIA");
     EXPECT_EQ(p.Campos.at("Assunto"), "Envio de Nota de Serviço Eletronica - 87841");
-    EXPECT_EQ(p.Campos.at("Texto"), "Segue em anexo o XML e o PDF da Nota de Servico Eletronica, numero documento: 87841");
+    EXPECT_EQ(p.Campos.at("Texto"),
+              "Segue em anexo o XML e o PDF da Nota de Servico Eletronica, numero documento: 87841");
     EXPECT_EQ(p.Campos.at("EmailCC"), "");
     EXPECT_EQ(p.Campos.count("EmailDestinatario"), 0u);
   }
   int verdes = 0;
-  for (const auto& l : linhas) verdes += l.Texto == "Email enviado! Nota: 87841 ! Destinatário :CASA DE CARNES PAULISTA LTDA" && l.Cor == clGreen;
+  for (const auto& l : linhas)
+    verdes += l.Texto == "Email enviado! Nota: 87841 ! Destinatário :CASA DE CARNES PAULISTA LTDA" && l.Cor == clGreen;
   EXPECT_EQ(verdes, 2) << log;
 }
 
@@ -449,7 +451,8 @@ TEST_F(NFSeEnvioTest, EmailWithoutAddressLogsInRed) {
   Nota(87851, "C");
   Pagina({87851});
   NaPagina([&] { form->enviarEmailNFSe(87851, "CASA DE CARNES PAULISTA LTDA", "87851", 87801); });
-  EXPECT_TRUE(Registrou("Não existe email cadastrado para destinatário: CASA DE CARNES PAULISTA LTDA, nota :87851", clRed))
+  EXPECT_TRUE(
+      Registrou("Não existe email cadastrado para destinatário: CASA DE CARNES PAULISTA LTDA, nota :87851", clRed))
       << log;
   EXPECT_TRUE(Pedidos("/nfse/email").empty());
 }

@@ -16,12 +16,11 @@ TEST(NFSeLeituraTest, AnswerLineByItsOwnFields) {
     const char* protocolo;
   };
   for (const Caso& c :
-       {Caso{"2026000412|87812|Nota autorizada|AUTORIZADA|S|tomador@boacarne.com.br||18/12/2026 10:00:00|412|1|",
-             87812, "A", "Nota autorizada", "2026000412"},
+       {Caso{"2026000412|87812|Nota autorizada|AUTORIZADA|S|tomador@boacarne.com.br||18/12/2026 10:00:00|412|1|", 87812,
+             "A", "Nota autorizada", "2026000412"},
         Caso{"|87813||pendente|N||||413|1|", 87813, "D", "pendente", ""},
         Caso{"|87814|Aguardando prefeitura|REGISTRADA|N||||414|1|", 87814, "D", "Aguardando prefeitura", ""},
-        Caso{"|ABC|Lote em processamento|ENVIADA", 0, "P", "Lote em processamento", ""},
-        Caso{"", 0, "", "", ""}}) {
+        Caso{"|ABC|Lote em processamento|ENVIADA", 0, "P", "Lote em processamento", ""}, Caso{"", 0, "", "", ""}}) {
     SCOPED_TRACE(c.linha);
     const TRetornoManager r = LerRetornoNFSe(c.linha, "|");
     EXPECT_EQ(r.id_documento, c.nota);
@@ -30,7 +29,8 @@ TEST(NFSeLeituraTest, AnswerLineByItsOwnFields) {
     EXPECT_EQ(r.protocolo, c.protocolo);
     EXPECT_EQ(r.codigoRetorno, "");
   }
-  const TRetornoManager a = LerRetornoNFSe("2026000412|87812|Nota autorizada|AUTORIZADA|S|t@b.com||18/12/2026 10:00:00|412|1|", "|");
+  const TRetornoManager a =
+      LerRetornoNFSe("2026000412|87812|Nota autorizada|AUTORIZADA|S|t@b.com||18/12/2026 10:00:00|412|1|", "|");
   EXPECT_EQ(a.dataAutorizacao, "18/12/2026 10:00:00");
   EXPECT_EQ(a.numero_documento, "412");
 }

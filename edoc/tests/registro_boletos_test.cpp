@@ -76,8 +76,9 @@ TEST_F(RegistroBoletosTest, ModePmRegistersTheNotesTitleAtTheServiceAndPrintsIt)
       .Close();
   form->gerenciarNFe(86672);
   ui.Verify();
-  auto titulo = Consulta("SELECT NUMERO_TITULO_BANCO, ID_INTEGRACAO_PLUGBOLETO FROM NORVA_FIN.TITULO_RECEBER\n"
-                         " WHERE SEQUENCIAL_TITULO_RECEBER = 86672");
+  auto titulo = Consulta(
+      "SELECT NUMERO_TITULO_BANCO, ID_INTEGRACAO_PLUGBOLETO FROM NORVA_FIN.TITULO_RECEBER\n"
+      " WHERE SEQUENCIAL_TITULO_RECEBER = 86672");
   EXPECT_EQ(Texto(*titulo, "NUMERO_TITULO_BANCO"), "29547120000012341");
   EXPECT_FALSE(Texto(*titulo, "ID_INTEGRACAO_PLUGBOLETO").empty());
   std::string alvos;

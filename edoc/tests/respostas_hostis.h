@@ -28,17 +28,28 @@ inline std::vector<TRespostaHostil> RespostasHostis(const std::string& protocolo
   dataRuim.replace(0, 2, "31");
   dataRuim.replace(3, 2, "02");
   return {
-      {.caso = "other key", .protocolo = protocolo, .chave = outraChave, .data = data,
+      {.caso = "other key",
+       .protocolo = protocolo,
+       .chave = outraChave,
+       .data = data,
        .mensagem = "outra chave de acesso"},
       {.caso = "code 0", .protocolo = protocolo, .codigo = "0", .data = data, .mensagem = "código de retorno 0"},
       {.caso = "no protocol", .protocolo = "", .data = data, .mensagem = "número do protocolo"},
-      {.caso = "garbage XML", .protocolo = protocolo, .data = data, .xml = Xml("<" + raiz + "x>"),
+      {.caso = "garbage XML",
+       .protocolo = protocolo,
+       .data = data,
+       .xml = Xml("<" + raiz + "x>"),
        .mensagem = "XML do retorno"},
       {.caso = "a nest", .protocolo = protocolo, .data = data, .xml = Xml(ninho), .mensagem = "XML do retorno"},
       {.caso = "10 MB text", .linha = std::string(10 << 20, 'x'), .mensagem = "não retornou a situação"},
-      {.caso = "bad date", .protocolo = protocolo, .data = dataRuim, .mensagem = "Data ou hora fora dos limites válidos"},
-      {.caso = "database error in English", .protocolo = protocolo + std::string(30 - protocolo.size(), '9'),
-       .data = data, .mensagem = "maior do que o campo permite"},
+      {.caso = "bad date",
+       .protocolo = protocolo,
+       .data = dataRuim,
+       .mensagem = "Data ou hora fora dos limites válidos"},
+      {.caso = "database error in English",
+       .protocolo = protocolo + std::string(30 - protocolo.size(), '9'),
+       .data = data,
+       .mensagem = "maior do que o campo permite"},
   };
 }
 

@@ -1,25 +1,26 @@
 // The shared readings of the document server's answers: answer lines into the record
 // (situation letters, EPEC, XML cut), contingency acceptance, the status text, configuration
 // lines and the TX2 row rule.
-#include "edoc/U_eDoc.h"
 #include "edoc/retorno_edoc.h"
+#include "edoc/U_eDoc.h"
 
 #include "platform/base/exceptions.h"
-#include "platform/db/memory_data.h"
 #include "platform/db/field_rows.h"
+#include "platform/db/memory_data.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-const std::string kChave = "52261203487152000159550010000870021000870029";  // model 55, issue form 1
+const std::string kChave = "52261203487152000159550010000870021000870029";      // model 55, issue form 1
 const std::string kChaveEpec = "52261203487152000159550010000870024000870029";  // issue form 4
 
 TEST(RetornoEDoc, AnswerLineFieldsAndSituationLetters) {
-  const TRetornoManager r = LerLinhaRetorno(
-      "152260000871234|" + kChave + "|100|Autorizado o uso da NF-e|AUTORIZADA|S|a@b.com||18/12/2026 10:00:00|87002|1||"
-      "123456789<nfeProc><x/></nfeProc>lixo",
-      "|", TAbaRetorno::Outra);
+  const TRetornoManager r =
+      LerLinhaRetorno("152260000871234|" + kChave +
+                          "|100|Autorizado o uso da NF-e|AUTORIZADA|S|a@b.com||18/12/2026 10:00:00|87002|1||"
+                          "123456789<nfeProc><x/></nfeProc>lixo",
+                      "|", TAbaRetorno::Outra);
   EXPECT_EQ(r.protocolo, "152260000871234");
   EXPECT_EQ(r.chaveAcesso, kChave);
   EXPECT_EQ(r.digitoChaveAcesso, "9");
@@ -59,7 +60,11 @@ TEST(RetornoEDoc, AnswerLineFieldsAndSituationLetters) {
 }
 
 TEST(RetornoEDoc, ShortAndMarkerlessLinesGiveEmptyPieces) {
-  for (const char* linha : {"", "|", "1|123", "1|" "55" "|x", "a|b|c|d|e|f|g|h|i|j|k|l|curto"}) {
+  for (const char* linha : {"", "|", "1|123",
+                            "1|"
+                            "55"
+                            "|x",
+                            "a|b|c|d|e|f|g|h|i|j|k|l|curto"}) {
     const TRetornoManager r = LerLinhaRetorno(linha, "|", TAbaRetorno::Outra);
     EXPECT_TRUE(r.xmlDestinatario.empty()) << linha;
     EXPECT_FALSE(r.EPEC) << linha;
@@ -79,13 +84,15 @@ TEST(RetornoEDoc, ContingencyAcceptanceByModeAndAnswer) {
 
 TEST(RetornoEDoc, StatusTextSkipsFourOrThirteenCharactersAfterTheSituationKeys) {
   const std::string status =
-      "AMBIENTE=2 - Homologação|\r\nMODOATUAL=SVCRS;\r\nSCAN=1234Inativo|\r\nNORMAL=1234Em operação|\r\n[Estatística]x=1";
+      "AMBIENTE=2 - Homologação|\r\nMODOATUAL=SVCRS;\r\nSCAN=1234Inativo|\r\nNORMAL=1234Em "
+      "operação|\r\n[Estatística]x=1";
   const TStatusServico s = LerStatusServico(status, 4);
   EXPECT_EQ(s.Ambiente, "2 - Homologação");
   EXPECT_EQ(s.Modo, "SVCRS");
   EXPECT_EQ(s.Scan, "Inativo");
   EXPECT_EQ(s.Sefaz, "Em operação");
-  const TStatusServico p = LerStatusServico("AMBIENTE=1 MODOATUAL=EPEC SCAN=0123456789012Parado NORMAL=0123456789012Ativo [Estatística]", 13);
+  const TStatusServico p = LerStatusServico(
+      "AMBIENTE=1 MODOATUAL=EPEC SCAN=0123456789012Parado NORMAL=0123456789012Ativo [Estatística]", 13);
   EXPECT_EQ(p.Scan, "Parado");
   EXPECT_EQ(p.Sefaz, "Ativo");
   const TStatusServico vazio = LerStatusServico("sem chaves", 4);
@@ -141,21 +148,25 @@ TEST(CaminhosEDoc, SamplePathsGoOutByteExactAndVariablesEncoded) {
   const std::string chave = "52261203487152000159550010000870021000870029";
   EXPECT_EQ(CaminhoEDoc("nfe/consulta/chave/todos", {{"campos", std::string(CamposEDoc::N3)}, {"chave", chave}}),
             "/ManagerAPIWeb/nfe/consulta?&Campos=nprotenvio,chave,xmotivo,situacao,envemail,email,dtCancelamento,"
-            "dtAutorizacao,nnf,serie,nprotcanc,xmldestinatario&Visao=TspdNFe&Filtro=chave=" + chave);
+            "dtAutorizacao,nnf,serie,nprotcanc,xmldestinatario&Visao=TspdNFe&Filtro=chave=" +
+                chave);
   EXPECT_EQ(CaminhoEDoc("nfse/consulta/handle", {{"campos", std::string(CamposEDoc::S1)}, {"handle", "77"}}),
             "/ManagerAPIWeb/nfse/consulta?Campos=nprotocolo,idintegracao,motivo,situacao,envemail,email,dtCancelamento,"
             "dtAutorizacao,nrps,serie,nprotcanc&visao=TspdNFSe&Filtro=handle=77");
   EXPECT_EQ(CaminhoEDoc("nfe/imprime/pdf/pdv", {{"chave", chave}}),
             "/ManagerAPIWeb/nfe/imprime?chavenota=" + chave + "&url=1&ModoImpressao=PDF");
-  EXPECT_EQ(CaminhoEDoc("nfse/consulta/rps", {{"campos", "handle"}, {"cnpj", "03487152000159"}, {"numero", "15"}, {"serie", "A 1"}}),
-            "/ManagerAPIWeb/nfse/consulta?Campos=handle&Visao=TspdNFSe&Filtro=cnpj=03487152000159+and+nrps=15+and+serie=A%201");
+  EXPECT_EQ(CaminhoEDoc("nfse/consulta/rps",
+                        {{"campos", "handle"}, {"cnpj", "03487152000159"}, {"numero", "15"}, {"serie", "A 1"}}),
+            "/ManagerAPIWeb/nfse/"
+            "consulta?Campos=handle&Visao=TspdNFSe&Filtro=cnpj=03487152000159+and+nrps=15+and+serie=A%201");
   EXPECT_EQ(CaminhoEDoc("certificado/nfse", {{"cidade", "SÃO PAULO"}, {"grupo", "G"}, {"cnpj", "1"}}),
             "/ManagerAPIWeb/nfse/modo?GETVENCIMENTOCERTIFICADO&nomecidade=S%C3%83O%20PAULO&Grupo=G&CNPJ=1");
   EXPECT_EQ(CaminhoEDoc("nfe/imprime/impressora", {{"chave", "1"}, {"impressora", ""}}),
             "/ManagerAPIWeb/nfe/imprime?ChaveNota=1&Impressora=&ModoImpressao=Impressora&quantidade=1&Url=0");
   EXPECT_THROW(CaminhoEDoc("nfe/xml"), Exception);
   EXPECT_THROW(CaminhoEDoc("nao/existe"), Exception);
-  for (const TCaminhoEDoc& c : CaminhosEDoc()) EXPECT_EQ(c.Modelo.find("ManagerAPIWeb"), std::string_view::npos) << c.Nome;
+  for (const TCaminhoEDoc& c : CaminhosEDoc())
+    EXPECT_EQ(c.Modelo.find("ManagerAPIWeb"), std::string_view::npos) << c.Nome;
 }
 
 }  // namespace
@@ -163,8 +174,9 @@ TEST(CaminhosEDoc, SamplePathsGoOutByteExactAndVariablesEncoded) {
 namespace {
 
 TEST(RetornoCancelamentoTest, TheLogTextFollowsTheFirstTwoFieldsAndTheXmlIsCut) {
-  EXPECT_EQ(TextoRetornoCancelamento("1|52261203487152000159550010000870031000870035| Cancelamento homologado \r\n", "|"),
-            "Cancelamento homologado");
+  EXPECT_EQ(
+      TextoRetornoCancelamento("1|52261203487152000159550010000870031000870035| Cancelamento homologado \r\n", "|"),
+      "Cancelamento homologado");
   EXPECT_EQ(TextoRetornoCancelamento("1|chave", "|"), "");
   EXPECT_EQ(TextoRetornoCancelamento("1|chave|a|b", ""), "");
   EXPECT_EQ(XmlCancelamentoNFe("xmlcanc: <procCancNFe versao=\"4.00\"/></procCancNFe>resto"),

@@ -8,9 +8,9 @@
 #include "core/global_library.h"
 #include "core/rotinas_tela.h"
 #include "platform/db/database.h"
+#include "platform/db/field_rows.h"
 #include "platform/db/field_values.h"
 #include "platform/db/memory_data.h"
-#include "platform/db/field_rows.h"
 #include "tests/support/test_database.h"
 
 #include <gtest/gtest.h>
@@ -66,21 +66,29 @@ protected:
     setenv(VariavelSatUsuario, "caixa01", 1);
     setenv(VariavelSatSenha, "pdv-s3nha", 1);
     stub.EsperaCookie("ManagerAPIWeb=cnpj=03487152000159&grupo=SERRAPDV&usuario=caixa01&senha=pdv-s3nha;");
-    Executa("INSERT INTO NORVA_PDV.PDV (SEQUENCIAL_PDV, CODIGO_EMPRESA, NUMERO_PDV, SAT_IP, SAT_PORTA, SAT_SERIE, SAT_VERSAO,\n"
-            "  SAT_ID_MODELO_DOCUMENTO, SAT_SIGN_AC, NFCE_IMPRESSORA, FORMA_IMPRESSAO) VALUES\n"
-            "  (1, 1, 1, '127.0.0.1', :PORTA, '900123456', '0.07', 59, 'SGR-SAT-ASSINATURA', 'BALCAO 1', 'E'),\n"
-            "  (2, 1, 2, NULL, NULL, '900123457', '0.07', 59, 'SGR', NULL, 'P')",
-            {{"PORTA", Variant(static_cast<double>(stub.Porta()))}});
-    Executa("INSERT INTO NORVA_PDV.PARAMETROS (CODIGO_EMPRESA, SAT_DELIMITADOR, IDENTIFICACAO_AMBIENTE_NFCE) VALUES (1, '|', 2)");
-    Executa("INSERT INTO NORVA_PDV.PARAMETRO_EMPRESA (CODIGO_EMPRESA, CNPJ_SOFTWARE_HOUSE) VALUES (1, '16716114000172')");
+    Executa(
+        "INSERT INTO NORVA_PDV.PDV (SEQUENCIAL_PDV, CODIGO_EMPRESA, NUMERO_PDV, SAT_IP, SAT_PORTA, SAT_SERIE, "
+        "SAT_VERSAO,\n"
+        "  SAT_ID_MODELO_DOCUMENTO, SAT_SIGN_AC, NFCE_IMPRESSORA, FORMA_IMPRESSAO) VALUES\n"
+        "  (1, 1, 1, '127.0.0.1', :PORTA, '900123456', '0.07', 59, 'SGR-SAT-ASSINATURA', 'BALCAO 1', 'E'),\n"
+        "  (2, 1, 2, NULL, NULL, '900123457', '0.07', 59, 'SGR', NULL, 'P')",
+        {{"PORTA", Variant(static_cast<double>(stub.Porta()))}});
+    Executa(
+        "INSERT INTO NORVA_PDV.PARAMETROS (CODIGO_EMPRESA, SAT_DELIMITADOR, IDENTIFICACAO_AMBIENTE_NFCE) VALUES (1, "
+        "'|', 2)");
+    Executa(
+        "INSERT INTO NORVA_PDV.PARAMETRO_EMPRESA (CODIGO_EMPRESA, CNPJ_SOFTWARE_HOUSE) VALUES (1, '16716114000172')");
     Executa("INSERT INTO NORVA_PDV.CIDADE (ID_CIDADE, NOME, UF) VALUES (1, 'GOIÂNIA', 'GO')");
     Executa("INSERT INTO NORVA_PDV.CEP (CODIGO_CEP, ID_CIDADE) VALUES ('74000000', 1)");
-    Executa("INSERT INTO NORVA_PDV.CLIENTE (CODIGO_CLIENTE, RAZAO_SOCIAL, ENDERECO, NUMERO, BAIRRO, CODIGO_CEP) VALUES\n"
-            "  (1, 'JOSÉ CARLOS PEREIRA DA SILVA', 'RUA 7', '120', 'SETOR CENTRAL', '74000000'),\n"
-            "  (2, 'MARIANA SOUZA LIMA', 'AV. GOIÁS', NULL, NULL, '74000000')");
-    Executa("INSERT INTO NORVA_PDV.CUPOM (ID_CUPOM, SEQUENCIAL_PDV, CODIGO_EMPRESA, NUMERO_CUPOM, CODIGO_CLIENTE, CPF, SITUACAO)\n"
-            "VALUES (86101, 1, 1, 5101, 1, '38120576462', 'P'), (86102, 1, 1, 5102, NULL, '00000000000', 'P'),\n"
-            "  (86103, 1, 1, 5103, 2, '52917304804', 'P'), (86104, 2, 1, 5104, NULL, '00000000000', 'P')");
+    Executa(
+        "INSERT INTO NORVA_PDV.CLIENTE (CODIGO_CLIENTE, RAZAO_SOCIAL, ENDERECO, NUMERO, BAIRRO, CODIGO_CEP) VALUES\n"
+        "  (1, 'JOSÉ CARLOS PEREIRA DA SILVA', 'RUA 7', '120', 'SETOR CENTRAL', '74000000'),\n"
+        "  (2, 'MARIANA SOUZA LIMA', 'AV. GOIÁS', NULL, NULL, '74000000')");
+    Executa(
+        "INSERT INTO NORVA_PDV.CUPOM (ID_CUPOM, SEQUENCIAL_PDV, CODIGO_EMPRESA, NUMERO_CUPOM, CODIGO_CLIENTE, CPF, "
+        "SITUACAO)\n"
+        "VALUES (86101, 1, 1, 5101, 1, '38120576462', 'P'), (86102, 1, 1, 5102, NULL, '00000000000', 'P'),\n"
+        "  (86103, 1, 1, 5103, 2, '52917304804', 'P'), (86104, 2, 1, 5104, NULL, '00000000000', 'P')");
   }
   ~SATTest() override {
     Global_Library.DefineDBXConnection(nullptr);
@@ -132,7 +140,8 @@ TEST_F(SATTest, TheConstructorsRefuseMissingParametersInOrder) {
     const std::string coluna = c->coluna;
     const auto ponto = coluna.find('.');
     const std::string tabela = ponto == std::string::npos ? "PDV" : coluna.substr(0, ponto);
-    Executa("UPDATE NORVA_PDV." + tabela + " SET " + coluna.substr(ponto == std::string::npos ? 0 : ponto + 1) + " = NULL");
+    Executa("UPDATE NORVA_PDV." + tabela + " SET " + coluna.substr(ponto == std::string::npos ? 0 : ponto + 1) +
+            " = NULL");
     EXPECT_EQ(Mensagem([] { TSAT sat(86101, tcDBE); }), c->mensagem) << coluna;
     EXPECT_EQ(F_SAT, nullptr);  // the holder goes with the client that failed
   }
@@ -140,17 +149,29 @@ TEST_F(SATTest, TheConstructorsRefuseMissingParametersInOrder) {
 
 TEST_F(SATTest, TheBuyersAddressIsRequiredOnlyWhenTheCustomerIsInformed) {
   // Both connections read the same coupon; an unknown buyer needs no address.
-  { TSAT sat(86101, tcBDE); EXPECT_EQ(sat.Serie(), "900123456"); EXPECT_EQ(sat.NomeImpressora(), "BALCAO 1"); }
-  { TSAT sat(86102, tcDBE); EXPECT_EQ(sat.delimitador(), "|"); EXPECT_EQ(sat.numeroCupom(), "5102"); }
-  EXPECT_EQ(Mensagem([] { TSAT sat(86103, tcDBE); }),
-            "O bairro do cliente não foi informado. Por favor verifique se o bairro está informado no cadastro do cliente.");
+  {
+    TSAT sat(86101, tcBDE);
+    EXPECT_EQ(sat.Serie(), "900123456");
+    EXPECT_EQ(sat.NomeImpressora(), "BALCAO 1");
+  }
+  {
+    TSAT sat(86102, tcDBE);
+    EXPECT_EQ(sat.delimitador(), "|");
+    EXPECT_EQ(sat.numeroCupom(), "5102");
+  }
+  EXPECT_EQ(
+      Mensagem([] { TSAT sat(86103, tcDBE); }),
+      "O bairro do cliente não foi informado. Por favor verifique se o bairro está informado no cadastro do cliente.");
   Executa("UPDATE NORVA_PDV.CEP SET ID_CIDADE = NULL");
   EXPECT_EQ(Mensagem([] { TSAT sat(86101, tcDBE); }),
             "A UF do cliente não foi informada. Por favor verifique se o CEP do cliente está cadastrado.");
   // The PDV's own constructor reads only the communication parameters.
   EXPECT_EQ(Mensagem([] { TSAT sat(2.0); }),
             "Os parâmetros de comunicação do SAT não estão informados na Tela Parametros de PDV, aba SAT.");
-  { TSAT sat(1.0); EXPECT_EQ(sat.Serie(), "900123456"); }
+  {
+    TSAT sat(1.0);
+    EXPECT_EQ(sat.Serie(), "900123456");
+  }
   EXPECT_EQ(F_SAT, nullptr);
 }
 
@@ -176,15 +197,24 @@ TEST_F(SATTest, TheQueryUpdatesTheCouponOnlyWhenItsSituationChanges) {
 
   // The same situation again changes nothing (the row keeps its date); "07000" cancels it.
   Executa("UPDATE NORVA_PDV.CUPOM SET SERIE_NFE = 'KEPT' WHERE ID_CUPOM = 86101");
-  { TSAT sat(86101, tcDBE); sat.ConsultarCFeSAT(); }
+  {
+    TSAT sat(86101, tcDBE);
+    sat.ConsultarCFeSAT();
+  }
   EXPECT_EQ(Cupom(86101, "SERIE_NFE"), "KEPT");
   stub.DefineDocumento("86101", kChave + "|x|07000|y|2026-12-19|08:00:00|5101|a|b|Cancelado");
-  { TSAT sat(86101, tcDBE); EXPECT_EQ(sat.ConsultarCFeSAT().codigoRetorno, "101"); }
+  {
+    TSAT sat(86101, tcDBE);
+    EXPECT_EQ(sat.ConsultarCFeSAT().codigoRetorno, "101");
+  }
   EXPECT_EQ(Cupom(86101, "SITUACAO"), "C");
   EXPECT_EQ(Cupom(86101, "TO_CHAR(DATA_AUTORIZACAO, 'DD/MM/YYYY HH24:MI:SS')"), "18/12/2026 10:42:07");
   // Another status leaves the result and the row as they are.
   stub.DefineDocumento("86101", kChave + "|x|06098|y|2026-12-19|08:00:00|5101|a|b|Em processamento");
-  { TSAT sat(86101, tcDBE); EXPECT_EQ(sat.ConsultarCFeSAT().situacao, ""); }
+  {
+    TSAT sat(86101, tcDBE);
+    EXPECT_EQ(sat.ConsultarCFeSAT().situacao, "");
+  }
   EXPECT_EQ(Cupom(86101, "SITUACAO"), "C");
 }
 
@@ -199,7 +229,10 @@ TEST_F(SATTest, UnknownCouponsEmptyAnswersExceptionsAndAWrongDelimiterRaise) {
   EXPECT_EQ(Mensagem([&] { sat.ConsultarCFeSAT(); }),
             "O Delimitador de arquivo, para documentos do tipo CFE, configurado no sitema está diferente do "
             "Delimitador configurado no NeverStop, por favor verifique.");
-  EXPECT_EQ(Mensagem([&] { TSAT s(86101, tcDBE); s.ConsultarCFeSAT(); }),
+  EXPECT_EQ(Mensagem([&] {
+              TSAT s(86101, tcDBE);
+              s.ConsultarCFeSAT();
+            }),
             "Problema ao Consultar CFe no SAT: O retorno não foi preenchido pelo SAT");
   EXPECT_EQ(Cupom(86101, "SITUACAO"), "P");
   EXPECT_EQ(Cupom(86102, "SITUACAO"), "P");
@@ -247,7 +280,8 @@ TEST_F(SATTest, PrintingGoesToThePrinterOrAsThePdfToLp) {
   stub.LimpaPedidos();
   {
     TSAT sat(86101, tcDBE);
-    EXPECT_EQ(sat.ImprimirCFE("CFe" + kChave), "http://127.0.0.1:" + std::to_string(stub.Porta()) + "/pdf/documento.pdf");
+    EXPECT_EQ(sat.ImprimirCFE("CFe" + kChave),
+              "http://127.0.0.1:" + std::to_string(stub.Porta()) + "/pdf/documento.pdf");
   }
   setenv("PATH", path.c_str(), 1);
   std::ifstream log(registro);
@@ -263,27 +297,39 @@ TEST_F(SATTest, PrintingGoesToThePrinterOrAsThePdfToLp) {
 // PIS/COFINS 03), paid by a TEF card, a cancelled TEF card, a TEF cash line, a manual card
 // and cash with change.
 void VendaDoBalcao() {
-  Executa("UPDATE NORVA_FIS.EMPRESA SET CGC = '03.487.152/0001-59', INSCRICAO_ESTADUAL = '10.482.113-7' WHERE CODIGO_EMPRESA = 1");
+  Executa(
+      "UPDATE NORVA_FIS.EMPRESA SET CGC = '03.487.152/0001-59', INSCRICAO_ESTADUAL = '10.482.113-7' WHERE "
+      "CODIGO_EMPRESA = 1");
   Executa("INSERT INTO NORVA_PDV.NCM (ID_NCM, CODIGO) VALUES (1, '0201.30.00'), (2, '4402.90.00')");
   Executa("INSERT INTO NORVA_PDV.CEST (ID_CEST, CODIGO) VALUES (1, '17.084.00')");
-  Executa("INSERT INTO NORVA_PDV.PRODUTO (CODIGO_PRODUTO, DESCRICAO, UNIDADE, ID_NCM, ID_CEST) VALUES\n"
-          "  (5010, 'PICANHA BOVINA MATURADA\r\n  peça', 'KG', 1, 1), (7020, 'CARVÃO VEGETAL 5 KG', 'UN', 2, NULL)");
-  Executa("UPDATE NORVA_PDV.CUPOM SET VALOR_APROXIMADO_TRIBUTOS = 0, VALOR_TOTAL_TRIBUTOS = 21.37, VALOR_TROCO = 2.50\n"
-          " WHERE ID_CUPOM = 86101");
-  Executa("INSERT INTO NORVA_PDV.CUPOM_ITEM (ID_CUPOM, SEQUENCIAL_INS, CODIGO_PRODUTO, QUANTIDADE, VALOR_UNITARIO,\n"
-          "  VALOR_DESCONTO, VALOR_DESCONTO_RATEADO, VALOR_ACRESCIMO, VALOR_ACRESCIMO_RATEADO, VALOR_APROXIMADO_TRIBUTOS,\n"
-          "  VALOR_TOTAL_TRIBUTOS, CODIGO_NATUREZA_OPERACAO, ORIGEM, ICMS_CST, ICMS_ALIQUOTA, PIS_CST, PIS_BASE, PIS_ALIQUOTA,\n"
-          "  PIS_VALOR, COFINS_CST, COFINS_BASE, COFINS_ALIQUOTA, COFINS_VALOR) VALUES\n"
-          "  (86101, 1, 5010, 1.254, 69.9, 0, 0, 0, 0, 18.20, 0, 5102, 0, '000', 12, '01', 87.65, 1.65, 1.45, '01', 87.65,\n"
-          "   7.6, 6.66),\n"
-          "  (86101, 2, 7020, 2, 19.9, 1.5, 0.3, 0, 0, 0, 3.17, 5102, 9, '102', 0, '03', 0, 0, 0.25, '03', 0, 0, 1.15)");
-  Executa("INSERT INTO NORVA_PDV.FORMA_PAGAMENTO (ID_FORMA_PAGAMENTO, DESCRICAO, CODIGO_FORMA_PGTO_SEFAZ) VALUES\n"
-          "  (1, 'DINHEIRO', '01'), (3, 'CARTÃO DE CRÉDITO', '03'), (4, 'CARTÃO DE DÉBITO', '04')");
-  Executa("INSERT INTO NORVA_PDV.CUPOM_RECEBIMENTO (ID_CUPOM_RECEBIMENTO, ID_CUPOM, ID_FORMA_PAGAMENTO, ORIGEM, VALOR_RECEBIDO)\n"
-          "VALUES (1, 86101, 1, 'M', 20.00), (2, 86101, 4, 'T', 50.00), (3, 86101, 3, 'T', 30.00), (4, 86101, 3, 'M', 15.47),\n"
-          "  (5, 86101, 1, 'T', 9.99), (6, 86101, 4, NULL, 5.00)");
-  Executa("INSERT INTO NORVA_PDV.TEF_OPERACAO (ID_TEF_OPERACAO, ID_CUPOM_RECEBIMENTO, TIPO_OPERACAO) VALUES\n"
-          "  (1, 2, 'CRT'), (2, 3, 'CRT'), (3, 3, 'CNC'), (4, 5, 'CRT')");
+  Executa(
+      "INSERT INTO NORVA_PDV.PRODUTO (CODIGO_PRODUTO, DESCRICAO, UNIDADE, ID_NCM, ID_CEST) VALUES\n"
+      "  (5010, 'PICANHA BOVINA MATURADA\r\n  peça', 'KG', 1, 1), (7020, 'CARVÃO VEGETAL 5 KG', 'UN', 2, NULL)");
+  Executa(
+      "UPDATE NORVA_PDV.CUPOM SET VALOR_APROXIMADO_TRIBUTOS = 0, VALOR_TOTAL_TRIBUTOS = 21.37, VALOR_TROCO = 2.50\n"
+      " WHERE ID_CUPOM = 86101");
+  Executa(
+      "INSERT INTO NORVA_PDV.CUPOM_ITEM (ID_CUPOM, SEQUENCIAL_INS, CODIGO_PRODUTO, QUANTIDADE, VALOR_UNITARIO,\n"
+      "  VALOR_DESCONTO, VALOR_DESCONTO_RATEADO, VALOR_ACRESCIMO, VALOR_ACRESCIMO_RATEADO, VALOR_APROXIMADO_TRIBUTOS,\n"
+      "  VALOR_TOTAL_TRIBUTOS, CODIGO_NATUREZA_OPERACAO, ORIGEM, ICMS_CST, ICMS_ALIQUOTA, PIS_CST, PIS_BASE, "
+      "PIS_ALIQUOTA,\n"
+      "  PIS_VALOR, COFINS_CST, COFINS_BASE, COFINS_ALIQUOTA, COFINS_VALOR) VALUES\n"
+      "  (86101, 1, 5010, 1.254, 69.9, 0, 0, 0, 0, 18.20, 0, 5102, 0, '000', 12, '01', 87.65, 1.65, 1.45, '01', "
+      "87.65,\n"
+      "   7.6, 6.66),\n"
+      "  (86101, 2, 7020, 2, 19.9, 1.5, 0.3, 0, 0, 0, 3.17, 5102, 9, '102', 0, '03', 0, 0, 0.25, '03', 0, 0, 1.15)");
+  Executa(
+      "INSERT INTO NORVA_PDV.FORMA_PAGAMENTO (ID_FORMA_PAGAMENTO, DESCRICAO, CODIGO_FORMA_PGTO_SEFAZ) VALUES\n"
+      "  (1, 'DINHEIRO', '01'), (3, 'CARTÃO DE CRÉDITO', '03'), (4, 'CARTÃO DE DÉBITO', '04')");
+  Executa(
+      "INSERT INTO NORVA_PDV.CUPOM_RECEBIMENTO (ID_CUPOM_RECEBIMENTO, ID_CUPOM, ID_FORMA_PAGAMENTO, ORIGEM, "
+      "VALOR_RECEBIDO)\n"
+      "VALUES (1, 86101, 1, 'M', 20.00), (2, 86101, 4, 'T', 50.00), (3, 86101, 3, 'T', 30.00), (4, 86101, 3, 'M', "
+      "15.47),\n"
+      "  (5, 86101, 1, 'T', 9.99), (6, 86101, 4, NULL, 5.00)");
+  Executa(
+      "INSERT INTO NORVA_PDV.TEF_OPERACAO (ID_TEF_OPERACAO, ID_CUPOM_RECEBIMENTO, TIPO_OPERACAO) VALUES\n"
+      "  (1, 2, 'CRT'), (2, 3, 'CRT'), (3, 3, 'CNC'), (4, 5, 'CRT')");
 }
 
 std::string Golden(const std::string& nome) {
@@ -343,7 +389,7 @@ TEST_F(SATTest, TheBuyersDocumentTagsFollowTheCpfLengthTheStateAndTheProperty) {
     const char* cpf;
     const char* uf;
     bool propriedade;
-    const char* cnpj;  // CNPJ_E02's line
+    const char* cnpj;    // CNPJ_E02's line
     const char* cpfTag;  // CPF_E03's line, "" when none
   };
   const Caso casos[] = {
@@ -353,8 +399,9 @@ TEST_F(SATTest, TheBuyersDocumentTagsFollowTheCpfLengthTheStateAndTheProperty) {
       {"07621438000136", "EX", false, "CNPJ_E02=", ""},
       {"38120576462", "GO", true, "CNPJ_E02=11209347000165", ""},
   };
-  Executa("INSERT INTO NORVA_PDV.PROPRIEDADE_RURAL (ID_PROPRIEDADE_RURAL, CNPJ, ENDERECO, NUMERO, BAIRRO, CODIGO_CEP)\n"
-          "VALUES (1, '11209347000165', 'FAZENDA BOA VISTA', NULL, 'ZONA RURAL', '74000000')");
+  Executa(
+      "INSERT INTO NORVA_PDV.PROPRIEDADE_RURAL (ID_PROPRIEDADE_RURAL, CNPJ, ENDERECO, NUMERO, BAIRRO, CODIGO_CEP)\n"
+      "VALUES (1, '11209347000165', 'FAZENDA BOA VISTA', NULL, 'ZONA RURAL', '74000000')");
   TMemoryData parametros{"Q_Parametros"};
   AddFields(parametros, {{.Name = "FORMA_IMPRESSAO", .Type = ftString, .Size = 1},
                          {.Name = "NFCE_IMPRESSORA", .Type = ftString, .Size = 60}});
@@ -377,7 +424,8 @@ TEST_F(SATTest, TheBuyersDocumentTagsFollowTheCpfLengthTheStateAndTheProperty) {
       EXPECT_EQ(tx2.find("CPF_E03"), std::string::npos) << c.cpf << " " << c.uf;
     }
     if (c.propriedade) {
-      EXPECT_NE(tx2.find("\nXLGR_G02=FAZENDA BOA VISTA\nNRO_G03=S/N\nXBAIRRO_G05=ZONA RURAL\n"), std::string::npos) << tx2;
+      EXPECT_NE(tx2.find("\nXLGR_G02=FAZENDA BOA VISTA\nNRO_G03=S/N\nXBAIRRO_G05=ZONA RURAL\n"), std::string::npos)
+          << tx2;
     }
   }
 }
@@ -409,12 +457,13 @@ TEST_F(SATTest, SendingPostsTheTX2KeepsItOnTheCouponAndQueriesAndPrints) {
 
   // A refused send: wrapped, and the TX2 is kept all the same.
   stub.DefineResposta("/nfce/envia", "0|" + kChave + "|06010|Rejeicao: CNPJ do emitente invalido");
-  EXPECT_EQ(Mensagem([&] {
-              TSAT sat(86101, tcDBE);
-              sat.enviarCFESat(0, cfe, parametros);
-            }),
-            "Ocorreu um erro ao enviar o CF-e ao SAT. Segue abaixo o erro retornado.\rProblema ao Enviar CFe ao SAT: 0|" +
-                kChave + "|06010|Rejeicao: CNPJ do emitente invalido");
+  EXPECT_EQ(
+      Mensagem([&] {
+        TSAT sat(86101, tcDBE);
+        sat.enviarCFESat(0, cfe, parametros);
+      }),
+      "Ocorreu um erro ao enviar o CF-e ao SAT. Segue abaixo o erro retornado.\rProblema ao Enviar CFe ao SAT: 0|" +
+          kChave + "|06010|Rejeicao: CNPJ do emitente invalido");
   stub.DefineResposta("/nfce/envia", "EXCEPTION|EspdNeverStop|SAT bloqueado");
   EXPECT_EQ(Mensagem([&] {
               TSAT sat(86101, tcDBE);

@@ -20,7 +20,8 @@ class EDocScreenshotTest : public QtScreenshotTest {};
 TEST_F(EDocScreenshotTest, TheNFePageShowsTheNoteAndTheServersStatus) {
   CarregaDemo();
   TDocumentServerStub stub;
-  stub.DefineStatus("AMBIENTE=2 - Homologação|MODOATUAL=Normal|SCAN=1234Inativo|NORMAL=1234Serviço em Operação|[Estatística]");
+  stub.DefineStatus(
+      "AMBIENTE=2 - Homologação|MODOATUAL=Normal|SCAN=1234Inativo|NORMAL=1234Serviço em Operação|[Estatística]");
   stub.DefineVencimentoCertificado("");
   stub.Start();
   Executa("UPDATE NORVA_NFE.PARAMETROS SET EDOC_PORTA = :PORTA WHERE CODIGO_EMPRESA = 1",

@@ -1,5 +1,6 @@
 // The manager's side dialogs drawn off screen at 1366x768 over the demo rows: the NF-e and the
-// CT-e voiding with their histories, the note-number confirmation and the manual NFS-e key. The pictures are kept in RECV_SCREENSHOT_DIR when set.
+// CT-e voiding with their histories, the note-number confirmation and the manual NFS-e key. The pictures are kept in
+// RECV_SCREENSHOT_DIR when set.
 #include "edoc/U_Inutilizacao_CTe.h"
 #include "edoc/U_Inutilizacao_eDoc.h"
 #include "edoc/U_eDocSetaChaveNFSe.h"

@@ -27,21 +27,28 @@ protected:
     dataBase.Params.SetValue("SERVER NAME", server.conninfo());
     dataBase.Open();
     server.exec("CREATE TABLE norva_ven.chamada_supplier (rotina varchar(30), id_nota_fiscal numeric(10))");
-    for (const char* rotina : {"revalidarpreautorizacao", "enviarfaturamento", "solicitarboletos", "cancelarfaturamento"})
+    for (const char* rotina :
+         {"revalidarpreautorizacao", "enviarfaturamento", "solicitarboletos", "cancelarfaturamento"})
       server.exec(std::string("CREATE OR REPLACE FUNCTION norva_ven.pkg_supplier_pay__") + rotina +
-              "(p_id_nota_fiscal numeric) RETURNS void LANGUAGE plpgsql AS $$\n"
-              "BEGIN\n"
-              "  INSERT INTO norva_ven.chamada_supplier VALUES ('" + rotina + "', p_id_nota_fiscal);\n"
-              "  IF p_id_nota_fiscal = (SELECT min(numero) FROM norva.clausula_in WHERE chave = 99) THEN\n"
-              "    RAISE EXCEPTION 'Transação Supplier recusada pelo parceiro';\n"
-              "  END IF;\n"
-              "  UPDATE norva_nfe.nota_fiscal SET supplier_pay_data_cancelada = localtimestamp\n"
-              "   WHERE id_nota_fiscal = p_id_nota_fiscal AND '" + rotina + "' = 'cancelarfaturamento';\n"
-              "END $$");
-    Executa("INSERT INTO NORVA_FIN.TIPO_ANALISE_CREDITO (ID_TIPO_ANALISE_CREDITO, DESCRICAO, SUPPLIER_ENVIO_NFE_FSDA) "
-            "VALUES (1, 'SUPPLIER', 0), (2, 'SUPPLIER FS-DA', 1)");
-    Executa("INSERT INTO NORVA_FIN.CLIENTE (CODIGO_CLIENTE, FORMA_ANALISE_CREDITO, ID_TIPO_ANALISE_CREDITO) VALUES "
-            "(878701, 2, 1), (878702, 2, 2), (878703, 1, 1)");
+                  "(p_id_nota_fiscal numeric) RETURNS void LANGUAGE plpgsql AS $$\n"
+                  "BEGIN\n"
+                  "  INSERT INTO norva_ven.chamada_supplier VALUES ('" +
+                  rotina +
+                  "', p_id_nota_fiscal);\n"
+                  "  IF p_id_nota_fiscal = (SELECT min(numero) FROM norva.clausula_in WHERE chave = 99) THEN\n"
+                  "    RAISE EXCEPTION 'Transação Supplier recusada pelo parceiro';\n"
+                  "  END IF;\n"
+                  "  UPDATE norva_nfe.nota_fiscal SET supplier_pay_data_cancelada = localtimestamp\n"
+                  "   WHERE id_nota_fiscal = p_id_nota_fiscal AND '" +
+                  rotina +
+                  "' = 'cancelarfaturamento';\n"
+                  "END $$");
+    Executa(
+        "INSERT INTO NORVA_FIN.TIPO_ANALISE_CREDITO (ID_TIPO_ANALISE_CREDITO, DESCRICAO, SUPPLIER_ENVIO_NFE_FSDA) "
+        "VALUES (1, 'SUPPLIER', 0), (2, 'SUPPLIER FS-DA', 1)");
+    Executa(
+        "INSERT INTO NORVA_FIN.CLIENTE (CODIGO_CLIENTE, FORMA_ANALISE_CREDITO, ID_TIPO_ANALISE_CREDITO) VALUES "
+        "(878701, 2, 1), (878702, 2, 2), (878703, 1, 1)");
     form = MakeComponent<TF_eDoc>(nullptr);
     LimpaClausulaIn(1);
     LimpaClausulaIn(99);
@@ -50,14 +57,16 @@ protected:
   // A selected note of the customer in the situation and issue mode, with its order.
   static void Nota(int id, const std::string& situacao, int cliente, int formaEmissao = 1,
                    const char* transacao = nullptr) {
-    Executa("INSERT INTO NORVA_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, CODIGO_EMPRESA, SITUACAO, ESPECIE, NUMERO_DOCUMENTO,\n"
-            "  SERIE, FORMA_EMISSAO) VALUES (:ID, 1, :S, 'NFE', :ID - 870000, '1', :F)",
-            {{"ID", N(id)}, {"S", Variant(situacao)}, {"F", N(formaEmissao)}});
+    Executa(
+        "INSERT INTO NORVA_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, CODIGO_EMPRESA, SITUACAO, ESPECIE, NUMERO_DOCUMENTO,\n"
+        "  SERIE, FORMA_EMISSAO) VALUES (:ID, 1, :S, 'NFE', :ID - 870000, '1', :F)",
+        {{"ID", N(id)}, {"S", Variant(situacao)}, {"F", N(formaEmissao)}});
     Executa("INSERT INTO NORVA_VEN.PEDIDO (SEQUENCIAL_PEDIDO, SUPPLIER_CODIGO_TRANSACAO) VALUES (:ID, :T)",
             {{"ID", N(id)}, {"T", transacao ? Variant(transacao) : Variant()}});
-    Executa("INSERT INTO NORVA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, ID_NOTA_FISCAL, CODIGO_EMPRESA, "
-            "SEQUENCIAL_PEDIDO, CODIGO_CLIENTE) VALUES (:ID, :ID, 1, :ID, :C)",
-            {{"ID", N(id)}, {"C", N(cliente)}});
+    Executa(
+        "INSERT INTO NORVA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, ID_NOTA_FISCAL, CODIGO_EMPRESA, "
+        "SEQUENCIAL_PEDIDO, CODIGO_CLIENTE) VALUES (:ID, :ID, 1, :ID, :C)",
+        {{"ID", N(id)}, {"C", N(cliente)}});
     InsereClausulaIn(1, N(id));
   }
   static void Falha(int id) { InsereClausulaIn(99, N(id)); }

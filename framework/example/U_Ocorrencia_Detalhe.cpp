@@ -5,14 +5,13 @@
 #include "platform/ui/declare.h"
 #include "platform/ui/message_box.h"
 
-TF_Ocorrencia_Detalhe::TF_Ocorrencia_Detalhe(TComponent* AOwner, TDataSource* DS_Ocorrencia)
-    : TF_DetailGrid2(AOwner) {
+TF_Ocorrencia_Detalhe::TF_Ocorrencia_Detalhe(TComponent* AOwner, TDataSource* DS_Ocorrencia) : TF_DetailGrid2(AOwner) {
   using F = TF_Ocorrencia_Detalhe;
   SetName("F_Ocorrencia_Detalhe");
   SetCaption("Detalhes da Ocorrência");
   Label1 = Add<TLabel>(this, "Label1", {.Caption = "Descrição"});
-  DBEdit1 = Add<TDBEdit>(this, "DBEdit1",
-                         {.DataSource = DS_Ocorrencia, .DataField = "DESCRICAO", .OnExit = Bind(this, &F::DBEdit1Exit)});
+  DBEdit1 = Add<TDBEdit>(
+      this, "DBEdit1", {.DataSource = DS_Ocorrencia, .DataField = "DESCRICAO", .OnExit = Bind(this, &F::DBEdit1Exit)});
   Label2 = Add<TLabel>(this, "Label2", {.Caption = "Valor"});
   DBEdit2 = Add<TDBEdit>(this, "DBEdit2", {.DataSource = DS_Ocorrencia, .DataField = "VALOR"});
   FirstTabField = DBEdit1;

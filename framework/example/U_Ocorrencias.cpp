@@ -26,17 +26,18 @@ TF_Ocorrencias::TF_Ocorrencias(TComponent* AOwner) : TF_EntryGrid2(AOwner) {
   Upd_Ocorrencia.ModifySQL.SetText(
       "UPDATE TST.OCORRENCIA SET DESCRICAO = :DESCRICAO, VALOR = :VALOR WHERE CODIGO = :OLD_CODIGO");
   Upd_Ocorrencia.DeleteSQL.SetText("DELETE FROM TST.OCORRENCIA WHERE CODIGO = :OLD_CODIGO");
-  AddFields(Q_Ocorrencia, {
-                              {.Name = "CODIGO", .Type = ftFloat, .DisplayLabel = "Código"},
-                              {.Name = "DESCRICAO", .Type = ftString, .Size = 40, .DisplayLabel = "Descrição"},
-                              {.Name = "VALOR", .Type = ftFloat, .DisplayLabel = "Valor", .DisplayFormat = "###,###,##0.00"},
-                          });
+  AddFields(Q_Ocorrencia,
+            {
+                {.Name = "CODIGO", .Type = ftFloat, .DisplayLabel = "Código"},
+                {.Name = "DESCRICAO", .Type = ftString, .Size = 40, .DisplayLabel = "Descrição"},
+                {.Name = "VALOR", .Type = ftFloat, .DisplayLabel = "Valor", .DisplayFormat = "###,###,##0.00"},
+            });
   Q_Ocorrencia.AfterInsert = Bind(this, &F::Q_OcorrenciaAfterInsert);
   Q_Ocorrencia.BeforePost = Bind(this, &F::Q_OcorrenciaBeforePost);
 
-  DBGrid1 = Add<TDBGrid>(this, "DBGrid1",
-                         {.Align = alClient, .ReadOnly = true, .DataSource = &DS_Ocorrencia,
-                          .OnDblClick = Bind(this, &F::B_AlteraClick)});
+  DBGrid1 = Add<TDBGrid>(
+      this, "DBGrid1",
+      {.Align = alClient, .ReadOnly = true, .DataSource = &DS_Ocorrencia, .OnDblClick = Bind(this, &F::B_AlteraClick)});
   SetColumns(DBGrid1, {
                           {.FieldName = "CODIGO", .Title = "Código", .Width = 60},
                           {.FieldName = "DESCRICAO", .Title = "Descrição", .Width = 240},

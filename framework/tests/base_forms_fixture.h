@@ -29,16 +29,18 @@ protected:
 
   // The rights of the test's login ("1" = denied), as its employee row gives them.
   void Direitos(int noInsert, int noUpdate, int noDelete) {
-    server.exec("DELETE FROM norva_rh.funcionario WHERE upper(username) = upper(session_user::text);"
-                "INSERT INTO norva_rh.funcionario (codigo_funcionario, nome, username, no_insert, no_update, no_delete)"
-                " SELECT coalesce(max(codigo_funcionario), 0) + 1, 'TESTE', upper(session_user::text), " +
-                std::to_string(noInsert) + ", " + std::to_string(noUpdate) + ", " + std::to_string(noDelete) +
-                " FROM norva_rh.funcionario");
+    server.exec(
+        "DELETE FROM norva_rh.funcionario WHERE upper(username) = upper(session_user::text);"
+        "INSERT INTO norva_rh.funcionario (codigo_funcionario, nome, username, no_insert, no_update, no_delete)"
+        " SELECT coalesce(max(codigo_funcionario), 0) + 1, 'TESTE', upper(session_user::text), " +
+        std::to_string(noInsert) + ", " + std::to_string(noUpdate) + ", " + std::to_string(noDelete) +
+        " FROM norva_rh.funcionario");
   }
   // "codigo:descricao:valor" of every row, by key.
   std::string Rows() {
     return server.scalar(
-        "SELECT coalesce(string_agg(codigo || ':' || descricao || ':' || coalesce(valor::text, ''), ',' ORDER BY codigo), '')"
+        "SELECT coalesce(string_agg(codigo || ':' || descricao || ':' || coalesce(valor::text, ''), ',' ORDER BY "
+        "codigo), '')"
         " FROM tst.ocorrencia");
   }
 

@@ -3,8 +3,8 @@
 // whose buttons follow the rights and the rows after every open, post and delete.
 #include "framework/C_DetailGrid5.h"
 #include "framework/C_EntryGrid5.h"
-#include "framework/tests/base_forms_fixture.h"
 #include "framework/example/U_Ocorrencias.h"
+#include "framework/tests/base_forms_fixture.h"
 
 #include "core/module_state.h"
 #include "platform/ui/user_input.h"

@@ -1,8 +1,8 @@
 // The list form's filter, its title-click order and its printed listing, on the example
 // list: what the clerk builds in the filter builder reaches the query as bound parameters,
 // and a later extra condition keeps the criterion and the order.
-#include "framework/tests/base_forms_fixture.h"
 #include "framework/example/U_Ocorrencias.h"
+#include "framework/tests/base_forms_fixture.h"
 
 #include "core/module_state.h"
 #include "platform/ui/user_input.h"

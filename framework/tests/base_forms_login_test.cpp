@@ -9,14 +9,15 @@ class LoginConfirmacaoTest : public BaseFormsDbTest {
 protected:
   LoginConfirmacaoTest() {
     // Roles belong to the whole instance: the names come from the test's database.
-    server.exec("DROP ROLE IF EXISTS " + login + "; CREATE ROLE " + login + " LOGIN PASSWORD 'segredo';"
-                "DROP ROLE IF EXISTS " + semLogin + "; CREATE ROLE " + semLogin + " NOLOGIN");
+    server.exec("DROP ROLE IF EXISTS " + login + "; CREATE ROLE " + login +
+                " LOGIN PASSWORD 'segredo';"
+                "DROP ROLE IF EXISTS " +
+                semLogin + "; CREATE ROLE " + semLogin + " NOLOGIN");
   }
   ~LoginConfirmacaoTest() override {
     try {
       server.exec("DROP ROLE IF EXISTS " + login + "; DROP ROLE IF EXISTS " + semLogin);
-    } catch (...) {
-    }
+    } catch (...) {}
   }
 
   std::string login = server.name() + "_conferente";

@@ -1,8 +1,8 @@
 // The record form through the example list and record forms, as a clerk uses them: new,
 // save, cancel and delete with the rights granted and denied, the close question, a failed
 // save, and the pending exit of the field being typed.
-#include "framework/tests/base_forms_fixture.h"
 #include "framework/example/U_Ocorrencias.h"
+#include "framework/tests/base_forms_fixture.h"
 
 #include "platform/ui/user_input.h"
 
@@ -147,9 +147,7 @@ TEST_F(RecordFormTest, ConsultaRegistroShowsTheRowReadOnly) {
   Detalhe().ConsultaRegistro(Q());
   EXPECT_EQ(Rows(), "100:Protesto:10.00");
   EXPECT_TRUE(ui.Messages().empty());
-  ui.OnForm("F_Ocorrencia_Detalhe")
-      .Do([&](TForm&) { EXPECT_FALSE(Detalhe().DBEdit1->ReadOnly()); })
-      .Click("B_Sair");
+  ui.OnForm("F_Ocorrencia_Detalhe").Do([&](TForm&) { EXPECT_FALSE(Detalhe().DBEdit1->ReadOnly()); }).Click("B_Sair");
   Detalhe().AlteraRegistro(Q());
 }
 

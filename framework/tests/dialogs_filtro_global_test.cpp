@@ -103,8 +103,7 @@ TEST_F(FiltroGlobal, HiddenRunJoinsCriterionExtraConditionAndOrder) {
       {"CODIGO >= :FILTRO_1", "CODIGO < 12", "DESCRICAO",
        "\n where (CODIGO >= :FILTRO_1) AND (CODIGO < 12)\n/* Clausula ORDER BY */\n order by DESCRICAO", "3,2"},
       {"CODIGO >= :FILTRO_1", "", "", "\n where (CODIGO >= :FILTRO_1)\n/* Clausula ORDER BY */", "2,3,12"},
-      {"", "CODIGO < 3", "CODIGO DESC", "\n where (CODIGO < 3)\n/* Clausula ORDER BY */\n order by CODIGO DESC",
-       "2,1"},
+      {"", "CODIGO < 3", "CODIGO DESC", "\n where (CODIGO < 3)\n/* Clausula ORDER BY */\n order by CODIGO DESC", "2,1"},
       {"", "", "", "\n/* Clausula ORDER BY */", "1,2,3,12"},
   };
   for (const Caso& c : casos) {

@@ -55,9 +55,10 @@ TEST_F(Ordenacao, OrdenaPelaColunaTogglesAndIsKeptByTheList) {
 
 TEST_F(Ordenacao, OrdenaPelaColunaOnAFilteredListUsesTheOuterMarker) {
   // A filtered list wraps the starting SQL, whose own order marker stays inside.
-  query.SQL.SetText("SELECT * FROM (SELECT CODIGO, DESCRICAO FROM TST_PESQUISA.MATERIAL\n"
-                    "/* Clausula ORDER BY */\nORDER BY CODIGO) X where (CODIGO < :limite)\n"
-                    "/* Clausula ORDER BY */\n order by CODIGO");
+  query.SQL.SetText(
+      "SELECT * FROM (SELECT CODIGO, DESCRICAO FROM TST_PESQUISA.MATERIAL\n"
+      "/* Clausula ORDER BY */\nORDER BY CODIGO) X where (CODIGO < :limite)\n"
+      "/* Clausula ORDER BY */\n order by CODIGO");
   query.ParamByName("limite").SetAsInteger(10);
   query.Open();
 
@@ -67,8 +68,9 @@ TEST_F(Ordenacao, OrdenaPelaColunaOnAFilteredListUsesTheOuterMarker) {
 }
 
 TEST_F(Ordenacao, OrdenaGridPeloTituloAlternatesAndRestoresOnFailure) {
-  query.SQL.SetText("SELECT CODIGO, DESCRICAO FROM TST_PESQUISA.MATERIAL\nWHERE CODIGO IN (SELECT CODIGO FROM "
-                    "TST_PESQUISA.MATERIAL ORDER BY 1) AND CODIGO < :limite\nORDER BY CODIGO");
+  query.SQL.SetText(
+      "SELECT CODIGO, DESCRICAO FROM TST_PESQUISA.MATERIAL\nWHERE CODIGO IN (SELECT CODIGO FROM "
+      "TST_PESQUISA.MATERIAL ORDER BY 1) AND CODIGO < :limite\nORDER BY CODIGO");
   query.ParamByName("limite").SetAsInteger(10);
   query.Open();
 

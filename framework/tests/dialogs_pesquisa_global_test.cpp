@@ -11,8 +11,7 @@
 
 namespace {
 
-constexpr const char* kSqlMateriais =
-    "SELECT CODIGO, DESCRICAO, DATA_CADASTRO, PRECO FROM TST_PESQUISA.MATERIAL";
+constexpr const char* kSqlMateriais = "SELECT CODIGO, DESCRICAO, DATA_CADASTRO, PRECO FROM TST_PESQUISA.MATERIAL";
 
 std::string Itens(const TComboBox& combo) {
   std::string itens;
@@ -137,11 +136,16 @@ TEST_F(PesquisaGlobal, SecondDialogOperatorsCompareInTheColumnsType) {
     const char* codigos;
   };
   const Caso casos[] = {
-      {"DESCRICAO", "Contendo", "afuso", "1,12"},      {"DESCRICAO", "Iniciado", "par", "1,12"},
-      {"DESCRICAO", "Finalizado", "lisa", "3"},        {"CODIGO", "=", "12", "12"},
-      {"CODIGO", "<", "3", "1,2"},                     {"CODIGO", "<=", "3", "1,2,3"},
-      {"PRECO", ">", "0,4", "1,12"},                   {"PRECO", ">=", "0,40", "1,2,12"},
-      {"DATA_CADASTRO", "<>", "15/02/2024", "1,3,12"}, {"CODIGO", "Contendo", "2", "2,12"},
+      {"DESCRICAO", "Contendo", "afuso", "1,12"},
+      {"DESCRICAO", "Iniciado", "par", "1,12"},
+      {"DESCRICAO", "Finalizado", "lisa", "3"},
+      {"CODIGO", "=", "12", "12"},
+      {"CODIGO", "<", "3", "1,2"},
+      {"CODIGO", "<=", "3", "1,2,3"},
+      {"PRECO", ">", "0,4", "1,12"},
+      {"PRECO", ">=", "0,40", "1,2,12"},
+      {"DATA_CADASTRO", "<>", "15/02/2024", "1,3,12"},
+      {"CODIGO", "Contendo", "2", "2,12"},
   };
   TF_PesquisaGlobal2& pg = *F_PesquisaGlobal2;
   for (const Caso& c : casos) {
@@ -204,13 +208,10 @@ TEST_F(PesquisaGlobal, SearchDialogsWorkFromTheKeyboard) {
   }
 
   TF_PesquisaGlobal& primeira = *F_PesquisaGlobal;
-  primeira.Query.SQL.SetText("SELECT CODIGO, DESCRICAO FROM TST_PESQUISA.MATERIAL WHERE UPPER(DESCRICAO) LIKE :WordSearch");
+  primeira.Query.SQL.SetText(
+      "SELECT CODIGO, DESCRICAO FROM TST_PESQUISA.MATERIAL WHERE UPPER(DESCRICAO) LIKE :WordSearch");
   primeira.WordSearch = true;
-  ui.OnForm("F_PesquisaGlobal")
-      .Type("EditSearch", "arruela")
-      .PressKey(VK_RETURN)
-      .PressKey(VK_DOWN)
-      .PressKey(VK_RETURN);
+  ui.OnForm("F_PesquisaGlobal").Type("EditSearch", "arruela").PressKey(VK_RETURN).PressKey(VK_DOWN).PressKey(VK_RETURN);
   EXPECT_EQ(primeira.Open().AsInteger(), 3);
 }
 
@@ -262,9 +263,7 @@ TEST_F(PesquisaGlobal, FifthDialogHasItsOwnOperatorOrderHidesRowidAndOrders) {
       .Click("B_OK");
   EXPECT_EQ(pg.Open(sql, 2, 2, 3, pgWordSearch, "DESCRICAO").AsInteger(), 1);
 
-  ui.OnForm("F_PesquisaGlobal5")
-      .Do([&](TForm&) { EXPECT_EQ(pg.ComboOperador->Text(), "Iniciado"); })
-      .Close();
+  ui.OnForm("F_PesquisaGlobal5").Do([&](TForm&) { EXPECT_EQ(pg.ComboOperador->Text(), "Iniciado"); }).Close();
   EXPECT_TRUE(pg.Open(sql, 2, 1, 1, pgWordSearch, "").IsNull());
 }
 

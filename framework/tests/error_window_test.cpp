@@ -95,9 +95,8 @@ TEST_F(ErrorWindow, EnterAndEscClose) {
 // (which overflowed the stack of a regex), a huge fault text, terminal control sequences.
 TEST_F(ErrorWindow, HostileTextsAreMaskedCutAndCleanedWithoutCrashing) {
   const std::string longa(60 * 1024, 'x');
-  for (const std::string& texto :
-       {"HTTP/1.1 500 password=" + longa, "senha='" + longa, "http://user:" + longa + "@host",
-        std::string(64 * 1024, 'F')}) {
+  for (const std::string& texto : {"HTTP/1.1 500 password=" + longa, "senha='" + longa,
+                                   "http://user:" + longa + "@host", std::string(64 * 1024, 'F')}) {
     const std::string oculto = TF_Erro::OcultaSenhas(texto);
     EXPECT_EQ(oculto.find("xxxx"), std::string::npos) << texto.substr(0, 30);
     ui.OnForm("F_Erro")

@@ -66,8 +66,7 @@ TEST(PrintForm, AHandlerTheScreenSetsAfterCreationIsGuardedToo) {
   };
   ui.OnForm("F_Impressao").Type("edtData", "x").Click("B_Imprime").Click("B_Sair");
   form->ShowModal();
-  EXPECT_EQ(form->log,
-            (std::vector<std::string>{"edtDataExit x", "imprime tardio", "segundo clique recusado"}));
+  EXPECT_EQ(form->log, (std::vector<std::string>{"edtDataExit x", "imprime tardio", "segundo clique recusado"}));
 }
 
 TEST(PrintForm, GridPackBaseLeavesTheButtonsAsTheyAreAndOffersPageNumbers) {

@@ -42,7 +42,8 @@ TEST_F(CargasRegistration, InterfaceWithNamespaceEncodingStyleAndSoapAction) {
   EXPECT_EQ(intf.InvokeOptions, ioDocument);
   EXPECT_EQ(intf.ExternalName, "");
   EXPECT_EQ(intf.SOAPAction("BuscarCarga"), kServiceNs + "ICargas/BuscarCarga");
-  EXPECT_EQ(intf.SOAPAction("AtualizarPLPeObejtoPostalCorreios"), kServiceNs + "ICargas/AtualizarPLPeObejtoPostalCorreios");
+  EXPECT_EQ(intf.SOAPAction("AtualizarPLPeObejtoPostalCorreios"),
+            kServiceNs + "ICargas/AtualizarPLPeObejtoPostalCorreios");
 
   ASSERT_EQ(intf.Methods.size(), 101u);
   EXPECT_EQ(intf.Methods.front().Name, "GerarEncaixeRetira");
@@ -86,7 +87,8 @@ TEST_F(CargasRegistration, ParameterOptionsFollowTheirTypes) {
       {"BuscarDocumentacao", "protocolo", kContracts + "Dominio.ObjetosDeValor.Embarcador.Documentos", "", xfNillable},
       {"SalvarDocumentoTransporte", "documentoTransporte", kContracts + "Dominio.ObjetosDeValor.WebService.Rest", "",
        xfNillable},
-      {"VincularCargas", "protocolos", kContracts + "Dominio.ObjetosDeValor.WebService.Carga", "Protocolos", xfNillable},
+      {"VincularCargas", "protocolos", kContracts + "Dominio.ObjetosDeValor.WebService.Carga", "Protocolos",
+       xfNillable},
       {"AdicionarAgrupamentoDeCargas", "Agrupador", kContracts + "Dominio.ObjetosDeValor.WebService.Carga.Agrupamento",
        "", xfNillable},
   };
@@ -162,10 +164,14 @@ TEST_F(CargasRegistration, ArrayItemNamesEnumerationsAndMemberFlags) {
     const char* cls;
     const char* member;
     const char* itemName;
-  } items[] = {{"CargaIntegracao2", "Produtos", "Produto"},     {"Pedido6", "CTe", "Documento"},
-               {"Pedido6", "NFSe", "Documento"},               {"PaginacaoOfint2", "Itens", "int"},
-               {"Cliente2", "Cidades", "anyType"},             {"CargaIntegracao2", "DiasRestricaoEntrega", "DiaSemana"},
-               {"RetornoOfArrayOfstringuHEDJ7Dj2", "Objeto", "string"}, {"Veiculo4", "Reboques", "Veiculo"}};
+  } items[] = {{"CargaIntegracao2", "Produtos", "Produto"},
+               {"Pedido6", "CTe", "Documento"},
+               {"Pedido6", "NFSe", "Documento"},
+               {"PaginacaoOfint2", "Itens", "int"},
+               {"Cliente2", "Cidades", "anyType"},
+               {"CargaIntegracao2", "DiasRestricaoEntrega", "DiaSemana"},
+               {"RetornoOfArrayOfstringuHEDJ7Dj2", "Objeto", "string"},
+               {"Veiculo4", "Reboques", "Veiculo"}};
   for (const auto& c : items) {
     const TPropOptions* options = types.PropOptions(WSCargasTypes().Class(c.cls), c.member);
     ASSERT_TRUE(options) << c.cls << "." << c.member;

@@ -40,8 +40,7 @@ protected:
     Route("/NFe.svc", "tok-123", "nfe_integrar_nota_fiscal_resposta.xml", WcfFault("Token da NF-e não encontrado."));
     Route("/CTe.svc", "42240498765432000155570010000004561000004567", "cte_buscar_por_chave_resposta.xml",
           WcfFault("CT-e não localizado para a chave informada."));
-    Route("/MDFe.svc", "01/04/2024", "mdfe_buscar_por_periodo_resposta.xml",
-          WcfFault("Período inválido."));
+    Route("/MDFe.svc", "01/04/2024", "mdfe_buscar_por_periodo_resposta.xml", WcfFault("Período inválido."));
     Route("/WSTransacional", "FindCard", "pamcard_execute_resposta.xml",
           "<S:Envelope xmlns:S=\"http://schemas.xmlsoap.org/soap/envelope/\"><S:Body><S:Fault>"
           "<faultcode>S:Server</faultcode><faultstring>Contexto desconhecido</faultstring>"
@@ -111,8 +110,7 @@ TEST_F(FiscalServices, NFeIntegrarNotaFiscalSendsTheTokenAndReadsTheProtocol) {
 
 TEST_F(FiscalServices, CTeBuscarCTePorChaveReadsTheShipperSideRecord) {
   THTTPRIO rio(ICTe(), stub.Url("/CTe.svc"), interfaces, types);
-  auto retorno =
-      Result(rio.Invoke("BuscarCTePorChave", {std::string("42240498765432000155570010000004561000004567")}));
+  auto retorno = Result(rio.Invoke("BuscarCTePorChave", {std::string("42240498765432000155570010000004561000004567")}));
   EXPECT_EQ(last.SoapAction, "\"http://tempuri.org/ICTe/BuscarCTePorChave\"");
   EXPECT_EQ(Indented(last.Body), FiscalGolden("cte_buscar_por_chave_pedido.xml"));
   ASSERT_TRUE(retorno);
@@ -138,8 +136,8 @@ TEST_F(FiscalServices, CTeBuscarCTePorChaveReadsTheShipperSideRecord) {
 
 TEST_F(FiscalServices, MDFeBuscarMDFesPorPeriodoReadsOnePage) {
   THTTPRIO rio(IMDFe(), stub.Url("/MDFe.svc"), interfaces, types);
-  auto retorno = Result(rio.Invoke("BuscarMDFesPorPeriodo", {std::string("01/04/2024"), std::string("30/04/2024"),
-                                                              std::string("XML"), 0, 50}));
+  auto retorno = Result(rio.Invoke("BuscarMDFesPorPeriodo",
+                                   {std::string("01/04/2024"), std::string("30/04/2024"), std::string("XML"), 0, 50}));
   EXPECT_EQ(last.SoapAction, "\"http://tempuri.org/IMDFe/BuscarMDFesPorPeriodo\"");
   EXPECT_EQ(Indented(last.Body), FiscalGolden("mdfe_buscar_por_periodo_pedido.xml"));
   ASSERT_TRUE(retorno);
@@ -154,8 +152,8 @@ TEST_F(FiscalServices, MDFeBuscarMDFesPorPeriodoReadsOnePage) {
   EXPECT_EQ(mdfe->GetArray("ChavesDeCTe")->String(0), "42240498765432000155570010000004561000004567");
   EXPECT_EQ(mdfe->GetObject("TransportadoraEmitente"), nullptr);
 
-  const ESoapFault fault = FaultOf(rio, "BuscarMDFesPorPeriodo",
-                                   {std::string(""), std::string(""), std::string("Nenhum"), 0, 50});
+  const ESoapFault fault =
+      FaultOf(rio, "BuscarMDFesPorPeriodo", {std::string(""), std::string(""), std::string("Nenhum"), 0, 50});
   EXPECT_EQ(fault.Message(), "Período inválido.");
 }
 

@@ -55,7 +55,7 @@ TEST(FiscalContracts, NFeDocumentWithPartiesProductsBatchesVolumesAndCarrier) {
   TUnitObjects nfe(WSNFeTypes(), INFe(), RegisterWSNFe);
   auto nota = nfe.New("NotaFiscal4");
   nota->SetString("Chave", "42240412345678000199550010000012341000012345");
-  nota->SetInteger("Numero", 0);  // set: written although 0
+  nota->SetInteger("Numero", 0);                       // set: written although 0
   nota->SetString("DataEmissao", "10/04/2024 08:15");  // text, written as set
   nota->SetEnum("ClassificacaoNFe", "Revenda");
   (void)nota->SetDecimal("Valor", Decimal("1520.40"));
@@ -177,7 +177,7 @@ TEST(FiscalContracts, ShipperSideCTeWithCargoModalsDriversAndObservations) {
   auto quantidades = cte.Array("ArrayOfQuantidadeCarga");
   auto quantidade = cte.New("QuantidadeCarga2");
   (void)quantidade->SetDecimal("Quantidade", Decimal("24000"));
-  quantidade->SetEnum("Unidade", "KG");  // the enumeration "UnidadeMedida"
+  quantidade->SetEnum("Unidade", "KG");      // the enumeration "UnidadeMedida"
   auto unidade = cte.New("UnidadeMedida3");  // and the class of the same XML name
   unidade->SetInteger("Codigo", 1);
   unidade->SetString("Descricao", "Quilograma");
@@ -266,9 +266,10 @@ TEST(FiscalContracts, MDFeWaterwayManifestNestingAManifestAndTwoCompanyContracts
   EXPECT_TRUE(back->GetObject("MDFe")->IsStored("StatusMDFe"));
 
   // a status answer without Objeto: the first value with the flag off
-  auto status = mdfe.Read("<RetornoOfStatusMDFeCgwIm_SdB xmlns=\"http://schemas.datacontract.org/2004/07/"
-                          "ZIZ.WebService\"><Status>true</Status></RetornoOfStatusMDFeCgwIm_SdB>",
-                          "RetornoOfStatusMDFeCgwIm_SdB2");
+  auto status = mdfe.Read(
+      "<RetornoOfStatusMDFeCgwIm_SdB xmlns=\"http://schemas.datacontract.org/2004/07/"
+      "ZIZ.WebService\"><Status>true</Status></RetornoOfStatusMDFeCgwIm_SdB>",
+      "RetornoOfStatusMDFeCgwIm_SdB2");
   EXPECT_EQ(status->GetEnum("Objeto"), "Todos");
   EXPECT_FALSE(status->IsStored("Objeto"));
   EXPECT_TRUE(status->GetBoolean("Status"));
@@ -306,8 +307,8 @@ TEST(FiscalContracts, RequestsWithBytesANilDateAndUnregisteredParameters) {
             FiscalGolden("nfe_enviar_arquivo_pedido.xml"));
   // a nillable date sent as nil, beside texts and integers
   const std::string canhoto = nfe.Request(
-      "EnviarImagemCanhoto", {std::string("-27.1"), std::string("-52.6"), 7, 15, std::string("tok-1"),
-                              std::monostate(), std::string("4224..."), 1234, 1, std::string("12345678000199")});
+      "EnviarImagemCanhoto", {std::string("-27.1"), std::string("-52.6"), 7, 15, std::string("tok-1"), std::monostate(),
+                              std::string("4224..."), 1234, 1, std::string("12345678000199")});
   EXPECT_NE(canhoto.find("<ns1:dataEntregaNotaCliente xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
                          "xsi:nil=\"true\"/>"),
             std::string::npos)
@@ -326,12 +327,11 @@ TEST(FiscalContracts, RequestsWithBytesANilDateAndUnregisteredParameters) {
 
   TUnitObjects mdfe(WSMDFeTypes(), IMDFe(), RegisterWSMDFe);
   const TXSDateTime evento("2024-04-10T11:00:00-03:00");
-  const std::string situacao = mdfe.Request(
-      "AtualizarSituacaoMDFeAquaviario", {std::string("4224..."), std::string("Encerrado"), std::string("141240000"),
-                                          &evento, std::monostate(), std::string("Fim da viagem")});
+  const std::string situacao = mdfe.Request("AtualizarSituacaoMDFeAquaviario",
+                                            {std::string("4224..."), std::string("Encerrado"), std::string("141240000"),
+                                             &evento, std::monostate(), std::string("Fim da viagem")});
   EXPECT_NE(situacao.find("<ns1:statusMDFe>Encerrado</ns1:statusMDFe>"), std::string::npos) << situacao;
-  EXPECT_NE(situacao.find("<ns1:dataEvento>2024-04-10T11:00:00-03:00</ns1:dataEvento>"), std::string::npos)
-      << situacao;
+  EXPECT_NE(situacao.find("<ns1:dataEvento>2024-04-10T11:00:00-03:00</ns1:dataEvento>"), std::string::npos) << situacao;
 }
 
 }  // namespace

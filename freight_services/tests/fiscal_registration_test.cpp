@@ -243,9 +243,13 @@ TEST_F(FiscalRegistration, EveryTypeAMemberParameterOrResultUsesIsRegistered) {
     SCOPED_TRACE(unit->Name);
     const auto registered = [unit](const TTypeInfo& type) {
       switch (type.Kind()) {
-        case TTypeKind::String: case TTypeKind::Integer: case TTypeKind::Int64: case TTypeKind::Double:
-        case TTypeKind::Boolean: case TTypeKind::DateTime: case TTypeKind::Decimal:
-          return true;
+        case TTypeKind::String:
+        case TTypeKind::Integer:
+        case TTypeKind::Int64:
+        case TTypeKind::Double:
+        case TTypeKind::Boolean:
+        case TTypeKind::DateTime:
+        case TTypeKind::Decimal: return true;
         default: return unit->Registry.Find(type) != nullptr;
       }
     };
@@ -354,9 +358,9 @@ TEST_F(FiscalRegistration, TypesAreFoundWithTheirNamespaceAndXmlName) {
             "CTe4");
   EXPECT_EQ(cte.Registry.FindByXml(kContracts + "Dominio.Enumeradores", "UnidadeMedida")->RegisteredName,
             "UnidadeMedida2");
-  EXPECT_EQ(mdfe.Registry.FindByXml(kContracts + "Dominio.ObjetosDeValor.Embarcador.Pessoas", "Empresa")
-                ->RegisteredName,
-            "Empresa4");
+  EXPECT_EQ(
+      mdfe.Registry.FindByXml(kContracts + "Dominio.ObjetosDeValor.Embarcador.Pessoas", "Empresa")->RegisteredName,
+      "Empresa4");
   // the freight-payment classes have no element classes
   EXPECT_EQ(pamcard.Registry.Count(), 3u);
 }

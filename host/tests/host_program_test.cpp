@@ -11,7 +11,6 @@
 #include <string_view>
 #include <vector>
 
-#include "host/module_screens.h"
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -21,6 +20,7 @@
 #include <sstream>
 #include <string>
 #include <vector>
+#include "host/module_screens.h"
 
 #include "host/host_options.h"
 #include "tests/support/test_database.h"
@@ -117,8 +117,8 @@ TEST(HostProgram, OffscreenWritesAScreenshotOfEveryWindow) {
 
 TEST(HostOptions, CommandLine) {
   std::string erro;
-  auto opcoes = ParseHostOptions({"--module", "recvdesk", "--screen", "Ex_F_NotasEntrada", "--modeless",
-                                  "--db", "dbname=x", "--module-dir", "/m", "--offscreen", "--screenshot", "/s"},
+  auto opcoes = ParseHostOptions({"--module", "recvdesk", "--screen", "Ex_F_NotasEntrada", "--modeless", "--db",
+                                  "dbname=x", "--module-dir", "/m", "--offscreen", "--screenshot", "/s"},
                                  erro);
   ASSERT_TRUE(opcoes) << erro;
   EXPECT_EQ(opcoes->Module, "recvdesk");
@@ -132,11 +132,16 @@ TEST(HostOptions, CommandLine) {
   EXPECT_EQ(ModulePath(*opcoes, "/b/host/host"), "/b/modules/recvdesk/librecvdesk.so");
 
   for (const auto& errado : std::vector<std::vector<std::string>>{
-           {"--module", "recvdesk2"}, {"--screen", "X"}, {"--module", "m", "--screen"}, {"--x"},
+           {"--module", "recvdesk2"},
+           {"--screen", "X"},
+           {"--module", "m", "--screen"},
+           {"--x"},
            {"--module", "m", "--screen", "X", "--screenshot"},
            // a module is a name: a folder comes only through --module-dir
-           {"--screen", "X", "--module", "../../x"}, {"--screen", "X", "--module", "/tmp/x"},
-           {"--screen", "X", "--module", "sub/x"}, {"--screen", "X", "--module", ".."},
+           {"--screen", "X", "--module", "../../x"},
+           {"--screen", "X", "--module", "/tmp/x"},
+           {"--screen", "X", "--module", "sub/x"},
+           {"--screen", "X", "--module", ".."},
            // a password on the command line shows in the process list
            {"--module", "m", "--screen", "X", "--db", "dbname=x password=segredo"},
            {"--module", "m", "--screen", "X", "--db", "postgresql://eu:segredo@localhost/x"},
@@ -158,7 +163,8 @@ TEST(HostProgram, HelpListsAndRefusalsForANewcomer) {
   EXPECT_EQ(ajuda.saida.rfind("uso: host", 0), 0u) << ajuda.saida;
   EXPECT_NE(ajuda.saida.find("PGPASSWORD"), std::string::npos) << ajuda.saida;
 
-  const Execucao sonda = Executa("--module recvdesk2_sonda --module-dir '" RECV_MODULES_DIR "/recvdesk2' --list-screens");
+  const Execucao sonda =
+      Executa("--module recvdesk2_sonda --module-dir '" RECV_MODULES_DIR "/recvdesk2' --list-screens");
   EXPECT_EQ(sonda.codigo, 0) << sonda.saida;
   // The screens and the screen probes, sorted; not the probes that serve the tests.
   std::vector<std::string> linhas;
@@ -198,7 +204,8 @@ TEST(RunScript, HelpsANewcomerBeforeBuilding) {
     execucao.codigo = WIFEXITED(estado) ? WEXITSTATUS(estado) : -1;
     return execucao;
   };
-  const std::filesystem::path build = std::filesystem::temp_directory_path() / ("run_sem_build_" + std::to_string(getpid()));
+  const std::filesystem::path build =
+      std::filesystem::temp_directory_path() / ("run_sem_build_" + std::to_string(getpid()));
   const std::string ambiente = "env -u DISPLAY -u WAYLAND_DISPLAY RECV_BUILD_DIR='" + build.string() + "'";
 
   const Execucao ajuda = executa("--help", ambiente);
@@ -225,9 +232,10 @@ TEST(Readme, NamesFoldersThatExistAndAScreenThatOpens) {
   EXPECT_GT(pastas, 5);
 
   std::smatch linha;
-  ASSERT_TRUE(std::regex_search(texto, linha, std::regex("build/host/host --module (\\S+) --module-dir build/modules/(\\S+) --screen (\\S+)")));
-  const Execucao telas = Executa("--module " + linha[1].str() + " --module-dir '" RECV_MODULES_DIR "/" + linha[2].str() +
-                                 "' --list-screens");
+  ASSERT_TRUE(std::regex_search(
+      texto, linha, std::regex("build/host/host --module (\\S+) --module-dir build/modules/(\\S+) --screen (\\S+)")));
+  const Execucao telas = Executa("--module " + linha[1].str() + " --module-dir '" RECV_MODULES_DIR "/" +
+                                 linha[2].str() + "' --list-screens");
   EXPECT_EQ(telas.codigo, 0) << telas.saida;
   EXPECT_NE(telas.saida.find(linha[3].str() + "\n"), std::string::npos) << telas.saida;
 }
@@ -239,8 +247,9 @@ TEST(HostProgram, TheGoodsReceiptListOpensOverTheDemoNotes) {
   ASSERT_EQ(std::system(("bash '" RECV_SOURCE_DIR "/server/server' demo '" + server.conninfo() + "'").c_str()), 0);
   const std::filesystem::path pasta = std::filesystem::temp_directory_path() / ("host_notas_" + server.name());
   std::filesystem::remove_all(pasta);
-  const Execucao execucao = Executa("--offscreen --screenshot '" + pasta.string() + "' --module recvdesk2 --module-dir '"
-                                    RECV_MODULES_DIR "/recvdesk2' --screen Ex_F_Nota_Entrada_Novo --db '" +
+  const Execucao execucao = Executa("--offscreen --screenshot '" + pasta.string() +
+                                        "' --module recvdesk2 --module-dir '" RECV_MODULES_DIR
+                                        "/recvdesk2' --screen Ex_F_Nota_Entrada_Novo --db '" +
                                         server.conninfo() + "'",
                                     "env TZ=America/Sao_Paulo");
   EXPECT_EQ(execucao.codigo, 0) << execucao.saida;
@@ -261,8 +270,10 @@ TEST(HostProgram, TheCustomerLayoutsShowTheirSetUpAndPreviewOffScreen) {
     const std::filesystem::path pasta = std::filesystem::temp_directory_path() / ("host_layout_" + server.name());
     std::filesystem::remove_all(pasta);
     const Execucao execucao =
-        Executa("--offscreen --screenshot '" + pasta.string() + "' --module recvdesk2_sonda --module-dir '" RECV_MODULES_DIR
-                "/recvdesk2' --screen RecvSonda_ImpressaoNota --db '" + server.conninfo() + "'",
+        Executa("--offscreen --screenshot '" + pasta.string() +
+                    "' --module recvdesk2_sonda --module-dir '" RECV_MODULES_DIR
+                    "/recvdesk2' --screen RecvSonda_ImpressaoNota --db '" +
+                    server.conninfo() + "'",
                 std::string("env TZ=America/Sao_Paulo RECV_SONDA_NOTA=88301 RECV_SONDA_IMPRESSAO=") + layout);
     EXPECT_EQ(execucao.codigo, 0) << execucao.saida;
     for (const char* arquivo : {"02-impressora.png", "03-F_Preview.png"}) {
@@ -273,7 +284,8 @@ TEST(HostProgram, TheCustomerLayoutsShowTheirSetUpAndPreviewOffScreen) {
         for (int x = 0; x < imagem.width(); x += 3) cores.insert(imagem.pixel(x, y));
       EXPECT_GT(cores.size(), 4) << arquivo << " parece vazia";
     }
-    EXPECT_EQ(server.scalar("SELECT uso_interno FROM norva_mat.nota_entrada WHERE sequencial_nota_entrada = 88301"), "I");
+    EXPECT_EQ(server.scalar("SELECT uso_interno FROM norva_mat.nota_entrada WHERE sequencial_nota_entrada = 88301"),
+              "I");
     std::filesystem::remove_all(pasta);
   }
 }
@@ -281,8 +293,8 @@ TEST(HostProgram, TheCustomerLayoutsShowTheirSetUpAndPreviewOffScreen) {
 // Without a login session's runtime folder Qt has nothing to warn about.
 TEST(HostProgram, StartsQuietlyWithoutARuntimeFolder) {
   recv::testing::TestDatabase server;
-  const Execucao execucao = Executa("--offscreen --module recvdesk2 --screen X --db '" + server.conninfo() + "'",
-                                    "env -u XDG_RUNTIME_DIR");
+  const Execucao execucao =
+      Executa("--offscreen --module recvdesk2 --screen X --db '" + server.conninfo() + "'", "env -u XDG_RUNTIME_DIR");
   EXPECT_EQ(execucao.codigo, 2) << execucao.saida;
   EXPECT_EQ(execucao.saida.find("XDG_RUNTIME_DIR"), std::string::npos) << execucao.saida;
 }

@@ -36,9 +36,7 @@ struct Sonda {
 
 class ModuleRoad : public testing::TestWithParam<const char*> {
 protected:
-  void SetUp() override {
-    ASSERT_EQ(PQstatus(conexao.get()), CONNECTION_OK) << PQerrorMessage(conexao.get());
-  }
+  void SetUp() override { ASSERT_EQ(PQstatus(conexao.get()), CONNECTION_OK) << PQerrorMessage(conexao.get()); }
 
   std::string Valor(const std::string& sql) {
     std::unique_ptr<PGresult, decltype(&PQclear)> r(PQexec(conexao.get(), sql.c_str()), &PQclear);
@@ -85,7 +83,7 @@ TEST_P(ModuleRoad, LoadSyncShowFormsAndExit) {
   // in SQL: seconds since 1970, which is day 25569.)
   // The clocks are compared as instants: the server's in UTC, whatever its zone.
   horaServidor = std::stod(Valor("SELECT pg_catalog.date_part('epoch', pg_catalog.now())")) / 86400 + 25569;
-  modulo.Funcao<void(TDateTime (*)())>("RecvSonda_DefineRelogio")(&RelogioDeTeste);
+  modulo.Funcao<void(TDateTime(*)())>("RecvSonda_DefineRelogio")(&RelogioDeTeste);
   auto exibe = modulo.Funcao<void(const char*, bool)>("RecvSonda_ExibeFormulario");
   auto existe = modulo.Funcao<bool(const char*)>("RecvSonda_FormularioExiste");
   auto visivel = modulo.Funcao<bool(const char*)>("RecvSonda_FormularioVisivel");
@@ -94,8 +92,8 @@ TEST_P(ModuleRoad, LoadSyncShowFormsAndExit) {
     double diferenca;
     bool mostrado;
   };
-  for (const Caso caso : {Caso{true, 0, true}, Caso{true, 0.12, true}, Caso{true, 0.13, false},
-                          Caso{true, -0.13, false}}) {
+  for (const Caso caso :
+       {Caso{true, 0, true}, Caso{true, 0.12, true}, Caso{true, 0.13, false}, Caso{true, -0.13, false}}) {
     SCOPED_TRACE(caso.diferenca);
     diferenca = caso.diferenca;
     const std::size_t abertos = ui.OpenedForms().size();

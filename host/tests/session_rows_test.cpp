@@ -64,9 +64,12 @@ TEST_F(SessionRows, AReusedProcessNumberDoesNotInheritTheRows) {
   recv::server_tests::LoginRole clerk(server, "clerk", true);
   Conexao c = Conecta(), dono = Conecta();
   const std::string pid = Valor(c.get(), "SELECT pg_backend_pid()");
-  Valor(dono.get(), "INSERT INTO norva.norva_session (name, n_value, value, sessao, inicio) VALUES"
-                    " ('*BDE*PASSWORD', 1, 'do-processo-anterior', " + pid + ", now() - interval '1 day')"
-                    " RETURNING 1");
+  Valor(dono.get(),
+        "INSERT INTO norva.norva_session (name, n_value, value, sessao, inicio) VALUES"
+        " ('*BDE*PASSWORD', 1, 'do-processo-anterior', " +
+            pid +
+            ", now() - interval '1 day')"
+            " RETURNING 1");
 
   EXPECT_EQ(ApagaParametrosSessao(c.get()), 0);
   EXPECT_EQ(Valor(c.get(), "SET SESSION AUTHORIZATION " + clerk.name() +
@@ -91,8 +94,7 @@ TEST_F(SessionRows, RowsOfEndedConnectionsArePurged) {
     pid = Valor(morta.get(), "SELECT pg_backend_pid()");
     GravaParametrosSessao(morta.get(), Parametros("morta"));
   }
-  for (int i = 0; i < 500 && Valor(viva.get(), "SELECT count(*) FROM pg_stat_activity WHERE pid = " + pid) != "0";
-       ++i)
+  for (int i = 0; i < 500 && Valor(viva.get(), "SELECT count(*) FROM pg_stat_activity WHERE pid = " + pid) != "0"; ++i)
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
 
   EXPECT_EQ(LimpaSessoesEncerradas(viva.get()), 3);

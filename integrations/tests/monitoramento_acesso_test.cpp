@@ -28,7 +28,8 @@ protected:
          " (74, 7, 'consultaliberacaoViagem', '/rotas/:idRoute/status'),"
          " (75, 7, 'reverterliberacaoViagem', '/rotas/:idRoute/reverter'),"
          " (76, 7, 'obterRotas', '/rotas');"
-         "INSERT INTO norva_ven.romaneio (sequencial_romaneio, codigo_empresa, status_monitoramento) VALUES (300, 1, NULL);"
+         "INSERT INTO norva_ven.romaneio (sequencial_romaneio, codigo_empresa, status_monitoramento) VALUES (300, 1, "
+         "NULL);"
          "INSERT INTO norva_ven.pedido (sequencial_pedido, sequencial_romaneio, codigo_empresa, rota_monitoramento_id,"
          " rota_monitoramento_poi) VALUES (301, 300, 1, 'R-77', 'POI-1'), (302, 300, 1, 'R-77', 'POI-1'),"
          " (303, 300, 1, 'R-77', 'POI-2')");
@@ -44,11 +45,14 @@ protected:
   }
   // The token stored minutes ago.
   void TokenDe(int minutos) {
-    Exec("UPDATE norva_mat.integracao_api SET token = 'tok-guardado' WHERE id_integracao_api = 7;"
-         "UPDATE norva_mat.integracao_recurso SET ponteiro_integracao = to_char(localtimestamp - interval '" +
-         std::to_string(minutos) + " minutes', 'DD/MM/YYYY HH24:MI:SS') WHERE id_integracao_recurso = 71");
+    Exec(
+        "UPDATE norva_mat.integracao_api SET token = 'tok-guardado' WHERE id_integracao_api = 7;"
+        "UPDATE norva_mat.integracao_recurso SET ponteiro_integracao = to_char(localtimestamp - interval '" +
+        std::to_string(minutos) + " minutes', 'DD/MM/YYYY HH24:MI:SS') WHERE id_integracao_recurso = 71");
   }
-  std::string Status() { return Scalar("SELECT status_monitoramento FROM norva_ven.romaneio WHERE sequencial_romaneio = 300"); }
+  std::string Status() {
+    return Scalar("SELECT status_monitoramento FROM norva_ven.romaneio WHERE sequencial_romaneio = 300");
+  }
   std::string UltimaLinha() { return linhas.empty() ? "" : linhas.back().first; }
   // The call's result, or "abort" for the silent abort.
   std::string Chama(bool (TAcessoMonitoramentoViagens::*operacao)(double, const std::string&), const char* recurso) {
@@ -103,8 +107,9 @@ TEST_F(MonitoramentoTest, LogRowsTakeTheirSituationAndCutTheMessage) {
   for (const auto& c : casos) {
     Exec("DELETE FROM norva_mat.integracao_log");
     acesso.GravaLogIntegracao("confirmarCarregamento", 2, "Romaneio", "r", "e", "300", c.status, 7);
-    EXPECT_EQ(Scalar("SELECT situacao || '|' || resolve_integracao || '|' || identificador FROM norva_mat.integracao_log"),
-              std::string(c.situacao) + "|" + std::to_string(c.resolve) + "|Romaneio CONSULTA");
+    EXPECT_EQ(
+        Scalar("SELECT situacao || '|' || resolve_integracao || '|' || identificador FROM norva_mat.integracao_log"),
+        std::string(c.situacao) + "|" + std::to_string(c.resolve) + "|Romaneio CONSULTA");
   }
   // a long reply: the message holds its first 2000 characters, or the run's word for Trafegus
   Exec("DELETE FROM norva_mat.integracao_log");
@@ -118,9 +123,11 @@ TEST_F(MonitoramentoTest, LogRowsTakeTheirSituationAndCutTheMessage) {
   acesso.GravaLogIntegracao("confirmarCarregamento", 0, "", longa, "", "301", 200, 7);
   EXPECT_EQ(Scalar("SELECT mensagem_retorno FROM norva_mat.integracao_log WHERE chave = '301'"), "Sucesso");
   // the pointer moves, but not for the route import; an unknown resource records nothing
-  EXPECT_NE(Scalar("SELECT ponteiro_integracao FROM norva_mat.integracao_recurso WHERE id_integracao_recurso = 72"), "");
+  EXPECT_NE(Scalar("SELECT ponteiro_integracao FROM norva_mat.integracao_recurso WHERE id_integracao_recurso = 72"),
+            "");
   acesso.GravaLogIntegracao("obterRotas", 0, "", "", "", "300", 200, 7);
-  EXPECT_EQ(Scalar("SELECT ponteiro_integracao FROM norva_mat.integracao_recurso WHERE id_integracao_recurso = 76"), "");
+  EXPECT_EQ(Scalar("SELECT ponteiro_integracao FROM norva_mat.integracao_recurso WHERE id_integracao_recurso = 76"),
+            "");
   acesso.GravaLogIntegracao("naoExiste", 0, "", "", "", "300", 200, 7);
   EXPECT_EQ(Linhas(), 3);
   std::string erro;
@@ -149,13 +156,15 @@ TEST_F(MonitoramentoTest, ExpiredTokenIsRequestedStoredAndLoggedWithoutSecrets) 
   const auto recebidos = api.Recebidos();
   ASSERT_EQ(recebidos.size(), 1u);
   EXPECT_EQ(recebidos[0].Caminho, "/auth");
-  EXPECT_EQ(recebidos[0].Corpo, std::string(R"({"operationCode":"OPER9","userCode":"roteiro","uuid":")") + kUuid + "\"}");
+  EXPECT_EQ(recebidos[0].Corpo,
+            std::string(R"({"operationCode":"OPER9","userCode":"roteiro","uuid":")") + kUuid + "\"}");
   EXPECT_EQ(Scalar("SELECT token FROM norva_mat.integracao_api WHERE id_integracao_api = 7"), "tok-novo");
   EXPECT_EQ(Scalar("SELECT identificador || '|' || situacao FROM norva_mat.integracao_log"),
             "Atualização Token INCLUSÃO|Integração Concluida");
-  EXPECT_EQ(Scalar("SELECT to_timestamp(ponteiro_integracao, 'DD/MM/YYYY HH24:MI:SS') > localtimestamp - interval '1 minute'"
-                   " FROM norva_mat.integracao_recurso WHERE id_integracao_recurso = 71"),
-            "t");
+  EXPECT_EQ(
+      Scalar("SELECT to_timestamp(ponteiro_integracao, 'DD/MM/YYYY HH24:MI:SS') > localtimestamp - interval '1 minute'"
+             " FROM norva_mat.integracao_recurso WHERE id_integracao_recurso = 71"),
+      "t");
   EXPECT_EQ(Scalar("SELECT count(*) FROM norva_mat.integracao_log WHERE json_envio LIKE '%" + std::string(kUuid) +
                    "%' OR json_retorno LIKE '%tok-novo%' OR mensagem_retorno LIKE '%tok-novo%'"),
             "0");
@@ -171,8 +180,9 @@ TEST_F(MonitoramentoTest, TokenReplyWithoutTokenFailsAndStopsTheNextCall) {
   EXPECT_EQ(acesso.vIdentificador, "Validação Token Pendente");
   EXPECT_EQ(Scalar("SELECT identificador || '|' || situacao FROM norva_mat.integracao_log"),
             "Atualização Token Falha INCLUSÃO|Integração Pendente (Falha)");
-  EXPECT_EQ(Scalar("SELECT count(*) FROM norva_mat.integracao_log WHERE json_envio LIKE '%" + std::string(kUuid) + "%'"),
-            "0");
+  EXPECT_EQ(
+      Scalar("SELECT count(*) FROM norva_mat.integracao_log WHERE json_envio LIKE '%" + std::string(kUuid) + "%'"),
+      "0");
   EXPECT_THROW(acesso.Autenticacao(7, "Authenticate"), EAbort);
 }
 
@@ -199,7 +209,8 @@ TEST_F(MonitoramentoTest, MissingLoginAndResourceWriteBothLinesAndAbort) {
   EXPECT_THROW(acesso.Autenticacao(8, "Authenticate"), EAbort);
   ASSERT_EQ(linhas.size(), 2u);
   EXPECT_EQ(linhas[0].first, "Atenção, recurso login não parametrizado no Console de Integração");
-  EXPECT_EQ(linhas[1].first, "Atenção, recurso Authenticate não parametrizado na API 8, verifique no console de Integração.");
+  EXPECT_EQ(linhas[1].first,
+            "Atenção, recurso Authenticate não parametrizado na API 8, verifique no console de Integração.");
   EXPECT_EQ(acesso.vStatusCode, 999);
   EXPECT_TRUE(api.Recebidos().empty());
 }
@@ -216,7 +227,9 @@ TEST_F(MonitoramentoTest, LoadConfirmationSendsEachStopOnceAndMarksTheLoad) {
             "Confirmação de Careregamento Concluído INCLUSÃO|300");
 
   // no stops: an empty list, still a success on 200; anything else fails and keeps the state
-  Exec("UPDATE norva_ven.pedido SET rota_monitoramento_poi = NULL; UPDATE norva_ven.romaneio SET status_monitoramento = '0'");
+  Exec(
+      "UPDATE norva_ven.pedido SET rota_monitoramento_poi = NULL; UPDATE norva_ven.romaneio SET status_monitoramento = "
+      "'0'");
   EXPECT_EQ(Chama(&TAcessoMonitoramentoViagens::ConfirmarCarregamento, "confirmarCarregamento"), "true");
   EXPECT_EQ(api.Recebidos().back().Corpo, R"([{"idRoute":"","pois":[]}])");
   Exec("UPDATE norva_ven.romaneio SET status_monitoramento = '0'");
@@ -243,28 +256,78 @@ TEST_F(MonitoramentoTest, TripReleaseQueryAndReversal) {
     const char* status;  // the load's state after the call, from "9"
     std::string linha;
   } casos[] = {
-      {"liberação aceita", &TAcessoMonitoramentoViagens::LiberarViagem, "liberarViagem", {202, ""},
-       "/rotas/R-77/liberar", "POST", "true", "2",
+      {"liberação aceita",
+       &TAcessoMonitoramentoViagens::LiberarViagem,
+       "liberarViagem",
+       {202, ""},
+       "/rotas/R-77/liberar",
+       "POST",
+       "true",
+       "2",
        "Liberação de Viagem enviada, utilize o botão Resolve para verificar se a Viagem foi Liberada pelo sistema de "
        "monitoramento"},
-      {"liberação com 200", &TAcessoMonitoramentoViagens::LiberarViagem, "liberarViagem", {200, "aceito"},
-       "/rotas/R-77/liberar", "POST", "abort", "9", "Atenção! Falha na Liberação da Viagem - aceito"},
-      {"consulta DONE", &TAcessoMonitoramentoViagens::ConsultarLiberacaoViagem, "consultaliberacaoViagem",
-       {200, R"({"status":"DONE"})"}, "/rotas/R-77/status", "GET", "true", "3",
+      {"liberação com 200",
+       &TAcessoMonitoramentoViagens::LiberarViagem,
+       "liberarViagem",
+       {200, "aceito"},
+       "/rotas/R-77/liberar",
+       "POST",
+       "abort",
+       "9",
+       "Atenção! Falha na Liberação da Viagem - aceito"},
+      {"consulta DONE",
+       &TAcessoMonitoramentoViagens::ConsultarLiberacaoViagem,
+       "consultaliberacaoViagem",
+       {200, R"({"status":"DONE"})"},
+       "/rotas/R-77/status",
+       "GET",
+       "true",
+       "3",
        "Processo de Liberação de Viagem Concluído"},
-      {"consulta PENDING", &TAcessoMonitoramentoViagens::ConsultarLiberacaoViagem, "consultaliberacaoViagem",
-       {200, R"({"status":"PENDING"})"}, "/rotas/R-77/status", "GET", "true", "9",
+      {"consulta PENDING",
+       &TAcessoMonitoramentoViagens::ConsultarLiberacaoViagem,
+       "consultaliberacaoViagem",
+       {200, R"({"status":"PENDING"})"},
+       "/rotas/R-77/status",
+       "GET",
+       "true",
+       "9",
        "Processo de Liberação Viagem pendente no Pathfind"},
-      {"consulta aninhada", &TAcessoMonitoramentoViagens::ConsultarLiberacaoViagem, "consultaliberacaoViagem",
-       {200, R"({"route":{"status":"DONE"}})"}, "/rotas/R-77/status", "GET", "abort", "9",
+      {"consulta aninhada",
+       &TAcessoMonitoramentoViagens::ConsultarLiberacaoViagem,
+       "consultaliberacaoViagem",
+       {200, R"({"route":{"status":"DONE"}})"},
+       "/rotas/R-77/status",
+       "GET",
+       "abort",
+       "9",
        R"(Atenção! Falha na Liberação da Viagem - {"route":{"status":"DONE"}})"},
-      {"reversão", &TAcessoMonitoramentoViagens::ReverterLiberacaoViagem, "reverterliberacaoViagem",
-       {200, R"({"status":"REVERTED"})"}, "/rotas/R-77/reverter", "POST", "true", "0", "Liberação de Viagem Cancelada"},
-      {"reversão recusada", &TAcessoMonitoramentoViagens::ReverterLiberacaoViagem, "reverterliberacaoViagem",
-       {409, R"({"status":"LOCKED"})"}, "/rotas/R-77/reverter", "POST", "true", "9",
+      {"reversão",
+       &TAcessoMonitoramentoViagens::ReverterLiberacaoViagem,
+       "reverterliberacaoViagem",
+       {200, R"({"status":"REVERTED"})"},
+       "/rotas/R-77/reverter",
+       "POST",
+       "true",
+       "0",
+       "Liberação de Viagem Cancelada"},
+      {"reversão recusada",
+       &TAcessoMonitoramentoViagens::ReverterLiberacaoViagem,
+       "reverterliberacaoViagem",
+       {409, R"({"status":"LOCKED"})"},
+       "/rotas/R-77/reverter",
+       "POST",
+       "true",
+       "9",
        R"(statuscode: 409 error: {"status":"LOCKED"})"},
-      {"reversão sem status", &TAcessoMonitoramentoViagens::ReverterLiberacaoViagem, "reverterliberacaoViagem",
-       {500, "erro"}, "/rotas/R-77/reverter", "POST", "false", "9",
+      {"reversão sem status",
+       &TAcessoMonitoramentoViagens::ReverterLiberacaoViagem,
+       "reverterliberacaoViagem",
+       {500, "erro"},
+       "/rotas/R-77/reverter",
+       "POST",
+       "false",
+       "9",
        "Atenção! Falha no Cancelamento da Liberação da Viagem - erro"},
   };
   for (const auto& c : casos) {
@@ -303,7 +366,8 @@ protected:
          "INSERT INTO norva_ven.entidade (id_entidade, nome, tipo_entidade, cpf_cnpj)"
          " VALUES (980, 'Carlos Souza', 'F', '12345678909');"
          "INSERT INTO norva_rh.funcionario (codigo_funcionario, nome, id_entidade) VALUES (50, 'Carlos Souza', 980);"
-         "INSERT INTO norva_fro.equipamento (codigo_equipamento, numero_placa, tipo_rodado) VALUES (40, 'ABC 1D23', '00');"
+         "INSERT INTO norva_fro.equipamento (codigo_equipamento, numero_placa, tipo_rodado) VALUES (40, 'ABC 1D23', "
+         "'00');"
          "UPDATE norva_ven.romaneio SET codigo_veiculo = 40, codigo_motorista = 50, id_viagem_trafegus = 9911,"
          " status_monitoramento = '1'");
     acesso.LayoutIntegracao = "T";
@@ -399,14 +463,34 @@ TEST_F(TrafegusTest, TripStartAndCancelMoveTheStateOnlyOn201) {
     const char* estado;
     const char* linha;
   } casos[] = {
-      {"efetivada", &TAcessoMonitoramentoViagens::AtualizarViagem, "AtualizarViagem", {201, "{}"},
-       R"( {"status_viagem": {"id_novo_status": 1}})", "2", "Viagem Efetivada com sucesso!"},
-      {"efetivação recusada", &TAcessoMonitoramentoViagens::AtualizarViagem, "AtualizarViagem", {400, "invalida"},
-       R"( {"status_viagem": {"id_novo_status": 1}})", "1", "invalida"},
-      {"cancelada", &TAcessoMonitoramentoViagens::CancelarViagem, "cancelarViagem", {201, "{}"},
-       R"( {"status_viagem": {"id_novo_status": 2}})", "3", "Viagem Cancelada com sucesso!"},
-      {"cancelamento recusado", &TAcessoMonitoramentoViagens::CancelarViagem, "cancelarViagem", {409, "em curso"},
-       R"( {"status_viagem": {"id_novo_status": 2}})", "1", "em curso"},
+      {"efetivada",
+       &TAcessoMonitoramentoViagens::AtualizarViagem,
+       "AtualizarViagem",
+       {201, "{}"},
+       R"( {"status_viagem": {"id_novo_status": 1}})",
+       "2",
+       "Viagem Efetivada com sucesso!"},
+      {"efetivação recusada",
+       &TAcessoMonitoramentoViagens::AtualizarViagem,
+       "AtualizarViagem",
+       {400, "invalida"},
+       R"( {"status_viagem": {"id_novo_status": 1}})",
+       "1",
+       "invalida"},
+      {"cancelada",
+       &TAcessoMonitoramentoViagens::CancelarViagem,
+       "cancelarViagem",
+       {201, "{}"},
+       R"( {"status_viagem": {"id_novo_status": 2}})",
+       "3",
+       "Viagem Cancelada com sucesso!"},
+      {"cancelamento recusado",
+       &TAcessoMonitoramentoViagens::CancelarViagem,
+       "cancelarViagem",
+       {409, "em curso"},
+       R"( {"status_viagem": {"id_novo_status": 2}})",
+       "1",
+       "em curso"},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.caso);
@@ -423,10 +507,11 @@ TEST_F(TrafegusTest, TripStartAndCancelMoveTheStateOnlyOn201) {
 TEST_F(TrafegusTest, AssistantIsLookedUpAndItsFailedRegistrationDoesNotStopTheSend) {
   acesso.AbreAjudante();
   EXPECT_FALSE(acesso.Q_BuscaAjudanteRomaneio.PossuiEntregador);
-  Exec("INSERT INTO norva_ven.entidade (id_entidade, nome, tipo_entidade, cpf_cnpj)"
-       " VALUES (981, 'Pedro Lima', 'F', '98765432100');"
-       "INSERT INTO norva_rh.funcionario (codigo_funcionario, nome, id_entidade) VALUES (51, 'Pedro Lima', 981);"
-       "UPDATE norva_ven.romaneio SET codigo_entregador = 51");
+  Exec(
+      "INSERT INTO norva_ven.entidade (id_entidade, nome, tipo_entidade, cpf_cnpj)"
+      " VALUES (981, 'Pedro Lima', 'F', '98765432100');"
+      "INSERT INTO norva_rh.funcionario (codigo_funcionario, nome, id_entidade) VALUES (51, 'Pedro Lima', 981);"
+      "UPDATE norva_ven.romaneio SET codigo_entregador = 51");
   acesso.AbreAjudante();
   EXPECT_TRUE(acesso.Q_BuscaAjudanteRomaneio.PossuiEntregador);
 
@@ -468,13 +553,14 @@ TEST_F(TrafegusTest, UpdatesPutABareObjectAndStoreTheCodeOn200) {
 }
 
 TEST_F(TrafegusTest, CarrierFoundStoresNothingAndUnknownIsRegistered) {
-  Exec("INSERT INTO norva_ven.transportadora (sequencial_transportadora, razao_social, cgc)"
-       " VALUES (60, 'Transportes Cerrado Ltda', '11444777000161');"
-       "INSERT INTO norva_ven.parametros (codigo_empresa, codigo_pgr_padrao) VALUES (1, '88')"
-       " ON CONFLICT (codigo_empresa) DO UPDATE SET codigo_pgr_padrao = '88';"
-       "UPDATE norva_ven.romaneio SET sequencial_transportadora = 60, situacao = 'A';"
-       "INSERT INTO norva_mat.nota_saida (sequencial_nota_saida, sequencial_romaneio, valor_total, uf, uf_dest) VALUES"
-       " (1, 300, 1500.25, 'GO', 'GO'), (2, 300, 820, 'GO', 'MT')");
+  Exec(
+      "INSERT INTO norva_ven.transportadora (sequencial_transportadora, razao_social, cgc)"
+      " VALUES (60, 'Transportes Cerrado Ltda', '11444777000161');"
+      "INSERT INTO norva_ven.parametros (codigo_empresa, codigo_pgr_padrao) VALUES (1, '88')"
+      " ON CONFLICT (codigo_empresa) DO UPDATE SET codigo_pgr_padrao = '88';"
+      "UPDATE norva_ven.romaneio SET sequencial_transportadora = 60, situacao = 'A';"
+      "INSERT INTO norva_mat.nota_saida (sequencial_nota_saida, sequencial_romaneio, valor_total, uf, uf_dest) VALUES"
+      " (1, 300, 1500.25, 'GO', 'GO'), (2, 300, 820, 'GO', 'MT')");
   acesso.AbreViagem();
   EXPECT_EQ(acesso.Q_InserirViagemTrafegus.ViagTtraCodigo, "2");
   // as the data layer gives the number (the trip document turns its first "," into ".")

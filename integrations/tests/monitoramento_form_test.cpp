@@ -31,50 +31,55 @@ protected:
     IntegracaoTest::SetUp();
     setenv("RECV_TRAFEGUS_APP_CODE", "417", 1);
     RegistraEntradas(EntradasIntegracoes());
-    Exec(std::string("INSERT INTO norva_mat.integracao_api (id_integracao_api, nome, url, usuario, senha)"
-                     " VALUES (8, 'Trafegus', '") +
-         api.Url() +
-         "', 'frigo', 'SenhaTrafegus');"
-         "INSERT INTO norva_mat.integracao_recurso (id_integracao_recurso, id_integracao_api, nome_recurso,"
-         " stored_procedure) VALUES (81, 8, 'Authenticate', '/'), (82, 8, 'BuscarVeiculo', '/veiculo/'),"
-         " (83, 8, 'EnviarVeiculo', '/veiculo'), (84, 8, 'BuscarMotorista', '/motorista/'),"
-         " (85, 8, 'EnviarMotorista', '/motorista'), (86, 8, 'AtualizarViagem', '/viagem/:id_viagem/status'),"
-         " (87, 8, 'cancelarViagem', '/viagem/:id_viagem/status'), (88, 8, 'BuscarAjudante', '/ajudante/'),"
-         " (89, 8, 'EnviarAjudante', '/ajudante'), (92, 8, 'BuscarTransportador', '/transportador/'),"
-         " (93, 8, 'EnviarTransportador', '/transportador'), (94, 8, 'InserirViagem', '/viagem');"
-         "INSERT INTO norva_ven.parametros (codigo_empresa, layout_integracao, id_api_carga_trafegus, codigo_pgr_padrao)"
-         " VALUES (1, 'T', 8, '88') ON CONFLICT (codigo_empresa) DO UPDATE SET layout_integracao = 'T',"
-         " id_api_carga_trafegus = 8, codigo_pgr_padrao = '88';"
-         "UPDATE norva_fis.empresa SET nome_fantasia = 'Frigorífico Serra', endereco = 'Rod. GO-060', numero = 'KM 12',"
-         " bairro = 'Zona Rural', cidade = 'Goiânia', cep = '74000000', uf = 'GO' WHERE codigo_empresa = 1;"
-         "INSERT INTO norva_ven.entidade (id_entidade, nome, tipo_entidade, cpf_cnpj)"
-         " VALUES (980, 'Carlos Souza', 'F', '12345678909');"
-         "INSERT INTO norva_rh.funcionario (codigo_funcionario, nome, id_entidade) VALUES (50, 'Carlos Souza', 980);"
-         "INSERT INTO norva_fro.equipamento (codigo_equipamento, numero_placa, tipo_rodado) VALUES (40, 'ABC 1D23', '00');"
-         "INSERT INTO norva_ven.transportadora (sequencial_transportadora, razao_social, cgc)"
-         " VALUES (60, 'Transportes Cerrado Ltda', '11444777000161');"
-         "INSERT INTO norva_ven.romaneio (sequencial_romaneio, codigo_empresa, codigo_veiculo, codigo_motorista,"
-         " sequencial_transportadora, situacao, polyline_roteirizador) VALUES (300, 1, 40, 50, 60, 'A', 'abc~xyz');"
-         // two customers: Sul (a long street, two CT-e) and Norte (abroad, left out)
-         "INSERT INTO norva_fin.cliente (codigo_cliente, razao_social, nome_fantazia, cgc, endereco, numero, bairro,"
-         " cidade, uf, cep, refe_latitude, refe_longitude) VALUES"
-         " (701, 'Açougue Sul Ltda', 'AÇOUGUE SÃO JOÃO', '12345678000195', '" +
-         std::string(48, 'R') +
-         "', '1234', 'Centro', 'Anápolis', 'GO', '75000-100', -16.32861111, -48.95305556),"
-         " (702, 'Norte Foods', 'NORTE', '98765432000110', 'Av. Norte', '9', 'Downtown', 'Miami', 'EX', '', NULL, NULL);"
-         "INSERT INTO norva_fin.cidade (codigo_cidade, nome, uf, codigo_municipio_ibge) VALUES (95001, 'Anápolis', 'GO', 5201108);"
-         "INSERT INTO norva_ven.pedido (sequencial_pedido, sequencial_romaneio, codigo_empresa, codigo_cliente,"
-         " ordem_carregamento) VALUES (301, 300, 1, 701, 1), (302, 300, 1, 701, 1), (303, 300, 1, 702, 2);"
-         "INSERT INTO norva_nfe.nota_fiscal (id_nota_fiscal, numero_documento, valor_total, situacao) VALUES"
-         " (401, 5001, 1500.25, 'A'), (402, 5002, 820, 'A');"
-         "INSERT INTO norva_mat.nota_saida (sequencial_nota_saida, sequencial_romaneio, sequencial_pedido, codigo_empresa,"
-         " codigo_cliente, id_nota_fiscal, valor_total, uf, uf_dest) VALUES"
-         " (1, 300, 301, 1, 701, 401, 1500.25, 'GO', 'GO'), (2, 300, 302, 1, 701, 402, 820, 'GO', 'MT');"
-         "INSERT INTO norva_fis.cte_viagem (id_cte_viagem) VALUES (501);"
-         "INSERT INTO norva_fis.cte (id_cte, id_cte_viagem, numero_cte, valor_prestacao_servico_total, situacao) VALUES"
-         " (601, 501, 9001, 150.5, 'A'), (602, 501, 9002, 90, 'A'), (603, 501, 9003, 70, 'C');"
-         "INSERT INTO norva_fis.cte_viagem_pedido (id_cte_viagem_pedido, id_cte_viagem, id_cte, sequencial_pedido) VALUES"
-         " (1, 501, 601, 301), (2, 501, 602, 302), (3, 501, 603, 301)");
+    Exec(
+        std::string("INSERT INTO norva_mat.integracao_api (id_integracao_api, nome, url, usuario, senha)"
+                    " VALUES (8, 'Trafegus', '") +
+        api.Url() +
+        "', 'frigo', 'SenhaTrafegus');"
+        "INSERT INTO norva_mat.integracao_recurso (id_integracao_recurso, id_integracao_api, nome_recurso,"
+        " stored_procedure) VALUES (81, 8, 'Authenticate', '/'), (82, 8, 'BuscarVeiculo', '/veiculo/'),"
+        " (83, 8, 'EnviarVeiculo', '/veiculo'), (84, 8, 'BuscarMotorista', '/motorista/'),"
+        " (85, 8, 'EnviarMotorista', '/motorista'), (86, 8, 'AtualizarViagem', '/viagem/:id_viagem/status'),"
+        " (87, 8, 'cancelarViagem', '/viagem/:id_viagem/status'), (88, 8, 'BuscarAjudante', '/ajudante/'),"
+        " (89, 8, 'EnviarAjudante', '/ajudante'), (92, 8, 'BuscarTransportador', '/transportador/'),"
+        " (93, 8, 'EnviarTransportador', '/transportador'), (94, 8, 'InserirViagem', '/viagem');"
+        "INSERT INTO norva_ven.parametros (codigo_empresa, layout_integracao, id_api_carga_trafegus, codigo_pgr_padrao)"
+        " VALUES (1, 'T', 8, '88') ON CONFLICT (codigo_empresa) DO UPDATE SET layout_integracao = 'T',"
+        " id_api_carga_trafegus = 8, codigo_pgr_padrao = '88';"
+        "UPDATE norva_fis.empresa SET nome_fantasia = 'Frigorífico Serra', endereco = 'Rod. GO-060', numero = 'KM 12',"
+        " bairro = 'Zona Rural', cidade = 'Goiânia', cep = '74000000', uf = 'GO' WHERE codigo_empresa = 1;"
+        "INSERT INTO norva_ven.entidade (id_entidade, nome, tipo_entidade, cpf_cnpj)"
+        " VALUES (980, 'Carlos Souza', 'F', '12345678909');"
+        "INSERT INTO norva_rh.funcionario (codigo_funcionario, nome, id_entidade) VALUES (50, 'Carlos Souza', 980);"
+        "INSERT INTO norva_fro.equipamento (codigo_equipamento, numero_placa, tipo_rodado) VALUES (40, 'ABC 1D23', "
+        "'00');"
+        "INSERT INTO norva_ven.transportadora (sequencial_transportadora, razao_social, cgc)"
+        " VALUES (60, 'Transportes Cerrado Ltda', '11444777000161');"
+        "INSERT INTO norva_ven.romaneio (sequencial_romaneio, codigo_empresa, codigo_veiculo, codigo_motorista,"
+        " sequencial_transportadora, situacao, polyline_roteirizador) VALUES (300, 1, 40, 50, 60, 'A', 'abc~xyz');"
+        // two customers: Sul (a long street, two CT-e) and Norte (abroad, left out)
+        "INSERT INTO norva_fin.cliente (codigo_cliente, razao_social, nome_fantazia, cgc, endereco, numero, bairro,"
+        " cidade, uf, cep, refe_latitude, refe_longitude) VALUES"
+        " (701, 'Açougue Sul Ltda', 'AÇOUGUE SÃO JOÃO', '12345678000195', '" +
+        std::string(48, 'R') +
+        "', '1234', 'Centro', 'Anápolis', 'GO', '75000-100', -16.32861111, -48.95305556),"
+        " (702, 'Norte Foods', 'NORTE', '98765432000110', 'Av. Norte', '9', 'Downtown', 'Miami', 'EX', '', NULL, NULL);"
+        "INSERT INTO norva_fin.cidade (codigo_cidade, nome, uf, codigo_municipio_ibge) VALUES (95001, 'Anápolis', "
+        "'GO', 5201108);"
+        "INSERT INTO norva_ven.pedido (sequencial_pedido, sequencial_romaneio, codigo_empresa, codigo_cliente,"
+        " ordem_carregamento) VALUES (301, 300, 1, 701, 1), (302, 300, 1, 701, 1), (303, 300, 1, 702, 2);"
+        "INSERT INTO norva_nfe.nota_fiscal (id_nota_fiscal, numero_documento, valor_total, situacao) VALUES"
+        " (401, 5001, 1500.25, 'A'), (402, 5002, 820, 'A');"
+        "INSERT INTO norva_mat.nota_saida (sequencial_nota_saida, sequencial_romaneio, sequencial_pedido, "
+        "codigo_empresa,"
+        " codigo_cliente, id_nota_fiscal, valor_total, uf, uf_dest) VALUES"
+        " (1, 300, 301, 1, 701, 401, 1500.25, 'GO', 'GO'), (2, 300, 302, 1, 701, 402, 820, 'GO', 'MT');"
+        "INSERT INTO norva_fis.cte_viagem (id_cte_viagem) VALUES (501);"
+        "INSERT INTO norva_fis.cte (id_cte, id_cte_viagem, numero_cte, valor_prestacao_servico_total, situacao) VALUES"
+        " (601, 501, 9001, 150.5, 'A'), (602, 501, 9002, 90, 'A'), (603, 501, 9003, 70, 'C');"
+        "INSERT INTO norva_fis.cte_viagem_pedido (id_cte_viagem_pedido, id_cte_viagem, id_cte, sequencial_pedido) "
+        "VALUES"
+        " (1, 501, 601, 301), (2, 501, 602, 302), (3, 501, 603, 301)");
   }
   void TearDown() override {
     unsetenv("RECV_TRAFEGUS_APP_CODE");
@@ -120,10 +125,10 @@ TEST_F(MonitoramentoFormTest, RegistryEntryWithoutParametersWritesTheLoginLinesA
   auto& form = dynamic_cast<TF_IntegracaoMonitoramentoViagens&>(*criado);
   EXPECT_FALSE(form.Visible());
   EXPECT_EQ(form.vIdApi, 0);
-  EXPECT_EQ(Textos(form), (std::vector<std::string>{
-                              "Atenção, recurso login não parametrizado no Console de Integração",
-                              "Atenção, recurso Authenticate não parametrizado na API 0, verifique no console de Integração.",
-                              ""}));
+  EXPECT_EQ(Textos(form),
+            (std::vector<std::string>{
+                "Atenção, recurso login não parametrizado no Console de Integração",
+                "Atenção, recurso Authenticate não parametrizado na API 0, verifique no console de Integração.", ""}));
   EXPECT_EQ(form.Linhas[4].Cor, clRed);
   EXPECT_FALSE(form.vViagemFaturada());
   EXPECT_NE(form.TextoRetorno().find("Atenção, recurso login"), std::string::npos);
@@ -151,9 +156,9 @@ TEST_F(MonitoramentoFormTest, SendChainRegistersTheTripAndStartsItInOneRun) {
   EXPECT_EQ(form->dbPlaca->Caption(), "ABC1D23");
   EXPECT_EQ(form->dbTransportador->Caption(), "Carlos Souza");
   form->btn_EnviaClick(nullptr);
-  EXPECT_EQ(Pedidos(), (std::vector<std::string>{"GET /veiculo/ABC1D23", "GET /motorista/12345678909",
-                                                 "GET /transportador/11444777000161", "POST /viagem",
-                                                 "PUT /viagem/7788/status"}));
+  EXPECT_EQ(Pedidos(),
+            (std::vector<std::string>{"GET /veiculo/ABC1D23", "GET /motorista/12345678909",
+                                      "GET /transportador/11444777000161", "POST /viagem", "PUT /viagem/7788/status"}));
   for (const auto& r : api.Recebidos()) EXPECT_EQ(r.AppTrafegus, "417") << r.Caminho;
   EXPECT_EQ(Estado(), "2");
   EXPECT_EQ(Scalar("SELECT id_viagem_trafegus FROM norva_ven.romaneio WHERE sequencial_romaneio = 300"), "7788");
@@ -189,10 +194,17 @@ TEST_F(MonitoramentoFormTest, TripDocumentListsThePlacesWithTheirCteAndNotes) {
   viagem["viag_previsao_fim"] = "FIM";
   const std::string rua44(44, 'R');
   const auto local = [&](bool destino) {
-    auto l = nlohmann::ordered_json{{"vloc_descricao", "ACOUGUE SAO JOAO"}, {"logradouro", destino ? std::string(48, 'R') : rua44 + ",1234"},
-                                    {"complemento", ""}, {"cep", "75000100"}, {"numero", "1234"}, {"bairro", "Centro"},
-                                    {"cida_descricao_ibge", "5201108"}, {"sigla_estado", "GO"}, {"pais", ""},
-                                    {"refe_latitude", "-16.328611"}, {"refe_longitude", "-48.953055"}};
+    auto l = nlohmann::ordered_json{{"vloc_descricao", "ACOUGUE SAO JOAO"},
+                                    {"logradouro", destino ? std::string(48, 'R') : rua44 + ",1234"},
+                                    {"complemento", ""},
+                                    {"cep", "75000100"},
+                                    {"numero", "1234"},
+                                    {"bairro", "Centro"},
+                                    {"cida_descricao_ibge", "5201108"},
+                                    {"sigla_estado", "GO"},
+                                    {"pais", ""},
+                                    {"refe_latitude", "-16.328611"},
+                                    {"refe_longitude", "-48.953055"}};
     return l;
   };
   auto esperado = nlohmann::ordered_json::parse(R"({"viagem":[{
@@ -218,11 +230,12 @@ TEST_F(MonitoramentoFormTest, TripDocumentListsThePlacesWithTheirCteAndNotes) {
 }
 
 TEST_F(MonitoramentoFormTest, ChecksByProviderStateAndButton) {
-  Exec("INSERT INTO norva_mat.integracao_api (id_integracao_api, nome, url, usuario, senha)"
-       " VALUES (7, 'PathFind', 'http://127.0.0.1:1', 'u', 's');"
-       "INSERT INTO norva_fis.empresa (codigo_empresa, razao_social) VALUES (2, 'Filial') ON CONFLICT DO NOTHING;"
-       "INSERT INTO norva_ven.parametros (codigo_empresa, layout_integracao, id_api_carga_pathfind) VALUES (2, 'P', 7)"
-       " ON CONFLICT (codigo_empresa) DO UPDATE SET layout_integracao = 'P', id_api_carga_pathfind = 7");
+  Exec(
+      "INSERT INTO norva_mat.integracao_api (id_integracao_api, nome, url, usuario, senha)"
+      " VALUES (7, 'PathFind', 'http://127.0.0.1:1', 'u', 's');"
+      "INSERT INTO norva_fis.empresa (codigo_empresa, razao_social) VALUES (2, 'Filial') ON CONFLICT DO NOTHING;"
+      "INSERT INTO norva_ven.parametros (codigo_empresa, layout_integracao, id_api_carga_pathfind) VALUES (2, 'P', 7)"
+      " ON CONFLICT (codigo_empresa) DO UPDATE SET layout_integracao = 'P', id_api_carga_pathfind = 7");
   const struct {
     int empresa;
     const char* estado;
@@ -235,14 +248,21 @@ TEST_F(MonitoramentoFormTest, ChecksByProviderStateAndButton) {
       {1, "0", "Resolve", {"Atenção, viagem não enviada, utilize o botão Envia"}},
       {1, "3", "Cancela", {"Atenção, Viagem Cancelada"}},
       {2, "3", "Envia", {"Viagem Liberada", "Atenção, pedido 301 não possui id de monitoramento informado "}},
-      {2, "2", "Envia", {"Viagem em Liberação, utilize a opção Resolve", "Atenção, pedido 301 não possui id de monitoramento informado "}},
-      {2, "1", "Cancela", {"Atenção viagem não liberada!", "Atenção, pedido 301 não possui id de monitoramento informado "}},
+      {2,
+       "2",
+       "Envia",
+       {"Viagem em Liberação, utilize a opção Resolve",
+        "Atenção, pedido 301 não possui id de monitoramento informado "}},
+      {2,
+       "1",
+       "Cancela",
+       {"Atenção viagem não liberada!", "Atenção, pedido 301 não possui id de monitoramento informado "}},
       {2, "0", "Envia", {"Atenção, pedido 301 não possui id de monitoramento informado "}},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(std::string(c.botao) + " " + c.estado + " " + std::to_string(c.empresa));
-    Exec("UPDATE norva_ven.romaneio SET status_monitoramento = '" + std::string(c.estado) + "', codigo_empresa = " +
-         std::to_string(c.empresa));
+    Exec("UPDATE norva_ven.romaneio SET status_monitoramento = '" + std::string(c.estado) +
+         "', codigo_empresa = " + std::to_string(c.empresa));
     auto form = Abre(c.empresa);
     form->actionButton = c.botao;
     EXPECT_FALSE(form->ValidaParametrizacao(form->vIdApi, c.empresa == 1 ? "T" : "P"));
@@ -251,20 +271,23 @@ TEST_F(MonitoramentoFormTest, ChecksByProviderStateAndButton) {
     EXPECT_TRUE(form->Acesso.vErro);
   }
   // route ids present, no stop: the load's first order is named
-  Exec("UPDATE norva_ven.pedido SET rota_monitoramento_id = 'R-1'; UPDATE norva_ven.romaneio SET status_monitoramento = '0'");
+  Exec(
+      "UPDATE norva_ven.pedido SET rota_monitoramento_id = 'R-1'; UPDATE norva_ven.romaneio SET status_monitoramento = "
+      "'0'");
   auto form = Abre(2);
   form->actionButton = "Envia";
   EXPECT_FALSE(form->ValidaParametrizacao(7, "P"));
   EXPECT_EQ(Textos(*form), std::vector<std::string>{"Atenção, pedido 301 não possui poi de monitoramento informado "});
 
   // no PGR code: its line, nothing called, no failure record
-  Exec("UPDATE norva_ven.parametros SET codigo_pgr_padrao = NULL WHERE codigo_empresa = 1;"
-       "UPDATE norva_ven.romaneio SET status_monitoramento = NULL, codigo_empresa = 1");
+  Exec(
+      "UPDATE norva_ven.parametros SET codigo_pgr_padrao = NULL WHERE codigo_empresa = 1;"
+      "UPDATE norva_ven.romaneio SET status_monitoramento = NULL, codigo_empresa = 1");
   auto semPgr = Abre();
   semPgr->btn_EnviaClick(nullptr);
-  EXPECT_EQ(Textos(*semPgr), std::vector<std::string>{
-                                 "Atenção, Código PGR Padrão para comunicação com sistema de monitoramento não "
-                                 "parametrizada. Verifique nos Parâmetros Comerciais, aba Sistema Monitoramento"});
+  EXPECT_EQ(Textos(*semPgr),
+            std::vector<std::string>{"Atenção, Código PGR Padrão para comunicação com sistema de monitoramento não "
+                                     "parametrizada. Verifique nos Parâmetros Comerciais, aba Sistema Monitoramento"});
   EXPECT_TRUE(api.Recebidos().empty());
   EXPECT_EQ(Linhas(), 0);
 }
@@ -302,7 +325,8 @@ TEST_F(MonitoramentoFormTest, FailureLinesByButtonAndStatusWithTheirRecord) {
     api.Responde = nullptr;
     api.Resposta = TResposta(c.status, "recusado");
     // Resolve stops at its missing resource: a red line, then the silent stop as an empty line
-    if (std::string(c.botao) == "btnCorrige") Exec("DELETE FROM norva_mat.integracao_recurso WHERE id_integracao_recurso = 86");
+    if (std::string(c.botao) == "btnCorrige")
+      Exec("DELETE FROM norva_mat.integracao_recurso WHERE id_integracao_recurso = 86");
     auto form = Abre();
     ui.OnForm("F_IntegracaoMonitoramentoViagens").Click(c.botao).Close();
     form->ShowModal();
@@ -331,7 +355,8 @@ TEST_F(MonitoramentoFormTest, UnknownDriverRejectedStopsTheSendBeforeTheCarrier)
   };
   auto form = Abre();
   form->btn_EnviaClick(nullptr);
-  EXPECT_EQ(Pedidos(), (std::vector<std::string>{"GET /veiculo/ABC1D23", "GET /motorista/12345678909", "POST /motorista"}));
+  EXPECT_EQ(Pedidos(),
+            (std::vector<std::string>{"GET /veiculo/ABC1D23", "GET /motorista/12345678909", "POST /motorista"}));
   EXPECT_EQ(Textos(*form).back(), R"(Falha! ["CPF inválido"])");
   EXPECT_EQ(Estado(), "-");
   EXPECT_FALSE(form->vViagemFaturada());
@@ -343,7 +368,8 @@ TEST_F(MonitoramentoFormTest, RoutePlannerSendConfirmsTheLoadingAndAsksForTheRel
        api.Url() +
        "', 'roteiro', 'uuid-secreto');"
        "INSERT INTO norva_mat.integracao_recurso (id_integracao_recurso, id_integracao_api, nome_recurso,"
-       " stored_procedure) VALUES (71, 7, 'Authenticate', '/auth'), (72, 7, 'confirmarCarregamento', '/rotas/confirmar'),"
+       " stored_procedure) VALUES (71, 7, 'Authenticate', '/auth'), (72, 7, 'confirmarCarregamento', "
+       "'/rotas/confirmar'),"
        " (73, 7, 'consultarliberacaoViagem', '/rotas/:idRoute/liberar');"
        "UPDATE norva_ven.parametros SET layout_integracao = 'P', id_api_carga_pathfind = 7 WHERE codigo_empresa = 1;"
        "UPDATE norva_ven.pedido SET rota_monitoramento_id = 'R-77', rota_monitoramento_poi = 'POI-1'");

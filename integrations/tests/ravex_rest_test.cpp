@@ -21,74 +21,79 @@ class RavexTest : public IntegracaoTest {
 protected:
   void SetUp() override {
     IntegracaoTest::SetUp();
-    Exec(std::string("INSERT INTO norva_mat.integracao_api (id_integracao_api, nome, url, usuario, senha) VALUES"
-                     " (9, 'Ravex', '") +
-         api.Url() +
-         "', 'frigo', 'SenhaRavex');"
-         "INSERT INTO norva_mat.integracao_recurso (id_integracao_recurso, id_integracao_api, nome_recurso,"
-         " stored_procedure) VALUES (90, 9, 'Authenticate', '/token'),"
-         " (91, 9, 'enviarGrupoReferencia', '/grupo'), (92, 9, 'obterEstado', '/estado?sigla=:sigla&pais=:pais'),"
-         " (93, 9, 'obterCidade', '/estado/:estadoId/cidade/:nome'), (94, 9, 'enviarPontoReferencia', '/ponto'),"
-         " (95, 9, 'enviarProdutos', '/produto'), (96, 9, 'enviarPedido', '/pedido'),"
-         " (97, 9, 'enviarItensPedido', '/pedido/:id_pedido/item'), (98, 9, 'enviarTipoVeiculo', '/tipo'),"
-         " (99, 9, 'localizarTransportadora', '/transportadora/'), (100, 9, 'enviarVeiculo', '/veiculo'),"
-         " (101, 9, 'localizarViagemFaturadaIdentificador', '/vf/identificador/'),"
-         " (102, 9, 'enviarViagemFaturada', '/vf'),"
-         " (103, 9, 'localizarEntrega', '/vf/:id_viagem_monitoramento/entrega/:id_integracao_ravex_pedido'),"
-         " (104, 9, 'enviarEntregas', '/vf/:id_viagem_monitoramento/entrega'),"
-         " (105, 9, 'enviarNotasFiscais', '/vf/:id_viagem_monitoramento/entrega/:id_entrega_monitoramento/nf'),"
-         " (106, 9, 'enviarItensNotasFiscais',"
-         "  '/vf/:id_viagem_monitoramento/entrega/:id_entrega_monitoramento/nf/:id_integracao_monitoramento_nota/item'),"
-         " (107, 9, 'cancelarViagemFaturada', '/vf/:id_viagem_monitoramento/cancelar'),"
-         " (108, 9, 'obterRotas', '/rotas?'), (109, 9, 'obterItensRota', '/rotas/:id_rota/itens'),"
-         " (110, 9, 'cancelarRota', '/rota/:roteiro_integracao_ravex/cancelar'),"
-         " (111, 9, 'cancelarPedido', '/rota/:roteiro_integracao_ravex/pedidos'),"
-         " (112, 9, 'AlterarPontoReferencia', '/ponto/'), (113, 9, 'alterarVeiculo', '/veiculo/');"
-         "INSERT INTO norva_ven.parametros (codigo_empresa, layout_integracao, id_api_ravex, id_empresa_ravex,"
-         " id_embarcador_ravex) VALUES (1, 'X', 9, 77, 55) ON CONFLICT (codigo_empresa) DO UPDATE SET"
-         " layout_integracao = 'X', id_api_ravex = 9, id_empresa_ravex = 77, id_embarcador_ravex = 55;"
-         "INSERT INTO norva_fin.tipo_cliente (sequencial_tipo_cliente, descricao) VALUES (10, 'Varejo');"
-         "INSERT INTO norva_ven.entidade (id_entidade, nome, fone, celular) VALUES (981, 'Sul', NULL, '(62) 99999-0001');"
-         "INSERT INTO norva_fin.cliente (codigo_cliente, id_entidade, sequencial_tipo_cliente, razao_social, cgc,"
-         " inscricao_estadual, email, contato, endereco, numero, bairro, cidade, uf, cep, refe_latitude, refe_longitude)"
-         " VALUES (701, 981, 10, 'Acougue Sul Ltda', '12345678000195', '101', 'sul@ex.com', 'Ana', 'Rua A', '10',"
-         " 'Centro', 'Anapolis', 'GO', '75000-100', -16.5, -48.25),"
-         " (702, NULL, 10, 'Mercado Norte', '98765432000110', '202', NULL, NULL, 'Rua B', '20', 'Vila', 'Goiania',"
-         " 'GO', '74000-000', NULL, NULL);"
-         "INSERT INTO norva_fin.local_entrega (sequencial_local_entrega, codigo_cliente, endereco, numero, bairro, cidade,"
-         " uf, cep, latitude, longitude) VALUES (801, 702, 'Av. Mato', '5', 'Porto', 'Cuiaba', 'MT', '78000-000', -15.6,"
-         " -56.1);"
-         "INSERT INTO norva_fro.proprietario (codigo_proprietario, descricao, cnpj_cpf) VALUES"
-         " (20, 'Transportes Cerrado', '11444777000161');"
-         "INSERT INTO norva_fro.tipo_frota (codigo_tipo, descricao, capacidade_m3, capacidade_kg) VALUES"
-         " (30, 'Truck', 45.5, 12000.75);"
-         "INSERT INTO norva_fro.equipamento (codigo_equipamento, numero_placa, tipo_rodado, codigo_proprietario,"
-         " codigo_tipo, tara_kg, numero_patrimonio, ativo_inativo) VALUES (40, 'ABC1D23', '02', 20, 30, 8500.5,"
-         " 'F-12', 'A'), (41, 'XYZ9K87', '00', 20, 30, 9100, 'F-13', 'A');"
-         "INSERT INTO norva_ven.romaneio (sequencial_romaneio, codigo_empresa, codigo_veiculo, situacao, data_saida,"
-         " km_final) VALUES (300, 1, 40, 'A', '2026-03-05 14:07:09', 120.5);"
-         "INSERT INTO norva_ven.produto (sequencial_produto, codigo_produto, descricao, unidade_medida_indea, peso_bruto,"
-         " peso_liquido) VALUES (901, 'P001', 'Picanha', 'KG', 1.5, 1.25), (902, 'P002', 'Costela', 'CX', 20, 18.5);"
-         "INSERT INTO norva_ven.pedido (sequencial_pedido, sequencial_romaneio, codigo_empresa, codigo_cliente,"
-         " sequencial_local_entrega, ordem_carregamento, valor, observacao, data_entrega, data_emissao) VALUES"
-         " (301, 300, 1, 701, NULL, 1, 1500.25, 'Entregar cedo', '2026-03-06 08:00:00', '2026-03-01 10:30:00'),"
-         " (302, 300, 1, 702, 801, 2, 820, NULL, NULL, '2026-03-02 09:00:00');"
-         "INSERT INTO norva_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto, quantidade,"
-         " valor_unitario, expedido, quantidade_peso) VALUES (3011, 301, 901, 10, 12.5, 1, 10.04),"
-         " (3012, 301, 902, 5, 30, 1, 20.03), (3021, 302, 901, 2, 12.5, 0, NULL);"
-         "INSERT INTO norva_nfe.nota_fiscal (id_nota_fiscal, numero_documento, serie, situacao) VALUES"
-         " (401, 5001, '1', 'A'), (402, 5002, '1', 'A');"
-         "INSERT INTO norva_mat.nota_saida (sequencial_nota_saida, sequencial_romaneio, sequencial_pedido, codigo_empresa,"
-         " codigo_cliente, id_nota_fiscal, valor_total, peso_bruto, peso_liquido, quantidade_volumes, situacao) VALUES"
-         " (1, 300, 301, 1, 701, 401, 1500.25, 100.5, 98.25, 10, 'I'), (2, 300, 302, 1, 702, 402, 820, 40, 38, 4, 'I');"
-         "INSERT INTO norva_nfe.item_nota (id_item_nota, id_nota_fiscal, codigo_produto, descricao, unidade_medida,"
-         " quantidade, valor_unitario, quantidade_volumes) VALUES (4011, 401, 'P001', 'Picanha', 'KG', 10.5, 12.5, 2),"
-         " (4012, 401, 'P002', 'Costela', 'CX', 2, 30, 2), (4021, 402, 'P001', 'Picanha', 'KG', 4, 12.5, 1);"
-         "INSERT INTO norva_fis.cte_viagem (id_cte_viagem) VALUES (501);"
-         "INSERT INTO norva_fis.cte (id_cte, id_cte_viagem, numero_cte, data_emissao, valor_total_carga, situacao)"
-         " VALUES (601, 501, 9001, '2026-03-05 15:00:00', 1234.5, 'A');"
-         "INSERT INTO norva_fis.cte_viagem_pedido (id_cte_viagem_pedido, id_cte_viagem, id_cte, sequencial_pedido)"
-         " VALUES (1, 501, 601, 301)");
+    Exec(
+        std::string("INSERT INTO norva_mat.integracao_api (id_integracao_api, nome, url, usuario, senha) VALUES"
+                    " (9, 'Ravex', '") +
+        api.Url() +
+        "', 'frigo', 'SenhaRavex');"
+        "INSERT INTO norva_mat.integracao_recurso (id_integracao_recurso, id_integracao_api, nome_recurso,"
+        " stored_procedure) VALUES (90, 9, 'Authenticate', '/token'),"
+        " (91, 9, 'enviarGrupoReferencia', '/grupo'), (92, 9, 'obterEstado', '/estado?sigla=:sigla&pais=:pais'),"
+        " (93, 9, 'obterCidade', '/estado/:estadoId/cidade/:nome'), (94, 9, 'enviarPontoReferencia', '/ponto'),"
+        " (95, 9, 'enviarProdutos', '/produto'), (96, 9, 'enviarPedido', '/pedido'),"
+        " (97, 9, 'enviarItensPedido', '/pedido/:id_pedido/item'), (98, 9, 'enviarTipoVeiculo', '/tipo'),"
+        " (99, 9, 'localizarTransportadora', '/transportadora/'), (100, 9, 'enviarVeiculo', '/veiculo'),"
+        " (101, 9, 'localizarViagemFaturadaIdentificador', '/vf/identificador/'),"
+        " (102, 9, 'enviarViagemFaturada', '/vf'),"
+        " (103, 9, 'localizarEntrega', '/vf/:id_viagem_monitoramento/entrega/:id_integracao_ravex_pedido'),"
+        " (104, 9, 'enviarEntregas', '/vf/:id_viagem_monitoramento/entrega'),"
+        " (105, 9, 'enviarNotasFiscais', '/vf/:id_viagem_monitoramento/entrega/:id_entrega_monitoramento/nf'),"
+        " (106, 9, 'enviarItensNotasFiscais',"
+        "  '/vf/:id_viagem_monitoramento/entrega/:id_entrega_monitoramento/nf/:id_integracao_monitoramento_nota/item'),"
+        " (107, 9, 'cancelarViagemFaturada', '/vf/:id_viagem_monitoramento/cancelar'),"
+        " (108, 9, 'obterRotas', '/rotas?'), (109, 9, 'obterItensRota', '/rotas/:id_rota/itens'),"
+        " (110, 9, 'cancelarRota', '/rota/:roteiro_integracao_ravex/cancelar'),"
+        " (111, 9, 'cancelarPedido', '/rota/:roteiro_integracao_ravex/pedidos'),"
+        " (112, 9, 'AlterarPontoReferencia', '/ponto/'), (113, 9, 'alterarVeiculo', '/veiculo/');"
+        "INSERT INTO norva_ven.parametros (codigo_empresa, layout_integracao, id_api_ravex, id_empresa_ravex,"
+        " id_embarcador_ravex) VALUES (1, 'X', 9, 77, 55) ON CONFLICT (codigo_empresa) DO UPDATE SET"
+        " layout_integracao = 'X', id_api_ravex = 9, id_empresa_ravex = 77, id_embarcador_ravex = 55;"
+        "INSERT INTO norva_fin.tipo_cliente (sequencial_tipo_cliente, descricao) VALUES (10, 'Varejo');"
+        "INSERT INTO norva_ven.entidade (id_entidade, nome, fone, celular) VALUES (981, 'Sul', NULL, '(62) "
+        "99999-0001');"
+        "INSERT INTO norva_fin.cliente (codigo_cliente, id_entidade, sequencial_tipo_cliente, razao_social, cgc,"
+        " inscricao_estadual, email, contato, endereco, numero, bairro, cidade, uf, cep, refe_latitude, refe_longitude)"
+        " VALUES (701, 981, 10, 'Acougue Sul Ltda', '12345678000195', '101', 'sul@ex.com', 'Ana', 'Rua A', '10',"
+        " 'Centro', 'Anapolis', 'GO', '75000-100', -16.5, -48.25),"
+        " (702, NULL, 10, 'Mercado Norte', '98765432000110', '202', NULL, NULL, 'Rua B', '20', 'Vila', 'Goiania',"
+        " 'GO', '74000-000', NULL, NULL);"
+        "INSERT INTO norva_fin.local_entrega (sequencial_local_entrega, codigo_cliente, endereco, numero, bairro, "
+        "cidade,"
+        " uf, cep, latitude, longitude) VALUES (801, 702, 'Av. Mato', '5', 'Porto', 'Cuiaba', 'MT', '78000-000', -15.6,"
+        " -56.1);"
+        "INSERT INTO norva_fro.proprietario (codigo_proprietario, descricao, cnpj_cpf) VALUES"
+        " (20, 'Transportes Cerrado', '11444777000161');"
+        "INSERT INTO norva_fro.tipo_frota (codigo_tipo, descricao, capacidade_m3, capacidade_kg) VALUES"
+        " (30, 'Truck', 45.5, 12000.75);"
+        "INSERT INTO norva_fro.equipamento (codigo_equipamento, numero_placa, tipo_rodado, codigo_proprietario,"
+        " codigo_tipo, tara_kg, numero_patrimonio, ativo_inativo) VALUES (40, 'ABC1D23', '02', 20, 30, 8500.5,"
+        " 'F-12', 'A'), (41, 'XYZ9K87', '00', 20, 30, 9100, 'F-13', 'A');"
+        "INSERT INTO norva_ven.romaneio (sequencial_romaneio, codigo_empresa, codigo_veiculo, situacao, data_saida,"
+        " km_final) VALUES (300, 1, 40, 'A', '2026-03-05 14:07:09', 120.5);"
+        "INSERT INTO norva_ven.produto (sequencial_produto, codigo_produto, descricao, unidade_medida_indea, "
+        "peso_bruto,"
+        " peso_liquido) VALUES (901, 'P001', 'Picanha', 'KG', 1.5, 1.25), (902, 'P002', 'Costela', 'CX', 20, 18.5);"
+        "INSERT INTO norva_ven.pedido (sequencial_pedido, sequencial_romaneio, codigo_empresa, codigo_cliente,"
+        " sequencial_local_entrega, ordem_carregamento, valor, observacao, data_entrega, data_emissao) VALUES"
+        " (301, 300, 1, 701, NULL, 1, 1500.25, 'Entregar cedo', '2026-03-06 08:00:00', '2026-03-01 10:30:00'),"
+        " (302, 300, 1, 702, 801, 2, 820, NULL, NULL, '2026-03-02 09:00:00');"
+        "INSERT INTO norva_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto, quantidade,"
+        " valor_unitario, expedido, quantidade_peso) VALUES (3011, 301, 901, 10, 12.5, 1, 10.04),"
+        " (3012, 301, 902, 5, 30, 1, 20.03), (3021, 302, 901, 2, 12.5, 0, NULL);"
+        "INSERT INTO norva_nfe.nota_fiscal (id_nota_fiscal, numero_documento, serie, situacao) VALUES"
+        " (401, 5001, '1', 'A'), (402, 5002, '1', 'A');"
+        "INSERT INTO norva_mat.nota_saida (sequencial_nota_saida, sequencial_romaneio, sequencial_pedido, "
+        "codigo_empresa,"
+        " codigo_cliente, id_nota_fiscal, valor_total, peso_bruto, peso_liquido, quantidade_volumes, situacao) VALUES"
+        " (1, 300, 301, 1, 701, 401, 1500.25, 100.5, 98.25, 10, 'I'), (2, 300, 302, 1, 702, 402, 820, 40, 38, 4, 'I');"
+        "INSERT INTO norva_nfe.item_nota (id_item_nota, id_nota_fiscal, codigo_produto, descricao, unidade_medida,"
+        " quantidade, valor_unitario, quantidade_volumes) VALUES (4011, 401, 'P001', 'Picanha', 'KG', 10.5, 12.5, 2),"
+        " (4012, 401, 'P002', 'Costela', 'CX', 2, 30, 2), (4021, 402, 'P001', 'Picanha', 'KG', 4, 12.5, 1);"
+        "INSERT INTO norva_fis.cte_viagem (id_cte_viagem) VALUES (501);"
+        "INSERT INTO norva_fis.cte (id_cte, id_cte_viagem, numero_cte, data_emissao, valor_total_carga, situacao)"
+        " VALUES (601, 501, 9001, '2026-03-05 15:00:00', 1234.5, 'A');"
+        "INSERT INTO norva_fis.cte_viagem_pedido (id_cte_viagem_pedido, id_cte_viagem, id_cte, sequencial_pedido)"
+        " VALUES (1, 501, 601, 301)");
     api.Responde = [this](const TPedidoRecebido& r) {
       if (r.Caminho == "/token") return TResposta(200, R"({"access_token":"tok-ravex"})");
       for (const auto& [prefixo, resposta] : respostas)
@@ -125,8 +130,11 @@ protected:
     return feitos;
   }
   std::string Log(const std::string& identificador) {
-    return Scalar("SELECT coalesce(string_agg(coalesce(chave, ''), ',' ORDER BY id_integracao_log), '-') FROM norva_mat.integracao_log"
-                  " WHERE identificador = '" + identificador + " INCLUSÃO'");
+    return Scalar(
+        "SELECT coalesce(string_agg(coalesce(chave, ''), ',' ORDER BY id_integracao_log), '-') FROM "
+        "norva_mat.integracao_log"
+        " WHERE identificador = '" +
+        identificador + " INCLUSÃO'");
   }
 
   // The orders "Envia Pedidos" integrates, listed on the module's own connection.
@@ -187,16 +195,18 @@ TEST_F(RavexTest, MissingLoginStopsBeforeAnyRequestOrSetsTheErrorForTheLookups) 
   form->Ravex.vSequencialPedido = 301;
   form->openQuerys("EnviaPedidoRavex");
   EXPECT_EQ(Resultado([&] { return form->Ravex.enviarGrupoReferencia(9, "naoExiste"); }), "abort");
-  EXPECT_EQ(Textos(*form), (std::vector<std::string>{"Enviando Tipo de Cliente...",
-                                                     "Atenção, recurso login não parametrizado no Console de Integração"}));
+  EXPECT_EQ(Textos(*form),
+            (std::vector<std::string>{"Enviando Tipo de Cliente...",
+                                      "Atenção, recurso login não parametrizado no Console de Integração"}));
   EXPECT_EQ(form->Acesso.vIdentificador, "Autenticação Pendente");
   EXPECT_EQ(form->Acesso.vStatusCode, 999);
   // the state look-up writes both lines and sets the run's error
   form->Linhas.clear();
   EXPECT_EQ(Resultado([&] { return form->Ravex.ObterEstado(9, "naoExiste"); }), "false");
   EXPECT_EQ(Textos(*form),
-            (std::vector<std::string>{"Buscando Estado...", "Atenção, recurso login não parametrizado no Console de Integração",
-                                      "Atenção, recurso naoExiste não parametrizado na API 9, verifique no console de Integração."}));
+            (std::vector<std::string>{
+                "Buscando Estado...", "Atenção, recurso login não parametrizado no Console de Integração",
+                "Atenção, recurso naoExiste não parametrizado na API 9, verifique no console de Integração."}));
   EXPECT_TRUE(form->Acesso.vErro);
   EXPECT_EQ(form->Acesso.vIdentificador, "Recurso Pendente");
   EXPECT_TRUE(api.Recebidos().empty());
@@ -230,8 +240,8 @@ TEST_F(RavexTest, StateAndCityGoToTheDeliveryPlaceOrTheCustomer) {
   r.openQuerys("EnviaPedidoRavex");
   EXPECT_EQ(Resultado([&] { return r.ObterEstado(9, "obterEstado"); }), "true");
   EXPECT_EQ(Resultado([&] { return r.ObterCidade(9, "obterCidade"); }), "true");
-  EXPECT_EQ(Textos(*form), (std::vector<std::string>{"Buscando Estado...", "Estado não encontrada", "Buscando Cidade...",
-                                                     "Cidade não encontrada"}));
+  EXPECT_EQ(Textos(*form), (std::vector<std::string>{"Buscando Estado...", "Estado não encontrada",
+                                                     "Buscando Cidade...", "Cidade não encontrada"}));
   EXPECT_EQ(form->Linhas[2].Cor, clHighlight);
   EXPECT_EQ(Scalar("SELECT count(*) FROM norva_fin.cliente WHERE id_uf_ravex IS NOT NULL"), "0");
   EXPECT_FALSE(form->Acesso.vErro);
@@ -264,13 +274,15 @@ TEST_F(RavexTest, VehicleBodiesKeepTheCommaOnlyInTheVolumeAndCountTheAxles) {
     EXPECT_EQ(corpo["spot"], false);
   }
   EXPECT_EQ(json::parse(Feitos("POST /veiculo").front().Corpo)["tara"], "8500.5");
-  EXPECT_EQ(Scalar("SELECT string_agg(id_integracao_ravex, ',' ORDER BY codigo_equipamento) FROM norva_fro.equipamento"),
-            "R-1,R-2");
+  EXPECT_EQ(
+      Scalar("SELECT string_agg(id_integracao_ravex, ',' ORDER BY codigo_equipamento) FROM norva_fro.equipamento"),
+      "R-1,R-2");
   // the vehicle type: capacities as the database renders them, the heaviest tare of the type
   r.AbreTipoVeiculo(40);
   EXPECT_EQ(Resultado([&] { return r.enviarTipoVeiculo(9, "enviarTipoVeiculo"); }), "true");
-  EXPECT_EQ(Feitos("POST /tipo").back().Corpo,
-            R"({"nome":"Transportes Cerrado","peso":"45,5","cubagem":"12000,75","tara":"9100","descricao":"","ehCavalo":false})");
+  EXPECT_EQ(
+      Feitos("POST /tipo").back().Corpo,
+      R"({"nome":"Transportes Cerrado","peso":"45,5","cubagem":"12000,75","tara":"9100","descricao":"","ehCavalo":false})");
   EXPECT_EQ(Scalar("SELECT id_integracao_ravex FROM norva_fro.tipo_frota"), "R-3");
   // the update: PUT to the owner's Ravex id, every capacity as rendered, a spot vehicle
   Exec("UPDATE norva_fro.proprietario SET id_integracao_ravex = 'T-20'");
@@ -307,16 +319,26 @@ TEST_F(RavexTest, OrderDriverRegistersMasterDataOrderAndItemsOnce) {
                {"GET /estado/", {200, R"({"success":true,"id":"C-ANA"})"}}};
   auto form = Abre();
   form->btnEnviaPedidosClick(nullptr);
-  EXPECT_EQ(Textos(*form),
-            (std::vector<std::string>{
-                "Integrando Pedido 301...", "Enviando Tipo de Cliente...", "Tipo de Cliente enviado com sucesso...",
-                "Buscando Estado...", "Estado encontrado com sucesso...", "Buscando Cidade...",
-                "Cidade encontrado com sucesso...", "Enviando Ponto de Referencia...",
-                "Ponto de Referência enviado com sucesso...", "Enviando Produto: 901", "Produto: 901 enviado com sucesso!",
-                "Enviando Produto: 902", "Produto: 902 enviado com sucesso!", "Enviando Pedido", "Enviando Item: 3011",
-                "Itens do Pedido: 3011 enviado com sucesso...", "Enviando Item: 3012",
-                "Itens do Pedido: 3012 enviado com sucesso...", "Pedido 301 integrado com sucesso...",
-                "...................................."}));
+  EXPECT_EQ(Textos(*form), (std::vector<std::string>{"Integrando Pedido 301...",
+                                                     "Enviando Tipo de Cliente...",
+                                                     "Tipo de Cliente enviado com sucesso...",
+                                                     "Buscando Estado...",
+                                                     "Estado encontrado com sucesso...",
+                                                     "Buscando Cidade...",
+                                                     "Cidade encontrado com sucesso...",
+                                                     "Enviando Ponto de Referencia...",
+                                                     "Ponto de Referência enviado com sucesso...",
+                                                     "Enviando Produto: 901",
+                                                     "Produto: 901 enviado com sucesso!",
+                                                     "Enviando Produto: 902",
+                                                     "Produto: 902 enviado com sucesso!",
+                                                     "Enviando Pedido",
+                                                     "Enviando Item: 3011",
+                                                     "Itens do Pedido: 3011 enviado com sucesso...",
+                                                     "Enviando Item: 3012",
+                                                     "Itens do Pedido: 3012 enviado com sucesso...",
+                                                     "Pedido 301 integrado com sucesso...",
+                                                     "...................................."}));
   // the reference point: "F" always, the phone (mobile for want of a fixed one), the city
   const auto ponto = json::parse(Feitos("POST /ponto").front().Corpo);
   EXPECT_EQ(ponto["tipoPessoa"], "F");
@@ -349,21 +371,24 @@ TEST_F(RavexTest, OrderDriverRegistersMasterDataOrderAndItemsOnce) {
 
 TEST_F(RavexTest, ProductFailureEndsTheOrderRunWithoutAbort) {
   Lista({301, 302});
-  Exec("UPDATE norva_fin.cliente SET id_integracao_ravex = 'P-1', id_cidade_ravex = 'C-1';"
-       "UPDATE norva_fin.tipo_cliente SET id_integracao_ravex = 'G-1'");
+  Exec(
+      "UPDATE norva_fin.cliente SET id_integracao_ravex = 'P-1', id_cidade_ravex = 'C-1';"
+      "UPDATE norva_fin.tipo_cliente SET id_integracao_ravex = 'G-1'");
   respostas = {{"POST /produto", {500, "indisponivel"}}};
   auto form = Abre();
   form->btnEnviaPedidosClick(nullptr);
-  EXPECT_EQ(Textos(*form).back(), "Atenção! Falha no Envio do Produto - indisponivel, verifique no console de integração");
+  EXPECT_EQ(Textos(*form).back(),
+            "Atenção! Falha no Envio do Produto - indisponivel, verifique no console de integração");
   EXPECT_EQ(Feitos("POST /pedido").size(), 0u);
   EXPECT_EQ(Scalar("SELECT count(*) FROM norva_mat.integracao_log WHERE identificador LIKE 'Envio de Produto%'"), "0");
 }
 
 TEST_F(RavexTest, SendPostsTheTripItsDeliveriesInvoicesAndItems) {
-  Exec("UPDATE norva_fin.cliente SET id_integracao_ravex = 'P-' || codigo_cliente;"
-       "UPDATE norva_fro.proprietario SET id_integracao_ravex = 'T-20';"
-       "UPDATE norva_fro.equipamento SET id_integracao_ravex = 'V-40' WHERE codigo_equipamento = 40;"
-       "UPDATE norva_ven.produto SET id_integracao_ravex = 'PR-' || codigo_produto");
+  Exec(
+      "UPDATE norva_fin.cliente SET id_integracao_ravex = 'P-' || codigo_cliente;"
+      "UPDATE norva_fro.proprietario SET id_integracao_ravex = 'T-20';"
+      "UPDATE norva_fro.equipamento SET id_integracao_ravex = 'V-40' WHERE codigo_equipamento = 40;"
+      "UPDATE norva_ven.produto SET id_integracao_ravex = 'PR-' || codigo_produto");
   respostas = {{"GET /vf/identificador/300", {404, "{}"}}, {"GET /vf/", {404, "{}"}}};
   auto form = Abre();
   form->btn_EnviaClick(nullptr);
@@ -468,8 +493,8 @@ TEST_F(RavexTest, WithoutAReplyEachMemberFailsItsOwnWay) {
       {&TRavexMonitoramento::enviarProdutos, "enviarProdutos", "false",
        "Atenção! Falha no Envio do Produto - , verifique no console de integração", "Envio de Produto Pendente", false},
       {&TRavexMonitoramento::enviarTipoVeiculo, "enviarTipoVeiculo", "abort",
-       "Atenção! Falha no Envio do Tipo Veículo - , verifique no console de integração", "Envio de Tipo Veículo Pendente",
-       false},
+       "Atenção! Falha no Envio do Tipo Veículo - , verifique no console de integração",
+       "Envio de Tipo Veículo Pendente", false},
       {&TRavexMonitoramento::localizarTransportadora, "localizarTransportadora", "abort",
        "Atenção! Falha na Consulta da Transportadora - , verifique no console de integração",
        "Consulta de Transportadora Pendente", false},
@@ -533,12 +558,14 @@ class RavexRotasTest : public RavexTest {
 protected:
   void SetUp() override {
     RavexTest::SetUp();
-    Exec("INSERT INTO norva_ven.pedido (sequencial_pedido, codigo_empresa, codigo_cliente, situacao) VALUES"
-         " (310, 1, 701, 'A'), (311, 1, 702, 'A'), (312, 2, 701, 'A'), (313, 1, 701, 'C');"
-         "UPDATE norva_ven.parametros SET frete_padrao = '1' WHERE codigo_empresa = 1");
+    Exec(
+        "INSERT INTO norva_ven.pedido (sequencial_pedido, codigo_empresa, codigo_cliente, situacao) VALUES"
+        " (310, 1, 701, 'A'), (311, 1, 702, 'A'), (312, 2, 701, 'A'), (313, 1, 701, 'C');"
+        "UPDATE norva_ven.parametros SET frete_padrao = '1' WHERE codigo_empresa = 1");
   }
   static std::string Rota(const std::string& id, const std::string& placa, const std::string& metros) {
-    return R"({"id":")" + id + R"(","veiculo":{"Placa":")" + placa + R"("},"distanciaAjustadaemMetros":)" + metros + "}";
+    return R"({"id":")" + id + R"(","veiculo":{"Placa":")" + placa + R"("},"distanciaAjustadaemMetros":)" + metros +
+           "}";
   }
   static std::string Itens(std::initializer_list<std::pair<int, const char*>> pedidos) {
     std::string itens;
@@ -548,26 +575,33 @@ protected:
     return R"({"success":true,"data":[)" + itens + "]}";
   }
   std::string Ponteiro() {
-    return Scalar("SELECT coalesce(ponteiro_integracao, '-') FROM norva_mat.integracao_recurso WHERE id_integracao_recurso = 108");
+    return Scalar(
+        "SELECT coalesce(ponteiro_integracao, '-') FROM norva_mat.integracao_recurso WHERE id_integracao_recurso = "
+        "108");
   }
   std::string Cargas() {
-    return Scalar("SELECT coalesce(string_agg(r.id_integracao_ravex || ':' || r.km_final || ':' || r.codigo_veiculo || ':' ||"
-                  " r.codigo_modalidade_frete || ':' || (SELECT coalesce(string_agg(p.sequencial_pedido::text, '+' ORDER BY"
-                  " p.sequencial_pedido), '') FROM norva_ven.pedido p WHERE p.sequencial_romaneio = r.sequencial_romaneio),"
-                  " ',' ORDER BY r.id_integracao_ravex), '-') FROM norva_ven.romaneio r WHERE r.id_integracao_ravex IS NOT NULL");
+    return Scalar(
+        "SELECT coalesce(string_agg(r.id_integracao_ravex || ':' || r.km_final || ':' || r.codigo_veiculo || ':' ||"
+        " r.codigo_modalidade_frete || ':' || (SELECT coalesce(string_agg(p.sequencial_pedido::text, '+' ORDER BY"
+        " p.sequencial_pedido), '') FROM norva_ven.pedido p WHERE p.sequencial_romaneio = r.sequencial_romaneio),"
+        " ',' ORDER BY r.id_integracao_ravex), '-') FROM norva_ven.romaneio r WHERE r.id_integracao_ravex IS NOT NULL");
   }
 };
 
 TEST_F(RavexRotasTest, ImportCreatesLoadsLinksOrdersAndMovesThePointer) {
-  Exec("INSERT INTO norva_ven.romaneio (sequencial_romaneio, codigo_empresa, id_integracao_ravex) VALUES (299, 1, 'RT-0')");
-  respostas = {{"GET /rotas?", {200, R"({"success":true,"data":[)" + Rota("RT-0", "ABC1D23", "1") + "," +
-                                         Rota("RT-1", "ABC-1D23", "12500") + "]}"}},
+  Exec(
+      "INSERT INTO norva_ven.romaneio (sequencial_romaneio, codigo_empresa, id_integracao_ravex) VALUES (299, 1, "
+      "'RT-0')");
+  respostas = {{"GET /rotas?",
+                {200, R"({"success":true,"data":[)" + Rota("RT-0", "ABC1D23", "1") + "," +
+                          Rota("RT-1", "ABC-1D23", "12500") + "]}"}},
                {"GET /rotas/RT-1/itens", {200, Itens({{310, "null"}, {311, "4"}})}}};
   auto form = Abre();
   form->btnProcessaRetornoClick(nullptr);
-  EXPECT_EQ(Textos(*form), (std::vector<std::string>{"Localizando Rotas", "Rotas Localizadas", "Iniciando Roteirização",
-                                                     "Roteirização id: RT-0 já importada", "Iniciando Roteirização",
-                                                     "Localizando Ítens Rotas...", "Roteirização id: RT-1 concluída..."}));
+  EXPECT_EQ(Textos(*form),
+            (std::vector<std::string>{"Localizando Rotas", "Rotas Localizadas", "Iniciando Roteirização",
+                                      "Roteirização id: RT-0 já importada", "Iniciando Roteirização",
+                                      "Localizando Ítens Rotas...", "Roteirização id: RT-1 concluída..."}));
   // no pointer yet: the day after 1899-12-30
   EXPECT_EQ(Feitos("GET /rotas?").front().Caminho,
             "/rotas?pDataInicial=1899-12-30T00:00:00.000Z&pDataFinal=1899-12-31T00:00:00.000Z");
@@ -582,7 +616,9 @@ TEST_F(RavexRotasTest, ImportCreatesLoadsLinksOrdersAndMovesThePointer) {
 }
 
 TEST_F(RavexRotasTest, EmptyDayStillCommitsAndMovesThePointer) {
-  Exec("UPDATE norva_mat.integracao_recurso SET ponteiro_integracao = '05/03/2026 14:07:09' WHERE id_integracao_recurso = 108");
+  Exec(
+      "UPDATE norva_mat.integracao_recurso SET ponteiro_integracao = '05/03/2026 14:07:09' WHERE id_integracao_recurso "
+      "= 108");
   respostas = {{"GET /rotas?", {200, R"({"success":true,"data":[]})"}}};
   auto form = Abre();
   form->btnProcessaRetornoClick(nullptr);
@@ -590,7 +626,8 @@ TEST_F(RavexRotasTest, EmptyDayStillCommitsAndMovesThePointer) {
   EXPECT_EQ(Feitos("GET /rotas?").front().Caminho,
             "/rotas?pDataInicial=2026-03-05T14:07:09.000Z&pDataFinal=2026-03-06T14:07:09.000Z");
   EXPECT_NE(Ponteiro(), "05/03/2026 14:07:09");
-  EXPECT_EQ(Scalar("SELECT count(*) FROM norva_mat.integracao_log WHERE identificador = 'Roteirização id:  concluída... INCLUSÃO'"),
+  EXPECT_EQ(Scalar("SELECT count(*) FROM norva_mat.integracao_log WHERE identificador = 'Roteirização id:  "
+                   "concluída... INCLUSÃO'"),
             "1");
 }
 
@@ -626,8 +663,9 @@ TEST_F(RavexRotasTest, RefusedOrdersAreSkippedAndThePointerStays) {
 }
 
 TEST_F(RavexRotasTest, FailureMidwayKeepsTheCommittedLoads) {
-  respostas = {{"GET /rotas?", {200, R"({"success":true,"data":[)" + Rota("RT-1", "ABC1D23", "1000") + "," +
-                                         Rota("RT-2", "XYZ9K87", "2000") + "]}"}},
+  respostas = {{"GET /rotas?",
+                {200, R"({"success":true,"data":[)" + Rota("RT-1", "ABC1D23", "1000") + "," +
+                          Rota("RT-2", "XYZ9K87", "2000") + "]}"}},
                {"GET /rotas/RT-1/itens", {200, Itens({{310, "1"}})}},
                {"GET /rotas/RT-2/itens", {500, "indisponivel"}}};
   auto form = Abre();
@@ -641,7 +679,8 @@ TEST_F(RavexRotasTest, FailureMidwayKeepsTheCommittedLoads) {
   // a refused reply: the pending row stays after the roll-back
   respostas = {{"GET /rotas?", {200, R"({"success":false})"}}};
   form->btnProcessaRetornoClick(nullptr);
-  EXPECT_EQ(Scalar("SELECT count(*) FROM norva_mat.integracao_log WHERE identificador = 'Rotas Pendente INCLUSÃO'"), "1");
+  EXPECT_EQ(Scalar("SELECT count(*) FROM norva_mat.integracao_log WHERE identificador = 'Rotas Pendente INCLUSÃO'"),
+            "1");
   EXPECT_EQ(Ponteiro(), "-");
 }
 
@@ -657,8 +696,9 @@ TEST_F(RavexRotasTest, RouteCancellationCancelsItsOrdersToo) {
   respostas = {{"PUT /rota/8801/pedidos", {400, R"({"success":false})"}}};
   form->btnCancelaRotaClick(nullptr);
   const auto textos = Textos(*form);
-  EXPECT_EQ(textos[textos.size() - 2],
-            R"(Atenção! Falha no Cancelamento dos Pedidos da Roteirização - {"success":false}, verifique no console de integração)");
+  EXPECT_EQ(
+      textos[textos.size() - 2],
+      R"(Atenção! Falha no Cancelamento dos Pedidos da Roteirização - {"success":false}, verifique no console de integração)");
   EXPECT_EQ(form->Acesso.vIdentificador, "Cancelamento da Roteirização Pendente");
 }
 

@@ -83,12 +83,10 @@ TEST(RavexBinding, RegistersBothInterfacesAndEveryTypeUnderItsXmlName) {
     const char* classe;
     const char* membro;
     const char* item;
-  } itens[] = {{"sgrRetornaReservasCliente", "Table", "Table1"},
-               {"programacao", "destinatarios", "DestinatarioProgramacao"},
-               {"Anomalia", "ItensDevolvidos", "ItemAnomalia"},
-               {"RoteiroViagem", "Coordenadas", "CoordenadaRoteiro"},
-               {"ViagemPlanejada", "Entregas", "EntregaPlanejada"},
-               {"RetornoDevolucao", "ItensDevolvidos", "ItemDevolucao"}};
+  } itens[] = {
+      {"sgrRetornaReservasCliente", "Table", "Table1"},    {"programacao", "destinatarios", "DestinatarioProgramacao"},
+      {"Anomalia", "ItensDevolvidos", "ItemAnomalia"},     {"RoteiroViagem", "Coordenadas", "CoordenadaRoteiro"},
+      {"ViagemPlanejada", "Entregas", "EntregaPlanejada"}, {"RetornoDevolucao", "ItensDevolvidos", "ItemDevolucao"}};
   for (const auto& i : itens) {
     const TPropOptions* opcoes = types.PropOptions(unit.Class(i.classe), i.membro);
     ASSERT_NE(opcoes, nullptr) << i.classe;
@@ -115,20 +113,23 @@ TEST_F(RavexMensagens, OptionalTextOnlyOnceSetAndAbsentObjectsAsNil) {
   ASSERT_TRUE(documento.load_string(xml.c_str()));
   const auto no = documento.select_node("//*[local-name()='ImportarViagem']/*[local-name()='Viagem']").node();
   ASSERT_TRUE(no);
-  EXPECT_FALSE(Filho(no, "Identificador"));        // never set
-  ASSERT_TRUE(Filho(no, "Placa"));                 // set empty
+  EXPECT_FALSE(Filho(no, "Identificador"));  // never set
+  ASSERT_TRUE(Filho(no, "Placa"));           // set empty
   EXPECT_STREQ(Filho(no, "Placa").text().get(), "");
   EXPECT_STREQ(Filho(no, "Peso").attribute("xsi:nil").value(), "true");
   EXPECT_STREQ(Filho(no, "InicioCarregamento").attribute("xsi:nil").value(), "true");
-  EXPECT_TRUE(Filho(no, "ViagemPrioritaria"));      // required scalars always
+  EXPECT_TRUE(Filho(no, "ViagemPrioritaria"));  // required scalars always
   EXPECT_STREQ(documento.select_node("//*[local-name()='Login']").node().text().get(), "frigo");
 }
 
 TEST_F(RavexMensagens, ReturnWithoutMessageLeavesItEmpty) {
-  const std::string resposta = std::string("<?xml version=\"1.0\"?><soap:Envelope xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\">"
-                                           "<soap:Body><ImportarViagemResponse xmlns=\"") +
-                               kNs + "\"><ImportarViagemResult><Id>77</Id></ImportarViagemResult>"
-                                     "</ImportarViagemResponse></soap:Body></soap:Envelope>";
+  const std::string resposta =
+      std::string(
+          "<?xml version=\"1.0\"?><soap:Envelope xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\">"
+          "<soap:Body><ImportarViagemResponse xmlns=\"") +
+      kNs +
+      "\"><ImportarViagemResult><Id>77</Id></ImportarViagemResult>"
+      "</ImportarViagemResponse></soap:Body></soap:Envelope>";
   TSoapValue valor =
       ParseSoapResponse(interfaces.Entry(SiviraFullWebServiceSoapInfo()), "ImportarViagem", resposta, types);
   auto retorno = std::get<std::unique_ptr<TRemotable>>(std::move(valor));
@@ -161,10 +162,11 @@ TEST_F(RavexMensagens, ProxyTakesTheDefaultAddressAndRefusesToCallThroughTheWsdl
 
 // The service's answer to one operation.
 std::string Resposta(const char* Operacao, const std::string& Corpo) {
-  return std::string("<?xml version=\"1.0\" encoding=\"utf-8\"?><soap:Envelope "
-                     "xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\"><soap:Body><") +
-         Operacao + "Response xmlns=\"" + kNs + "\"><" + Operacao + "Result>" + Corpo + "</" + Operacao +
-         "Result></" + Operacao + "Response></soap:Body></soap:Envelope>";
+  return std::string(
+             "<?xml version=\"1.0\" encoding=\"utf-8\"?><soap:Envelope "
+             "xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\"><soap:Body><") +
+         Operacao + "Response xmlns=\"" + kNs + "\"><" + Operacao + "Result>" + Corpo + "</" + Operacao + "Result></" +
+         Operacao + "Response></soap:Body></soap:Envelope>";
 }
 
 class RavexEnvio : public IntegracaoTest {
@@ -176,52 +178,56 @@ protected:
     RegistraIntegracoes();
     TempoLimiteRespostaRavexMs = 1500;
     url = api.Url("/Sivira.asmx");
-    Exec("INSERT INTO norva_ven.parametros (codigo_empresa, utiliza_monitoramento_viagem, layout_integracao,"
-         " web_service_url, web_service_usuario, web_service_senha, codigo_cancelamento, temperatura_minima,"
-         " temperatura_maxima, tipo_monitoramento) VALUES (1, 1, 'R', '" + url + "', 'frigo', '" + kSenha +
-         "', '17', -18, -12, 'REFRIGERADO') ON CONFLICT (codigo_empresa) DO UPDATE SET"
-         " utiliza_monitoramento_viagem = 1, layout_integracao = 'R', web_service_url = EXCLUDED.web_service_url,"
-         " web_service_usuario = 'frigo', web_service_senha = EXCLUDED.web_service_senha, codigo_cancelamento = '17',"
-         " temperatura_minima = -18, temperatura_maxima = -12, tipo_monitoramento = 'REFRIGERADO';"
-         "UPDATE norva_fis.empresa SET cgc = '11222333000181', cep = '74000000' WHERE codigo_empresa = 1;"
-         "INSERT INTO norva_fin.cidade (codigo_cidade, codigo, nome, uf, codigo_municipio_ibge) VALUES"
-         " (95291, 95291, 'Goiania', 'GO', 5208707);"
-         "INSERT INTO norva_fin.cep (cep, codigo_cidade) VALUES ('74000000', 95291);"
-         "INSERT INTO norva_fin.regiao_venda (sequencial_regiao_venda, nome) VALUES (10, 'Centro-Oeste');"
-         "INSERT INTO norva_ven.entidade (id_entidade, nome, fone) VALUES (990, 'Joao Motorista', '6233334444');"
-         "INSERT INTO norva_rh.funcionario (codigo_funcionario, nome, id_entidade) VALUES (50, 'Joao Motorista', 990);"
-         "INSERT INTO norva_pec.pesagem (id_pesagem, peso_bruto) VALUES (70, 15000.5);"
-         "INSERT INTO norva_ven.romaneio (sequencial_romaneio, codigo_empresa, sequencial_regiao_venda, codigo_motorista,"
-         " id_pesagem, placa_veiculo, sequencial_transportadora, possui_romaneio_transbordo, status_monitoramento)"
-         " VALUES (400, 1, 10, 50, 70, 'ABC1D23', 60, 0, 'P');"
-         "INSERT INTO norva_ven.romaneio (sequencial_romaneio, codigo_empresa, sequencial_romaneio_mestre,"
-         " transbordo_carga) VALUES (401, 1, 400, 1);"
-         "INSERT INTO norva_fin.representante (codigo_representante, razao_social, fone, e_mail) VALUES"
-         " (30, 'Rep Silva', '6299990000', 'rep@ex.com');"
-         "INSERT INTO norva_fin.cliente (codigo_cliente, razao_social, cgc, endereco, numero, bairro, cidade, uf)"
-         " VALUES (701, 'Acougue Sul', '12345678000195', 'Rua A', '10', 'Centro', 'Anapolis', 'GO'),"
-         " (702, 'Mercado Um', '22345678000195', 'Rua B', '1', 'Vila', 'Goiania', 'GO'),"
-         " (703, 'Mercado Dois', '32345678000195', 'Rua C', '2', 'Vila', 'Goiania', 'GO');"
-         "INSERT INTO norva_fin.local_entrega (sequencial_local_entrega, codigo_cliente, codigo_local, endereco, numero,"
-         " bairro, cidade, uf, latitude, longitude) VALUES (801, 702, 'CD-1', 'Av. Central', '500', 'Setor Sul',"
-         " 'Goiania', 'GO', -16.68, -49.25);"
-         "INSERT INTO norva_ven.pedido (sequencial_pedido, sequencial_romaneio, codigo_empresa, codigo_cliente,"
-         " codigo_representante, sequencial_local_entrega, ordem_carregamento, data_entrega) VALUES"
-         " (4001, 400, 1, 701, 30, NULL, 1, '2026-03-05 08:00:00'), (4002, 401, 1, 701, 30, NULL, 2, NULL),"
-         " (4003, 400, 1, 702, 30, 801, 3, '2026-03-06 09:30:00'), (4004, 400, 1, 703, 30, 801, 3, NULL);"
-         "INSERT INTO norva_mat.nota_saida (sequencial_nota_saida, sequencial_pedido, nota_saida, serie, situacao,"
-         " data_saida, valor_total, peso_bruto, peso_liquido) VALUES"
-         " (11, 4001, 9101, '1', 'I', '2026-03-04', 10.04, 100, 98), (12, 4002, 9102, '1', 'I', '2026-03-04', 20.03, 50, 49),"
-         " (13, 4003, 9103, '1', 'I', '2026-03-04', 100, 10, 9), (14, 4004, 9104, '1', 'I', '2026-03-04', 50, 5, 4),"
-         " (15, 4001, 9105, '1', 'C', '2026-03-04', 999, 1, 1);"
-         "INSERT INTO norva_mat.unidade_medida (codigo_unidade_medida, descricao) VALUES ('KG', 'Quilograma')"
-         " ON CONFLICT DO NOTHING;"
-         "INSERT INTO norva_ven.produto (sequencial_produto, codigo_produto, descricao, codigo_unidade_medida) VALUES"
-         " (901, 'P001', 'Picanha', 'KG');"
-         "INSERT INTO norva_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto, quantidade,"
-         " quantidade_peso) VALUES (40011, 4001, 901, 10, 100);"
-         "INSERT INTO norva_ven.item_saida_produto (sequencial_item_saida, sequencial_nota_saida, sequencial_produto,"
-         " quantidade, valor_unitario, peso) VALUES (1, 11, 901, 10, 1.004, 100)");
+    Exec(
+        "INSERT INTO norva_ven.parametros (codigo_empresa, utiliza_monitoramento_viagem, layout_integracao,"
+        " web_service_url, web_service_usuario, web_service_senha, codigo_cancelamento, temperatura_minima,"
+        " temperatura_maxima, tipo_monitoramento) VALUES (1, 1, 'R', '" +
+        url + "', 'frigo', '" + kSenha +
+        "', '17', -18, -12, 'REFRIGERADO') ON CONFLICT (codigo_empresa) DO UPDATE SET"
+        " utiliza_monitoramento_viagem = 1, layout_integracao = 'R', web_service_url = EXCLUDED.web_service_url,"
+        " web_service_usuario = 'frigo', web_service_senha = EXCLUDED.web_service_senha, codigo_cancelamento = '17',"
+        " temperatura_minima = -18, temperatura_maxima = -12, tipo_monitoramento = 'REFRIGERADO';"
+        "UPDATE norva_fis.empresa SET cgc = '11222333000181', cep = '74000000' WHERE codigo_empresa = 1;"
+        "INSERT INTO norva_fin.cidade (codigo_cidade, codigo, nome, uf, codigo_municipio_ibge) VALUES"
+        " (95291, 95291, 'Goiania', 'GO', 5208707);"
+        "INSERT INTO norva_fin.cep (cep, codigo_cidade) VALUES ('74000000', 95291);"
+        "INSERT INTO norva_fin.regiao_venda (sequencial_regiao_venda, nome) VALUES (10, 'Centro-Oeste');"
+        "INSERT INTO norva_ven.entidade (id_entidade, nome, fone) VALUES (990, 'Joao Motorista', '6233334444');"
+        "INSERT INTO norva_rh.funcionario (codigo_funcionario, nome, id_entidade) VALUES (50, 'Joao Motorista', 990);"
+        "INSERT INTO norva_pec.pesagem (id_pesagem, peso_bruto) VALUES (70, 15000.5);"
+        "INSERT INTO norva_ven.romaneio (sequencial_romaneio, codigo_empresa, sequencial_regiao_venda, "
+        "codigo_motorista,"
+        " id_pesagem, placa_veiculo, sequencial_transportadora, possui_romaneio_transbordo, status_monitoramento)"
+        " VALUES (400, 1, 10, 50, 70, 'ABC1D23', 60, 0, 'P');"
+        "INSERT INTO norva_ven.romaneio (sequencial_romaneio, codigo_empresa, sequencial_romaneio_mestre,"
+        " transbordo_carga) VALUES (401, 1, 400, 1);"
+        "INSERT INTO norva_fin.representante (codigo_representante, razao_social, fone, e_mail) VALUES"
+        " (30, 'Rep Silva', '6299990000', 'rep@ex.com');"
+        "INSERT INTO norva_fin.cliente (codigo_cliente, razao_social, cgc, endereco, numero, bairro, cidade, uf)"
+        " VALUES (701, 'Acougue Sul', '12345678000195', 'Rua A', '10', 'Centro', 'Anapolis', 'GO'),"
+        " (702, 'Mercado Um', '22345678000195', 'Rua B', '1', 'Vila', 'Goiania', 'GO'),"
+        " (703, 'Mercado Dois', '32345678000195', 'Rua C', '2', 'Vila', 'Goiania', 'GO');"
+        "INSERT INTO norva_fin.local_entrega (sequencial_local_entrega, codigo_cliente, codigo_local, endereco, numero,"
+        " bairro, cidade, uf, latitude, longitude) VALUES (801, 702, 'CD-1', 'Av. Central', '500', 'Setor Sul',"
+        " 'Goiania', 'GO', -16.68, -49.25);"
+        "INSERT INTO norva_ven.pedido (sequencial_pedido, sequencial_romaneio, codigo_empresa, codigo_cliente,"
+        " codigo_representante, sequencial_local_entrega, ordem_carregamento, data_entrega) VALUES"
+        " (4001, 400, 1, 701, 30, NULL, 1, '2026-03-05 08:00:00'), (4002, 401, 1, 701, 30, NULL, 2, NULL),"
+        " (4003, 400, 1, 702, 30, 801, 3, '2026-03-06 09:30:00'), (4004, 400, 1, 703, 30, 801, 3, NULL);"
+        "INSERT INTO norva_mat.nota_saida (sequencial_nota_saida, sequencial_pedido, nota_saida, serie, situacao,"
+        " data_saida, valor_total, peso_bruto, peso_liquido) VALUES"
+        " (11, 4001, 9101, '1', 'I', '2026-03-04', 10.04, 100, 98), (12, 4002, 9102, '1', 'I', '2026-03-04', 20.03, "
+        "50, 49),"
+        " (13, 4003, 9103, '1', 'I', '2026-03-04', 100, 10, 9), (14, 4004, 9104, '1', 'I', '2026-03-04', 50, 5, 4),"
+        " (15, 4001, 9105, '1', 'C', '2026-03-04', 999, 1, 1);"
+        "INSERT INTO norva_mat.unidade_medida (codigo_unidade_medida, descricao) VALUES ('KG', 'Quilograma')"
+        " ON CONFLICT DO NOTHING;"
+        "INSERT INTO norva_ven.produto (sequencial_produto, codigo_produto, descricao, codigo_unidade_medida) VALUES"
+        " (901, 'P001', 'Picanha', 'KG');"
+        "INSERT INTO norva_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto, quantidade,"
+        " quantidade_peso) VALUES (40011, 4001, 901, 10, 100);"
+        "INSERT INTO norva_ven.item_saida_produto (sequencial_item_saida, sequencial_nota_saida, sequencial_produto,"
+        " quantidade, valor_unitario, peso) VALUES (1, 11, 901, 10, 1.004, 100)");
     api.Responde = [this](const TPedidoRecebido&) { return resposta; };
   }
   void TearDown() override {
@@ -249,7 +255,9 @@ TEST_F(RavexEnvio, AcceptedSendCarriesTheTripAndKeepsItsProtocol) {
   EXPECT_EQ(recebidos[0].SoapAction, std::string("\"") + kNs + "/ImportarViagem\"");
   pugi::xml_document envelope;
   ASSERT_TRUE(envelope.load_string(recebidos[0].Corpo.c_str()));
-  const auto Texto = [&](const char* caminho) { return std::string(envelope.select_node(caminho).node().text().get()); };
+  const auto Texto = [&](const char* caminho) {
+    return std::string(envelope.select_node(caminho).node().text().get());
+  };
   EXPECT_EQ(Texto("//*[local-name()='Senha']"), kSenha);  // the wire carries the password
   EXPECT_EQ(Texto("//*[local-name()='Viagem']/*[local-name()='Identificador']"), "400");
   EXPECT_EQ(Texto("//*[local-name()='Viagem']/*[local-name()='CNPJUnidade']"), "11222333000181");
@@ -259,7 +267,8 @@ TEST_F(RavexEnvio, AcceptedSendCarriesTheTripAndKeepsItsProtocol) {
   EXPECT_EQ(Texto("//*[local-name()='Viagem']/*[local-name()='FoneMotorista']"), "6233334444");
   EXPECT_EQ(Texto("//*[local-name()='Viagem']/*[local-name()='Peso']"), "15000.5");
   EXPECT_EQ(Texto("//*[local-name()='Viagem']/*[local-name()='Valor']"), "180.1");
-  EXPECT_EQ(Texto("//*[local-name()='Viagem']/*[local-name()='EstimativaInicio']"), "2026-03-06T09:30:00Z");  // every delivery's estimate is the latest date
+  EXPECT_EQ(Texto("//*[local-name()='Viagem']/*[local-name()='EstimativaInicio']"),
+            "2026-03-06T09:30:00Z");  // every delivery's estimate is the latest date
   EXPECT_FALSE(envelope.select_node("//*[local-name()='NumeroOrdemCarregamento']"));
   // two deliveries: one customer without place (its transshipped order too), one place of two customers
   const auto entregas = envelope.select_nodes("//*[local-name()='Entregas']/*[local-name()='Entrega']");
@@ -299,9 +308,10 @@ TEST_F(RavexEnvio, AcceptedSendCarriesTheTripAndKeepsItsProtocol) {
 }
 
 TEST_F(RavexEnvio, RefusalKeepsBothCopiesAndStatusPending) {
-  Exec("UPDATE norva_ven.romaneio SET protocolo_envio_moni = 9, usuario_envio_monitoramento = 'X' WHERE"
-       " sequencial_romaneio = 400;"
-       "UPDATE norva_mat.nota_saida SET situacao = 'C'");
+  Exec(
+      "UPDATE norva_ven.romaneio SET protocolo_envio_moni = 9, usuario_envio_monitoramento = 'X' WHERE"
+      " sequencial_romaneio = 400;"
+      "UPDATE norva_mat.nota_saida SET situacao = 'C'");
   resposta = TResposta(200, Resposta("ImportarViagem", "<Id>0</Id><Mensagem>Placa sem rastreador</Mensagem>"));
   std::string envio, retorno, mensagem;
   int codigo = 99;
@@ -310,7 +320,8 @@ TEST_F(RavexEnvio, RefusalKeepsBothCopiesAndStatusPending) {
   EXPECT_EQ(mensagem, "0 - Placa sem rastreador");
   // no issued note: an empty list, trip dates 0 and value "0.0"
   EXPECT_NE(api.Recebidos()[0].Corpo.find("<ns1:Entregas/>"), std::string::npos) << api.Recebidos()[0].Corpo;
-  EXPECT_NE(api.Recebidos()[0].Corpo.find("<ns1:EstimativaInicio>1899-12-30T00:00:00Z</ns1:EstimativaInicio>"), std::string::npos);
+  EXPECT_NE(api.Recebidos()[0].Corpo.find("<ns1:EstimativaInicio>1899-12-30T00:00:00Z</ns1:EstimativaInicio>"),
+            std::string::npos);
   EXPECT_NE(envio.find("<Entregas/>"), std::string::npos);
   EXPECT_EQ(Load("status_monitoramento || '|' || coalesce(protocolo_envio_moni::text, 'null') || '|' ||"
                  " coalesce(usuario_envio_monitoramento, 'null') || '|' || (xml_retorno_monitoramento = '" +
@@ -323,9 +334,10 @@ TEST_F(RavexEnvio, FaultsGarbageAndSilenceGiveTheFailureTextAndLeaveTheLoad) {
     TResposta resposta;
     const char* contem;
   } casos[] = {
-      {{500, "<?xml version=\"1.0\"?><soap:Envelope xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\"><soap:Body>"
-             "<soap:Fault><faultcode>soap:Server</faultcode><faultstring>Login invalido</faultstring></soap:Fault>"
-             "</soap:Body></soap:Envelope>"},
+      {{500,
+        "<?xml version=\"1.0\"?><soap:Envelope xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\"><soap:Body>"
+        "<soap:Fault><faultcode>soap:Server</faultcode><faultstring>Login invalido</faultstring></soap:Fault>"
+        "</soap:Body></soap:Envelope>"},
        "Login invalido"},
       {{200, "nada de xml"}, ""},
       {{500, ""}, ""},
@@ -357,9 +369,13 @@ TEST_F(RavexEnvio, GateRefusesBeforeAnyRequest) {
       {"web_service_senha = NULL", "A Senha do webservice não está parametrizado!"},
   };
   for (const auto& c : casos) {
-    Exec("UPDATE norva_ven.parametros SET utiliza_monitoramento_viagem = 1, layout_integracao = 'R', web_service_url = '" +
-         url + "', web_service_usuario = 'frigo', web_service_senha = 's' WHERE codigo_empresa = 1;"
-         "UPDATE norva_ven.parametros SET " + c.ajuste + " WHERE codigo_empresa = 1");
+    Exec(
+        "UPDATE norva_ven.parametros SET utiliza_monitoramento_viagem = 1, layout_integracao = 'R', web_service_url = "
+        "'" +
+        url +
+        "', web_service_usuario = 'frigo', web_service_senha = 's' WHERE codigo_empresa = 1;"
+        "UPDATE norva_ven.parametros SET " +
+        c.ajuste + " WHERE codigo_empresa = 1");
     const TResultadoMonitoramento r = EnviaViagemMonitoramentoSoap(1, 400, true);
     const TResultadoMonitoramento k = CancelaViagemMonitoramentoSoap(5512, "400", "", 1, true);
     EXPECT_EQ(r.Mensagem, c.mensagem);
@@ -373,16 +389,18 @@ TEST_F(RavexEnvio, GateRefusesBeforeAnyRequest) {
 }
 
 TEST_F(RavexEnvio, NoteOfMoreThan255ItemsIsNotSent) {
-  Exec("INSERT INTO norva_ven.item_saida_produto (sequencial_item_saida, sequencial_nota_saida, sequencial_produto,"
-       " quantidade, valor_unitario, peso) SELECT 1000 + g, 11, 901, 1, 1, 1 FROM generate_series(1, 255) g");
+  Exec(
+      "INSERT INTO norva_ven.item_saida_produto (sequencial_item_saida, sequencial_nota_saida, sequencial_produto,"
+      " quantidade, valor_unitario, peso) SELECT 1000 + g, 11, 901, 1, 1, 1 FROM generate_series(1, 255) g");
   const TResultadoMonitoramento r = EnviaViagemMonitoramentoSoap(1, 400, true);
   EXPECT_EQ(r.Mensagem, "Falha no envio do XML. Erro: Nota com mais de 255 itens.");
   EXPECT_TRUE(api.Recebidos().empty());
 }
 
 TEST_F(RavexEnvio, CancelMarksAcceptedAndLeavesRefusedOrUnreadableLoads) {
-  Exec("UPDATE norva_ven.romaneio SET status_monitoramento = 'A', protocolo_envio_moni = 5512 WHERE"
-       " sequencial_romaneio = 400");
+  Exec(
+      "UPDATE norva_ven.romaneio SET status_monitoramento = 'A', protocolo_envio_moni = 5512 WHERE"
+      " sequencial_romaneio = 400");
   resposta = TResposta(200, Resposta("CancelarViagem", "<Id>0</Id><Mensagem>Viagem em andamento</Mensagem>"));
   TResultadoMonitoramento r = CancelaViagemMonitoramentoSoap(5512, "400", "", 1, true);
   EXPECT_EQ(r.Mensagem, "0 - Viagem em andamento");

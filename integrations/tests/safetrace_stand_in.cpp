@@ -11,14 +11,14 @@ namespace {
 // the leak check at exit walks every thread's storage, and a loaded library's dynamic block
 // has crashed its tracer.
 std::string resposta;
-}
+}  // namespace
 
 #ifndef NOME_ENVIO
 #define NOME_ENVIO envioXML
 #endif
 
 extern "C" __attribute__((visibility("default"))) const char* NOME_ENVIO(const char* url, const char* xml,
-                                                                       const char* usuario, const char* senha) {
+                                                                         const char* usuario, const char* senha) {
   const std::string endereco(url ? url : "");
   const auto inicio = endereco.find("://");
   const auto barra = endereco.find('/', inicio == std::string::npos ? 0 : inicio + 3);

@@ -4,10 +4,10 @@
 // their notification, and the partner's interface registration.
 #include "integrations/U_IntegracaoSafeTrace.h"
 
+#include <unistd.h>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 
 #include "core/integracao_safetrace.h"
 #include "integrations/entradas_integracoes.h"
@@ -133,9 +133,8 @@ protected:
           "norva_fin.cidade", "norva_fis.empresa"}) {
       sql += std::string("CREATE TABLE master_") + tabela + " AS SELECT * FROM " + tabela + ";";
     }
-    for (const char* tabela :
-         {"norva_pec.registro_abate", "norva_pec.lote_abate", "norva_pec.ordem_compra_gado",
-          "norva_pec.carcaca_pesagem", "norva_pec.recebimento_gado", "norva_pec.gta"}) {
+    for (const char* tabela : {"norva_pec.registro_abate", "norva_pec.lote_abate", "norva_pec.ordem_compra_gado",
+                               "norva_pec.carcaca_pesagem", "norva_pec.recebimento_gado", "norva_pec.gta"}) {
       sql += std::string("DELETE FROM ") + tabela + ";";
     }
     sql +=
@@ -204,9 +203,10 @@ TEST_F(SafeTraceTest, SlaughterPlantSendsEachStoredOrderAndMarksTheLoadSent) {
   EXPECT_EQ(recebidos[0].Autorizacao, "Basic " + std::string("ZnJpZ29ub3J2YTpTZW5oYURvUGFyY2Vpcm9SYXN0cmVpbw=="));
 
   // the load's row holds the last order's record; both rows are "E", stamped by the user
-  EXPECT_EQ(Scalar("SELECT situacao || enviado_manual || (data_envio IS NOT NULL) || (usuario_envio = upper(session_user))"
-                   " || (usuario_geracao = upper(session_user)) FROM norva_ven.safetrace WHERE sequencial_romaneio = 700"),
-            "E0truetruetrue");
+  EXPECT_EQ(
+      Scalar("SELECT situacao || enviado_manual || (data_envio IS NOT NULL) || (usuario_envio = upper(session_user))"
+             " || (usuario_geracao = upper(session_user)) FROM norva_ven.safetrace WHERE sequencial_romaneio = 700"),
+      "E0truetruetrue");
   EXPECT_EQ(Scalar("SELECT string_agg(situacao || enviado_manual, ',' ORDER BY sequencial_pedido)"
                    " FROM norva_ven.safetrace_pedido"),
             "E0,E0");
@@ -222,9 +222,11 @@ TEST_F(SafeTraceTest, SlaughterPlantSendsEachStoredOrderAndMarksTheLoadSent) {
 TEST_F(SafeTraceTest, SecondExportReplacesTheRecordsAndKeepsTheirKeys) {
   ASSERT_EQ(Exporta(), "");
   const std::string id = Scalar("SELECT id_safetrace FROM norva_ven.safetrace");
-  const std::string idPedido = Scalar("SELECT id_safetrace_pedido FROM norva_ven.safetrace_pedido WHERE sequencial_pedido = 801");
-  Exec("UPDATE norva_ven.safetrace SET data_geracao = '2020-01-01', xml_remessa = 'velho';"
-       "UPDATE norva_ven.item_pedido_lote SET peso = 20 WHERE id_item_pedido_lote = 2");
+  const std::string idPedido =
+      Scalar("SELECT id_safetrace_pedido FROM norva_ven.safetrace_pedido WHERE sequencial_pedido = 801");
+  Exec(
+      "UPDATE norva_ven.safetrace SET data_geracao = '2020-01-01', xml_remessa = 'velho';"
+      "UPDATE norva_ven.item_pedido_lote SET peso = 20 WHERE id_item_pedido_lote = 2");
   ASSERT_EQ(Exporta(), "");
   EXPECT_EQ(Scalar("SELECT count(*) || ':' || max(id_safetrace) || ':' || (max(data_geracao) > '2020-01-01')"
                    " FROM norva_ven.safetrace"),
@@ -248,22 +250,23 @@ TEST_F(SafeTraceTest, DeboningUnitReadsOriginFromItsOrdersAndSlaughterFromTheLin
       << xml;
   // the entry is read through the link's stand-ins, once although the link's part and the
   // boxes' table repeat it
-  const std::string entrada = kXmlPedido801.substr(kXmlPedido801.find("<entradas>"),
-                                                   kXmlPedido801.find("</entradas>") - kXmlPedido801.find("<entradas>"));
+  const std::string entrada = kXmlPedido801.substr(
+      kXmlPedido801.find("<entradas>"), kXmlPedido801.find("</entradas>") - kXmlPedido801.find("<entradas>"));
   EXPECT_NE(xml.find(entrada + "</entradas>"), std::string::npos) << xml;
 }
 
 TEST_F(SafeTraceTest, TwoStepTraceFollowsAnIntermediateDeboning) {
   // the boxes' table now debones an intermediate lot (table 901), whose own deboning weighed
   // the quarter lot
-  Exec("UPDATE norva_pec.pesagem_desossa SET id_ordem_producao = 911, data_movimento = '2026-12-09 10:00:00'"
-       " WHERE id_pesagem_desossa = 920;"
-       "INSERT INTO norva_pcp.tabela_pcp (id_tabela_pcp, codigo_empresa, id_familia) VALUES (901, 2, 1);"
-       "INSERT INTO norva_pcp.ordem_producao (id_ordem_producao, id_tabela_pcp) VALUES (911, 901);"
-       "INSERT INTO norva_pcp.lote_entrada (id_lote_entrada, id_tabela_pcp, sequencial_produto, codigo_sif)"
-       " VALUES (9200, 901, 500, '4321');"
-       "INSERT INTO norva_pec.pesagem_desossa (id_pesagem_desossa, id_ordem_producao, id_lote_entrada, data_movimento)"
-       " VALUES (921, 910, 9200, '2026-12-09 16:00:00')");
+  Exec(
+      "UPDATE norva_pec.pesagem_desossa SET id_ordem_producao = 911, data_movimento = '2026-12-09 10:00:00'"
+      " WHERE id_pesagem_desossa = 920;"
+      "INSERT INTO norva_pcp.tabela_pcp (id_tabela_pcp, codigo_empresa, id_familia) VALUES (901, 2, 1);"
+      "INSERT INTO norva_pcp.ordem_producao (id_ordem_producao, id_tabela_pcp) VALUES (911, 901);"
+      "INSERT INTO norva_pcp.lote_entrada (id_lote_entrada, id_tabela_pcp, sequencial_produto, codigo_sif)"
+      " VALUES (9200, 901, 500, '4321');"
+      "INSERT INTO norva_pec.pesagem_desossa (id_pesagem_desossa, id_ordem_producao, id_lote_entrada, data_movimento)"
+      " VALUES (921, 910, 9200, '2026-12-09 16:00:00')");
   ASSERT_EQ(Exporta(), "");
   const std::string xml = XmlPedido(801);
   EXPECT_NE(xml.find("<numeroPedido>901</numeroPedido><dataAbate>2026-12-08 06:00:00 UTC</dataAbate>"),
@@ -304,15 +307,17 @@ TEST_F(SafeTraceTest, MissingParametersRaiseInOrderAndTouchNothing) {
   }
   Exec("UPDATE norva_ven.parametros SET integra_safe_trace = 0");
   EXPECT_EQ(Exporta(), "");
-  EXPECT_EQ(Scalar("SELECT (SELECT count(*) FROM norva_ven.safetrace) + (SELECT count(*) FROM norva.notificacao)"), "0");
+  EXPECT_EQ(Scalar("SELECT (SELECT count(*) FROM norva_ven.safetrace) + (SELECT count(*) FROM norva.notificacao)"),
+            "0");
   EXPECT_TRUE(api.Recebidos().empty());
 }
 
 TEST_F(SafeTraceTest, FailuresMarkTheLoadPendingAndQueueTheNotification) {
-  Exec("INSERT INTO norva.processo_notificacao (id_processo_notificacao, remetente_default)"
-       " VALUES (5, 'sistema@norva.com.br');"
-       "INSERT INTO norva.auto_texto (id_auto_texto, id_processo_notificacao, assunto, mensagem) VALUES"
-       " (41, 5, 'Rastreio recusado', 'Romaneio <Sequencial_Romaneio> recusado: '), (42, 5, NULL, NULL)");
+  Exec(
+      "INSERT INTO norva.processo_notificacao (id_processo_notificacao, remetente_default)"
+      " VALUES (5, 'sistema@norva.com.br');"
+      "INSERT INTO norva.auto_texto (id_auto_texto, id_processo_notificacao, assunto, mensagem) VALUES"
+      " (41, 5, 'Rastreio recusado', 'Romaneio <Sequencial_Romaneio> recusado: '), (42, 5, NULL, NULL)");
   const std::string padrao = "Falha ao enviar o XML de Integração Safe Trace para o romanenio 700.";
   const struct {
     const char* caso;
@@ -323,19 +328,61 @@ TEST_F(SafeTraceTest, FailuresMarkTheLoadPendingAndQueueTheNotification) {
     std::string assunto, mensagem, remetente;
     bool enviou801;  // the first order was stored before the failure
   } casos[] = {
-      {"biblioteca ausente", "/nao/existe/DLLSafeTrace.so", {}, "DLLSafeTrace não localizada na raiz da aplicação! Por favor verifique.",
-       "NULL", "Falha envio/estrutura Integração Safe Trace", padrao, "", true},
+      {"biblioteca ausente",
+       "/nao/existe/DLLSafeTrace.so",
+       {},
+       "DLLSafeTrace não localizada na raiz da aplicação! Por favor verifique.",
+       "NULL",
+       "Falha envio/estrutura Integração Safe Trace",
+       padrao,
+       "",
+       true},
       // a bare name is the file of the working folder, never one the loader finds on its path
-      {"nome sem pasta", "libc.so.6", {}, "DLLSafeTrace não localizada na raiz da aplicação! Por favor verifique.",
-       "NULL", "Falha envio/estrutura Integração Safe Trace", padrao, "", true},
-      {"parceiro recusa", "", {200, "falha x"}, "falha x Pedido: 801", "41", "Rastreio recusado",
-       "Romaneio 700 recusado: falha x", "sistema@norva.com.br", true},
-      {"modelo sem textos", "", {200, "Registro com FALHA"}, "Registro com FALHA Pedido: 801", "42",
-       "Falha envio/estrutura Integração Safe Trace", padrao + "Registro com FALHA", "sistema@norva.com.br", true},
-      {"biblioteca sem a rotina", SAFETRACE_SEM_ENVIO, {}, "Falha na comunicação com o WebService Safe Trace ",
-       "NULL", "Falha envio/estrutura Integração Safe Trace", padrao, "", true},
-      {"código de produto inválido", "produto", {}, "Erro na geração dos dados de Integração Safe Trace: ", "NULL",
-       "Falha envio/estrutura Integração Safe Trace", padrao, "", false},
+      {"nome sem pasta",
+       "libc.so.6",
+       {},
+       "DLLSafeTrace não localizada na raiz da aplicação! Por favor verifique.",
+       "NULL",
+       "Falha envio/estrutura Integração Safe Trace",
+       padrao,
+       "",
+       true},
+      {"parceiro recusa",
+       "",
+       {200, "falha x"},
+       "falha x Pedido: 801",
+       "41",
+       "Rastreio recusado",
+       "Romaneio 700 recusado: falha x",
+       "sistema@norva.com.br",
+       true},
+      {"modelo sem textos",
+       "",
+       {200, "Registro com FALHA"},
+       "Registro com FALHA Pedido: 801",
+       "42",
+       "Falha envio/estrutura Integração Safe Trace",
+       padrao + "Registro com FALHA",
+       "sistema@norva.com.br",
+       true},
+      {"biblioteca sem a rotina",
+       SAFETRACE_SEM_ENVIO,
+       {},
+       "Falha na comunicação com o WebService Safe Trace ",
+       "NULL",
+       "Falha envio/estrutura Integração Safe Trace",
+       padrao,
+       "",
+       true},
+      {"código de produto inválido",
+       "produto",
+       {},
+       "Erro na geração dos dados de Integração Safe Trace: ",
+       "NULL",
+       "Falha envio/estrutura Integração Safe Trace",
+       padrao,
+       "",
+       false},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.caso);

@@ -15,7 +15,8 @@ TStubApi::TStubApi() : servidor_(std::make_unique<TStubApiServidor>()) {
     {
       std::lock_guard trava(mutex_);
       recebidos_.push_back({req.method, req.target, req.body, req.get_header_value("Authorization"),
-                            req.get_header_value("Content-Type"), req.get_header_value("X-App-Trafegus"), req.get_header_value("SOAPAction")});
+                            req.get_header_value("Content-Type"), req.get_header_value("X-App-Trafegus"),
+                            req.get_header_value("SOAPAction")});
       resposta = Responde ? Responde(recebidos_.back()) : Resposta;
     }
     if (resposta.AtrasoMs) std::this_thread::sleep_for(std::chrono::milliseconds(resposta.AtrasoMs));

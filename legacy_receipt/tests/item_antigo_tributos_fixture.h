@@ -27,11 +27,13 @@ protected:
 
   // The item's columns set by `colunas` before the note opens.
   void Ajusta(const std::string& colunas) {
-    server.exec("UPDATE norva_mat.item_entrada SET " + colunas + " WHERE sequencial_item_entrada = " +
-                std::to_string(kItem));
+    server.exec("UPDATE norva_mat.item_entrada SET " + colunas +
+                " WHERE sequencial_item_entrada = " + std::to_string(kItem));
   }
   // "Modifica" on the item; the steps must leave the form (Descarta does).
-  void NoItem(const std::function<void(recv::testing::FormScript&)>& roteiro) { Modifica(kNotaImpostos, kItem, roteiro); }
+  void NoItem(const std::function<void(recv::testing::FormScript&)>& roteiro) {
+    Modifica(kNotaImpostos, kItem, roteiro);
+  }
   // Drops the changes and leaves the form.
   void Descarta(recv::testing::FormScript& f) {
     f.Do([this](TForm&) {

@@ -1,8 +1,8 @@
 // What the detail form refreshes as the clerk moves through it: the tabs that load their rows
 // when shown, the item discount closed by a note discount, and the tax lines shown again
 // after the CFOP box.
-#include "legacy_receipt/tests/nota_entrada_detalhe_fixture.h"
 #include "legacy_receipt/U_Nota_Entrada_Detalhe_Item.h"
+#include "legacy_receipt/tests/nota_entrada_detalhe_fixture.h"
 
 #include "platform/ui/user_input.h"
 
@@ -13,9 +13,10 @@ namespace {
 class AbasTest : public DetalheTest {};
 
 TEST_F(AbasTest, TheAssetHistoryLoadsWhenItsTabIsShown) {
-  server.exec("INSERT INTO norva_fis.bem (id_bem, codigo_bem, descricao) VALUES (7, 70, 'CALDEIRA');"
-              "INSERT INTO norva_mat.historico_nota_equipamento (id_historico_nota_equipamento, id_bem,"
-              " sequencial_nota_entrada, observacoes) VALUES (1, 7, 101, 'trocada a válvula')");
+  server.exec(
+      "INSERT INTO norva_fis.bem (id_bem, codigo_bem, descricao) VALUES (7, 70, 'CALDEIRA');"
+      "INSERT INTO norva_mat.historico_nota_equipamento (id_historico_nota_equipamento, id_bem,"
+      " sequencial_nota_entrada, observacoes) VALUES (1, 7, 101, 'trocada a válvula')");
   Abre();
   NaNota(101, [&](TQuery&) {
     TQuery& historico = detalhe->Q_HistoricoEquip;
@@ -63,11 +64,12 @@ TEST_F(AbasTest, LeavingTheCfopBoxShowsTheTaxLinesAgain) {
   NaNota(101, [&](TQuery& nota) {
     TQuery& linhas = detalhe->Q_Grid_Tributacao;
     linhas.Close();
-    server.exec("INSERT INTO norva_mat.natureza_operacao (codigo_natureza_operacao, descricao, tipo_natureza)"
-                " VALUES (1102, 'COMPRA PARA COMERCIALIZAÇÃO', 'DE');"
-                "INSERT INTO norva_mat.tributacao_entrada (sequencial_tributacao_entrada, sequencial_nota_entrada,"
-                " codigo_tipo_imposto, codigo_tipo_tributacao, codigo_natureza_operacao, base_calculo, aliquota,"
-                " imposto_creditado) VALUES (1, 101, 1, 1, 1102, 1000, 12, 120)");
+    server.exec(
+        "INSERT INTO norva_mat.natureza_operacao (codigo_natureza_operacao, descricao, tipo_natureza)"
+        " VALUES (1102, 'COMPRA PARA COMERCIALIZAÇÃO', 'DE');"
+        "INSERT INTO norva_mat.tributacao_entrada (sequencial_tributacao_entrada, sequencial_nota_entrada,"
+        " codigo_tipo_imposto, codigo_tipo_tributacao, codigo_natureza_operacao, base_calculo, aliquota,"
+        " imposto_creditado) VALUES (1, 101, 1, 1, 1102, 1000, 12, 120)");
     nota.FieldByName("UF_EMPRESA").SetAsString("GO");
     nota.FieldByName("UF_CLIENTE_FORNECEDOR").SetAsString("GO");
     detalhe->Edit1->SetText("1102");
@@ -78,9 +80,10 @@ TEST_F(AbasTest, LeavingTheCfopBoxShowsTheTaxLinesAgain) {
     EXPECT_EQ(linhas.FieldByName("ALIQUOTA").DisplayFormat, "#,###,###,##0.0000");
     EXPECT_TRUE(detalhe->b_gera_tributacao->Enabled());
     // A line added meanwhile shows on the next exit.
-    server.exec("INSERT INTO norva_mat.tributacao_entrada (sequencial_tributacao_entrada, sequencial_nota_entrada,"
-                " codigo_tipo_imposto, codigo_tipo_tributacao, codigo_natureza_operacao, base_calculo, aliquota,"
-                " imposto_creditado) VALUES (2, 101, 2, 1, 1102, 1000, 5, 50)");
+    server.exec(
+        "INSERT INTO norva_mat.tributacao_entrada (sequencial_tributacao_entrada, sequencial_nota_entrada,"
+        " codigo_tipo_imposto, codigo_tipo_tributacao, codigo_natureza_operacao, base_calculo, aliquota,"
+        " imposto_creditado) VALUES (2, 101, 2, 1, 1102, 1000, 5, 50)");
     detalhe->Edit1Exit(detalhe->Edit1);
     EXPECT_EQ(linhas.RecordCount(), 2);
     detalhe->Edit1->SetText("");

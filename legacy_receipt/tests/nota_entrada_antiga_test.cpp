@@ -1,9 +1,9 @@
 // The older goods-receipt list: its gate, filters, situation texts and colours, the
 // commands that wait for other subsystems, and the header row's defaults, storage and
 // delete guard.
-#include "legacy_receipt/tests/nota_entrada_antiga_fixture.h"
 #include "legacy_receipt/U_Nota_Entrada.h"
 #include "legacy_receipt/U_Nota_Entrada_Detalhe.h"
+#include "legacy_receipt/tests/nota_entrada_antiga_fixture.h"
 
 #include "core/call_registry.h"
 #include "platform/ui/dialogs.h"
@@ -101,9 +101,9 @@ TEST_F(ListaAntigaTest, EachSituationBoxListsItsNotesAndNoBoxListsNothing) {
     const char* chaves;
   };
   const Caso casos[] = {
-      {&TF_Nota_Entrada::CkbAbertas, "101"},         {&TF_Nota_Entrada::CkbDivergentes, "102,109"},
-      {&TF_Nota_Entrada::CkbAdvertencia, "103"},     {&TF_Nota_Entrada::CkbFechadas, "104,109"},
-      {&TF_Nota_Entrada::CkbCanceladas, "105"},      {&TF_Nota_Entrada::CkbDenegadas, "106"},
+      {&TF_Nota_Entrada::CkbAbertas, "101"},     {&TF_Nota_Entrada::CkbDivergentes, "102,109"},
+      {&TF_Nota_Entrada::CkbAdvertencia, "103"}, {&TF_Nota_Entrada::CkbFechadas, "104,109"},
+      {&TF_Nota_Entrada::CkbCanceladas, "105"},  {&TF_Nota_Entrada::CkbDenegadas, "106"},
   };
   for (const Caso& caso : casos) {
     SCOPED_TRACE(caso.chaves);
@@ -146,13 +146,11 @@ TEST_F(ListaAntigaTest, SituationTextsAndColoursFollowTheLetter) {
     const char* descricao;
     TCheckBox* TF_Nota_Entrada::*cor;
   };
-  const Caso casos[] = {{101, "ABERTA", &TF_Nota_Entrada::CkbAbertas},
-                        {102, "DIVERGÊNCIAS", &TF_Nota_Entrada::CkbDivergentes},
-                        {103, "ADVERTÊNCIAS", &TF_Nota_Entrada::CkbAdvertencia},
-                        {104, "FECHADA", &TF_Nota_Entrada::CkbFechadas},
-                        {105, "CANCELADA", &TF_Nota_Entrada::CkbCanceladas},
-                        {106, "DENEGADA", &TF_Nota_Entrada::CkbDenegadas},
-                        {109, "FECHADA", &TF_Nota_Entrada::CkbDivergentes}};  // closed divergences: drawn as D
+  const Caso casos[] = {
+      {101, "ABERTA", &TF_Nota_Entrada::CkbAbertas},           {102, "DIVERGÊNCIAS", &TF_Nota_Entrada::CkbDivergentes},
+      {103, "ADVERTÊNCIAS", &TF_Nota_Entrada::CkbAdvertencia}, {104, "FECHADA", &TF_Nota_Entrada::CkbFechadas},
+      {105, "CANCELADA", &TF_Nota_Entrada::CkbCanceladas},     {106, "DENEGADA", &TF_Nota_Entrada::CkbDenegadas},
+      {109, "FECHADA", &TF_Nota_Entrada::CkbDivergentes}};  // closed divergences: drawn as D
   for (const Caso& caso : casos) {
     SCOPED_TRACE(caso.chave);
     Posiciona(caso.chave);
@@ -164,9 +162,10 @@ TEST_F(ListaAntigaTest, SituationTextsAndColoursFollowTheLetter) {
 }
 
 TEST_F(ListaAntigaTest, ParaguayanCompaniesGetTheirNumberMask) {
-  server.exec("UPDATE norva.config_norva SET codigo_pais_empresa = 5860;"
-              "INSERT INTO norva_mat.nota_entrada_parametros (codigo_empresa, mascara_numero_documento)"
-              " VALUES (1, '000-000-0000000')");
+  server.exec(
+      "UPDATE norva.config_norva SET codigo_pais_empresa = 5860;"
+      "INSERT INTO norva_mat.nota_entrada_parametros (codigo_empresa, mascara_numero_documento)"
+      " VALUES (1, '000-000-0000000')");
   Abre();
   EXPECT_EQ(lista->Q_Nota_Entrada.FieldByName("NOTA_ENTRADA").DisplayFormat, "000-000-0000000");
   EXPECT_EQ(lista->Q_Nota_Entrada.FieldByName("VALOR_TOTAL").DisplayFormat, "###,###,##0.00");
@@ -179,7 +178,8 @@ TEST_F(ListaAntigaTest, ParaguayanCompaniesGetTheirNumberMask) {
 TEST_F(ListaAntigaTest, EDocAndXmlImportRefuseOrWaitForTheirSubsystems) {
   Abre();
   Posiciona(101);
-  ui.ExpectMessage("Nenhum Documento Selecionado ou Documento Não Possui Uma NFe Correspondente!").OfType(mtInformation);
+  ui.ExpectMessage("Nenhum Documento Selecionado ou Documento Não Possui Uma NFe Correspondente!")
+      .OfType(mtInformation);
   UserInput::Click(*lista->BtneDoc);
   ui.Verify();
   EscolheEmpresa("<Todas>");
@@ -206,7 +206,8 @@ TEST_F(ListaAntigaTest, EDocAndXmlImportRefuseOrWaitForTheirSubsystems) {
 }
 
 TEST_F(ListaAntigaTest, ThePrintHandlersOpenThePrintScreensThroughTheInterface) {
-  server.exec("UPDATE norva_mat.categoria_nota_entrada SET imprime_nota_devolucao = 1 WHERE sequencial_categoria_entrada = 41");
+  server.exec(
+      "UPDATE norva_mat.categoria_nota_entrada SET imprime_nota_devolucao = 1 WHERE sequencial_categoria_entrada = 41");
   Abre();
   Posiciona(101);
   bool confirma = true;
@@ -260,7 +261,8 @@ TEST_F(ListaAntigaTest, ThePrintHandlersOpenThePrintScreensThroughTheInterface) 
   EXPECT_EQ(chamadas[2].ChaveNota, "101");
   EXPECT_EQ(chamadas[2].Tipo, "3");
   EXPECT_EQ(usuarios[2], login);
-  for (const char* nome : {"TF_Nota_Entrada_Impressao", "TF_NFe", "TF_Rel_Nota_Entrada_Unica", "TF_Relatorio_Recibo_Nota"})
+  for (const char* nome :
+       {"TF_Nota_Entrada_Impressao", "TF_NFe", "TF_Rel_Nota_Entrada_Unica", "TF_Relatorio_Recibo_Nota"})
     RemoveEntrada(nome);
 }
 

@@ -25,38 +25,42 @@ protected:
         "UPDATE norva_mat.nota_entrada_parametros SET forma_baixar_divergencia = 0 WHERE codigo_empresa = 1;"
         "INSERT INTO norva_mat.parametro_materiais (codigo_empresa) SELECT 1"
         " WHERE NOT EXISTS (SELECT 1 FROM norva_mat.parametro_materiais WHERE codigo_empresa = 1);"
-        "DROP ROLE IF EXISTS " + login + "; CREATE ROLE " + login + " LOGIN PASSWORD 'segredo'");
+        "DROP ROLE IF EXISTS " +
+        login + "; CREATE ROLE " + login + " LOGIN PASSWORD 'segredo'");
   }
   ~BaixaTest() override {
     try {
       server.exec("DROP ROLE IF EXISTS " + login);
-    } catch (...) {
-    }
+    } catch (...) {}
   }
   std::string Nota() {
-    return S("SELECT situacao || '|' || coalesce(justificativa_baixa_divergen, '') || '|' ||"
-             " (usuario_baixa_divergencia IS NOT NULL) || '|' || (data_baixa_divergencia IS NOT NULL)"
-             " FROM norva_mat.nota_entrada WHERE sequencial_nota_entrada = 101");
+    return S(
+        "SELECT situacao || '|' || coalesce(justificativa_baixa_divergen, '') || '|' ||"
+        " (usuario_baixa_divergencia IS NOT NULL) || '|' || (data_baixa_divergencia IS NOT NULL)"
+        " FROM norva_mat.nota_entrada WHERE sequencial_nota_entrada = 101");
   }
   std::string login = server.name() + "_baixa";
 };
 
 TEST_F(BaixaTest, EachRefusalWritesNothing) {
-  server.exec("UPDATE norva.config_norva SET versao_controle_estoque = 2;"
-              "INSERT INTO norva_mat.nota_entrada_divergencia (id_nota_entrada_divergencia, sequencial_nota_entrada, tipo,"
-              " descricao, tipo_divergencia) VALUES (1, 101, 'A', 'FALTA NA RECEPÇÃO', 'RF')");
+  server.exec(
+      "UPDATE norva.config_norva SET versao_controle_estoque = 2;"
+      "INSERT INTO norva_mat.nota_entrada_divergencia (id_nota_entrada_divergencia, sequencial_nota_entrada, tipo,"
+      " descricao, tipo_divergencia) VALUES (1, 101, 'A', 'FALTA NA RECEPÇÃO', 'RF')");
   const std::string antes = Nota();
   Abre();
   ui.ExpectMessage("Não é possível baixar divergências do tipo Recepção Física.").OfType(mtWarning);
   NaNota(101, [&](TQuery&) { EXPECT_THROW(detalhe->b_baixarClick(nullptr), EAbort); });
 
   // With the login demanded: cancelled, then a user without the right.
-  server.exec("UPDATE norva.config_norva SET versao_controle_estoque = 1;"
-              "UPDATE norva_mat.parametro_materiais SET permite_baixar_divergencia_ne = 1 WHERE codigo_empresa = 1");
+  server.exec(
+      "UPDATE norva.config_norva SET versao_controle_estoque = 1;"
+      "UPDATE norva_mat.parametro_materiais SET permite_baixar_divergencia_ne = 1 WHERE codigo_empresa = 1");
   ui.OnForm("F_Login_Confirmacao").Click("B_Cancela");
   ui.OnForm("F_Login_Confirmacao").Type("Usuario", login).Type("Senha", "segredo").Click("B_OK");
-  ui.ExpectMessage("ATENÇÃO! Usuário sem permissão para Baixar Divergência!\r"
-                   "Verifique em Parâmetros de Materiais, aba Compras, sub-aba Usuários!")
+  ui.ExpectMessage(
+        "ATENÇÃO! Usuário sem permissão para Baixar Divergência!\r"
+        "Verifique em Parâmetros de Materiais, aba Compras, sub-aba Usuários!")
       .OfType(mtWarning);
   NaNota(101, [&](TQuery&) {
     EXPECT_THROW(detalhe->b_baixarClick(nullptr), EAbort);
@@ -67,9 +71,10 @@ TEST_F(BaixaTest, EachRefusalWritesNothing) {
 }
 
 TEST_F(BaixaTest, AnAuthorisedUsersJustificationClosesTheNoteAndArmsTheWebhook) {
-  server.exec("UPDATE norva_mat.parametro_materiais SET permite_baixar_divergencia_ne = 1 WHERE codigo_empresa = 1;"
-              "INSERT INTO norva_mat.parametro_materiais_usuario_cp (codigo_empresa, usuario) VALUES (1, upper('" +
-              login + "'))");
+  server.exec(
+      "UPDATE norva_mat.parametro_materiais SET permite_baixar_divergencia_ne = 1 WHERE codigo_empresa = 1;"
+      "INSERT INTO norva_mat.parametro_materiais_usuario_cp (codigo_empresa, usuario) VALUES (1, upper('" +
+      login + "'))");
   Abre();
   // Cancelled justification: nothing changes and the screen stays open for work.
   ui.OnForm("F_Login_Confirmacao").Type("Usuario", login).Type("Senha", "segredo").Click("B_OK");
@@ -103,10 +108,11 @@ TEST_F(BaixaTest, UnderTheWorkflowTheJustificationAsksForApproval) {
 }
 
 TEST_F(BaixaTest, SelectingAllMarksEveryItemAndReturnsToTheFirst) {
-  server.exec("INSERT INTO norva_mat.almoxarifado (codigo_almoxarifado, nome, codigo_empresa, ativo) VALUES (1, 'C', 1, 1);"
-              "UPDATE norva_mat.item_entrada SET codigo_almoxarifado = 1;"
-              "INSERT INTO norva_mat.item_entrada (sequencial_item_entrada, sequencial_nota_entrada, codigo_material,"
-              " codigo_almoxarifado, valor_total, quantidade) VALUES (1013, 101, 801, 1, 0, 1)");
+  server.exec(
+      "INSERT INTO norva_mat.almoxarifado (codigo_almoxarifado, nome, codigo_empresa, ativo) VALUES (1, 'C', 1, 1);"
+      "UPDATE norva_mat.item_entrada SET codigo_almoxarifado = 1;"
+      "INSERT INTO norva_mat.item_entrada (sequencial_item_entrada, sequencial_nota_entrada, codigo_material,"
+      " codigo_almoxarifado, valor_total, quantidade) VALUES (1013, 101, 801, 1, 0, 1)");
   Abre();
   NaNota(101, [&](TQuery&) {
     detalhe->Q_Item_Entrada.Close();

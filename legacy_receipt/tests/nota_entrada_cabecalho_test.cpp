@@ -13,7 +13,8 @@ class CabecalhoTest : public DetalheTest {
 protected:
   CabecalhoTest() {
     server.exec(
-        "INSERT INTO norva_fis.modelo_documento_efd (id_modelo_documento_efd, codigo, descricao, eletronico, formato_serie)"
+        "INSERT INTO norva_fis.modelo_documento_efd (id_modelo_documento_efd, codigo, descricao, eletronico, "
+        "formato_serie)"
         " VALUES (64, '06', 'NOTA FISCAL DE ENERGIA', 0, NULL), (65, '1B', 'SÉRIE FORMATADA', 0, '000');"
         "INSERT INTO norva_mat.parametro_materiais (codigo_empresa, codigo_tipo_ligacao, codigo_grupo_tensao)"
         " VALUES (1, 3, 5);"
@@ -80,11 +81,13 @@ TEST_F(CabecalhoTest, SeriesLetterheadAndCfop) {
       const char* cfop;
       const char* erro;
     };
-    for (const Caso& caso : {Caso{"GO", "1102", nullptr}, Caso{"GO", "2102", "Não pode utilizar esta CFOP, pois não é de Dentro do Estado!"},
-                             Caso{"SP", "2102", nullptr}, Caso{"SP", "1102", "Não pode utilizar esta CFOP, pois não é Fora do Estado!"},
-                             Caso{"EX", "3102", nullptr},
-                             Caso{"EX", "2102", "Não pode utilizar esta CFOP, pois não é Exportação/Importação !"},
-                             Caso{"GO", "9999", "CFOP inexistente !"}}) {
+    for (const Caso& caso :
+         {Caso{"GO", "1102", nullptr},
+          Caso{"GO", "2102", "Não pode utilizar esta CFOP, pois não é de Dentro do Estado!"},
+          Caso{"SP", "2102", nullptr}, Caso{"SP", "1102", "Não pode utilizar esta CFOP, pois não é Fora do Estado!"},
+          Caso{"EX", "3102", nullptr},
+          Caso{"EX", "2102", "Não pode utilizar esta CFOP, pois não é Exportação/Importação !"},
+          Caso{"GO", "9999", "CFOP inexistente !"}}) {
       SCOPED_TRACE(std::string(caso.uf) + " " + caso.cfop);
       nota.FieldByName("UF_EMPRESA").SetAsString("GO");
       nota.FieldByName("UF_CLIENTE_FORNECEDOR").SetAsString(caso.uf);

@@ -25,12 +25,14 @@ protected:
   ChaveSefazTest() {
     RegistraWSMDE();
     setenv(VariavelEnderecoWSMDE, stubs.SoapUrl().c_str(), 1);
-    server.exec("INSERT INTO norva_nfe.parametros (codigo_empresa, xml_usuario, xml_host, xml_porta, xml_grupo, xml_senha,"
-                " edoc_delimitador) VALUES (1, 'usuario', '127.0.0.1', " + std::to_string(stubs.ManagerPorta()) +
-                ", 'GRUPO', 'segredo', ';');"
-                "INSERT INTO norva_mat.nota_entrada_parametros (codigo_empresa, consulta_chave_acesso_sefaz) VALUES (1, 1);"
-                "UPDATE norva_mat.nota_entrada SET id_modelo_documento_efd = 61"
-                " WHERE sequencial_nota_entrada = 101");
+    server.exec(
+        "INSERT INTO norva_nfe.parametros (codigo_empresa, xml_usuario, xml_host, xml_porta, xml_grupo, xml_senha,"
+        " edoc_delimitador) VALUES (1, 'usuario', '127.0.0.1', " +
+        std::to_string(stubs.ManagerPorta()) +
+        ", 'GRUPO', 'segredo', ';');"
+        "INSERT INTO norva_mat.nota_entrada_parametros (codigo_empresa, consulta_chave_acesso_sefaz) VALUES (1, 1);"
+        "UPDATE norva_mat.nota_entrada SET id_modelo_documento_efd = 61"
+        " WHERE sequencial_nota_entrada = 101");
   }
   ~ChaveSefazTest() override { unsetenv(VariavelEnderecoWSMDE); }
   // The key typed and the field left.
@@ -72,7 +74,8 @@ TEST_F(ChaveSefazTest, AChangedKeyAsksOnceAndTheVerdictFollowsTheAnswer) {
 
     // Unknown: one synchronisation, one more query, then it gives up.
     stubs.Respostas = {"", ""};
-    ui.ExpectMessageContaining("Nota não localizada na SEFAZ! Pode ser que existam Documentos que não foram sincronizados!")
+    ui.ExpectMessageContaining(
+          "Nota não localizada na SEFAZ! Pode ser que existam Documentos que não foram sincronizados!")
         .OfType(mtError);
     SaiDaChave(nota, OutraChave);
     EXPECT_EQ(stubs.Consultas, 3);

@@ -16,13 +16,17 @@ class BoletimTest : public DetalheTest {
 protected:
   BoletimTest() {
     server.exec(
-        "UPDATE norva_mat.categoria_nota_entrada SET solicitar_boletim_ocorrencia = 1 WHERE sequencial_categoria_entrada = 42;"
+        "UPDATE norva_mat.categoria_nota_entrada SET solicitar_boletim_ocorrencia = 1 WHERE "
+        "sequencial_categoria_entrada = 42;"
         "UPDATE norva_mat.nota_entrada SET total_produtos = 0, valor_total = 0, importada = 0"
         " WHERE sequencial_nota_entrada = 107;"
-        "INSERT INTO norva_ven.pedido (sequencial_pedido, codigo_cliente) VALUES (85, 31), (86, 31), (87, 31), (88, 31);"
+        "INSERT INTO norva_ven.pedido (sequencial_pedido, codigo_cliente) VALUES (85, 31), (86, 31), (87, 31), (88, "
+        "31);"
         "INSERT INTO norva_mat.nota_saida (sequencial_nota_saida, sequencial_pedido, codigo_empresa, codigo_cliente,"
-        " nota_saida) VALUES (851, 85, 2, 31, 4001), (861, 86, 2, 31, 4002), (871, 87, 2, 31, 4003), (881, 88, 2, 31, 4004);"
-        "INSERT INTO norva_ven.boletim_ocorrencia_dev (id_boletim_ocorrencia_dev, data, sequencial_pedido, codigo_cliente,"
+        " nota_saida) VALUES (851, 85, 2, 31, 4001), (861, 86, 2, 31, 4002), (871, 87, 2, 31, 4003), (881, 88, 2, 31, "
+        "4004);"
+        "INSERT INTO norva_ven.boletim_ocorrencia_dev (id_boletim_ocorrencia_dev, data, sequencial_pedido, "
+        "codigo_cliente,"
         " codigo_empresa, gera_recepcao_fisica, operacao, nota_entrada, sequencial_nota_entrada) VALUES"
         " (81, current_date, 85, 31, 2, 1, 'I', 0, NULL), (82, current_date, 86, 31, 2, 0, 'P', 0, NULL),"
         " (83, current_date, 87, 31, 2, 0, 'P', 0, NULL), (84, current_date, 88, 31, 2, 0, 'P', 0, 101);"
@@ -38,12 +42,15 @@ protected:
     detalhe->SpeedButton8Click(detalhe->SpeedButton8);
   }
   std::string Nota() {
-    return S("SELECT total_produtos || '/' || valor_total || '/' || codigo_cliente FROM norva_mat.nota_entrada"
-             " WHERE sequencial_nota_entrada = 107");
+    return S(
+        "SELECT total_produtos || '/' || valor_total || '/' || codigo_cliente FROM norva_mat.nota_entrada"
+        " WHERE sequencial_nota_entrada = 107");
   }
   std::string Vinculo(int bo) {
-    return S("SELECT coalesce(sequencial_nota_entrada::text, '-') FROM norva_ven.boletim_ocorrencia_dev"
-             " WHERE id_boletim_ocorrencia_dev = " + std::to_string(bo));
+    return S(
+        "SELECT coalesce(sequencial_nota_entrada::text, '-') FROM norva_ven.boletim_ocorrencia_dev"
+        " WHERE id_boletim_ocorrencia_dev = " +
+        std::to_string(bo));
   }
 };
 
@@ -87,8 +94,9 @@ TEST_F(BoletimTest, ReportsWithoutItemsOrCountedByAnotherNoteAreRefused) {
     ui.ExpectMessage("Não foram encontrados itens para este B.O. selecionado ! Favor verificar este B.O. ")
         .OfType(mtWarning);
     EXPECT_THROW(Adiciona(83), EAbort);
-    ui.ExpectMessage("Este B.O. já está cadastrado para a Nota Fiscal de Nº 5001. Verifique esta Nota Fiscal ou "
-                     "selecione um novo B.O. !")
+    ui.ExpectMessage(
+          "Este B.O. já está cadastrado para a Nota Fiscal de Nº 5001. Verifique esta Nota Fiscal ou "
+          "selecione um novo B.O. !")
         .OfType(mtWarning);
     EXPECT_THROW(Adiciona(84), EAbort);
     EXPECT_EQ(Vinculo(83), "-");
@@ -108,9 +116,10 @@ TEST_F(BoletimTest, AnImportedNoteKeepsItsTotalsAndAFailureUndoesTheAttachment) 
   });
 
   // The customer lookup refuses an inactive customer: the attachment is undone.
-  server.exec("UPDATE norva_ven.entidade SET ativa = 0 WHERE id_entidade = 12;"
-              "UPDATE norva_ven.boletim_ocorrencia_dev SET sequencial_nota_entrada = NULL;"
-              "UPDATE norva_mat.nota_entrada SET importada = 0, total_produtos = 0 WHERE sequencial_nota_entrada = 107");
+  server.exec(
+      "UPDATE norva_ven.entidade SET ativa = 0 WHERE id_entidade = 12;"
+      "UPDATE norva_ven.boletim_ocorrencia_dev SET sequencial_nota_entrada = NULL;"
+      "UPDATE norva_mat.nota_entrada SET importada = 0, total_produtos = 0 WHERE sequencial_nota_entrada = 107");
   Reabre();
   ui.ExpectMessage("Atenção! Esse Cliente encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! ");
   ui.ExpectMessageContaining("Problemas ao adicionar o B.O.! ").OfType(mtError);
@@ -130,7 +139,8 @@ class RateioTest : public DetalheTest {
 protected:
   RateioTest() {
     server.exec(
-        "UPDATE norva_mat.categoria_nota_entrada SET objeto_custo_item_nota_entrada = 1 WHERE sequencial_categoria_entrada = 41;"
+        "UPDATE norva_mat.categoria_nota_entrada SET objeto_custo_item_nota_entrada = 1 WHERE "
+        "sequencial_categoria_entrada = 41;"
         "INSERT INTO norva_mat.material (codigo_material, nome, codigo_unidade_medida) VALUES"
         " (801, 'PICANHA', 'KG'), (802, 'ALCATRA', 'KG'), (803, 'CUPIM', 'KG'), (804, 'AMOSTRA', 'UN');"
         "INSERT INTO norva_mat.item_entrada (sequencial_item_entrada, sequencial_nota_entrada, codigo_material,"
@@ -145,8 +155,9 @@ protected:
 
 TEST_F(RateioTest, ItemsWhoseDistributionDiffersRefuseThePayables) {
   Abre();
-  ui.ExpectMessage("Existem os itens (803) com divergência de rateio de custo. Necessário ajustar antes de adicionar "
-                   "os títulos a pagar!")
+  ui.ExpectMessage(
+        "Existem os itens (803) com divergência de rateio de custo. Necessário ajustar antes de adicionar "
+        "os títulos a pagar!")
       .OfType(mtInformation);
   NaNota(101, [&](TQuery& nota) {
     // No discount: the item's value, freight and expenses against its rows, cent by cent.
@@ -159,21 +170,25 @@ TEST_F(RateioTest, ItemsWhoseDistributionDiffersRefuseThePayables) {
     EXPECT_EQ(detalhe->Q_Item_Entrada.RecNo(), 1) << "back on the first item";
   });
   // Without the category's distribution only items applied directly are checked.
-  server.exec("UPDATE norva_mat.categoria_nota_entrada SET objeto_custo_item_nota_entrada = 0;"
-              "UPDATE norva_mat.objeto_custo_item_entrada SET valor = 1");
+  server.exec(
+      "UPDATE norva_mat.categoria_nota_entrada SET objeto_custo_item_nota_entrada = 0;"
+      "UPDATE norva_mat.objeto_custo_item_entrada SET valor = 1");
   NaNota(101, [&](TQuery&) { detalhe->verificaDivergenciaRateioItem(); });
 }
 
 TEST_F(RateioTest, TheRemainderGoesToTheLargestItemAndItsLastRow) {
-  server.exec("UPDATE norva_mat.nota_entrada SET total_produtos = 180, descontos = 10 WHERE sequencial_nota_entrada = 101;"
-              "UPDATE norva_mat.objeto_custo_item_entrada SET valor = 44.45 WHERE id_objeto_custo_item_entrada = 2");
+  server.exec(
+      "UPDATE norva_mat.nota_entrada SET total_produtos = 180, descontos = 10 WHERE sequencial_nota_entrada = 101;"
+      "UPDATE norva_mat.objeto_custo_item_entrada SET valor = 44.45 WHERE id_objeto_custo_item_entrada = 2");
   Abre();
   NaNota(101, [&](TQuery& nota) {
     detalhe->ajustaDiferencaRateioNota(10, 0, 101);
     EXPECT_EQ(S("SELECT desconto_nota FROM norva_mat.item_entrada WHERE sequencial_item_entrada = 1011"), "5.57");
     EXPECT_EQ(S("SELECT valor FROM norva_mat.objeto_custo_item_entrada WHERE id_objeto_custo_item_entrada = 2"),
-              "44.43") << "100 - 5,57 = 94,43 over the rows 50 and 44,43";
-    EXPECT_EQ(S("SELECT valor FROM norva_mat.objeto_custo_item_entrada WHERE id_objeto_custo_item_entrada = 1"), "50.00");
+              "44.43")
+        << "100 - 5,57 = 94,43 over the rows 50 and 44,43";
+    EXPECT_EQ(S("SELECT valor FROM norva_mat.objeto_custo_item_entrada WHERE id_objeto_custo_item_entrada = 1"),
+              "50.00");
     EXPECT_NE(S("SELECT valor_unitario FROM norva_mat.item_entrada WHERE sequencial_item_entrada = 1011"), "")
         << "unit values net of the discount";
     (void)nota;
@@ -216,7 +231,8 @@ TEST_F(DetalheTest, TheConferenceComparesTheNoteWithItsReceptionAndComponents) {
       "INSERT INTO norva_mat.material (codigo_material, nome, codigo_unidade_medida) VALUES"
       " (801, 'TRASEIRO', 'KG'), (802, 'PICANHA', 'KG'), (803, 'FRALDA', 'UN');"
       "INSERT INTO norva_ven.produto (sequencial_produto, codigo_material, descricao, codigo_unidade_medida,"
-      " romaneio_composicao, tolerancia_recepcao) VALUES (901, 801, 'TRASEIRO', 'KG', 0, 1), (902, 802, 'PICANHA', 'KG', 0, 0),"
+      " romaneio_composicao, tolerancia_recepcao) VALUES (901, 801, 'TRASEIRO', 'KG', 0, 1), (902, 802, 'PICANHA', "
+      "'KG', 0, 0),"
       " (903, 803, 'FRALDA', 'UN', 0, 0);"
       "INSERT INTO norva_ven.composicao (id_composicao, sequencial_produto, sequencial_produto_item, quantidade) VALUES"
       " (1, 901, 902, 1), (2, 901, 903, 1);"

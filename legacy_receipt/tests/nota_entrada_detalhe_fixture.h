@@ -1,9 +1,9 @@
 #pragma once
 // The older list open on the fixture's notes with its detail form, and the global search
 // dialogs the detail form's lookups use.
-#include "legacy_receipt/tests/nota_entrada_antiga_fixture.h"
 #include "legacy_receipt/U_Nota_Entrada.h"
 #include "legacy_receipt/U_Nota_Entrada_Detalhe.h"
+#include "legacy_receipt/tests/nota_entrada_antiga_fixture.h"
 
 #include "framework/C_PesquisaGlobal.h"
 #include "framework/C_PesquisaGlobal5.h"
@@ -40,10 +40,13 @@ protected:
   // Opens the note in the detail form ("&Altera"), runs the step, and leaves without saving.
   void NaNota(int chave, const std::function<void(TQuery& nota)>& passo) {
     Posiciona(chave);
-    ui.OnForm("F_Nota_Entrada_Detalhe").Do([&](TForm&) { passo(*detalhe->MainTable); }).Do([&](TForm&) {
-      if (detalhe->MainTable->State() != dsBrowse) detalhe->MainTable->Cancel();
-      detalhe->MainTable->CancelUpdates();
-    }).Close();
+    ui.OnForm("F_Nota_Entrada_Detalhe")
+        .Do([&](TForm&) { passo(*detalhe->MainTable); })
+        .Do([&](TForm&) {
+          if (detalhe->MainTable->State() != dsBrowse) detalhe->MainTable->Cancel();
+          detalhe->MainTable->CancelUpdates();
+        })
+        .Close();
     lista->B_AlteraClick(nullptr);
     ui.Verify();
   }

@@ -24,9 +24,12 @@ TEST_F(ItemFormTest, AnItemIsAddedThroughTheItemFormWhichTakesTheClerkToTheRefus
           EXPECT_TRUE(Form().b_fornecedor->Enabled());
           EXPECT_TRUE(Form().b_almoxarifado->Enabled());
           EXPECT_FALSE(Form().DBIntermediador->Visible()) << "imported on own account";
-          for (const auto& [campo, valor] : {std::pair{"CODIGO_MATERIAL", 901.0}, {"CODIGO_ALMOXARIFADO", 1.0},
-                                             {"QUANTIDADE_CONVERSAO", 4.0}, {"QUANTIDADE_UND", 4.0},
-                                             {"VALOR_MERCADORIA", 200.0}, {"VALOR_TOTAL", 200.0}})
+          for (const auto& [campo, valor] : {std::pair{"CODIGO_MATERIAL", 901.0},
+                                             {"CODIGO_ALMOXARIFADO", 1.0},
+                                             {"QUANTIDADE_CONVERSAO", 4.0},
+                                             {"QUANTIDADE_UND", 4.0},
+                                             {"VALOR_MERCADORIA", 200.0},
+                                             {"VALOR_TOTAL", 200.0}})
             i.FieldByName(campo).SetAsFloat(valor);
           i.FieldByName("UNIDADE_ENTRADA").SetAsString("KG");
           i.FieldByName("UF_DESEMBARACO").SetAsString("EX");
@@ -57,11 +60,12 @@ TEST_F(ItemFormTest, AnItemIsAddedThroughTheItemFormWhichTakesTheClerkToTheRefus
 
 TEST_F(ItemFormTest, ChangingAnItemKeepsItsMaterialAndChecksTheCiapInstalments) {
   Item(1, 100, "gerar_ciap_bem = 1, numero_parcela_ciap_bem = 2, valor_base_ciap_bem = 10");
-  server.exec("UPDATE norva_mat.categoria_nota_entrada SET controle_patrimonial = 1,"
-              " operacao_controle_patrimonial = 'A' WHERE sequencial_categoria_entrada = 41;"
-              // both units stand in one place: the close has nothing to ask
-              "INSERT INTO norva_fis.localizacao_bem (id_localizacao_bem, sequencial_item_entrada, quantidade)"
-              " VALUES (9, 1, 2)");
+  server.exec(
+      "UPDATE norva_mat.categoria_nota_entrada SET controle_patrimonial = 1,"
+      " operacao_controle_patrimonial = 'A' WHERE sequencial_categoria_entrada = 41;"
+      // both units stand in one place: the close has nothing to ask
+      "INSERT INTO norva_fis.localizacao_bem (id_localizacao_bem, sequencial_item_entrada, quantidade)"
+      " VALUES (9, 1, 2)");
   Abre();
   struct Caso {
     const char* parcelas;  // the item's instalment values
@@ -69,10 +73,12 @@ TEST_F(ItemFormTest, ChangingAnItemKeepsItsMaterialAndChecksTheCiapInstalments) 
   };
   const Caso casos[] = {
       {"", "As parcelas do CIAP não foram geradas. \nPor favor, verifique na aba CIAP dentro da aba Patrimônio!"},
-      {"10", "A quantidade de parcelas do CIAP não confere com o número de parcelas informado. \n"
-             "Por favor, verifique na aba CIAP dentro da aba Patrimônio!"},
-      {"5,4.99", "A Soma das parcelas do CIAP (R$ 9,99) não confere com o valor do Crédito (R$ 10,00). \n"
-                 "Por favor, verifique os valores na aba CIAP dentro da aba Patrimônio!"},
+      {"10",
+       "A quantidade de parcelas do CIAP não confere com o número de parcelas informado. \n"
+       "Por favor, verifique na aba CIAP dentro da aba Patrimônio!"},
+      {"5,4.99",
+       "A Soma das parcelas do CIAP (R$ 9,99) não confere com o valor do Crédito (R$ 10,00). \n"
+       "Por favor, verifique os valores na aba CIAP dentro da aba Patrimônio!"},
       {"5,5", ""},
   };
   NaNota(101, [&](TQuery&) {
@@ -91,9 +97,10 @@ TEST_F(ItemFormTest, ChangingAnItemKeepsItsMaterialAndChecksTheCiapInstalments) 
             for (std::string resto = c.parcelas; !resto.empty();) {
               const auto virgula = resto.find(',');
               const std::string parcela = std::to_string(++n);
-              server.exec("INSERT INTO norva_mat.item_entrada_bem_ciap (id_item_entrada_bem_ciap,"
-                          " sequencial_item_entrada, numero_parcela, valor) VALUES (" +
-                          parcela + ", 1, " + parcela + ", " + resto.substr(0, virgula) + ")");
+              server.exec(
+                  "INSERT INTO norva_mat.item_entrada_bem_ciap (id_item_entrada_bem_ciap,"
+                  " sequencial_item_entrada, numero_parcela, valor) VALUES (" +
+                  parcela + ", 1, " + parcela + ", " + resto.substr(0, virgula) + ")");
               resto = virgula == std::string::npos ? "" : resto.substr(virgula + 1);
             }
             if (*c.mensagem) ui.ExpectMessage(c.mensagem).OfType(mtInformation);
@@ -111,12 +118,13 @@ TEST_F(ItemFormTest, ChangingAnItemKeepsItsMaterialAndChecksTheCiapInstalments) 
 
 TEST_F(ItemFormTest, TheUnitStockCostOfAComplementedItemAddsTheComplementsCost) {
   Item(1, 100);
-  server.exec("INSERT INTO norva_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, codigo_fornecedor,"
-              " nota_entrada, serie, especie, sequencial_categoria_entrada, situacao, data_entrada, origem,"
-              " nota_complemento, serie_complemento) VALUES"
-              " (121, 1, 21, 5021, '1', 'NF', 41, 'A', current_date, 'M', 5001, '1');"
-              "INSERT INTO norva_mat.item_entrada (sequencial_item_entrada, sequencial_nota_entrada, codigo_material,"
-              " codigo_almoxarifado, quantidade_und, valor_mercadoria, valor_total) VALUES (21, 121, 901, 1, 0, 20, 20)");
+  server.exec(
+      "INSERT INTO norva_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, codigo_fornecedor,"
+      " nota_entrada, serie, especie, sequencial_categoria_entrada, situacao, data_entrada, origem,"
+      " nota_complemento, serie_complemento) VALUES"
+      " (121, 1, 21, 5021, '1', 'NF', 41, 'A', current_date, 'M', 5001, '1');"
+      "INSERT INTO norva_mat.item_entrada (sequencial_item_entrada, sequencial_nota_entrada, codigo_material,"
+      " codigo_almoxarifado, quantidade_und, valor_mercadoria, valor_total) VALUES (21, 121, 901, 1, 0, 20, 20)");
   Abre();
   auto altera = [&](double esperado) {
     NaNota(101, [&](TQuery&) {
@@ -135,8 +143,9 @@ TEST_F(ItemFormTest, TheUnitStockCostOfAComplementedItemAddsTheComplementsCost) 
   EXPECT_EQ(S("SELECT valor_unitario::numeric(15,2) FROM norva_mat.item_entrada WHERE sequencial_item_entrada = 1"),
             "60.00");
   // Notes that complement each other in a circle: each walk stops before a note met again.
-  server.exec("UPDATE norva_mat.nota_entrada SET nota_complemento = 5021, serie_complemento = '1'"
-              " WHERE sequencial_nota_entrada = 101");
+  server.exec(
+      "UPDATE norva_mat.nota_entrada SET nota_complemento = 5021, serie_complemento = '1'"
+      " WHERE sequencial_nota_entrada = 101");
   altera(60);
 }
 
@@ -192,9 +201,9 @@ TEST_F(ItemFormTest, TheNoteDiscountIsOpenOnlyWhileNoItemHasADiscountOfItsOwn) {
     };
     nota.FieldByName("DESCONTOS").SetAsFloat(77);
     const Caso casos[] = {
-        {1, -3, "N", true, 77},   // the other item's 3, less 3: nothing is written
+        {1, -3, "N", true, 77},  // the other item's 3, less 3: nothing is written
         {0, -8, "S", true, 0},
-        {2, 0, "S", false, 5},    // every item but the second
+        {2, 0, "S", false, 5},  // every item but the second
         {0, 0, "S", false, 8},
     };
     for (const Caso& c : casos) {

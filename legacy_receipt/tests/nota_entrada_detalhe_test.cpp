@@ -1,7 +1,7 @@
 // The older note detail form: its frame, opening on the list's row, the toolbar and locks by
 // situation, the number-change audit, the save of a closed note and the close questions.
-#include "legacy_receipt/tests/nota_entrada_detalhe_fixture.h"
 #include "legacy_receipt/U_Nota_Entrada_Detalhe_Item.h"
+#include "legacy_receipt/tests/nota_entrada_detalhe_fixture.h"
 
 #include "core/call_registry.h"
 #include "core/tests/core_db_fixture.h"
@@ -44,20 +44,23 @@ TEST_F(DetalheTest, TheToolbarAndLocksFollowTheSituation) {
     const char* fechar;
     bool baixar, protocolo, editavel;
   };
-  for (const Caso& caso : {Caso{101, "&Fechar Nota", false, false, true}, Caso{103, "&Fechar Nota", true, false, true},
-                           Caso{104, "&Reabrir Nota", false, true, false}, Caso{105, "&Reabrir Nota", false, false, false},
-                           Caso{106, "&Reabrir Nota", false, false, false}}) {
+  for (const Caso& caso :
+       {Caso{101, "&Fechar Nota", false, false, true}, Caso{103, "&Fechar Nota", true, false, true},
+        Caso{104, "&Reabrir Nota", false, true, false}, Caso{105, "&Reabrir Nota", false, false, false},
+        Caso{106, "&Reabrir Nota", false, false, false}}) {
     SCOPED_TRACE(caso.chave);
     Posiciona(caso.chave);
-    ui.OnForm("F_Nota_Entrada_Detalhe").Do([&](TForm&) {
-      EXPECT_EQ(detalhe->b_conferir_nota->Caption(), caso.fechar);
-      EXPECT_EQ(detalhe->b_baixar->Enabled(), caso.baixar);
-      EXPECT_EQ(detalhe->btnProtocolo->Enabled(), caso.protocolo);
-      EXPECT_EQ(detalhe->Panel1->Enabled(), caso.editavel);
-      EXPECT_EQ(detalhe->DBEdit4->ReadOnly(), !caso.editavel);
-      EXPECT_FALSE(detalhe->DBEdit28->Enabled()) << "the category is chosen only for a new note";
-      EXPECT_EQ(detalhe->PageControl1->ActivePage(), detalhe->TabSheetDados);
-    }).Close();
+    ui.OnForm("F_Nota_Entrada_Detalhe")
+        .Do([&](TForm&) {
+          EXPECT_EQ(detalhe->b_conferir_nota->Caption(), caso.fechar);
+          EXPECT_EQ(detalhe->b_baixar->Enabled(), caso.baixar);
+          EXPECT_EQ(detalhe->btnProtocolo->Enabled(), caso.protocolo);
+          EXPECT_EQ(detalhe->Panel1->Enabled(), caso.editavel);
+          EXPECT_EQ(detalhe->DBEdit4->ReadOnly(), !caso.editavel);
+          EXPECT_FALSE(detalhe->DBEdit28->Enabled()) << "the category is chosen only for a new note";
+          EXPECT_EQ(detalhe->PageControl1->ActivePage(), detalhe->TabSheetDados);
+        })
+        .Close();
     lista->B_AlteraClick(nullptr);
     ui.Verify();
   }
@@ -69,29 +72,34 @@ TEST_F(DetalheTest, AnImportedOpenNoteKeepsItsHeaderValues) {
   for (int chave : {101, 103}) {
     SCOPED_TRACE(chave);
     Posiciona(chave);
-    ui.OnForm("F_Nota_Entrada_Detalhe").Do([&](TForm&) {
-      EXPECT_EQ(detalhe->b_conferir_nota->Caption(), "&Fechar Nota");
-      EXPECT_EQ(detalhe->DBEdit7->ReadOnly(), chave == 101);
-      EXPECT_EQ(detalhe->DBEdit10->ReadOnly(), chave == 101);
-    }).Close();
+    ui.OnForm("F_Nota_Entrada_Detalhe")
+        .Do([&](TForm&) {
+          EXPECT_EQ(detalhe->b_conferir_nota->Caption(), "&Fechar Nota");
+          EXPECT_EQ(detalhe->DBEdit7->ReadOnly(), chave == 101);
+          EXPECT_EQ(detalhe->DBEdit10->ReadOnly(), chave == 101);
+        })
+        .Close();
     lista->B_AlteraClick(nullptr);
     ui.Verify();
   }
 }
 
 TEST_F(DetalheTest, TheAccountingSheetAndTheNumberMaskFollowTheSettingsAndTheParty) {
-  server.exec("UPDATE norva.config_norva SET codigo_pais_empresa = 5860, utiliza_objeto_custo_entrada = 1;"
-              "INSERT INTO norva_mat.nota_entrada_parametros (codigo_empresa, mascara_numero_documento)"
-              " VALUES (1, '000-000-0000000')");
+  server.exec(
+      "UPDATE norva.config_norva SET codigo_pais_empresa = 5860, utiliza_objeto_custo_entrada = 1;"
+      "INSERT INTO norva_mat.nota_entrada_parametros (codigo_empresa, mascara_numero_documento)"
+      " VALUES (1, '000-000-0000000')");
   Abre();
   Posiciona(101);
   EXPECT_EQ(lista->Q_Nota_Entrada.FieldByName("NOTA_ENTRADA").DisplayFormat, "000-000-0000000");
   lista->Q_Nota_Entrada.Edit();
   lista->Q_Nota_Entrada.FieldByName("TIPO_ENTIDADE").SetAsString("E");  // a party from abroad
-  ui.OnForm("F_Nota_Entrada_Detalhe").Do([&](TForm&) {
-    EXPECT_TRUE(detalhe->tbsContabil->Visible());
-    EXPECT_EQ(detalhe->MainTable->FieldByName("NOTA_ENTRADA").DisplayFormat, "") << "a foreign supplier";
-  }).Close();  // nothing changed in the form: it closes without a question
+  ui.OnForm("F_Nota_Entrada_Detalhe")
+      .Do([&](TForm&) {
+        EXPECT_TRUE(detalhe->tbsContabil->Visible());
+        EXPECT_EQ(detalhe->MainTable->FieldByName("NOTA_ENTRADA").DisplayFormat, "") << "a foreign supplier";
+      })
+      .Close();  // nothing changed in the form: it closes without a question
   lista->B_AlteraClick(nullptr);
   ui.Verify();
 }
@@ -115,8 +123,10 @@ TEST_F(DetalheTest, NovoOnANoteLeftWithDivergencesKeepsItOnScreen) {
 
 TEST_F(DetalheTest, AChangedNumberIsAuditedOnceAndAClosedNoteSavesWithoutTheSteps) {
   LoginDeTeste clerk(server, "clerk");
-  server.exec("INSERT INTO norva_rh.funcionario (codigo_funcionario, nome, username, no_insert, no_update, no_delete)"
-              " VALUES (900, 'CLERK', upper('" + clerk.nome() + "'), 0, 0, 0)");
+  server.exec(
+      "INSERT INTO norva_rh.funcionario (codigo_funcionario, nome, username, no_insert, no_update, no_delete)"
+      " VALUES (900, 'CLERK', upper('" +
+      clerk.nome() + "'), 0, 0, 0)");
   dataBase.Close();
   dataBase.Params.SetValue("USER NAME", clerk.nome());
   dataBase.Open();
@@ -135,8 +145,9 @@ TEST_F(DetalheTest, AChangedNumberIsAuditedOnceAndAClosedNoteSavesWithoutTheStep
   lista->B_AlteraClick(nullptr);
   ui.Verify();
   EXPECT_EQ(S("SELECT nota_entrada FROM norva_mat.nota_entrada WHERE sequencial_nota_entrada = 101"), "5099");
-  const std::string linhas = S("SELECT count(*) || ':' || max(observacao) FROM norva.log_norva"
-                               " WHERE form = 'F_Nota_Entrada_Detalhe' AND action = 'update'");
+  const std::string linhas =
+      S("SELECT count(*) || ':' || max(observacao) FROM norva.log_norva"
+        " WHERE form = 'F_Nota_Entrada_Detalhe' AND action = 'update'");
   EXPECT_EQ(linhas.substr(0, 2), "1:");
   EXPECT_NE(linhas.find("(Alteração) Numero Antigo da Nota: 5001 - Numero Novo da Nota: 5099 - Usuário: "),
             std::string::npos)
@@ -153,9 +164,9 @@ TEST_F(DetalheTest, AChangedNumberIsAuditedOnceAndAClosedNoteSavesWithoutTheStep
 
   // A closed note: the base save only (its number change is not audited).
   Posiciona(104);
-  ui.OnForm("F_Nota_Entrada_Detalhe").Do([&](TForm&) {
-    detalhe->MainTable->FieldByName("NOTA_ENTRADA").SetAsInteger(5098);
-  }).Click("B_Grava");
+  ui.OnForm("F_Nota_Entrada_Detalhe")
+      .Do([&](TForm&) { detalhe->MainTable->FieldByName("NOTA_ENTRADA").SetAsInteger(5098); })
+      .Click("B_Grava");
   lista->B_AlteraClick(nullptr);
   ui.Verify();
   EXPECT_EQ(S("SELECT count(*) FROM norva.log_norva WHERE form = 'F_Nota_Entrada_Detalhe'"), "1");
@@ -163,18 +174,22 @@ TEST_F(DetalheTest, AChangedNumberIsAuditedOnceAndAClosedNoteSavesWithoutTheStep
 
 TEST_F(DetalheTest, WithoutTheUpdateRightTheNoteOpensReadOnly) {
   LoginDeTeste clerk(server, "leitor");
-  server.exec("INSERT INTO norva_rh.funcionario (codigo_funcionario, nome, username, no_insert, no_update, no_delete)"
-              " VALUES (901, 'LEITOR', upper('" + clerk.nome() + "'), 1, 1, 1)");
+  server.exec(
+      "INSERT INTO norva_rh.funcionario (codigo_funcionario, nome, username, no_insert, no_update, no_delete)"
+      " VALUES (901, 'LEITOR', upper('" +
+      clerk.nome() + "'), 1, 1, 1)");
   dataBase.Close();
   dataBase.Params.SetValue("USER NAME", clerk.nome());
   dataBase.Open();
   dataBase.Execute("SET ROLE norva_user");
   Abre();
   Posiciona(101);
-  ui.OnForm("F_Nota_Entrada_Detalhe").Do([&](TForm&) {
-    EXPECT_FALSE(detalhe->B_Grava->Enabled());
-    EXPECT_FALSE(detalhe->Grava1->Enabled());
-  }).Close();
+  ui.OnForm("F_Nota_Entrada_Detalhe")
+      .Do([&](TForm&) {
+        EXPECT_FALSE(detalhe->B_Grava->Enabled());
+        EXPECT_FALSE(detalhe->Grava1->Enabled());
+      })
+      .Close();
   lista->B_AlteraClick(nullptr);
   ui.Verify();
 }
@@ -216,8 +231,9 @@ constexpr const char* RotinasDeGeracao =
 
 TEST_F(DetalheTest, TheItemsAndTaxesTabsGenerateOnTheServer) {
   server.exec(RotinasDeGeracao);
-  server.exec("UPDATE norva.config_norva SET gerar_item_entrada = 1;"
-              "UPDATE norva_mat.categoria_nota_entrada SET livro_fiscal = 1 WHERE sequencial_categoria_entrada = 41");
+  server.exec(
+      "UPDATE norva.config_norva SET gerar_item_entrada = 1;"
+      "UPDATE norva_mat.categoria_nota_entrada SET livro_fiscal = 1 WHERE sequencial_categoria_entrada = 41");
   Abre();
   Posiciona(101);
   ui.OnForm("F_Nota_Entrada_Detalhe")
@@ -238,11 +254,12 @@ TEST_F(DetalheTest, TheItemsAndTaxesTabsGenerateOnTheServer) {
 }
 
 TEST_F(DetalheTest, AnOccurrenceReportLocksTheDatesAndTheProductsValue) {
-  server.exec("UPDATE norva_mat.categoria_nota_entrada SET solicitar_boletim_ocorrencia = 1, imprime_nota_devolucao = 1"
-              " WHERE sequencial_categoria_entrada = 41;"
-              "UPDATE norva_mat.nota_entrada SET id_boletim_ocorrencia_dev = 7, total_produtos = 50"
-              " WHERE sequencial_nota_entrada = 101;"
-              "UPDATE norva_mat.nota_entrada SET total_produtos = 60 WHERE sequencial_nota_entrada = 103");
+  server.exec(
+      "UPDATE norva_mat.categoria_nota_entrada SET solicitar_boletim_ocorrencia = 1, imprime_nota_devolucao = 1"
+      " WHERE sequencial_categoria_entrada = 41;"
+      "UPDATE norva_mat.nota_entrada SET id_boletim_ocorrencia_dev = 7, total_produtos = 50"
+      " WHERE sequencial_nota_entrada = 101;"
+      "UPDATE norva_mat.nota_entrada SET total_produtos = 60 WHERE sequencial_nota_entrada = 103");
   Abre();
   Posiciona(101);
   ui.OnForm("F_Nota_Entrada_Detalhe")
@@ -252,11 +269,13 @@ TEST_F(DetalheTest, AnOccurrenceReportLocksTheDatesAndTheProductsValue) {
         EXPECT_THROW(detalhe->DBEdit7Enter(detalhe->DBEdit7), EAbort);
       })
       .Close();
-  ui.ExpectMessage("Não é possível alterar a \"Data de Entrada\", pois existe Boletim de Ocorrencia vinculado na Nota "
-                   "de Entrada ")
+  ui.ExpectMessage(
+        "Não é possível alterar a \"Data de Entrada\", pois existe Boletim de Ocorrencia vinculado na Nota "
+        "de Entrada ")
       .OfType(mtWarning);
-  ui.ExpectMessage("Não é possível alterar o \"Valor Produtos\", pois existe Boletim de Ocorrencia vinculado na Nota "
-                   "de Entrada ")
+  ui.ExpectMessage(
+        "Não é possível alterar o \"Valor Produtos\", pois existe Boletim de Ocorrencia vinculado na Nota "
+        "de Entrada ")
       .OfType(mtWarning);
   lista->B_AlteraClick(nullptr);
   ui.Verify();
@@ -275,9 +294,10 @@ TEST_F(DetalheTest, AnOccurrenceReportLocksTheDatesAndTheProductsValue) {
 }
 
 TEST_F(DetalheTest, AFreightModelTakesTheCategorysFreightTypeOnlyAfterAChange) {
-  server.exec("UPDATE norva_mat.categoria_nota_entrada SET tipo_frete = 'F', registro_88_grf = 1"
-              " WHERE sequencial_categoria_entrada = 41;"
-              "UPDATE norva_mat.nota_entrada SET tipo_frete = 'C' WHERE sequencial_nota_entrada = 101");
+  server.exec(
+      "UPDATE norva_mat.categoria_nota_entrada SET tipo_frete = 'F', registro_88_grf = 1"
+      " WHERE sequencial_categoria_entrada = 41;"
+      "UPDATE norva_mat.nota_entrada SET tipo_frete = 'C' WHERE sequencial_nota_entrada = 101");
   Abre();
   Posiciona(101);
   ui.OnForm("F_Nota_Entrada_Detalhe")
@@ -302,8 +322,8 @@ namespace {
 
 TEST_F(DetalheTest, TheDesignedPlaceSuitsScreensOfAbout800Pixels) {
   const int largura = Screen->Width(), altura = Screen->Height();
-  for (const auto& [tela, centralizada] : {std::pair{779, true}, std::pair{780, false}, std::pair{820, false},
-                                           std::pair{821, true}}) {
+  for (const auto& [tela, centralizada] :
+       {std::pair{779, true}, std::pair{780, false}, std::pair{820, false}, std::pair{821, true}}) {
     SCOPED_TRACE(tela);
     Screen->SetSize(tela, 600);
     Abre();

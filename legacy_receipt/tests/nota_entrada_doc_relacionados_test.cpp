@@ -1,8 +1,8 @@
 // Related documents of an older note: the page and its kind chooser, the reference dialog's
 // pages, the checks of a reference's save, the value still to apportion by hand and the limit
 // of what the references may apportion.
-#include "legacy_receipt/tests/nota_entrada_detalhe_fixture.h"
 #include "legacy_receipt/U_Nota_entrada_Detalhe_Documento_Referenciados.h"
+#include "legacy_receipt/tests/nota_entrada_detalhe_fixture.h"
 
 #include "framework/C_PesquisaGlobal2.h"
 #include "platform/base/exceptions.h"
@@ -46,8 +46,9 @@ TEST_F(DocRelacionadosTest, ApportioningAboveTheNoteTotalIsRefusedNamingBothValu
     Referencia(nova, 0, 40);
     detalhe->validaValorRateioDocRel(nova);  // exactly the total
     Referencia(acima, 0, 50);
-    ui.ExpectMessage("Atenção! O valor do Rateio dos documentos referenciados de Entrada R$ 110 ultrapassou o valor "
-                     "da nota Fiscal R$ 100! Por Favor Verifique!")
+    ui.ExpectMessage(
+          "Atenção! O valor do Rateio dos documentos referenciados de Entrada R$ 110 ultrapassou o valor "
+          "da nota Fiscal R$ 100! Por Favor Verifique!")
         .OfType(mtError);
     EXPECT_THROW(detalhe->validaValorRateioDocRel(acima), EAbort);
     // The stored row being changed counts with its new value only.
@@ -89,7 +90,8 @@ protected:
         " (122, 1, 24, 5010, '1', 'NF', 41, 'F', current_date - 3, 20, 'M', 1);"
         "INSERT INTO norva_ven.transportadora (sequencial_transportadora, id_entidade, razao_social)"
         " VALUES (53, 11, 'FORNECEDOR UM TRANSPORTES');"
-        "INSERT INTO norva_ven.romaneio (sequencial_romaneio, sequencial_transportadora, data_romaneio, placa, uf_placa)"
+        "INSERT INTO norva_ven.romaneio (sequencial_romaneio, sequencial_transportadora, data_romaneio, placa, "
+        "uf_placa)"
         " VALUES (900, 53, current_date, 'ABC1D23', 'GO'), (901, 51, current_date, 'XYZ9A87', 'MT');"
         "INSERT INTO norva_mat.nota_saida (sequencial_nota_saida, codigo_empresa, nota_saida, serie, especie,"
         " situacao, codigo_cliente, valor_total, sequencial_romaneio) VALUES"
@@ -113,10 +115,13 @@ protected:
         " (801, 8801, '1', 'CTe', '52261105832016000184570010000088011000088011', current_date, 'A', 40, 13, 11, 12),"
         " (802, 8802, '2', 'CTe', '52261105832016000184570020000088021000088021', current_date, 'A', 50, 13, 12, 11),"
         " (803, 8803, '1', 'CTe', NULL, current_date, 'C', 60, 13, 11, 11);"
-        "INSERT INTO norva_pec.ordem_compra_gado (id_ordem_compra_gado, id_propriedade_rural) VALUES (661, 601), (662, 601);"
-        "INSERT INTO norva_pec.nota_fiscal_produtor (id_nota_fiscal_produtor, especie, numero_nota_fiscal_produtor, serie,"
+        "INSERT INTO norva_pec.ordem_compra_gado (id_ordem_compra_gado, id_propriedade_rural) VALUES (661, 601), (662, "
+        "601);"
+        "INSERT INTO norva_pec.nota_fiscal_produtor (id_nota_fiscal_produtor, especie, numero_nota_fiscal_produtor, "
+        "serie,"
         " data_emissao, valor_total, id_ordem_compra_gado, id_entidade) VALUES"
-        " (651, 'NFP', 321, '1', DATE '2026-11-05', 900, 661, 11), (652, 'NFP', 322, '1', DATE '2026-11-06', 800, 662, 15);"
+        " (651, 'NFP', 321, '1', DATE '2026-11-05', 900, 661, 11), (652, 'NFP', 322, '1', DATE '2026-11-06', 800, 662, "
+        "15);"
         "INSERT INTO norva_pec.recebimento_gado (id_recebimento_gado, id_ordem_compra_gado, data_emissao, valor_frete)"
         " VALUES (671, 661, DATE '2026-11-07', 150), (672, 661, DATE '2026-11-08', 90)");
     Application->CreateForm(F_PesquisaGlobal2);
@@ -128,9 +133,8 @@ protected:
     }
   }
   void Tipo(const std::string& tipo, int rateio = 0, int categoria = 41) {
-    server.exec("UPDATE norva_mat.nota_entrada SET tipo_documentos_relacionados = '" + tipo +
-                "', rateio_manual = " + std::to_string(rateio) +
-                ", sequencial_categoria_entrada = " + std::to_string(categoria) +
+    server.exec("UPDATE norva_mat.nota_entrada SET tipo_documentos_relacionados = '" + tipo + "', rateio_manual = " +
+                std::to_string(rateio) + ", sequencial_categoria_entrada = " + std::to_string(categoria) +
                 " WHERE sequencial_nota_entrada = 101");
   }
   // "Adiciona" on note 101: the dialog runs `passo` and clicks `botao` (none: nothing). A
@@ -139,10 +143,11 @@ protected:
     auto& script = ui.OnForm(kDialogo).Do([&](TForm& f) { passo(static_cast<Dialogo&>(f)); });
     if (botao) script.Click(botao);
     if (recusado)
-      script.Do([](TForm& f) {
-              EXPECT_TRUE(f.Visible()) << "the dialog stays open";
-              static_cast<Dialogo&>(f).MainTable->Cancel();
-            })
+      script
+          .Do([](TForm& f) {
+            EXPECT_TRUE(f.Visible()) << "the dialog stays open";
+            static_cast<Dialogo&>(f).MainTable->Cancel();
+          })
           .Close();
     NaNota(101, [&](TQuery&) { detalhe->b_addDocumentosRelacionadosClick(nullptr); });
   }
@@ -208,8 +213,9 @@ TEST_F(ReferenciasTest, AnEntryNoteFoundByPartyAndNumberIsStoredAndLocksTheKindU
 
 TEST_F(ReferenciasTest, ATypedEntryNoteMustBeOneOtherLiveNoteNotYetReferenced) {
   Tipo("NE");
-  server.exec("INSERT INTO norva_mat.nota_entrada_documentos (id_nota_entrada_documentos, sequencial_nota_entrada,"
-              " tipo, nota_entrada_relacionada) VALUES (9101, 101, 'E', 102)");
+  server.exec(
+      "INSERT INTO norva_mat.nota_entrada_documentos (id_nota_entrada_documentos, sequencial_nota_entrada,"
+      " tipo, nota_entrada_relacionada) VALUES (9101, 101, 'E', 102)");
   Abre();
   struct Caso {
     int numero;
@@ -217,8 +223,9 @@ TEST_F(ReferenciasTest, ATypedEntryNoteMustBeOneOtherLiveNoteNotYetReferenced) {
   };
   const Caso casos[] = {
       {5999, "A nota de entrada informada não foi localizada. Por favor, verifique os dados!"},
-      {5010, "Existe mais de uma nota de entrada cadastrada com os parametros informados. \rPor favor, localize a "
-             "nota desejada pelo botão de pesquisa!"},
+      {5010,
+       "Existe mais de uma nota de entrada cadastrada com os parametros informados. \rPor favor, localize a "
+       "nota desejada pelo botão de pesquisa!"},
       {5001, "Operação não permitida! A Nota Fiscal que está sendo editada não pode ser relacionada a ela mesma!"},
       {5005, "Operação não permitida! Nota Fiscal Cancelada ou Denegada!"},
       {5002, "Documento já relacionado!"},
@@ -247,8 +254,9 @@ TEST_F(ReferenciasTest, ATypedEntryNoteMustBeOneOtherLiveNoteNotYetReferenced) {
 
 TEST_F(ReferenciasTest, ManualApportionmentProposesWhatIsLeftAndRefusesAnEmptyOrExcessiveValue) {
   Tipo("NE", 1);
-  server.exec("INSERT INTO norva_mat.nota_entrada_documentos (id_nota_entrada_documentos, sequencial_nota_entrada,"
-              " tipo, nota_entrada_relacionada, valor_rateio) VALUES (9101, 101, 'E', 102, 60)");
+  server.exec(
+      "INSERT INTO norva_mat.nota_entrada_documentos (id_nota_entrada_documentos, sequencial_nota_entrada,"
+      " tipo, nota_entrada_relacionada, valor_rateio) VALUES (9101, 101, 'E', 102, 60)");
   Abre();
   const auto nota103 = [](Dialogo& d, double rateio) {
     EXPECT_TRUE(d.DBEditValorRateio->Visible());
@@ -257,12 +265,14 @@ TEST_F(ReferenciasTest, ManualApportionmentProposesWhatIsLeftAndRefusesAnEmptyOr
     d.MainTable->FieldByName("NUMERO_DOCUMENTO").SetAsInteger(5003);
     d.MainTable->FieldByName("VALOR_RATEIO").SetAsFloat(rateio);
   };
-  ui.ExpectMessage("Atenção! Quando a opção Rateio Manual estiver selecionada para os documentos referenciados é "
-                   "obrigatório preencher o Valor de Rateio!")
+  ui.ExpectMessage(
+        "Atenção! Quando a opção Rateio Manual estiver selecionada para os documentos referenciados é "
+        "obrigatório preencher o Valor de Rateio!")
       .OfType(mtError);
   Adiciona([&](Dialogo& d) { nota103(d, 0); }, true);
-  ui.ExpectMessage("Atenção! O valor do Rateio dos documentos referenciados de Entrada R$ 110 ultrapassou o valor "
-                   "da nota Fiscal R$ 100! Por Favor Verifique!");
+  ui.ExpectMessage(
+      "Atenção! O valor do Rateio dos documentos referenciados de Entrada R$ 110 ultrapassou o valor "
+      "da nota Fiscal R$ 100! Por Favor Verifique!");
   Adiciona([&](Dialogo& d) { nota103(d, 50); }, true);
   Adiciona([&](Dialogo& d) { nota103(d, 40); });
   EXPECT_EQ(Referencias("valor_rateio"), "40.00,60.00");
@@ -274,12 +284,14 @@ TEST_F(ReferenciasTest, ManualApportionmentProposesWhatIsLeftAndRefusesAnEmptyOr
 
 TEST_F(ReferenciasTest, ALoadListBecomesOneReferencePerFreeOutboundNoteWithoutPlaceholder) {
   Tipo("NS");
-  server.exec("INSERT INTO norva_mat.nota_entrada_documentos (id_nota_entrada_documentos, sequencial_nota_entrada,"
-              " tipo, nota_saida_relacionada) VALUES (9101, 101, 'S', 301)");
+  server.exec(
+      "INSERT INTO norva_mat.nota_entrada_documentos (id_nota_entrada_documentos, sequencial_nota_entrada,"
+      " tipo, nota_saida_relacionada) VALUES (9101, 101, 'S', 301)");
   Abre();
   // Another carrier's load list is refused on leaving the edit.
-  ui.ExpectMessage("O Romaneio informado não foi transportado pela transportadora informada na nota \rou não possue "
-                   "nenhum nota saída para o fornecedor informado na nota! Por Favor verifique!")
+  ui.ExpectMessage(
+        "O Romaneio informado não foi transportado pela transportadora informada na nota \rou não possue "
+        "nenhum nota saída para o fornecedor informado na nota! Por Favor verifique!")
       .OfType(mtError);
   Adiciona([](Dialogo& d) {
     EXPECT_TRUE(d.ts_nota_saida->TabVisible());
@@ -320,8 +332,9 @@ TEST_F(ReferenciasTest, ALoadListBecomesOneReferencePerFreeOutboundNoteWithoutPl
 TEST_F(ReferenciasTest, ARefusedSaveTakesItsLoadListReferencesBack) {
   Tipo("NS", 1);
   Abre();
-  ui.ExpectMessage("Atenção! Quando a opção Rateio Manual estiver selecionada para os documentos referenciados é "
-                   "obrigatório preencher o Valor de Rateio!");
+  ui.ExpectMessage(
+      "Atenção! Quando a opção Rateio Manual estiver selecionada para os documentos referenciados é "
+      "obrigatório preencher o Valor de Rateio!");
   // The expansion already ended the dialog: leaving it asks about the row left in edit.
   ui.ExpectMessage("Dados alterados. Deseja gravar o registro?").Answer(mrNo);
   Adiciona([](Dialogo& d) {
@@ -341,8 +354,9 @@ TEST_F(ReferenciasTest, AFreightNoteDoesNotShareAnOutboundNoteWithAnotherFreight
     EXPECT_TRUE(detalhe->cxGridDocRelacionadosDBTableView1->ColumnByFieldName("VALOR_FRETE")->Visible());
     EXPECT_FALSE(detalhe->checkRateioManual->Visible()) << "outbound notes are never apportioned by hand";
   });
-  ui.ExpectMessage("Não é permitido referenciar esta nota de saída neste documento de frete pois ela está sendo "
-                   "referenciada no documento CTE-6001-1 do dia 20/11/2026!");
+  ui.ExpectMessage(
+      "Não é permitido referenciar esta nota de saída neste documento de frete pois ela está sendo "
+      "referenciada no documento CTE-6001-1 do dia 20/11/2026!");
   Adiciona(
       [](Dialogo& d) {
         d.edt_romaneio_nsEnter(nullptr);
@@ -401,7 +415,8 @@ TEST_F(ReferenciasTest, ATypedProducersNoteIsCheckedFieldByFieldAndDownToItsAcce
   const Caso casos[] = {
       {[](TQuery& l) { l.FieldByName("NP_ID_PROPRIEDADE_RURAL").SetAsInteger(602); },
        "Propriedade Rural inválida para o Pecuarista informado ! "},
-      {[](TQuery& l) { l.FieldByName("NUMERO_DOCUMENTO").Clear(); }, "O número do documento fiscal deve ser informado ! "},
+      {[](TQuery& l) { l.FieldByName("NUMERO_DOCUMENTO").Clear(); },
+       "O número do documento fiscal deve ser informado ! "},
       {[](TQuery& l) { l.FieldByName("SERIE").Clear(); }, "A Série deve ser informada ! "},
       {[](TQuery& l) { l.FieldByName("DATA_EMISSAO").Clear(); }, "A Data de Emissão deve ser informada ! "},
       {[](TQuery& l) { l.FieldByName("CHAVE_ACESSO").Clear(); },
@@ -490,18 +505,20 @@ TEST_F(ReferenciasTest, ACteIsTheTypedOneOfTheNotesPartyAndAnEmptyOneIsRefused) 
 
 TEST_F(ReferenciasTest, AnImportedReferenceNotFoundIsShownButCannotBeChanged) {
   Tipo("NE");
-  server.exec("INSERT INTO norva_mat.nota_entrada_documentos (id_nota_entrada_documentos, sequencial_nota_entrada,"
-              " tipo, modelo, serie, numero_documento, chave_acesso) VALUES"
-              " (9101, 101, 'I', 'NFE', '1', 444, '52261107621438000136550010000004441000004449'),"
-              " (9102, 101, 'I', 'NFP', '2', 555, NULL)");
+  server.exec(
+      "INSERT INTO norva_mat.nota_entrada_documentos (id_nota_entrada_documentos, sequencial_nota_entrada,"
+      " tipo, modelo, serie, numero_documento, chave_acesso) VALUES"
+      " (9101, 101, 'I', 'NFE', '1', 444, '52261107621438000136550010000004441000004449'),"
+      " (9102, 101, 'I', 'NFP', '2', 555, NULL)");
   Abre();
   NaNota(101, [&](TQuery&) {
     TQuery& q = detalhe->q_DocumentosRelacionados;
     ASSERT_EQ(q.RecordCount(), 2);
     EXPECT_EQ(q.FieldByName("TIPO").AsString(), "Inconsistência");
     EXPECT_EQ(q.FieldByName("DESCRICAO_FORNECEDOR").AsString(), "nfe não encontrada");
-    ui.ExpectMessage("Operação Não Permitida! Não é possível alterar este registro pois não foi encontrado no sistema "
-                     "após a importação!Por favor, exclua e lance-o novamente!")
+    ui.ExpectMessage(
+          "Operação Não Permitida! Não é possível alterar este registro pois não foi encontrado no sistema "
+          "após a importação!Por favor, exclua e lance-o novamente!")
         .OfType(mtWarning);
     detalhe->B_modificaRefClick(nullptr);
     q.Next();

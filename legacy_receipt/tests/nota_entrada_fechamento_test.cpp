@@ -21,7 +21,8 @@ protected:
         "INSERT INTO norva_ven.produto (sequencial_produto, codigo_material, descricao, codigo_unidade_medida)"
         " VALUES (901, 801, 'PICANHA', 'KG');"
         "INSERT INTO norva_mat.item_entrada (sequencial_item_entrada, sequencial_nota_entrada, codigo_material,"
-        " valor_mercadoria, valor_total, quantidade) VALUES (1011, 101, 801, 100, 100, 10), (1041, 104, 801, 400, 400, 40);"
+        " valor_mercadoria, valor_total, quantidade) VALUES (1011, 101, 801, 100, 100, 10), (1041, 104, 801, 400, 400, "
+        "40);"
         "UPDATE norva_mat.nota_entrada SET total_produtos = valor_total WHERE sequencial_nota_entrada IN (101, 104);"
         "INSERT INTO norva_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, codigo_fornecedor, valor, origem,"
         " sequencial_nota_entrada, observacao) VALUES (1012, 1, 21, 100, 'M', 101, NULL),"
@@ -43,12 +44,13 @@ TEST_F(FechamentoTest, ClosingEndsClosedWithWarningsOrWithDivergences) {
     EXPECT_FALSE(detalhe->b_baixar->Enabled());
   });
 
-  server.exec("UPDATE norva_mat.nota_entrada SET situacao = 'A' WHERE sequencial_nota_entrada = 101;"
-              "UPDATE norva_fin.titulo_pagar SET valor = 90 WHERE sequencial_titulo_pagar = 1012");
+  server.exec(
+      "UPDATE norva_mat.nota_entrada SET situacao = 'A' WHERE sequencial_nota_entrada = 101;"
+      "UPDATE norva_fin.titulo_pagar SET valor = 90 WHERE sequencial_titulo_pagar = 1012");
   Reabre();
-  ui.OnForm("F_Consulta_Divergencia_Detalhe").Do([](TForm& f) {
-    EXPECT_EQ(static_cast<TF_Consulta_Divergencia_Detalhe&>(f).Q_Compra.RecordCount(), 1);
-  }).Close();
+  ui.OnForm("F_Consulta_Divergencia_Detalhe")
+      .Do([](TForm& f) { EXPECT_EQ(static_cast<TF_Consulta_Divergencia_Detalhe&>(f).Q_Compra.RecordCount(), 1); })
+      .Close();
   NaNota(101, [&](TQuery& nota) {
     detalhe->b_conferir_notaClick(detalhe->b_conferir_nota);
     EXPECT_EQ(Situacao(101), "V");
@@ -76,10 +78,12 @@ TEST_F(FechamentoTest, TheAccountingApiAndAutomaticNotesAreRefusedBothWays) {
     const char* mensagem;
     TMsgDlgType tipo;
   };
-  const char* api = "Esse Documento foi importado pela API Contábil e não pode ser Reaberto! Para manutenção utilizar o "
-                    "cadastro de Manutenção Nota Entrada! ";
-  const char* automatica = "Essa Nota de Entrada foi gerada automaticamente pelo sistema e não poderá ser reaberta. Por "
-                           "favor Verifique.";
+  const char* api =
+      "Esse Documento foi importado pela API Contábil e não pode ser Reaberto! Para manutenção utilizar o "
+      "cadastro de Manutenção Nota Entrada! ";
+  const char* automatica =
+      "Essa Nota de Entrada foi gerada automaticamente pelo sistema e não poderá ser reaberta. Por "
+      "favor Verifique.";
   for (const Caso& c : {Caso{"UPDATE norva_mat.nota_entrada SET importacao_zentrova_api = 1", 101, api, mtError},
                         Caso{"UPDATE norva_mat.nota_entrada SET importacao_zentrova_api = 1", 104, api, mtError},
                         Caso{"UPDATE norva_mat.nota_entrada SET importacao_zentrova_api = NULL, origem = 'A'", 101,
@@ -97,17 +101,19 @@ TEST_F(FechamentoTest, TheAccountingApiAndAutomaticNotesAreRefusedBothWays) {
 }
 
 TEST_F(FechamentoTest, AWeightLossOfAReportWithoutReturnMustBeResolvedFirst) {
-  server.exec("UPDATE norva_mat.categoria_nota_entrada SET solicitar_boletim_ocorrencia = 1"
-              " WHERE sequencial_categoria_entrada = 41;"
-              "UPDATE norva_ven.parametros SET limite_quebra_peso = 2 WHERE codigo_empresa = 1;"
-              "INSERT INTO norva_ven.motivo_devolucao_venda (codigo_motivo_devolucao_venda, descricao, quebra_peso)"
-              " VALUES (1, 'QUEBRA', 1);"
-              "INSERT INTO norva_ven.boletim_ocorrencia_dev (id_boletim_ocorrencia_dev, sequencial_nota_entrada,"
-              " gera_recepcao_fisica, codigo_motivo_devolucao_venda, operacao) VALUES (71, 101, 0, 1, 'P');"
-              "INSERT INTO norva_ven.boletim_ocorrencia_dev_item (id_boletim_ocorrencia_dev_item,"
-              " id_boletim_ocorrencia_dev, sequencial_produto, peso, quantidade) VALUES (711, 71, 901, 5, 1)");
+  server.exec(
+      "UPDATE norva_mat.categoria_nota_entrada SET solicitar_boletim_ocorrencia = 1"
+      " WHERE sequencial_categoria_entrada = 41;"
+      "UPDATE norva_ven.parametros SET limite_quebra_peso = 2 WHERE codigo_empresa = 1;"
+      "INSERT INTO norva_ven.motivo_devolucao_venda (codigo_motivo_devolucao_venda, descricao, quebra_peso)"
+      " VALUES (1, 'QUEBRA', 1);"
+      "INSERT INTO norva_ven.boletim_ocorrencia_dev (id_boletim_ocorrencia_dev, sequencial_nota_entrada,"
+      " gera_recepcao_fisica, codigo_motivo_devolucao_venda, operacao) VALUES (71, 101, 0, 1, 'P');"
+      "INSERT INTO norva_ven.boletim_ocorrencia_dev_item (id_boletim_ocorrencia_dev_item,"
+      " id_boletim_ocorrencia_dev, sequencial_produto, peso, quantidade) VALUES (711, 71, 901, 5, 1)");
   Abre();
-  ui.ExpectMessage("Existe divergência, por favor verificar na aba conferência, detalhes da recepção física (Diferença)!");
+  ui.ExpectMessage(
+      "Existe divergência, por favor verificar na aba conferência, detalhes da recepção física (Diferença)!");
   NaNota(101, [&](TQuery&) { EXPECT_THROW(detalhe->b_conferir_notaClick(detalhe->b_conferir_nota), EAbort); });
   EXPECT_EQ(Situacao(101), "A");
 }
@@ -118,7 +124,8 @@ protected:
     // Note 104 is closed: its report's return lot and its reception ended with it.
     server.exec(
         "INSERT INTO norva_ven.pedido (sequencial_pedido) VALUES (61);"
-        "INSERT INTO norva_mat.nota_saida (sequencial_nota_saida, sequencial_pedido, codigo_empresa) VALUES (62, 61, 1);"
+        "INSERT INTO norva_mat.nota_saida (sequencial_nota_saida, sequencial_pedido, codigo_empresa) VALUES (62, 61, "
+        "1);"
         "INSERT INTO norva_ven.boletim_ocorrencia_dev (id_boletim_ocorrencia_dev, sequencial_nota_entrada,"
         " sequencial_pedido, operacao) VALUES (63, 104, 61, 'P');"
         "INSERT INTO norva_ven.lote_devolucao (id_lote_devolucao, id_boletim_ocorrencia_dev, data_fim_processo,"
@@ -127,9 +134,10 @@ protected:
         " data_fim_processo, usuario_fim_processo) VALUES (65, 1, 5004, '1', DATE '2026-01-02', 'ANTES')");
   }
   std::string Pendurados() {
-    return S("SELECT coalesce((SELECT usuario_fim_processo FROM norva_ven.lote_devolucao WHERE id_lote_devolucao = 64),"
-             " '') || '/' || coalesce((SELECT usuario_fim_processo FROM norva_ven.recepcao_produto"
-             " WHERE id_recepcao_produto = 65), '')");
+    return S(
+        "SELECT coalesce((SELECT usuario_fim_processo FROM norva_ven.lote_devolucao WHERE id_lote_devolucao = 64),"
+        " '') || '/' || coalesce((SELECT usuario_fim_processo FROM norva_ven.recepcao_produto"
+        " WHERE id_recepcao_produto = 65), '')");
   }
 };
 
@@ -261,9 +269,11 @@ TEST_F(FechamentoTest, TheWorkflowRequestLocksTheNoteWhilePendingOrVisaed) {
   for (const Caso& c : {Caso{"", false}, Caso{"P", true}, Caso{"V", true}, Caso{"R", false}}) {
     SCOPED_TRACE(c.situacao);
     if (*c.situacao)
-      server.exec("INSERT INTO norva_mat.aprovacao_divergencia_workflow (id_aprovacao_diverg_workflow,"
-                  " sequencial_nota_entrada, data, usuario, situacao) VALUES (" + std::to_string(id) +
-                  ", 103, now() + interval '" + std::to_string(id) + " second', 'X', '" + c.situacao + "')");
+      server.exec(
+          "INSERT INTO norva_mat.aprovacao_divergencia_workflow (id_aprovacao_diverg_workflow,"
+          " sequencial_nota_entrada, data, usuario, situacao) VALUES (" +
+          std::to_string(id) + ", 103, now() + interval '" + std::to_string(id) + " second', 'X', '" + c.situacao +
+          "')");
     ++id;
     Reabre();
     NaNota(103, [&](TQuery&) {
@@ -291,8 +301,9 @@ TEST_F(FechamentoTest, TheWorkflowRequestLocksTheNoteWhilePendingOrVisaed) {
 }
 
 TEST_F(FechamentoTest, EachConfirmedJustificationAsksOneApprovalAndCancelAsksNone) {
-  server.exec("INSERT INTO norva_mat.nota_entrada_parametros (codigo_empresa, forma_baixar_divergencia) VALUES (1, 1);"
-              "UPDATE norva_fin.titulo_pagar SET valor = 90 WHERE sequencial_titulo_pagar = 1012");
+  server.exec(
+      "INSERT INTO norva_mat.nota_entrada_parametros (codigo_empresa, forma_baixar_divergencia) VALUES (1, 1);"
+      "UPDATE norva_fin.titulo_pagar SET valor = 90 WHERE sequencial_titulo_pagar = 1012");
   Abre();
   ui.OnForm("F_Consulta_Divergencia_Baixar").Click("B_Cancela");
   ui.OnForm("F_Consulta_Divergencia_Baixar").Type("Memo1", "preço combinado").Click("B_OK");
@@ -310,8 +321,9 @@ TEST_F(FechamentoTest, EachConfirmedJustificationAsksOneApprovalAndCancelAsksNon
 
   // Obligatory divergences stop both ways before anything is written.
   server.exec("DELETE FROM norva_mat.item_entrada WHERE sequencial_nota_entrada = 101");
-  ui.ExpectMessage("Para baixar divergências pelo workflow é necessário resolver todas as divergências do tipo "
-                   "\"Obrigatório!\"")
+  ui.ExpectMessage(
+        "Para baixar divergências pelo workflow é necessário resolver todas as divergências do tipo "
+        "\"Obrigatório!\"")
       .OfType(mtInformation);
   ui.ExpectMessage("É necessário resolver todas as divergências do tipo \"Obrigatório!\"").OfType(mtInformation);
   NaNota(101, [&](TQuery&) {
@@ -326,16 +338,18 @@ TEST_F(FechamentoTest, EachConfirmedJustificationAsksOneApprovalAndCancelAsksNon
 namespace {
 
 TEST_F(FechamentoTest, AShortReceptionBeyondItsToleranceIsAWarningOfTheValidation) {
-  server.exec("UPDATE norva_mat.categoria_nota_entrada SET possui_recepcao_fisica = 1 WHERE sequencial_categoria_entrada = 41;"
-              "UPDATE norva_ven.produto SET tolerancia_recepcao = 5 WHERE sequencial_produto = 901;"
-              "INSERT INTO norva_ven.recepcao_produto (id_recepcao_produto, codigo_empresa, numero_nota_entrada, serie)"
-              " VALUES (95, 1, 5001, '1');"
-              "INSERT INTO norva_ven.item_recepcao_material (id_item_recepcao_material, id_recepcao_produto,"
-              " codigo_material, peso, quantidade) VALUES (95, 95, 801, 9.6, 0)");
+  server.exec(
+      "UPDATE norva_mat.categoria_nota_entrada SET possui_recepcao_fisica = 1 WHERE sequencial_categoria_entrada = 41;"
+      "UPDATE norva_ven.produto SET tolerancia_recepcao = 5 WHERE sequencial_produto = 901;"
+      "INSERT INTO norva_ven.recepcao_produto (id_recepcao_produto, codigo_empresa, numero_nota_entrada, serie)"
+      " VALUES (95, 1, 5001, '1');"
+      "INSERT INTO norva_ven.item_recepcao_material (id_item_recepcao_material, id_recepcao_produto,"
+      " codigo_material, peso, quantidade) VALUES (95, 95, 801, 9.6, 0)");
   const auto rf = [&] {
     server.exec("SELECT norva_mat.pkg_nota_entrada__validar_nota(101)");
-    return S("SELECT count(*) FROM norva_mat.nota_entrada_divergencia WHERE sequencial_nota_entrada = 101"
-             " AND tipo = 'A' AND tipo_divergencia = 'RF'");
+    return S(
+        "SELECT count(*) FROM norva_mat.nota_entrada_divergencia WHERE sequencial_nota_entrada = 101"
+        " AND tipo = 'A' AND tipo_divergencia = 'RF'");
   };
   EXPECT_EQ(rf(), "0") << "0,4 kg short of 10 is within 5%";
   server.exec("UPDATE norva_ven.item_recepcao_material SET peso = 9 WHERE id_item_recepcao_material = 95");

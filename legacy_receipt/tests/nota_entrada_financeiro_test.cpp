@@ -3,8 +3,8 @@
 // the note's entry.
 #include "legacy_receipt/tests/nota_entrada_detalhe_fixture.h"
 
-#include "platform/base/exceptions.h"
 #include "platform/base/datetime.h"
+#include "platform/base/exceptions.h"
 
 #include <algorithm>
 #include <vector>
@@ -19,7 +19,8 @@ protected:
         "INSERT INTO norva_ven.pedido (sequencial_pedido, codigo_cliente) VALUES (85, 31);"
         "INSERT INTO norva_mat.nota_saida (sequencial_nota_saida, sequencial_pedido, codigo_empresa, codigo_cliente,"
         " nota_saida) VALUES (851, 85, 2, 31, 4001);"
-        "INSERT INTO norva_ven.boletim_ocorrencia_dev (id_boletim_ocorrencia_dev, data, sequencial_pedido, codigo_cliente,"
+        "INSERT INTO norva_ven.boletim_ocorrencia_dev (id_boletim_ocorrencia_dev, data, sequencial_pedido, "
+        "codigo_cliente,"
         " codigo_empresa, gera_recepcao_fisica, operacao, nota_entrada, sequencial_nota_entrada) VALUES"
         " (81, current_date, 85, 31, 2, 0, 'P', 0, 101);"
         // Contract 7 has two open instalments and a paid one; contract 8's only open one is
@@ -29,7 +30,8 @@ protected:
         "INSERT INTO norva_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, codigo_fornecedor, id_contrato,"
         " numero_titulo, valor, data_vencimento, data_baixa) VALUES"
         " (71, 1, 21, 7, '1', 50, DATE '2027-01-10', NULL), (72, 1, 21, 7, '2', 60, DATE '2027-02-10', NULL),"
-        " (73, 1, 21, 7, '3', 70, DATE '2026-12-10', DATE '2026-12-10'), (81, 1, 21, 8, '1', 80, DATE '2027-01-10', NULL);"
+        " (73, 1, 21, 7, '3', 70, DATE '2026-12-10', DATE '2026-12-10'), (81, 1, 21, 8, '1', 80, DATE '2027-01-10', "
+        "NULL);"
         "UPDATE norva_mat.nota_entrada SET sequencial_titulo_pagar = 81 WHERE sequencial_nota_entrada = 102");
   }
 };
@@ -65,8 +67,9 @@ TEST_F(FinanceiroTest, AnInstalmentDueBeforeTheEntryIsRefusedOnlyForExpenseContr
       detalhe->contrato_despesa = c.contrato;
       nota.FieldByName("VENCIMENTO_PARCELA").SetAsDateTime(entrada + c.dias);
       if (c.recusa) {
-        ui.ExpectMessage("Atenção! A data de entrada da nota não pode ser maior que a data de vencimento da parcela"
-                         " do título do contrato!");
+        ui.ExpectMessage(
+            "Atenção! A data de entrada da nota não pode ser maior que a data de vencimento da parcela"
+            " do título do contrato!");
         EXPECT_THROW(detalhe->edtDataVencimentoExit(detalhe->DBDateVencimentoParcela), EAbort);
       } else {
         EXPECT_NO_THROW(detalhe->edtDataVencimentoExit(detalhe->DBDateVencimentoParcela));
@@ -137,9 +140,10 @@ TEST_F(FinanceiroTest, TheInstalmentIsLoadedByKeyOrByNumberAmongTheContractsOpen
 }
 
 TEST_F(FinanceiroTest, TheLookupsOfferTheSuppliersContractsWithSomethingLeftAndTheirOpenInstalments) {
-  server.exec("INSERT INTO norva_fin.contrato (id_contrato, descricao, codigo_fornecedor) VALUES (9, 'ALHEIO', 22);"
-              "INSERT INTO norva_fin.titulo_pagar (sequencial_titulo_pagar, id_contrato, numero_titulo, valor,"
-              " data_vencimento) VALUES (91, 9, '1', 10, DATE '2027-01-10')");
+  server.exec(
+      "INSERT INTO norva_fin.contrato (id_contrato, descricao, codigo_fornecedor) VALUES (9, 'ALHEIO', 22);"
+      "INSERT INTO norva_fin.titulo_pagar (sequencial_titulo_pagar, id_contrato, numero_titulo, valor,"
+      " data_vencimento) VALUES (91, 9, '1', 10, DATE '2027-01-10')");
   Abre();
   NaNota(101, [&](TQuery& nota) {
     ui.OnForm("F_PesquisaGlobal5")
@@ -224,14 +228,14 @@ TEST_F(FechamentoComissaoTest, APurchaseClosingMustBeOpenAndTheSuppliersOwn) {
   };
   const Caso casos[] = {
       {true, 401, ""},
-      {true, 405, ""},                             // typed in by hand
+      {true, 405, ""},  // typed in by hand
       {true, 402, outro},
-      {true, 403, NaoLocalizado(true)},            // start day, before its time
-      {true, 404, NaoLocalizado(true)},            // its species makes the title
-      {true, 406, NaoLocalizado(true)},            // a freight closing
-      {true, 407, NaoLocalizado(true)},            // settled by note 102
-      {true, 408, NaoLocalizado(true)},            // never calculated
-      {true, 409, NaoLocalizado(true)},            // has its title
+      {true, 403, NaoLocalizado(true)},  // start day, before its time
+      {true, 404, NaoLocalizado(true)},  // its species makes the title
+      {true, 406, NaoLocalizado(true)},  // a freight closing
+      {true, 407, NaoLocalizado(true)},  // settled by note 102
+      {true, 408, NaoLocalizado(true)},  // never calculated
+      {true, 409, NaoLocalizado(true)},  // has its title
       {false, 406, ""},
       {false, 401, NaoLocalizado(false)},
   };
@@ -287,7 +291,8 @@ TEST_F(FechamentoComissaoTest, TheLookupOffersTheWholeStartDayThatTheExitThenRef
           std::vector<double> codigos;
           for (q.First(); !q.Eof(); q.Next()) codigos.push_back(q.FieldByName("Código Fechamento Comissão").AsFloat());
           std::sort(codigos.begin(), codigos.end());
-          EXPECT_EQ(codigos, (std::vector<double>{401, 403, 405})) << "other entity, species, type, note or title left out";
+          EXPECT_EQ(codigos, (std::vector<double>{401, 403, 405}))
+              << "other entity, species, type, note or title left out";
           ASSERT_TRUE(q.Locate("Código Fechamento Comissão", Variant(403.0)));
         })
         .Click("B_OK");

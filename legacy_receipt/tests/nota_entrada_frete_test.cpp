@@ -1,8 +1,8 @@
 // Freight and transport of a note in the older detail form: the notes a freight note
 // apportions its freight over (the freight dialog and its number resolution), the carrier,
 // the transport modality, the cities and the product reception.
-#include "legacy_receipt/tests/nota_entrada_detalhe_fixture.h"
 #include "legacy_receipt/U_Nota_Entrada_Frete.h"
+#include "legacy_receipt/tests/nota_entrada_detalhe_fixture.h"
 
 #include "framework/C_PesquisaGlobal2.h"
 #include "platform/base/exceptions.h"
@@ -22,13 +22,15 @@ protected:
         " (112, 1, 21, 7001, '2', 'NF', 41, 'F', current_date - 5, current_date - 7, 20, 'M', 1),"
         " (113, 1, 21, 7002, '1', 'NF', 41, 'F', current_date - 9, current_date - 9, 30, 'M', 1),"
         " (114, 2, 21, 7003, '1', 'NF', 41, 'F', current_date - 5, current_date - 5, 40, 'M', 1);"
-        "UPDATE norva_ven.transportadora SET placa_veiculo = 'ABC1D23', uf_placa = 'GO' WHERE sequencial_transportadora = 51;"
+        "UPDATE norva_ven.transportadora SET placa_veiculo = 'ABC1D23', uf_placa = 'GO' WHERE "
+        "sequencial_transportadora = 51;"
         "INSERT INTO norva_ven.entidade (id_entidade, nome, ativa) VALUES (19, 'TRANSPORTADORA PARADA', 0);"
         "INSERT INTO norva_ven.transportadora (sequencial_transportadora, id_entidade, razao_social, placa_veiculo,"
         " uf_placa) VALUES (52, 19, 'TRANSPORTADORA PARADA', 'XYZ9A87', 'MT');"
         "INSERT INTO norva_mat.modalidade_transporte (id_modalidade_transporte, codigo, descricao, utiliza_placa)"
         " VALUES (71, 1, 'RODOVIÁRIO', 1), (72, 2, 'DUTOVIÁRIO', 0);"
-        "INSERT INTO norva_fin.cidade (codigo_cidade, nome, uf) VALUES (5201, 'GOIÂNIA', 'GO'), (5202, 'ANÁPOLIS', 'GO');"
+        "INSERT INTO norva_fin.cidade (codigo_cidade, nome, uf) VALUES (5201, 'GOIÂNIA', 'GO'), (5202, 'ANÁPOLIS', "
+        "'GO');"
         "INSERT INTO norva_ven.recepcao_produto (id_recepcao_produto, codigo_empresa, id_entidade, numero_romaneio,"
         " numero_nota_entrada, serie, data_recepcao) VALUES"
         " (81, 1, 11, 900, 8801, '1', current_date), (82, 1, 11, 901, 8802, '1', current_date),"
@@ -56,16 +58,18 @@ protected:
         .Click(botao);
   }
   std::string Ligadas() {
-    return S("SELECT string_agg(sequencial_nota_entrada::text, ',' ORDER BY sequencial_nota_entrada)"
-             " FROM norva_mat.frete_nota_entrada WHERE sequencial_nota_frete = 101");
+    return S(
+        "SELECT string_agg(sequencial_nota_entrada::text, ',' ORDER BY sequencial_nota_entrada)"
+        " FROM norva_mat.frete_nota_entrada WHERE sequencial_nota_frete = 101");
   }
 };
 
 TEST_F(FreteTest, TheTypedNumberResolvesToTheSuppliersNoteOfThisCompany) {
   Abre();
   // Two notes of one number: the chooser returns the key of the one picked.
-  ui.ExpectMessage("Existe  mais de uma Nota de Entrada com o Número 7001 cadastrada para este Fornecedor\n"
-                   "Por favor clique em OK e selecione a Nota desejada")
+  ui.ExpectMessage(
+        "Existe  mais de uma Nota de Entrada com o Número 7001 cadastrada para este Fornecedor\n"
+        "Por favor clique em OK e selecione a Nota desejada")
       .WithCaption("Atenção");
   Dialogo("7001", "B_Grava");
   ui.OnForm("F_PesquisaGlobal2")
@@ -131,7 +135,8 @@ TEST_F(FreteTest, TheCarrierBringsItsVehicleAndAnInactiveOneIsRefused) {
     EXPECT_THROW(detalhe->DBEdit13Exit(detalhe->DBEdit13), EAbort);
 
     nota.FieldByName("SEQUENCIAL_TRANSPORTADORA").SetAsInteger(52);
-    ui.ExpectMessage("Atenção! Essa Transportadora encontra-se inativada no Sistema. Verificar o Cadastro de Entidades! ")
+    ui.ExpectMessage(
+          "Atenção! Essa Transportadora encontra-se inativada no Sistema. Verificar o Cadastro de Entidades! ")
         .OfType(mtError);
     EXPECT_THROW(detalhe->DBEdit13Exit(detalhe->DBEdit13), EAbort);
   });
@@ -210,7 +215,8 @@ TEST_F(FreteTest, AReceptionMustBeTheNotesPartysAndFree) {
 }
 
 TEST_F(FreteTest, TheFreightModalitiesFollowTheXmlVersion) {
-  server.exec("INSERT INTO norva_fis.modalidade_frete_nfe (codigo, descricao) VALUES (5, 'Outra') ON CONFLICT DO NOTHING");
+  server.exec(
+      "INSERT INTO norva_fis.modalidade_frete_nfe (codigo, descricao) VALUES (5, 'Outra') ON CONFLICT DO NOTHING");
   Abre();
   NaNota(101, [&](TQuery&) {
     for (const auto& [versao, linhas] : std::initializer_list<std::pair<const char*, int>>{{"3.10", 6}, {"4.00", 7}}) {

@@ -20,12 +20,14 @@ protected:
   ImportacaoTest() {
     server.exec(
         "INSERT INTO norva_mat.material (codigo_material, nome) VALUES (9101, 'MÁQUINA IMPORTADA');"
-        "INSERT INTO norva_mat.almoxarifado (codigo_almoxarifado, nome, codigo_empresa, ativo) VALUES (9101, 'CENTRAL', 1, 1);"
+        "INSERT INTO norva_mat.almoxarifado (codigo_almoxarifado, nome, codigo_empresa, ativo) VALUES (9101, "
+        "'CENTRAL', 1, 1);"
         "INSERT INTO norva_mat.item_entrada (codigo_material, codigo_almoxarifado, sequencial_item_entrada,"
         " sequencial_nota_entrada, tipo_di, numero_di,"
         " data_registro_di, id_entidade_exportador, uf_desembaraco, local_desembaraco, data_desembaraco,"
         " base_calculo_importacao, despesas_aduaneiras, iof)"
-        " VALUES (9101, 9101, 9101, 101, 1, '24/0001234-5', current_date, 11, 'SP', 'SANTOS', current_date, 1000, 0, 0)");
+        " VALUES (9101, 9101, 9101, 101, 1, '24/0001234-5', current_date, 11, 'SP', 'SANTOS', current_date, 1000, 0, "
+        "0)");
   }
 };
 
@@ -35,7 +37,8 @@ TEST_F(ImportacaoTest, EachMissingValueIsRefusedWithItsMessage) {
     TQuery& item = detalhe->Q_Item_Entrada;
     // The complete item with one change, as stored.
     const auto comItem = [&](const std::string& mudanca) {
-      server.exec(std::string(Completo) + "; UPDATE norva_mat.item_entrada SET " + mudanca + " WHERE sequencial_item_entrada = 9101");
+      server.exec(std::string(Completo) + "; UPDATE norva_mat.item_entrada SET " + mudanca +
+                  " WHERE sequencial_item_entrada = 9101");
       item.Close();
       item.ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetAsInteger(101);
       item.Open();
@@ -69,7 +72,7 @@ TEST_F(ImportacaoTest, EachMissingValueIsRefusedWithItsMessage) {
       comItem(std::string(caso.campo) + (caso.zero ? " = 0" : " = NULL"));
       ui.ExpectMessage(caso.mensagem).OfType(mtWarning);
       EXPECT_THROW(detalhe->validaDadosImportacao(), EAbort);
-      }
+    }
     // Two gaps: only the first is told.
     comItem("local_desembaraco = NULL, iof = NULL");
     ui.ExpectMessage("Para nota de importação é necessário informar o Local Desembaraço!");

@@ -30,8 +30,9 @@ protected:
     detalhe->Q_NotaEntradaInvoice.Post();
   }
   std::string Linhas() {
-    return S("SELECT coalesce(string_agg(id_invoice || ':' || valor, ',' ORDER BY id_nota_entrada_invoice), '-')"
-             " FROM norva_mat.nota_entrada_invoice WHERE sequencial_nota_entrada = 101");
+    return S(
+        "SELECT coalesce(string_agg(id_invoice || ':' || valor, ',' ORDER BY id_nota_entrada_invoice), '-')"
+        " FROM norva_mat.nota_entrada_invoice WHERE sequencial_nota_entrada = 101");
   }
   std::string Rodape() { return detalhe->cxGrid1->ColumnByFieldName("VALOR")->FooterText(); }
 };

@@ -308,9 +308,10 @@ TEST_F(ItemAntigoFixture, DroppingChangesNeedsAConsistentDistributionAndTheFormA
 
 TEST_F(ItemAntigoFixture, AClosedNoteClosesWithoutItsChecksEvenWithLotsOutOfStep) {
   Item(1041, 100, "quantidade_und = 5", 104);
-  server.exec("UPDATE norva_mat.material SET utiliza_lote_validade = 'S' WHERE codigo_material = 901;"
-              "INSERT INTO norva_ven.produto (sequencial_produto, codigo_produto, codigo_material, codigo_unidade_medida,"
-              " quantidade_caixa) VALUES (9011, '9011', 901, 'KG', 1)");
+  server.exec(
+      "UPDATE norva_mat.material SET utiliza_lote_validade = 'S' WHERE codigo_material = 901;"
+      "INSERT INTO norva_ven.produto (sequencial_produto, codigo_produto, codigo_material, codigo_unidade_medida,"
+      " quantidade_caixa) VALUES (9011, '9011', 901, 'KG', 1)");
   Abre();
   Modifica(104, 1041, [&](FormScript& f) { f.Do([&](TForm&) { EXPECT_FALSE(Form().B_Grava->Enabled()); }).Close(); });
   Modifica(kNota, 1081, [&](FormScript& f) {
@@ -812,7 +813,8 @@ TEST_F(ItemAntigoFixture, XmlImportReachesTheUnitStockCostThroughCore) {
 TEST_F(ItemAntigoFixture, LeavingAValueFieldResetsTheReleaseBoxesOnlyWhenItChanged) {
   server.exec(
       "UPDATE norva_mat.item_entrada SET liberado_valor_icms_nfe = 1, liberado_valor_pis_nfe = 1,"
-      " tributacao_alterada_manual = 1, base_calculo_ipi = 999, situacao_tributaria_pis = '50' WHERE sequencial_item_entrada = 1081;"
+      " tributacao_alterada_manual = 1, base_calculo_ipi = 999, situacao_tributaria_pis = '50' WHERE "
+      "sequencial_item_entrada = 1081;"
       "UPDATE norva_mat.categoria_nota_entrada SET utiliza_quantidade_caixa = 1");
   Abre();
   // The ICMS base, ICMS and PIS release boxes, as stored in the row.
@@ -855,7 +857,8 @@ TEST_F(ItemAntigoFixture, AnAggregateAssetShowsForOneUnitAndTheItemDiscountBecom
   server.exec(
       "UPDATE norva_mat.categoria_nota_entrada SET controle_patrimonial = 1, operacao_controle_patrimonial = 'A';"
       // the ten units stand in one place: the close has nothing to ask
-      "INSERT INTO norva_fis.localizacao_bem (id_localizacao_bem, sequencial_item_entrada, quantidade) VALUES (9, 1081, 10)");
+      "INSERT INTO norva_fis.localizacao_bem (id_localizacao_bem, sequencial_item_entrada, quantidade) VALUES (9, "
+      "1081, 10)");
   Abre();
   Modifica(kNota, 1081, [&](FormScript& f) {
     f.Type("DBEdit13", "1")

@@ -35,10 +35,12 @@ protected:
         " quantidade) VALUES (9, 1081, 71, 1);"
         "INSERT INTO norva_fis.local (id_local, descricao, codigo_objeto_custo) VALUES (4, 'GALPÃO DO ABATE', 71),"
         " (5, 'PÁTIO', NULL), (6, 'SALA DA DESOSSA', 72);"
-        "INSERT INTO norva_fis.marca_bem (id_marca_bem, codigo, descricao) VALUES (1, '10', 'TOYOTA'), (2, '20', 'FORD');"
+        "INSERT INTO norva_fis.marca_bem (id_marca_bem, codigo, descricao) VALUES (1, '10', 'TOYOTA'), (2, '20', "
+        "'FORD');"
         "INSERT INTO norva_fis.modelo_bem (id_modelo_bem, id_marca_bem, codigo, descricao) VALUES"
         " (5, 1, '3', 'HILUX'), (6, 2, '3', 'RANGER');"
-        "INSERT INTO norva_fis.bem (id_bem, codigo_bem, codigo_empresa, descricao) VALUES (901, 41, 1, 'CAMINHÃO BAÚ')");
+        "INSERT INTO norva_fis.bem (id_bem, codigo_bem, codigo_empresa, descricao) VALUES (901, 41, 1, 'CAMINHÃO "
+        "BAÚ')");
   }
   void Operacao(const char* op, int controle = 1) {
     server.exec("UPDATE norva_mat.categoria_nota_entrada SET operacao_controle_patrimonial = '" + std::string(op) +
@@ -175,10 +177,11 @@ TEST_F(ItemBemTest, F3OnThePlaceSearchesThePlacesOfTheHistory) {
 // One row per unit, numbered, with its asset's code: rows are neither added nor removed, and a
 // serial typed is stored at once.
 TEST_F(ItemBemTest, TheSerialGridKeepsItsRowsAndStoresWhatIsTyped) {
-  server.exec("INSERT INTO norva_fis.bem (id_bem, codigo_bem, codigo_empresa, sequencial_item_entrada) VALUES"
-              " (911, 51, 1, 1081), (912, 52, 1, 1081);"
-              "INSERT INTO norva_mat.item_entrada_bem (id_item_entrada_bem, sequencial_item_entrada, id_bem) VALUES"
-              " (21, 1081, 911), (22, 1081, 912)");
+  server.exec(
+      "INSERT INTO norva_fis.bem (id_bem, codigo_bem, codigo_empresa, sequencial_item_entrada) VALUES"
+      " (911, 51, 1, 1081), (912, 52, 1, 1081);"
+      "INSERT INTO norva_mat.item_entrada_bem (id_item_entrada_bem, sequencial_item_entrada, id_bem) VALUES"
+      " (21, 1081, 911), (22, 1081, 912)");
   NoItem([&](TF_Nota_Entrada_Detalhe_Item& f) {
     f.pcPatrimonio->SetActivePage(f.tsSeriePlaca);
     f.pcPatrimonioChange(f.pcPatrimonio);

@@ -23,9 +23,11 @@ protected:
         "INSERT INTO norva_mat.natureza_operacao (codigo_natureza_operacao, descricao, operacao) VALUES"
         " (1102, 'COMPRA PARA COMERCIALIZAÇÃO', 'E');"
         "INSERT INTO norva_fis.situacao_tributaria (codigo_situacao_tributaria, descricao, codigo_tipo_tributacao,"
-        " substituicao_tributaria, codigo_tipo_reducao) VALUES ('010', 'COM ST', 1, 1, 0), ('000', 'TRIBUTADA', 1, 0, 0),"
+        " substituicao_tributaria, codigo_tipo_reducao) VALUES ('010', 'COM ST', 1, 1, 0), ('000', 'TRIBUTADA', 1, 0, "
+        "0),"
         " ('020', 'COM REDUÇÃO', 1, 0, 1) ON CONFLICT (codigo_situacao_tributaria) DO UPDATE SET"
-        " substituicao_tributaria = excluded.substituicao_tributaria, codigo_tipo_reducao = excluded.codigo_tipo_reducao;"
+        " substituicao_tributaria = excluded.substituicao_tributaria, codigo_tipo_reducao = "
+        "excluded.codigo_tipo_reducao;"
         "INSERT INTO norva_mat.item_entrada (sequencial_item_entrada, sequencial_nota_entrada, codigo_material,"
         " codigo_almoxarifado, quantidade, quantidade_und, quantidade_conversao, valor_total, valor_mercadoria,"
         " codigo_situacao_tributaria, codigo_natureza_operacao, unidade_entrada) VALUES"
@@ -47,12 +49,14 @@ TEST_F(ItemChecagemTest, TheWarehouseMustBeTheCompanysHoldTheMaterialAndBeActive
   Abre();
   NaNota(101, [&](TQuery&) {
     EXPECT_EQ(detalhe->ValidaAlmoxarifado(1, 1, 901), "CENTRAL");
-    ui.ExpectMessage("ATENÇÃO: O almoxarifado 2 não pertence a empresa 1, ou não pertence ao material 901! Por favor, "
-                     "verifique! ")
+    ui.ExpectMessage(
+          "ATENÇÃO: O almoxarifado 2 não pertence a empresa 1, ou não pertence ao material 901! Por favor, "
+          "verifique! ")
         .OfType(mtError);
     EXPECT_EQ(detalhe->ValidaAlmoxarifado(2, 1, 901), "");
-    ui.ExpectMessage("Operação não permitida! Almoxarifado 3 desativado para o Material 901! Verifique o cadastro de "
-                     "Materiais!")
+    ui.ExpectMessage(
+          "Operação não permitida! Almoxarifado 3 desativado para o Material 901! Verifique o cadastro de "
+          "Materiais!")
         .OfType(mtError);
     EXPECT_EQ(detalhe->ValidaAlmoxarifado(3, 1, 901), "");
   });
@@ -111,11 +115,12 @@ TEST_F(ItemChecagemTest, SubstitutionNeedsItsBaseRateAndValueAndOtherwiseTheReta
     });
   }
   // The stock quantity, the lot total and PIS into COFINS.
-  server.exec("UPDATE norva_mat.item_entrada SET codigo_material = 902;"
-              "INSERT INTO norva_ven.produto (sequencial_produto, codigo_produto, codigo_material, codigo_unidade_medida)"
-              " VALUES (9021, '9021', 902, 'KG');"
-              "INSERT INTO norva_mat.lote_validade (id_lote_validade, sequencial_item_entrada, sequencial_produto, quantidade)"
-              " VALUES (1, 1, 9021, 9.5)");
+  server.exec(
+      "UPDATE norva_mat.item_entrada SET codigo_material = 902;"
+      "INSERT INTO norva_ven.produto (sequencial_produto, codigo_produto, codigo_material, codigo_unidade_medida)"
+      " VALUES (9021, '9021', 902, 'KG');"
+      "INSERT INTO norva_mat.lote_validade (id_lote_validade, sequencial_item_entrada, sequencial_produto, quantidade)"
+      " VALUES (1, 1, 9021, 9.5)");
   NoItem([&](TQuery& item) {
     item.FieldByName("SITUACAO_TRIBUTARIA_PIS").SetAsString("50");
     item.FieldByName("ALIQUOTA_PERCENTUAL_PIS").SetAsFloat(1.65);
@@ -131,8 +136,9 @@ TEST_F(ItemChecagemTest, SubstitutionNeedsItsBaseRateAndValueAndOtherwiseTheReta
 }
 
 TEST_F(ItemChecagemTest, TheDistributionIsComparedWithTheItemsValueAsText) {
-  server.exec("INSERT INTO norva_mat.objeto_custo_item_entrada (id_objeto_custo_item_entrada, sequencial_nota_entrada,"
-              " codigo_material, codigo_almoxarifado, valor, quantidade_os_manutencao) VALUES (1, 101, 901, 1, 100, 10)");
+  server.exec(
+      "INSERT INTO norva_mat.objeto_custo_item_entrada (id_objeto_custo_item_entrada, sequencial_nota_entrada,"
+      " codigo_material, codigo_almoxarifado, valor, quantidade_os_manutencao) VALUES (1, 101, 901, 1, 100, 10)");
   Abre();
   NoItem([&](TQuery& item) {
     // Equal: nothing said.
@@ -161,20 +167,23 @@ TEST_F(ItemChecagemTest, TheDistributionIsComparedWithTheItemsValueAsText) {
 }
 
 TEST_F(ItemChecagemTest, TheCheckBeforePostStopsAtTheFirstFailingStep) {
-  server.exec("UPDATE norva_mat.categoria_nota_entrada SET controle_patrimonial = 1, operacao_controle_patrimonial = 'T'"
-              " WHERE sequencial_categoria_entrada = 41;"
-              "INSERT INTO norva_fis.bem (id_bem, codigo_bem, descricao) VALUES (5, 5, 'EMPILHADEIRA')");
+  server.exec(
+      "UPDATE norva_mat.categoria_nota_entrada SET controle_patrimonial = 1, operacao_controle_patrimonial = 'T'"
+      " WHERE sequencial_categoria_entrada = 41;"
+      "INSERT INTO norva_fis.bem (id_bem, codigo_bem, descricao) VALUES (5, 5, 'EMPILHADEIRA')");
   Abre();
   struct Caso {
     const char* campos;  // "COLUMN=value;..." set on the item, empty value for Null
     const char* mensagem;
   };
   const Caso casos[] = {
-      {"QUANTIDADE_UND=0", "Quantidade de estoque deve ser maior que ZERO!\rVerifique a quantidade de compra ou o fator "
-                           "de conversão(Cadastro do Material) da unidade de medida informada!"},
+      {"QUANTIDADE_UND=0",
+       "Quantidade de estoque deve ser maior que ZERO!\rVerifique a quantidade de compra ou o fator "
+       "de conversão(Cadastro do Material) da unidade de medida informada!"},
       {"UF_DESEMBARACO=EX", "UF do desembaraço deve ser diferente de EX!"},
-      {"VALOR_UNITARIO=-1", "O Custo Médio Unitário não pode ficar negativo!  Por favor, verifique se o o valor de "
-                            "desconto do item não está maior que o Total de Produtos/Serviços!"},
+      {"VALOR_UNITARIO=-1",
+       "O Custo Médio Unitário não pode ficar negativo!  Por favor, verifique se o o valor de "
+       "desconto do item não está maior que o Total de Produtos/Serviços!"},
       {"GERAR_CIAP_BEM=1;VALOR_ORIGINAL_CIAP_BEM=0", "Por Favor Informe o Valor Original do CIAP!"},
       {"GERAR_CIAP_BEM=1;NUMERO_PARCELA_CIAP_BEM=47;VALOR_BASE_CIAP_BEM=100;VALOR_ORIGINAL_CIAP_BEM=100",
        "O Valor Original do CIAP tem que ser maior que o Valor Base do Ciap, pois a Quantidade de Parcelas é menor que "
@@ -183,14 +192,18 @@ TEST_F(ItemChecagemTest, TheCheckBeforePostStopsAtTheFirstFailingStep) {
       {"IMPRIME_OBS_LIVROS=1;IMPRIME_OBS_CST_ICMS_NOTA=000;IMPRIME_OBS_ALIQUOTA_ICMS=12",
        "Após marcar a opção \"Imprime na OBS. dos Livros\" é obrigatório preencher os campos referente ao ICMS da nota "
        "do fornecedor!"},
-      {"IMPORT_TIPO_INTERMEDIADOR=2", "Campo Intermediador não informado.(Aba Importação / Intermediador) \r"
-                                      "Por favor, verifique!"},
-      {"QUANTIDADE_CAIXA=0;SEQUENCIAL_NOTA_SAIDA=", "A quantidade de \"Quantidade Caixas / Peças\" deve ser maior que zero!"},
-      {"CODIGO_ALMOXARIFADO=2", "ATENÇÃO: O almoxarifado 2 não pertence a empresa 1, ou não pertence ao material 901! "
-                                "Por favor, verifique! "},
+      {"IMPORT_TIPO_INTERMEDIADOR=2",
+       "Campo Intermediador não informado.(Aba Importação / Intermediador) \r"
+       "Por favor, verifique!"},
+      {"QUANTIDADE_CAIXA=0;SEQUENCIAL_NOTA_SAIDA=",
+       "A quantidade de \"Quantidade Caixas / Peças\" deve ser maior que zero!"},
+      {"CODIGO_ALMOXARIFADO=2",
+       "ATENÇÃO: O almoxarifado 2 não pertence a empresa 1, ou não pertence ao material 901! "
+       "Por favor, verifique! "},
       {"CODIGO_SITUACAO_TRIBUTARIA=999", "Código Situação Tributária ICMS inválido!"},
-      {"CODIGO_SITUACAO_TRIBUTARIA=020;REDUCAO_ICMS=0", "Atenção! Para CST de ICMS que utilize Redução da Base de "
-                                                        "Cálculo, é necessário informar a Aliquota de Redução."},
+      {"CODIGO_SITUACAO_TRIBUTARIA=020;REDUCAO_ICMS=0",
+       "Atenção! Para CST de ICMS que utilize Redução da Base de "
+       "Cálculo, é necessário informar a Aliquota de Redução."},
       {"CODIGO_SITUACAO_TRIBUTARIA=020;REDUCAO_ICMS=10;ICMS_DIFERIDO=250;CODIGO_AGREGADO=5", nullptr},
   };
   for (const Caso& c : casos) {

@@ -15,23 +15,27 @@ class ItemCiapTest : public ItemAntigoFixture {
 protected:
   // Item 1081 bought as a fixed asset: 10 units at 500,00, generating CIAP.
   ItemCiapTest() {
-    server.exec("UPDATE norva_mat.categoria_nota_entrada SET controle_patrimonial = 1, operacao_controle_patrimonial = 'A'"
-                " WHERE sequencial_categoria_entrada = 41;"
-                "UPDATE norva_mat.item_entrada SET valor_unitario_item = 500, valor_total = 5000, valor_mercadoria = 5000"
-                " WHERE sequencial_item_entrada = 1081;"
-                // all ten units stand in one place
-                "INSERT INTO norva_fis.localizacao_bem (id_localizacao_bem, sequencial_item_entrada, quantidade)"
-                " VALUES (9, 1081, 10)");
+    server.exec(
+        "UPDATE norva_mat.categoria_nota_entrada SET controle_patrimonial = 1, operacao_controle_patrimonial = 'A'"
+        " WHERE sequencial_categoria_entrada = 41;"
+        "UPDATE norva_mat.item_entrada SET valor_unitario_item = 500, valor_total = 5000, valor_mercadoria = 5000"
+        " WHERE sequencial_item_entrada = 1081;"
+        // all ten units stand in one place
+        "INSERT INTO norva_fis.localizacao_bem (id_localizacao_bem, sequencial_item_entrada, quantidade)"
+        " VALUES (9, 1081, 10)");
   }
-  void GeraCiap() { server.exec("UPDATE norva_mat.item_entrada SET gerar_ciap_bem = 1 WHERE sequencial_item_entrada = 1081"); }
+  void GeraCiap() {
+    server.exec("UPDATE norva_mat.item_entrada SET gerar_ciap_bem = 1 WHERE sequencial_item_entrada = 1081");
+  }
   void Operacao(const char* op) {
     server.exec(std::string("UPDATE norva_mat.categoria_nota_entrada SET operacao_controle_patrimonial = '") + op +
                 "' WHERE sequencial_categoria_entrada = 41");
   }
   std::string Parcelas() {
-    return S("SELECT count(*) || ':' || coalesce(min(valor)::numeric(15,4)::text, '-') || ':'"
-             " || coalesce(sum(valor)::numeric(15,4)::text, '-')"
-             " FROM norva_mat.item_entrada_bem_ciap WHERE sequencial_item_entrada = 1081");
+    return S(
+        "SELECT count(*) || ':' || coalesce(min(valor)::numeric(15,4)::text, '-') || ':'"
+        " || coalesce(sum(valor)::numeric(15,4)::text, '-')"
+        " FROM norva_mat.item_entrada_bem_ciap WHERE sequencial_item_entrada = 1081");
   }
   // The item form on item 1081: the step, then the changes dropped and the form left.
   void NoItem(const std::function<void(TF_Nota_Entrada_Detalhe_Item&)>& passo) {
@@ -68,7 +72,8 @@ TEST_F(ItemCiapTest, AnAcquisitionTakesItsCreditIn48InstalmentsAtThreeDecimals) 
     EXPECT_EQ(f.Q_CiapBem.FieldByName("VALOR").DisplayText(), "R$ 2,083");
     EXPECT_EQ(f.Q_CiapBem.FieldByName("TOTAL_PARCELAS").DisplayText(), "R$ 100,000");
     EXPECT_TRUE(f.validaSomaParcelaCIAPBem());
-    EXPECT_EQ(S("SELECT valor_base_ciap_bem FROM norva_mat.item_entrada WHERE sequencial_item_entrada = 1081"), "100.00")
+    EXPECT_EQ(S("SELECT valor_base_ciap_bem FROM norva_mat.item_entrada WHERE sequencial_item_entrada = 1081"),
+              "100.00")
         << "the item was saved in place";
   });
 }
@@ -99,8 +104,9 @@ TEST_F(ItemCiapTest, ATransferTakesTheTypedCountAndValue) {
 }
 
 TEST_F(ItemCiapTest, TheSetUpClearsNothingAndTheClerksUntickZeroesAndDeletes) {
-  server.exec("UPDATE norva_mat.item_entrada SET gerar_ciap_bem = 0, valor_base_ciap_bem = 100,"
-              " numero_parcela_ciap_bem = 48 WHERE sequencial_item_entrada = 1081");
+  server.exec(
+      "UPDATE norva_mat.item_entrada SET gerar_ciap_bem = 0, valor_base_ciap_bem = 100,"
+      " numero_parcela_ciap_bem = 48 WHERE sequencial_item_entrada = 1081");
   server.exec("SELECT norva_mat.pkg_item_entrada_bem_ciap__gerar_parcela_item_entrada(1081, 48, 100, 2.083)");
   Abre();
   Modifica(kNota, 1081, [&](FormScript& f) {
@@ -140,8 +146,9 @@ TEST_F(ItemCiapTest, TheItemIsSavedInPlaceOnlyWithACreditBelowTheUnitPrice) {
       Itens().FieldByName("VALOR_UNITARIO_ITEM").SetAsFloat(caso.preco);
       Itens().FieldByName("VALOR_BASE_CIAP_BEM").SetAsFloat(caso.credito);
       if (caso.recusa) {
-        ui.ExpectMessage("ATENÇÃO! O valor ICMS unitário do CIAP 500,00 (Aba Patrimônio) deve ser menor que o valor "
-                         "unitário do item 500,00")
+        ui.ExpectMessage(
+              "ATENÇÃO! O valor ICMS unitário do CIAP 500,00 (Aba Patrimônio) deve ser menor que o valor "
+              "unitário do item 500,00")
             .OfType(mtError);
         EXPECT_THROW(f.GravaItemPatrimonio(), EAbort);
         ui.Verify();
@@ -155,13 +162,15 @@ TEST_F(ItemCiapTest, TheItemIsSavedInPlaceOnlyWithACreditBelowTheUnitPrice) {
 }
 
 TEST_F(ItemCiapTest, TheAssetCodeAndTheCategorysRate) {
-  server.exec("INSERT INTO norva_fis.categoria (id_categoria, descricao, calcular_depreciacao, taxa_depreciacao,"
-              " vida_util) VALUES (7, 'VEÍCULOS', 1, 20, 5), (8, 'FERRAMENTAS', 1, 0, 0)");
+  server.exec(
+      "INSERT INTO norva_fis.categoria (id_categoria, descricao, calcular_depreciacao, taxa_depreciacao,"
+      " vida_util) VALUES (7, 'VEÍCULOS', 1, 20, 5), (8, 'FERRAMENTAS', 1, 0, 0)");
   NoItem([&](TF_Nota_Entrada_Detalhe_Item& f) {
     f.DBEdit34Enter(f.DBEdit34);
     EXPECT_EQ(Itens().FieldByName("CODIGO_BEM_INICIAL").AsInteger(), 1) << "an empty register proposes 1";
-    server.exec("INSERT INTO norva_fis.bem (id_bem, codigo_bem, codigo_empresa, sequencial_item_entrada) VALUES"
-                " (1, 7, 1, 1082), (2, 8, 2, NULL)");
+    server.exec(
+        "INSERT INTO norva_fis.bem (id_bem, codigo_bem, codigo_empresa, sequencial_item_entrada) VALUES"
+        " (1, 7, 1, 1082), (2, 8, 2, NULL)");
     Itens().FieldByName("CODIGO_BEM_INICIAL").SetAsFloat(7);
     ui.ExpectMessage("O Código do Bem informado já existe! Por favor verifique").OfType(mtInformation);
     EXPECT_THROW(f.DBEdit34Exit(f.DBEdit34), EAbort);
@@ -186,26 +195,29 @@ TEST_F(ItemCiapTest, TheAssetCodeAndTheCategorysRate) {
 
 // The close hands the history's cost objects to the item's assets in key order.
 TEST_F(ItemCiapTest, TheCloseHandsTheHistorysCostObjectsToTheAssets) {
-  server.exec("UPDATE norva_mat.item_entrada SET quantidade_conversao = 3 WHERE sequencial_item_entrada = 1081;"
-              "INSERT INTO norva_ger.objeto_custo (codigo_objeto_custo, descricao, ativo) VALUES (71, 'ABATE', 1),"
-              " (72, 'DESOSSA', 1);"
-              "INSERT INTO norva_fis.bem (id_bem, codigo_bem, codigo_empresa, sequencial_item_entrada) VALUES"
-              " (903, 3, 1, 1081), (901, 1, 1, 1081), (902, 2, 1, 1081)");
+  server.exec(
+      "UPDATE norva_mat.item_entrada SET quantidade_conversao = 3 WHERE sequencial_item_entrada = 1081;"
+      "INSERT INTO norva_ger.objeto_custo (codigo_objeto_custo, descricao, ativo) VALUES (71, 'ABATE', 1),"
+      " (72, 'DESOSSA', 1);"
+      "INSERT INTO norva_fis.bem (id_bem, codigo_bem, codigo_empresa, sequencial_item_entrada) VALUES"
+      " (903, 3, 1, 1081), (901, 1, 1, 1081), (902, 2, 1, 1081)");
   const struct {
     const char* historico;
     const char* objetos;  // of assets 901, 902, 903
   } casos[] = {{"(1, 1081, 71, 2), (2, 1081, 72, 5)", "71,71,72"}, {"(1, 1081, 71, 0), (2, 1081, 72, 5)", "72,72,72"}};
   for (const auto& caso : casos) {
     SCOPED_TRACE(caso.historico);
-    server.exec(std::string("UPDATE norva_fis.bem SET codigo_objeto_custo = NULL; DELETE FROM norva_fis.localizacao_bem;"
-                            "INSERT INTO norva_fis.localizacao_bem (id_localizacao_bem, sequencial_item_entrada,"
-                            " codigo_objeto_custo, quantidade) VALUES ") +
-                caso.historico);
+    server.exec(
+        std::string("UPDATE norva_fis.bem SET codigo_objeto_custo = NULL; DELETE FROM norva_fis.localizacao_bem;"
+                    "INSERT INTO norva_fis.localizacao_bem (id_localizacao_bem, sequencial_item_entrada,"
+                    " codigo_objeto_custo, quantidade) VALUES ") +
+        caso.historico);
     Abre();
     Modifica(kNota, 1081, [&](FormScript& f) {
       ui.ExpectMessage("A soma das quantidades não poderá ultrapassar a quantidade Compra do Item da Nota! ")
           .OfType(mtError);
-      ui.ExpectMessageContaining("deverá ser igual a quantidade Compra do Item da Nota! Deseja continuar?").Answer(mrYes);
+      ui.ExpectMessageContaining("deverá ser igual a quantidade Compra do Item da Nota! Deseja continuar?")
+          .Answer(mrYes);
       ui.ExpectMessage("A soma das quantidades não poderá ultrapassar a quantidade Compra do Item da Nota! ")
           .OfType(mtError);  // the history read again by the close
       f.Do([&](TForm&) {
@@ -222,10 +234,11 @@ TEST_F(ItemCiapTest, TheCloseHandsTheHistorysCostObjectsToTheAssets) {
 // An asset back from repair takes its data from the register.
 TEST_F(ItemCiapTest, ARepairReturnCopiesTheAssetFromTheRegister) {
   Operacao("R");
-  server.exec("INSERT INTO norva_fis.categoria (id_categoria, descricao) VALUES (7, 'VEÍCULOS');"
-              "INSERT INTO norva_fis.bem (id_bem, codigo_bem, codigo_empresa, descricao, id_categoria, vida_util,"
-              " taxa_depreciacao, valor_depreciacao_acumulada, responsavel) VALUES"
-              " (901, 41, 1, 'CAMINHÃO BAÚ', 7, 5, 20, 1500, 'JOÃO DA OFICINA')");
+  server.exec(
+      "INSERT INTO norva_fis.categoria (id_categoria, descricao) VALUES (7, 'VEÍCULOS');"
+      "INSERT INTO norva_fis.bem (id_bem, codigo_bem, codigo_empresa, descricao, id_categoria, vida_util,"
+      " taxa_depreciacao, valor_depreciacao_acumulada, responsavel) VALUES"
+      " (901, 41, 1, 'CAMINHÃO BAÚ', 7, 5, 20, 1500, 'JOÃO DA OFICINA')");
   NoItem([&](TF_Nota_Entrada_Detalhe_Item& f) {
     Itens().FieldByName("CODIGO_BEM").SetAsFloat(99);
     f.DBEdit29Exit(f.DBEdit29);

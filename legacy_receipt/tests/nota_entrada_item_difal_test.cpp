@@ -10,8 +10,9 @@ using recv::testing::FormScript;
 class DifalItemAntigoTest : public TributosItemAntigoTest {
 protected:
   DifalItemAntigoTest() {
-    Ajusta("codigo_natureza_operacao = 2102, difal_aliquota_interestadual = 12, difal_aliquota_icms_destino = 18,"
-           " difal_percentual_pobreza = 2, difal_percentual_partilha = NULL, forma_calculo_difal = NULL");
+    Ajusta(
+        "codigo_natureza_operacao = 2102, difal_aliquota_interestadual = 12, difal_aliquota_icms_destino = 18,"
+        " difal_percentual_pobreza = 2, difal_percentual_partilha = NULL, forma_calculo_difal = NULL");
   }
   // On the page "DIFAL" with an ICMS base of 1.000, then "Calcular".
   void Calcula(FormScript& f) {
@@ -48,7 +49,8 @@ TEST_F(DifalItemAntigoTest, CalcularSplitsByTheSuppliersFormAndStoresIt) {
         EXPECT_NEAR(V("DIFAL_VALOR_ICMS_INICIO"), c.inicio, 1e-9);
         EXPECT_NEAR(V("DIFAL_VALOR_COMBATE_POBREZA"), c.pobreza, 1e-9);
         EXPECT_EQ(T("FORMA_CALCULO_DIFAL"), c.forma);
-        EXPECT_DOUBLE_EQ(V("DIFAL_PERCENTUAL_PARTILHA"), std::string(c.partilha) == "NULL" ? 100 : std::stod(c.partilha))
+        EXPECT_DOUBLE_EQ(V("DIFAL_PERCENTUAL_PARTILHA"),
+                         std::string(c.partilha) == "NULL" ? 100 : std::stod(c.partilha))
             << "the share used is stored";
       });
       Descarta(f);
@@ -58,8 +60,9 @@ TEST_F(DifalItemAntigoTest, CalcularSplitsByTheSuppliersFormAndStoresIt) {
 
 TEST_F(DifalItemAntigoTest, WithoutADestinationRateTheValuesGoAndTheClerkIsWarned) {
   server.exec("UPDATE norva_mat.fornecedor SET forma_calculo_difal = 'D' WHERE codigo_fornecedor = 21");
-  Ajusta("difal_aliquota_icms_destino = 0, difal_base_icms_destino = 5, difal_valor_icms_destino = 5,"
-         " difal_valor_icms_inicio = 5, difal_valor_combate_pobreza = 5");
+  Ajusta(
+      "difal_aliquota_icms_destino = 0, difal_base_icms_destino = 5, difal_valor_icms_destino = 5,"
+      " difal_valor_icms_inicio = 5, difal_valor_combate_pobreza = 5");
   Abre();
   ui.ExpectMessage("A Alíquota UF Término não foi informada.\rPor Favor Verifique!").OfType(mtWarning);
   NoItem([&](FormScript& f) {

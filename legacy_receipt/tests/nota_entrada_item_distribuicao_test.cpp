@@ -27,7 +27,8 @@ protected:
     server.exec(
         "INSERT INTO norva_ger.grupo_empenho (codigo_grupo_empenho, descricao, tipo) VALUES (1, 'DESPESAS', 'D'),"
         " (2, 'RECEITAS', 'R');"
-        "INSERT INTO norva_ger.empenho (codigo_empenho, descricao, ativo, tipo_empenho_financeiro, codigo_grupo_empenho,"
+        "INSERT INTO norva_ger.empenho (codigo_empenho, descricao, ativo, tipo_empenho_financeiro, "
+        "codigo_grupo_empenho,"
         " codigo_conta_contabil) VALUES (4101, 'MANUTENCAO', 1, 1, 1, 81), (4102, 'LIMPEZA', 1, 1, 1, 82),"
         " (4103, 'RECEITA', 1, 1, 2, 83), (4104, 'MATRIZ', 1, 1, 1, 84), (4105, 'SINTETICA', 1, 1, 1, 85);"
         "INSERT INTO norva_fis.conta_contabil (codigo_conta_contabil, conta, descricao, codigo_empresa,"
@@ -51,12 +52,13 @@ protected:
   TQuery& Linha() { return Form().Q_Objeto_Custo_Empenho; }
   // A stored row of item 1081.
   void Grava(double valor, const char* empenho = "4101", const char* objeto = nullptr, int almoxarifado = 1) {
-    server.exec(std::string("INSERT INTO norva_mat.objeto_custo_item_entrada (id_objeto_custo_item_entrada,"
-                            " sequencial_nota_entrada, codigo_material, codigo_almoxarifado, codigo_empenho,"
-                            " codigo_objeto_custo, valor) VALUES (nextval('norva_mat.sq_objeto_custo_item_entrada'), 110,"
-                            " 901, ") +
-                std::to_string(almoxarifado) + ", " + empenho + ", " + (objeto ? objeto : "NULL") + ", " +
-                std::to_string(valor) + ")");
+    server.exec(
+        std::string("INSERT INTO norva_mat.objeto_custo_item_entrada (id_objeto_custo_item_entrada,"
+                    " sequencial_nota_entrada, codigo_material, codigo_almoxarifado, codigo_empenho,"
+                    " codigo_objeto_custo, valor) VALUES (nextval('norva_mat.sq_objeto_custo_item_entrada'), 110,"
+                    " 901, ") +
+        std::to_string(almoxarifado) + ", " + empenho + ", " + (objeto ? objeto : "NULL") + ", " +
+        std::to_string(valor) + ")");
   }
   // A new row posted with the given values; a refusal leaves it in insert.
   void Posta(double valor, const char* empenho = "4101", const char* objeto = nullptr) {
@@ -67,8 +69,9 @@ protected:
     Linha().Post();
   }
   std::string Linhas() {
-    return S("SELECT coalesce(string_agg(codigo_empenho || ':' || coalesce(codigo_objeto_custo::text, '-') || ':'"
-             " || valor, ',' ORDER BY id_objeto_custo_item_entrada), '') FROM norva_mat.objeto_custo_item_entrada");
+    return S(
+        "SELECT coalesce(string_agg(codigo_empenho || ':' || coalesce(codigo_objeto_custo::text, '-') || ':'"
+        " || valor, ',' ORDER BY id_objeto_custo_item_entrada), '') FROM norva_mat.objeto_custo_item_entrada");
   }
   // The item form on item 1081: the step, then the changes dropped and the form left.
   void NoItem(const std::function<void(TF_Nota_Entrada_Detalhe_Item&)>& passo) {
@@ -106,8 +109,9 @@ TEST_F(ItemDistribuicaoTest, TheBalanceTakesIpiFreightAndExpensesLessTheOtherRow
 }
 
 TEST_F(ItemDistribuicaoTest, TheAssetRulesWhenTheDialogAsksForOne) {
-  server.exec("INSERT INTO norva_fis.bem (id_bem, codigo_bem, codigo_empresa, codigo_objeto_custo, data_baixa) VALUES"
-              " (9001, 10, 1, 72, NULL), (9002, 11, 1, NULL, '2026-01-01'), (9003, 12, 1, 71, '2025-05-01')");
+  server.exec(
+      "INSERT INTO norva_fis.bem (id_bem, codigo_bem, codigo_empresa, codigo_objeto_custo, data_baixa) VALUES"
+      " (9001, 10, 1, 72, NULL), (9002, 11, 1, NULL, '2026-01-01'), (9003, 12, 1, 71, '2025-05-01')");
   NoItem([&](TF_Nota_Entrada_Detalhe_Item&) {
     Dialog().DBEdit4->SetVisible(true);
     const struct {
@@ -149,8 +153,9 @@ TEST_F(ItemDistribuicaoTest, TheUnifiedChartRulesOnPost) {
   NoItem([&](TF_Nota_Entrada_Detalhe_Item&) {
     Dialog().plano_contas_unificado = 1;
     const char* naoPermitido = "Objeto de Custo não permitido para esta Conta Contábil! Verificar Tabela de Rateio! ";
-    const char* invalida = "Conta Contábil inválida, não pertencente á empresa ou não visível no Módulo Financeiro! É "
-                           "necessário configurá-la no cadastro de Plano de Contas! ";
+    const char* invalida =
+        "Conta Contábil inválida, não pertencente á empresa ou não visível no Módulo Financeiro! É "
+        "necessário configurá-la no cadastro de Plano de Contas! ";
     const struct {
       const char* nome;
       const char* empenho;
@@ -186,10 +191,11 @@ TEST_F(ItemDistribuicaoTest, TheUnifiedChartRulesOnPost) {
 }
 
 TEST_F(ItemDistribuicaoTest, TheReferencedNoteRestrictsTheAccounts) {
-  server.exec("INSERT INTO norva_mat.nota_entrada_documentos (id_nota_entrada_documentos, sequencial_nota_entrada, tipo,"
-              " nota_entrada_relacionada) VALUES (1, 110, 'E', 101);"
-              "INSERT INTO norva_mat.nota_entrada_custo (id_nota_entrada_custo, sequencial_nota_entrada,"
-              " codigo_conta_contabil) VALUES (1, 101, 81)");
+  server.exec(
+      "INSERT INTO norva_mat.nota_entrada_documentos (id_nota_entrada_documentos, sequencial_nota_entrada, tipo,"
+      " nota_entrada_relacionada) VALUES (1, 110, 'E', 101);"
+      "INSERT INTO norva_mat.nota_entrada_custo (id_nota_entrada_custo, sequencial_nota_entrada,"
+      " codigo_conta_contabil) VALUES (1, 101, 81)");
   NoItem([&](TF_Nota_Entrada_Detalhe_Item& f) {
     Dialog().plano_contas_unificado = 1;
     EXPECT_EQ(f.NotaReferenciada(), 1);
@@ -200,9 +206,10 @@ TEST_F(ItemDistribuicaoTest, TheReferencedNoteRestrictsTheAccounts) {
     ui.Verify();
     Linha().Cancel();
     // 2: the material group's stock-expense account of the note's company.
-    server.exec("UPDATE norva_mat.nota_entrada_documentos SET tipo = 'S';"
-                "UPDATE norva_mat.material SET codigo_familia = 1, codigo_grupo = 1 WHERE codigo_material = 901;"
-                "INSERT INTO norva_mat.grupo_conta_contabil VALUES (1, 1, 1, 82)");
+    server.exec(
+        "UPDATE norva_mat.nota_entrada_documentos SET tipo = 'S';"
+        "UPDATE norva_mat.material SET codigo_familia = 1, codigo_grupo = 1 WHERE codigo_material = 901;"
+        "INSERT INTO norva_mat.grupo_conta_contabil VALUES (1, 1, 1, 82)");
     EXPECT_EQ(f.NotaReferenciada(), 2);
     Posta(10, "4102");
     EXPECT_EQ(Linha().State(), dsBrowse);
@@ -214,21 +221,23 @@ TEST_F(ItemDistribuicaoTest, TheReferencedNoteRestrictsTheAccounts) {
 }
 
 TEST_F(ItemDistribuicaoTest, FuelAndServiceOrderRules) {
-  server.exec("INSERT INTO norva_mat.ordem_compra_entregue VALUES (110, 77, 2026);"
-              "INSERT INTO norva_mat.ordem_compra (numero_ordem_compra, ano_ordem_compra) VALUES (77, 2026)"
-              " ON CONFLICT DO NOTHING;"
-              "INSERT INTO norva_mat.processo_compra (id_processo_compra, numero_ordem_compra, ano_ordem_compra)"
-              " VALUES (1, 77, 2026);"
-              "INSERT INTO norva_mat.solicitacao_compra (id_solicitacao_compra, id_processo_compra, sequencial_ordem_servico)"
-              " VALUES (1, 1, 555)");
+  server.exec(
+      "INSERT INTO norva_mat.ordem_compra_entregue VALUES (110, 77, 2026);"
+      "INSERT INTO norva_mat.ordem_compra (numero_ordem_compra, ano_ordem_compra) VALUES (77, 2026)"
+      " ON CONFLICT DO NOTHING;"
+      "INSERT INTO norva_mat.processo_compra (id_processo_compra, numero_ordem_compra, ano_ordem_compra)"
+      " VALUES (1, 77, 2026);"
+      "INSERT INTO norva_mat.solicitacao_compra (id_solicitacao_compra, id_processo_compra, sequencial_ordem_servico)"
+      " VALUES (1, 1, 555)");
   NoItem([&](TF_Nota_Entrada_Detalhe_Item&) {
     TQuery& linha = Linha();
     Dialog().gpbFrotas->SetVisible(true);
     linha.Insert();
     linha.FieldByName("CODIGO_EMPENHO").SetAsFloat(4101);
     linha.FieldByName("QUANTIDADE_COMBUSTIVEL").SetAsFloat(50);
-    ui.ExpectMessage("O Material pertence a um Grupo da Família combustível. \rOs campos Quantidade e KM Atual são "
-                     "obrigatórios!")
+    ui.ExpectMessage(
+          "O Material pertence a um Grupo da Família combustível. \rOs campos Quantidade e KM Atual são "
+          "obrigatórios!")
         .OfType(mtWarning);
     EXPECT_THROW(linha.Post(), EAbort);
     ui.Verify();
@@ -244,7 +253,8 @@ TEST_F(ItemDistribuicaoTest, FuelAndServiceOrderRules) {
          "Atenção! A categoria exige que seja informada a quantidade executada da ordem de serviço na distribuição "
          "financeira do item!"},
         {556, 2,
-         "Atenção! A categoria exige que seja informada a ordem de serviço na distribuição financeira do item que esteja "
+         "Atenção! A categoria exige que seja informada a ordem de serviço na distribuição financeira do item que "
+         "esteja "
          "relacionado com as Orden(s) de Compra(s) informado(s) na Nota de Entrada!"},
     };
     for (const auto& caso : casos) {
@@ -286,8 +296,9 @@ TEST_F(ItemDistribuicaoTest, TheTotalsAreTheItemsOwnAndTheNewRowProposesTheRemai
     EXPECT_EQ(Linha().FieldByName("CODIGO_ALMOXARIFADO").AsInteger(), 1);
     Linha().Cancel();
     // The note's discount is shared while no item has its own.
-    server.exec("UPDATE norva_mat.nota_entrada SET descontos = 100, total_produtos = 2000, valor_servico = 0"
-                " WHERE sequencial_nota_entrada = 110");
+    server.exec(
+        "UPDATE norva_mat.nota_entrada SET descontos = 100, total_produtos = 2000, valor_servico = 0"
+        " WHERE sequencial_nota_entrada = 110");
     Form().Nota().Refresh();
     f.Q_Total_Custo.Close();
     f.Q_Total_Custo.Open();
@@ -342,10 +353,11 @@ TEST_F(ItemDistribuicaoTest, AdicionaOpensTheDialogOnTheRemainderStoresTheRowAnd
 }
 
 TEST_F(ItemDistribuicaoTest, ARefusedItemSaveRestoresTheItemsCheckAndKeepsItInEdit) {
-  server.exec("CREATE OR REPLACE FUNCTION norva_mat.recusa_item() RETURNS trigger LANGUAGE plpgsql AS"
-              " $$BEGIN RAISE EXCEPTION 'item recusado'; END$$;"
-              "CREATE TRIGGER recusa BEFORE UPDATE ON norva_mat.item_entrada FOR EACH ROW"
-              " EXECUTE FUNCTION norva_mat.recusa_item()");
+  server.exec(
+      "CREATE OR REPLACE FUNCTION norva_mat.recusa_item() RETURNS trigger LANGUAGE plpgsql AS"
+      " $$BEGIN RAISE EXCEPTION 'item recusado'; END$$;"
+      "CREATE TRIGGER recusa BEFORE UPDATE ON norva_mat.item_entrada FOR EACH ROW"
+      " EXECUTE FUNCTION norva_mat.recusa_item()");
   NoItem([&](TF_Nota_Entrada_Detalhe_Item& f) {
     ASSERT_TRUE(static_cast<bool>(Itens().BeforePost));
     EXPECT_ANY_THROW(f.b_modify_obj_custo_empenhoClick(f.b_modify_obj_custo_empenho));
@@ -355,10 +367,11 @@ TEST_F(ItemDistribuicaoTest, ARefusedItemSaveRestoresTheItemsCheckAndKeepsItInEd
 }
 
 TEST_F(ItemDistribuicaoTest, AnApportionmentTableSplitsTheItem) {
-  server.exec("INSERT INTO norva_ger.tabela_rateio (id_tabela_rateio, descricao) VALUES (1, 'ABATE E DESOSSA');"
-              "INSERT INTO norva_ger.tabela_rateio_item (id_tabela_rateio_item, id_tabela_rateio, codigo_empenho,"
-              " codigo_objeto_custo, percentual) VALUES (1, 1, 4101, 71, 60), (2, 1, 4101, 72, 40);"
-              "UPDATE norva.config_norva SET plano_contas_unificado = 1");
+  server.exec(
+      "INSERT INTO norva_ger.tabela_rateio (id_tabela_rateio, descricao) VALUES (1, 'ABATE E DESOSSA');"
+      "INSERT INTO norva_ger.tabela_rateio_item (id_tabela_rateio_item, id_tabela_rateio, codigo_empenho,"
+      " codigo_objeto_custo, percentual) VALUES (1, 1, 4101, 71, 60), (2, 1, 4101, 72, 40);"
+      "UPDATE norva.config_norva SET plano_contas_unificado = 1");
   NoItem([&](TF_Nota_Entrada_Detalhe_Item& f) {
     EXPECT_TRUE(f.Panel5->Visible()) << "the unified chart shows the tables";
     EXPECT_EQ(f.cxGridDistribuicao->ColumnByFieldName("CODIGO_EMPENHO")->TitleCaption(), "Conta Contábil");
@@ -381,24 +394,27 @@ TEST_F(ItemDistribuicaoTest, AnApportionmentTableSplitsTheItem) {
 
 TEST_F(ItemDistribuicaoTest, DeletingATripExpenseRowFreesTheExpense) {
   Grava(50);
-  server.exec("INSERT INTO norva_fis.cte_viagem_despesa (id_cte_viagem_despesa, id_cte_viagem, id_objeto_custo_item_entrada)"
-              " SELECT 1, 7, max(id_objeto_custo_item_entrada) FROM norva_mat.objeto_custo_item_entrada");
+  server.exec(
+      "INSERT INTO norva_fis.cte_viagem_despesa (id_cte_viagem_despesa, id_cte_viagem, id_objeto_custo_item_entrada)"
+      " SELECT 1, 7, max(id_objeto_custo_item_entrada) FROM norva_mat.objeto_custo_item_entrada");
   NoItem([&](TF_Nota_Entrada_Detalhe_Item& f) {
     EXPECT_EQ(f.Q_Viagem_Despesa.RecordCount(), 1);
     ui.ExpectMessage("Deseja excluir registro?").Answer(mrYes);
     f.b_exc_obj_custo_empenhoClick(f.b_exc_obj_custo_empenho);
     ui.Verify();
   });
-  EXPECT_EQ(S("SELECT coalesce(id_objeto_custo_item_entrada::text, 'livre') FROM norva_fis.cte_viagem_despesa"), "livre");
+  EXPECT_EQ(S("SELECT coalesce(id_objeto_custo_item_entrada::text, 'livre') FROM norva_fis.cte_viagem_despesa"),
+            "livre");
 }
 
 // ------------------------------------------------------------------------------- dialog
 
 TEST_F(ItemDistribuicaoTest, TheAccountModesCheckTheTypedCode) {
-  server.exec("INSERT INTO norva_mat.grupo (codigo_familia, codigo_grupo, codigo_empenho, permite_todas_contas_consumo)"
-              " VALUES (1, 1, 4102, 0);"
-              "UPDATE norva_mat.material SET codigo_familia = 1, codigo_grupo = 1 WHERE codigo_material = 901;"
-              "UPDATE norva_fis.conta_contabil SET codigo_conta_contabil_pai = NULL");
+  server.exec(
+      "INSERT INTO norva_mat.grupo (codigo_familia, codigo_grupo, codigo_empenho, permite_todas_contas_consumo)"
+      " VALUES (1, 1, 4102, 0);"
+      "UPDATE norva_mat.material SET codigo_familia = 1, codigo_grupo = 1 WHERE codigo_material = 901;"
+      "UPDATE norva_fis.conta_contabil SET codigo_conta_contabil_pai = NULL");
   NoItem([&](TF_Nota_Entrada_Detalhe_Item& f) {
     const struct {
       const char* modo;
@@ -414,7 +430,8 @@ TEST_F(ItemDistribuicaoTest, TheAccountModesCheckTheTypedCode) {
          "Esta conta contábil pode não estar cadastrada, pode não estar ativa ou não estar marcada como visível para o "
          "módulo financeiro! Verifique o cadastro de Conta Contábil!"},
         {"C", 0, 0, "4101", "4102",
-         "Este empenho pode não estar cadastrado ou então não permitido para o usuário, pode não estar ativo ou não ser "
+         "Este empenho pode não estar cadastrado ou então não permitido para o usuário, pode não estar ativo ou não "
+         "ser "
          "um empenho financeiro! Verifique no cadastro de empenho!"},
     };
     for (const auto& caso : casos) {
@@ -441,11 +458,12 @@ TEST_F(ItemDistribuicaoTest, TheAccountModesCheckTheTypedCode) {
 }
 
 TEST_F(ItemDistribuicaoTest, TheAccountsCostObjectsFillLockOrClear) {
-  server.exec("INSERT INTO norva_ger.empenho (codigo_empenho, descricao, ativo, tipo_empenho_financeiro,"
-              " codigo_grupo_empenho, codigo_conta_contabil) VALUES (4106, 'UNICO', 1, 1, 1, 86);"
-              "INSERT INTO norva_fis.conta_contabil (codigo_conta_contabil, conta, descricao, codigo_empresa,"
-              " codigo_grupo_empenho, possui_centro_custo) VALUES (86, '4106', 'UNICO', 1, 1, 1);"
-              "INSERT INTO norva_fis.conta_contabil_objeto_custo VALUES (86, 72)");
+  server.exec(
+      "INSERT INTO norva_ger.empenho (codigo_empenho, descricao, ativo, tipo_empenho_financeiro,"
+      " codigo_grupo_empenho, codigo_conta_contabil) VALUES (4106, 'UNICO', 1, 1, 1, 86);"
+      "INSERT INTO norva_fis.conta_contabil (codigo_conta_contabil, conta, descricao, codigo_empresa,"
+      " codigo_grupo_empenho, possui_centro_custo) VALUES (86, '4106', 'UNICO', 1, 1, 1);"
+      "INSERT INTO norva_fis.conta_contabil_objeto_custo VALUES (86, 72)");
   NoItem([&](TF_Nota_Entrada_Detalhe_Item&) {
     TDialogo& d = Dialog();
     d.plano_contas_unificado = 1;
@@ -466,10 +484,11 @@ TEST_F(ItemDistribuicaoTest, TheAccountsCostObjectsFillLockOrClear) {
 }
 
 TEST_F(ItemDistribuicaoTest, TheAssetAndFleetOrderLookups) {
-  server.exec("INSERT INTO norva_fis.bem (id_bem, codigo_bem, codigo_empresa, descricao, codigo_objeto_custo) VALUES"
-              " (9001, 10, 1, 'CAMINHAO BAU', 72), (9002, 11, 1, 'CAMINHAO VELHO', 71), (9003, 12, 5, 'DE OUTRA', 71);"
-              "INSERT INTO norva_fro.equipamento (codigo_equipamento, id_bem, ativo_inativo, numero_placa) VALUES"
-              " (1, 9001, 'A', 'ABC1D23'), (2, 9002, 'I', 'XYZ9K87'), (3, 9003, 'A', 'QWE1R23')");
+  server.exec(
+      "INSERT INTO norva_fis.bem (id_bem, codigo_bem, codigo_empresa, descricao, codigo_objeto_custo) VALUES"
+      " (9001, 10, 1, 'CAMINHAO BAU', 72), (9002, 11, 1, 'CAMINHAO VELHO', 71), (9003, 12, 5, 'DE OUTRA', 71);"
+      "INSERT INTO norva_fro.equipamento (codigo_equipamento, id_bem, ativo_inativo, numero_placa) VALUES"
+      " (1, 9001, 'A', 'ABC1D23'), (2, 9002, 'I', 'XYZ9K87'), (3, 9003, 'A', 'QWE1R23')");
   server.exec("INSERT INTO norva_ger.empenho_conta VALUES (4101, 72, 1)");
   NoItem([&](TF_Nota_Entrada_Detalhe_Item&) {
     TDialogo& d = Dialog();
@@ -517,17 +536,18 @@ TEST_F(ItemDistribuicaoTest, TheAssetAndFleetOrderLookups) {
 }
 
 TEST_F(ItemDistribuicaoTest, TheDialogFollowsTheCategoryAndLocksTripExpenseRows) {
-  server.exec("UPDATE norva_mat.categoria_nota_entrada SET informar_equipamento_item = 1, exige_os_mnt_aplicacao_direta = 1,"
-              " tipo_os_aplicacao_direta = 'M';"
-              "INSERT INTO norva_mat.ordem_compra_entregue VALUES (110, 77, 2026);"
-              "INSERT INTO norva_mat.ordem_compra (numero_ordem_compra, ano_ordem_compra) VALUES (77, 2026)"
-              " ON CONFLICT DO NOTHING;"
-              "INSERT INTO norva_mat.processo_compra (id_processo_compra, numero_ordem_compra, ano_ordem_compra)"
-              " VALUES (1, 77, 2026);"
-              "INSERT INTO norva_mat.solicitacao_compra (id_solicitacao_compra, id_processo_compra, sequencial_ordem_servico)"
-              " VALUES (1, 1, 555);"
-              "INSERT INTO norva_man.ordem_servico (sequencial_ordem_servico, descricao_ordem_servico) VALUES"
-              " (555, 'TROCA DO MOTOR DA NORIA')");
+  server.exec(
+      "UPDATE norva_mat.categoria_nota_entrada SET informar_equipamento_item = 1, exige_os_mnt_aplicacao_direta = 1,"
+      " tipo_os_aplicacao_direta = 'M';"
+      "INSERT INTO norva_mat.ordem_compra_entregue VALUES (110, 77, 2026);"
+      "INSERT INTO norva_mat.ordem_compra (numero_ordem_compra, ano_ordem_compra) VALUES (77, 2026)"
+      " ON CONFLICT DO NOTHING;"
+      "INSERT INTO norva_mat.processo_compra (id_processo_compra, numero_ordem_compra, ano_ordem_compra)"
+      " VALUES (1, 77, 2026);"
+      "INSERT INTO norva_mat.solicitacao_compra (id_solicitacao_compra, id_processo_compra, sequencial_ordem_servico)"
+      " VALUES (1, 1, 555);"
+      "INSERT INTO norva_man.ordem_servico (sequencial_ordem_servico, descricao_ordem_servico) VALUES"
+      " (555, 'TROCA DO MOTOR DA NORIA')");
   NoItem([&](TF_Nota_Entrada_Detalhe_Item& f) {
     ui.OnForm(Dialogo)
         .Do([&](TForm& form) {
@@ -550,9 +570,10 @@ TEST_F(ItemDistribuicaoTest, TheDialogFollowsTheCategoryAndLocksTripExpenseRows)
 
     // A row made from a trip expense keeps its destination and amount.
     Grava(50);
-    server.exec("INSERT INTO norva_fis.cte_viagem_despesa (id_cte_viagem_despesa, id_cte_viagem,"
-                " id_objeto_custo_item_entrada) SELECT 1, 7, max(id_objeto_custo_item_entrada)"
-                " FROM norva_mat.objeto_custo_item_entrada");
+    server.exec(
+        "INSERT INTO norva_fis.cte_viagem_despesa (id_cte_viagem_despesa, id_cte_viagem,"
+        " id_objeto_custo_item_entrada) SELECT 1, 7, max(id_objeto_custo_item_entrada)"
+        " FROM norva_mat.objeto_custo_item_entrada");
     f.AbreDistribuicao();
     ui.OnForm(Dialogo)
         .Do([](TForm& form) {
@@ -585,11 +606,11 @@ protected:
         "INSERT INTO norva_fis.bem (id_bem, codigo_bem, codigo_empresa, descricao) VALUES (9001, 1, 1, 'CAMINHAO BAU');"
         "INSERT INTO norva_fis.cte_viagem_despesa (id_cte_viagem_despesa, id_cte_viagem, codigo_fornecedor, quantidade,"
         " despesa_valor, id_bem, codigo_conta_contabil, codigo_objeto_custo, id_objeto_custo_item_entrada) VALUES"
-        " (1, 7, 21, 100, 550.00, 9001, 81, 71, NULL),"  // listed
-        " (2, 7, 21, 0, 80.00, 9001, 82, NULL, NULL),"   // listed
-        " (3, 8, 21, 0, 10.00, 9001, 84, NULL, NULL),"   // an account of another company
-        " (4, 8, 99, 0, 10.00, 9001, 81, NULL, NULL),"   // another supplier
-        " (5, 8, 21, 0, 10.00, 9001, 81, NULL, 12345)"); // already distributed
+        " (1, 7, 21, 100, 550.00, 9001, 81, 71, NULL),"   // listed
+        " (2, 7, 21, 0, 80.00, 9001, 82, NULL, NULL),"    // listed
+        " (3, 8, 21, 0, 10.00, 9001, 84, NULL, NULL),"    // an account of another company
+        " (4, 8, 99, 0, 10.00, 9001, 81, NULL, NULL),"    // another supplier
+        " (5, 8, 21, 0, 10.00, 9001, 81, NULL, 12345)");  // already distributed
   }
   // The picker as "Despesa" opens it: the script's steps run in it.
   void Despesa(const std::function<void(TF_Nota_Entrada_Detalhe_Item_Despesa&)>& passo) {
@@ -599,8 +620,7 @@ protected:
       });
       try {
         f.btnDespesaClick(f.btnDespesa);
-      } catch (const std::exception&) {
-      }
+      } catch (const std::exception&) {}
       ui.Verify();
     });
   }
@@ -628,10 +648,11 @@ TEST_F(DespesaViagemTest, TheSelectedExpensesBecomeLinkedRowsWithTheEditedAmount
 }
 
 TEST_F(DespesaViagemTest, AFailureOnTheSecondLinkWritesNothing) {
-  server.exec("CREATE OR REPLACE FUNCTION norva_fis.recusa_vinculo() RETURNS trigger LANGUAGE plpgsql AS"
-              " $$BEGIN IF NEW.id_cte_viagem_despesa = 2 THEN RAISE EXCEPTION 'vinculo recusado'; END IF; RETURN NEW; END$$;"
-              "CREATE TRIGGER recusa BEFORE UPDATE ON norva_fis.cte_viagem_despesa FOR EACH ROW"
-              " EXECUTE FUNCTION norva_fis.recusa_vinculo()");
+  server.exec(
+      "CREATE OR REPLACE FUNCTION norva_fis.recusa_vinculo() RETURNS trigger LANGUAGE plpgsql AS"
+      " $$BEGIN IF NEW.id_cte_viagem_despesa = 2 THEN RAISE EXCEPTION 'vinculo recusado'; END IF; RETURN NEW; END$$;"
+      "CREATE TRIGGER recusa BEFORE UPDATE ON norva_fis.cte_viagem_despesa FOR EACH ROW"
+      " EXECUTE FUNCTION norva_fis.recusa_vinculo()");
   Despesa([&](TF_Nota_Entrada_Detalhe_Item_Despesa& p) {
     p.btnMarcarTodosImportarClick(nullptr);
     EXPECT_ANY_THROW(p.btnGravarClick(p.btnGravar));

@@ -14,13 +14,14 @@ using recv::testing::FormScript;
 class ItemImportacaoTest : public ItemAntigoFixture {
 protected:
   ItemImportacaoTest() {
-    server.exec("UPDATE norva_mat.categoria_nota_entrada SET importacao = 1;"
-                "UPDATE norva_mat.estado SET descricao = 'GOIÁS' WHERE uf = 'GO';"
-                "INSERT INTO norva_mat.estado (uf, descricao) VALUES ('EX', 'EXTERIOR');"
-                "INSERT INTO norva_ven.entidade (id_entidade, nome, cpf_cnpj, ativa) VALUES"
-                " (14, 'MEAT EXPORT LTD', NULL, 1), (15, 'TRADING DO PORTO', '11222333000181', 1);"
-                "INSERT INTO norva_mat.fornecedor (codigo_fornecedor, id_entidade, razao_social, situacao)"
-                " VALUES (24, 14, 'MEAT EXPORT LTD', 'A'), (25, 15, 'TRADING DO PORTO', 'I')");
+    server.exec(
+        "UPDATE norva_mat.categoria_nota_entrada SET importacao = 1;"
+        "UPDATE norva_mat.estado SET descricao = 'GOIÁS' WHERE uf = 'GO';"
+        "INSERT INTO norva_mat.estado (uf, descricao) VALUES ('EX', 'EXTERIOR');"
+        "INSERT INTO norva_ven.entidade (id_entidade, nome, cpf_cnpj, ativa) VALUES"
+        " (14, 'MEAT EXPORT LTD', NULL, 1), (15, 'TRADING DO PORTO', '11222333000181', 1);"
+        "INSERT INTO norva_mat.fornecedor (codigo_fornecedor, id_entidade, razao_social, situacao)"
+        " VALUES (24, 14, 'MEAT EXPORT LTD', 'A'), (25, 15, 'TRADING DO PORTO', 'I')");
   }
   // The column as the item row holds it while the form is open.
   std::string C(const char* campo) { return Itens().FieldByName(campo).AsString(); }
@@ -115,9 +116,10 @@ TEST_F(ItemImportacaoTest, TheRoutesAndTheIntermediaryTypeShowOrClearTheirFields
 // Additions: the dialog refuses a row without number or manufacturer, stores the
 // manufacturer's entity key, and "Adiciona" stores the item first.
 TEST_F(ItemImportacaoTest, AnAdditionNeedsItsNumberAndAnActiveManufacturerWhoseEntityIsStored) {
-  server.exec("UPDATE norva_mat.item_entrada SET tipo_di = 0, data_registro_di = current_date, id_entidade_exportador = 14,"
-              " uf_desembaraco = 'GO', local_desembaraco = 'PORTO SECO', data_desembaraco = current_date,"
-              " base_calculo_importacao = 125, despesas_aduaneiras = 0, iof = 0 WHERE sequencial_item_entrada = 1081");
+  server.exec(
+      "UPDATE norva_mat.item_entrada SET tipo_di = 0, data_registro_di = current_date, id_entidade_exportador = 14,"
+      " uf_desembaraco = 'GO', local_desembaraco = 'PORTO SECO', data_desembaraco = current_date,"
+      " base_calculo_importacao = 125, despesas_aduaneiras = 0, iof = 0 WHERE sequencial_item_entrada = 1081");
   Abre();
   Modifica(kNota, 1081, [&](FormScript& f) {
     ui.ExpectMessage("O campo número adição deve ser informado!").OfType(mtWarning);
@@ -137,7 +139,8 @@ TEST_F(ItemImportacaoTest, AnAdditionNeedsItsNumberAndAnActiveManufacturerWhoseE
         .Do([&](TForm&) { Itens().FieldByName("NUMERO_DI").SetAsString("2641587302"); })
         .Click("SpeedButton12")
         .Do([&](TForm&) {
-          EXPECT_EQ(S("SELECT numero_di FROM norva_mat.item_entrada WHERE sequencial_item_entrada = 1081"), "2641587302")
+          EXPECT_EQ(S("SELECT numero_di FROM norva_mat.item_entrada WHERE sequencial_item_entrada = 1081"),
+                    "2641587302")
               << "the item was stored first";
           EXPECT_EQ(Itens().State(), dsEdit);
           EXPECT_EQ(S("SELECT numero_adicao || ':' || codigo_fabricante || ':' || desconto"

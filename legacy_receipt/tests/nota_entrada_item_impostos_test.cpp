@@ -129,9 +129,11 @@ TEST_F(ImpostosItemAntigoTest, TheRecomputationFollowsTheThreeSituationsAndTheNo
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nome);
     server.exec(
-        "UPDATE norva_mat.categoria_nota_entrada SET nota_complemento = 0, credito_ciap = 0, nota_transferencia_icms = 0;"
+        "UPDATE norva_mat.categoria_nota_entrada SET nota_complemento = 0, credito_ciap = 0, nota_transferencia_icms = "
+        "0;"
         "UPDATE norva_mat.item_entrada SET nao_considera_desconto = 0, situacao_tributaria_ipi = '00',"
-        " situacao_tributaria_pis = '50', base_calculo_pis = 0, base_calculo_cofins = 0, codigo_situacao_tributaria = '000',"
+        " situacao_tributaria_pis = '50', base_calculo_pis = 0, base_calculo_cofins = 0, codigo_situacao_tributaria = "
+        "'000',"
         " icms = 18, reducao_icms = 0, valor_icms_nfe = 0, base_calculo_icms = 0, despesas_acessorias = 0,"
         " desconto_nota = 0 WHERE sequencial_item_entrada = 1201");
     if (*c.preparo) server.exec(c.preparo);
@@ -174,8 +176,11 @@ TEST_F(ImpostosItemAntigoTest, WithEveryFlagOffTheRateReductionSharesAndTypeAreS
   Abre();
   Modifica(kNotaImpostos, kItem, [&](FormScript& f) {
     f.Do([&](TForm&) {
-      for (const auto& [campo, valor] : {std::pair{"REDUCAO_ICMS", 10.0}, {"VALOR_ICMS_NFE", 5.0}, {"BASE_CALCULO_ISS", 1.0},
-                                         {"DESPESAS_ACESSORIAS", 0.0}, {"DESCONTO_NOTA", 0.0}})
+      for (const auto& [campo, valor] : {std::pair{"REDUCAO_ICMS", 10.0},
+                                         {"VALOR_ICMS_NFE", 5.0},
+                                         {"BASE_CALCULO_ISS", 1.0},
+                                         {"DESPESAS_ACESSORIAS", 0.0},
+                                         {"DESCONTO_NOTA", 0.0}})
         Itens().FieldByName(campo).SetAsFloat(valor);
       Form().verifica_situacao("000", "00", "50", false, false, false, false, false, false, false, false, false, false);
       EXPECT_DOUBLE_EQ(V("ICMS"), 18);
@@ -196,19 +201,16 @@ TEST_F(ImpostosItemAntigoTest, TypingTheIcmsSituationChecksDescribesAndRecompute
   server.exec("UPDATE norva_mat.item_entrada SET valor_icms_destacado_nfe = 40 WHERE sequencial_item_entrada = 1201");
   Abre();
   Modifica(kNotaImpostos, kItem, [&](FormScript& f) {
-    f.Focus("DBEdit20")
-        .Type("DBEdit20", "040")
-        .Focus("DBEdit3")
-        .Do([&](TForm&) {
-          EXPECT_EQ(Itens().FieldByName("DESCRICAO_SITUACAO_TRIBUTARIA").AsString(), "ISENTA");
-          EXPECT_DOUBLE_EQ(V("ICMS"), 0);
-          EXPECT_DOUBLE_EQ(V("VALOR_ICMS_NFE"), 0);
-          EXPECT_DOUBLE_EQ(V("VALOR_ICMS_DESTACADO_NFE"), 0) << "a change clears the highlighted ICMS";
-          EXPECT_FALSE(Form().DBEdit4->Enabled());
-          EXPECT_TRUE(Form().Edt_ValorIcmsDestacadoNfe->Enabled()) << "typed for an untaxed situation";
-          EXPECT_TRUE(Form().dbCheckImprimeObsLivros->Enabled()) << "the rate is locked";
-          EXPECT_FALSE(Form().cbIcms->Checked());
-        });
+    f.Focus("DBEdit20").Type("DBEdit20", "040").Focus("DBEdit3").Do([&](TForm&) {
+      EXPECT_EQ(Itens().FieldByName("DESCRICAO_SITUACAO_TRIBUTARIA").AsString(), "ISENTA");
+      EXPECT_DOUBLE_EQ(V("ICMS"), 0);
+      EXPECT_DOUBLE_EQ(V("VALOR_ICMS_NFE"), 0);
+      EXPECT_DOUBLE_EQ(V("VALOR_ICMS_DESTACADO_NFE"), 0) << "a change clears the highlighted ICMS";
+      EXPECT_FALSE(Form().DBEdit4->Enabled());
+      EXPECT_TRUE(Form().Edt_ValorIcmsDestacadoNfe->Enabled()) << "typed for an untaxed situation";
+      EXPECT_TRUE(Form().dbCheckImprimeObsLivros->Enabled()) << "the rate is locked";
+      EXPECT_FALSE(Form().cbIcms->Checked());
+    });
     Descarta(f, Itens());
   });
   // An unknown situation: the ICMS tab and its field keep the focus. The release box's reset
@@ -244,15 +246,17 @@ TEST_F(ImpostosItemAntigoTest, TheSituationFieldTakesDigitsOnly) {
 }
 
 TEST_F(ImpostosItemAntigoTest, TheStockCreditBoxesFollowTheSituationsAndTheCategory) {
-  server.exec("UPDATE norva_mat.item_entrada SET codigo_situacao_tributaria = '040' WHERE sequencial_item_entrada = 1201");
+  server.exec(
+      "UPDATE norva_mat.item_entrada SET codigo_situacao_tributaria = '040' WHERE sequencial_item_entrada = 1201");
   struct Caso {
     const char* preparo;
     bool icms;
   };
   Abre();
-  for (const Caso c : {Caso{"UPDATE norva_mat.categoria_nota_entrada SET credita_icms = 0", false},
-                       {"UPDATE norva_mat.categoria_nota_entrada SET credita_icms = 1", true},
-}) {
+  for (const Caso c : {
+           Caso{"UPDATE norva_mat.categoria_nota_entrada SET credita_icms = 0", false},
+           {"UPDATE norva_mat.categoria_nota_entrada SET credita_icms = 1", true},
+       }) {
     SCOPED_TRACE(c.preparo);
     server.exec(c.preparo);
     Reabre();
@@ -338,14 +342,20 @@ TEST_F(ImpostosItemAntigoTest, TheDifferentialRateAndTheDifBoxFollowTheTypedRate
     bool marcada;
   };
   Abre();
-  for (const Caso c : {Caso{"1", "12", "18", 6, true}, {"1", "18", "12", 6, true}, {"1", "", "18", 18, true},
-                       {"1", "18", "18", 0, false}, {"0", "12", "18", 6, false}}) {
+  for (const Caso c : {Caso{"1", "12", "18", 6, true},
+                       {"1", "18", "12", 6, true},
+                       {"1", "", "18", 18, true},
+                       {"1", "18", "18", 0, false},
+                       {"0", "12", "18", 6, false}}) {
     SCOPED_TRACE(std::string(c.parametro) + " " + c.origem + "/" + c.interno);
     server.exec(std::string("DELETE FROM norva_mat.parametro_materiais WHERE codigo_empresa = 1;"
                             "INSERT INTO norva_mat.parametro_materiais (codigo_empresa, marcar_auto_nota_entrada_difal)"
-                            " VALUES (1, ") + c.parametro + ");"
+                            " VALUES (1, ") +
+                c.parametro +
+                ");"
                 "UPDATE norva_mat.item_entrada SET aliquota_estado_origem = 1, credita_diferencial_aliquota = 1,"
-                " aliquota_icms_interno = " + (*c.interno ? c.interno : "NULL") + " WHERE sequencial_item_entrada = 1201");
+                " aliquota_icms_interno = " +
+                (*c.interno ? c.interno : "NULL") + " WHERE sequencial_item_entrada = 1201");
     Modifica(kNotaImpostos, kItem, [&](FormScript& f) {
       f.Focus("Edt_AliquotaEstadoOrigem").Type("Edt_AliquotaEstadoOrigem", c.origem).Focus("DBEdit3").Do([&](TForm&) {
         EXPECT_DOUBLE_EQ(V("DIFERENCIAL_ALIQUOTA"), c.diferencial);

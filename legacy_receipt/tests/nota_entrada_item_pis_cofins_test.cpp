@@ -18,7 +18,8 @@ class PisCofinsItemAntigoTest : public TributosItemAntigoTest {
 protected:
   PisCofinsItemAntigoTest() {
     server.exec(
-        "UPDATE norva_fis.situacao_tributaria_pis_cofins SET aliq_pis_nao_cumulativo = 1.65, aliq_pis_cumulativo = 0.65,"
+        "UPDATE norva_fis.situacao_tributaria_pis_cofins SET aliq_pis_nao_cumulativo = 1.65, aliq_pis_cumulativo = "
+        "0.65,"
         " aliq_cofins_nao_cumulativo = 7.6, aliq_cofins_cumulativo = 3, possui_excecao_base_pis_cofins = 1,"
         " deduz_icms_base_pis = 1, deduz_icms_base_cofins = 0, deduz_fecp_base_pis = 0, deduz_fecp_base_cofins = 1"
         " WHERE codigo_situacao_pis_cofins = '50';"
@@ -26,8 +27,9 @@ protected:
         " codigo_tipo_tributacao, tributado_aliquota_zero, incide_custo_medio, aliq_pis_nao_cumulativo,"
         " aliq_cofins_nao_cumulativo) VALUES ('53', 'CRÉDITO SEM CUSTO', 'E', 1, 0, 0, 1.65, 7.6)"
         " ON CONFLICT DO NOTHING");
-    Ajusta("situacao_tributaria_pis = '70', situacao_tributaria_cofins = '70', aliquota_percentual_pis = 0,"
-           " aliquota_percentual_cofins = 0");
+    Ajusta(
+        "situacao_tributaria_pis = '70', situacao_tributaria_cofins = '70', aliquota_percentual_pis = 0,"
+        " aliquota_percentual_cofins = 0");
   }
   void NaAba(FormScript& f) {
     f.Do([this](TForm&) { Form().PageControl4->SetActivePage(Form().TabSheet13); });
@@ -43,8 +45,8 @@ TEST_F(PisCofinsItemAntigoTest, TheSituationBringsTheRatesOfTheCompanysRegimeIts
   } casos[] = {
       {"NULL", "50", 1.65, 7.6, true},  // empty: non-cumulative
       {"1", "50", 1.65, 7.6, true},
-      {"2", "50", 0.65, 3, true},       // cumulative
-      {"NULL", "53", 1.65, 7.6, false}, // credit without the average cost: boxes off and locked
+      {"2", "50", 0.65, 3, true},        // cumulative
+      {"NULL", "53", 1.65, 7.6, false},  // credit without the average cost: boxes off and locked
   };
   Abre();
   for (const Caso& c : casos) {
@@ -98,8 +100,9 @@ TEST_F(PisCofinsItemAntigoTest, AnUnknownSituationKeepsItsTab) {
 }
 
 TEST_F(PisCofinsItemAntigoTest, TheCreditBaseAndTypeMustBeOnesTheCfopAllows) {
-  server.exec("INSERT INTO norva_fis.base_credito_pis_cofins (codigo_base_credito, descricao) VALUES (2, 'OUTRA')"
-              " ON CONFLICT DO NOTHING");
+  server.exec(
+      "INSERT INTO norva_fis.base_credito_pis_cofins (codigo_base_credito, descricao) VALUES (2, 'OUTRA')"
+      " ON CONFLICT DO NOTHING");
   Abre();
   ui.ExpectMessage("Base de Crédito não permitido para o CFOP 1102! ").OfType(mtError);
   ui.ExpectMessage("Tipo de Crédito não permitido para o CFOP 1102! ").OfType(mtError);
@@ -115,16 +118,19 @@ TEST_F(PisCofinsItemAntigoTest, TheCreditBaseAndTypeMustBeOnesTheCfopAllows) {
     f.Type("DBEdit49", "1").Focus("DBEdit50").Type("DBEdit50", "9").Focus("DBEdit52").Do([&](TForm&) {
       EXPECT_EQ(Form().ActiveControl(), Form().DBEdit50);
     });
-    f.Type("DBEdit50", "101").Focus("DBEdit52").Do([&](TForm&) { EXPECT_EQ(T("DESCRICAO_TIPO_CREDITO"), "MERCADO INTERNO"); });
+    f.Type("DBEdit50", "101").Focus("DBEdit52").Do([&](TForm&) {
+      EXPECT_EQ(T("DESCRICAO_TIPO_CREDITO"), "MERCADO INTERNO");
+    });
     Descarta(f);
   });
   ui.Verify();
 }
 
 TEST_F(PisCofinsItemAntigoTest, BasesAndRatesRecomputeTheValuesAndAChangeResetsTheirBoxes) {
-  Ajusta("situacao_tributaria_pis = '50', situacao_tributaria_cofins = '50', aliquota_percentual_pis = 1.65,"
-         " aliquota_percentual_cofins = 7.6, base_calculo_pis = 0, liberado_valor_pis_nfe = 1, valor_pis_nfe = 3,"
-         " base_calculo_iss = 0, codigo_situacao_tributaria = '040', valor_icms_destacado_nfe = 0");
+  Ajusta(
+      "situacao_tributaria_pis = '50', situacao_tributaria_cofins = '50', aliquota_percentual_pis = 1.65,"
+      " aliquota_percentual_cofins = 7.6, base_calculo_pis = 0, liberado_valor_pis_nfe = 1, valor_pis_nfe = 3,"
+      " base_calculo_iss = 0, codigo_situacao_tributaria = '040', valor_icms_destacado_nfe = 0");
   Abre();
   NoItem([&](FormScript& f) {
     NaAba(f);
@@ -215,8 +221,9 @@ TEST_F(PisCofinsItemAntigoTest, TheIvasTypedBaseAndTaxMarkTheItemAsChangedByHand
 // The CFOP's search offers the entry CFOPs of the note's states (any on a freight note); the
 // credit base's search those the item's CFOP allows.
 TEST_F(PisCofinsItemAntigoTest, TheSearchesOfferWhatTheStatesAndTheCfopAllow) {
-  server.exec("INSERT INTO norva_fis.base_credito_pis_cofins (codigo_base_credito, descricao) VALUES (2, 'OUTRA')"
-              " ON CONFLICT DO NOTHING");
+  server.exec(
+      "INSERT INTO norva_fis.base_credito_pis_cofins (codigo_base_credito, descricao) VALUES (2, 'OUTRA')"
+      " ON CONFLICT DO NOTHING");
   Application->CreateForm(F_PesquisaGlobal2);
   Abre();
   const auto codigos = [] {

@@ -80,8 +80,9 @@ TEST_F(PrevidenciaItemAntigoTest, TheTaxTypeBringsItsRatesAndTheProcedureTheWith
 }
 
 TEST_F(PrevidenciaItemAntigoTest, AReleasedWithholdingStaysTypedAndTheTotalsSubtract) {
-  Ajusta("codigo_tipo_imposto = 61, prev_aliquota = 11, prev_aliquota_15_anos = 4, prev_retencao_subcontratado = 10,"
-         " prev_retencao_principal = 110, prev_retencao_adicional = 30");
+  Ajusta(
+      "codigo_tipo_imposto = 61, prev_aliquota = 11, prev_aliquota_15_anos = 4, prev_retencao_subcontratado = 10,"
+      " prev_retencao_principal = 110, prev_retencao_adicional = 30");
   Abre();
   NoItem([&](FormScript& f) {
     NaAba(f);
@@ -172,20 +173,24 @@ TEST_F(PrevidenciaItemAntigoTest, DetalhesStoresTheItemFirstThenWritesTheProcess
   server.exec(
       "INSERT INTO norva_fis.reinf_processo (id_reinf_processo, numero_processo, codigo_tipo_processo, codigo_empresa)"
       " VALUES (1, '12345672020100001', 2, 1);"
-      "INSERT INTO norva_fis.reinf_processo_suspensao (id_reinf_processo_suspensao, id_reinf_processo, codigo_suspensao,"
+      "INSERT INTO norva_fis.reinf_processo_suspensao (id_reinf_processo_suspensao, id_reinf_processo, "
+      "codigo_suspensao,"
       " codigo_indicativo_suspensao, data_decisao) VALUES (11, 1, '1', '01', '2025-03-01');"
       "INSERT INTO norva_mat.item_entrada_processo (id_item_entrada_processo, sequencial_item_entrada, tipo,"
       " id_reinf_processo_suspensao, valor) VALUES (901, 1201, 'P', 11, 20), (902, 1201, 'A', 11, 7)");
-  Ajusta("codigo_tipo_imposto = 61, codigo_tipo_servico = 100000001, prev_aliquota = 11, prev_retencao_principal = 110,"
-         " prev_retencao_subcontratado = 0, prev_aliquota_15_anos = 4");
+  Ajusta(
+      "codigo_tipo_imposto = 61, codigo_tipo_servico = 100000001, prev_aliquota = 11, prev_retencao_principal = 110,"
+      " prev_retencao_subcontratado = 0, prev_aliquota_15_anos = 4");
   Abre();
   NoItem([&](FormScript& f) {
     NaAba(f);
     f.Do([&](TForm&) {
       Itens().FieldByName("PREV_BASE_CALCULO").SetAsFloat(1500);
       ui.OnForm("F_Nota_Entrada_Detalhe_Item_Processos").Do([&](TForm& d) {
-        EXPECT_EQ(S("SELECT prev_base_calculo::numeric(15,2) FROM norva_mat.item_entrada WHERE sequencial_item_entrada = 1201"),
-                  "1500.00") << "stored before the dialog";
+        EXPECT_EQ(S("SELECT prev_base_calculo::numeric(15,2) FROM norva_mat.item_entrada WHERE sequencial_item_entrada "
+                    "= 1201"),
+                  "1500.00")
+            << "stored before the dialog";
         d.Close();
       });
       Form().lblPrevProcessoPrincipalClick(Form().lblPrevProcessoPrincipal);

@@ -18,14 +18,17 @@ TEST_F(SaidasItemAntigoTest, AChangeResetsTheFieldsReleaseBoxesAndNoChangeKeepsT
     const char* nome;
     TDBEdit* F::*edit;
     const char* coluna;
-    std::vector<TDBCheckBox* F::*> reiniciadas;
+    std::vector<TDBCheckBox * F::*> reiniciadas;
   };
   const std::vector<TDBCheckBox* F::*> todas = {&F::chkLiberadoICMS, &F::chkLiberadoIPI, &F::chkLiberadoPIS,
                                                 &F::chkLiberadoCOFINS, &F::chkLiberadoISS};
   const Caso casos[] = {
       {"ICMS rate", &F::DBEdit4, "ICMS", {&F::chkLiberadoICMS}},
       {"ICMS reduction", &F::DBEdit16, "REDUCAO_ICMS", {&F::chkLiberadoICMS}},
-      {"ICMS base", &F::DBEdit43, "BASE_CALCULO_ICMS", {&F::chkLiberadoICMS, &F::chkLiberadoPIS, &F::chkLiberadoCOFINS}},
+      {"ICMS base",
+       &F::DBEdit43,
+       "BASE_CALCULO_ICMS",
+       {&F::chkLiberadoICMS, &F::chkLiberadoPIS, &F::chkLiberadoCOFINS}},
       {"IPI rate", &F::DBEdit5, "IPI", {&F::chkLiberadoIPI}},
       {"IPI base", &F::DBEdit47, "BASE_CALCULO_IPI", {&F::chkLiberadoIPI}},
       {"PIS base", &F::DBEdit52, "BASE_CALCULO_PIS", {&F::chkLiberadoPIS, &F::chkLiberadoCOFINS}},

@@ -1,8 +1,8 @@
 // The items, totals and tax lines of a note in the older detail form: the note total and
 // weights, the item sums, spreading the note's discount over the items, the automatic tax
 // lines regenerated with the typed ones kept, the defaults of a new item and the deletes.
-#include "legacy_receipt/tests/nota_entrada_detalhe_fixture.h"
 #include "legacy_receipt/U_Nota_Entrada_Detalhe_Tributacao.h"
+#include "legacy_receipt/tests/nota_entrada_detalhe_fixture.h"
 #include "platform/db/database.h"
 
 #include "platform/base/exceptions.h"
@@ -20,15 +20,18 @@ protected:
     server.exec(
         "INSERT INTO norva_mat.material (codigo_material, nome, codigo_unidade_medida) VALUES"
         " (901, 'CARNE BOVINA', 'KG'), (902, 'CAIXA DE CORTES', 'CX'), (903, 'EMBALAGEM', 'UN');"
-        "INSERT INTO norva_mat.almoxarifado (codigo_almoxarifado, nome, codigo_empresa, ativo) VALUES (1, 'CENTRAL', 1, 1);"
+        "INSERT INTO norva_mat.almoxarifado (codigo_almoxarifado, nome, codigo_empresa, ativo) VALUES (1, 'CENTRAL', "
+        "1, 1);"
         "INSERT INTO norva_mat.natureza_operacao (codigo_natureza_operacao, descricao, operacao, tipo_natureza) VALUES"
         " (1102, 'COMPRA PARA COMERCIALIZAÇÃO', 'E', 'DE'), (2102, 'COMPRA DE OUTRO ESTADO', 'E', 'DE');"
         "INSERT INTO norva_fis.base_credito_pis_cofins (codigo_base_credito, descricao) VALUES (1, 'AQUISIÇÃO')"
         " ON CONFLICT DO NOTHING;"
         "INSERT INTO norva_fis.tipo_credito_pis_cofins (codigo_tipo_credito, descricao) VALUES (101, 'MERCADO INTERNO')"
         " ON CONFLICT DO NOTHING;"
-        "INSERT INTO norva_fis.base_credito_cfop (codigo_base_credito, codigo_natureza_operacao) VALUES (1, 1102), (1, 2102);"
-        "INSERT INTO norva_fis.tipo_credito_cfop (codigo_tipo_credito, codigo_natureza_operacao) VALUES (101, 1102), (101, 2102);"
+        "INSERT INTO norva_fis.base_credito_cfop (codigo_base_credito, codigo_natureza_operacao) VALUES (1, 1102), (1, "
+        "2102);"
+        "INSERT INTO norva_fis.tipo_credito_cfop (codigo_tipo_credito, codigo_natureza_operacao) VALUES (101, 1102), "
+        "(101, 2102);"
         "INSERT INTO norva_fis.situacao_tributaria (codigo_situacao_tributaria, descricao, codigo_tipo_tributacao)"
         " VALUES ('000', 'TRIBUTADA', 1), ('040', 'ISENTA', 2), ('090', 'OUTRAS', 3)"
         " ON CONFLICT (codigo_situacao_tributaria) DO NOTHING");
@@ -36,15 +39,17 @@ protected:
   // An item of note 101 with its goods value, CST and CFOP.
   void Item(int chave, int material, double valor, const std::string& cst = "000", int cfop = 1102,
             const std::string& extra = "") {
-    server.exec("INSERT INTO norva_mat.item_entrada (sequencial_item_entrada, sequencial_nota_entrada, codigo_material,"
-                " codigo_almoxarifado, quantidade, quantidade_und, valor_total, valor_mercadoria, icms,"
-                " base_calculo_icms, valor_icms_nfe, codigo_situacao_tributaria, codigo_natureza_operacao,"
-                " unidade_entrada) VALUES (" +
-                std::to_string(chave) + ", 101, " + std::to_string(material) + ", 1, 1, 1, " + std::to_string(valor) +
-                ", " + std::to_string(valor) + ", 12, " + std::to_string(valor) + ", " + std::to_string(valor * 0.12) +
-                ", '" + cst + "', " + std::to_string(cfop) + ", 'KG')");
-    if (!extra.empty()) server.exec("UPDATE norva_mat.item_entrada SET " + extra + " WHERE sequencial_item_entrada = " +
-                                    std::to_string(chave));
+    server.exec(
+        "INSERT INTO norva_mat.item_entrada (sequencial_item_entrada, sequencial_nota_entrada, codigo_material,"
+        " codigo_almoxarifado, quantidade, quantidade_und, valor_total, valor_mercadoria, icms,"
+        " base_calculo_icms, valor_icms_nfe, codigo_situacao_tributaria, codigo_natureza_operacao,"
+        " unidade_entrada) VALUES (" +
+        std::to_string(chave) + ", 101, " + std::to_string(material) + ", 1, 1, 1, " + std::to_string(valor) + ", " +
+        std::to_string(valor) + ", 12, " + std::to_string(valor) + ", " + std::to_string(valor * 0.12) + ", '" + cst +
+        "', " + std::to_string(cfop) + ", 'KG')");
+    if (!extra.empty())
+      server.exec("UPDATE norva_mat.item_entrada SET " + extra +
+                  " WHERE sequencial_item_entrada = " + std::to_string(chave));
   }
   double D(const std::string& sql) { return std::stod(S(sql)); }
 };
@@ -63,8 +68,8 @@ TEST_F(ItensTest, TheNoteTotalAddsItsAmountsAndIsLeftAloneForImportsUnderCat108)
     };
     for (const Caso& c : casos) {
       const std::pair<const char*, std::optional<double>> campos[] = {
-          {"TOTAL_PRODUTOS", c.produtos}, {"DESCONTOS", c.descontos},   {"FRETE", c.frete},
-          {"DESPESAS_ACESSORIAS", c.despesas}, {"VALOR_IPI", c.ipi}, {"SUBSTITUICAO_ICMS", c.st},
+          {"TOTAL_PRODUTOS", c.produtos},      {"DESCONTOS", c.descontos}, {"FRETE", c.frete},
+          {"DESPESAS_ACESSORIAS", c.despesas}, {"VALOR_IPI", c.ipi},       {"SUBSTITUICAO_ICMS", c.st},
           {"VALOR_SERVICO", c.servicos}};
       for (const auto& [campo, valor] : campos)
         if (valor)
@@ -98,8 +103,9 @@ TEST_F(ItensTest, TheWeightsCountPackagingOncePerItemAndKilosAsTheyAre) {
     server.exec("UPDATE norva_ven.produto SET apuracao_quantidade_expedida = 1");
     detalhe->PesoNota();
     EXPECT_DOUBLE_EQ(nota.FieldByName("PESO_LIQUIDO").AsFloat(), 30);
-    server.exec("UPDATE norva_ven.produto SET apuracao_quantidade_expedida = 0;"
-                "UPDATE norva_mat.item_entrada SET unidade_entrada = 'KG'");
+    server.exec(
+        "UPDATE norva_ven.produto SET apuracao_quantidade_expedida = 0;"
+        "UPDATE norva_mat.item_entrada SET unidade_entrada = 'KG'");
     detalhe->PesoNota();
     EXPECT_DOUBLE_EQ(nota.FieldByName("PESO_LIQUIDO").AsFloat(), 30);
     // Items of materials without a sales product do not count.
@@ -155,7 +161,8 @@ TEST_F(ItensTest, ProcessarReplacesTheAutomaticLinesAndKeepsTheTypedOnes) {
 TEST_F(ItensTest, ANewNoteDiscountIsSpreadOverTheItemsOnlyWhenSomethingChanged) {
   Item(1, 901, 600, "000", 1102, "tributacao_alterada_manual = 0, liberado_valor_icms_nfe = 1");
   Item(2, 901, 400, "040", 1102, "tributacao_alterada_manual = 0");
-  server.exec("UPDATE norva_mat.nota_entrada SET total_produtos = 1000, descontos = 0 WHERE sequencial_nota_entrada = 101");
+  server.exec(
+      "UPDATE norva_mat.nota_entrada SET total_produtos = 1000, descontos = 0 WHERE sequencial_nota_entrada = 101");
   Abre();
   NaNota(101, [&](TQuery& nota) {
     detalhe->Edit1->SetText("1102");
@@ -218,7 +225,8 @@ TEST_F(ItensTest, ExpensesNeedProducts) {
   NaNota(101, [&](TQuery&) {
     detalhe->new_despesas_acessorias = 10;
     detalhe->new_total_produtos = 0;
-    ui.ExpectMessage("Para informar despesas acessórias o campo Valor Produtos deve ser maior que zero!").OfType(mtError);
+    ui.ExpectMessage("Para informar despesas acessórias o campo Valor Produtos deve ser maior que zero!")
+        .OfType(mtError);
     EXPECT_THROW(detalhe->RecalculaImpostoItens(), EAbort);
   });
 }
@@ -226,8 +234,9 @@ TEST_F(ItensTest, ExpensesNeedProducts) {
 TEST_F(ItensTest, ANewItemTakesTheLastItemsCfopAndCstAndTheIpiSituationByCountry) {
   Item(1, 901, 100, "000", 2102);
   Item(2, 901, 100, "040", 1102);
-  server.exec("UPDATE norva_mat.categoria_nota_entrada SET credita_icms = 0, credita_ipi = 1,"
-              " credita_diferencial_aliquota = 1 WHERE sequencial_categoria_entrada = 41");
+  server.exec(
+      "UPDATE norva_mat.categoria_nota_entrada SET credita_icms = 0, credita_ipi = 1,"
+      " credita_diferencial_aliquota = 1 WHERE sequencial_categoria_entrada = 41");
   Abre();
   struct Caso {
     int pais;
@@ -275,8 +284,9 @@ TEST_F(ItensTest, AnImportedNoteLosesAllItsItemsOrNone) {
     detalhe->DBGrid1->SetCurrentRowSelected(true);
     i.Next();
     detalhe->DBGrid1->SetCurrentRowSelected(true);
-    ui.ExpectMessage("Atenção! \r\nSelecione Todos os itens para realizar a exclusão.\r\n"
-                     "Não é permitido excluir itens individuais quando a Nota Fiscal for importada por XML")
+    ui.ExpectMessage(
+          "Atenção! \r\nSelecione Todos os itens para realizar a exclusão.\r\n"
+          "Não é permitido excluir itens individuais quando a Nota Fiscal for importada por XML")
         .OfType(mtWarning);
     detalhe->b_exclui_itemClick(detalhe->b_exclui_item);
     EXPECT_EQ(S("SELECT count(*) FROM norva_mat.item_entrada"), "3");
@@ -284,8 +294,9 @@ TEST_F(ItensTest, AnImportedNoteLosesAllItsItemsOrNone) {
     i.Last();
     detalhe->DBGrid1->SetCurrentRowSelected(true);
     ui.ExpectMessage("Deseja excluir todos os registros selecionados?").Answer(mrYes);
-    ui.ExpectMessage("Atenção!\r\nO XML desta Nota Fiscal deverá ser importado novamente para continuar a escrituração"
-                     " do mesmo")
+    ui.ExpectMessage(
+          "Atenção!\r\nO XML desta Nota Fiscal deverá ser importado novamente para continuar a escrituração"
+          " do mesmo")
         .OfType(mtInformation);
     detalhe->b_exclui_itemClick(detalhe->b_exclui_item);
     EXPECT_TRUE(i.IsEmpty());
@@ -402,11 +413,12 @@ TEST_F(ItensTest, TheServerGeneratesItemsFromWhatTheDeliveredOrdersStillHaveOpen
 
 TEST_F(ItensTest, SavingAnItemAppliesItRefreshesTheSumsAndRegeneratesTheAutomaticLines) {
   Item(1, 901, 100, "000", 1102, "valor_icms_st = 4");
-  server.exec("INSERT INTO norva_mat.estoque (codigo_material, codigo_almoxarifado, codigo_empresa, ativo)"
-              " VALUES (901, 1, 1, 1);"
-              "INSERT INTO norva_mat.tributacao_entrada (sequencial_tributacao_entrada, sequencial_nota_entrada,"
-              " codigo_natureza_operacao, codigo_tipo_imposto, codigo_tipo_tributacao, base_calculo, origem) VALUES"
-              " (9301, 101, '1102', 1, 1, 1, 'A'), (9302, 101, '1102', 1, 2, 7, 'M')");
+  server.exec(
+      "INSERT INTO norva_mat.estoque (codigo_material, codigo_almoxarifado, codigo_empresa, ativo)"
+      " VALUES (901, 1, 1, 1);"
+      "INSERT INTO norva_mat.tributacao_entrada (sequencial_tributacao_entrada, sequencial_nota_entrada,"
+      " codigo_natureza_operacao, codigo_tipo_imposto, codigo_tipo_tributacao, base_calculo, origem) VALUES"
+      " (9301, 101, '1102', 1, 1, 1, 'A'), (9302, 101, '1102', 1, 2, 7, 'M')");
   Abre();
   NaNota(101, [&](TQuery& nota) {
     TQuery& i = detalhe->Q_Item_Entrada;
@@ -430,8 +442,9 @@ TEST_F(ItensTest, SavingAnItemAppliesItRefreshesTheSumsAndRegeneratesTheAutomati
 }
 
 TEST_F(ItensTest, ATypedTaxLineStartsExemptWithTheStoredRemarkAndAFreightNoteLocksIt) {
-  server.exec("INSERT INTO norva_mat.observacao_imposto (id_observacao_imposto, sequencial_natureza_operacao,"
-              " codigo_tipo_imposto, codigo_tipo_tributacao, observacao) VALUES (1, 1102, 1, 2, 'ISENTO POR LEI')");
+  server.exec(
+      "INSERT INTO norva_mat.observacao_imposto (id_observacao_imposto, sequencial_natureza_operacao,"
+      " codigo_tipo_imposto, codigo_tipo_tributacao, observacao) VALUES (1, 1102, 1, 2, 'ISENTO POR LEI')");
   Abre();
   NaNota(101, [&](TQuery& nota) {
     auto& dialogo = dynamic_cast<TF_Nota_Entrada_Detalhe_Tributacao&>(*detalhe->F_Nota_Entrada_Detalhe_Tributacao);
@@ -468,15 +481,17 @@ TEST_F(ItensTest, ATypedTaxLineStartsExemptWithTheStoredRemarkAndAFreightNoteLoc
     EXPECT_FALSE(dialogo.cx->Enabled());
     g.Cancel();
   });
-  EXPECT_EQ(S("SELECT origem || '/' || base_calculo || '/' || codigo_natureza_operacao FROM norva_mat.tributacao_entrada"),
-            "M/80.00/1102");
+  EXPECT_EQ(
+      S("SELECT origem || '/' || base_calculo || '/' || codigo_natureza_operacao FROM norva_mat.tributacao_entrada"),
+      "M/80.00/1102");
 }
 
 TEST_F(ItensTest, TheLedgerFieldsRefuseWhatIsNotActive) {
   server.exec(
       "INSERT INTO norva_ger.empenho (codigo_empenho, descricao, ativo, tipo_empenho_financeiro) VALUES"
       " (70, 'MANUTENÇÃO', 0, 1), (71, 'INSUMOS', 1, 0), (72, 'FRETES', 1, 1);"
-      "INSERT INTO norva_ger.objeto_custo (codigo_objeto_custo, descricao, ativo) VALUES (80, 'ABATE', 1), (81, 'ANTIGO', 0)");
+      "INSERT INTO norva_ger.objeto_custo (codigo_objeto_custo, descricao, ativo) VALUES (80, 'ABATE', 1), (81, "
+      "'ANTIGO', 0)");
   Abre();
   NaNota(101, [&](TQuery& nota) {
     nota.Edit();

@@ -1,8 +1,8 @@
 // Purchase orders a note of the older detail form delivers: the link rows and their checks,
 // the order dialog (number check, save, item generation, note totals), and the server
 // routines of the finance side (title number, items of one order, cost rows from a table).
-#include "legacy_receipt/tests/nota_entrada_detalhe_fixture.h"
 #include "legacy_receipt/U_Nota_Entrada_Detalhe_Ordem.h"
+#include "legacy_receipt/tests/nota_entrada_detalhe_fixture.h"
 
 #include "platform/base/exceptions.h"
 
@@ -43,9 +43,10 @@ protected:
         "UPDATE norva_mat.nota_entrada_parametros SET permite_varias_ordens_compra = 1 WHERE codigo_empresa = 1");
   }
   std::string Ordens(int nota = 101) {
-    return S("SELECT coalesce(string_agg(ano_ordem_compra || '/' || numero_ordem_compra, ','"
-             " ORDER BY numero_ordem_compra), '') FROM norva_mat.ordem_compra_entregue WHERE sequencial_nota_entrada = " +
-             std::to_string(nota));
+    return S(
+        "SELECT coalesce(string_agg(ano_ordem_compra || '/' || numero_ordem_compra, ','"
+        " ORDER BY numero_ordem_compra), '') FROM norva_mat.ordem_compra_entregue WHERE sequencial_nota_entrada = " +
+        std::to_string(nota));
   }
   // Posts a link row with the typed number straight on the detail form's query.
   void Liga(const std::string& numero) {
@@ -159,7 +160,8 @@ TEST_F(OrdemTest, WithGenerationOnSavingTheOrderBringsItsOpenItemsAndTheTotals) 
   server.exec(
       "INSERT INTO norva_mat.estoque (codigo_material, codigo_empresa, codigo_almoxarifado, ativo) VALUES"
       " (901, 1, 1, 1), (902, 1, 1, 1);"
-      "INSERT INTO norva_mat.almoxarifado (codigo_almoxarifado, nome, codigo_empresa, ativo) VALUES (1, 'CENTRAL', 1, 1)");
+      "INSERT INTO norva_mat.almoxarifado (codigo_almoxarifado, nome, codigo_empresa, ativo) VALUES (1, 'CENTRAL', 1, "
+      "1)");
   Abre();
   auto& dialogo = *detalhe->OrdemDialogo();
   ui.OnForm("F_Nota_Entrada_Detalhe_Ordem")
@@ -203,7 +205,8 @@ TEST_F(OrdemTest, TheNoteTotalsComeFromItsOrders) {
 
 TEST_F(OrdemTest, TheItemsOfOneOrderAreGeneratedOnTheServer) {
   server.exec(
-      "INSERT INTO norva_mat.estoque (codigo_material, codigo_empresa, codigo_almoxarifado, ativo) VALUES (901, 1, 1, 1);"
+      "INSERT INTO norva_mat.estoque (codigo_material, codigo_empresa, codigo_almoxarifado, ativo) VALUES (901, 1, 1, "
+      "1);"
       "SELECT norva_mat.pkg_item_entrada__gera_item_entrada(101, 2026, 2);"
       "SELECT norva_mat.pkg_item_entrada__gera_item_entrada(101, 2026, 2)");
   EXPECT_EQ(S("SELECT string_agg(codigo_material || ':' || quantidade || ':' || valor_total, ' ')"
@@ -256,12 +259,14 @@ class OrdemGadoAbastecimentoTest : public DetalheTest {
 protected:
   OrdemGadoAbastecimentoTest() {
     server.exec(
-        "UPDATE norva_mat.categoria_nota_entrada SET exige_ordem_compra_animais = 1 WHERE sequencial_categoria_entrada = 41;"
+        "UPDATE norva_mat.categoria_nota_entrada SET exige_ordem_compra_animais = 1 WHERE sequencial_categoria_entrada "
+        "= 41;"
         "INSERT INTO norva_ven.entidade (id_entidade, nome, ativa) VALUES (14, 'PECUARISTA QUATRO', 1);"
         "INSERT INTO norva_pec.pecuarista (codigo_pecuarista, id_entidade, nome) VALUES (91, 14, 'PECUARISTA QUATRO');"
         "INSERT INTO norva_pec.propriedade_rural (id_propriedade_rural, codigo_pecuarista, descricao)"
         " VALUES (92, 91, 'FAZENDA BOA VISTA');"
-        "INSERT INTO norva_pec.ordem_compra_gado (id_ordem_compra_gado, id_propriedade_rural, data_emissao, valor_total)"
+        "INSERT INTO norva_pec.ordem_compra_gado (id_ordem_compra_gado, id_propriedade_rural, data_emissao, "
+        "valor_total)"
         " VALUES (301, 92, current_date - 2, 15000), (302, 92, current_date - 1, 0), (303, 92, current_date, 900);"
         "INSERT INTO norva_mat.nota_entrada_ordem_compra_gado (id_nota_entrada_ord_comp_gado, sequencial_nota_entrada,"
         " id_ordem_compra_gado) VALUES (1, 102, 301);"
@@ -273,8 +278,10 @@ protected:
         " (74, 5004, 61, 99, NULL, NULL)");
   }
   std::string Gado(int nota) {
-    return S("SELECT coalesce(string_agg(id_ordem_compra_gado::text, ',' ORDER BY id_ordem_compra_gado), '')"
-             " FROM norva_mat.nota_entrada_ordem_compra_gado WHERE sequencial_nota_entrada = " + std::to_string(nota));
+    return S(
+        "SELECT coalesce(string_agg(id_ordem_compra_gado::text, ',' ORDER BY id_ordem_compra_gado), '')"
+        " FROM norva_mat.nota_entrada_ordem_compra_gado WHERE sequencial_nota_entrada = " +
+        std::to_string(nota));
   }
 };
 
@@ -322,14 +329,16 @@ TEST_F(OrdemGadoAbastecimentoTest, AFuelOrderIsBilledAndReleasedByTheNoteColumn)
   NaNota(101, [&](TQuery&) {
     detalhe->b_add_abastecimento->SetEnabled(true);
     detalhe->btnAdicionaOrdemAbastecimentoClick(nullptr);
-    EXPECT_EQ(S("SELECT sequencial_nota_entrada FROM norva_fis.cte_viagem_abastecimento WHERE id_cte_viagem_abastecimento = 71"),
+    EXPECT_EQ(S("SELECT sequencial_nota_entrada FROM norva_fis.cte_viagem_abastecimento WHERE "
+                "id_cte_viagem_abastecimento = 71"),
               "101");
     ASSERT_EQ(detalhe->Q_OrdemAbastecimento.RecordCount(), 1);
     EXPECT_EQ(detalhe->Q_OrdemAbastecimento.FieldByName("CODIGO_ORDEM_ABASTECIMENTO").DisplayText(), "05001");
 
     ui.ExpectMessage("Deseja remover a Ordem de Abastecimento selecionada?").Answer(mrYes);
     detalhe->btnExcluiOrdemAbastecimentoClick(nullptr);
-    EXPECT_EQ(S("SELECT count(*) FROM norva_fis.cte_viagem_abastecimento WHERE sequencial_nota_entrada IS NOT NULL"), "1");
+    EXPECT_EQ(S("SELECT count(*) FROM norva_fis.cte_viagem_abastecimento WHERE sequencial_nota_entrada IS NOT NULL"),
+              "1");
     EXPECT_TRUE(detalhe->Q_OrdemAbastecimento.IsEmpty());
   });
 }
@@ -348,16 +357,18 @@ TEST_F(OrdemTest, AFreightNotesCostFollowsTheDistributionsOfTheNotesItCarries) {
       " valor, origem) VALUES (901, 102, 81, 100, NULL), (902, 103, 81, 100, NULL), (903, 103, 82, 100, NULL)");
   const char* gera = "SELECT norva_mat.pkg_nota_entrada_custo__gera_custo_nota_frete(101)";
   const auto linhas = [&] {
-    return S("SELECT string_agg(codigo_objeto_custo || ':' || valor || ':' || coalesce(origem, '-'), ' '"
-             " ORDER BY codigo_objeto_custo) FROM norva_mat.nota_entrada_custo WHERE sequencial_nota_entrada = 101");
+    return S(
+        "SELECT string_agg(codigo_objeto_custo || ':' || valor || ':' || coalesce(origem, '-'), ' '"
+        " ORDER BY codigo_objeto_custo) FROM norva_mat.nota_entrada_custo WHERE sequencial_nota_entrada = 101");
   };
   server.exec(gera);
   server.exec(gera);
   EXPECT_EQ(linhas(), "81:66.67:A 82:33.34:A") << "rewritten, not added again";
   // A row typed by hand keeps its value; the rest is spread.
-  server.exec("DELETE FROM norva_mat.nota_entrada_custo WHERE sequencial_nota_entrada = 101;"
-              "INSERT INTO norva_mat.nota_entrada_custo (id_nota_entrada_custo, sequencial_nota_entrada,"
-              " codigo_objeto_custo, valor, origem) VALUES (904, 101, 83, 70.01, 'M')");
+  server.exec(
+      "DELETE FROM norva_mat.nota_entrada_custo WHERE sequencial_nota_entrada = 101;"
+      "INSERT INTO norva_mat.nota_entrada_custo (id_nota_entrada_custo, sequencial_nota_entrada,"
+      " codigo_objeto_custo, valor, origem) VALUES (904, 101, 83, 70.01, 'M')");
   server.exec(gera);
   EXPECT_EQ(linhas(), "81:20.00:A 82:10.00:A 83:70.01:M");
   // Not a freight note: nothing.

@@ -1,9 +1,9 @@
 // The other and withheld taxes of a note in the older detail form: which tax types a line
 // may take, the retention code, the base against the note's total, the value from base and
 // rate unless released, and the title parameters the withheld taxes need.
-#include "legacy_receipt/tests/nota_entrada_detalhe_fixture.h"
 #include "legacy_receipt/U_Nota_Entrada_Detalhe_Historico_Equipamento.h"
 #include "legacy_receipt/U_Nota_Entrada_Detalhe_Outra_Tributacao.h"
+#include "legacy_receipt/tests/nota_entrada_detalhe_fixture.h"
 
 #include "platform/base/exceptions.h"
 #include "platform/ui/application.h"
@@ -23,9 +23,11 @@ protected:
         " (13, 'INSS', 1, 1, 0, 1, 1, 1), (14, 'CSLL', 1, 0, 0, 1, 1, 0)"
         " ON CONFLICT (codigo_tipo_imposto) DO UPDATE SET descricao = excluded.descricao,"
         " retencao_fonte = excluded.retencao_fonte, base_calculo_cumulativa = excluded.base_calculo_cumulativa,"
-        " incluir_dirf = excluded.incluir_dirf, entrada = excluded.entrada, gera_titulo_pagar = excluded.gera_titulo_pagar,"
+        " incluir_dirf = excluded.incluir_dirf, entrada = excluded.entrada, gera_titulo_pagar = "
+        "excluded.gera_titulo_pagar,"
         " permitir_todas_categorias = excluded.permitir_todas_categorias;"
-        "INSERT INTO norva_fis.pais_tipo_imposto (id_pais, codigo_tipo_imposto) VALUES (1, 3), (1, 11), (1, 12), (1, 13),"
+        "INSERT INTO norva_fis.pais_tipo_imposto (id_pais, codigo_tipo_imposto) VALUES (1, 3), (1, 11), (1, 12), (1, "
+        "13),"
         " (1, 14);"
         "INSERT INTO norva_fis.tipo_retencao_irrf (id_tipo_retencao_irrf, codigo_retencao, descricao) VALUES"
         " (1, '1708', 'SERVIÇOS PROFISSIONAIS'), (2, '3208', 'ALUGUÉIS');"
@@ -71,19 +73,22 @@ TEST_F(OutrosImpostosTest, ALineTakesOnlyAllowedTaxesCodesAndBases) {
     Checa(12, 1000.004, nullptr, nullptr);
     EXPECT_TRUE(q.FieldByName("ID_TIPO_RETENCAO_IRRF").IsNull());
     q.Cancel();
-    Checa(12, 1000.01, nullptr, "ATENÇÃO: a base de cálculo informada (1000,01) está maior que o total da nota (1000,00)");
+    Checa(12, 1000.01, nullptr,
+          "ATENÇÃO: a base de cálculo informada (1000,01) está maior que o total da nota (1000,00)");
     q.Cancel();
     Checa(13, 1000.01, nullptr, nullptr);  // a cumulative base may pass the note's total
     q.Cancel();
     // Both sides to two places, ties to even on the decimal as written: 1000,015 is 1000,02.
     nota.FieldByName("VALOR_TOTAL").SetAsFloat(1000.01);
-    Checa(12, 1000.015, nullptr, "ATENÇÃO: a base de cálculo informada (1000,02) está maior que o total da nota (1000,01)");
+    Checa(12, 1000.015, nullptr,
+          "ATENÇÃO: a base de cálculo informada (1000,02) está maior que o total da nota (1000,01)");
     q.Cancel();
     Checa(12, 1000.005, nullptr, nullptr);  // 1000,00
     q.Cancel();
     nota.FieldByName("VALOR_TOTAL").SetAsFloat(1000);
     // A type that goes to the DIRF asks for its retention code.
-    auto& dialogo = dynamic_cast<TF_Nota_Entrada_Detalhe_Outra_Tributacao&>(*detalhe->F_Nota_Entrada_Detalhe_Outra_Tributacao);
+    auto& dialogo =
+        dynamic_cast<TF_Nota_Entrada_Detalhe_Outra_Tributacao&>(*detalhe->F_Nota_Entrada_Detalhe_Outra_Tributacao);
     dialogo.MainTable = &q;
     q.Insert();
     q.FieldByName("CODIGO_TIPO_IMPOSTO").SetAsFloat(12);
@@ -112,7 +117,8 @@ TEST_F(OutrosImpostosTest, SavedLinesAreTypedAndTheValueFollowsBaseAndRateUnless
   Abre();
   NaNota(101, [&](TQuery&) {
     detalhe->AbreOutrasTributacoes();
-    auto& dialogo = dynamic_cast<TF_Nota_Entrada_Detalhe_Outra_Tributacao&>(*detalhe->F_Nota_Entrada_Detalhe_Outra_Tributacao);
+    auto& dialogo =
+        dynamic_cast<TF_Nota_Entrada_Detalhe_Outra_Tributacao&>(*detalhe->F_Nota_Entrada_Detalhe_Outra_Tributacao);
     TQuery& q = detalhe->Q_Outra_Tributacao;
     dialogo.MainTable = &q;
     q.Insert();
@@ -139,21 +145,24 @@ TEST_F(OutrosImpostosTest, SavedLinesAreTypedAndTheValueFollowsBaseAndRateUnless
     q.ApplyUpdates();
     q.CommitUpdates();
   });
-  EXPECT_EQ(S("SELECT origem || '/' || codigo_tipo_tributacao || '/' || imposto_creditado FROM norva_mat.tributacao_entrada"
-              " WHERE codigo_tipo_imposto = 13"),
-            "M/1/12.00")
+  EXPECT_EQ(
+      S("SELECT origem || '/' || codigo_tipo_tributacao || '/' || imposto_creditado FROM norva_mat.tributacao_entrada"
+        " WHERE codigo_tipo_imposto = 13"),
+      "M/1/12.00")
       << "a typed line keeps its place when the automatic ones are regenerated";
 }
 
 TEST_F(OutrosImpostosTest, WithheldTaxesWithoutTitleParametersAreListed) {
-  server.exec("INSERT INTO norva_mat.tributacao_entrada (sequencial_tributacao_entrada, sequencial_nota_entrada,"
-              " codigo_tipo_imposto, codigo_tipo_tributacao, imposto_creditado) VALUES"
-              " (1, 101, 12, 1, 15), (2, 101, 13, 1, 110);"
-              "INSERT INTO norva_fis.tipo_imposto_titulo (codigo_tipo_imposto, codigo_empresa) VALUES (12, 1)");
+  server.exec(
+      "INSERT INTO norva_mat.tributacao_entrada (sequencial_tributacao_entrada, sequencial_nota_entrada,"
+      " codigo_tipo_imposto, codigo_tipo_tributacao, imposto_creditado) VALUES"
+      " (1, 101, 12, 1, 15), (2, 101, 13, 1, 110);"
+      "INSERT INTO norva_fis.tipo_imposto_titulo (codigo_tipo_imposto, codigo_empresa) VALUES (12, 1)");
   Abre();
   NaNota(101, [&](TQuery&) {
-    ui.ExpectMessage("Configure os parâmetros para Geração do Título a Pagar Em Detalhes do Cadastro Tipo Imposto!\r"
-                     "Tipo Imposto: \r13-INSS")
+    ui.ExpectMessage(
+          "Configure os parâmetros para Geração do Título a Pagar Em Detalhes do Cadastro Tipo Imposto!\r"
+          "Tipo Imposto: \r13-INSS")
         .WithCaption("Atenção");
     EXPECT_FALSE(detalhe->Valida_GeracaoTitPagar_ImpostosRetidos(101));
     server.exec("INSERT INTO norva_fis.tipo_imposto_titulo (codigo_tipo_imposto, codigo_empresa) VALUES (13, 1)");
@@ -162,9 +171,10 @@ TEST_F(OutrosImpostosTest, WithheldTaxesWithoutTitleParametersAreListed) {
 }
 
 TEST_F(OutrosImpostosTest, TheEquipmentHistoryNamesOnlyAssetsTheNoteDistributesCostTo) {
-  server.exec("INSERT INTO norva_fis.bem (id_bem, codigo_bem, descricao) VALUES (7, 70, 'CALDEIRA'), (8, 80, 'TRATOR');"
-              "INSERT INTO norva_mat.objeto_custo_item_entrada (id_objeto_custo_item_entrada, sequencial_nota_entrada,"
-              " codigo_material, codigo_almoxarifado, valor, id_bem) VALUES (1, 101, 1, 1, 10, 7)");
+  server.exec(
+      "INSERT INTO norva_fis.bem (id_bem, codigo_bem, descricao) VALUES (7, 70, 'CALDEIRA'), (8, 80, 'TRATOR');"
+      "INSERT INTO norva_mat.objeto_custo_item_entrada (id_objeto_custo_item_entrada, sequencial_nota_entrada,"
+      " codigo_material, codigo_almoxarifado, valor, id_bem) VALUES (1, 101, 1, 1, 10, 7)");
   const std::string remark(60, 'x');
   Abre();
   NaNota(101, [&](TQuery&) {

@@ -104,8 +104,9 @@ TEST_F(PartesTest, ADocumentOfTwoCodesAsksWhichAndCancelLeavesThePartyEmpty) {
 }
 
 TEST_F(PartesTest, AReturnTakesTheCustomerButNotWhileTheFormIsShown) {
-  server.exec("INSERT INTO norva_fin.cliente (codigo_cliente, id_entidade, razao_social, cgc, uf)"
-              " VALUES (32, 16, 'CLIENTE INATIVO', '99888777000166', 'GO')");
+  server.exec(
+      "INSERT INTO norva_fin.cliente (codigo_cliente, id_entidade, razao_social, cgc, uf)"
+      " VALUES (32, 16, 'CLIENTE INATIVO', '99888777000166', 'GO')");
   Abre();
   NaNota(107, [&](TQuery& nota) {
     EXPECT_EQ(detalhe->DBEdit1->DataField(), "CODIGO_CLIENTE");
@@ -124,9 +125,10 @@ TEST_F(PartesTest, AReturnTakesTheCustomerButNotWhileTheFormIsShown) {
 }
 
 TEST_F(PartesTest, ASupplierWithARuralPropertyShowsItsPanel) {
-  server.exec("INSERT INTO norva_pec.pecuarista (codigo_pecuarista, nome, id_entidade) VALUES (1, 'FORNECEDOR UM', 11);"
-              "INSERT INTO norva_pec.propriedade_rural (id_propriedade_rural, codigo_pecuarista, descricao)"
-              " VALUES (5, 1, 'FAZENDA BOA VISTA')");
+  server.exec(
+      "INSERT INTO norva_pec.pecuarista (codigo_pecuarista, nome, id_entidade) VALUES (1, 'FORNECEDOR UM', 11);"
+      "INSERT INTO norva_pec.propriedade_rural (id_propriedade_rural, codigo_pecuarista, descricao)"
+      " VALUES (5, 1, 'FAZENDA BOA VISTA')");
   Abre();
   NaNota(101, [&](TQuery& nota) {
     SaiDoCodigo(Variant(22.0));
@@ -157,9 +159,10 @@ TEST_F(PartesTest, AnUnknownCompanyIsRefusedAndEmptied) {
 }
 
 TEST_F(PartesTest, TheSearchOfAnotherSupplierWarnsAboutTheOriginNoteAndClearsIt) {
-  server.exec("UPDATE norva_mat.categoria_nota_entrada SET nota_complemento = 1 WHERE sequencial_categoria_entrada = 41;"
-              "UPDATE norva_mat.nota_entrada SET nota_complemento = 5002, serie_complemento = '1'"
-              " WHERE sequencial_nota_entrada = 101");
+  server.exec(
+      "UPDATE norva_mat.categoria_nota_entrada SET nota_complemento = 1 WHERE sequencial_categoria_entrada = 41;"
+      "UPDATE norva_mat.nota_entrada SET nota_complemento = 5002, serie_complemento = '1'"
+      " WHERE sequencial_nota_entrada = 101");
   Abre();
   ui.OnForm("F_PesquisaGlobal5")
       .Do([](TForm&) { ASSERT_TRUE(F_PesquisaGlobal5->Query.Locate("Código", Variant(22.0))); })
@@ -182,7 +185,8 @@ protected:
   CategoriaTest() {
     server.exec(
         "INSERT INTO norva_mat.categoria_nota_entrada (sequencial_categoria_entrada, descricao, ativa, devolucao,"
-        " imprime_nota_devolucao, solicitar_boletim_ocorrencia, exige_ordem_compra_animais, credito_icms_ativo_permanente,"
+        " imprime_nota_devolucao, solicitar_boletim_ocorrencia, exige_ordem_compra_animais, "
+        "credito_icms_ativo_permanente,"
         " livro_fiscal, conta_debito, informar_equipamento_item, utiliza_invoice, relacionar_documentos,"
         " possui_recepcao_fisica, id_modelo_documento_efd) VALUES"
         " (43, 'DEVOLUÇÃO DE ANIMAIS', 1, 0, 0, 1, 1, 0, 0, 0, 0, 0, 0, 0, 62),"
@@ -235,8 +239,9 @@ TEST_F(CategoriaTest, EachCategoryLaysOutItsTabsGroupsAndFlags) {
 }
 
 TEST_F(CategoriaTest, AFixedAssetCreditZeroesAndLocksTheTotalsEveryTime) {
-  server.exec("UPDATE norva_mat.nota_entrada SET sequencial_categoria_entrada = 44, total_produtos = 80,"
-              " valor_total = 80 WHERE sequencial_nota_entrada = 101");
+  server.exec(
+      "UPDATE norva_mat.nota_entrada SET sequencial_categoria_entrada = 44, total_produtos = 80,"
+      " valor_total = 80 WHERE sequencial_nota_entrada = 101");
   Abre();
   NaNota(101, [&](TQuery& nota) {
     EXPECT_EQ(nota.FieldByName("TOTAL_PRODUTOS").AsFloat(), 0);
@@ -248,14 +253,15 @@ TEST_F(CategoriaTest, AFixedAssetCreditZeroesAndLocksTheTotalsEveryTime) {
 }
 
 TEST_F(CategoriaTest, AnOwnReturnIsNumberedHereOrByTheServer) {
-  server.exec("UPDATE norva_ven.parametros SET utiliza_nfe = 0, controla_numeracao_nota = 1,"
-              " serie_materia_prima = '2', especie_materia_prima = 'NFe', serie_devolucao_saida = '3',"
-              " especie_devolucao_saida = 'NFe' WHERE codigo_empresa = 1;"
-              "INSERT INTO norva_mat.nota_saida (sequencial_nota_saida, codigo_empresa, especie, serie, nota_saida)"
-              " VALUES (7401, 1, 'NFe', '2', 700), (7402, 1, 'NFe', '9', 900);"
-              "INSERT INTO norva_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, nota_entrada, serie,"
-              " especie, sequencial_categoria_entrada, situacao, origem, codigo_indice)"
-              " VALUES (7403, 1, 650, '2', 'NFe', 42, 'F', 'D', 1)");
+  server.exec(
+      "UPDATE norva_ven.parametros SET utiliza_nfe = 0, controla_numeracao_nota = 1,"
+      " serie_materia_prima = '2', especie_materia_prima = 'NFe', serie_devolucao_saida = '3',"
+      " especie_devolucao_saida = 'NFe' WHERE codigo_empresa = 1;"
+      "INSERT INTO norva_mat.nota_saida (sequencial_nota_saida, codigo_empresa, especie, serie, nota_saida)"
+      " VALUES (7401, 1, 'NFe', '2', 700), (7402, 1, 'NFe', '9', 900);"
+      "INSERT INTO norva_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, nota_entrada, serie,"
+      " especie, sequencial_categoria_entrada, situacao, origem, codigo_indice)"
+      " VALUES (7403, 1, 650, '2', 'NFe', 42, 'F', 'D', 1)");
   Abre();
   NaNovaNota(42, [&](TQuery& nota) {
     EXPECT_EQ(nota.FieldByName("NOTA_ENTRADA").AsInteger(), 701) << "one above outbound 700 and own return 650";
@@ -277,8 +283,9 @@ TEST_F(CategoriaTest, AnOwnReturnIsNumberedHereOrByTheServer) {
 }
 
 TEST_F(CategoriaTest, ABrowsingNoteOnlyKeepsTheCategorysFlags) {
-  server.exec("UPDATE norva_mat.categoria_nota_entrada SET nfe_estorno = 1, relacionar_documentos = 1"
-              " WHERE sequencial_categoria_entrada = 41");
+  server.exec(
+      "UPDATE norva_mat.categoria_nota_entrada SET nfe_estorno = 1, relacionar_documentos = 1"
+      " WHERE sequencial_categoria_entrada = 41");
   Abre();
   NaNota(101, [&](TQuery& nota) {
     nota.Cancel();

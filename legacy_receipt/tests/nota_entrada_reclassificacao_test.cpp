@@ -28,7 +28,8 @@ class ReclassificacaoTest : public DetalheTest {
 protected:
   ReclassificacaoTest() {
     server.exec(
-        "INSERT INTO norva_mat.integracao_api (id_integracao_api, nome, url) VALUES (1, 'ZentrovaWebhooks', 'http://127.0.0.1:9');"
+        "INSERT INTO norva_mat.integracao_api (id_integracao_api, nome, url) VALUES (1, 'ZentrovaWebhooks', "
+        "'http://127.0.0.1:9');"
         "INSERT INTO norva_mat.integracao_recurso (id_integracao_recurso, id_integracao_api, nome_recurso)"
         " VALUES (1, 1, 'Reclassificacao');"
         "INSERT INTO norva_fis.tipo_item_efd (id_tipo_item_efd) VALUES (4);"
@@ -58,15 +59,15 @@ TEST_F(ReclassificacaoTest, OnlyASaveWithEveryConditionAnnouncesAndOnlyOnce) {
       const char* antes;  // a statement run first, empty for none
       const char* depois;
     };
-    for (const Caso& caso : {Caso{"delete", 1, "I", "S", "", ""},
-                             Caso{"resource off", 0, "I", "S", "UPDATE norva_mat.integracao_api SET url = NULL",
-                                  "UPDATE norva_mat.integracao_api SET url = 'http://127.0.0.1:9'"},
-                             Caso{"operation N", 0, "N", "S", "", ""},
-                             Caso{"already sent", 0, "I", "N", "", ""},
-                             Caso{"no composed items", 0, "I", "S", "DELETE FROM norva_mat.item_entrada_composto",
-                                  "INSERT INTO norva_mat.item_entrada_composto (id_item_entrada_composto,"
-                                  " sequencial_nota_entrada, sequencial_item_entrada, codigo_material, sequencial_estoque)"
-                                  " VALUES (1, 101, 1, 502, 9)"}}) {
+    for (const Caso& caso :
+         {Caso{"delete", 1, "I", "S", "", ""},
+          Caso{"resource off", 0, "I", "S", "UPDATE norva_mat.integracao_api SET url = NULL",
+               "UPDATE norva_mat.integracao_api SET url = 'http://127.0.0.1:9'"},
+          Caso{"operation N", 0, "N", "S", "", ""}, Caso{"already sent", 0, "I", "N", "", ""},
+          Caso{"no composed items", 0, "I", "S", "DELETE FROM norva_mat.item_entrada_composto",
+               "INSERT INTO norva_mat.item_entrada_composto (id_item_entrada_composto,"
+               " sequencial_nota_entrada, sequencial_item_entrada, codigo_material, sequencial_estoque)"
+               " VALUES (1, 101, 1, 502, 9)"}}) {
       SCOPED_TRACE(caso.nome);
       if (*caso.antes) server.exec(caso.antes);
       detalhe->Tipo_Operacao = caso.operacao;
@@ -105,7 +106,8 @@ TEST_F(ReclassificacaoTest, WithoutTheIntegrationsTheSaveFailsWithTheWaitingMess
       detalhe->enviaReclassificacaoNota(0);
       ADD_FAILURE() << "the save should fail";
     } catch (const Exception& e) {
-      EXPECT_EQ(e.Message(), "Erro ao comunicar com o WebHooks Esta função ainda não está disponível nesta versão do módulo.");
+      EXPECT_EQ(e.Message(),
+                "Erro ao comunicar com o WebHooks Esta função ainda não está disponível nesta versão do módulo.");
     }
     // With the resource off nothing is called at all.
     server.exec("UPDATE norva_mat.integracao_api SET url = NULL");

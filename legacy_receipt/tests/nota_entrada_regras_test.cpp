@@ -1,9 +1,9 @@
 // The note header of the older screens: defaults of a new note, how the row is stored, the
 // delete guard, and the checks before a save, each refusing with its own message and
 // leaving the row in edit.
-#include "legacy_receipt/tests/nota_entrada_antiga_fixture.h"
 #include "legacy_receipt/U_Nota_Entrada.h"
 #include "legacy_receipt/U_Nota_Entrada_Detalhe.h"
+#include "legacy_receipt/tests/nota_entrada_antiga_fixture.h"
 
 #include "platform/base/exceptions.h"
 
@@ -47,9 +47,9 @@ protected:
   // The party edits follow the category (customer for a return), as its exit binds them.
   void VinculaParte() {
     const std::string categoria = Q().FieldByName("SEQUENCIAL_CATEGORIA_ENTRADA").AsString();
-    const bool devolucao =
-        !categoria.empty() && S("SELECT coalesce(devolucao, 0) FROM norva_mat.categoria_nota_entrada"
-                                " WHERE sequencial_categoria_entrada = " + categoria) == "1";
+    const bool devolucao = !categoria.empty() && S("SELECT coalesce(devolucao, 0) FROM norva_mat.categoria_nota_entrada"
+                                                   " WHERE sequencial_categoria_entrada = " +
+                                                   categoria) == "1";
     detalhe->DBEdit1->SetDataField(devolucao ? "CODIGO_CLIENTE" : "CODIGO_FORNECEDOR");
     detalhe->Label1->SetCaption(devolucao ? "Cliente" : "Fornecedor");
   }
@@ -90,7 +90,8 @@ TEST_F(RegrasTest, ANewNoteStartsWithItsDefaults) {
 }
 
 TEST_F(RegrasTest, TheRowIsStoredByItsInsertAndUpdateRules) {
-  server.exec("UPDATE norva_mat.categoria_nota_entrada SET imprime_nota_devolucao = 1 WHERE sequencial_categoria_entrada = 41");
+  server.exec(
+      "UPDATE norva_mat.categoria_nota_entrada SET imprime_nota_devolucao = 1 WHERE sequencial_categoria_entrada = 41");
   double chave = 0;
   ASSERT_TRUE(Novo([&](TDataSet& d) {
     chave = d.FieldByName("SEQUENCIAL_NOTA_ENTRADA").AsFloat();
@@ -106,9 +107,11 @@ TEST_F(RegrasTest, TheRowIsStoredByItsInsertAndUpdateRules) {
     d.FieldByName("DESCONTOS").Clear();
     d.FieldByName("VALOR_TOTAL").SetAsFloat(10);
   }));
-  const std::string w = " FROM norva_mat.nota_entrada WHERE sequencial_nota_entrada = " + std::to_string(static_cast<long long>(chave));
+  const std::string w =
+      " FROM norva_mat.nota_entrada WHERE sequencial_nota_entrada = " + std::to_string(static_cast<long long>(chave));
   EXPECT_EQ(S("SELECT coalesce(codigo_cliente::text, 'null') || '/' || sequencial_transportadora || '/' || descontos ||"
-              " '/' || conferida || '/' || origem" + w),
+              " '/' || conferida || '/' || origem" +
+              w),
             "null/51/0.00/N/D")
       << "customer 0 stored as Null, the carrier kept, Null discounts as 0, the return is the firm's";
 
@@ -124,31 +127,35 @@ TEST_F(RegrasTest, TheRowIsStoredByItsInsertAndUpdateRules) {
 }
 
 TEST_F(RegrasTest, ImportedNotesKeepTheirStoredKey) {
-  server.exec("UPDATE norva_mat.nota_entrada SET importada = 1, chave_acesso_nfe = 'IMPORTADA' WHERE sequencial_nota_entrada = 101;"
-              "UPDATE norva_mat.nota_entrada SET chave_acesso_nfe = 'DIGITADA' WHERE sequencial_nota_entrada = 103;"
-              "UPDATE norva_fis.modelo_documento_efd SET eletronico = 0");
+  server.exec(
+      "UPDATE norva_mat.nota_entrada SET importada = 1, chave_acesso_nfe = 'IMPORTADA' WHERE sequencial_nota_entrada = "
+      "101;"
+      "UPDATE norva_mat.nota_entrada SET chave_acesso_nfe = 'DIGITADA' WHERE sequencial_nota_entrada = 103;"
+      "UPDATE norva_fis.modelo_documento_efd SET eletronico = 0");
   for (int chave : {101, 103}) {
     Posiciona(chave);
     ASSERT_TRUE(Grava([](TDataSet& d) { d.FieldByName("CHAVE_ACESSO_NFE").SetAsString("OUTRA"); }));
   }
   EXPECT_EQ(S("SELECT chave_acesso_nfe FROM norva_mat.nota_entrada WHERE sequencial_nota_entrada = 101"), "IMPORTADA");
-  EXPECT_EQ(S("SELECT coalesce(chave_acesso_nfe, 'null') FROM norva_mat.nota_entrada WHERE sequencial_nota_entrada = 103"),
-            "null")
+  EXPECT_EQ(
+      S("SELECT coalesce(chave_acesso_nfe, 'null') FROM norva_mat.nota_entrada WHERE sequencial_nota_entrada = 103"),
+      "null")
       << "a typed note's key follows the edit (a non-electronic model clears it)";
 }
 
 TEST_F(RegrasTest, ANoteWithADeliveredOrderIsNotDeleted) {
-  server.exec("INSERT INTO norva_mat.ordem_compra_entregue (sequencial_nota_entrada, numero_ordem_compra,"
-              " ano_ordem_compra) VALUES (101, 55, 2026)");
+  server.exec(
+      "INSERT INTO norva_mat.ordem_compra_entregue (sequencial_nota_entrada, numero_ordem_compra,"
+      " ano_ordem_compra) VALUES (101, 55, 2026)");
   Posiciona(101);
   ui.ExpectMessage("Deseja excluir registro?").Answer(mrYes);
-  ui.ExpectMessage("NÃO FOI POSSÍVEL EXCLUIR A NOTA PORQUE POSSUI ORDEM DE COMPRA. EXCLUA A ORDEM DE COMPRA ANTES DE "
-                   "EXCLUIR A NOTA")
+  ui.ExpectMessage(
+        "NÃO FOI POSSÍVEL EXCLUIR A NOTA PORQUE POSSUI ORDEM DE COMPRA. EXCLUA A ORDEM DE COMPRA ANTES DE "
+        "EXCLUIR A NOTA")
       .OfType(mtError);
   try {
     detalhe->ExcluiRegistro(Q());
-  } catch (const EAbort&) {
-  }
+  } catch (const EAbort&) {}
   ui.Verify();
   EXPECT_EQ(S("SELECT count(*) FROM norva_mat.nota_entrada WHERE sequencial_nota_entrada = 101"), "1");
 }
@@ -206,9 +213,24 @@ TEST_F(RegrasTest, EachRuleRefusesWithItsMessageAndKeepsTheRowInEdit) {
        "Série de NF-e Produtor Rural fora do invervalo permitido (920 a 969)! Por favor, verifique configuração nos "
        "Parametros Comerciais, aba Faturamento!",
        mtError, ""},
-      {"3 serie 920", 101, "", [](TDataSet& d, TF_Nota_Entrada_Detalhe& f) { f.vNFE_Produtor_Rural = "1"; d.FieldByName("SERIE").SetAsString("920"); }, "", mtError, ""},
-      {"3 serie 969", 101, "", [](TDataSet& d, TF_Nota_Entrada_Detalhe& f) { f.vNFE_Produtor_Rural = "1"; d.FieldByName("SERIE").SetAsString("969"); }, "", mtError, ""},
-      {"3 serie vazia", 101, "", [](TDataSet& d, TF_Nota_Entrada_Detalhe& f) { f.vNFE_Produtor_Rural = "1"; d.FieldByName("SERIE").SetAsString(""); }, "", mtError, ""},
+      {"3 serie 920", 101, "",
+       [](TDataSet& d, TF_Nota_Entrada_Detalhe& f) {
+         f.vNFE_Produtor_Rural = "1";
+         d.FieldByName("SERIE").SetAsString("920");
+       },
+       "", mtError, ""},
+      {"3 serie 969", 101, "",
+       [](TDataSet& d, TF_Nota_Entrada_Detalhe& f) {
+         f.vNFE_Produtor_Rural = "1";
+         d.FieldByName("SERIE").SetAsString("969");
+       },
+       "", mtError, ""},
+      {"3 serie vazia", 101, "",
+       [](TDataSet& d, TF_Nota_Entrada_Detalhe& f) {
+         f.vNFE_Produtor_Rural = "1";
+         d.FieldByName("SERIE").SetAsString("");
+       },
+       "", mtError, ""},
       {"4 parceiro", 103, "", [](TDataSet& d, auto&) { d.FieldByName("CODIGO_FORNECEDOR").Clear(); },
        "Informe o Fornecedor para prosseguir com o cadastro da Nota de Entrada", mtError, ""},
       {"6 fornecedor inativo", 103, "UPDATE norva_ven.entidade SET ativa = 0 WHERE id_entidade = 11",
@@ -269,8 +291,8 @@ TEST_F(RegrasTest, EachRuleRefusesWithItsMessageAndKeepsTheRowInEdit) {
        "Atenção! Para os Modelos Documento 57, 63 e 67 é obrigatório informar o campo Município Destino. Por favor, "
        "verifique!",
        mtError, ""},
-      {"27 nota fechada", 104, "", [](TDataSet& d, auto&) { d.FieldByName("CODIGO_MODELO_DOCUMENTO").SetAsString("57"); },
-       "", mtError, ""},
+      {"27 nota fechada", 104, "",
+       [](TDataSet& d, auto&) { d.FieldByName("CODIGO_MODELO_DOCUMENTO").SetAsString("57"); }, "", mtError, ""},
   };
   for (const Regra& regra : regras) {
     SCOPED_TRACE(regra.nome);
@@ -316,8 +338,9 @@ TEST_F(RegrasTest, ACaseOnlyDuplicateAsksAndNoKeepsTheEdit) {
 TEST_F(RegrasTest, TheKeyIsCheckedAgainstTheSupplierAndTheChosenCompany) {
   // A key the supplier did not issue: refused for company 1, whose document is a second
   // accepted emitter only when a company is chosen.
-  server.exec("UPDATE norva_mat.nota_entrada SET id_modelo_documento_efd = 61, especie = 'NFe',"
-              " data_emissao = date_trunc('month', current_date) WHERE sequencial_nota_entrada = 103");
+  server.exec(
+      "UPDATE norva_mat.nota_entrada SET id_modelo_documento_efd = 61, especie = 'NFe',"
+      " data_emissao = date_trunc('month', current_date) WHERE sequencial_nota_entrada = 103");
   const std::string aamm = S("SELECT to_char(current_date, 'YYMM')");
   const std::string daEmpresa = Chave("52" + aamm + "03487152000159" + "55" + "001" + "000005003" + "1" + "12345678");
   const std::string deOutro = Chave("52" + aamm + "11111111000191" + "55" + "001" + "000005003" + "1" + "12345678");
@@ -338,11 +361,12 @@ TEST_F(RegrasTest, TheKeyIsCheckedAgainstTheSupplierAndTheChosenCompany) {
 
 TEST_F(RegrasTest, ARuralPropertysNoteIsCheckedAgainstItsProducersDocument) {
   // The property has no CNPJ of its own: the producer's CNPJ issues the note.
-  server.exec("INSERT INTO norva_pec.pecuarista (codigo_pecuarista, possui_cnpj, cpf_cnpj, cnpj)"
-              " VALUES (9101, 1, '12345678901', '11111111000191');"
-              "INSERT INTO norva_pec.propriedade_rural (id_propriedade_rural, codigo_pecuarista) VALUES (9102, 9101);"
-              "UPDATE norva_mat.nota_entrada SET id_modelo_documento_efd = 61, especie = 'NFe', id_propriedade_rural = 9102,"
-              " data_emissao = date_trunc('month', current_date) WHERE sequencial_nota_entrada = 103");
+  server.exec(
+      "INSERT INTO norva_pec.pecuarista (codigo_pecuarista, possui_cnpj, cpf_cnpj, cnpj)"
+      " VALUES (9101, 1, '12345678901', '11111111000191');"
+      "INSERT INTO norva_pec.propriedade_rural (id_propriedade_rural, codigo_pecuarista) VALUES (9102, 9101);"
+      "UPDATE norva_mat.nota_entrada SET id_modelo_documento_efd = 61, especie = 'NFe', id_propriedade_rural = 9102,"
+      " data_emissao = date_trunc('month', current_date) WHERE sequencial_nota_entrada = 103");
   const std::string aamm = S("SELECT to_char(current_date, 'YYMM')");
   const std::string doProdutor = Chave("52" + aamm + "11111111000191" + "55" + "001" + "000005003" + "1" + "12345678");
   const std::string deOutro = Chave("52" + aamm + "22222222000191" + "55" + "001" + "000005003" + "1" + "12345678");
@@ -364,10 +388,11 @@ TEST_F(RegrasTest, ACancelledNFeCancelsTheNoteOnItsNextSave) {
 TEST_F(RegrasTest, AnOwnReturnInProductionTakesTheNumberingLockAndTheNextNumber) {
   std::string travas;
   detalhe->OnCommit = [&](int) {
-    travas = S("SELECT string_agg(c.relname, ',' ORDER BY c.relname) FROM pg_locks l"
-               " JOIN pg_class c ON c.oid = l.relation WHERE l.mode = 'ExclusiveLock'"
-               " AND l.database = (SELECT oid FROM pg_database WHERE datname = current_database())"
-               " AND c.relname IN ('nota_saida', 'nota_entrada')");
+    travas =
+        S("SELECT string_agg(c.relname, ',' ORDER BY c.relname) FROM pg_locks l"
+          " JOIN pg_class c ON c.oid = l.relation WHERE l.mode = 'ExclusiveLock'"
+          " AND l.database = (SELECT oid FROM pg_database WHERE datname = current_database())"
+          " AND c.relname IN ('nota_saida', 'nota_entrada')");
   };
   ASSERT_TRUE(Novo([](TDataSet& d) {
     d.FieldByName("CODIGO_CLIENTE").SetAsInteger(31);
@@ -390,26 +415,36 @@ TEST_F(RegrasTest, AnOwnReturnInProductionTakesTheNumberingLockAndTheNextNumber)
 }
 
 TEST_F(RegrasTest, TheOriginSearchFollowsAChainAndStopsOnACycle) {
-  server.exec("INSERT INTO norva_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, codigo_fornecedor,"
-              " nota_entrada, serie, nota_complemento, serie_complemento, sequencial_categoria_entrada, situacao, origem,"
-              " codigo_indice) VALUES"
-              " (201, 1, 21, 9001, '1', NULL, NULL, 41, 'F', 'M', 1), (202, 1, 21, 9002, '1', 9001, '1', 41, 'F', 'M', 1),"
-              " (301, 1, 21, 9101, '1', 9102, '1', 41, 'F', 'M', 1), (302, 1, 21, 9102, '1', 9101, '1', 41, 'F', 'M', 1)");
-  const TRetornoNFOrigem cadeia = lista->BuscaNFOrigem(
-      {.codigo_empresa = 1, .sequencial_nota_entrada = 0, .cod_cli_for = 21, .Nota_Entrada = 9003, .Serie = "1",
-       .Nota_Complemento = 9002, .Serie_Complemento = "1"});
+  server.exec(
+      "INSERT INTO norva_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, codigo_fornecedor,"
+      " nota_entrada, serie, nota_complemento, serie_complemento, sequencial_categoria_entrada, situacao, origem,"
+      " codigo_indice) VALUES"
+      " (201, 1, 21, 9001, '1', NULL, NULL, 41, 'F', 'M', 1), (202, 1, 21, 9002, '1', 9001, '1', 41, 'F', 'M', 1),"
+      " (301, 1, 21, 9101, '1', 9102, '1', 41, 'F', 'M', 1), (302, 1, 21, 9102, '1', 9101, '1', 41, 'F', 'M', 1)");
+  const TRetornoNFOrigem cadeia = lista->BuscaNFOrigem({.codigo_empresa = 1,
+                                                        .sequencial_nota_entrada = 0,
+                                                        .cod_cli_for = 21,
+                                                        .Nota_Entrada = 9003,
+                                                        .Serie = "1",
+                                                        .Nota_Complemento = 9002,
+                                                        .Serie_Complemento = "1"});
   EXPECT_EQ(cadeia.sequencial_nota_entrada, 201);
   EXPECT_EQ(cadeia.Nota_Entrada, 9001);
-  const TRetornoNFOrigem ciclo = lista->BuscaNFOrigem(
-      {.codigo_empresa = 1, .sequencial_nota_entrada = 301, .cod_cli_for = 21, .Nota_Entrada = 9101, .Serie = "1",
-       .Nota_Complemento = 9102, .Serie_Complemento = "1"});
+  const TRetornoNFOrigem ciclo = lista->BuscaNFOrigem({.codigo_empresa = 1,
+                                                       .sequencial_nota_entrada = 301,
+                                                       .cod_cli_for = 21,
+                                                       .Nota_Entrada = 9101,
+                                                       .Serie = "1",
+                                                       .Nota_Complemento = 9102,
+                                                       .Serie_Complemento = "1"});
   EXPECT_EQ(ciclo.sequencial_nota_entrada, 302) << "the last new note reached";
 }
 
 TEST_F(RegrasTest, TheReceiptStampMustBeKnownExceptForAForeignParty) {
-  server.exec("UPDATE norva.config_norva SET codigo_pais_empresa = 5860;"
-              "INSERT INTO norva_fis.controle_timbrado (id_controle_timbrado, id_entidade, numero_timbrado, data_validade)"
-              " VALUES (71, 11, '14802233', current_date + 100)");
+  server.exec(
+      "UPDATE norva.config_norva SET codigo_pais_empresa = 5860;"
+      "INSERT INTO norva_fis.controle_timbrado (id_controle_timbrado, id_entidade, numero_timbrado, data_validade)"
+      " VALUES (71, 11, '14802233', current_date + 100)");
   lista->Q_ConfigNorva.Close();
   Posiciona(103);
   ui.ExpectMessage("Número Timbrado inválido ou não cadastrado! Por favor, verifique!").OfType(mtError);
@@ -429,20 +464,23 @@ TEST_F(RegrasTest, TheReceiptStampMustBeKnownExceptForAForeignParty) {
 }
 
 TEST_F(RegrasTest, AnEntryDateOtherThanTheGateReceptionsIsAskedAbout) {
-  server.exec("UPDATE norva_mat.categoria_nota_entrada SET possui_recepcao_fisica = 1 WHERE sequencial_categoria_entrada = 41;"
-              "UPDATE norva_ven.entidade SET codigo_entidade = 21 WHERE id_entidade = 11;"
-              "UPDATE norva_mat.nota_entrada SET data_emissao = current_date - 20 WHERE sequencial_nota_entrada = 103;"
-              "INSERT INTO norva_ven.recepcao_produto (id_recepcao_produto, codigo_empresa, data_recepcao, id_entidade,"
-              " numero_nota_entrada, serie, tipo_documento) VALUES (81, 1, current_date - 11, 11, 5003, '1', 'N')");
+  server.exec(
+      "UPDATE norva_mat.categoria_nota_entrada SET possui_recepcao_fisica = 1 WHERE sequencial_categoria_entrada = 41;"
+      "UPDATE norva_ven.entidade SET codigo_entidade = 21 WHERE id_entidade = 11;"
+      "UPDATE norva_mat.nota_entrada SET data_emissao = current_date - 20 WHERE sequencial_nota_entrada = 103;"
+      "INSERT INTO norva_ven.recepcao_produto (id_recepcao_produto, codigo_empresa, data_recepcao, id_entidade,"
+      " numero_nota_entrada, serie, tipo_documento) VALUES (81, 1, current_date - 11, 11, 5003, '1', 'N')");
   const std::string data = S("SELECT to_char(current_date - 11, 'DD/MM/YYYY')");
-  const std::string pergunta = "Atenção! A Data Entrada da Nota está diferente da Data da Recepção Física das "
-                               "mercadorias! Recepção Física no. 81 feita na data: " + data +
-                               "! Deseja atualizar a Data Entrada da Nota? (S/N)";
+  const std::string pergunta =
+      "Atenção! A Data Entrada da Nota está diferente da Data da Recepção Física das "
+      "mercadorias! Recepção Física no. 81 feita na data: " +
+      data + "! Deseja atualizar a Data Entrada da Nota? (S/N)";
   // With the reception rules on (flow "EN"), a category that does not move the stock may not
   // have a reception at all.
   Posiciona(103);
-  ui.ExpectMessage("A categoria usada é do tipo \"não atualiza estoque entrada\", porém existe recepção para esta "
-                   "nota.\rNão é possível gravar a nota.")
+  ui.ExpectMessage(
+        "A categoria usada é do tipo \"não atualiza estoque entrada\", porém existe recepção para esta "
+        "nota.\rNão é possível gravar a nota.")
       .OfType(mtError);
   EXPECT_FALSE(Grava([](TDataSet&) {}));
   ui.Verify();
@@ -456,14 +494,16 @@ TEST_F(RegrasTest, AnEntryDateOtherThanTheGateReceptionsIsAskedAbout) {
   ui.ExpectMessage(pergunta).Answer(mrYes);
   EXPECT_TRUE(Grava([](TDataSet&) {}));
   ui.Verify();
-  EXPECT_EQ(S("SELECT data_entrada::date = current_date - 11 FROM norva_mat.nota_entrada WHERE sequencial_nota_entrada = 103"),
+  EXPECT_EQ(S("SELECT data_entrada::date = current_date - 11 FROM norva_mat.nota_entrada WHERE sequencial_nota_entrada "
+              "= 103"),
             "t");
 
   // Issued after the goods arrived: refused outright.
   Posiciona(103);
-  ui.ExpectMessage("Atenção! Existem problemas com a Data Emissão e Entrada da Nota. A Data Emissão da Nota está maior "
-                   "que a Data da Recepção Física das mercadorias! Recepção Física no. 81 feita na data: " + data +
-                   "! Verifique!")
+  ui.ExpectMessage(
+        "Atenção! Existem problemas com a Data Emissão e Entrada da Nota. A Data Emissão da Nota está maior "
+        "que a Data da Recepção Física das mercadorias! Recepção Física no. 81 feita na data: " +
+        data + "! Verifique!")
       .OfType(mtWarning);
   EXPECT_FALSE(Grava([](TDataSet& d) {
     d.FieldByName("DATA_EMISSAO").SetAsDateTime(d.FieldByName("DATA_ENTRADA").AsDateTime() + 5);
@@ -473,8 +513,9 @@ TEST_F(RegrasTest, AnEntryDateOtherThanTheGateReceptionsIsAskedAbout) {
 }
 
 TEST_F(RegrasTest, SavingAClosedNoteSettlesItsOccurrenceReportAndLocksCompanyAndCategory) {
-  server.exec("INSERT INTO norva_ven.boletim_ocorrencia_dev (id_boletim_ocorrencia_dev, situacao) VALUES (7, 'A');"
-              "UPDATE norva_mat.nota_entrada SET id_boletim_ocorrencia_dev = 7 WHERE sequencial_nota_entrada IN (103, 104)");
+  server.exec(
+      "INSERT INTO norva_ven.boletim_ocorrencia_dev (id_boletim_ocorrencia_dev, situacao) VALUES (7, 'A');"
+      "UPDATE norva_mat.nota_entrada SET id_boletim_ocorrencia_dev = 7 WHERE sequencial_nota_entrada IN (103, 104)");
   Posiciona(103);
   ASSERT_TRUE(Grava([](TDataSet&) {}));
   EXPECT_EQ(S("SELECT situacao FROM norva_ven.boletim_ocorrencia_dev WHERE id_boletim_ocorrencia_dev = 7"), "A")

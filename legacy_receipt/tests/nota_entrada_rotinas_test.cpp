@@ -69,9 +69,10 @@ TEST_F(RotinasTest, AReturnOfACardPaidSaleIsRecognised) {
 }
 
 TEST_F(RotinasTest, ACteCarrierFollowsTheParty) {
-  server.exec("INSERT INTO norva_ven.transportadora (sequencial_transportadora, id_entidade, razao_social)"
-              " VALUES (52, 14, 'OUTRA TRANSPORTADORA');"
-              "INSERT INTO norva_ven.entidade (id_entidade, nome, ativa) VALUES (14, 'OUTRA', 1)");
+  server.exec(
+      "INSERT INTO norva_ven.transportadora (sequencial_transportadora, id_entidade, razao_social)"
+      " VALUES (52, 14, 'OUTRA TRANSPORTADORA');"
+      "INSERT INTO norva_ven.entidade (id_entidade, nome, ativa) VALUES (14, 'OUTRA', 1)");
   Abre();
   NaNota(101, [&](TQuery& nota) {
     nota.Edit();

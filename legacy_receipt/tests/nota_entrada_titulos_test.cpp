@@ -4,8 +4,8 @@
 // the payables forms are the real ones.
 #include "legacy_receipt/tests/nota_entrada_detalhe_fixture.h"
 
-#include "payables/entradas_titulos.h"
 #include "payables/U_Titulo_Pagar_Detalhe.h"
+#include "payables/entradas_titulos.h"
 #include "receipt/U_Nota_Entrada_Detalhe_Titulos_Compensacao.h"
 
 #include "core/session_routines.h"
@@ -25,7 +25,9 @@ protected:
     server.exec(
         "INSERT INTO norva_fin.especie_titulo (sequencial_especie_titulo, codigo_especie, descricao)"
         " VALUES (1, 'DUP', 'DUPLICATA'), (2, 'TIT', 'TÍTULO');"
-        "INSERT INTO norva_fin.especie_titulo_usuario (id_especie_titulo, usuario) VALUES (1, '" + usuario + "');"
+        "INSERT INTO norva_fin.especie_titulo_usuario (id_especie_titulo, usuario) VALUES (1, '" +
+        usuario +
+        "');"
         "UPDATE norva_mat.categoria_nota_entrada SET sequencial_especie_titulo = 1;"
         "INSERT INTO norva_mat.categoria_nota_entrada (sequencial_categoria_entrada, descricao, ativa, devolucao,"
         " imprime_nota_devolucao, utiliza_permissao_usuario, id_modelo_documento_efd, frete, sequencial_especie_titulo)"
@@ -42,23 +44,29 @@ protected:
   ~TitulosTest() override { CriaTituloPagarNota = nullptr; }
 
   void NotaDeFrete(const std::string& total) {
-    server.exec("UPDATE norva_mat.nota_entrada SET codigo_fornecedor = 22, sequencial_categoria_entrada = 43,"
-                " valor_total = " + total + " WHERE sequencial_nota_entrada = 101");
+    server.exec(
+        "UPDATE norva_mat.nota_entrada SET codigo_fornecedor = 22, sequencial_categoria_entrada = 43,"
+        " valor_total = " +
+        total + " WHERE sequencial_nota_entrada = 101");
   }
   // A stored title: key, note, origin, value, due in days from today, tax line.
   void Titulo(int chave, int nota, const std::string& origem, const std::string& valor, int vence,
               const std::string& tributacao = "NULL") {
-    server.exec("INSERT INTO norva_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, codigo_empresa_local,"
-                " codigo_indice, codigo_fornecedor, sequencial_nota_entrada, origem, valor, numero_titulo, data_emissao,"
-                " data_vencimento, data_vencimento_original, sequencial_especie_titulo, sequencial_tributacao_entrada)"
-                " VALUES (" + std::to_string(chave) + ", 1, 1, 1, 21, " + std::to_string(nota) + ", '" + origem + "', " + valor + ", '" +
-                std::to_string(chave) + "', current_date, current_date + " + std::to_string(vence) +
-                ", current_date + " + std::to_string(vence) + ", 1, " + tributacao + ")");
+    server.exec(
+        "INSERT INTO norva_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, codigo_empresa_local,"
+        " codigo_indice, codigo_fornecedor, sequencial_nota_entrada, origem, valor, numero_titulo, data_emissao,"
+        " data_vencimento, data_vencimento_original, sequencial_especie_titulo, sequencial_tributacao_entrada)"
+        " VALUES (" +
+        std::to_string(chave) + ", 1, 1, 1, 21, " + std::to_string(nota) + ", '" + origem + "', " + valor + ", '" +
+        std::to_string(chave) + "', current_date, current_date + " + std::to_string(vence) + ", current_date + " +
+        std::to_string(vence) + ", 1, " + tributacao + ")");
   }
   std::string Titulos(int nota = 101) {
-    return S("SELECT coalesce(string_agg(valor::text || '@' || (data_vencimento::date - current_date + 5)::text"
-             " || coalesce(situacao_aprovacao, ''), ',' ORDER BY data_vencimento, sequencial_titulo_pagar), '')"
-             " FROM norva_fin.titulo_pagar WHERE sequencial_nota_entrada = " + std::to_string(nota));
+    return S(
+        "SELECT coalesce(string_agg(valor::text || '@' || (data_vencimento::date - current_date + 5)::text"
+        " || coalesce(situacao_aprovacao, ''), ',' ORDER BY data_vencimento, sequencial_titulo_pagar), '')"
+        " FROM norva_fin.titulo_pagar WHERE sequencial_nota_entrada = " +
+        std::to_string(nota));
   }
 
   std::string usuario;
@@ -69,21 +77,24 @@ protected:
 TEST_F(TitulosTest, FreightInstalmentsFollowTheCarriersRuleAndAddUpToWhatIsOwed) {
   struct Caso {
     const char* total;
-    const char* retido;  // withheld tax kept out of the titles
-    const char* titulos; // value@days after the entry, approval
+    const char* retido;   // withheld tax kept out of the titles
+    const char* titulos;  // value@days after the entry, approval
   };
   // The entry was 5 days ago: the rule's 10, 20 and 30 days.
-  for (const Caso c : {Caso{"100.01", "0", "30.00@10A,30.00@20,40.01@30"},
-                       Caso{"100.01", "1.50", "29.55@10A,29.55@20,39.41@30"}}) {
+  for (const Caso c :
+       {Caso{"100.01", "0", "30.00@10A,30.00@20,40.01@30"}, Caso{"100.01", "1.50", "29.55@10A,29.55@20,39.41@30"}}) {
     SCOPED_TRACE(std::string("total ") + c.total + ", retido " + c.retido);
-    server.exec("DELETE FROM norva_fin.titulo_pagar; DELETE FROM norva_mat.tributacao_entrada;"
-                "DELETE FROM norva_fis.tipo_imposto WHERE codigo_tipo_imposto = 90");
+    server.exec(
+        "DELETE FROM norva_fin.titulo_pagar; DELETE FROM norva_mat.tributacao_entrada;"
+        "DELETE FROM norva_fis.tipo_imposto WHERE codigo_tipo_imposto = 90");
     NotaDeFrete(c.total);
     if (std::string(c.retido) != "0")
-      server.exec("INSERT INTO norva_fis.tipo_imposto (codigo_tipo_imposto, descricao, retencao_fonte,"
-                  " gera_titulo_pagar) VALUES (90, 'IRRF', 1, 0);"
-                  "INSERT INTO norva_mat.tributacao_entrada (sequencial_tributacao_entrada, sequencial_nota_entrada,"
-                  " codigo_tipo_imposto, imposto_creditado) VALUES (9001, 101, 90, " + std::string(c.retido) + ")");
+      server.exec(
+          "INSERT INTO norva_fis.tipo_imposto (codigo_tipo_imposto, descricao, retencao_fonte,"
+          " gera_titulo_pagar) VALUES (90, 'IRRF', 1, 0);"
+          "INSERT INTO norva_mat.tributacao_entrada (sequencial_tributacao_entrada, sequencial_nota_entrada,"
+          " codigo_tipo_imposto, imposto_creditado) VALUES (9001, 101, 90, " +
+          std::string(c.retido) + ")");
     Abre();
     NaNota(101, [&](TQuery&) {
       detalhe->b_add_vencimentoClick(nullptr);
@@ -110,10 +121,11 @@ TEST_F(TitulosTest, AOneRowRuleTakesTheWholeValueAndASecondAddFindsNothingLeft) 
 TEST_F(TitulosTest, AFailureMidWayLeavesNoInstalment) {
   NotaDeFrete("100");
   // The third instalment (40) is refused by the database.
-  server.exec("CREATE FUNCTION norva_fin.recusa_titulo_teste() RETURNS trigger LANGUAGE plpgsql AS"
-              " $$BEGIN IF NEW.valor = 40 THEN RAISE EXCEPTION 'parcela recusada'; END IF; RETURN NEW; END$$;"
-              "CREATE TRIGGER recusa BEFORE INSERT ON norva_fin.titulo_pagar FOR EACH ROW EXECUTE FUNCTION"
-              " norva_fin.recusa_titulo_teste()");
+  server.exec(
+      "CREATE FUNCTION norva_fin.recusa_titulo_teste() RETURNS trigger LANGUAGE plpgsql AS"
+      " $$BEGIN IF NEW.valor = 40 THEN RAISE EXCEPTION 'parcela recusada'; END IF; RETURN NEW; END$$;"
+      "CREATE TRIGGER recusa BEFORE INSERT ON norva_fin.titulo_pagar FOR EACH ROW EXECUTE FUNCTION"
+      " norva_fin.recusa_titulo_teste()");
   Abre();
   NaNota(101, [&](TQuery&) {
     try {
@@ -145,15 +157,17 @@ TEST_F(TitulosTest, NothingIsTitledWhenTheNoteIsZeroOrAlreadyPaid) {
   RegistraTituloPagarNota();
   // Advance 301 (origin A) is linked to note 101 with 30 of its value.
   Titulo(301, 101, "A", "500", 5);
-  server.exec("INSERT INTO norva_mat.vencimentos_nota (sequencial_nota_entrada, sequencial_titulo_pagar, valor_pago)"
-              " VALUES (101, 301, 30)");
+  server.exec(
+      "INSERT INTO norva_mat.vencimentos_nota (sequencial_nota_entrada, sequencial_titulo_pagar, valor_pago)"
+      " VALUES (101, 301, 30)");
   struct Caso {
     const char* total;
     const char* mensagem;  // empty: nothing asked, nothing made
   };
-  for (const Caso c : {Caso{"30", ""},
-                       Caso{"20", "Atenção! Não é possível adicionar título, pois a somatória dos títulos é superior ao"
-                                  " valor total da nota!"}}) {
+  for (const Caso c :
+       {Caso{"30", ""}, Caso{"20",
+                             "Atenção! Não é possível adicionar título, pois a somatória dos títulos é superior ao"
+                             " valor total da nota!"}}) {
     SCOPED_TRACE(c.total);
     server.exec(std::string("UPDATE norva_mat.nota_entrada SET valor_total = ") + c.total +
                 " WHERE sequencial_nota_entrada = 101");
@@ -177,12 +191,13 @@ TEST_F(TitulosTest, NothingIsTitledWhenTheNoteIsZeroOrAlreadyPaid) {
 TEST_F(TitulosTest, ACustomerIsPaidOnlyWhenItsEntityIsASupplier) {
   RegistraTituloPagarNota();
   // Note 107 is a customer's return of 700 in company 2.
-  server.exec("UPDATE norva.config_norva SET insere_titulo_automatico_nf = 1;"
-              "INSERT INTO norva_ven.tipo_entidade (id_tipo_entidade, codigo_tipo_entidade, descricao) VALUES"
-              " (30, 3, 'FORNECEDOR'), (40, 4, 'CLIENTE');"
-              "INSERT INTO norva_ven.relacionamento_entidade (id_relacionamento_entidade, id_entidade, id_tipo_entidade)"
-              " VALUES (1, 12, 40);"
-              "UPDATE norva_ven.entidade SET codigo_entidade = 31 WHERE id_entidade = 12");
+  server.exec(
+      "UPDATE norva.config_norva SET insere_titulo_automatico_nf = 1;"
+      "INSERT INTO norva_ven.tipo_entidade (id_tipo_entidade, codigo_tipo_entidade, descricao) VALUES"
+      " (30, 3, 'FORNECEDOR'), (40, 4, 'CLIENTE');"
+      "INSERT INTO norva_ven.relacionamento_entidade (id_relacionamento_entidade, id_entidade, id_tipo_entidade)"
+      " VALUES (1, 12, 40);"
+      "UPDATE norva_ven.entidade SET codigo_entidade = 31 WHERE id_entidade = 12");
   Abre();
   NaNota(107, [&](TQuery&) {
     ui.ExpectMessage("Atenção! Este cliente não é um fornecedor!");
@@ -190,10 +205,11 @@ TEST_F(TitulosTest, ACustomerIsPaidOnlyWhenItsEntityIsASupplier) {
   });
   EXPECT_EQ(S("SELECT count(*) FROM norva_fin.titulo_pagar"), "0");
   // A supplier too: its supplier register carries the customer's code.
-  server.exec("INSERT INTO norva_ven.relacionamento_entidade (id_relacionamento_entidade, id_entidade, id_tipo_entidade)"
-              " VALUES (2, 12, 30);"
-              "INSERT INTO norva_mat.fornecedor (codigo_fornecedor, id_entidade, razao_social, cgc, uf, situacao)"
-              " VALUES (31, 12, 'CLIENTE DOIS', '38120576462', 'GO', 'A')");
+  server.exec(
+      "INSERT INTO norva_ven.relacionamento_entidade (id_relacionamento_entidade, id_entidade, id_tipo_entidade)"
+      " VALUES (2, 12, 30);"
+      "INSERT INTO norva_mat.fornecedor (codigo_fornecedor, id_entidade, razao_social, cgc, uf, situacao)"
+      " VALUES (31, 12, 'CLIENTE DOIS', '38120576462', 'GO', 'A')");
   // The title is stored before the form: declining to save there keeps it.
   ui.OnForm("F_Titulo_Pagar_Detalhe").Close();
   ui.ExpectMessage("Dados alterados. Deseja gravar o registro?").Answer(mrNo);
@@ -212,7 +228,8 @@ TEST_F(TitulosTest, TheSingleTitleIsStoredBeforeTheFormWithTheDueDateOfThePaymen
       "UPDATE norva.config_norva SET insere_titulo_automatico_nf = 1;"
       "UPDATE norva_mat.nota_entrada SET data_emissao = current_date - 6 WHERE sequencial_nota_entrada = 101;"
       "INSERT INTO norva_mat.ordem_compra (numero_ordem_compra, ano_ordem_compra, codigo_empresa, codigo_fornecedor,"
-      " numero_processo, ano_processo, data_emissao, valor_total) VALUES (1, 2026, 1, 21, 7, 2026, current_date - 9, 100);"
+      " numero_processo, ano_processo, data_emissao, valor_total) VALUES (1, 2026, 1, 21, 7, 2026, current_date - 9, "
+      "100);"
       "INSERT INTO norva_mat.ordem_compra_entregue (sequencial_nota_entrada, numero_ordem_compra, ano_ordem_compra)"
       " VALUES (101, 1, 2026);"
       "INSERT INTO norva_mat.forma_pagamento (codigo_forma_pagamento, descricao, dias) VALUES (1, '20 DIAS', 20);"
@@ -231,11 +248,13 @@ TEST_F(TitulosTest, TheSingleTitleIsStoredBeforeTheFormWithTheDueDateOfThePaymen
                 c.diasMinimo + ")");
     Abre();
     std::string marca, flag;
-    ui.OnForm("F_Titulo_Pagar_Detalhe").Do([&](TForm&) {
-      marca = detalhe->InsereDataVencimentoTitulo;
-      flag = detalhe->flag;
-      EXPECT_EQ(S("SELECT count(*) FROM norva_fin.titulo_pagar"), "1") << "stored before the clerk sees it";
-    }).Close();
+    ui.OnForm("F_Titulo_Pagar_Detalhe")
+        .Do([&](TForm&) {
+          marca = detalhe->InsereDataVencimentoTitulo;
+          flag = detalhe->flag;
+          EXPECT_EQ(S("SELECT count(*) FROM norva_fin.titulo_pagar"), "1") << "stored before the clerk sees it";
+        })
+        .Close();
     NaNota(101, [&](TQuery&) { detalhe->b_add_vencimentoClick(nullptr); });
     EXPECT_EQ(marca, c.marca);
     EXPECT_EQ(flag, "Adiciona");
@@ -262,7 +281,8 @@ TEST_F(TitulosTest, AReturnsTitleFallsDueByItsSalesOrderAndCarriesTheContractDis
       " nota_saida) VALUES (851, 85, 1, 31, 4001);"
       "INSERT INTO norva_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, desconto_contratual)"
       " VALUES (851, 85, 2.5);"
-      "INSERT INTO norva_ven.boletim_ocorrencia_dev (id_boletim_ocorrencia_dev, data, sequencial_pedido, codigo_cliente,"
+      "INSERT INTO norva_ven.boletim_ocorrencia_dev (id_boletim_ocorrencia_dev, data, sequencial_pedido, "
+      "codigo_cliente,"
       " codigo_empresa, gera_recepcao_fisica, operacao, nota_entrada, sequencial_nota_entrada) VALUES"
       " (81, current_date, 85, 31, 1, 0, 'P', 0, 101);"
       "INSERT INTO norva_ven.boletim_ocorrencia_dev_item (id_boletim_ocorrencia_dev_item, id_boletim_ocorrencia_dev,"
@@ -280,11 +300,12 @@ TEST_F(TitulosTest, TheNewTitleTakesTheMarkedReceivablesOrJoinsThoseAlreadyCompe
   NotaDeFrete("100");
   // The carrier (code 22) is also a customer with open receivable 771; note 101 already
   // compensates 77 and 78 without a title.
-  server.exec("INSERT INTO norva_fin.parametros (codigo_empresa, utiliza_compensacao_financeira) VALUES (1, 1);"
-              "INSERT INTO norva_mat.nota_entrada_compensacao (id_nota_entrada_compensacao, sequencial_nota_entrada,"
-              " sequencial_titulo_receber, sequencial_titulo_pagar) VALUES (901, 101, 77, NULL), (902, 101, 78, NULL);"
-              "INSERT INTO norva_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, codigo_cliente,"
-              " numero_titulo, data_vencimento, valor) VALUES (771, 1, 22, 'R-771', current_date + 3, 40)");
+  server.exec(
+      "INSERT INTO norva_fin.parametros (codigo_empresa, utiliza_compensacao_financeira) VALUES (1, 1);"
+      "INSERT INTO norva_mat.nota_entrada_compensacao (id_nota_entrada_compensacao, sequencial_nota_entrada,"
+      " sequencial_titulo_receber, sequencial_titulo_pagar) VALUES (901, 101, 77, NULL), (902, 101, 78, NULL);"
+      "INSERT INTO norva_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, codigo_cliente,"
+      " numero_titulo, data_vencimento, valor) VALUES (771, 1, 22, 'R-771', current_date + 3, 40)");
   const std::string compensados =
       "SELECT string_agg(c.sequencial_titulo_receber || ':' || coalesce((c.sequencial_titulo_pagar ="
       " (SELECT max(sequencial_titulo_pagar) FROM norva_fin.titulo_pagar))::text, '-'), ','"
@@ -319,20 +340,24 @@ protected:
     // Note 101: its own title 201 and withheld-tax title 202, and advance 203 linked with 30;
     // 204 is another note's.
     Titulo(201, 101, "M", "60", 10);
-    server.exec("INSERT INTO norva_mat.tributacao_entrada (sequencial_tributacao_entrada, sequencial_nota_entrada)"
-                " VALUES (9001, 101)");
+    server.exec(
+        "INSERT INTO norva_mat.tributacao_entrada (sequencial_tributacao_entrada, sequencial_nota_entrada)"
+        " VALUES (9001, 101)");
     Titulo(202, 101, "M", "5", 40, "9001");
     Titulo(203, 101, "A", "500", 5);
     Titulo(204, 102, "M", "7", 1);
-    server.exec("INSERT INTO norva_mat.vencimentos_nota (sequencial_nota_entrada, sequencial_titulo_pagar, valor_pago)"
-                " VALUES (101, 203, 30);"
-                // The login sees every user's titles in the payables list.
-                "INSERT INTO norva_rh.funcionario (codigo_funcionario, nome, username, visualizar_titulo_pagar)"
-                " VALUES (1, 'TESTE', '" + usuario + "', 1)");
+    server.exec(
+        "INSERT INTO norva_mat.vencimentos_nota (sequencial_nota_entrada, sequencial_titulo_pagar, valor_pago)"
+        " VALUES (101, 203, 30);"
+        // The login sees every user's titles in the payables list.
+        "INSERT INTO norva_rh.funcionario (codigo_funcionario, nome, username, visualizar_titulo_pagar)"
+        " VALUES (1, 'TESTE', '" +
+        usuario + "', 1)");
   }
   std::string Botoes() {
     return std::string(detalhe->b_add_vencimento->Enabled() ? "A" : "-") +
-           (detalhe->b_modifica_vencimento->Enabled() ? "M" : "-") + (detalhe->b_exclui_vencimento->Enabled() ? "E" : "-");
+           (detalhe->b_modifica_vencimento->Enabled() ? "M" : "-") +
+           (detalhe->b_exclui_vencimento->Enabled() ? "E" : "-");
   }
 };
 
@@ -351,8 +376,9 @@ TEST_F(GradeTitulosTest, TheGridListsOwnAndLinkedTitlesWithWhatEachCountsForTheN
 }
 
 TEST_F(GradeTitulosTest, ANewRowTakesTheNotesDefaultsAndOnlyACompanyTheUserMayUse) {
-  server.exec("UPDATE norva_mat.nota_entrada SET numero_complemento = 5003 WHERE sequencial_nota_entrada = 101;"
-              "UPDATE norva_mat.fornecedor SET codigo_empenho = 44 WHERE codigo_fornecedor = 21");
+  server.exec(
+      "UPDATE norva_mat.nota_entrada SET numero_complemento = 5003 WHERE sequencial_nota_entrada = 101;"
+      "UPDATE norva_mat.fornecedor SET codigo_empenho = 44 WHERE codigo_fornecedor = 21");
   Abre();
   NaNota(101, [&](TQuery&) {
     detalhe->Q_Empenho.Close();
@@ -363,7 +389,8 @@ TEST_F(GradeTitulosTest, ANewRowTakesTheNotesDefaultsAndOnlyACompanyTheUserMayUs
     q.Insert();
     EXPECT_EQ(q.FieldByName("NUMERO_TITULO").AsString() + "|" + q.FieldByName("NUMERO_TITULO_BANCO").AsString() + "|" +
                   q.FieldByName("VALOR").AsString() + "|" + q.FieldByName("ORIGEM").AsString() + "|" +
-                  q.FieldByName("SEQUENCIAL_ESPECIE_TITULO").AsString() + "|" + q.FieldByName("CODIGO_EMPENHO").AsString(),
+                  q.FieldByName("SEQUENCIAL_ESPECIE_TITULO").AsString() + "|" +
+                  q.FieldByName("CODIGO_EMPENHO").AsString(),
               "5001 a 5003|5001|100|M|1|44");
     q.FieldByName("CODIGO_EMPRESA").SetAsInteger(99);
     q.FieldByName("DATA_VENCIMENTO").SetAsDateTime(q.FieldByName("DATA_EMISSAO").AsDateTime());
@@ -383,8 +410,8 @@ TEST_F(GradeTitulosTest, TheButtonsFollowTheCurrentTitleUnlessTheNoteIsClosed) {
       int bloqueado;  // fixed-asset ICMS credit category
       const char* botoes;
     };
-    for (const Caso c : {Caso{201, 0, "ME"}, Caso{202, 0, "M-"}, Caso{203, 0, "ME"}, Caso{201, 1, "--"},
-                         Caso{202, 1, "--"}}) {
+    for (const Caso c :
+         {Caso{201, 0, "ME"}, Caso{202, 0, "M-"}, Caso{203, 0, "ME"}, Caso{201, 1, "--"}, Caso{202, 1, "--"}}) {
       SCOPED_TRACE(c.titulo);
       detalhe->v_credito_icms_ativo_permanente = c.bloqueado;
       ASSERT_TRUE(q.Locate("SEQUENCIAL_TITULO_PAGAR", Variant(static_cast<double>(c.titulo))));
@@ -416,8 +443,8 @@ TEST_F(GradeTitulosTest, ExpenseContractsAndCategoriesWithoutTitlesSetAllThreeBu
       const char* botoes;
     };
     // Note 103 has no titles.
-    for (const Caso c : {Caso{2, 1, 101, "---"}, Caso{0, 1, 101, "-M-"}, Caso{0, 1, 103, "---"},
-                         Caso{0, 0, 101, "AME"}}) {
+    for (const Caso c :
+         {Caso{2, 1, 101, "---"}, Caso{0, 1, 101, "-M-"}, Caso{0, 1, 103, "---"}, Caso{0, 0, 101, "AME"}}) {
       SCOPED_TRACE(testing::Message() << c.obrigatorio << "/" << c.contrato << "/" << c.nota);
       for (TSpeedButton* b : {detalhe->b_add_vencimento, detalhe->b_modifica_vencimento, detalhe->b_exclui_vencimento})
         b->SetEnabled(true);
@@ -446,9 +473,10 @@ TEST_F(GradeTitulosTest, ExcluiUnlinksAnAdvanceAndOnAFreightNoteRemovesEveryTitl
             "livre");
   EXPECT_EQ(S("SELECT count(*) FROM norva_mat.vencimentos_nota"), "0");
 
-  server.exec("UPDATE norva_fin.titulo_pagar SET sequencial_nota_entrada = 101 WHERE sequencial_titulo_pagar = 203;"
-              "INSERT INTO norva_mat.vencimentos_nota (sequencial_nota_entrada, sequencial_titulo_pagar, valor_pago)"
-              " VALUES (101, 203, 30)");
+  server.exec(
+      "UPDATE norva_fin.titulo_pagar SET sequencial_nota_entrada = 101 WHERE sequencial_titulo_pagar = 203;"
+      "INSERT INTO norva_mat.vencimentos_nota (sequencial_nota_entrada, sequencial_titulo_pagar, valor_pago)"
+      " VALUES (101, 203, 30)");
   NotaDeFrete("100");
   NaNota(101, [&](TQuery&) {
     detalhe->AbreTitulos();
@@ -464,15 +492,16 @@ TEST_F(GradeTitulosTest, ExcluiUnlinksAnAdvanceAndOnAFreightNoteRemovesEveryTitl
 TEST_F(GradeTitulosTest, ANotesOwnTitleIsDeletedByThePayablesAndTheWithheldTitleRedated) {
   RegistraTituloPagarNota();
   // The withheld tax falls due on the 20th of the month after the note is paid.
-  server.exec("UPDATE norva_mat.tributacao_entrada SET codigo_tipo_imposto = 90 WHERE sequencial_tributacao_entrada = 9001;"
-              "INSERT INTO norva_fis.tipo_imposto (codigo_tipo_imposto, descricao, retencao_fonte) VALUES (90, 'PCC', 1);"
-              "INSERT INTO norva_fis.tipo_imposto_titulo (codigo_tipo_imposto, codigo_empresa, dia_vencimento)"
-              " VALUES (90, 1, 20);"
-              "UPDATE norva_fin.titulo_pagar SET data_vencimento = DATE '2027-01-31' WHERE sequencial_titulo_pagar = 203;"
-              "UPDATE norva_fin.titulo_pagar SET data_vencimento = DATE '2027-03-05' WHERE sequencial_titulo_pagar = 201;"
-              "INSERT INTO norva_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, codigo_empresa_local,"
-              " codigo_indice, codigo_fornecedor, sequencial_nota_entrada, origem, valor, data_vencimento,"
-              " sequencial_especie_titulo) VALUES (205, 1, 1, 1, 21, 101, 'M', 9, DATE '2027-02-10', 1)");
+  server.exec(
+      "UPDATE norva_mat.tributacao_entrada SET codigo_tipo_imposto = 90 WHERE sequencial_tributacao_entrada = 9001;"
+      "INSERT INTO norva_fis.tipo_imposto (codigo_tipo_imposto, descricao, retencao_fonte) VALUES (90, 'PCC', 1);"
+      "INSERT INTO norva_fis.tipo_imposto_titulo (codigo_tipo_imposto, codigo_empresa, dia_vencimento)"
+      " VALUES (90, 1, 20);"
+      "UPDATE norva_fin.titulo_pagar SET data_vencimento = DATE '2027-01-31' WHERE sequencial_titulo_pagar = 203;"
+      "UPDATE norva_fin.titulo_pagar SET data_vencimento = DATE '2027-03-05' WHERE sequencial_titulo_pagar = 201;"
+      "INSERT INTO norva_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, codigo_empresa_local,"
+      " codigo_indice, codigo_fornecedor, sequencial_nota_entrada, origem, valor, data_vencimento,"
+      " sequencial_especie_titulo) VALUES (205, 1, 1, 1, 21, 101, 'M', 9, DATE '2027-02-10', 1)");
   Abre();
   NaNota(101, [&](TQuery&) {
     detalhe->AbreTitulos();
@@ -512,11 +541,13 @@ TEST_F(GradeTitulosTest, ModificaShowsTheTitleReadOnlyOnAFreightNoteWithAutomati
     SCOPED_TRACE(frete);
     if (frete) NotaDeFrete("100");
     std::string visto;
-    ui.OnForm("F_Titulo_Pagar_Detalhe").Do([&](TForm& f) {
-      auto& d = dynamic_cast<TF_Titulo_Pagar_Detalhe&>(f);
-      visto = d.MainTable->FieldByName("SEQUENCIAL_TITULO_PAGAR").AsString() + (d.v_nota_entrada_fechado ? "F" : "A") +
-              (d.B_Novo->Visible() ? "N" : "-");
-    }).Close();
+    ui.OnForm("F_Titulo_Pagar_Detalhe")
+        .Do([&](TForm& f) {
+          auto& d = dynamic_cast<TF_Titulo_Pagar_Detalhe&>(f);
+          visto = d.MainTable->FieldByName("SEQUENCIAL_TITULO_PAGAR").AsString() +
+                  (d.v_nota_entrada_fechado ? "F" : "A") + (d.B_Novo->Visible() ? "N" : "-");
+        })
+        .Close();
     NaNota(101, [&](TQuery&) {
       detalhe->AbreTitulos();
       ASSERT_TRUE(detalhe->Q_TituloPagar.Locate("SEQUENCIAL_TITULO_PAGAR", Variant(201.0)));

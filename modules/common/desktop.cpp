@@ -19,8 +19,8 @@ TReportPreviewer* PreviewerAnterior = nullptr;
 
 void InstalaDesktop() {
   if (Driver || !qobject_cast<QApplication*>(QCoreApplication::instance())) return;
-  Driver = new recv::ui_qt::TQtDriver({qApp->property(RECV_QT_SCREENSHOT_DIR).toString().toStdString(),
-                                       qApp->property(RECV_QT_UNATTENDED).toBool()});
+  Driver = new recv::ui_qt::TQtDriver(
+      {qApp->property(RECV_QT_SCREENSHOT_DIR).toString().toStdString(), qApp->property(RECV_QT_UNATTENDED).toBool()});
   // A report printed to the screen opens in the module's preview window.
   PreviewerAnterior = InstalaVisualizadorRelatorio();
 }

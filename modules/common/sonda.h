@@ -12,9 +12,9 @@ class TUiDriver;
 
 struct RecvSondaEstado {
   bool PesquisaGlobal, PesquisaGlobal2, PesquisaGlobal5, PesquisaGlobal5Report, Erro, DataModule;
-  bool Conectado;   // Database1 has a connection
-  void* Conexao;    // ... and this is it
-  int Idioma;       // the forms' language
+  bool Conectado;  // Database1 has a connection
+  void* Conexao;   // ... and this is it
+  int Idioma;      // the forms' language
 };
 
 extern "C" {

@@ -43,8 +43,9 @@ public:
     DBE_Inscricao = Add<TDBEdit>(this, "DBE_Inscricao", {.DataSource = ds, .DataField = "RG_INSCRICAO"});
     L_UF = Add<TLabel>(this, "L_UF", {.Caption = "UF"});
     DBE_UF = Add<TDBEdit>(this, "DBE_UF", {.DataSource = ds, .DataField = "UF"});
-    DBC_Ativa = Add<TDBCheckBox>(this, "DBC_Ativa", {.Caption = "Ativa", .DataSource = ds, .DataField = "ATIVA",
-                                                     .ValueChecked = "1", .ValueUnchecked = "0"});
+    DBC_Ativa = Add<TDBCheckBox>(
+        this, "DBC_Ativa",
+        {.Caption = "Ativa", .DataSource = ds, .DataField = "ATIVA", .ValueChecked = "1", .ValueUnchecked = "0"});
     FirstTabField = DBE_Nome;
   }
 };

@@ -24,9 +24,11 @@ struct TDialogoSonda {
 
 const TDialogoSonda kDialogos[] = {
     {"ItemNota", 89003, &TF_NotasEntradaDetalhe::TabSheet7,
-     [](TF_NotasEntradaDetalhe& d) -> TDataSet& { return d.Q_ItemNotaServico; }, &TF_NotasEntradaDetalhe::SpeedButton2Click},
+     [](TF_NotasEntradaDetalhe& d) -> TDataSet& { return d.Q_ItemNotaServico; },
+     &TF_NotasEntradaDetalhe::SpeedButton2Click},
     {"ItemEspecie", 89003, &TF_NotasEntradaDetalhe::TabSheet8,
-     [](TF_NotasEntradaDetalhe& d) -> TDataSet& { return d.Q_ItemEspecieNota; }, &TF_NotasEntradaDetalhe::SpeedButton3Click},
+     [](TF_NotasEntradaDetalhe& d) -> TDataSet& { return d.Q_ItemEspecieNota; },
+     &TF_NotasEntradaDetalhe::SpeedButton3Click},
     {"ItemDevolucao", 89010, &TF_NotasEntradaDetalhe::TabSheet4,
      [](TF_NotasEntradaDetalhe& d) -> TDataSet& { return d.Q_Item_Devolucao; },
      &TF_NotasEntradaDetalhe::b_modifica_item_devolucaoClick},

@@ -29,7 +29,9 @@ std::string DocumentoDemo(const std::string& nome) {
 void MostraImportacao(TForm* (*cria)(const TArgumentosChamada&), const char* nfe, const char* cte) {
   const char* documento = std::getenv("RECV_SONDA_DOCUMENTO");
   const bool ehCte = documento && std::string(documento) == "cte";
-  TForm* criado = cria({.Owner = Application, .Empresa = 1, .Tipo = ehCte ? "CTE" : "NFE",
+  TForm* criado = cria({.Owner = Application,
+                        .Empresa = 1,
+                        .Tipo = ehCte ? "CTE" : "NFE",
                         .Documento = DocumentoDemo(ehCte ? cte : nfe)});
   auto* f = dynamic_cast<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo*>(criado);
   if (!f) return;

@@ -37,7 +37,8 @@ extern "C" RECV_EXPORT void RecvSonda_ItemAntigoDialogos(void*, bool) {
       Application->Post(formItem, [formItem] {
         if (formItem->TabSheet2->TabVisible()) {
           formItem->PageControl1->SetActivePage(formItem->TabSheet2);
-          ExecutaExportacao([formItem] { formItem->b_modify_obj_custo_empenhoClick(formItem->b_modify_obj_custo_empenho); });
+          ExecutaExportacao(
+              [formItem] { formItem->b_modify_obj_custo_empenhoClick(formItem->b_modify_obj_custo_empenho); });
           ExecutaExportacao([formItem] { formItem->btnDespesaClick(formItem->btnDespesa); });
         }
         if (formItem->TS_Importacao->TabVisible() && formItem->Q_Adicao.Active() && !formItem->Q_Adicao.IsEmpty()) {

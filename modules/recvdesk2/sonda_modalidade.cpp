@@ -7,13 +7,13 @@
 
 #include "banking/U_Banco.h"
 #include "banking/U_EdocImpressaoBoleto.h"
-#include "payables/modalidade_consulta.h"
 #include "core/call_registry.h"
 #include "core/clausula_in.h"
 #include "core/session_routines.h"
 #include "core/titulo_pagar_modalidade.h"
 #include "framework/C_DetailGrid2.h"
 #include "payables/U_Titulo_Pagar.h"
+#include "payables/modalidade_consulta.h"
 #include "platform/ui/application.h"
 
 namespace {

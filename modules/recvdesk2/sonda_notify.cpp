@@ -6,8 +6,8 @@
 
 #include "edoc/notify/U_Notify.h"
 
-#include "platform/db/field_values.h"
 #include "core/rotinas_tela.h"
+#include "platform/db/field_values.h"
 #include "platform/ui/application.h"
 
 #include <filesystem>

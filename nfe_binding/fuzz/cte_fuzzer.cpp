@@ -21,8 +21,7 @@ void Walk(std::string_view text, TXMLDocOptions options, bool enter_absent) {
     procCTe_v200::walk::Walk(procCTe_v200::GetCteProc(&doc), w);
     procCTe_v104::walk::Walk(procCTe_v104::GetCteProc(&doc), w);
     (void)doc.SaveToXML();
-  } catch (const Exception&) {
-  }
+  } catch (const Exception&) {}
 }
 
 }  // namespace

@@ -17,8 +17,7 @@ void Walk(std::string_view text, TXMLDocOptions options, bool enter_absent) {
     w.enter_absent = enter_absent;
     procNFe_v400::walk::Walk(procNFe_v400::GetNfeProc(&doc), w);
     (void)doc.SaveToXML();
-  } catch (const Exception&) {
-  }
+  } catch (const Exception&) {}
 }
 
 }  // namespace

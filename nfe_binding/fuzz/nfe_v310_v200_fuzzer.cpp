@@ -25,8 +25,7 @@ void Walk(std::string_view text, TXMLDocOptions options, bool enter_absent) {
     binding_walk::TWalk w;
     w.enter_absent = enter_absent;
     Layout::Walk(root, w);
-  } catch (const Exception&) {
-  }
+  } catch (const Exception&) {}
   const std::string saved = doc.SaveToXML();
   if ((options & doNodeCreateOnWrite) != 0 && !bound.empty() && saved != bound) std::abort();
 }

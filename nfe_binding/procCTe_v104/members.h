@@ -3,6 +3,8 @@
 // takes its list from the shared ones of procCTe_v200/members.h.
 #include "nfe_binding/procCTe_v200/members.h"
 
+// The member lists as laid out by hand, a few members a line.
+// clang-format off
 #define CTE104_INFCTE(X)                                                                      \
   X(ATTR, versao) X(ATTR, Id) X(GROUP, ide, Ide) X(GROUP, compl, Compl) X(GROUP, emit, Emit) \
   X(GROUP, rem, Rem) X(GROUP, exped, Exped) X(GROUP, receb, Receb) X(GROUP, dest, Dest)      \
@@ -47,4 +49,4 @@
   C(ELEMENT, VPresComp, CTE104_VPRESCOMP) C(ELEMENT, CompComp, CTE104_COMPCOMP)               \
   C(ELEMENT, ImpComp, CTE104_IMPCOMP) C(LIST, ContQtList, ContQt)                             \
   C(LIST, LacContQtList, LacContQt) C(LIST, CompCompList, CompComp)
-
+// clang-format on

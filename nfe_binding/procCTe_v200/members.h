@@ -6,6 +6,8 @@
 
 // ---- shared by layouts 1.04 and 2.00 ----------------------------------------------------
 
+// The member lists as laid out by hand, a few members a line.
+// clang-format off
 #define CTE_CTEPROC(X) X(ATTR, versao) X(GROUP, CTe, TCTe) X(GROUP, protCTe, TProtCTe)
 // The signature is registered in the parent's namespace, as the published binding does.
 #define CTE_TCTE(X) X(GROUP, infCte, InfCte) X(GROUP, Signature, SignatureType)
@@ -215,4 +217,4 @@
   C(ELEMENT, InfCteComp, CTE200_INFCTECOMP) C(ELEMENT, AutXML, CTE200_AUTXML)                 \
   C(LIST, TUnidadeTranspList, TUnidadeTransp) C(LIST, LacUnidTranspList, LacUnidTransp)       \
   C(LIST, TUnidCargaList, TUnidCarga) C(LIST, LacUnidCargaList, LacUnidCarga)
-
+// clang-format on

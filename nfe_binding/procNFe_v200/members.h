@@ -4,6 +4,8 @@
 #include "nfe_binding/procNFe_v310/taxes.h"
 
 // No autXML and no pag.
+// The member lists as laid out by hand, a few members a line.
+// clang-format off
 #define NFE200_INFNFE(X)                                                                        \
   X(ATTR, versao) X(ATTR, Id) X(GROUP, ide, Ide) X(GROUP, emit, Emit) X(GROUP, avulsa, Avulsa) \
   X(GROUP, dest, Dest) X(GROUP, retirada, TLocal) X(GROUP, entrega, TLocal)                    \
@@ -70,3 +72,4 @@
   X(LEAF, infAdFisco) X(LEAF, infCpl) X(GROUP, obsCont, ObsCont) X(GROUP, obsFisco, ObsFisco) \
   X(LIST, procRef, ProcRefList, ProcRef)
 #define NFE200_EXPORTA(X) X(LEAF, UFEmbarq) X(LEAF, xLocEmbarq)
+// clang-format on

@@ -3,6 +3,8 @@
 // payment, additional information, export, purchase, sugar cane, the signature and the
 // authorisation protocol.
 
+// The member lists as laid out by hand, a few members a line.
+// clang-format off
 #define NFE310_TOTAL(X) \
   X(GROUP, ICMSTot, ICMSTot) X(GROUP, ISSQNtot, ISSQNtot) X(GROUP, retTrib, RetTrib)
 #define NFE310_ICMSTOT(X)                                                                     \
@@ -71,3 +73,4 @@
 #define NFE310_INFPROT(X)                                                                      \
   X(ATTR, Id) X(LEAF, tpAmb) X(LEAF, verAplic) X(LEAF, chNFe) X(LEAF, dhRecbto) X(LEAF, nProt) \
   X(LEAF, digVal) X(LEAF, cStat) X(LEAF, xMotivo)
+// clang-format on

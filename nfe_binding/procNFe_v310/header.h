@@ -3,6 +3,8 @@
 // Lists only: the classes are made from them in classes.h (and, where layout 2.00 binds
 // the same members, in that layout's table as well).
 
+// The member lists as laid out by hand, a few members a line.
+// clang-format off
 #define NFE310_TNFEPROC(X) X(ATTR, versao) X(GROUP, NFe, TNFe) X(GROUP, protNFe, TProtNFe)
 // The signature lies in the XML-DSig namespace and is looked up there.
 #define NFE310_TNFE(X) X(GROUP, infNFe, InfNFe) X(GROUP_NS, Signature, SignatureType, kDSigNamespace)
@@ -44,3 +46,4 @@
   X(LEAF, CNPJ) X(LEAF, CPF) X(LEAF, xLgr) X(LEAF, nro) X(LEAF, xCpl) X(LEAF, xBairro) \
   X(LEAF, cMun) X(LEAF, xMun) X(LEAF, UF)
 #define NFE310_AUTXML(X) X(LEAF, CNPJ) X(LEAF, CPF)
+// clang-format on

@@ -1,6 +1,8 @@
 #pragma once
 // Member lists of the items and their products, layout 3.10.
 
+// The member lists as laid out by hand, a few members a line.
+// clang-format off
 #define NFE310_DET(X)                                                        \
   X(ATTR, nItem) X(GROUP, prod, Prod) X(GROUP, imposto, Imposto)             \
   X(GROUP, impostoDevol, ImpostoDevol) X(LEAF, infAdProd)
@@ -32,3 +34,4 @@
   X(LEAF, cProdANP) X(LEAF, pMixGN) X(LEAF, CODIF) X(LEAF, qTemp) X(LEAF, UFCons)      \
   X(GROUP, CIDE, CIDE)
 #define NFE310_CIDE(X) X(LEAF, qBCProd) X(LEAF, vAliqProd) X(LEAF, vCIDE)
+// clang-format on

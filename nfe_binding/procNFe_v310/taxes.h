@@ -3,6 +3,8 @@
 
 // The item's IPI group is TIpi; the IPI beneath impostoDevol is the returned goods' own
 // class (IPI, below).
+// The member lists as laid out by hand, a few members a line.
+// clang-format off
 #define NFE310_IMPOSTO(X)                                                                   \
   X(LEAF, vTotTrib) X(GROUP, ICMS, ICMS) X(GROUP, IPI, TIpi) X(GROUP, II, II)               \
   X(GROUP, ISSQN, ISSQN) X(GROUP, PIS, PIS) X(GROUP, PISST, PISST) X(GROUP, COFINS, COFINS) \
@@ -89,3 +91,4 @@
   X(LEAF, vBC) X(LEAF, pCOFINS) X(LEAF, qBCProd) X(LEAF, vAliqProd) X(LEAF, vCOFINS)
 #define NFE310_IMPOSTODEVOL(X) X(LEAF, pDevol) X(GROUP, IPI, IPI)
 #define NFE310_IPI(X) X(LEAF, vIPIDevol)
+// clang-format on

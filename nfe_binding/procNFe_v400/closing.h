@@ -3,6 +3,8 @@
 // purchase, sugar cane, the consumer note's supplementary data, the signature and the
 // authorisation protocol.
 
+// The member lists as laid out by hand, a few members a line.
+// clang-format off
 #define NFE400_TOTAL(X) \
   X(GROUP, ICMSTot, ICMSTot) X(GROUP, ISSQNtot, ISSQNtot) X(GROUP, retTrib, RetTrib)
 #define NFE400_ICMSTOT(X)                                                                      \
@@ -70,3 +72,4 @@
 #define NFE400_INFPROT(X)                                                                      \
   X(ATTR, Id) X(LEAF, tpAmb) X(LEAF, verAplic) X(LEAF, chNFe) X(LEAF, dhRecbto) X(LEAF, nProt) \
   X(LEAF, digVal) X(LEAF, cStat) X(LEAF, xMotivo)
+// clang-format on

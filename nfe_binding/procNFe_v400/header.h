@@ -1,6 +1,8 @@
 #pragma once
 // Root, document header, parties and places.
 
+// The member lists as laid out by hand, a few members a line.
+// clang-format off
 #define NFE400_TNFEPROC(X) X(ATTR, versao) X(GROUP, NFe, TNFe) X(GROUP, protNFe, TProtNFe)
 // The signature is an XML-DSig element and is looked up in its own namespace.
 #define NFE400_TNFE(X) \
@@ -42,3 +44,4 @@
   X(LEAF, CNPJ) X(LEAF, CPF) X(LEAF, xLgr) X(LEAF, nro) X(LEAF, xCpl) X(LEAF, xBairro)        \
   X(LEAF, cMun) X(LEAF, xMun) X(LEAF, UF)
 #define NFE400_AUTXML(X) X(LEAF, CNPJ) X(LEAF, CPF)
+// clang-format on

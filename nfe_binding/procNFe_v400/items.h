@@ -1,6 +1,8 @@
 #pragma once
 // Items and their products.
 
+// The member lists as laid out by hand, a few members a line.
+// clang-format off
 #define NFE400_DET(X)                                                                          \
   X(ATTR, nItem) X(GROUP, prod, Prod) X(GROUP, imposto, Imposto)                               \
   X(GROUP, impostoDevol, ImpostoDevol) X(LEAF, infAdProd)
@@ -37,3 +39,4 @@
 #define NFE400_CIDE(X) X(LEAF, qBCProd) X(LEAF, vAliqProd) X(LEAF, vCIDE)
 #define NFE400_ENCERRANTE(X) \
   X(LEAF, nBico) X(LEAF, nBomba) X(LEAF, nTanque) X(LEAF, vEncIni) X(LEAF, vEncFin)
+// clang-format on

@@ -1,6 +1,8 @@
 #pragma once
 // Taxes of an item.
 
+// The member lists as laid out by hand, a few members a line.
+// clang-format off
 #define NFE400_IMPOSTO(X)                                                                      \
   X(LEAF, vTotTrib) X(GROUP, ICMS, ICMS) X(GROUP, IPI, TIpi) X(GROUP, II, II)                  \
   X(GROUP, ISSQN, ISSQN) X(GROUP, PIS, PIS) X(GROUP, PISST, PISST) X(GROUP, COFINS, COFINS)    \
@@ -95,3 +97,4 @@
 // The returned-goods IPI beneath impostoDevol is a class of its own.
 #define NFE400_IMPOSTODEVOL(X) X(LEAF, pDevol) X(GROUP, IPI, IPI)
 #define NFE400_IPI(X) X(LEAF, vIPIDevol)
+// clang-format on

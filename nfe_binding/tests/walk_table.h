@@ -62,28 +62,28 @@ inline bool InDocument(IXMLNode* node) {
 #define BINDING_WALK_MEMBER(kind, ...) BINDING_WALK_MEMBER_##kind(__VA_ARGS__)
 #define BINDING_WALK_MEMBER_ATTR(tag) w.Leaf("@" #tag, x->Get_##tag());
 #define BINDING_WALK_MEMBER_LEAF(tag) w.Leaf(#tag, x->Get_##tag());
-#define BINDING_WALK_MEMBER_GROUP(tag, Stem)                                  \
-  if (w.enter_absent || x->ChildNodes()->FindNode(#tag) != nullptr) {         \
-    auto scope = w.Enter(#tag);                                               \
-    Walk(x->Get_##tag(), w);                                                  \
+#define BINDING_WALK_MEMBER_GROUP(tag, Stem)                          \
+  if (w.enter_absent || x->ChildNodes()->FindNode(#tag) != nullptr) { \
+    auto scope = w.Enter(#tag);                                       \
+    Walk(x->Get_##tag(), w);                                          \
   }
 // A group of another namespace is asked for, and entered when the document holds it.
-#define BINDING_WALK_MEMBER_GROUP_NS(tag, Stem, uri)                          \
+#define BINDING_WALK_MEMBER_GROUP_NS(tag, Stem, uri)                                   \
   if (IXML##Stem* g = x->Get_##tag(); w.enter_absent || binding_walk::InDocument(g)) { \
-    auto scope = w.Enter(#tag);                                               \
-    Walk(g, w);                                                               \
+    auto scope = w.Enter(#tag);                                                        \
+    Walk(g, w);                                                                        \
   }
-#define BINDING_WALK_MEMBER_LIST(tag, ListStem, Stem)                         \
-  {                                                                           \
-    IXML##ListStem* l = x->Get_##tag();                                       \
-    for (int i = 0, n = l->Count(); i < n; ++i) {                             \
-      auto scope = w.Enter(#tag, i);                                          \
-      Walk(l->Get_Item(i), w);                                                \
-    }                                                                         \
+#define BINDING_WALK_MEMBER_LIST(tag, ListStem, Stem) \
+  {                                                   \
+    IXML##ListStem* l = x->Get_##tag();               \
+    for (int i = 0, n = l->Count(); i < n; ++i) {     \
+      auto scope = w.Enter(#tag, i);                  \
+      Walk(l->Get_Item(i), w);                        \
+    }                                                 \
   }
-#define BINDING_WALK_MEMBER_TEXT_LIST(tag, ListStem)                          \
-  {                                                                           \
-    IXML##ListStem* l = x->Get_##tag();                                       \
+#define BINDING_WALK_MEMBER_TEXT_LIST(tag, ListStem)                             \
+  {                                                                              \
+    IXML##ListStem* l = x->Get_##tag();                                          \
     for (int i = 0, n = l->Count(); i < n; ++i) w.Leaf(#tag, l->Get_Item(i), i); \
   }
 
@@ -99,16 +99,16 @@ inline bool InDocument(IXMLNode* node) {
   inline void Walk(IXML##Stem* x, TWalk& w) { MEMBERS(BINDING_WALK_MEMBER) }
 #define BINDING_WALK_DEFINE_LIST(...)
 #define BINDING_WALK_DEFINE_TEXT_LIST(...)
-#define BINDING_WALK_DEFINE_COLLECTION(Stem, item, ItemStem, MEMBERS)        \
-  inline void Walk(IXML##Stem* x, TWalk& w) {                                \
-    MEMBERS(BINDING_WALK_MEMBER)                                             \
-    for (int i = 0, n = x->Count(); i < n; ++i) {                            \
-      auto scope = w.Enter(#item, i);                                        \
-      Walk(x->Get_##item(i), w);                                             \
-    }                                                                        \
+#define BINDING_WALK_DEFINE_COLLECTION(Stem, item, ItemStem, MEMBERS) \
+  inline void Walk(IXML##Stem* x, TWalk& w) {                         \
+    MEMBERS(BINDING_WALK_MEMBER)                                      \
+    for (int i = 0, n = x->Count(); i < n; ++i) {                     \
+      auto scope = w.Enter(#item, i);                                 \
+      Walk(x->Get_##item(i), w);                                      \
+    }                                                                 \
   }
-#define BINDING_WALK_DEFINE_TEXT_COLLECTION(Stem, item, MEMBERS)             \
-  inline void Walk(IXML##Stem* x, TWalk& w) {                                \
-    MEMBERS(BINDING_WALK_MEMBER)                                             \
+#define BINDING_WALK_DEFINE_TEXT_COLLECTION(Stem, item, MEMBERS)                    \
+  inline void Walk(IXML##Stem* x, TWalk& w) {                                       \
+    MEMBERS(BINDING_WALK_MEMBER)                                                    \
     for (int i = 0, n = x->Count(); i < n; ++i) w.Leaf(#item, x->Get_##item(i), i); \
   }

@@ -1,7 +1,7 @@
 // The criteria of the title list: the situation table, a key, the searched field with its
 // operator and case option, the user's rights to others' titles, the species and company.
-#include "payables/tests/titulo_pagar_fixture.h"
 #include "payables/U_Titulo_Pagar.h"
+#include "payables/tests/titulo_pagar_fixture.h"
 
 #include "framework/C_Preview.h"
 #include "platform/base/exceptions.h"
@@ -18,10 +18,10 @@ class CriteriosTest : public TituloPagarDbTest {
 protected:
   CriteriosTest() {
     Funcionario("1");
-    Titulo(1, "A-12", 10);                   // open, not due
-    Titulo(2, "B-120", -10, nullptr, 250);   // open, overdue
-    Titulo(3, "C-7", -20, "-20", 300);       // settled, due date passed
-    Titulo(4, "D-12", 5, "0", 400);          // settled before its due date
+    Titulo(1, "A-12", 10);                  // open, not due
+    Titulo(2, "B-120", -10, nullptr, 250);  // open, overdue
+    Titulo(3, "C-7", -20, "-20", 300);      // settled, due date passed
+    Titulo(4, "D-12", 5, "0", 400);         // settled before its due date
     lista = MakeComponent<TF_Titulo_Pagar>(nullptr);
   }
   // Situation boxes, then the search, and the keys listed.
@@ -35,7 +35,8 @@ protected:
   std::string Chaves() {
     std::string chaves;
     TQuery& q = lista->Q_TituloPagar;
-    for (q.First(); !q.Eof(); q.Next()) chaves += (chaves.empty() ? "" : ",") + q.FieldByName("SEQUENCIAL_TITULO_PAGAR").AsString();
+    for (q.First(); !q.Eof(); q.Next())
+      chaves += (chaves.empty() ? "" : ",") + q.FieldByName("SEQUENCIAL_TITULO_PAGAR").AsString();
     return chaves;
   }
   std::string Busca(int campo, const std::string& operador, const std::string& texto, TRadioButton* caixa = nullptr) {
@@ -56,11 +57,9 @@ TEST_F(CriteriosTest, TheSituationTableChoosesTheTitles) {
     const char* chaves;
   };
   for (const Caso& c : {Caso{true, false, false, "1"}, Caso{true, true, false, "3,4,1"}, Caso{true, false, true, "2,1"},
-                        Caso{false, true, false, "3,4"}, Caso{false, true, true, "3,2"},
-                        Caso{false, false, true, "2"}, Caso{true, true, true, "3,2,4,1"},
-                        Caso{false, false, false, "3,2,4,1"}}) {
-    EXPECT_EQ(Lista(c.abertos, c.liquidados, c.vencidos), c.chaves)
-        << c.abertos << c.liquidados << c.vencidos;
+                        Caso{false, true, false, "3,4"}, Caso{false, true, true, "3,2"}, Caso{false, false, true, "2"},
+                        Caso{true, true, true, "3,2,4,1"}, Caso{false, false, false, "3,2,4,1"}}) {
+    EXPECT_EQ(Lista(c.abertos, c.liquidados, c.vencidos), c.chaves) << c.abertos << c.liquidados << c.vencidos;
   }
 }
 
@@ -121,8 +120,11 @@ TEST_F(CriteriosTest, TheSearchedFieldTakesItsOperatorCaseAndType) {
       }
     }
     // The block's line compares with the operator; the other search lines keep "=".
-    const std::string bloco = c.campo < 10 ? "CRITERIO-0" + std::to_string(c.campo) : "CRITERIO-" + std::to_string(c.campo);
-    const std::string semelhante = std::string(c.operador).find_first_of("=<>") == std::string::npos ? " LIKE " : std::string(" ") + c.operador + " ";
+    const std::string bloco =
+        c.campo < 10 ? "CRITERIO-0" + std::to_string(c.campo) : "CRITERIO-" + std::to_string(c.campo);
+    const std::string semelhante = std::string(c.operador).find_first_of("=<>") == std::string::npos
+                                       ? " LIKE "
+                                       : std::string(" ") + c.operador + " ";
     bool achou = false;
     for (int i = 0; i < q.SQL.Count(); ++i) {
       if (q.SQL[i].find("/*" + bloco + "(I)*/") != std::string::npos) {
@@ -159,25 +161,28 @@ TEST_F(CriteriosTest, UsersWithoutTheRightSeeOnlyTheirOwnTitlesAndNeverAForbidde
 
 TEST_F(CriteriosTest, TheCompanyChoiceAndThePagForReturnNarrowTheList) {
   Titulo(7, "G-1", 10, nullptr, 100, 1, "", 2);
-  server.exec("INSERT INTO norva_fin.item_pagamento_eletronico (id_item_pagamento_eletronico, sequencial_titulo_pagar,"
-              " data_envio) VALUES (1, 1, now()), (2, 3, now())");
-  ui.OnForm("F_Titulo_Pagar").Do([&](TForm&) {
-    EXPECT_EQ(lista->Combo_Empresa->Text(), "<Todas>");
-    EXPECT_EQ(Chaves(), "1,7") << "the open titles not yet due";
-    lista->Combo_Empresa->SetItemIndex(lista->Combo_Empresa->Items().IndexOf("( 02) FILIAL"));
-    lista->Combo_EmpresaCloseUp(nullptr);
-    EXPECT_EQ(Chaves(), "7");
-    lista->Combo_Empresa->SetItemIndex(lista->Combo_Empresa->Items().IndexOf("<Todas>"));
-    UserInput::Click(*lista->CheckBox4);
-    EXPECT_TRUE(lista->CheckBox1->Checked());
-    EXPECT_TRUE(lista->CheckBox3->Checked());
-    EXPECT_FALSE(lista->CheckBox2->Checked());
-    lista->B_PesquisaClick(nullptr);
-    EXPECT_EQ(Chaves(), "1") << "open and waiting for the bank";
-    EXPECT_EQ(lista->Q_TituloPagar.FieldByName("RETORNO").AsString(), "1");
-    UserInput::Click(*lista->CheckBox2);
-    EXPECT_FALSE(lista->CheckBox4->Checked());
-  }).Close();
+  server.exec(
+      "INSERT INTO norva_fin.item_pagamento_eletronico (id_item_pagamento_eletronico, sequencial_titulo_pagar,"
+      " data_envio) VALUES (1, 1, now()), (2, 3, now())");
+  ui.OnForm("F_Titulo_Pagar")
+      .Do([&](TForm&) {
+        EXPECT_EQ(lista->Combo_Empresa->Text(), "<Todas>");
+        EXPECT_EQ(Chaves(), "1,7") << "the open titles not yet due";
+        lista->Combo_Empresa->SetItemIndex(lista->Combo_Empresa->Items().IndexOf("( 02) FILIAL"));
+        lista->Combo_EmpresaCloseUp(nullptr);
+        EXPECT_EQ(Chaves(), "7");
+        lista->Combo_Empresa->SetItemIndex(lista->Combo_Empresa->Items().IndexOf("<Todas>"));
+        UserInput::Click(*lista->CheckBox4);
+        EXPECT_TRUE(lista->CheckBox1->Checked());
+        EXPECT_TRUE(lista->CheckBox3->Checked());
+        EXPECT_FALSE(lista->CheckBox2->Checked());
+        lista->B_PesquisaClick(nullptr);
+        EXPECT_EQ(Chaves(), "1") << "open and waiting for the bank";
+        EXPECT_EQ(lista->Q_TituloPagar.FieldByName("RETORNO").AsString(), "1");
+        UserInput::Click(*lista->CheckBox2);
+        EXPECT_FALSE(lista->CheckBox4->Checked());
+      })
+      .Close();
   lista->ShowModal();
 }
 
@@ -194,9 +199,18 @@ TEST_F(CriteriosTest, TheListingPrintsTheListedTitlesWithTheirTotalsAndTheSituat
         ui.OnForm("F_Preview")
             .Do([&](TForm& f) {
               const std::string texto = PageText(dynamic_cast<TF_Preview&>(f).Documento().Pages.at(0));
-              const std::vector<std::string> partes{
-                  "Listagem de Títulos a Pagar", "[X] Abertos", "[ ] Liquidados", "[X] Vencidos", "<Todas>", "B-120",
-                  "A-12", "FRIGORIFICO BOM BOI", "Total", "350,00", "Usuário: " + usuario, "Página 1 de 1"};
+              const std::vector<std::string> partes{"Listagem de Títulos a Pagar",
+                                                    "[X] Abertos",
+                                                    "[ ] Liquidados",
+                                                    "[X] Vencidos",
+                                                    "<Todas>",
+                                                    "B-120",
+                                                    "A-12",
+                                                    "FRIGORIFICO BOM BOI",
+                                                    "Total",
+                                                    "350,00",
+                                                    "Usuário: " + usuario,
+                                                    "Página 1 de 1"};
               for (const std::string& parte : partes)
                 EXPECT_NE(texto.find(parte), std::string::npos) << parte << "\n" << texto;
               EXPECT_EQ(texto.find("C-7"), std::string::npos) << "a settled title is not listed";
@@ -226,8 +240,9 @@ private:
 TEST_F(CriteriosTest, TheChequeRequestPrintsTheSelectedTitlesAndMarksThemOnlyWhenPrinted) {
   TReportCapture captura;
   auto marcados = [&] {
-    return server.scalar("SELECT coalesce(string_agg(sequencial_titulo_pagar::text, ',' ORDER BY 1), '') FROM"
-                         " norva_fin.titulo_pagar WHERE pedido_cheque = 1");
+    return server.scalar(
+        "SELECT coalesce(string_agg(sequencial_titulo_pagar::text, ',' ORDER BY 1), '') FROM"
+        " norva_fin.titulo_pagar WHERE pedido_cheque = 1");
   };
   ui.OnForm("F_Titulo_Pagar")
       .Do([&](TForm&) {

@@ -1,12 +1,12 @@
 // The payable title's detail form: the amount payable today, the number normalisation, the
 // favoured party's document digits, the enabling rules at the opening, the allocation right,
 // the modality checks, occurrences, attachments and the payment history.
-#include "payables/tests/titulo_pagar_fixture.h"
 #include "payables/U_GerarParcelasContasPagar.h"
 #include "payables/U_Titulo_Pagar.h"
 #include "payables/U_Titulo_Pagar_Detalhe_Anexos.h"
 #include "payables/U_Titulo_Pagar_Detalhe_Ocorrencia.h"
 #include "payables/documento_favorecido.h"
+#include "payables/tests/titulo_pagar_fixture.h"
 
 #include "platform/base/datetime.h"
 #include "platform/base/exceptions.h"
@@ -15,12 +15,12 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <functional>
-#include <map>
-#include <thread>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <map>
+#include <thread>
 
 namespace {
 
@@ -31,8 +31,9 @@ class DetalheTituloTest : public TituloPagarDbTest {
 protected:
   DetalheTituloTest() {
     Funcionario("1");
-    server.exec("UPDATE norva_rh.funcionario SET permite_excluir_distrib_fin = 1, alterar_distribuicao = 1,"
-                " permite_excluir_ocorrencia = 1");
+    server.exec(
+        "UPDATE norva_rh.funcionario SET permite_excluir_distrib_fin = 1, alterar_distribuicao = 1,"
+        " permite_excluir_ocorrencia = 1");
   }
   ~DetalheTituloTest() override { DefineDataHojeTitulo(nullptr); }
 
@@ -50,8 +51,8 @@ protected:
   }
   TF_Titulo_Pagar_Detalhe& Detalhe() { return *F_Titulo_Pagar_Detalhe; }
   std::string Coluna(const std::string& coluna, int chave) {
-    return server.scalar("SELECT " + coluna + " FROM norva_fin.titulo_pagar WHERE sequencial_titulo_pagar = " +
-                         std::to_string(chave));
+    return server.scalar("SELECT " + coluna +
+                         " FROM norva_fin.titulo_pagar WHERE sequencial_titulo_pagar = " + std::to_string(chave));
   }
 
   ComponentPtr<TF_Titulo_Pagar> lista;
@@ -72,11 +73,11 @@ TEST(DocumentoFavorecido, CnpjAndCpfCheckDigitsWithMasksAndLetters) {
     const char* documento;
     bool cnpj, cpf;
   };
-  for (const Caso& c : {Caso{"11.222.333/0001-81", true, false}, Caso{"11222333000181", true, false},
-                        Caso{"11.222.333/0001-82", false, false}, Caso{"11.222.333/0001-8A", false, false},
-                        Caso{"529.982.247-25", false, true}, Caso{"52998224725", false, true},
-                        Caso{"529.982.247-24", false, false}, Caso{"529.982/247-25", false, false},
-                        Caso{"5299822472", false, false}, Caso{"", false, false}}) {
+  for (const Caso& c :
+       {Caso{"11.222.333/0001-81", true, false}, Caso{"11222333000181", true, false},
+        Caso{"11.222.333/0001-82", false, false}, Caso{"11.222.333/0001-8A", false, false},
+        Caso{"529.982.247-25", false, true}, Caso{"52998224725", false, true}, Caso{"529.982.247-24", false, false},
+        Caso{"529.982/247-25", false, false}, Caso{"5299822472", false, false}, Caso{"", false, false}}) {
     EXPECT_EQ(CnpjValido(c.documento), c.cnpj) << c.documento;
     EXPECT_EQ(CpfValido(c.documento), c.cpf) << c.documento;
   }
@@ -95,7 +96,7 @@ TEST_F(DetalheTituloTest, TheAmountPayableTodayFollowsItsRules) {
     const char* tipo;
     int limiteDesconto;  // days from today; 99 = none
     double descontoDiario;
-    int vencimento;      // original due date, days from today; 99 = none
+    int vencimento;  // original due date, days from today; 99 = none
     bool baixado;
     double taxa, esperado;
   };
@@ -145,8 +146,9 @@ TEST_F(DetalheTituloTest, TheAmountPayableTodayFollowsItsRules) {
 // approved title the second right decides.
 TEST_F(DetalheTituloTest, TheAllocationRightReadsTheEmployeesTwoColumns) {
   Titulo(1, "P-1", 10);
-  server.exec("UPDATE norva.config_norva SET aprovacao_pagamento = 1;"
-              "UPDATE norva_fin.titulo_pagar SET situacao_aprovacao = 'A'");
+  server.exec(
+      "UPDATE norva.config_norva SET aprovacao_pagamento = 1;"
+      "UPDATE norva_fin.titulo_pagar SET situacao_aprovacao = 'A'");
   Abre(1);
   struct Caso {
     const char* funcionario;  // UPDATE of the row, "" = no row
@@ -298,20 +300,23 @@ TEST_F(CustoTest, EachShareIsCheckedAgainstTheUsersCommitmentsAndCostObjects) {
   server.exec("UPDATE norva.config_norva SET calculo_faturamento = 'METODO_C'");
   Linha(102, 201, "Objeto Custo não cadastrado ou não permitido para o usuário!");
   // A commitment with a minimum due term the title does not keep, unless the due date was released.
-  server.exec("UPDATE norva.config_norva SET calculo_faturamento = NULL;"
-              "INSERT INTO norva_fin.parametros (codigo_empresa, id_parametro) VALUES (1, 7);"
-              "INSERT INTO norva_fin.parametros_empenho (id_parametros_empenho, id_parametro, codigo_empenho,"
-              " dias_minimo_vencimento) VALUES (1, 7, 100, 45)");
+  server.exec(
+      "UPDATE norva.config_norva SET calculo_faturamento = NULL;"
+      "INSERT INTO norva_fin.parametros (codigo_empresa, id_parametro) VALUES (1, 7);"
+      "INSERT INTO norva_fin.parametros_empenho (id_parametros_empenho, id_parametro, codigo_empenho,"
+      " dias_minimo_vencimento) VALUES (1, 7, 100, 45)");
   Linha(100, 200, "O prazo de vencimento deve ser maior que 45 dias!");
-  server.exec("INSERT INTO norva_fin.liberacao_vencimento_pagar (sequencial_liberacao, codigo_empresa, codigo_fornecedor,"
-              " numero_titulo, data_vencimento) SELECT 1, 1, 10, 'C-1', data_vencimento FROM norva_fin.titulo_pagar");
+  server.exec(
+      "INSERT INTO norva_fin.liberacao_vencimento_pagar (sequencial_liberacao, codigo_empresa, codigo_fornecedor,"
+      " numero_titulo, data_vencimento) SELECT 1, 1, 10, 'C-1', data_vencimento FROM norva_fin.titulo_pagar");
   Linha(100, 200, "");
 }
 
 TEST_F(CustoTest, ANotesTitleKeepsItsNotesAllocation) {
-  server.exec("UPDATE norva.config_norva SET data_sistema_custo_ne = current_date - 100;"
-              "UPDATE norva_mat.nota_entrada SET origem = 'M';"
-              "UPDATE norva_fin.titulo_pagar SET origem = 'M', sequencial_nota_entrada = 50");
+  server.exec(
+      "UPDATE norva.config_norva SET data_sistema_custo_ne = current_date - 100;"
+      "UPDATE norva_mat.nota_entrada SET origem = 'M';"
+      "UPDATE norva_fin.titulo_pagar SET origem = 'M', sequencial_nota_entrada = 50");
   lista.reset();
   TQuery& q = Abre(1);
   q.Edit();
@@ -323,8 +328,9 @@ TEST_F(CustoTest, ANotesTitleKeepsItsNotesAllocation) {
 
 // Shares summing to 1000.004 match a title of 1000.00 once both read to two decimals.
 TEST_F(CustoTest, TheAllocationMustAddUpToTheValueToTheCent) {
-  server.exec("INSERT INTO norva_fin.custo_titulo_pagar (id_custo_titulo_pagar, sequencial_titulo_pagar, codigo_empenho,"
-              " valor) VALUES (1, 1, 100, 500.002), (2, 1, 100, 500.002)");
+  server.exec(
+      "INSERT INTO norva_fin.custo_titulo_pagar (id_custo_titulo_pagar, sequencial_titulo_pagar, codigo_empenho,"
+      " valor) VALUES (1, 1, 100, 500.002), (2, 1, 100, 500.002)");
   EXPECT_TRUE(Detalhe().Verifica_Rateio());
   server.exec("UPDATE norva_fin.custo_titulo_pagar SET valor = 499.99 WHERE id_custo_titulo_pagar = 2");
   ui.ExpectMessage("O total do rateio custo ( 999,99 ) não confere com o \nvalor do título ( 1.000,00 ) !");
@@ -334,9 +340,10 @@ TEST_F(CustoTest, TheAllocationMustAddUpToTheValueToTheCent) {
 }
 
 TEST_F(CustoTest, AnApportionmentTableFillsTheAllocation) {
-  server.exec("INSERT INTO norva_ger.tabela_rateio (id_tabela_rateio, descricao) VALUES (3, 'METADE');"
-              "INSERT INTO norva_ger.tabela_rateio_item (id_tabela_rateio_item, id_tabela_rateio, codigo_empenho,"
-              " codigo_objeto_custo, percentual) VALUES (1, 3, 100, 200, 60), (2, 3, 100, 201, 40)");
+  server.exec(
+      "INSERT INTO norva_ger.tabela_rateio (id_tabela_rateio, descricao) VALUES (3, 'METADE');"
+      "INSERT INTO norva_ger.tabela_rateio_item (id_tabela_rateio_item, id_tabela_rateio, codigo_empenho,"
+      " codigo_objeto_custo, percentual) VALUES (1, 3, 100, 200, 60), (2, 3, 100, 201, 40)");
   lista->Q_TituloPagar.Cancel();
   Detalhe().Edit2->SetText("3");
   Detalhe().Edit2Exit(nullptr);
@@ -379,26 +386,56 @@ TEST_F(ModalidadeTest, TheSaveChecksEachBanksRules) {
       {399, "399", "03", {}, "Atenção! Esta modalidade de pagamento só é permitida entre contas de bancos diferentes"},
       {399, "341", "03", {}, ""},
       {399, "341", "01", {}, "Atenção! Esta modalidade de pagamento só é permitida entre contas do mesmo banco"},
-      {409, "237", "02", {}, "Atenção! Esta modalidade de pagamento só é permitida entre contas do banco 409-Unibanco!."},
+      {409,
+       "237",
+       "02",
+       {},
+       "Atenção! Esta modalidade de pagamento só é permitida entre contas do banco 409-Unibanco!."},
       {409, "409", "02", {}, ""},
       {409, "237", "05", {}, ""},
-      {237, "237", "45", {{"TIPO_CHAVE", "03"}, {"CHAVE_PIX", "123456789012"}, {"FINALIDADE_DOC", "1"}},
+      {237,
+       "237",
+       "45",
+       {{"TIPO_CHAVE", "03"}, {"CHAVE_PIX", "123456789012"}, {"FINALIDADE_DOC", "1"}},
        "Tipo Chave CPF/CNPJ precisa conter 11 ou 14 caracteres!\r\nFavor verificar."},
-      {237, "237", "45", {{"TIPO_CHAVE", "02"}, {"CHAVE_PIX", "sem-arroba"}}, "O padrão do Tipo Chave E-mail está incorreto\r\nFavor verificar."},
+      {237,
+       "237",
+       "45",
+       {{"TIPO_CHAVE", "02"}, {"CHAVE_PIX", "sem-arroba"}},
+       "O padrão do Tipo Chave E-mail está incorreto\r\nFavor verificar."},
       {237, "237", "45", {{"TIPO_CHAVE", "01"}}, "O tipo de chave está marcado, necessário informar a chave pix."},
-      {237, "237", "47", {{"FINALIDADE_DOC", "1"}},
-       "Os Campos: Pix QR-CODE, Tipo de Conta e Tipo de serviço são obrigatórios para a modalidade 47.\r\nFavor Verificar!"},
-      {341, "341", "45", {{"TIPO_CHAVE", "01"}, {"CHAVE_PIX", "chave"}},
-       "Os Campos: Tipo de Chave, Chave Pix e Tipo de serviço são obrigatórios para a modalidade 45.\r\nFavor Verificar!"},
-      {341, "341", "01", {{"RAZAO_SOCIAL_FAVORECIDO", "FULANO"}, {"TIPO_PESSOA_FAVORECIDO", "F"}},
+      {237,
+       "237",
+       "47",
+       {{"FINALIDADE_DOC", "1"}},
+       "Os Campos: Pix QR-CODE, Tipo de Conta e Tipo de serviço são obrigatórios para a modalidade 47.\r\nFavor "
+       "Verificar!"},
+      {341,
+       "341",
+       "45",
+       {{"TIPO_CHAVE", "01"}, {"CHAVE_PIX", "chave"}},
+       "Os Campos: Tipo de Chave, Chave Pix e Tipo de serviço são obrigatórios para a modalidade 45.\r\nFavor "
+       "Verificar!"},
+      {341,
+       "341",
+       "01",
+       {{"RAZAO_SOCIAL_FAVORECIDO", "FULANO"}, {"TIPO_PESSOA_FAVORECIDO", "F"}},
        "CPF do Favorecido inválido !"},
-      {341, "341", "01", {{"RAZAO_SOCIAL_FAVORECIDO", "EMPRESA"}, {"TIPO_PESSOA_FAVORECIDO", "J"},
-                          {"CNPJ_CPF_FAVORECIDO", "11.222.333/0001-81"}}, ""},
+      {341,
+       "341",
+       "01",
+       {{"RAZAO_SOCIAL_FAVORECIDO", "EMPRESA"},
+        {"TIPO_PESSOA_FAVORECIDO", "J"},
+        {"CNPJ_CPF_FAVORECIDO", "11.222.333/0001-81"}},
+       ""},
       {341, "341", "22", {{"RAZAO_SOCIAL_FAVORECIDO", "FULANO"}, {"TIPO_PESSOA_FAVORECIDO", "F"}}, ""},
       {33, "33", "01", {{"VALOR", "1000.01"}}, "O valor a pagar não pode ser maior que o valor do título!"},
       {33, "33", "01", {{"VALOR", "1000.00"}}, ""},
       {1, "1", "11", {{"VALOR_DOCUMENTO", "950"}}, ""},
-      {1, "1", "11", {{"VALOR_DOCUMENTO", "960"}},
+      {1,
+       "1",
+       "11",
+       {{"VALOR_DOCUMENTO", "960"}},
        "Atenção! O valor aberto do título é diferente do valor contido na linha digitável do Boleto. Verifique!"},
       {0, "1", "01", {{"CODIGO_BANCO_MODALIDADE", ""}}, "É necessário informar o Banco! "},
   };
@@ -493,7 +530,9 @@ protected:
     o.Open();
   }
   TDatabase& db() { return dataBase; }
-  void Posiciona(int id) { ASSERT_TRUE(Detalhe().Q_HistoricoOcorrencia.Locate("ID_HISTORICO_OCORRENCIA", Variant(double(id)))); }
+  void Posiciona(int id) {
+    ASSERT_TRUE(Detalhe().Q_HistoricoOcorrencia.Locate("ID_HISTORICO_OCORRENCIA", Variant(double(id))));
+  }
 };
 
 TEST_F(OcorrenciaTest, TitleUpdatingOccurrencesGoNewestFirst) {
@@ -525,8 +564,9 @@ TEST_F(OcorrenciaTest, TitleUpdatingOccurrencesChangeTheTitleAndTheirDeletePutsI
   Detalhe().b_del_ocorrenciaClick(nullptr);
   EXPECT_EQ(Coluna("(data_vencimento = current_date + 10)::text", 1), "true") << "the due date put back";
 
-  server.exec("INSERT INTO norva_fin.ocorrencia_pagar (id_ocorrencia_pagar, descricao, complemento, tipo_complemento,"
-              " campo_modificacao, tipo_modificacao, atualiza_titulo) VALUES (4, 'ABATIMENTO', 1, 'N', 'A', 'A', 1)");
+  server.exec(
+      "INSERT INTO norva_fin.ocorrencia_pagar (id_ocorrencia_pagar, descricao, complemento, tipo_complemento,"
+      " campo_modificacao, tipo_modificacao, atualiza_titulo) VALUES (4, 'ABATIMENTO', 1, 'N', 'A', 'A', 1)");
   TQuery& o = Detalhe().Q_HistoricoOcorrencia;
   for (const char* complemento : {"1.234,56", "12x"}) {
     o.Insert();
@@ -547,14 +587,16 @@ TEST_F(OcorrenciaTest, TitleUpdatingOccurrencesChangeTheTitleAndTheirDeletePutsI
 }
 
 TEST_F(OcorrenciaTest, DeleteRefusalsNameTheirReason) {
-  server.exec("UPDATE norva_fin.historico_ocorrencia SET sequencial_nota_entrada = 50, origem = 'A',"
-              " observacao = '(CVF) vencimento fixo' WHERE id_historico_ocorrencia = 12");
+  server.exec(
+      "UPDATE norva_fin.historico_ocorrencia SET sequencial_nota_entrada = 50, origem = 'A',"
+      " observacao = '(CVF) vencimento fixo' WHERE id_historico_ocorrencia = 12");
   Detalhe().Q_HistoricoOcorrencia.Close();
   Detalhe().Q_HistoricoOcorrencia.Open();
   Posiciona(12);
   ui.ExpectMessage("Deseja excluir registro?").Answer(mrYes);
-  ui.ExpectMessage("Operação não Permitida. A Ocorrência foi gerada automaticamente conforme Regra de Vencimento em "
-                   "dias Fixo. Por favor verifique.");
+  ui.ExpectMessage(
+      "Operação não Permitida. A Ocorrência foi gerada automaticamente conforme Regra de Vencimento em "
+      "dias Fixo. Por favor verifique.");
   EXPECT_THROW(Detalhe().b_del_ocorrenciaClick(nullptr), EAbort);
   server.exec("UPDATE norva_rh.funcionario SET permite_excluir_ocorrencia = 0");
   ui.ExpectMessage("Usuário não possui permissão para excluir a Ocorrência !");
@@ -563,8 +605,9 @@ TEST_F(OcorrenciaTest, DeleteRefusalsNameTheirReason) {
   ui.ExpectMessage("Usuário não possui permissão para excluir a Ocorrência !");
   EXPECT_THROW(Detalhe().b_del_ocorrenciaClick(nullptr), EAbort);
   Funcionario("1");
-  server.exec("UPDATE norva_rh.funcionario SET permite_excluir_ocorrencia = 1;"
-              "UPDATE norva_fin.ocorrencia_pagar SET usuarios = 'OUTRO' WHERE id_ocorrencia_pagar = 3");
+  server.exec(
+      "UPDATE norva_rh.funcionario SET permite_excluir_ocorrencia = 1;"
+      "UPDATE norva_fin.ocorrencia_pagar SET usuarios = 'OUTRO' WHERE id_ocorrencia_pagar = 3");
   ui.ExpectMessage("Operação não permitida! Usuário: \"" + usuario +
                    "\", não tem permissão na Ocorrência à pagar.  Por favor, verifique!");
   EXPECT_THROW(Detalhe().b_del_ocorrenciaClick(nullptr), EAbort);
@@ -575,8 +618,9 @@ TEST_F(OcorrenciaTest, DeleteRefusalsNameTheirReason) {
 // values and holds no change of its own.
 TEST_F(OcorrenciaTest, TheReloadShowsTheStoredTitleWithoutWritingItBack) {
   TQuery& q = lista->Q_TituloPagar;
-  server.exec("UPDATE norva_fin.titulo_pagar SET numero_titulo = 'SERVIDOR', abatimento = 12.5"
-              " WHERE sequencial_titulo_pagar = 1");
+  server.exec(
+      "UPDATE norva_fin.titulo_pagar SET numero_titulo = 'SERVIDOR', abatimento = 12.5"
+      " WHERE sequencial_titulo_pagar = 1");
   Detalhe().Recarrega_Titulo();
   EXPECT_EQ(q.State(), dsBrowse);
   EXPECT_EQ(q.FieldByName("NUMERO_TITULO").AsString(), "SERVIDOR");
@@ -652,8 +696,9 @@ TEST_F(AnexoTest, TheRowAndItsContentAreSavedTogetherAndADescriptionChangeKeepsT
   ui.OnForm("F_Titulo_Pagar_Detalhe_Anexos").Type("edtDescricao", "Outra descrição").Click("B_Grava");
   Detalhe().B_ModificaAnexosClick(nullptr);
   ui.Verify();
-  EXPECT_EQ(server.scalar("SELECT descricao || '|' || convert_from(arquivo, 'UTF8') FROM norva_fin.titulo_pagar_anexos"),
-            "Outra descrição|%PDF-1.4 conteudo");
+  EXPECT_EQ(
+      server.scalar("SELECT descricao || '|' || convert_from(arquivo, 'UTF8') FROM norva_fin.titulo_pagar_anexos"),
+      "Outra descrição|%PDF-1.4 conteudo");
 }
 
 // The stored name is outside input: only its last part names the copy in the temporary folder,
@@ -671,14 +716,16 @@ TEST_F(AnexoTest, OpeningWritesTheTemporaryCopyAndHandsItToTheDesktop) {
   setenv("PATH", (bin.string() + ":" + caminho).c_str(), 1);
   // This test's own temporary folder: tests running side by side write the same file names.
   TScopedEnv temporario{"TMPDIR", pasta.string()};
-  server.exec("INSERT INTO norva_fin.titulo_pagar_anexos (id_titulo_pagar_anexos, sequencial_titulo_pagar, descricao,"
-              " nome_arquivo, arquivo) VALUES (5, 1, 'Recibo', '..\\..\\etc/recibo_" + server.name() +
-              ".txt', convert_to('conteúdo', 'UTF8'))");
+  server.exec(
+      "INSERT INTO norva_fin.titulo_pagar_anexos (id_titulo_pagar_anexos, sequencial_titulo_pagar, descricao,"
+      " nome_arquivo, arquivo) VALUES (5, 1, 'Recibo', '..\\..\\etc/recibo_" +
+      server.name() + ".txt', convert_to('conteúdo', 'UTF8'))");
   TQuery& a = Detalhe().Q_TituloPagarAnexos;
   a.Close();
   a.Open();
   for (int vez = 0; vez < 2; ++vez)
-    Detalhe().cxGridAnexosDBTVNOME_ARQUIVOPropertiesStartClick(Detalhe().cxGridAnexos->ColumnByFieldName("NOME_ARQUIVO"));
+    Detalhe().cxGridAnexosDBTVNOME_ARQUIVOPropertiesStartClick(
+        Detalhe().cxGridAnexos->ColumnByFieldName("NOME_ARQUIVO"));
   setenv("PATH", caminho.c_str(), 1);
   const std::filesystem::path copia = PastaTemporariaPrivada() / ("recibo_" + server.name() + ".txt");
   std::ifstream lido(copia, std::ios::binary);
@@ -693,7 +740,7 @@ TEST_F(AnexoTest, OpeningWritesTheTemporaryCopyAndHandsItToTheDesktop) {
     linhas = ReadFile(registro);
   }
   EXPECT_EQ(linhas, copia.string() + "\n" + copia.string() + "\n");
-  EXPECT_EQ(NomeArquivoAnexo("a/b\\..") , "");
+  EXPECT_EQ(NomeArquivoAnexo("a/b\\.."), "");
   EXPECT_EQ(NomeArquivoAnexo("c:\\docs\\nf.pdf"), "nf.pdf");
 }
 
@@ -716,8 +763,7 @@ TEST_F(DetalheTituloTest, TheNoteViewerListsTheNotesAndItsTitlesAttachments) {
   EXPECT_TRUE(Detalhe().B_AnexosNotaEntrada->Enabled());
   ui.OnForm("F_Titulo_Pagar_Detalhe_Anexos_Nota_Entrada")
       .Do([](TForm& f) {
-        TQuery& a = *dynamic_cast<TQuery*>(
-            static_cast<TDBGrid*>(f.FindComponent("cxGridAnexos"))->DataSet());
+        TQuery& a = *dynamic_cast<TQuery*>(static_cast<TDBGrid*>(f.FindComponent("cxGridAnexos"))->DataSet());
         std::string linhas;
         for (a.First(); !a.Eof(); a.Next())
           linhas += a.FieldByName("TIPO").AsString() + ":" + a.FieldByName("ORIGEM").AsString() + ":" +
@@ -762,7 +808,8 @@ TEST_F(DetalheTituloTest, ThePaymentHistoryListsItsFiveSources) {
         EXPECT_EQ(linhas,
                   "(DEB) D1/Aprovado/0;(DEB) D2/Aprovado/0;(DUP) H-1/Aprovado/0;(DUP) H-1/Aguardando Aprovação/0;"
                   "(CRE) E2/Aprovado/1;");
-        EXPECT_DOUBLE_EQ(b.FieldByName("VALOR_LIQUIDADO").AsFloat(), 130) << "the reversal nets out, the pending is left out";
+        EXPECT_DOUBLE_EQ(b.FieldByName("VALOR_LIQUIDADO").AsFloat(), 130)
+            << "the reversal nets out, the pending is left out";
         EXPECT_TRUE(Detalhe().b_imprimir->Enabled());
         EXPECT_EQ(Detalhe().LbNacional->Caption(), "Liquidado");
         EXPECT_EQ(Detalhe().lbMoedaNacional->Caption(), "Moeda Nacional (R$) ");
@@ -802,9 +849,10 @@ namespace {
 // unit that a later cancel of the title does not bring back; refusing puts the choice back.
 TEST_F(DetalheTituloTest, LeavingTheNoteOriginRemovesTheNoteLinksAtOnce) {
   Titulo(1, "LK-1", 10, nullptr, 100, 1, "", 1, "M");
-  server.exec("UPDATE norva_fin.titulo_pagar SET sequencial_nota_entrada = 50;"
-              "INSERT INTO norva_mat.vencimentos_nota (sequencial_nota_entrada, sequencial_titulo_pagar, valor_pago)"
-              " VALUES (50, 1, 100)");
+  server.exec(
+      "UPDATE norva_fin.titulo_pagar SET sequencial_nota_entrada = 50;"
+      "INSERT INTO norva_mat.vencimentos_nota (sequencial_nota_entrada, sequencial_titulo_pagar, valor_pago)"
+      " VALUES (50, 1, 100)");
   TQuery& q = Abre(1);
   ui.OnForm("F_Titulo_Pagar_Detalhe")
       .Do([&](TForm&) { EXPECT_EQ(Detalhe().Q_NotaEntrada.RecordCount(), 1); })
@@ -907,8 +955,7 @@ TEST_F(DetalheTituloTest, AmountExitsExcludeEachOtherAndConvertANewTitlesValue) 
   d.AdrockDBCalcEdit4Exit(nullptr);
   EXPECT_EQ(v("DESCONTO_DIARIO"), 0) << "a discount clears the daily discount";
   q.FieldByName("DATA_DESCONTO").SetAsDateTime(q.FieldByName("DATA_VENCIMENTO").AsDateTime() + 1);
-  ui.ExpectMessage(
-      "ATENÇÃO: A Data Limite para o Desconto não pode ser maior que a Data de Vencimento do Título!");
+  ui.ExpectMessage("ATENÇÃO: A Data Limite para o Desconto não pode ser maior que a Data de Vencimento do Título!");
   d.DBDateEdit4Exit(nullptr);
   EXPECT_TRUE(q.FieldByName("DATA_DESCONTO").IsNull());
   q.FieldByName("DATA_VENCIMENTO").Clear();
@@ -917,8 +964,9 @@ TEST_F(DetalheTituloTest, AmountExitsExcludeEachOtherAndConvertANewTitlesValue) 
   q.Cancel();
 
   // A new title: index 1 keeps the value as the title's, another index as the total.
-  server.exec("INSERT INTO norva_fin.valor_indice (codigo_indice, data, valor) VALUES (1, current_date, 1),"
-              " (2, current_date, 5)");
+  server.exec(
+      "INSERT INTO norva_fin.valor_indice (codigo_indice, data, valor) VALUES (1, current_date, 1),"
+      " (2, current_date, 5)");
   for (const int indice : {1, 2}) {
     q.Insert();
     q.FieldByName("CODIGO_INDICE").SetAsFloat(indice);
@@ -956,8 +1004,9 @@ TEST_F(DetalheTituloTest, HeaderExitsCheckTheCodesAndFillTheNames) {
   d.DBEdit2->SetText("11");
   d.DBEdit2Exit(nullptr);
   EXPECT_TRUE(q.FieldByName("RAZAO_SOCIAL_FORNECEDOR").IsNull()) << "not an active supplier";
-  server.exec("UPDATE norva_mat.fornecedor SET situacao = 'A', id_entidade = 1001 WHERE codigo_fornecedor = 11;"
-              "INSERT INTO norva_ven.entidade (id_entidade, nome, ativa) VALUES (1001, 'SUL', 0)");
+  server.exec(
+      "UPDATE norva_mat.fornecedor SET situacao = 'A', id_entidade = 1001 WHERE codigo_fornecedor = 11;"
+      "INSERT INTO norva_ven.entidade (id_entidade, nome, ativa) VALUES (1001, 'SUL', 0)");
   ui.ExpectMessage("Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! ");
   EXPECT_THROW(d.DBEdit2Exit(nullptr), EAbort);
   EXPECT_EQ(q.FieldByName("RAZAO_SOCIAL_FORNECEDOR").AsString(), "EMBALAGENS SUL");

@@ -1,6 +1,6 @@
 // A new title takes its note's defaults from the older note detail form too.
-#include "payables/tests/titulo_pagar_fixture.h"
 #include "payables/U_Titulo_Pagar.h"
+#include "payables/tests/titulo_pagar_fixture.h"
 
 #include "core/nota_entrada_antiga.h"
 
@@ -23,9 +23,10 @@ public:
 using NotaAntigaTest = TituloPagarDbTest;
 
 TEST_F(NotaAntigaTest, ANewTitleTakesTheOlderNoteFormsNote) {
-  server.exec("UPDATE norva_mat.nota_entrada SET codigo_fornecedor = NULL, codigo_cliente = 7,"
-              " sequencial_categoria_entrada = NULL WHERE sequencial_nota_entrada = 50;"
-              "INSERT INTO norva_mat.parametro_materiais (codigo_empresa, sequencial_especie_default) VALUES (1, 2)");
+  server.exec(
+      "UPDATE norva_mat.nota_entrada SET codigo_fornecedor = NULL, codigo_cliente = 7,"
+      " sequencial_categoria_entrada = NULL WHERE sequencial_nota_entrada = 50;"
+      "INSERT INTO norva_mat.parametro_materiais (codigo_empresa, sequencial_especie_default) VALUES (1, 2)");
   NotaAntigaFalsa nota;
   TPublicaFormulario<INotaEntradaDetalhe> publicada{F_Nota_Entrada_Detalhe, &nota};
   ComponentPtr<TF_Titulo_Pagar> lista = MakeComponent<TF_Titulo_Pagar>(nullptr);

@@ -1,9 +1,9 @@
 // The instalment generator on the list's current title: the instalment numbers, the three
 // due-date modes, the note's remainder on the last instalment, the duplicate stop, the cost
 // copy with its last row absorbing the difference, and forecasts.
-#include "payables/tests/titulo_pagar_fixture.h"
 #include "payables/U_GerarParcelasContasPagar.h"
 #include "payables/U_Titulo_Pagar.h"
+#include "payables/tests/titulo_pagar_fixture.h"
 
 #include "platform/base/datetime.h"
 #include "platform/base/exceptions.h"
@@ -19,8 +19,8 @@ TEST(NumeroParcela, PrefixInstalmentAndSuffixOfATitleNumber) {
     const char* sufixo;
   };
   for (const Caso& c : {Caso{"1234-1", "1234", "1", ""}, Caso{"1234/1/3", "1234", "1", "3"},
-                        Caso{"1234", "", "1234", ""}, Caso{"NF100-1", "NF100", "1", ""},
-                        Caso{"AB-X", "AB", "X", ""}, Caso{"AB-", "AB", "1", ""}, Caso{"", "", "1", ""}}) {
+                        Caso{"1234", "", "1234", ""}, Caso{"NF100-1", "NF100", "1", ""}, Caso{"AB-X", "AB", "X", ""},
+                        Caso{"AB-", "AB", "1", ""}, Caso{"", "", "1", ""}}) {
     const TNumeroParcela p = PartesNumeroTitulo(c.numero);
     EXPECT_EQ(p.Prefixo, c.prefixo) << c.numero;
     EXPECT_EQ(p.Parcela, c.parcela) << c.numero;
@@ -70,7 +70,8 @@ protected:
   }
   std::string Parcelas() {
     return server.scalar(
-        "SELECT string_agg(numero_titulo || ' ' || to_char(data_vencimento, 'DD/MM/YYYY') || ' ' || valor || ' ' || origem,"
+        "SELECT string_agg(numero_titulo || ' ' || to_char(data_vencimento, 'DD/MM/YYYY') || ' ' || valor || ' ' || "
+        "origem,"
         " '; ' ORDER BY sequencial_titulo_pagar) FROM norva_fin.titulo_pagar WHERE sequencial_titulo_pagar > 1");
   }
 
@@ -91,8 +92,9 @@ TEST_F(ParcelasTest, ProjectedDaysNumberTheInstalmentsAndTheLastTakesTheNotesRem
 
   // A second run stops at the first instalment: its number exists.
   ui.ExpectMessage("Confirma a criação das parcelas?").Answer(mrYes);
-  ui.ExpectMessage("Operação não permitida! Já existe um título a pagar com este mesmo número, fornecedor, espécie e "
-                   "empresa!");
+  ui.ExpectMessage(
+      "Operação não permitida! Já existe um título a pagar com este mesmo número, fornecedor, espécie e "
+      "empresa!");
   Gera("2", 2, EncodeDate(2023, 1, 10));
   EXPECT_EQ(server.scalar("SELECT count(*) FROM norva_fin.titulo_pagar"), "3");
 }
@@ -106,9 +108,10 @@ TEST_F(ParcelasTest, FixedDayFollowsMonthEndsAndFixedDateKeepsTheBaseDate) {
   Gera("2", 1, EncodeDate(2023, 1, 31));
   EXPECT_EQ(Parcelas(), "1234-2/3 28/02/2023 1000.00 M; 1234-3/3 31/03/2023 1000.00 M");
 
-  server.exec("DELETE FROM norva_fin.custo_titulo_pagar WHERE sequencial_titulo_pagar > 1;"
-              "DELETE FROM norva_fin.titulo_pagar WHERE sequencial_titulo_pagar > 1;"
-              "UPDATE norva_fin.titulo_pagar SET numero_titulo = '1234'");
+  server.exec(
+      "DELETE FROM norva_fin.custo_titulo_pagar WHERE sequencial_titulo_pagar > 1;"
+      "DELETE FROM norva_fin.titulo_pagar WHERE sequencial_titulo_pagar > 1;"
+      "UPDATE norva_fin.titulo_pagar SET numero_titulo = '1234'");
   lista->Q_TituloPagar.Close();
   lista->Q_TituloPagar.Open();
   ui.ExpectMessage("Confirma a criação das parcelas?").Answer(mrYes);
@@ -129,12 +132,13 @@ TEST_F(ParcelasTest, ForecastsTakeTheTypedPayingCompanyAndIssueDateWithoutTheRem
 
 TEST_F(ParcelasTest, AFailedInstalmentLeavesTheOnesMadeBefore) {
   // The third instalment's cost copy fails: its title and costs go, the two before stay.
-  server.exec("CREATE FUNCTION pg_temp.x() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN"
-              " IF NEW.sequencial_titulo_pagar = 103 THEN RAISE EXCEPTION 'custo recusado'; END IF; RETURN NEW; END $$;"
-              "CREATE FUNCTION public.recusa_custo() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN"
-              " IF NEW.sequencial_titulo_pagar = 103 THEN RAISE EXCEPTION 'custo recusado'; END IF; RETURN NEW; END $$;"
-              "CREATE TRIGGER recusa BEFORE INSERT ON norva_fin.custo_titulo_pagar FOR EACH ROW"
-              " EXECUTE FUNCTION public.recusa_custo()");
+  server.exec(
+      "CREATE FUNCTION pg_temp.x() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN"
+      " IF NEW.sequencial_titulo_pagar = 103 THEN RAISE EXCEPTION 'custo recusado'; END IF; RETURN NEW; END $$;"
+      "CREATE FUNCTION public.recusa_custo() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN"
+      " IF NEW.sequencial_titulo_pagar = 103 THEN RAISE EXCEPTION 'custo recusado'; END IF; RETURN NEW; END $$;"
+      "CREATE TRIGGER recusa BEFORE INSERT ON norva_fin.custo_titulo_pagar FOR EACH ROW"
+      " EXECUTE FUNCTION public.recusa_custo()");
   server.exec("UPDATE norva_fin.titulo_pagar SET sequencial_nota_entrada = NULL");
   lista->Q_TituloPagar.Close();
   lista->Q_TituloPagar.Open();
@@ -142,7 +146,8 @@ TEST_F(ParcelasTest, AFailedInstalmentLeavesTheOnesMadeBefore) {
   ui.ExpectMessageContaining("custo recusado");
   Gera("3", 2, EncodeDate(2023, 1, 10));
   EXPECT_EQ(Parcelas(), "NF100-2 09/02/2023 1000.00 M; NF100-3 11/03/2023 1000.00 M");
-  EXPECT_EQ(server.scalar("SELECT count(*) FROM norva_fin.custo_titulo_pagar WHERE sequencial_titulo_pagar = 103"), "0");
+  EXPECT_EQ(server.scalar("SELECT count(*) FROM norva_fin.custo_titulo_pagar WHERE sequencial_titulo_pagar = 103"),
+            "0");
   EXPECT_EQ(F_GerarParcelasContasPagar->v_new_sequencial, 0);
 }
 

@@ -1,8 +1,8 @@
 // The payment receipts from the list's receipt button: the selection check, the layout by
 // the installation's setting, the payment-date prompt, the phrase of the payment history,
 // the amounts in words, and the stop when there is no payment.
-#include "payables/tests/titulo_pagar_fixture.h"
 #include "payables/U_Titulo_Pagar.h"
+#include "payables/tests/titulo_pagar_fixture.h"
 
 #include "framework/C_Preview.h"
 #include "platform/base/datetime.h"
@@ -42,7 +42,8 @@ protected:
     lista->CheckBox3->SetChecked(true);
   }
   void Layout(const std::string& layout) {
-    server.exec("UPDATE norva.config_norva SET imprime_recibo_pagar = " + (layout.empty() ? "NULL" : "'" + layout + "'"));
+    server.exec("UPDATE norva.config_norva SET imprime_recibo_pagar = " +
+                (layout.empty() ? "NULL" : "'" + layout + "'"));
   }
   // Selects the titles, clicks the receipt button with `antes` scripted, and returns the
   // preview's pages ("" when none showed).

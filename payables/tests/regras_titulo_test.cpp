@@ -3,9 +3,9 @@
 // list: each check before a post with its message, the abatement, the issue-date window, the
 // favoured party of an approved title, the edit of a visaed title, the delete refusals and
 // the audit log.
-#include "payables/tests/titulo_pagar_fixture.h"
 #include "payables/U_Titulo_Pagar.h"
 #include "payables/entradas_titulos.h"
+#include "payables/tests/titulo_pagar_fixture.h"
 
 #include "core/call_registry.h"
 #include "core/nota_entrada_detalhe.h"
@@ -88,8 +88,8 @@ protected:
     return q;
   }
   std::string Coluna(const std::string& coluna, int chave) {
-    return server.scalar("SELECT " + coluna + " FROM norva_fin.titulo_pagar WHERE sequencial_titulo_pagar = " +
-                         std::to_string(chave));
+    return server.scalar("SELECT " + coluna +
+                         " FROM norva_fin.titulo_pagar WHERE sequencial_titulo_pagar = " + std::to_string(chave));
   }
 
   ComponentPtr<TF_Titulo_Pagar> lista;
@@ -143,7 +143,8 @@ TEST_F(RegrasTituloTest, ANoteFormCreatesChangesAndDeletesItsTitleThroughTheUnsh
       .Do([&](TForm&) {
         EXPECT_EQ(q.State(), dsEdit);
         EXPECT_TRUE(F_Titulo_Pagar_Detalhe->AtivaOuDesativa);
-        EXPECT_TRUE(F_Titulo_Pagar_Detalhe->b_parcela->Enabled()) << "the list disables it, the opening's rules enable it";
+        EXPECT_TRUE(F_Titulo_Pagar_Detalhe->b_parcela->Enabled())
+            << "the list disables it, the opening's rules enable it";
       })
       .Type("DBEdit1", "4711-A")
       .Click("B_Grava");
@@ -176,8 +177,9 @@ TEST_F(RegrasTituloTest, TheRegistryEntryAddsAndDeletesANotesTitle) {
       .Click("B_Grava");
   ChamaEntrada("TF_Titulo_Pagar", {.Empresa = 1, .ChaveNota = "50", .Tipo = "NOVO", .Modal = true});
   ui.Verify();
-  const std::string chave = server.scalar("SELECT max(sequencial_titulo_pagar) FROM norva_fin.titulo_pagar"
-                                          " WHERE sequencial_nota_entrada = 50");
+  const std::string chave = server.scalar(
+      "SELECT max(sequencial_titulo_pagar) FROM norva_fin.titulo_pagar"
+      " WHERE sequencial_nota_entrada = 50");
   ASSERT_FALSE(chave.empty());
   EXPECT_EQ(Coluna("valor || ' ' || numero_titulo", std::stoi(chave)), "3000.50 4711");
 
@@ -277,9 +279,11 @@ TEST_F(RegrasTituloTest, TheAbatementIsTheTotalOfTheAbatementOccurrences) {
   q.FieldByName("ABATIMENTO").SetAsFloat(80);
   Grava(q);
   EXPECT_EQ(Coluna("abatimento", chave), "0.00") << "no abatement occurrence";
-  server.exec("INSERT INTO norva_fin.historico_ocorrencia (id_historico_ocorrencia, id_ocorrencia_pagar,"
-              " sequencial_titulo_pagar, complemento) VALUES (1, 1, " + std::to_string(chave) + ", '100'), (2, 1, " +
-              std::to_string(chave) + ", '50'), (3, 2, " + std::to_string(chave) + ", '999')");
+  server.exec(
+      "INSERT INTO norva_fin.historico_ocorrencia (id_historico_ocorrencia, id_ocorrencia_pagar,"
+      " sequencial_titulo_pagar, complemento) VALUES (1, 1, " +
+      std::to_string(chave) + ", '100'), (2, 1, " + std::to_string(chave) + ", '50'), (3, 2, " + std::to_string(chave) +
+      ", '999')");
   q.Close();
   q.ParamByName("CHAVE").SetAsFloat(chave);
   q.Open();
@@ -300,7 +304,8 @@ TEST_F(RegrasTituloTest, TheIssueDateOfATypedTitleStaysInsideTheAccountingWindow
     server.exec("DELETE FROM norva_fis.parametro_contabil");
     if (*c.janela)
       server.exec(std::string("INSERT INTO norva_fis.parametro_contabil (nome, valor_n) VALUES"
-                              " ('p$dias_emissao_titulo_avulso', ") + c.janela + ")");
+                              " ('p$dias_emissao_titulo_avulso', ") +
+                  c.janela + ")");
     TQuery& q = NovoTitulo();
     q.FieldByName("DATA_EMISSAO").SetAsDateTime(Date() + c.dias);
     EXPECT_EQ(lista->habilitarDataEmissao(q), std::string(c.janela) == "5");
@@ -326,8 +331,9 @@ TEST_F(RegrasTituloTest, TheFavouredPartyOfAnApprovedTitleCannotChange) {
   )SQL");
   Titulo(20, "V-1", 10);
   Titulo(21, "A-1", 10);
-  server.exec("UPDATE norva_fin.titulo_pagar SET situacao_aprovacao = 'V' WHERE sequencial_titulo_pagar = 20;"
-              "UPDATE norva_fin.titulo_pagar SET situacao_aprovacao = 'A' WHERE sequencial_titulo_pagar = 21");
+  server.exec(
+      "UPDATE norva_fin.titulo_pagar SET situacao_aprovacao = 'V' WHERE sequencial_titulo_pagar = 20;"
+      "UPDATE norva_fin.titulo_pagar SET situacao_aprovacao = 'A' WHERE sequencial_titulo_pagar = 21");
   {
     TQuery& q = AbreSemMostrar(20);
     q.Edit();
@@ -338,19 +344,22 @@ TEST_F(RegrasTituloTest, TheFavouredPartyOfAnApprovedTitleCannotChange) {
   TQuery& q = AbreSemMostrar(21);
   q.Edit();
   q.FieldByName("CODIGO_FAVORECIDO").SetAsFloat(11);
-  ui.ExpectMessage("Atenção! O Favorecido não pode ser alterado com o Título Aprovado, caso necessário desfaça o "
-                   "processo de aprovação!");
+  ui.ExpectMessage(
+      "Atenção! O Favorecido não pode ser alterado com o Título Aprovado, caso necessário desfaça o "
+      "processo de aprovação!");
   EXPECT_THROW(q.Post(), EAbort);
   EXPECT_EQ(Coluna("codigo_favorecido IS NULL", 21), "t");
 }
 
 TEST_F(RegrasTituloTest, AVisaedTitleOpensForEditOnlyWhereTheCompanyAllowsIt) {
   Titulo(30, "V-30", 10);
-  server.exec("INSERT INTO norva_fin.titulo_pagar_aprovacao (sequencial_titulo_pagar, data, tipo, usuario)"
-              " VALUES (30, now(), 'V', 'CHEFE')");
+  server.exec(
+      "INSERT INTO norva_fin.titulo_pagar_aprovacao (sequencial_titulo_pagar, data, tipo, usuario)"
+      " VALUES (30, now(), 'V', 'CHEFE')");
   for (const char* altera : {"0", "1"}) {
     server.exec(std::string("DELETE FROM norva_fin.parametros; INSERT INTO norva_fin.parametros (codigo_empresa,"
-                            " altera_titulo_pagar) VALUES (1, ") + altera + ")");
+                            " altera_titulo_pagar) VALUES (1, ") +
+                altera + ")");
     TQuery& q = AbreSemMostrar(30);
     ASSERT_EQ(q.FieldByName("EXISTE_VISTO").AsString(), "1");
     ui.OnForm("F_Titulo_Pagar_Detalhe")
@@ -368,8 +377,9 @@ TEST_F(RegrasTituloTest, TheListRefusesToDeleteNoteTitlesAndApprovedOnes) {
   Titulo(40, "M-40", 10, nullptr, 100, 1, "", 1, "M");
   Titulo(41, "D-41", 11, nullptr, 100, 1, "", 1, "D");
   Titulo(42, "D-42", 12, nullptr, 100, 1, "", 1, "D");
-  server.exec("UPDATE norva.config_norva SET aprovacao_pagamento = 1;"
-              "INSERT INTO norva_fin.titulo_pagar_aprovacao (sequencial_titulo_pagar, data, tipo) VALUES (41, now(), 'A')");
+  server.exec(
+      "UPDATE norva.config_norva SET aprovacao_pagamento = 1;"
+      "INSERT INTO norva_fin.titulo_pagar_aprovacao (sequencial_titulo_pagar, data, tipo) VALUES (41, now(), 'A')");
   lista = MakeComponent<TF_Titulo_Pagar>(nullptr);
   ui.OnForm("F_Titulo_Pagar")
       .Do([&](TForm&) {
@@ -380,8 +390,9 @@ TEST_F(RegrasTituloTest, TheListRefusesToDeleteNoteTitlesAndApprovedOnes) {
           const char* mensagem;  // "" = deleted
         };
         for (const Caso& c :
-             {Caso{40, "Atenção! Só é permitido excluir Títulos de Origem Notas de Entrada, Contratos, Adiantamentos e "
-                       "Conversão por suas respectivas Telas!"},
+             {Caso{40,
+                   "Atenção! Só é permitido excluir Títulos de Origem Notas de Entrada, Contratos, Adiantamentos e "
+                   "Conversão por suas respectivas Telas!"},
               Caso{41, "Atenção! Não é permitido excluir um título já aprovado!"}, Caso{42, ""}}) {
           ASSERT_TRUE(q.Locate("SEQUENCIAL_TITULO_PAGAR", Variant(static_cast<double>(c.chave))));
           ui.ExpectMessage("Deseja excluir registro?").Answer(mrYes);
@@ -453,7 +464,7 @@ TEST_F(RegrasTituloTest, TheOriginChoicesFollowTheAcademicSettingAndTheTitle) {
   struct Caso {
     const char* academico;
     const char* origem;
-    bool mostrada;           // the list on screen
+    bool mostrada;            // the list on screen
     const char* habilitadas;  // M T A D P C O L
     bool grupo;
   };

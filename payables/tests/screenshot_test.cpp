@@ -13,7 +13,6 @@
 #include <QTest>
 #include <QToolButton>
 
-
 namespace {
 
 class TituloPagarScreenshotTest : public QtScreenshotTest {
@@ -34,7 +33,8 @@ protected:
     )SQL");
     server.exec("INSERT INTO norva_fin.especie_titulo_usuario (id_especie_titulo, usuario) VALUES (1, '" + usuario +
                 "'); INSERT INTO norva_rh.funcionario (codigo_funcionario, nome, username, visualizar_titulo_pagar)"
-                " VALUES (1, 'TESTE', '" + usuario + "', 1)");
+                " VALUES (1, 'TESTE', '" +
+                usuario + "', 1)");
   }
 };
 

@@ -45,22 +45,25 @@ protected:
   void Funcionario(const std::string& visualiza) {
     server.exec("DELETE FROM norva_rh.funcionario");
     if (visualiza.empty()) return;
-    server.exec("INSERT INTO norva_rh.funcionario (codigo_funcionario, nome, username, visualizar_titulo_pagar)"
-                " VALUES (1, 'TESTE', '" + usuario + "', " + visualiza + ")");
+    server.exec(
+        "INSERT INTO norva_rh.funcionario (codigo_funcionario, nome, username, visualizar_titulo_pagar)"
+        " VALUES (1, 'TESTE', '" +
+        usuario + "', " + visualiza + ")");
   }
   // A stored title: key, number, due date in days from today, settled days from today (or
   // none), value, species, creator, company.
   void Titulo(int chave, const std::string& numero, int vence, const char* baixa = nullptr, double valor = 100,
               int especie = 1, const std::string& criador = "", int empresa = 1, const std::string& origem = "D") {
-    server.exec("INSERT INTO norva_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, codigo_empresa_local,"
-                " codigo_fornecedor, numero_titulo, sequencial_especie_titulo, origem, data_emissao, data_vencimento,"
-                " data_vencimento_original, data_baixa, valor, codigo_indice, usuario_criacao, situacao_aprovacao,"
-                " numero_titulo_banco) VALUES (" +
-                std::to_string(chave) + ", " + std::to_string(empresa) + ", " + std::to_string(empresa) + ", 10, '" +
-                numero + "', " + std::to_string(especie) + ", '" + origem + "', current_date - 30, current_date + " +
-                std::to_string(vence) + ", current_date + " + std::to_string(vence) + ", " +
-                (baixa ? std::string("current_date + ") + baixa : std::string("NULL")) + ", " +
-                std::to_string(valor) + ", 1, '" + (criador.empty() ? usuario : criador) + "', 'N', '.')");
+    server.exec(
+        "INSERT INTO norva_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, codigo_empresa_local,"
+        " codigo_fornecedor, numero_titulo, sequencial_especie_titulo, origem, data_emissao, data_vencimento,"
+        " data_vencimento_original, data_baixa, valor, codigo_indice, usuario_criacao, situacao_aprovacao,"
+        " numero_titulo_banco) VALUES (" +
+        std::to_string(chave) + ", " + std::to_string(empresa) + ", " + std::to_string(empresa) + ", 10, '" + numero +
+        "', " + std::to_string(especie) + ", '" + origem + "', current_date - 30, current_date + " +
+        std::to_string(vence) + ", current_date + " + std::to_string(vence) + ", " +
+        (baixa ? std::string("current_date + ") + baixa : std::string("NULL")) + ", " + std::to_string(valor) +
+        ", 1, '" + (criador.empty() ? usuario : criador) + "', 'N', '.')");
   }
 
   recv::testing::TestDatabase server;

@@ -1,17 +1,17 @@
 // The titles of a note, by the title's own note and by the note links, with their open and
 // settled amounts; and the occurrence observation viewer.
-#include "payables/tests/titulo_pagar_fixture.h"
 #include "payables/U_Titulo_Pagar_Ocorrencia.h"
 #include "payables/U_Titulo_Pagar_Vencimentos_Notas_Entrada.h"
+#include "payables/tests/titulo_pagar_fixture.h"
 
 namespace {
 
 using VisualizadoresTest = TituloPagarDbTest;
 
 TEST_F(VisualizadoresTest, TheTitlesOfANoteFollowTheNoteLinks) {
-  Titulo(1, "OWN-1", 10);                     // of note 50, no link
-  Titulo(2, "LINKED-AWAY", 11);               // of note 50, linked to note 60 only
-  Titulo(3, "LINKED-IN", 12, "-1", 300);      // of note 70, linked to note 50; settled
+  Titulo(1, "OWN-1", 10);                 // of note 50, no link
+  Titulo(2, "LINKED-AWAY", 11);           // of note 50, linked to note 60 only
+  Titulo(3, "LINKED-IN", 12, "-1", 300);  // of note 70, linked to note 50; settled
   server.exec(R"SQL(
     UPDATE norva_fin.titulo_pagar SET sequencial_nota_entrada = 50 WHERE sequencial_titulo_pagar IN (1, 2);
     UPDATE norva_fin.titulo_pagar SET sequencial_nota_entrada = 70, origem = 'M' WHERE sequencial_titulo_pagar = 3;

@@ -53,8 +53,7 @@ std::string Pad(int value, int width) {
 }
 
 // Reads 1..maxDigits decimal digits at text[pos].
-bool ReadNumber(const std::string& text, std::size_t& pos, int maxDigits, int& value,
-                int& digits) {
+bool ReadNumber(const std::string& text, std::size_t& pos, int maxDigits, int& value, int& digits) {
   value = 0;
   digits = 0;
   while (pos < text.size() && text[pos] >= '0' && text[pos] <= '9' && digits < maxDigits) {
@@ -137,8 +136,7 @@ int DaysInAMonth(int year, int month) {
 }
 
 bool IsValidDate(int year, int month, int day) {
-  return year >= 1 && year <= 9999 && month >= 1 && month <= 12 && day >= 1 &&
-         day <= DaysInAMonth(year, month);
+  return year >= 1 && year <= 9999 && month >= 1 && month <= 12 && day >= 1 && day <= DaysInAMonth(year, month);
 }
 
 bool TryEncodeDate(int year, int month, int day, TDateTime& result) {
@@ -149,20 +147,18 @@ bool TryEncodeDate(int year, int month, int day, TDateTime& result) {
 
 TDateTime EncodeDate(int year, int month, int day) {
   TDateTime result;
-  if (!TryEncodeDate(year, month, day, result))
-    throw EConvertError("Argumento inválido para codificar data");
+  if (!TryEncodeDate(year, month, day, result)) throw EConvertError("Argumento inválido para codificar data");
   return result;
 }
 
 TDateTime EncodeTime(int hour, int minute, int second, int millisecond) {
-  if (hour < 0 || hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59 ||
-      millisecond < 0 || millisecond > 999)
+  if (hour < 0 || hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59 || millisecond < 0 ||
+      millisecond > 999)
     throw EConvertError("Argumento inválido para codificar hora");
   return ((hour * 3600 + minute * 60 + second) * 1000.0 + millisecond) / kMSecsPerDay;
 }
 
-TDateTime EncodeDateTime(int year, int month, int day, int hour, int minute, int second,
-                         int millisecond) {
+TDateTime EncodeDateTime(int year, int month, int day, int hour, int minute, int second, int millisecond) {
   const TDateTime date = EncodeDate(year, month, day);
   const TDateTime time = EncodeTime(hour, minute, second, millisecond);
   return Combine(date, time);
@@ -183,8 +179,8 @@ void DecodeTime(TDateTime value, int& hour, int& minute, int& second, int& milli
   millisecond = static_cast<int>(msecs % 1000);
 }
 
-void DecodeDateTime(TDateTime value, int& year, int& month, int& day, int& hour, int& minute,
-                    int& second, int& millisecond) {
+void DecodeDateTime(TDateTime value, int& year, int& month, int& day, int& hour, int& minute, int& second,
+                    int& millisecond) {
   DecodeDate(value, year, month, day);
   DecodeTime(value, hour, minute, second, millisecond);
 }
@@ -230,12 +226,11 @@ int DayOfWeek(TDateTime value) {
 TDateTime Now() {
   const auto now = std::chrono::system_clock::now();
   const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
-  const auto msec =
-      std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
+  const auto msec = std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
   std::tm local{};
   localtime_r(&seconds, &local);
-  return EncodeDateTime(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour,
-                        local.tm_min, local.tm_sec, static_cast<int>(msec));
+  return EncodeDateTime(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min,
+                        local.tm_sec, static_cast<int>(msec));
 }
 
 TDateTime Date() { return DateOf(Now()); }
@@ -269,9 +264,7 @@ TDateTime IncMonth(TDateTime value, int months) {
 
 TDateTime IncYear(TDateTime value, int years) { return IncMonth(value, years * 12); }
 
-TDateTime StartOfTheMonth(TDateTime value) {
-  return EncodeDate(YearOf(value), MonthOf(value), 1);
-}
+TDateTime StartOfTheMonth(TDateTime value) { return EncodeDate(YearOf(value), MonthOf(value), 1); }
 
 TDateTime EndOfTheMonth(TDateTime value) {
   const int year = YearOf(value), month = MonthOf(value);
@@ -352,9 +345,7 @@ std::string DateToISO(TDateTime value) {
   return Pad(y, 4) + "-" + Pad(m, 2) + "-" + Pad(d, 2);
 }
 
-std::string DateTimeToISO(TDateTime value) {
-  return DateToISO(value) + "T" + TimeToStr(value);
-}
+std::string DateTimeToISO(TDateTime value) { return DateToISO(value) + "T" + TimeToStr(value); }
 
 bool TryISOToDateTime(const std::string& text, TDateTime& result) {
   const std::string t = Trimmed(text);

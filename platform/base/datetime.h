@@ -18,15 +18,14 @@ bool IsValidDate(int year, int month, int day);
 // EConvertError when the parts are out of range (years 1..9999).
 TDateTime EncodeDate(int year, int month, int day);
 TDateTime EncodeTime(int hour, int minute, int second, int millisecond = 0);
-TDateTime EncodeDateTime(int year, int month, int day, int hour, int minute, int second,
-                         int millisecond = 0);
+TDateTime EncodeDateTime(int year, int month, int day, int hour, int minute, int second, int millisecond = 0);
 bool TryEncodeDate(int year, int month, int day, TDateTime& result);
 
 // Times are read to the nearest millisecond; 23:59:59.9996 carries into the next day.
 void DecodeDate(TDateTime value, int& year, int& month, int& day);
 void DecodeTime(TDateTime value, int& hour, int& minute, int& second, int& millisecond);
-void DecodeDateTime(TDateTime value, int& year, int& month, int& day, int& hour, int& minute,
-                    int& second, int& millisecond);
+void DecodeDateTime(TDateTime value, int& year, int& month, int& day, int& hour, int& minute, int& second,
+                    int& millisecond);
 
 int YearOf(TDateTime value);
 int MonthOf(TDateTime value);
@@ -48,7 +47,7 @@ TDateTime IncDay(TDateTime value, int days = 1);
 TDateTime IncMonth(TDateTime value, int months = 1);
 TDateTime IncYear(TDateTime value, int years = 1);
 TDateTime StartOfTheMonth(TDateTime value);
-TDateTime EndOfTheMonth(TDateTime value);  // last day, 23:59:59.999
+TDateTime EndOfTheMonth(TDateTime value);   // last day, 23:59:59.999
 int DaysBetween(TDateTime a, TDateTime b);  // whole days, always >= 0
 
 // "dd/mm/yyyy"; DateTimeToStr adds " hh:nn:ss" when the time of day is not midnight.

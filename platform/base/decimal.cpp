@@ -41,8 +41,7 @@ void RoundDecimalDigits(DecimalDigits& number, int decimals, RoundingMode mode) 
   const char next = number.digits[keep];
   const bool moreAfter = static_cast<int>(number.digits.size()) > keep + 1;
   const bool lastKeptOdd = keep > 0 && (number.digits[keep - 1] - '0') % 2 == 1;
-  const bool up = next > '5' ||
-                  (next == '5' && (moreAfter || mode == RoundingMode::HalfAwayFromZero || lastKeptOdd));
+  const bool up = next > '5' || (next == '5' && (moreAfter || mode == RoundingMode::HalfAwayFromZero || lastKeptOdd));
   std::string kept = number.digits.substr(0, keep);
   if (up) {
     int i = keep - 1;
@@ -61,8 +60,7 @@ void RoundDecimalDigits(DecimalDigits& number, int decimals, RoundingMode mode) 
 
 double FromDecimalDigits(const DecimalDigits& number) {
   if (number.IsZero()) return 0.0;
-  const std::string text =
-      (number.negative ? "-0." : "0.") + number.digits + "e" + std::to_string(number.exponent);
+  const std::string text = (number.negative ? "-0." : "0.") + number.digits + "e" + std::to_string(number.exponent);
   double value = 0;
   TryReadDecimalPoint(text, value);
   return value;

@@ -108,8 +108,10 @@ std::string Render(const NumberSection& s, const DecimalDigits& n, bool minus) {
   char quote = 0;
   for (const char c : s.mask) {
     if (quote) {
-      if (c == quote) quote = 0;
-      else out += c;
+      if (c == quote)
+        quote = 0;
+      else
+        out += c;
       continue;
     }
     switch (c) {
@@ -132,8 +134,10 @@ std::string Render(const NumberSection& s, const DecimalDigits& n, bool minus) {
           ++decIndex;
         } else {
           const int fromRight = s.intPlaceholders - 1 - intIndex;
-          if (intIndex == 0) emitIntegerFrom(fromRight);
-          else if (fromRight < intLength) emitDigit(fromRight);
+          if (intIndex == 0)
+            emitIntegerFrom(fromRight);
+          else if (fromRight < intLength)
+            emitDigit(fromRight);
           if (++intIndex == s.intPlaceholders) integerDone = true;
         }
         break;
@@ -148,12 +152,11 @@ std::string Render(const NumberSection& s, const DecimalDigits& n, bool minus) {
 
 constexpr const char* kShortMonths[] = {"jan", "fev", "mar", "abr", "mai", "jun",
                                         "jul", "ago", "set", "out", "nov", "dez"};
-constexpr const char* kLongMonths[] = {"janeiro", "fevereiro", "março",    "abril",
-                                       "maio",    "junho",     "julho",    "agosto",
-                                       "setembro", "outubro",  "novembro", "dezembro"};
+constexpr const char* kLongMonths[] = {"janeiro", "fevereiro", "março",    "abril",   "maio",     "junho",
+                                       "julho",   "agosto",    "setembro", "outubro", "novembro", "dezembro"};
 constexpr const char* kShortDays[] = {"dom", "seg", "ter", "qua", "qui", "sex", "sáb"};
-constexpr const char* kLongDays[] = {"domingo",      "segunda-feira", "terça-feira",
-                                     "quarta-feira", "quinta-feira",  "sexta-feira", "sábado"};
+constexpr const char* kLongDays[] = {"domingo",      "segunda-feira", "terça-feira", "quarta-feira",
+                                     "quinta-feira", "sexta-feira",   "sábado"};
 
 std::string Pad(int value, int width) {
   std::string text = std::to_string(value);
@@ -204,17 +207,26 @@ std::string FormatDateTime(std::string_view mask, TDateTime value) {
     switch (token) {
       case 'C': out += DateTimeToStr(value); break;
       case 'D':
-        if (count <= 2) out += Pad(day, static_cast<int>(count));
-        else if (count == 3) out += kShortDays[DayOfWeek(value) - 1];
-        else if (count == 4) out += kLongDays[DayOfWeek(value) - 1];
-        else if (count == 5) out += DateToStr(value);
-        else out += std::to_string(day) + " de " + kLongMonths[month - 1] + " de " + Pad(year, 4);
+        if (count <= 2)
+          out += Pad(day, static_cast<int>(count));
+        else if (count == 3)
+          out += kShortDays[DayOfWeek(value) - 1];
+        else if (count == 4)
+          out += kLongDays[DayOfWeek(value) - 1];
+        else if (count == 5)
+          out += DateToStr(value);
+        else
+          out += std::to_string(day) + " de " + kLongMonths[month - 1] + " de " + Pad(year, 4);
         break;
       case 'M':
-        if (lastWasHour && count <= 2) out += Pad(minute, static_cast<int>(count));
-        else if (count <= 2) out += Pad(month, static_cast<int>(count));
-        else if (count == 3) out += kShortMonths[month - 1];
-        else out += kLongMonths[month - 1];
+        if (lastWasHour && count <= 2)
+          out += Pad(minute, static_cast<int>(count));
+        else if (count <= 2)
+          out += Pad(month, static_cast<int>(count));
+        else if (count == 3)
+          out += kShortMonths[month - 1];
+        else
+          out += kLongMonths[month - 1];
         break;
       case 'Y': out += count <= 2 ? Pad(year % 100, 2) : Pad(year, 4); break;
       case 'H': out += Pad(hour, count >= 2 ? 2 : 1); break;
@@ -225,8 +237,10 @@ std::string FormatDateTime(std::string_view mask, TDateTime value) {
       default: out += c; break;
     }
     // "m" right after "h" (separators between them allowed) means minutes.
-    if (token == 'H') lastWasHour = true;
-    else if (token != ':' && token != ' ') lastWasHour = false;
+    if (token == 'H')
+      lastWasHour = true;
+    else if (token != ':' && token != ' ')
+      lastWasHour = false;
   }
   return out;
 }
@@ -239,8 +253,8 @@ std::string FormatMaskText(std::string_view editMask, std::string_view text) {
   std::string_view resto = fim < editMask.size() ? editMask.substr(fim + 1) : std::string_view{};
   const std::size_t pontoVirgula = resto.find(';');
   const std::string_view salva = resto.substr(0, pontoVirgula);
-  const std::string_view branco = pontoVirgula == std::string_view::npos ? std::string_view{"_"}
-                                                                          : resto.substr(pontoVirgula + 1, 1);
+  const std::string_view branco =
+      pontoVirgula == std::string_view::npos ? std::string_view{"_"} : resto.substr(pontoVirgula + 1, 1);
   if (salva != "0") return std::string(text);
 
   std::string resultado;
@@ -271,7 +285,7 @@ std::string FormatMaskText(std::string_view editMask, std::string_view text) {
       continue;
     }
     const std::string_view caractere = NextUtf8(text, pos).bytes;
-    resultado += caixa == kMaiuscula ? UpperCase(std::string(caractere))
+    resultado += caixa == kMaiuscula   ? UpperCase(std::string(caractere))
                  : caixa == kMinuscula ? LowerCase(std::string(caractere))
                                        : std::string(caractere);
   }

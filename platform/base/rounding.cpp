@@ -17,9 +17,7 @@ double RoundWith(double value, int decimals, RoundingMode mode) {
 
 }  // namespace
 
-double RoundHalfEven(double value, int decimals) {
-  return RoundWith(value, decimals, RoundingMode::HalfEven);
-}
+double RoundHalfEven(double value, int decimals) { return RoundWith(value, decimals, RoundingMode::HalfEven); }
 
 double RoundHalfAwayFromZero(double value, int decimals) {
   return RoundWith(value, decimals, RoundingMode::HalfAwayFromZero);

@@ -76,8 +76,7 @@ std::string TStringList::ValueFromIndex(int index) const {
 int TStringList::IndexOfName(std::string_view name) const {
   for (int i = 0; i < Count(); ++i) {
     const std::size_t eq = lines_[i].find('=');
-    if (eq != std::string::npos && SameText(std::string_view(lines_[i]).substr(0, eq), name))
-      return i;
+    if (eq != std::string::npos && SameText(std::string_view(lines_[i]).substr(0, eq), name)) return i;
   }
   return -1;
 }
@@ -94,6 +93,8 @@ void TStringList::SetValue(std::string_view name, std::string_view value) {
     return;
   }
   std::string line = std::string(name) + "=" + std::string(value);
-  if (index >= 0) Set(index, std::move(line));
-  else Add(std::move(line));
+  if (index >= 0)
+    Set(index, std::move(line));
+  else
+    Add(std::move(line));
 }

@@ -22,8 +22,7 @@ int SequenceLength(unsigned char lead) {
 // Byte offset of the character with 0-based index `chars` (text.size() when past the end).
 std::size_t ByteOffset(std::string_view text, int chars) {
   std::size_t pos = 0;
-  for (int i = 0; i < chars && pos < text.size(); ++i)
-    pos += SequenceLength(static_cast<unsigned char>(text[pos]));
+  for (int i = 0; i < chars && pos < text.size(); ++i) pos += SequenceLength(static_cast<unsigned char>(text[pos]));
   return pos < text.size() ? pos : text.size();
 }
 
@@ -38,8 +37,7 @@ int CharCount(std::string_view text, std::size_t bytes) {
 char32_t ToUpper(char32_t c) {
   if (c >= 0xE0 && c <= 0xFE && c != 0xF7) return c - 0x20;
   if (c == 0xFF) return 0x178;
-  if ((c >= 0x100 && c <= 0x12F) || (c >= 0x132 && c <= 0x137) || (c >= 0x14A && c <= 0x177))
-    return c & ~1u;
+  if ((c >= 0x100 && c <= 0x12F) || (c >= 0x132 && c <= 0x137) || (c >= 0x14A && c <= 0x177)) return c & ~1u;
   if ((c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17E)) return (c % 2 == 0) ? c - 1 : c;
   return c;
 }
@@ -47,8 +45,7 @@ char32_t ToUpper(char32_t c) {
 char32_t ToLower(char32_t c) {
   if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return c + 0x20;
   if (c == 0x178) return 0xFF;
-  if ((c >= 0x100 && c <= 0x12F) || (c >= 0x132 && c <= 0x137) || (c >= 0x14A && c <= 0x177))
-    return c | 1u;
+  if ((c >= 0x100 && c <= 0x12F) || (c >= 0x132 && c <= 0x137) || (c >= 0x14A && c <= 0x177)) return c | 1u;
   if ((c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17E)) return (c % 2 == 1) ? c + 1 : c;
   return c;
 }
@@ -199,8 +196,7 @@ std::string StringOfChar(char c, int count) {
   return count > 0 ? std::string(static_cast<std::size_t>(count), c) : std::string();
 }
 
-std::string StringReplace(std::string_view text, std::string_view from, std::string_view to,
-                          ReplaceFlags flags) {
+std::string StringReplace(std::string_view text, std::string_view from, std::string_view to, ReplaceFlags flags) {
   if (from.empty()) return std::string(text);
   const bool ignoreCase = flags & rfIgnoreCase;
   // Case mapping keeps byte lengths, so offsets found in the mapped text apply to the original.
@@ -219,9 +215,7 @@ std::string StringReplace(std::string_view text, std::string_view from, std::str
   return result;
 }
 
-std::string QuotedStr(std::string_view text) {
-  return "'" + StringReplace(text, "'", "''", rfReplaceAll) + "'";
-}
+std::string QuotedStr(std::string_view text) { return "'" + StringReplace(text, "'", "''", rfReplaceAll) + "'"; }
 
 std::string Abbreviated(std::string_view text, std::size_t maxBytes) {
   if (text.size() <= maxBytes) return std::string(text);
@@ -268,14 +262,11 @@ std::string FloatToStr(double value) {
     return result + "E" + std::to_string(number.exponent - 1);
   }
   if (number.exponent <= 0) {
-    return result + "0," + std::string(static_cast<std::size_t>(-number.exponent), '0') +
-           number.digits;
+    return result + "0," + std::string(static_cast<std::size_t>(-number.exponent), '0') + number.digits;
   }
   if (digitCount <= number.exponent)
-    return result + number.digits +
-           std::string(static_cast<std::size_t>(number.exponent - digitCount), '0');
-  return result + number.digits.substr(0, number.exponent) + "," +
-         number.digits.substr(number.exponent);
+    return result + number.digits + std::string(static_cast<std::size_t>(number.exponent - digitCount), '0');
+  return result + number.digits.substr(0, number.exponent) + "," + number.digits.substr(number.exponent);
 }
 
 bool TryStrToFloat(std::string_view text, double& result) {

@@ -96,16 +96,15 @@ bool Variant::AsBoolean() const {
 namespace {
 
 bool IsNumeric(VariantKind kind) {
-  return kind == VariantKind::Integer || kind == VariantKind::Float ||
-         kind == VariantKind::DateTime || kind == VariantKind::Boolean;
+  return kind == VariantKind::Integer || kind == VariantKind::Float || kind == VariantKind::DateTime ||
+         kind == VariantKind::Boolean;
 }
 
 }  // namespace
 
 bool operator==(const Variant& a, const Variant& b) {
   if (a.IsNull() || b.IsNull()) return a.IsNull() && b.IsNull();
-  if (a.kind_ == VariantKind::Integer && b.kind_ == VariantKind::Integer)
-    return a.integer_ == b.integer_;
+  if (a.kind_ == VariantKind::Integer && b.kind_ == VariantKind::Integer) return a.integer_ == b.integer_;
   if (IsNumeric(a.kind_) && IsNumeric(b.kind_)) return a.AsFloat() == b.AsFloat();
   return a.AsString() == b.AsString();
 }

@@ -16,8 +16,8 @@ public:
   Variant(const char* text) : kind_(VariantKind::Text), text_(text ? text : "") {}
   Variant(std::string text) : kind_(VariantKind::Text), text_(std::move(text)) {}
   template <std::integral T>
-    requires(!std::same_as<T, bool> && !std::same_as<T, char>)
-  Variant(T value) : kind_(VariantKind::Integer), integer_(static_cast<std::int64_t>(value)) {}
+  requires(!std::same_as<T, bool> && !std::same_as<T, char>) Variant(T value)
+      : kind_(VariantKind::Integer), integer_(static_cast<std::int64_t>(value)) {}
   Variant(double value) : kind_(VariantKind::Float), float_(value) {}
   Variant(bool value) : kind_(VariantKind::Boolean), integer_(value ? 1 : 0) {}
 

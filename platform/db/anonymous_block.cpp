@@ -13,15 +13,15 @@ struct Span {
 };
 
 const std::vector<std::string_view> kControlFlow = {
-    "IF", "ELSIF", "ELSE", "LOOP", "WHILE", "FOR", "EXCEPTION", "DECLARE", "RETURN", "EXIT",
-    "RAISE", "GOTO", "CASE", "OPEN", "FETCH", "CLOSE", "EXECUTE", "ROLLBACK", "SAVEPOINT"};
-const std::vector<std::string_view> kSqlStatements = {"SELECT", "INSERT", "UPDATE", "DELETE", "MERGE",
-                                                      "LOCK", "SET", "WITH"};
+    "IF",    "ELSIF", "ELSE", "LOOP", "WHILE", "FOR",   "EXCEPTION", "DECLARE",  "RETURN",   "EXIT",
+    "RAISE", "GOTO",  "CASE", "OPEN", "FETCH", "CLOSE", "EXECUTE",   "ROLLBACK", "SAVEPOINT"};
+const std::vector<std::string_view> kSqlStatements = {"SELECT", "INSERT", "UPDATE", "DELETE",
+                                                      "MERGE",  "LOCK",   "SET",    "WITH"};
 const std::vector<std::string_view> kNotACall = {
-    "IF", "ELSIF", "ELSE", "END", "LOOP", "WHILE", "FOR", "BEGIN", "DECLARE", "EXCEPTION", "WHEN",
-    "RETURN", "EXIT", "RAISE", "NULL", "COMMIT", "ROLLBACK", "SELECT", "INSERT", "UPDATE", "DELETE",
-    "MERGE", "LOCK", "SET", "CASE", "OPEN", "FETCH", "CLOSE", "GOTO", "PERFORM", "EXECUTE",
-    "CONTINUE", "WITH", "SAVEPOINT"};
+    "IF",        "ELSIF",  "ELSE",    "END",     "LOOP",     "WHILE", "FOR",      "BEGIN",    "DECLARE",
+    "EXCEPTION", "WHEN",   "RETURN",  "EXIT",    "RAISE",    "NULL",  "COMMIT",   "ROLLBACK", "SELECT",
+    "INSERT",    "UPDATE", "DELETE",  "MERGE",   "LOCK",     "SET",   "CASE",     "OPEN",     "FETCH",
+    "CLOSE",     "GOTO",   "PERFORM", "EXECUTE", "CONTINUE", "WITH",  "SAVEPOINT"};
 
 bool IsAny(const Token& t, const std::vector<std::string_view>& words) {
   return std::any_of(words.begin(), words.end(), [&](std::string_view w) { return t.IsWord(w); });
@@ -48,10 +48,14 @@ std::vector<Span> SplitStatements(const Tokens& t, Span body) {
   std::size_t start = body.begin;
   for (std::size_t i = body.begin; i < body.end; ++i) {
     const Token& k = t[i];
-    if (k.IsSymbol("(")) ++parens;
-    else if (k.IsSymbol(")")) --parens;
-    else if (k.IsWord("BEGIN") || k.IsWord("CASE")) ++blocks;
-    else if (k.IsWord("END")) --blocks;
+    if (k.IsSymbol("("))
+      ++parens;
+    else if (k.IsSymbol(")"))
+      --parens;
+    else if (k.IsWord("BEGIN") || k.IsWord("CASE"))
+      ++blocks;
+    else if (k.IsWord("END"))
+      --blocks;
     else if (k.IsSymbol(";") && parens == 0 && blocks <= 0) {
       out.push_back({start, i});
       start = i + 1;
@@ -74,14 +78,16 @@ std::optional<Span> BlockBody(const Tokens& t, Span s) {
 }
 
 std::string Normalized(const Tokens& t, Span s) {
-  return Trim(Join(NormalizeOracleTokens(Tokens(t.begin() + static_cast<long>(s.begin), t.begin() + static_cast<long>(s.end)))));
+  return Trim(Join(
+      NormalizeOracleTokens(Tokens(t.begin() + static_cast<long>(s.begin), t.begin() + static_cast<long>(s.end)))));
 }
 
 // A statement's normalised tokens, and its text without the blanks around it.
 void SetStatement(BlockStep& step, const Tokens& statement) {
   step.tokens = NormalizeOracleTokens(statement);
   while (!step.tokens.empty() && step.tokens.back().kind == TokenKind::Space) step.tokens.pop_back();
-  const auto first = std::find_if(step.tokens.begin(), step.tokens.end(), [](const Token& k) { return k.kind != TokenKind::Space; });
+  const auto first =
+      std::find_if(step.tokens.begin(), step.tokens.end(), [](const Token& k) { return k.kind != TokenKind::Space; });
   step.tokens.erase(step.tokens.begin(), first);
   step.sql = Join(step.tokens);
 }
@@ -127,8 +133,12 @@ bool PlanBody(const Tokens& t, Span body, std::vector<BlockStep>& steps) {
           while (j < statement.size() && statement[j].kind == TokenKind::Bind) {
             step.targets.push_back(statement[j].BindName());
             const std::size_t comma = NextSignificant(statement, j + 1);
-            if (comma < statement.size() && statement[comma].IsSymbol(",")) j = NextSignificant(statement, comma + 1);
-            else { j = comma; break; }
+            if (comma < statement.size() && statement[comma].IsSymbol(","))
+              j = NextSignificant(statement, comma + 1);
+            else {
+              j = comma;
+              break;
+            }
           }
           if (step.targets.empty()) return false;
           statement.erase(statement.begin() + static_cast<long>(i), statement.begin() + static_cast<long>(j));
@@ -144,8 +154,12 @@ bool PlanBody(const Tokens& t, Span body, std::vector<BlockStep>& steps) {
     std::size_t k = 0;
     while (k < sig.size() && t[sig[k]].IsName()) {
       parts.push_back(t[sig[k]].text);
-      if (k + 1 < sig.size() && t[sig[k + 1]].IsSymbol(".")) k += 2;
-      else { ++k; break; }
+      if (k + 1 < sig.size() && t[sig[k + 1]].IsSymbol("."))
+        k += 2;
+      else {
+        ++k;
+        break;
+      }
     }
     if (parts.empty() || parts.size() > 3) return false;
     BlockStep call{BlockStep::Kind::Call, {}, {}, {}, {}, {}};
@@ -156,9 +170,13 @@ bool PlanBody(const Tokens& t, Span body, std::vector<BlockStep>& steps) {
       int depth = 0;
       std::size_t argStart = sig[k] + 1;
       for (std::size_t i = sig[k]; i <= sig.back(); ++i) {
-        if (t[i].IsSymbol("(")) { ++depth; continue; }
+        if (t[i].IsSymbol("(")) {
+          ++depth;
+          continue;
+        }
         if (t[i].IsSymbol(")") && --depth == 0) {
-          if (!Trim(Join(t, argStart, i)).empty() || !call.args.empty()) call.args.push_back(Normalized(t, {argStart, i}));
+          if (!Trim(Join(t, argStart, i)).empty() || !call.args.empty())
+            call.args.push_back(Normalized(t, {argStart, i}));
           break;
         }
         if (t[i].IsSymbol(",") && depth == 1) {
@@ -183,7 +201,8 @@ Tokens PlsqlDeclarations(const Tokens& t) {
       if (name < t.size() && t[name].IsName()) cursors.push_back(t[name].text);
     }
   auto isCursor = [&](const Token& name) {
-    return std::any_of(cursors.begin(), cursors.end(), [&](const std::string& c) { return EqualsIgnoringCase(c, name.text); });
+    return std::any_of(cursors.begin(), cursors.end(),
+                       [&](const std::string& c) { return EqualsIgnoringCase(c, name.text); });
   };
   Tokens out;
   for (std::size_t i = 0; i < t.size(); ++i) {
@@ -244,7 +263,8 @@ Tokens NormalizeStatements(const Tokens& in) {
       if (in[i].IsSymbol(")")) --depth;
       if (!in[i].IsSymbol(";") || depth > 0) continue;
     }
-    const Tokens piece = NormalizeOracleTokens(Tokens(in.begin() + static_cast<long>(start), in.begin() + static_cast<long>(i)));
+    const Tokens piece =
+        NormalizeOracleTokens(Tokens(in.begin() + static_cast<long>(start), in.begin() + static_cast<long>(i)));
     out.insert(out.end(), piece.begin(), piece.end());
     if (i < in.size()) out.push_back(in[i]);
     start = i + 1;
@@ -286,7 +306,8 @@ std::optional<BlockPlan> PlanAnonymousBlock(std::string_view text) { return Plan
 
 std::optional<BlockPlan> PlanAnonymousBlock(const Tokens& tokens) {
   std::size_t first = NextSignificant(tokens, 0);
-  if (first >= tokens.size() || !(tokens[first].IsWord("DECLARE") || tokens[first].IsWord("BEGIN"))) return std::nullopt;
+  if (first >= tokens.size() || !(tokens[first].IsWord("DECLARE") || tokens[first].IsWord("BEGIN")))
+    return std::nullopt;
   const Tokens t = RewriteDatabaseLinks(tokens);
   first = NextSignificant(t, 0);
   const bool declare = t[first].IsWord("DECLARE");

@@ -66,7 +66,9 @@ const PGresult* TBatch::Answer(int statement) const {
   return answers_[static_cast<std::size_t>(statement)].get();
 }
 
-long TBatch::RowsAffected(int statement) const { return std::atol(PQcmdTuples(const_cast<PGresult*>(Answer(statement)))); }
+long TBatch::RowsAffected(int statement) const {
+  return std::atol(PQcmdTuples(const_cast<PGresult*>(Answer(statement))));
+}
 
 int TBatch::RowCount(int statement) const { return PQntuples(Answer(statement)); }
 

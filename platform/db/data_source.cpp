@@ -64,8 +64,10 @@ void TDataSource::SetDataSet(TDataSet* dataSet) {
   {
     TNascimentos& n = Nascimentos();
     std::lock_guard lock(n.mutex);
-    if (waiting_) DeixaDeEsperar(n, this);
-    else if (dataSet_) dataSet_->DetachDataSource(this);
+    if (waiting_)
+      DeixaDeEsperar(n, this);
+    else if (dataSet_)
+      dataSet_->DetachDataSource(this);
     waiting_ = false;
     dataSet_ = dataSet;
     // A member declared before its dataset: join it once its constructor runs.

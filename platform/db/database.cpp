@@ -39,8 +39,7 @@ TDatabase::~TDatabase() {
   }
   try {
     Close();
-  } catch (...) {
-  }
+  } catch (...) {}
 }
 
 TDatabase* TDatabase::FindDatabase(std::string_view name) {
@@ -108,11 +107,15 @@ void TDatabase::Close() {
   lost_.reset();
   if (!connection_) return;
   if (inTransaction_ && connection_->Owned()) {
-    try { connection_->Exec("ROLLBACK"); } catch (...) {}
+    try {
+      connection_->Exec("ROLLBACK");
+    } catch (...) {}
     inTransaction_ = false;
   }
   if (BeforeDisconnect) {
-    try { BeforeDisconnect(*this); } catch (...) {}
+    try {
+      BeforeDisconnect(*this);
+    } catch (...) {}
   }
   connection_.reset();
   inTransaction_ = false;
@@ -236,9 +239,7 @@ void TDatabase::CloseCursor(TQuery* query, const std::string& name, unsigned lon
   }
 }
 
-bool TDatabase::CursorAlive(unsigned long serial) {
-  return connection_ && serial == serial_ && !connection_->Lost();
-}
+bool TDatabase::CursorAlive(unsigned long serial) { return connection_ && serial == serial_ && !connection_->Lost(); }
 
 void TDatabase::FetchCursors(bool transactionOnly) {
   std::vector<TQuery*> reading;

@@ -26,8 +26,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/db/pg_connection.h"
 #include "platform/base/string_list.h"
+#include "platform/db/pg_connection.h"
 
 class TQuery;
 

@@ -25,7 +25,10 @@ bool SameValue(const Variant& a, const Variant& b, TLocateOptions options) {
   if (a.IsNull() || b.IsNull()) return a.IsNull() && b.IsNull();
   if (a.Kind() == VariantKind::Text || b.Kind() == VariantKind::Text) {
     std::string x = a.AsString(), y = b.AsString();
-    if (options & loCaseInsensitive) { x = UpperCase(x); y = UpperCase(y); }
+    if (options & loCaseInsensitive) {
+      x = UpperCase(x);
+      y = UpperCase(y);
+    }
     if (options & loPartialKey) return x.compare(0, y.size(), y) == 0;
     return x == y;
   }
@@ -195,8 +198,7 @@ bool TDataSet::FetchMore() {
 }
 
 void TDataSet::FetchAll() {
-  while (FetchMore()) {
-  }
+  while (FetchMore()) {}
 }
 
 // Rows that were just read: sized to the fields, with their calculated fields worked out.
@@ -215,8 +217,7 @@ void TDataSet::PrepareFetched(std::size_t from) {
 
 bool TDataSet::HasVisibleRow() const {
   auto* self = const_cast<TDataSet*>(this);  // fetching changes what is loaded, not the content
-  while (view_.empty() && self->FetchMore()) {
-  }
+  while (view_.empty() && self->FetchMore()) {}
   return !view_.empty();
 }
 
@@ -252,8 +253,7 @@ bool TDataSet::SlotModified(int slot) const {
 void TDataSet::WriteField(TField& field, const Variant& value) {
   const bool calcWrite = calculating_ && field.FieldKind() != fkData;
   if (!calcWrite) {
-    if (state_ != dsEdit && state_ != dsInsert)
-      throw Error("Os dados não estão em alteração nem em inclusão.");
+    if (state_ != dsEdit && state_ != dsInsert) throw Error("Os dados não estão em alteração nem em inclusão.");
     if (field.ReadOnly) throw EDatabaseError("O campo '" + field.DisplayLabel() + "' não pode ser alterado.");
   }
   Row* row = ActiveRow();
@@ -407,8 +407,10 @@ void TDataSet::Open() {
     state_ = dsBrowse;
     PrepareFetched(0);
     RebuildView(nullptr);
-    if (filtered_) FetchAll();
-    else HasVisibleRow();
+    if (filtered_)
+      FetchAll();
+    else
+      HasVisibleRow();
     cursor_ = 0;
     bof_ = true;
     eof_ = view_.empty();
@@ -417,8 +419,7 @@ void TDataSet::Open() {
     more_ = false;
     try {
       InternalClose();
-    } catch (...) {
-    }
+    } catch (...) {}
     rows_.clear();
     view_.clear();
     DropAutoFields();
@@ -455,8 +456,7 @@ void TDataSet::ReloadRows() {
   PrepareFetched(0);
   RebuildView(nullptr);
   if (filtered_) FetchAll();
-  while (static_cast<int>(view_.size()) < recNo && FetchMore()) {
-  }
+  while (static_cast<int>(view_.size()) < recNo && FetchMore()) {}
   if (!view_.empty()) cursor_ = std::clamp(recNo - 1, 0, static_cast<int>(view_.size()) - 1);
   bof_ = eof_ = view_.empty();
   NotifyDataSources(TDataEvent::DataSetChange);
@@ -468,8 +468,7 @@ void TDataSet::MoveTo(int index, bool alwaysScrollEvent) {
   CheckActive();
   CheckBrowseMode();
   DoEvent(BeforeScroll);
-  while (index >= static_cast<int>(view_.size()) && FetchMore()) {
-  }
+  while (index >= static_cast<int>(view_.size()) && FetchMore()) {}
   const int count = static_cast<int>(view_.size());
   const int before = cursor_;
   bof_ = eof_ = false;
@@ -524,7 +523,8 @@ bool TDataSet::Locate(std::string_view keyFields, const std::vector<Variant>& va
   FetchAll();
   for (std::size_t i = 0; i < view_.size(); ++i) {
     bool match = true;
-    for (std::size_t k = 0; match && k < keys.size(); ++k) match = SameValue(ValueOf(*view_[i], *keys[k]), values[k], options);
+    for (std::size_t k = 0; match && k < keys.size(); ++k)
+      match = SameValue(ValueOf(*view_[i], *keys[k]), values[k], options);
     if (match) {
       MoveTo(static_cast<int>(i), false);
       return true;
@@ -555,8 +555,10 @@ void TDataSet::CheckBrowseMode() {
   CheckActive();
   if (state_ != dsEdit && state_ != dsInsert) return;
   NotifyDataSources(TDataEvent::UpdateRecord);
-  if (modified_) Post();
-  else Cancel();
+  if (modified_)
+    Post();
+  else
+    Cancel();
 }
 
 void TDataSet::BeginInsert(bool append) {
@@ -571,8 +573,9 @@ void TDataSet::BeginInsert(bool append) {
   fresh->status = usInserted;
   Row* row = fresh.get();
   Row* current = CurrentRow();
-  auto where = append || !current ? rows_.end()
-                                  : std::find_if(rows_.begin(), rows_.end(), [&](const auto& r) { return r.get() == current; });
+  auto where = append || !current
+                   ? rows_.end()
+                   : std::find_if(rows_.begin(), rows_.end(), [&](const auto& r) { return r.get() == current; });
   rows_.insert(where, std::move(fresh));
   const int viewAt = append || view_.empty() ? static_cast<int>(view_.size()) : cursor_;
   view_.insert(view_.begin() + viewAt, row);
@@ -662,7 +665,8 @@ void TDataSet::Cancel() {
   if (state_ == dsInsert && row) {
     std::erase_if(rows_, [&](const auto& r) { return r.get() == row; });
     view_.erase(view_.begin() + cursor_);
-    row = view_.empty() ? nullptr : view_[static_cast<std::size_t>(std::min<int>(cursor_, static_cast<int>(view_.size()) - 1))];
+    row = view_.empty() ? nullptr
+                        : view_[static_cast<std::size_t>(std::min<int>(cursor_, static_cast<int>(view_.size()) - 1))];
   }
   editRow_.reset();
   modified_ = false;

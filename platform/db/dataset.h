@@ -161,10 +161,10 @@ protected:
     Row() = default;
     Row(const Row& other);
     Row& operator=(Row&&) = default;
-    std::unique_ptr<RowValues> made;  // none while the row is as read and kept by the subclass
+    std::unique_ptr<RowValues> made;     // none while the row is as read and kept by the subclass
     std::uint32_t batch = 0, index = 0;  // where the subclass keeps it
     TUpdateStatus status = usUnmodified;
-    bool applied = false;  // written by ApplyUpdates since its last change
+    bool applied = false;      // written by ApplyUpdates since its last change
     bool provisional = false;  // applied inside a transaction that has not ended yet
   };
 
@@ -224,10 +224,12 @@ private:
   // The row's own values, made from what the subclass keeps on first need.
   RowValues& Made(Row& row) const;
   std::unique_ptr<RowValues> NewValues() const;  // all Null
-  bool FetchMore();  // one more batch; false when nothing more came
+  bool FetchMore();                              // one more batch; false when nothing more came
   void PrepareFetched(std::size_t from);
   bool HasVisibleRow() const;
-  void DoEvent(const TDataSetNotifyEvent& event) { if (event) event(*this); }
+  void DoEvent(const TDataSetNotifyEvent& event) {
+    if (event) event(*this);
+  }
   bool Accept(Row& row);
   void Calculate(Row& row);
   bool HasCalculated() const;
@@ -243,7 +245,10 @@ private:
   // added, dropped when they are removed or reordered.
   mutable std::unordered_map<std::string_view, TField*, TextKeyHash, TextKeyEqual> fieldIndex_;
   mutable bool fieldIndexBuilt_ = false;
-  void FieldsChanged() { fieldIndex_.clear(); fieldIndexBuilt_ = false; }
+  void FieldsChanged() {
+    fieldIndex_.clear();
+    fieldIndexBuilt_ = false;
+  }
   void FieldAppended() {
     if (fieldIndexBuilt_) fieldIndex_.try_emplace(fields_.back()->FieldName(), fields_.back().get());
   }

@@ -2,8 +2,18 @@
 // Enumerations shared by datasets, fields and parameters.
 
 enum TFieldType {
-  ftUnknown, ftString, ftSmallint, ftInteger, ftLargeint, ftFloat, ftDate, ftTime, ftDateTime,
-  ftBoolean, ftBlob, ftMemo
+  ftUnknown,
+  ftString,
+  ftSmallint,
+  ftInteger,
+  ftLargeint,
+  ftFloat,
+  ftDate,
+  ftTime,
+  ftDateTime,
+  ftBoolean,
+  ftBlob,
+  ftMemo
 };
 
 enum TDataSetState { dsInactive, dsBrowse, dsEdit, dsInsert, dsCalcFields, dsFilter };

@@ -31,22 +31,18 @@ Variant TField::Converted(const Variant& value) const {
   if (value.IsNull()) return value;
   const bool emptyText = value.Kind() == VariantKind::Text && Trim(value.AsString()).empty();
   switch (dataType_) {
-    case ftString:
-      return value.AsString().empty() ? Variant::Null() : Variant(value.AsString());
-    case ftMemo:
-      return value.AsString().empty() ? Variant::Null() : Variant(value.AsString());
-    case ftSmallint: case ftInteger: case ftLargeint:
-      return emptyText ? Variant::Null() : Variant(value.AsInteger());
-    case ftFloat:
-      return emptyText ? Variant::Null() : Variant(value.AsFloat());
-    case ftDate: case ftTime: case ftDateTime:
-      return emptyText ? Variant::Null() : Variant::FromDateTime(value.AsDateTime());
-    case ftBoolean:
-      return emptyText ? Variant::Null() : Variant(value.AsBoolean());
-    case ftBlob:
-      return Variant::FromBlob(value.AsString());
-    case ftUnknown:
-      break;
+    case ftString: return value.AsString().empty() ? Variant::Null() : Variant(value.AsString());
+    case ftMemo: return value.AsString().empty() ? Variant::Null() : Variant(value.AsString());
+    case ftSmallint:
+    case ftInteger:
+    case ftLargeint: return emptyText ? Variant::Null() : Variant(value.AsInteger());
+    case ftFloat: return emptyText ? Variant::Null() : Variant(value.AsFloat());
+    case ftDate:
+    case ftTime:
+    case ftDateTime: return emptyText ? Variant::Null() : Variant::FromDateTime(value.AsDateTime());
+    case ftBoolean: return emptyText ? Variant::Null() : Variant(value.AsBoolean());
+    case ftBlob: return Variant::FromBlob(value.AsString());
+    case ftUnknown: break;
   }
   return value;
 }
@@ -59,16 +55,17 @@ std::string TField::DisplayText() const {
   const Variant v = Value();
   if (v.IsNull()) return {};
   switch (dataType_) {
-    case ftSmallint: case ftInteger: case ftLargeint: case ftFloat:
-      return DisplayFormat.empty() ? v.AsString() : FormatFloat(DisplayFormat, v.AsFloat());
+    case ftSmallint:
+    case ftInteger:
+    case ftLargeint:
+    case ftFloat: return DisplayFormat.empty() ? v.AsString() : FormatFloat(DisplayFormat, v.AsFloat());
     case ftDate:
       return DisplayFormat.empty() ? DateToStr(v.AsDateTime()) : FormatDateTime(DisplayFormat, v.AsDateTime());
     case ftTime:
       return DisplayFormat.empty() ? TimeToStr(v.AsDateTime()) : FormatDateTime(DisplayFormat, v.AsDateTime());
     case ftDateTime:
       return DisplayFormat.empty() ? DateTimeToStr(v.AsDateTime()) : FormatDateTime(DisplayFormat, v.AsDateTime());
-    case ftString:
-      return EditMask.empty() ? v.AsString() : FormatMaskText(EditMask, v.AsString());
+    case ftString: return EditMask.empty() ? v.AsString() : FormatMaskText(EditMask, v.AsString());
     case ftBlob: return "(BLOB)";
     case ftMemo: return "(MEMO)";
     default: return v.AsString();
@@ -79,11 +76,13 @@ std::string TField::Text() const {
   const Variant v = Value();
   if (v.IsNull()) return {};
   switch (dataType_) {
-    case ftSmallint: case ftInteger: case ftLargeint: case ftFloat:
-      return EditFormat.empty() ? v.AsString() : FormatFloat(EditFormat, v.AsFloat());
-    case ftDate: case ftTime: case ftDateTime:
-      return DisplayText();
-    default:
-      return v.AsString();
+    case ftSmallint:
+    case ftInteger:
+    case ftLargeint:
+    case ftFloat: return EditFormat.empty() ? v.AsString() : FormatFloat(EditFormat, v.AsFloat());
+    case ftDate:
+    case ftTime:
+    case ftDateTime: return DisplayText();
+    default: return v.AsString();
   }
 }

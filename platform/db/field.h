@@ -85,7 +85,7 @@ private:
   int size_;
   TFieldKind kind_;
   std::string displayLabel_;
-  bool persistent_ = false;  // added before Open: survives Close
-  int slot_ = -1;            // index into the row's values
+  bool persistent_ = false;              // added before Open: survives Close
+  int slot_ = -1;                        // index into the row's values
   const Variant* validating_ = nullptr;  // the new value while OnValidate runs
 };

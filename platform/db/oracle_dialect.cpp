@@ -1,8 +1,8 @@
 #include "platform/db/oracle_dialect.h"
 
 #include <algorithm>
-#include <cctype>
 #include <array>
+#include <cctype>
 #include <cstdlib>
 #include <optional>
 #include <set>
@@ -16,8 +16,8 @@ bool IsStatementStart(const Tokens& out) {
   const long p = PreviousSignificant(out, static_cast<long>(out.size()) - 1);
   if (p < 0) return true;
   const Token& t = out[static_cast<std::size_t>(p)];
-  return t.IsSymbol(";") || t.IsSymbol("(") || t.IsWord("BEGIN") || t.IsWord("THEN") ||
-         t.IsWord("ELSE") || t.IsWord("LOOP");
+  return t.IsSymbol(";") || t.IsSymbol("(") || t.IsWord("BEGIN") || t.IsWord("THEN") || t.IsWord("ELSE") ||
+         t.IsWord("LOOP");
 }
 
 const Token* PreviousWord(const Tokens& out) {
@@ -51,14 +51,15 @@ void TrimTrailingBlanks(Tokens& out) {
 // After a complete expression (a name, a literal, ")") or AS a word is a column alias.
 bool IsAliasPosition(const Tokens& out) {
   static const std::array<std::string_view, 26> kExpressionStarts = {
-      "SELECT", "WHERE", "AND", "OR", "NOT", "BY", "ON", "DISTINCT", "WHEN", "THEN", "ELSE", "SET",
-      "IN", "IS", "LIKE", "BETWEEN", "CASE", "RETURNING", "VALUES", "ALL", "ANY", "HAVING", "PRIOR",
-      "INTO", "EXISTS", "SOME"};
+      "SELECT", "WHERE", "AND", "OR",     "NOT",   "BY",   "ON",      "DISTINCT", "WHEN",
+      "THEN",   "ELSE",  "SET", "IN",     "IS",    "LIKE", "BETWEEN", "CASE",     "RETURNING",
+      "VALUES", "ALL",   "ANY", "HAVING", "PRIOR", "INTO", "EXISTS",  "SOME"};
   const Token* before = PreviousWord(out);
   if (!before) return false;
   if (before->IsWord("AS")) return true;
   if (before->kind == TokenKind::Word)
-    return std::none_of(kExpressionStarts.begin(), kExpressionStarts.end(), [&](std::string_view w) { return before->IsWord(w); });
+    return std::none_of(kExpressionStarts.begin(), kExpressionStarts.end(),
+                        [&](std::string_view w) { return before->IsWord(w); });
   return before->kind == TokenKind::String || before->kind == TokenKind::Number ||
          before->kind == TokenKind::QuotedName || before->IsSymbol(")");
 }
@@ -181,8 +182,7 @@ Tokens NormalizeWords(const Tokens& in) {
       i = end - 1;
       continue;
     }
-    if (parts.size() == 3 && in[parts[1]].kind == TokenKind::Word &&
-        in[parts[2]].kind == TokenKind::Word &&
+    if (parts.size() == 3 && in[parts[1]].kind == TokenKind::Word && in[parts[2]].kind == TokenKind::Word &&
         (StartsWithIgnoringCase(partText(1), "PKG_") || callFollows)) {
       out.push_back(in[parts[0]]);
       out.push_back({TokenKind::Symbol, "."});
@@ -312,8 +312,7 @@ long PreviousItem(const Items& items, long from) {
 bool IsQueryGroup(const Item& item) {
   if (!item.group) return false;
   const std::size_t first = NextItem(item.children, 0);
-  return first < item.children.size() &&
-         (item.children[first].IsWord("SELECT") || item.children[first].IsWord("WITH"));
+  return first < item.children.size() && (item.children[first].IsWord("SELECT") || item.children[first].IsWord("WITH"));
 }
 
 using WordList = std::vector<std::string_view>;
@@ -323,12 +322,11 @@ bool IsAnyWord(const Item& item, const WordList& words) {
 }
 
 const WordList kSetOperators = {"UNION", "EXCEPT", "MINUS", "INTERSECT"};
-const WordList kAfterWhere = {
-    "GROUP", "ORDER", "HAVING", "CONNECT", "START", "FOR", "LIMIT", "OFFSET", "FETCH", "WINDOW"};
-const WordList kNotAnAlias = {
-    "WHERE", "GROUP", "ORDER", "HAVING", "UNION", "EXCEPT", "MINUS", "INTERSECT", "CONNECT",
-    "START", "JOIN", "INNER", "LEFT", "RIGHT", "FULL", "CROSS", "NATURAL", "ON", "USING",
-    "FOR", "LIMIT", "OFFSET", "FETCH", "WINDOW"};
+const WordList kAfterWhere = {"GROUP", "ORDER", "HAVING", "CONNECT", "START",
+                              "FOR",   "LIMIT", "OFFSET", "FETCH",   "WINDOW"};
+const WordList kNotAnAlias = {"WHERE",   "GROUP", "ORDER", "HAVING", "UNION", "EXCEPT", "MINUS", "INTERSECT",
+                              "CONNECT", "START", "JOIN",  "INNER",  "LEFT",  "RIGHT",  "FULL",  "CROSS",
+                              "NATURAL", "ON",    "USING", "FOR",    "LIMIT", "OFFSET", "FETCH", "WINDOW"};
 
 // FROM ( SELECT ... ) without an alias gets one.
 void AliasSubqueries(Items& items, int& counter) {
@@ -336,12 +334,19 @@ void AliasSubqueries(Items& items, int& counter) {
   for (std::size_t i = 0; i < items.size(); ++i) {
     Item& it = items[i];
     if (it.IsBlank()) continue;
-    if (it.IsWord("FROM")) { inFrom = true; continue; }
-    if (IsAnyWord(it, kNotAnAlias) && !IsAnyWord(it, {"JOIN", "INNER", "LEFT", "RIGHT", "FULL", "CROSS", "NATURAL", "ON", "USING"})) {
+    if (it.IsWord("FROM")) {
+      inFrom = true;
+      continue;
+    }
+    if (IsAnyWord(it, kNotAnAlias) &&
+        !IsAnyWord(it, {"JOIN", "INNER", "LEFT", "RIGHT", "FULL", "CROSS", "NATURAL", "ON", "USING"})) {
       inFrom = false;
       continue;
     }
-    if (it.IsWord("SELECT")) { inFrom = false; continue; }
+    if (it.IsWord("SELECT")) {
+      inFrom = false;
+      continue;
+    }
     if (!inFrom || !IsQueryGroup(it)) continue;
     const long before = PreviousItem(items, static_cast<long>(i) - 1);
     if (before < 0) continue;
@@ -352,8 +357,7 @@ void AliasSubqueries(Items& items, int& counter) {
                           ((items[after].token.kind == TokenKind::Word && !IsAnyWord(items[after], kNotAnAlias)) ||
                            items[after].token.kind == TokenKind::QuotedName);
     if (hasAlias) continue;
-    items.insert(items.begin() + static_cast<long>(i) + 1,
-                 {{TokenKind::Space, " "}, false, false, {}});
+    items.insert(items.begin() + static_cast<long>(i) + 1, {{TokenKind::Space, " "}, false, false, {}});
     items.insert(items.begin() + static_cast<long>(i) + 2,
                  {{TokenKind::Word, "recv_sq" + std::to_string(++counter)}, false, false, {}});
     i += 2;
@@ -374,7 +378,10 @@ std::optional<std::vector<Range>> SplitConditions(const Items& items, std::size_
     if (items[i].IsWord("OR")) return std::nullopt;
     if (items[i].IsWord("BETWEEN")) betweenOpen = true;
     if (items[i].IsWord("AND")) {
-      if (betweenOpen) { betweenOpen = false; continue; }
+      if (betweenOpen) {
+        betweenOpen = false;
+        continue;
+      }
       conditions.push_back({start, i});
       start = i + 1;
     }
@@ -410,9 +417,12 @@ std::optional<long> RownumLimit(const Items& items, Range r) {
     number = &c;
   } else if (c.IsWord("ROWNUM") && !a.group && a.token.kind == TokenKind::Number) {
     number = &a;
-    if (relation == ">") relation = "<";
-    else if (relation == ">=") relation = "<=";
-    else if (relation != "=") return std::nullopt;
+    if (relation == ">")
+      relation = "<";
+    else if (relation == ">=")
+      relation = "<=";
+    else if (relation != "=")
+      return std::nullopt;
   } else {
     return std::nullopt;
   }
@@ -459,8 +469,14 @@ Clauses FindClauses(const Items& items, std::size_t begin, std::size_t end) {
   for (std::size_t i = begin; i < end; ++i) {
     const Item& it = items[i];
     if (it.group || it.IsBlank()) continue;
-    if (it.IsWord("CASE")) { ++caseDepth; continue; }
-    if (it.IsWord("END") && caseDepth > 0) { --caseDepth; continue; }
+    if (it.IsWord("CASE")) {
+      ++caseDepth;
+      continue;
+    }
+    if (it.IsWord("END") && caseDepth > 0) {
+      --caseDepth;
+      continue;
+    }
     if (caseDepth > 0) continue;
     if (!c.select && it.IsWord("SELECT")) c.select = i;
     if (!c.from && it.IsWord("FROM")) {
@@ -540,9 +556,9 @@ void Qualifiers(const Items& items, std::size_t begin, std::size_t end, std::set
 }
 
 struct OuterCondition {
-  std::string joined;            // the outer-joined table's exposed name
-  std::string text;              // the condition without its marks
-  std::set<std::string> names;   // upper-case qualifiers it reads
+  std::string joined;           // the outer-joined table's exposed name
+  std::string text;             // the condition without its marks
+  std::set<std::string> names;  // upper-case qualifiers it reads
 };
 
 // FROM a, b, c with outer conditions -> a CROSS JOIN ... LEFT JOIN b ON ...: the tables
@@ -557,7 +573,8 @@ std::optional<std::string> OuterJoinFrom(const Items& items, const std::vector<F
     return on;
   };
   for (const auto& o : outer)
-    if (std::none_of(refs.begin(), refs.end(), [&](const FromRef& r) { return EqualsIgnoringCase(o.joined, r.exposedName); }))
+    if (std::none_of(refs.begin(), refs.end(),
+                     [&](const FromRef& r) { return EqualsIgnoringCase(o.joined, r.exposedName); }))
       return std::nullopt;
   std::string inner, joins;
   std::set<std::string> joined;
@@ -790,7 +807,8 @@ void RewriteDecode(Items& items) {
       }
       for (std::size_t k : results) {
         const Items one = BuildTree(Tokenize(parts[k]));
-        if (const auto text = IntegerLiteralText(one, {0, one.size()}); text && expression) parts[k] = "'" + *text + "'";
+        if (const auto text = IntegerLiteralText(one, {0, one.size()}); text && expression)
+          parts[k] = "'" + *text + "'";
       }
     }
     auto result = [&](std::size_t k) {

@@ -25,13 +25,34 @@ void TParam::SetValue(const Variant& value) {
   value_ = value;
 }
 
-void TParam::SetAsString(std::string value) { DataType = ftString; value_ = Variant(std::move(value)); }
-void TParam::SetAsFloat(double value) { DataType = ftFloat; value_ = Variant(value); }
-void TParam::SetAsInteger(std::int64_t value) { DataType = ftInteger; value_ = Variant(value); }
-void TParam::SetAsDateTime(TDateTime value) { DataType = ftDateTime; value_ = Variant::FromDateTime(value); }
-void TParam::SetAsDate(TDateTime value) { DataType = ftDate; value_ = Variant::FromDateTime(value); }
-void TParam::SetAsBoolean(bool value) { DataType = ftBoolean; value_ = Variant(value); }
-void TParam::SetAsBlob(std::string bytes) { DataType = ftBlob; value_ = Variant::FromBlob(std::move(bytes)); }
+void TParam::SetAsString(std::string value) {
+  DataType = ftString;
+  value_ = Variant(std::move(value));
+}
+void TParam::SetAsFloat(double value) {
+  DataType = ftFloat;
+  value_ = Variant(value);
+}
+void TParam::SetAsInteger(std::int64_t value) {
+  DataType = ftInteger;
+  value_ = Variant(value);
+}
+void TParam::SetAsDateTime(TDateTime value) {
+  DataType = ftDateTime;
+  value_ = Variant::FromDateTime(value);
+}
+void TParam::SetAsDate(TDateTime value) {
+  DataType = ftDate;
+  value_ = Variant::FromDateTime(value);
+}
+void TParam::SetAsBoolean(bool value) {
+  DataType = ftBoolean;
+  value_ = Variant(value);
+}
+void TParam::SetAsBlob(std::string bytes) {
+  DataType = ftBlob;
+  value_ = Variant::FromBlob(std::move(bytes));
+}
 
 TParam* TParams::Scan(std::string_view name) const {
   for (const auto& p : items_)
@@ -69,7 +90,10 @@ void TParams::Rebuild(const std::vector<std::string>& names) {
   for (const auto& name : names) {
     std::unique_ptr<TParam> kept;
     for (auto& old : items_)
-      if (old && SameText(old->Name, name)) { kept = std::move(old); break; }
+      if (old && SameText(old->Name, name)) {
+        kept = std::move(old);
+        break;
+      }
     if (!kept) kept = std::make_unique<TParam>(name);
     kept->Name = name;
     rebuilt.push_back(std::move(kept));

@@ -49,12 +49,18 @@ public:
   // EDatabaseError "Parâmetro '<name>' não encontrado." when absent.
   TParam& ParamByName(std::string_view name) const;
   TParam& Add(std::string name, TParamType paramType = ptInput);
-  void Clear() { items_.clear(); IndexChanged(); }
+  void Clear() {
+    items_.clear();
+    IndexChanged();
+  }
   // Rebuilds the list for new names, keeping the values and types of names still present.
   void Rebuild(const std::vector<std::string>& names);
 
 private:
-  void IndexChanged() { index_.clear(); indexBuilt_ = false; }
+  void IndexChanged() {
+    index_.clear();
+    indexBuilt_ = false;
+  }
   TParam* Scan(std::string_view name) const;
 
   std::vector<std::unique_ptr<TParam>> items_;

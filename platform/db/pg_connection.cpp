@@ -190,9 +190,9 @@ Result Connection::Exec(const std::string& sql, const std::vector<Param>& params
                               b.formats.data(), 0),
                  inTransaction);
   try {
-    return Check(PQexecPrepared(conn_, plan.name->c_str(), b.Count(), b.values.data(), b.lengths.data(),
-                                b.formats.data(), 0),
-                 inTransaction);
+    return Check(
+        PQexecPrepared(conn_, plan.name->c_str(), b.Count(), b.values.data(), b.lengths.data(), b.formats.data(), 0),
+        inTransaction);
   } catch (const EDatabaseError& e) {
     if (PreparedStatementStale(e.SqlState())) Forget(plan);
     throw;
@@ -218,8 +218,7 @@ std::vector<Result> Connection::Pipeline(const std::vector<Statement>& statement
     const Statement& s = statements[i];
     const Plan& plan = plans[i];
     const Binds b(s.params);
-    if (plan.prepare)
-      sent = PQsendPrepare(conn_, plan.name->c_str(), s.sql.c_str(), b.Count(), b.types.data()) == 1;
+    if (plan.prepare) sent = PQsendPrepare(conn_, plan.name->c_str(), s.sql.c_str(), b.Count(), b.types.data()) == 1;
     if (sent && plan.name)
       sent = PQsendQueryPrepared(conn_, plan.name->c_str(), b.Count(), b.values.data(), b.lengths.data(),
                                  b.formats.data(), 0) == 1;
@@ -249,7 +248,7 @@ std::vector<Result> Connection::Pipeline(const std::vector<Statement>& statement
       if (!prepared || PQresultStatus(prepared.get()) != PGRES_COMMAND_OK) {
         Forget(plans[i]);  // made again on a later run
         if (prepared && PQresultStatus(prepared.get()) != PGRES_PIPELINE_ABORTED) {
-          own[i] = std::move(prepared);  // its error is the statement's
+          own[i] = std::move(prepared);       // its error is the statement's
           if (next < answers.size()) ++next;  // the execution, aborted with it
           continue;
         }
@@ -266,7 +265,8 @@ std::vector<Result> Connection::Pipeline(const std::vector<Statement>& statement
     const auto status = PQresultStatus(own[i].get());
     if (status == PGRES_PIPELINE_ABORTED) continue;
     if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK && status != PGRES_EMPTY_QUERY) {
-      if (const char* state = PQresultErrorField(own[i].get(), PG_DIAG_SQLSTATE); state && PreparedStatementStale(state))
+      if (const char* state = PQresultErrorField(own[i].get(), PG_DIAG_SQLSTATE);
+          state && PreparedStatementStale(state))
         Forget(plans[i]);
       if (failedAt) *failedAt = i;
       Check(own[i].release(), inTransaction);  // throws

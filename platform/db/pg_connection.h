@@ -39,9 +39,9 @@ struct Param {
 
 // Type oids of the built-in types the driver reads and binds.
 namespace oid {
-constexpr Oid Bool = 16, Bytea = 17, Int8 = 20, Int2 = 21, Int4 = 23, Text = 25, Oid_ = 26,
-              Float4 = 700, Float8 = 701, BpChar = 1042, VarChar = 1043, Date = 1082,
-              Time = 1083, Timestamp = 1114, TimestampTz = 1184, Numeric = 1700;
+constexpr Oid Bool = 16, Bytea = 17, Int8 = 20, Int2 = 21, Int4 = 23, Text = 25, Oid_ = 26, Float4 = 700, Float8 = 701,
+              BpChar = 1042, VarChar = 1043, Date = 1082, Time = 1083, Timestamp = 1114, TimestampTz = 1184,
+              Numeric = 1700;
 }
 
 class Connection {

@@ -14,11 +14,15 @@ TFieldType FieldTypeOf(Oid type) {
   switch (type) {
     case oid::Int2: return ftSmallint;
     case oid::Int4: return ftInteger;
-    case oid::Int8: case oid::Oid_: return ftLargeint;
-    case oid::Float4: case oid::Float8: case oid::Numeric: return ftFloat;
+    case oid::Int8:
+    case oid::Oid_: return ftLargeint;
+    case oid::Float4:
+    case oid::Float8:
+    case oid::Numeric: return ftFloat;
     case oid::Date: return ftDate;
     case oid::Time: return ftTime;
-    case oid::Timestamp: case oid::TimestampTz: return ftDateTime;
+    case oid::Timestamp:
+    case oid::TimestampTz: return ftDateTime;
     case oid::Bool: return ftBoolean;
     case oid::Bytea: return ftBlob;
     default: return ftString;
@@ -34,7 +38,9 @@ Variant ReadValue(const PGresult* result, int row, int column) {
   const char* text = PQgetvalue(result, row, column);
   const int length = PQgetlength(result, row, column);
   switch (FieldTypeOf(PQftype(result, column))) {
-    case ftSmallint: case ftInteger: case ftLargeint: {
+    case ftSmallint:
+    case ftInteger:
+    case ftLargeint: {
       std::int64_t v = 0;
       std::from_chars(text, text + length, v);
       return Variant(v);
@@ -45,7 +51,8 @@ Variant ReadValue(const PGresult* result, int row, int column) {
       return Variant(v);
     }
     case ftBoolean: return Variant(text[0] == 't');
-    case ftDate: case ftDateTime: {
+    case ftDate:
+    case ftDateTime: {
       std::string value(text, static_cast<std::size_t>(length));
       // A value with a time zone comes in the session's zone, its offset written as "-03",
       // "+05:30" or "-03:06:28": the local time as written is the value.
@@ -108,7 +115,9 @@ Param BindValue(const Variant& value, TFieldType type) {
   type = EffectiveType(value, type);
   Param p;
   switch (type) {
-    case ftSmallint: case ftInteger: case ftLargeint: {
+    case ftSmallint:
+    case ftInteger:
+    case ftLargeint: {
       p.type = oid::Int4;
       if (value.IsNull()) return p;
       const auto v = value.AsInteger();
@@ -121,7 +130,9 @@ Param BindValue(const Variant& value, TFieldType type) {
       p.type = oid::Numeric;
       if (!value.IsNull()) p.value = FloatText(value.AsFloat());
       return p;
-    case ftDate: case ftTime: case ftDateTime:
+    case ftDate:
+    case ftTime:
+    case ftDateTime:
       p.type = oid::Timestamp;
       if (!value.IsNull()) p.value = TimestampText(value.AsDateTime());
       return p;
@@ -149,7 +160,9 @@ std::string LiteralOf(const Connection& conn, const Variant& value, TFieldType t
   const Param p = BindValue(value, type);
   if (!p.value) return "NULL";
   switch (p.type) {
-    case oid::Int4: case oid::Int8: case oid::Numeric: return "(" + *p.value + ")::numeric";
+    case oid::Int4:
+    case oid::Int8:
+    case oid::Numeric: return "(" + *p.value + ")::numeric";
     case oid::Timestamp: return "'" + *p.value + "'::pg_catalog.timestamp";
     case oid::Bool: return *p.value;
     case oid::Bytea: {

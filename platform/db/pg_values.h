@@ -18,7 +18,7 @@ Param BindValue(const Variant& value, TFieldType type);
 // A value written into SQL text as a literal (anonymous blocks run as DO blocks).
 std::string LiteralOf(const Connection& conn, const Variant& value, TFieldType type);
 
-std::string FloatText(double value);        // shortest text that reads back the same double
+std::string FloatText(double value);         // shortest text that reads back the same double
 std::string TimestampText(TDateTime value);  // "yyyy-mm-dd hh:nn:ss.zzz"
 
 }  // namespace pg

@@ -16,13 +16,13 @@
 namespace sql {
 
 struct PreparedSql {
-  std::string text;                     // the Oracle text it was made from
-  std::vector<std::string> bindNames;   // distinct ":names" in order of first occurrence
-  std::optional<BlockPlan> block;       // an anonymous block
-  std::vector<PositionalSql> stepSql;   // the block's Statement and Assign steps, by step
-  PositionalSql statement;              // otherwise: the normalised statement
-  bool startsWithLock = false;          // LOCK TABLE ...
-  bool plainQuery = false;              // a SELECT taking no row locks: may be read through a cursor
+  std::string text;                    // the Oracle text it was made from
+  std::vector<std::string> bindNames;  // distinct ":names" in order of first occurrence
+  std::optional<BlockPlan> block;      // an anonymous block
+  std::vector<PositionalSql> stepSql;  // the block's Statement and Assign steps, by step
+  PositionalSql statement;             // otherwise: the normalised statement
+  bool startsWithLock = false;         // LOCK TABLE ...
+  bool plainQuery = false;             // a SELECT taking no row locks: may be read through a cursor
 };
 
 std::shared_ptr<const PreparedSql> Prepare(std::string_view oracleSql);

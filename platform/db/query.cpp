@@ -46,9 +46,7 @@ TDatabase& TQuery::Database() const {
   throw EDatabaseError("Banco de dados '" + DatabaseName + "' não encontrado.");
 }
 
-void TQuery::ExecSQL() {
-  RunStatement(Database(), sql::PreparedFor(prepared_, SQL.Text()), params_, &rowsAffected_);
-}
+void TQuery::ExecSQL() { RunStatement(Database(), sql::PreparedFor(prepared_, SQL.Text()), params_, &rowsAffected_); }
 
 namespace {
 
@@ -71,8 +69,7 @@ void TQuery::InternalOpen() {
   // A query no data source shows is read whole, as one plain statement (prepared when it
   // comes again); a shown one (a list, a record form) reads on demand. Inside a unit the
   // database does not own (an apply), a cursor could not be read on later.
-  if (Shown() && !prepared.block && prepared.plainQuery &&
-      (inTransaction || !db.Connection().InServerTransaction())) {
+  if (Shown() && !prepared.block && prepared.plainQuery && (inTransaction || !db.Connection().InServerTransaction())) {
     std::string name = db.NextCursorName();
     if (!inTransaction) {
       std::vector<pg::Connection::Statement> open = CursorStatements(db, prepared, params_, name, false, kFirstBatch);
@@ -96,8 +93,7 @@ void TQuery::InternalOpen() {
   }
   if (!result) {
     result = RunStatement(db, prepared, params_);
-    if (!result || PQresultStatus(result.get()) != PGRES_TUPLES_OK)
-      throw Error("O comando não retorna registros.");
+    if (!result || PQresultStatus(result.get()) != PGRES_TUPLES_OK) throw Error("O comando não retorna registros.");
   }
   const PGresult* r = result.get();
   const int columns = PQnfields(r);
@@ -124,7 +120,8 @@ void TQuery::InternalOpen() {
   }
   FinishFields();
   columnOf_.assign(static_cast<std::size_t>(FieldCount()), -1);
-  for (int c = 0; c < columns; ++c) columnOf_[static_cast<std::size_t>(SlotOf(*byColumn[static_cast<std::size_t>(c)]))] = c;
+  for (int c = 0; c < columns; ++c)
+    columnOf_[static_cast<std::size_t>(SlotOf(*byColumn[static_cast<std::size_t>(c)]))] = c;
   SetMoreRows(AddBatch(std::move(result), batchSize_));
 }
 

@@ -18,9 +18,9 @@
 
 #include "platform/db/pg_connection.h"
 
+#include "platform/base/string_list.h"
 #include "platform/db/dataset.h"
 #include "platform/db/params.h"
-#include "platform/base/string_list.h"
 
 class TDatabase;
 class TUpdateSQL;

@@ -9,15 +9,15 @@ namespace {
 bool IsNameStart(unsigned char c) { return std::isalpha(c) || c == '_' || c >= 0x80; }
 bool IsNamePart(unsigned char c) { return std::isalnum(c) || c == '_' || c == '$' || c == '#' || c >= 0x80; }
 
-constexpr std::array<std::string_view, 10> kTwoCharSymbols = {":=", "::", "||", "<=", ">=", "<>", "!=", "=>", "..", "**"};
+constexpr std::array<std::string_view, 10> kTwoCharSymbols = {
+    ":=", "::", "||", "<=", ">=", "<>", "!=", "=>", "..", "**"};
 
 }  // namespace
 
 bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
   for (std::size_t i = 0; i < a.size(); ++i)
-    if (std::toupper(static_cast<unsigned char>(a[i])) != std::toupper(static_cast<unsigned char>(b[i])))
-      return false;
+    if (std::toupper(static_cast<unsigned char>(a[i])) != std::toupper(static_cast<unsigned char>(b[i]))) return false;
   return true;
 }
 
@@ -25,9 +25,7 @@ bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix) {
   return text.size() >= prefix.size() && EqualsIgnoringCase(text.substr(0, prefix.size()), prefix);
 }
 
-bool Token::IsWord(std::string_view word) const {
-  return kind == TokenKind::Word && EqualsIgnoringCase(text, word);
-}
+bool Token::IsWord(std::string_view word) const { return kind == TokenKind::Word && EqualsIgnoringCase(text, word); }
 
 Tokens Tokenize(std::string_view s) {
   Tokens out;
@@ -53,7 +51,10 @@ Tokens Tokenize(std::string_view s) {
       // A doubled quote inside stays inside; an unclosed literal runs to the end.
       while (j < n) {
         if (s[j] == static_cast<char>(c)) {
-          if (j + 1 < n && s[j + 1] == static_cast<char>(c)) { j += 2; continue; }
+          if (j + 1 < n && s[j + 1] == static_cast<char>(c)) {
+            j += 2;
+            continue;
+          }
           ++j;
           break;
         }
@@ -78,15 +79,18 @@ Tokens Tokenize(std::string_view s) {
         }
       }
       push(TokenKind::Number, j);
-    } else if (c == ':' && j < n && (IsNamePart(static_cast<unsigned char>(s[j]))) &&
-               !(i > 0 && s[i - 1] == ':')) {
+    } else if (c == ':' && j < n && (IsNamePart(static_cast<unsigned char>(s[j]))) && !(i > 0 && s[i - 1] == ':')) {
       while (j < n && IsNamePart(static_cast<unsigned char>(s[j]))) ++j;
       push(TokenKind::Bind, j);
     } else {
       const std::string_view two = s.substr(i, 2);
       bool matched = false;
       for (auto symbol : kTwoCharSymbols)
-        if (two == symbol) { push(TokenKind::Symbol, i + 2); matched = true; break; }
+        if (two == symbol) {
+          push(TokenKind::Symbol, i + 2);
+          matched = true;
+          break;
+        }
       if (!matched) push(TokenKind::Symbol, j);
     }
   }

@@ -15,8 +15,8 @@ enum class TokenKind {
   QuotedName,  // "..."
   Word,        // names and keywords
   Number,
-  Bind,        // :name or :1 (not ::, not :=)
-  Symbol       // one operator or punctuation: ( ) , ; . := :: || <= >= <> != =>
+  Bind,   // :name or :1 (not ::, not :=)
+  Symbol  // one operator or punctuation: ( ) , ; . := :: || <= >= <> != =>
 };
 
 struct Token {
@@ -38,7 +38,7 @@ std::string Join(const Tokens& tokens, std::size_t begin, std::size_t end);
 
 // Index of the next / previous token that is not blank, or npos / -1 style sentinels.
 std::size_t NextSignificant(const Tokens& tokens, std::size_t from);  // tokens.size() if none
-long PreviousSignificant(const Tokens& tokens, long from);           // -1 if none
+long PreviousSignificant(const Tokens& tokens, long from);            // -1 if none
 
 bool EqualsIgnoringCase(std::string_view a, std::string_view b);
 bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix);

@@ -81,9 +81,7 @@ void RunSteps(TDatabase& db, const sql::PreparedSql& prepared, TParams& params) 
           if (!conn.InServerTransaction()) conn.Exec("BEGIN");
           own = !db.InTransaction();
           break;
-        case sql::BlockStep::Kind::Call:
-          RunCall(db, step, params);
-          break;
+        case sql::BlockStep::Kind::Call: RunCall(db, step, params); break;
         case sql::BlockStep::Kind::Assign:
         case sql::BlockStep::Kind::Statement: {
           const auto result = Exec(conn, prepared.stepSql[i], params);
@@ -98,8 +96,7 @@ void RunSteps(TDatabase& db, const sql::PreparedSql& prepared, TParams& params) 
     if (own) {
       try {
         conn.Exec("ROLLBACK");
-      } catch (...) {
-      }
+      } catch (...) {}
     }
     throw;
   }
@@ -155,13 +152,12 @@ pg::Result RunStatement(TDatabase& db, const sql::PreparedSql& prepared, TParams
   return result;
 }
 
-std::vector<pg::Connection::Statement> CursorStatements(TDatabase&, const sql::PreparedSql& prepared,
-                                                        TParams& params, const std::string& cursor, bool hold,
-                                                        int firstBatch) {
+std::vector<pg::Connection::Statement> CursorStatements(TDatabase&, const sql::PreparedSql& prepared, TParams& params,
+                                                        const std::string& cursor, bool hold, int firstBatch) {
   const auto& positional = prepared.statement;
-  pg::Connection::Statement declare{"DECLARE " + cursor + " NO SCROLL CURSOR " + (hold ? "WITH HOLD " : "") + "FOR " +
-                                        positional.text,
-                                    Binds(positional.names, params)};
+  pg::Connection::Statement declare{
+      "DECLARE " + cursor + " NO SCROLL CURSOR " + (hold ? "WITH HOLD " : "") + "FOR " + positional.text,
+      Binds(positional.names, params)};
   pg::Connection::Statement fetch{"FETCH FORWARD " + std::to_string(firstBatch) + " FROM " + cursor, {}};
   return {std::move(declare), std::move(fetch)};
 }

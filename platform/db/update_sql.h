@@ -10,9 +10,9 @@
 #include <string>
 #include <string_view>
 
+#include "platform/base/string_list.h"
 #include "platform/base/variant.h"
 #include "platform/db/db_types.h"
-#include "platform/base/string_list.h"
 
 class TDatabase;
 namespace sql {

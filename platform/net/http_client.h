@@ -19,14 +19,14 @@ struct THttpHeader {
 inline constexpr std::size_t kDefaultMaxResponseBytes = 64u << 20;
 
 struct THttpRequest {
-  std::string Method = "GET";  // sent as written: "GET", "POST", "PUT", "DELETE", ...
-  std::string Url;              // http:// or https:// only
+  std::string Method = "GET";        // sent as written: "GET", "POST", "PUT", "DELETE", ...
+  std::string Url;                   // http:// or https:// only
   std::vector<THttpHeader> Headers;  // no line breaks in names or values
-  std::string Body;             // sent whenever not empty, or always for POST and PUT
+  std::string Body;                  // sent whenever not empty, or always for POST and PUT
   long ConnectTimeoutMs = 30000;
-  long TimeoutMs = 60000;       // the whole exchange; 0 waits without limit
+  long TimeoutMs = 60000;                                   // the whole exchange; 0 waits without limit
   std::size_t MaxResponseBytes = kDefaultMaxResponseBytes;  // headers and body together
-  bool FollowRedirects = false;  // a 3xx answer is returned as it came unless set
+  bool FollowRedirects = false;                             // a 3xx answer is returned as it came unless set
 };
 
 struct THttpResponse {

@@ -3,8 +3,8 @@
 #include "platform/base/text.h"
 #include "platform/office/errors.h"
 
-#include <pugixml.hpp>
 #include <zip.h>
+#include <pugixml.hpp>
 
 #include <algorithm>
 #include <memory>
@@ -84,7 +84,8 @@ bool ParagrafoOuNota(std::string_view nome) {
 // Walked with a stack of its own: a model's nesting never reaches the process's stack.
 void ColetaTextos(pugi::xml_node paragrafo, TDocumentKind tipo, std::vector<pugi::xml_node>& textos) {
   std::vector<pugi::xml_node> pendentes;
-  for (pugi::xml_node filho = paragrafo.last_child(); filho; filho = filho.previous_sibling()) pendentes.push_back(filho);
+  for (pugi::xml_node filho = paragrafo.last_child(); filho; filho = filho.previous_sibling())
+    pendentes.push_back(filho);
   while (!pendentes.empty()) {
     const pugi::xml_node no = pendentes.back();
     pendentes.pop_back();
@@ -139,7 +140,8 @@ bool Substitui(pugi::xml_node paragrafo, TDocumentKind tipo, const TTags& tags) 
     if (novo != textos[i].value()) {
       textos[i].set_value(novo.c_str());
       pugi::xml_node elemento = textos[i].parent();
-      if (tipo == TDocumentKind::Docx && !elemento.attribute("xml:space")) elemento.append_attribute("xml:space") = "preserve";
+      if (tipo == TDocumentKind::Docx && !elemento.attribute("xml:space"))
+        elemento.append_attribute("xml:space") = "preserve";
     }
   }
   return true;
@@ -213,7 +215,8 @@ void MergeDocument(const std::filesystem::path& model, const std::filesystem::pa
       if (!nome || !ParteDeTexto(tipo, nome)) continue;
       const std::string xml = LeParte(zip.get(), i, nome);
       pugi::xml_document documento;
-      if (!documento.load_buffer(xml.data(), xml.size(), pugi::parse_default | pugi::parse_ws_pcdata, pugi::encoding_utf8))
+      if (!documento.load_buffer(xml.data(), xml.size(), pugi::parse_default | pugi::parse_ws_pcdata,
+                                 pugi::encoding_utf8))
         throw EOfficeError(std::string("Parte ilegível no documento: ") + nome);
       if (!SubstituiEm(documento, tipo, tags, nome)) continue;
       std::ostringstream novo;

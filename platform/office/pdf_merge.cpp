@@ -12,8 +12,7 @@
 
 namespace office {
 
-void MergePdfFiles(const std::vector<std::filesystem::path>& files,
-                   const std::filesystem::path& output) {
+void MergePdfFiles(const std::vector<std::filesystem::path>& files, const std::filesystem::path& output) {
   if (files.empty()) throw EOfficeError("Nenhum arquivo PDF para mesclar");
   std::filesystem::path current;
   try {
@@ -27,8 +26,7 @@ void MergePdfFiles(const std::vector<std::filesystem::path>& files,
       auto& input = inputs.emplace_back(std::make_unique<QPDF>());
       input->setSuppressWarnings(true);
       input->processFile(file.c_str());
-      for (QPDFPageObjectHelper& page : QPDFPageDocumentHelper(*input).getAllPages())
-        pages.addPage(page, false);
+      for (QPDFPageObjectHelper& page : QPDFPageDocumentHelper(*input).getAllPages()) pages.addPage(page, false);
     }
     current.clear();
 

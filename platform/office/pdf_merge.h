@@ -10,7 +10,6 @@ namespace office {
 // merge succeeded. EOfficeError when the list is empty, a file cannot be read as a PDF
 // (missing, damaged beyond repair, encrypted with a password) or the output cannot be
 // written.
-void MergePdfFiles(const std::vector<std::filesystem::path>& files,
-                   const std::filesystem::path& output);
+void MergePdfFiles(const std::vector<std::filesystem::path>& files, const std::filesystem::path& output);
 
 }  // namespace office

@@ -69,8 +69,7 @@ lxw_datetime ToDateTime(TDateTime value) {
   return {year, month, day, hour, minute, second + millisecond / 1000.0};
 }
 
-void WriteRow(lxw_worksheet* sheet, lxw_row_t row, const std::vector<TCell>& cells,
-              TFormats& formats) {
+void WriteRow(lxw_worksheet* sheet, lxw_row_t row, const std::vector<TCell>& cells, TFormats& formats) {
   for (size_t index = 0; index < cells.size(); ++index) {
     const auto column = static_cast<lxw_col_t>(index);
     const TCell& cell = cells[index];
@@ -78,12 +77,10 @@ void WriteRow(lxw_worksheet* sheet, lxw_row_t row, const std::vector<TCell>& cel
       if (!text->empty()) Check(worksheet_write_string(sheet, row, column, text->c_str(), nullptr), "texto");
     } else if (const auto* number = std::get_if<TNumberCell>(&cell)) {
       if (std::isfinite(number->Value))
-        Check(worksheet_write_number(sheet, row, column, number->Value, formats.For(number->Mask)),
-              "número");
+        Check(worksheet_write_number(sheet, row, column, number->Value, formats.For(number->Mask)), "número");
     } else if (const auto* date = std::get_if<TDateCell>(&cell)) {
       lxw_datetime value = ToDateTime(date->Value);
-      Check(worksheet_write_datetime(sheet, row, column, &value, formats.For(date->Mask)),
-            "data");
+      Check(worksheet_write_datetime(sheet, row, column, &value, formats.For(date->Mask)), "data");
     }
   }
 }
@@ -120,15 +117,14 @@ void ExportSpreadsheet(const TSheet& sheet, const std::filesystem::path& file) {
       if (!workbook) throw EOfficeError("Não foi possível gerar a planilha");
       lxw_worksheet* worksheet =
           workbook_add_worksheet(workbook.get(), sheet.Name.empty() ? nullptr : sheet.Name.c_str());
-      if (!worksheet)
-        throw EOfficeError("Nome de planilha inválido: \"" + sheet.Name + "\"");
+      if (!worksheet) throw EOfficeError("Nome de planilha inválido: \"" + sheet.Name + "\"");
 
       lxw_format* caption = workbook_add_format(workbook.get());
       format_set_bold(caption);
       for (size_t index = 0; index < sheet.Captions.size(); ++index)
-        Check(worksheet_write_string(worksheet, 0, static_cast<lxw_col_t>(index),
-                                     sheet.Captions[index].c_str(), caption),
-              "títulos");
+        Check(
+            worksheet_write_string(worksheet, 0, static_cast<lxw_col_t>(index), sheet.Captions[index].c_str(), caption),
+            "títulos");
 
       TFormats formats(workbook.get());
       lxw_row_t row = 1;

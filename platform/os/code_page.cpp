@@ -11,16 +11,13 @@ namespace os {
 
 namespace {
 
-const char* IconvName(TCodePage codePage) {
-  return codePage == TCodePage::Windows1252 ? "WINDOWS-1252" : "ISO-8859-1";
-}
+const char* IconvName(TCodePage codePage) { return codePage == TCodePage::Windows1252 ? "WINDOWS-1252" : "ISO-8859-1"; }
 
 class TIconv {
 public:
   TIconv(const char* to, const char* from) : handle_(::iconv_open(to, from)) {
     if (handle_ == reinterpret_cast<iconv_t>(-1))
-      throw EOSError(std::string("Conversão de texto indisponível: ") + from + " para " + to,
-                     errno);
+      throw EOSError(std::string("Conversão de texto indisponível: ") + from + " para " + to, errno);
   }
   ~TIconv() { ::iconv_close(handle_); }
   TIconv(const TIconv&) = delete;
@@ -55,8 +52,7 @@ size_t SequenceLength(std::string_view text) {
   const auto lead = static_cast<unsigned char>(text.front());
   const size_t expected = lead < 0xC0 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
   size_t length = 1;
-  while (length < expected && length < text.size() &&
-         (static_cast<unsigned char>(text[length]) & 0xC0) == 0x80)
+  while (length < expected && length < text.size() && (static_cast<unsigned char>(text[length]) & 0xC0) == 0x80)
     ++length;
   return length;
 }

@@ -16,10 +16,8 @@ std::string MotivoCarga(const char* reason) {
   if (!reason) return "motivo desconhecido";
   const std::string texto(reason);
   static constexpr std::pair<const char*, const char*> motivos[] = {
-      {"No such file or directory", "arquivo não encontrado"},
-      {"Permission denied", "permissão negada"},
-      {"wrong ELF class", "biblioteca de outra arquitetura"},
-      {"invalid ELF header", "o arquivo não é uma biblioteca"},
+      {"No such file or directory", "arquivo não encontrado"}, {"Permission denied", "permissão negada"},
+      {"wrong ELF class", "biblioteca de outra arquitetura"},  {"invalid ELF header", "o arquivo não é uma biblioteca"},
       {"file too short", "o arquivo não é uma biblioteca"},
   };
   for (const auto& [ingles, portugues] : motivos)
@@ -52,8 +50,7 @@ TDynamicLibrary::~TDynamicLibrary() {
   if (handle_) ::dlclose(handle_);
 }
 
-TDynamicLibrary::TDynamicLibrary(TDynamicLibrary&& other) noexcept
-    : handle_(std::exchange(other.handle_, nullptr)) {}
+TDynamicLibrary::TDynamicLibrary(TDynamicLibrary&& other) noexcept : handle_(std::exchange(other.handle_, nullptr)) {}
 
 TDynamicLibrary& TDynamicLibrary::operator=(TDynamicLibrary&& other) noexcept {
   if (this != &other) {

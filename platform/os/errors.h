@@ -9,8 +9,7 @@ namespace os {
 
 class EOSError : public Exception {
 public:
-  explicit EOSError(std::string message, int code = 0)
-      : Exception(std::move(message)), code_(code) {}
+  explicit EOSError(std::string message, int code = 0) : Exception(std::move(message)), code_(code) {}
   int Code() const noexcept { return code_; }
 
 private:

@@ -17,8 +17,7 @@ namespace os {
 namespace {
 
 pid_t Spawn(const std::vector<std::string>& command, const posix_spawn_file_actions_t* actions = nullptr) {
-  if (command.empty() || command.front().empty())
-    throw EOSError("Nenhum programa informado para execução");
+  if (command.empty() || command.front().empty()) throw EOSError("Nenhum programa informado para execução");
   std::vector<char*> argv;
   argv.reserve(command.size() + 1);
   for (const std::string& argument : command) argv.push_back(const_cast<char*>(argument.c_str()));
@@ -26,16 +25,14 @@ pid_t Spawn(const std::vector<std::string>& command, const posix_spawn_file_acti
   pid_t pid = 0;
   // glibc's posix_spawnp reports a program that cannot be executed as its result.
   if (const int code = ::posix_spawnp(&pid, argv[0], actions, nullptr, argv.data(), environ))
-    throw EOSError("Não foi possível executar \"" + command.front() + "\": " + DescricaoErro(code),
-                   code);
+    throw EOSError("Não foi possível executar \"" + command.front() + "\": " + DescricaoErro(code), code);
   return pid;
 }
 
 int Wait(pid_t pid) {
   int status = 0;
   while (::waitpid(pid, &status, 0) < 0) {
-    if (errno != EINTR) throw EOSError(std::string("Falha ao aguardar o programa: ") +
-                                       DescricaoErro(errno), errno);
+    if (errno != EINTR) throw EOSError(std::string("Falha ao aguardar o programa: ") + DescricaoErro(errno), errno);
   }
   if (WIFEXITED(status)) return WEXITSTATUS(status);
   if (WIFSIGNALED(status)) return 128 + WTERMSIG(status);
@@ -83,8 +80,7 @@ void Start(const std::vector<std::string>& command) {
   const pid_t pid = Spawn(command);
   std::thread([pid] {
     int status = 0;
-    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-    }
+    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {}
   }).detach();
 }
 

@@ -28,8 +28,7 @@ std::string RandomSuffix() {
 
 }  // namespace
 
-TReplacingFile::TReplacingFile(std::filesystem::path target, mode_t mode)
-    : target_(std::move(target)) {
+TReplacingFile::TReplacingFile(std::filesystem::path target, mode_t mode) : target_(std::move(target)) {
   int fd = -1;
   for (int attempt = 0; fd < 0 && attempt < 8; ++attempt) {
     temp_ = target_;
@@ -60,8 +59,7 @@ void TReplacingFile::Write(std::string_view data) {
 void TReplacingFile::Commit() {
   std::FILE* stream = std::exchange(stream_, nullptr);
   if (stream && std::fclose(stream) != 0) Fail("Não foi possível gravar o arquivo", target_, errno);
-  if (::rename(temp_.c_str(), target_.c_str()) != 0)
-    Fail("Não foi possível gravar o arquivo", target_, errno);
+  if (::rename(temp_.c_str(), target_.c_str()) != 0) Fail("Não foi possível gravar o arquivo", target_, errno);
   committed_ = true;
 }
 

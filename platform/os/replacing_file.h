@@ -3,10 +3,10 @@
 // data goes to a fresh file beside the target (created exclusively, never through a link),
 // which Commit() renames over it. A file never committed is removed, so a failed write leaves
 // the target as it was.
+#include <sys/types.h>
 #include <cstdio>
 #include <filesystem>
 #include <string_view>
-#include <sys/types.h>
 
 namespace os {
 

@@ -2,13 +2,13 @@
 
 #include "platform/base/exceptions.h"
 
-#include <algorithm>
-#include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <poll.h>
 #include <termios.h>
 #include <unistd.h>
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
 
 namespace os {
 
@@ -67,7 +67,10 @@ void TSerialPort::Abre() {
     case 7: t.c_cflag |= CS7; break;
     default: t.c_cflag |= CS8; break;
   }
-  if (Configuracao.BitsParada == TBitsParada::Um) t.c_cflag &= ~CSTOPB; else t.c_cflag |= CSTOPB;
+  if (Configuracao.BitsParada == TBitsParada::Um)
+    t.c_cflag &= ~CSTOPB;
+  else
+    t.c_cflag |= CSTOPB;
   t.c_cflag &= ~(PARENB | PARODD | CMSPAR);
   switch (Configuracao.Paridade) {
     case TParidade::Nenhuma: break;

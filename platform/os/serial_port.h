@@ -38,8 +38,8 @@ public:
   TSerialPort& operator=(const TSerialPort&) = delete;
 
   TConfiguracaoSerial Configuracao;
-  std::string TextoInicio;           // packets start after it ("" = at once)
-  std::string TextoFim = "\r\n";     // and end before it
+  std::string TextoInicio;                           // packets start after it ("" = at once)
+  std::string TextoFim = "\r\n";                     // and end before it
   std::function<void(const std::string&)> OnPacote;  // on the reader thread
   std::function<void(bool)> OnEstado;                // connected / not, on the caller's or the reader thread
   // A packet dropped for its size, with the reason to show (once per packet), on the reader thread.

@@ -61,8 +61,8 @@ void Save(const std::filesystem::path& file, const Json& root) {
   std::error_code error;
   std::filesystem::create_directories(file.parent_path(), error);
   if (error)
-    throw EOSError("Não foi possível criar a pasta \"" + file.parent_path().string() +
-                   "\": " + error.message(), error.value());
+    throw EOSError("Não foi possível criar a pasta \"" + file.parent_path().string() + "\": " + error.message(),
+                   error.value());
   TReplacingFile out(file, 0600);
   out.Write(root.dump(2, ' ', false, Json::error_handler_t::replace) + "\n");
   out.Commit();
@@ -84,16 +84,14 @@ std::filesystem::path TUserSettings::DefaultFile() {
   return folder / "settings.json";
 }
 
-std::optional<std::string> TUserSettings::ReadString(std::string_view key,
-                                                     std::string_view name) const {
+std::optional<std::string> TUserSettings::ReadString(std::string_view key, std::string_view name) const {
   Json root = Load(file_);
   const Json* value = FindValue(root, key, name);
   if (!value) return std::nullopt;
   return value->get<std::string>();
 }
 
-std::string TUserSettings::ReadString(std::string_view key, std::string_view name,
-                                      std::string_view fallback) const {
+std::string TUserSettings::ReadString(std::string_view key, std::string_view name, std::string_view fallback) const {
   return ReadString(key, name).value_or(std::string(fallback));
 }
 
@@ -101,8 +99,7 @@ bool TUserSettings::ValueExists(std::string_view key, std::string_view name) con
   return ReadString(key, name).has_value();
 }
 
-void TUserSettings::WriteString(std::string_view key, std::string_view name,
-                                std::string_view value) {
+void TUserSettings::WriteString(std::string_view key, std::string_view name, std::string_view value) {
   const std::lock_guard lock(writeMutex);
   Json root = Load(file_);
   Json* values = FindIgnoringCase(root, KeyPath(key));

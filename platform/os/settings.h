@@ -23,8 +23,7 @@ public:
 
   std::optional<std::string> ReadString(std::string_view key, std::string_view name) const;
   // The value, or `fallback` when the key or the value does not exist.
-  std::string ReadString(std::string_view key, std::string_view name,
-                         std::string_view fallback) const;
+  std::string ReadString(std::string_view key, std::string_view name, std::string_view fallback) const;
   bool ValueExists(std::string_view key, std::string_view name) const;
 
   // EOSError when the file cannot be written; the previous file is then left as it was.

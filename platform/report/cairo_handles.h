@@ -27,7 +27,6 @@ using CairoSurfacePtr =
     std::unique_ptr<cairo_surface_t, report_detail::Releaser<cairo_surface_t, cairo_surface_destroy>>;
 using CairoPtr = std::unique_ptr<cairo_t, report_detail::Releaser<cairo_t, cairo_destroy>>;
 using FontDescriptionPtr =
-    std::unique_ptr<PangoFontDescription,
-                    report_detail::Releaser<PangoFontDescription, pango_font_description_free>>;
+    std::unique_ptr<PangoFontDescription, report_detail::Releaser<PangoFontDescription, pango_font_description_free>>;
 template <class T>
 using GObjectPtr = std::unique_ptr<T, report_detail::GObjectUnref>;

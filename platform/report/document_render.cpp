@@ -17,8 +17,7 @@ void SetColor(cairo_t* cr, TReportColor color) {
 }
 
 void ClipTo(cairo_t* cr, const TRectMM& box) {
-  cairo_rectangle(cr, box.Left * PointsPerMM, box.Top * PointsPerMM, box.Width * PointsPerMM,
-                  box.Height * PointsPerMM);
+  cairo_rectangle(cr, box.Left * PointsPerMM, box.Top * PointsPerMM, box.Width * PointsPerMM, box.Height * PointsPerMM);
   cairo_clip(cr);
 }
 
@@ -95,8 +94,7 @@ public:
 
   void operator()(const TDocImage& image) {
     const TReportBitmap* bitmap = image.Bitmap.get();
-    if (!bitmap || bitmap->Width <= 0 || bitmap->Height <= 0 || image.Box.Width <= 0 || image.Box.Height <= 0)
-      return;
+    if (!bitmap || bitmap->Width <= 0 || bitmap->Height <= 0 || image.Box.Width <= 0 || image.Box.Height <= 0) return;
     // cairo only reads a source surface's pixels.
     CairoSurfacePtr surface(cairo_image_surface_create_for_data(
         reinterpret_cast<unsigned char*>(const_cast<std::uint32_t*>(bitmap->Pixels.data())), CAIRO_FORMAT_ARGB32,
@@ -158,21 +156,21 @@ std::string RenderPdf(const TReportDocument& document) {
     cr.reset();
     cairo_surface_finish(surface.get());
     if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS)
-      throw EReportError(std::string("Falha ao gerar o PDF: ") + cairo_status_to_string(cairo_surface_status(surface.get())));
+      throw EReportError(std::string("Falha ao gerar o PDF: ") +
+                         cairo_status_to_string(cairo_surface_status(surface.get())));
   }
   return bytes;
 }
 
-void SavePdf(const TReportDocument& document, const std::string& fileName) {
-  WriteFile(fileName, RenderPdf(document));
-}
+void SavePdf(const TReportDocument& document, const std::string& fileName) { WriteFile(fileName, RenderPdf(document)); }
 
 std::string RenderPng(const TReportDocument& document, int pageIndex, double dpi) {
   const TDocPage& page = PageAt(document, pageIndex);
   const int width = static_cast<int>(std::lround(page.Width / 25.4 * dpi));
   const int height = static_cast<int>(std::lround(page.Height / 25.4 * dpi));
   CairoSurfacePtr surface(cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height));
-  if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) throw EReportError("Página grande demais para imagem");
+  if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS)
+    throw EReportError("Página grande demais para imagem");
   {
     CairoPtr cr(cairo_create(surface.get()));
     cairo_set_source_rgb(cr.get(), 1, 1, 1);

@@ -9,8 +9,13 @@ std::string TppDBText::DisplayText(const TPrintInfo& info) const {
   const TField& field = dataSet->FieldByName(DataField);
   if (DisplayFormat.empty() || field.IsNull()) return field.DisplayText();
   switch (field.DataType()) {
-    case ftSmallint: case ftInteger: case ftLargeint: case ftFloat: return FormatFloat(DisplayFormat, field.AsFloat());
-    case ftDate: case ftTime: case ftDateTime: return FormatDateTime(DisplayFormat, field.AsDateTime());
+    case ftSmallint:
+    case ftInteger:
+    case ftLargeint:
+    case ftFloat: return FormatFloat(DisplayFormat, field.AsFloat());
+    case ftDate:
+    case ftTime:
+    case ftDateTime: return FormatDateTime(DisplayFormat, field.AsDateTime());
     default: return field.DisplayText();
   }
 }

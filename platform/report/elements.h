@@ -73,9 +73,7 @@ public:
   TppVarType VarType = TppVarType::PrintDateTime;
   std::string DisplayFormat;  // FormatDateTime mask for the date and time kinds
   std::string DisplayText(const TPrintInfo& info) const override;
-  bool NeedsPageCount() const override {
-    return VarType == TppVarType::PageCount || VarType == TppVarType::PageNoDesc;
-  }
+  bool NeedsPageCount() const override { return VarType == TppVarType::PageCount || VarType == TppVarType::PageNoDesc; }
 };
 
 class TppMemo : public TppTextElement {

@@ -4,11 +4,11 @@
 #include "platform/report/cairo_handles.h"
 #include "platform/report/report_error.h"
 
+#include <jpeglib.h>
+#include <csetjmp>
 #include <cstdio>  // jpeglib.h needs FILE
 #include <cstdlib>
 #include <cstring>
-#include <csetjmp>
-#include <jpeglib.h>
 
 #include <string>
 
@@ -36,8 +36,7 @@ cairo_status_t ReadPngChunk(void* closure, unsigned char* buffer, unsigned int l
 std::shared_ptr<TReportBitmap> DecodePng(std::string_view data) {
   PngReader reader{data};
   CairoSurfacePtr surface(cairo_image_surface_create_from_png_stream(ReadPngChunk, &reader));
-  if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS)
-    throw EReportError("Imagem PNG inválida");
+  if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) throw EReportError("Imagem PNG inválida");
   // Bring every PNG (grey, palette, RGB) to ARGB32.
   const int width = cairo_image_surface_get_width(surface.get());
   const int height = cairo_image_surface_get_height(surface.get());
@@ -77,8 +76,8 @@ void OnJpegError(j_common_ptr info) {
 
 // longjmp leaves this function without running destructors, so it holds only plain C data;
 // the caller owns the malloc'ed pixels it returns.
-bool DecodeJpegPixels(const unsigned char* data, unsigned long size, unsigned char** pixels, int* width,
-                      int* height, char* message) {
+bool DecodeJpegPixels(const unsigned char* data, unsigned long size, unsigned char** pixels, int* width, int* height,
+                      char* message) {
   jpeg_decompress_struct info;
   JpegErrorManager errors;
   unsigned char* volatile output = nullptr;
@@ -118,8 +117,8 @@ std::shared_ptr<TReportBitmap> DecodeJpeg(std::string_view data) {
   unsigned char* pixels = nullptr;
   int width = 0, height = 0;
   char message[JMSG_LENGTH_MAX] = {};
-  if (!DecodeJpegPixels(reinterpret_cast<const unsigned char*>(data.data()), data.size(), &pixels, &width,
-                        &height, message))
+  if (!DecodeJpegPixels(reinterpret_cast<const unsigned char*>(data.data()), data.size(), &pixels, &width, &height,
+                        message))
     throw EReportError(std::string("Imagem JPEG inválida: ") + message);
   std::unique_ptr<unsigned char, decltype(&std::free)> owned(pixels, &std::free);
   auto bitmap = std::make_shared<TReportBitmap>();

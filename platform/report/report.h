@@ -26,7 +26,7 @@ class TDataSet;
 enum class TppOrientation { Portrait, Landscape };
 
 struct TppPrinterSetup {
-  std::string DocumentName;  // the document's title (PDF title, print job name)
+  std::string DocumentName;                    // the document's title (PDF title, print job name)
   double PaperWidth = 210, PaperHeight = 297;  // mm, as in portrait (A4)
   TppOrientation Orientation = TppOrientation::Portrait;
   double MarginTop = 6.35, MarginBottom = 6.35, MarginLeft = 6.35, MarginRight = 6.35;

@@ -152,7 +152,8 @@ std::vector<TppSubReport*> SubReports(const TppBand& band) {
   std::vector<TppSubReport*> found;
   for (const auto& element : band.Elements())
     if (auto* sub = dynamic_cast<TppSubReport*>(element.get()); sub && sub->Visible) found.push_back(sub);
-  std::stable_sort(found.begin(), found.end(), [](const TppSubReport* a, const TppSubReport* b) { return a->Top < b->Top; });
+  std::stable_sort(found.begin(), found.end(),
+                   [](const TppSubReport* a, const TppSubReport* b) { return a->Top < b->Top; });
   return found;
 }
 
@@ -298,7 +299,8 @@ private:
     std::vector<PreparedBand> segments(subReports.size() + 1);
     for (PreparedItem& item : prepared.Items) {
       std::size_t segment = 0;
-      while (segment < subReports.size() && ItemTop(item.Item) >= subReports[segment]->Top + subReports[segment]->Height)
+      while (segment < subReports.size() &&
+             ItemTop(item.Item) >= subReports[segment]->Top + subReports[segment]->Height)
         ++segment;
       segments[segment].Items.push_back(std::move(item));
     }

@@ -48,8 +48,8 @@ constexpr std::array<TNome<TppLinePosition>, 4> kPosicoes{{{TppLinePosition::Top
                                                            {TppLinePosition::Bottom, "bottom"},
                                                            {TppLinePosition::Left, "left"},
                                                            {TppLinePosition::Right, "right"}}};
-constexpr std::array<TNome<TppShapeType>, 2> kFormas{{{TppShapeType::Rectangle, "rectangle"},
-                                                      {TppShapeType::RoundRect, "roundRect"}}};
+constexpr std::array<TNome<TppShapeType>, 2> kFormas{
+    {{TppShapeType::Rectangle, "rectangle"}, {TppShapeType::RoundRect, "roundRect"}}};
 constexpr std::array<TNome<TTextAlign>, 3> kAlinhamentos{
     {{TTextAlign::Left, "left"}, {TTextAlign::Center, "center"}, {TTextAlign::Right, "right"}}};
 
@@ -69,7 +69,8 @@ E Valor(const std::array<TNome<E>, N>& tabela, std::string_view nome, const char
 
 // An optional kind: its default when the attribute is absent.
 template <class E, std::size_t N>
-E Valor(const std::array<TNome<E>, N>& tabela, const pugi::xml_node& no, const char* atributo, E padrao, const char* oque) {
+E Valor(const std::array<TNome<E>, N>& tabela, const pugi::xml_node& no, const char* atributo, E padrao,
+        const char* oque) {
   const pugi::xml_attribute a = no.attribute(atributo);
   return a ? Valor(tabela, a.value(), oque) : padrao;
 }
@@ -102,7 +103,8 @@ double LeNumero(const pugi::xml_node& no, const char* atributo, double padrao) {
 long LeInteiro(const pugi::xml_node& no, const char* atributo, long padrao, long minimo, long maximo) {
   const double valor = LeNumero(no, atributo, static_cast<double>(padrao));
   if (valor != std::floor(valor) || valor < static_cast<double>(minimo) || valor > static_cast<double>(maximo))
-    Invalido(std::string("valor \"") + no.attribute(atributo).value() + "\" de " + atributo + " em <" + no.name() + ">");
+    Invalido(std::string("valor \"") + no.attribute(atributo).value() + "\" de " + atributo + " em <" + no.name() +
+             ">");
   return static_cast<long>(valor);
 }
 
@@ -132,7 +134,9 @@ TReportColor LeCor(const pugi::xml_node& no, const char* atributo, TReportColor 
   return valor;
 }
 
-void Booleano(pugi::xml_node& no, const char* atributo, bool valor) { no.append_attribute(atributo) = valor ? "true" : "false"; }
+void Booleano(pugi::xml_node& no, const char* atributo, bool valor) {
+  no.append_attribute(atributo) = valor ? "true" : "false";
+}
 
 std::string Hexadecimal(std::string_view bytes) {
   static constexpr char digitos[] = "0123456789abcdef";
@@ -150,7 +154,10 @@ std::string LeHexadecimal(std::string_view texto) {
   int alto = -1;
   for (char c : texto) {
     if (c == ' ' || c == '\n' || c == '\r' || c == '\t') continue;
-    int v = c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : c >= 'A' && c <= 'F' ? c - 'A' + 10 : -1;
+    int v = c >= '0' && c <= '9'   ? c - '0'
+            : c >= 'a' && c <= 'f' ? c - 'a' + 10
+            : c >= 'A' && c <= 'F' ? c - 'A' + 10
+                                   : -1;
     if (v < 0) Invalido("imagem com caractere fora do hexadecimal");
     if (alto < 0) {
       alto = v;
@@ -337,8 +344,8 @@ void LeElemento(const pugi::xml_node& no, TppBand& banda, const TppPipelines& pi
     sub->DataPipeline = LePipeline(no, pipelines);
     for (const pugi::xml_node b : no.children("band")) {
       const TppBandType kind = Valor(kBandas, b.attribute("kind").value(), "tipo de banda");
-      TppBand* alvo = kind == TppBandType::Title    ? &sub->TitleBand()
-                      : kind == TppBandType::Detail ? &sub->DetailBand()
+      TppBand* alvo = kind == TppBandType::Title     ? &sub->TitleBand()
+                      : kind == TppBandType::Detail  ? &sub->DetailBand()
                       : kind == TppBandType::Summary ? &sub->SummaryBand()
                                                      : nullptr;
       if (!alvo) Invalido("banda \"" + std::string(b.attribute("kind").value()) + "\" num sub-relatório");
@@ -438,7 +445,9 @@ void Carrega(TppReport& report, const pugi::xml_node& raiz, const TppPipelines& 
 
 }  // namespace
 
-void TppPipelines::Add(std::string userName, TDataSet* dataSet) { pipelines_.emplace_back(std::move(userName), dataSet); }
+void TppPipelines::Add(std::string userName, TDataSet* dataSet) {
+  pipelines_.emplace_back(std::move(userName), dataSet);
+}
 
 TppPipelines TppPipelines::FromDataSources(std::initializer_list<const TDataSource*> sources) {
   TppPipelines pipelines;
@@ -524,7 +533,8 @@ void VerificaEstrutura(const pugi::xml_node& raiz) {
         Invalido(std::string("texto que não é UTF-8 em ") + a.name() + " de <" + no.name() + ">");
     for (pugi::xml_node filho = no.first_child(); filho; filho = filho.next_sibling()) {
       if (filho.type() == pugi::node_element) {
-        if (!IsWellFormedUtf8(filho.name())) Invalido("nome de elemento que não é UTF-8 em <" + std::string(no.name()) + ">");
+        if (!IsWellFormedUtf8(filho.name()))
+          Invalido("nome de elemento que não é UTF-8 em <" + std::string(no.name()) + ">");
         pendentes.emplace_back(filho, nivel + 1);
       } else if (!IsWellFormedUtf8(filho.value())) {
         Invalido("texto que não é UTF-8 em <" + std::string(no.name()) + ">");
@@ -537,7 +547,8 @@ void VerificaEstrutura(const pugi::xml_node& raiz) {
 
 void LoadReportTemplate(TppReport& report, std::string_view text, const TppPipelines& pipelines) {
   pugi::xml_document documento;
-  const pugi::xml_parse_result lido = documento.load_buffer(text.data(), text.size(), pugi::parse_default, pugi::encoding_utf8);
+  const pugi::xml_parse_result lido =
+      documento.load_buffer(text.data(), text.size(), pugi::parse_default, pugi::encoding_utf8);
   if (!lido) Invalido(std::string("o texto não é XML (") + lido.description() + ")");
   const pugi::xml_node raiz = documento.document_element();
   if (std::string_view(raiz.name()) != kRaiz) Invalido("a raiz não é <" + std::string(kRaiz) + ">");

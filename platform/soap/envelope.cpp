@@ -156,7 +156,8 @@ std::string BuildSoapRequest(const TRegisteredInterface& intf, std::string_view 
   }
 
   std::ostringstream text;
-  document.save(text, "", pugi::format_raw, IsLatin1Encoding(intf.WSDLEncoding) ? pugi::encoding_latin1 : pugi::encoding_utf8);
+  document.save(text, "", pugi::format_raw,
+                IsLatin1Encoding(intf.WSDLEncoding) ? pugi::encoding_latin1 : pugi::encoding_utf8);
   return text.str();
 }
 

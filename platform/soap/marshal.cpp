@@ -23,10 +23,14 @@ bool IsNull(const TSoapArg& value) {
   return std::visit(
       [](const auto& held) {
         using T = std::decay_t<decltype(held)>;
-        if constexpr (std::is_same_v<T, std::monostate>) return true;
-        else if constexpr (std::is_pointer_v<T>) return held == nullptr;
-        else if constexpr (std::is_same_v<T, Variant>) return held.IsNull();
-        else return false;
+        if constexpr (std::is_same_v<T, std::monostate>)
+          return true;
+        else if constexpr (std::is_pointer_v<T>)
+          return held == nullptr;
+        else if constexpr (std::is_same_v<T, Variant>)
+          return held.IsNull();
+        else
+          return false;
       },
       value);
 }
@@ -101,13 +105,14 @@ Variant ReadVariant(pugi::xml_node element) {
     const std::string_view qualified = xsiType;
     const auto colon = qualified.find(':');
     type = colon == std::string_view::npos ? qualified : qualified.substr(colon + 1);
-    typeNs = NamespaceOfPrefix(element, colon == std::string_view::npos ? std::string_view() : qualified.substr(0, colon));
+    typeNs =
+        NamespaceOfPrefix(element, colon == std::string_view::npos ? std::string_view() : qualified.substr(0, colon));
   }
   if (typeNs != kXsdNs) return Variant(text);
   static const std::map<std::string_view, int> kinds = {
-      {"int", 0},    {"long", 0},    {"short", 0},  {"byte", 0},     {"unsignedInt", 0}, {"unsignedShort", 0},
-      {"unsignedByte", 0}, {"integer", 0}, {"double", 1}, {"float", 1}, {"decimal", 5}, {"boolean", 2},
-      {"dateTime", 3}, {"base64Binary", 4}};
+      {"int", 0},           {"long", 0},         {"short", 0},    {"byte", 0},        {"unsignedInt", 0},
+      {"unsignedShort", 0}, {"unsignedByte", 0}, {"integer", 0},  {"double", 1},      {"float", 1},
+      {"decimal", 5},       {"boolean", 2},      {"dateTime", 3}, {"base64Binary", 4}};
   const auto kind = kinds.find(type);
   if (kind == kinds.end()) return Variant(text);
   switch (kind->second) {
@@ -133,11 +138,16 @@ TSoapArg ArgOf(const TSoapValue& value) {
   return std::visit(
       [](const auto& held) -> TSoapArg {
         using T = std::decay_t<decltype(held)>;
-        if constexpr (std::is_same_v<T, std::shared_ptr<TSoapArray>>) return static_cast<const TSoapArray*>(held.get());
-        else if constexpr (std::is_same_v<T, std::unique_ptr<TRemotable>>) return static_cast<const TRemotable*>(held.get());
-        else if constexpr (std::is_same_v<T, std::unique_ptr<TXSDecimal>>) return static_cast<const TXSDecimal*>(held.get());
-        else if constexpr (std::is_same_v<T, std::unique_ptr<TXSDateTime>>) return static_cast<const TXSDateTime*>(held.get());
-        else return held;
+        if constexpr (std::is_same_v<T, std::shared_ptr<TSoapArray>>)
+          return static_cast<const TSoapArray*>(held.get());
+        else if constexpr (std::is_same_v<T, std::unique_ptr<TRemotable>>)
+          return static_cast<const TRemotable*>(held.get());
+        else if constexpr (std::is_same_v<T, std::unique_ptr<TXSDecimal>>)
+          return static_cast<const TXSDecimal*>(held.get());
+        else if constexpr (std::is_same_v<T, std::unique_ptr<TXSDateTime>>)
+          return static_cast<const TXSDateTime*>(held.get());
+        else
+          return held;
       },
       value);
 }
@@ -151,8 +161,8 @@ std::string DefaultItemName(const TRemotableTypeRegistry& types, const TTypeInfo
 
 // ---- writing -------------------------------------------------------------------------
 
-void TSoapWriter::WriteElement(pugi::xml_node parent, std::string_view ns, std::string_view name,
-                               const TTypeInfo& type, const TSoapArg& value, const TElementOptions& options) {
+void TSoapWriter::WriteElement(pugi::xml_node parent, std::string_view ns, std::string_view name, const TTypeInfo& type,
+                               const TSoapArg& value, const TElementOptions& options) {
   const bool null = IsNull(value);
   if (type.Kind() == TTypeKind::Array && (options.Flags & xfUnbounded)) {
     if (!null) WriteItems(parent, ns, name, *Expect<const TSoapArray*>(value, type));
@@ -166,8 +176,8 @@ void TSoapWriter::WriteElement(pugi::xml_node parent, std::string_view ns, std::
   switch (type.Kind()) {
     case TTypeKind::Class: {
       const TRemotable& object = *Expect<const TRemotable*>(value, type);
-      const std::string content = options.ContentNamespace.empty() ? types_.Entry(object.ClassInfo()).Namespace
-                                                                   : options.ContentNamespace;
+      const std::string content =
+          options.ContentNamespace.empty() ? types_.Entry(object.ClassInfo()).Namespace : options.ContentNamespace;
       WriteObject(element, object, content);
       break;
     }
@@ -185,8 +195,7 @@ void TSoapWriter::WriteElement(pugi::xml_node parent, std::string_view ns, std::
       element.text().set(text.c_str());
       break;
     }
-    default:
-      WriteScalar(element, type, value);
+    default: WriteScalar(element, type, value);
   }
 }
 
@@ -242,7 +251,8 @@ TSoapValue TSoapReader::ReadElement(pugi::xml_node element, const TTypeInfo& typ
   if (IsNil(element)) return DefaultValue(type);
   if (type.Kind() != TTypeKind::Class && type.Kind() != TTypeKind::Array) return ReadScalar(element, type);
   if (depth_ >= kMaxSoapNesting)
-    throw ESoapReplyError(operation_, "tem mais de " + std::to_string(kMaxSoapNesting) + " níveis de elementos aninhados");
+    throw ESoapReplyError(operation_,
+                          "tem mais de " + std::to_string(kMaxSoapNesting) + " níveis de elementos aninhados");
   ++depth_;
   struct Leave {
     int& depth;
@@ -269,8 +279,7 @@ TSoapValue TSoapReader::ReadElement(pugi::xml_node element, const TTypeInfo& typ
       ReadItems(items, *array);
       return array;
     }
-    default:
-      return ReadScalar(element, type);
+    default: return ReadScalar(element, type);
   }
 }
 

@@ -15,9 +15,9 @@
 
 // A value handed to the writer; objects and arrays are only read. An enumeration value may
 // be given by ordinal or by name (std::string). monostate is a null value.
-using TSoapArg = std::variant<std::monostate, std::string, std::int32_t, std::int64_t, double, bool, TEnumValue,
-                              const TXSDateTime*, const TXSDecimal*, Variant, TBytes, const TSoapArray*,
-                              const TRemotable*>;
+using TSoapArg =
+    std::variant<std::monostate, std::string, std::int32_t, std::int64_t, double, bool, TEnumValue, const TXSDateTime*,
+                 const TXSDecimal*, Variant, TBytes, const TSoapArray*, const TRemotable*>;
 
 TSoapArg ArgOf(const TSoapValue& value);
 

@@ -79,7 +79,7 @@ private:
 enum TInvokeOption : int {
   ioDocument = 1,  // document style: one element per parameter under the operation's element
   ioLiteral = 2,
-  ioSOAP12 = 4,    // recorded; messages are SOAP 1.1
+  ioSOAP12 = 4,  // recorded; messages are SOAP 1.1
 };
 
 struct TMethodOptions {
@@ -135,8 +135,8 @@ public:
   void RegisterInvokeOptions(const TInterfaceInfo& intf, int options);
   void RegisterMethodInfo(const TInterfaceInfo& intf, std::string method, std::string externalName,
                           TMethodOptions options, int flags);
-  void RegisterParamInfo(const TInterfaceInfo& intf, std::string method, std::string param,
-                         std::string externalName, TParamOptions options, int flags);
+  void RegisterParamInfo(const TInterfaceInfo& intf, std::string method, std::string param, std::string externalName,
+                         TParamOptions options, int flags);
 
   const TRegisteredInterface* Find(const TInterfaceInfo& intf) const;
   const TRegisteredInterface* FindByName(std::string_view name) const;

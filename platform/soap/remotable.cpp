@@ -60,9 +60,7 @@ TSoapValue DefaultValue(const TTypeInfo& type) {
   return std::string();
 }
 
-bool HoldsKind(const TSoapValue& value, const TTypeInfo& type) {
-  return value.index() == AlternativeOf(type.Kind());
-}
+bool HoldsKind(const TSoapValue& value, const TTypeInfo& type) { return value.index() == AlternativeOf(type.Kind()); }
 
 TRemotable::TRemotable(const TClassInfo& classInfo) : class_(&classInfo) {
   slots_.reserve(classInfo.Members().size());
@@ -127,7 +125,9 @@ void TRemotable::SetInt64(std::string_view m, std::int64_t v) { AssignAt(IndexOf
 void TRemotable::SetDouble(std::string_view m, double v) { AssignAt(IndexOf(m, TTypeKind::Double), v); }
 void TRemotable::SetBoolean(std::string_view m, bool v) { AssignAt(IndexOf(m, TTypeKind::Boolean), v); }
 void TRemotable::SetVariant(std::string_view m, Variant v) { AssignAt(IndexOf(m, TTypeKind::Variant), std::move(v)); }
-void TRemotable::SetBytes(std::string_view m, std::string v) { AssignAt(IndexOf(m, TTypeKind::Bytes), TBytes{std::move(v)}); }
+void TRemotable::SetBytes(std::string_view m, std::string v) {
+  AssignAt(IndexOf(m, TTypeKind::Bytes), TBytes{std::move(v)});
+}
 void TRemotable::SetArray(std::string_view m, std::shared_ptr<TSoapArray> v) {
   const size_t index = IndexOf(m, TTypeKind::Array);
   if (v && &v->Type() != class_->Members()[index].Type)

@@ -38,8 +38,8 @@ struct TBytes {
 // A value as a slot or an array item holds it; the alternative follows the declared kind.
 // Null objects and never-set arrays are empty pointers.
 using TSoapValue = std::variant<std::string, std::int32_t, std::int64_t, double, bool, TEnumValue,
-                                std::unique_ptr<TXSDateTime>, std::unique_ptr<TXSDecimal>, Variant,
-                                TBytes, std::shared_ptr<TSoapArray>, std::unique_ptr<TRemotable>>;
+                                std::unique_ptr<TXSDateTime>, std::unique_ptr<TXSDecimal>, Variant, TBytes,
+                                std::shared_ptr<TSoapArray>, std::unique_ptr<TRemotable>>;
 
 // The initial value of a member or item of that type: "", 0, false, the first enumeration
 // value, a null object, no array.

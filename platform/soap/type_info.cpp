@@ -21,9 +21,9 @@ const std::vector<BuiltIn>& BuiltIns() {
   static const TTypeInfo variant(TTypeKind::Variant, "Variant");
   static const TTypeInfo bytes(TTypeKind::Bytes, "TByteDynArray");
   static const std::vector<BuiltIn> all = {
-      {"string", &string},     {"Integer", &integer},       {"Int64", &int64},
-      {"Double", &floating},   {"Boolean", &boolean},       {"TXSDateTime", &dateTime},
-      {"TXSDecimal", &decimal}, {"Variant", &variant},      {"TByteDynArray", &bytes},
+      {"string", &string},      {"Integer", &integer}, {"Int64", &int64},
+      {"Double", &floating},    {"Boolean", &boolean}, {"TXSDateTime", &dateTime},
+      {"TXSDecimal", &decimal}, {"Variant", &variant}, {"TByteDynArray", &bytes},
   };
   return all;
 }
@@ -86,8 +86,7 @@ const TArrayInfo& TTypeUnit::DeclareArray(std::string name, std::string itemType
   return array;
 }
 
-const TClassInfo& TTypeUnit::DeclareClass(std::string name, std::string parent,
-                                          std::span<const TMemberDecl> members) {
+const TClassInfo& TTypeUnit::DeclareClass(std::string name, std::string parent, std::span<const TMemberDecl> members) {
   auto& info = Keep(std::make_unique<TClassInfo>(std::move(name)));
   PendingClass pending{&info, std::move(parent), {}};
   for (const auto& member : members)

@@ -16,7 +16,7 @@ class TRemotable;
 
 enum class TTypeKind {
   String,
-  Integer,   // 32-bit signed
+  Integer,  // 32-bit signed
   Int64,
   Double,
   Boolean,

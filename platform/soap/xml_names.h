@@ -1,8 +1,8 @@
 #pragma once
 // Namespace-aware element handling over pugixml, which leaves namespaces to its user.
 // Writing: each namespace URI gets one prefix per document, declared where no ancestor
-// declares it already: on the parent of the element that needs it (so siblings share it). Reading: an element's namespace is
-// found through the xmlns declarations of the element and its ancestors.
+// declares it already: on the parent of the element that needs it (so siblings share it). Reading: an element's
+// namespace is found through the xmlns declarations of the element and its ancestors.
 #include <pugixml.hpp>
 
 #include <map>

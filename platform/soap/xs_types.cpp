@@ -38,16 +38,16 @@ TXSDateTime TXSDateTime::FromDateTime(TDateTime value) {
 std::string TXSDateTime::AsXS() const {
   char buffer[48];
   const TXmlDateTime& v = value_;
-  int length = std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02dT%02d:%02d:%02d", v.Year, v.Month, v.Day,
-                             v.Hour, v.Minute, v.Second);
+  int length = std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02dT%02d:%02d:%02d", v.Year, v.Month, v.Day, v.Hour,
+                             v.Minute, v.Second);
   if (v.Millisecond != 0) length += std::snprintf(buffer + length, sizeof buffer - length, ".%03d", v.Millisecond);
   if (const auto offset = v.UtcOffsetMinutes) {
     if (*offset == 0) {
       std::snprintf(buffer + length, sizeof buffer - length, "Z");
     } else {
       const int minutes = *offset < 0 ? -*offset : *offset;
-      std::snprintf(buffer + length, sizeof buffer - length, "%c%02d:%02d", *offset < 0 ? '-' : '+',
-                    minutes / 60, minutes % 60);
+      std::snprintf(buffer + length, sizeof buffer - length, "%c%02d:%02d", *offset < 0 ? '-' : '+', minutes / 60,
+                    minutes % 60);
     }
   }
   return buffer;

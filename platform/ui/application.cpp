@@ -61,8 +61,8 @@ void TApplication::HandleException(TObject* sender) {
 void TApplication::ShowException(const Exception& e) {
   TMessageBoxRequest request = MessageBoxRequest(e.Message(), title_, MB_OK | MB_ICONSTOP);
   if (const auto* detailed = dynamic_cast<const EDetailedError*>(&e); detailed && !detailed->Details().empty())
-    request.Details = Abbreviated(detailed->Details() + (request.Details.empty() ? "" : "\n\n" + request.Details),
-                                  kDetalhesMaximos);
+    request.Details =
+        Abbreviated(detailed->Details() + (request.Details.empty() ? "" : "\n\n" + request.Details), kDetalhesMaximos);
   Driver().MessageBox(request);
 }
 

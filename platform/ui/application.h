@@ -9,8 +9,8 @@
 #include "platform/ui/message_box.h"
 
 #include <deque>
-#include <mutex>
 #include <functional>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>

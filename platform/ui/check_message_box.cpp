@@ -25,18 +25,20 @@ TModalResult MessageDlgWithCheck(TCheckMessageBox& box) {
       linhas += box.Text[i];
     }
   }
-  TLabel* texto = Add<TLabel>(form.get(), "Texto", {.Parent = form.get(), .Bounds = {8, 8, largura - 16, 48},
-                                                    .Caption = linhas});
+  TLabel* texto =
+      Add<TLabel>(form.get(), "Texto", {.Parent = form.get(), .Bounds = {8, 8, largura - 16, 48}, .Caption = linhas});
   texto->SetWordWrap(true);
-  TCheckBox* caixa = Add<TCheckBox>(form.get(), "Caixa", {.Parent = form.get(),
-                                                          .Bounds = {box.CheckLeft, box.CheckTop, box.CheckWidth, 20},
-                                                          .Caption = box.CheckCaption});
+  TCheckBox* caixa = Add<TCheckBox>(
+      form.get(), "Caixa",
+      {.Parent = form.get(), .Bounds = {box.CheckLeft, box.CheckTop, box.CheckWidth, 20}, .Caption = box.CheckCaption});
   caixa->SetChecked(box.Checked);
   const int topo = std::max(60, box.CheckTop - 34);
-  Add<TButton>(form.get(), "Sim", {.Parent = form.get(), .Bounds = {largura / 2 - 88, topo, 80, 26}, .Caption = "&Sim",
-                                   .ModalResult = mrYes});
-  Add<TButton>(form.get(), "Nao", {.Parent = form.get(), .Bounds = {largura / 2 + 8, topo, 80, 26}, .Caption = "&Não",
-                                   .ModalResult = mrNo});
+  Add<TButton>(
+      form.get(), "Sim",
+      {.Parent = form.get(), .Bounds = {largura / 2 - 88, topo, 80, 26}, .Caption = "&Sim", .ModalResult = mrYes});
+  Add<TButton>(
+      form.get(), "Nao",
+      {.Parent = form.get(), .Bounds = {largura / 2 + 8, topo, 80, 26}, .Caption = "&Não", .ModalResult = mrNo});
   const int resultado = form->ShowModal();
   box.Checked = caixa->Checked();
   return resultado == mrYes ? mrYes : mrNo;

@@ -46,8 +46,7 @@ void TComponent::SetName(std::string name) {
   if (name == name_) return;
   if (owner_ && !name.empty()) {
     TComponent* other = owner_->FindComponent(name);
-    if (other && other != this)
-      throw EInvalidOperation("Um componente chamado " + name + " já existe");
+    if (other && other != this) throw EInvalidOperation("Um componente chamado " + name + " já existe");
   }
   name_ = std::move(name);
   Changed("Name");
@@ -79,9 +78,7 @@ void TComponent::RemoveFreeNotification(TComponent* other) {
   other->DropNotificationsFrom(this);
 }
 
-void TComponent::DropNotificationsFrom(TComponent* other) {
-  std::erase(notified_, other);
-}
+void TComponent::DropNotificationsFrom(TComponent* other) { std::erase(notified_, other); }
 
 void TComponent::Changed(std::string_view property) {
   if (observer_ && !destroying_) observer_->PropertyChanged(*this, property);

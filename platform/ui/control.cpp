@@ -174,9 +174,7 @@ void TWinControl::SetTabOrder(int order) {
   Changed("TabOrder");
 }
 
-bool TWinControl::CanFocus() const {
-  return ParentForm() && Showing() && EnabledInForm();
-}
+bool TWinControl::CanFocus() const { return ParentForm() && Showing() && EnabledInForm(); }
 
 bool TWinControl::Focused() const {
   TForm* form = ParentForm();
@@ -185,8 +183,7 @@ bool TWinControl::Focused() const {
 
 void TWinControl::SetFocus() {
   TForm* form = ParentForm();
-  if (!form || !CanFocus())
-    throw EInvalidOperation("Não é possível focar um controle desabilitado ou invisível");
+  if (!form || !CanFocus()) throw EInvalidOperation("Não é possível focar um controle desabilitado ou invisível");
   if (form == this) return;
   form->FocusControl(this);
 }

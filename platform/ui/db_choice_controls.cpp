@@ -128,9 +128,7 @@ void TDBRadioGroup::DoExit() {
 }
 
 TDBLookupComboBox::TDBLookupComboBox(TComponent* owner)
-    : TWinControl(owner),
-      TDataAwareControl([this] { ShowField(); }, {}),
-      listLink_([this] { ShowField(); }, {}) {
+    : TWinControl(owner), TDataAwareControl([this] { ShowField(); }, {}), listLink_([this] { ShowField(); }, {}) {
   SetTabStop(true);
   SetColor(clWindow);
 }
@@ -153,8 +151,8 @@ Variant TDBLookupComboBox::KeyValue() const {
 }
 
 namespace {
-// Set while a pick moves the list to the chosen row, or the items are read from it: the lookups showing that list (several
-// may share it) must not move it back to their own keys before the pick reads its key.
+// Set while a pick moves the list to the chosen row, or the items are read from it: the lookups showing that list
+// (several may share it) must not move it back to their own keys before the pick reads its key.
 bool escolhendoNaLista = false;
 }  // namespace
 

@@ -106,5 +106,6 @@ public:
 class TDBText : public TLabel, public TDataAwareControl {
 public:
   explicit TDBText(TComponent* owner)
-      : TLabel(owner), TDataAwareControl([this] { SetCaption(Field() ? Field()->DisplayText() : std::string()); }, {}) {}
+      : TLabel(owner),
+        TDataAwareControl([this] { SetCaption(Field() ? Field()->DisplayText() : std::string()); }, {}) {}
 };

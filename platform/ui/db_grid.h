@@ -180,9 +180,9 @@ private:
   int popupWidth_ = 0;
   bool footerSum_ = false;
   std::string footerFormat_;
-  mutable double footerValue_ = 0;  // the last sum read
+  mutable double footerValue_ = 0;          // the last sum read
   mutable std::vector<double> footerRows_;  // each row's value in that sum, by RecNo
-  mutable bool footerStale_ = true;  // the data changed since
+  mutable bool footerStale_ = true;         // the data changed since
 };
 
 class TImage;
@@ -205,8 +205,19 @@ private:
 };
 
 enum TGridOption {
-  dgEditing, dgAlwaysShowEditor, dgTitles, dgIndicator, dgColumnResize, dgColLines, dgRowLines,
-  dgTabs, dgRowSelect, dgAlwaysShowSelection, dgConfirmDelete, dgCancelOnExit, dgMultiSelect
+  dgEditing,
+  dgAlwaysShowEditor,
+  dgTitles,
+  dgIndicator,
+  dgColumnResize,
+  dgColLines,
+  dgRowLines,
+  dgTabs,
+  dgRowSelect,
+  dgAlwaysShowSelection,
+  dgConfirmDelete,
+  dgCancelOnExit,
+  dgMultiSelect
 };
 using TGridOptions = TSet<TGridOption>;
 
@@ -378,8 +389,8 @@ private:
   std::vector<std::unique_ptr<TColumn>> columns_;
   bool customColumns_ = false;
   bool readOnly_ = false;
-  TGridOptions options_{dgEditing, dgTitles, dgIndicator, dgColumnResize, dgColLines, dgRowLines, dgTabs,
-                        dgConfirmDelete, dgCancelOnExit};
+  TGridOptions options_{dgEditing,  dgTitles, dgIndicator,     dgColumnResize, dgColLines,
+                        dgRowLines, dgTabs,   dgConfirmDelete, dgCancelOnExit};
   int selectedIndex_ = 0;
   std::vector<TBookmark> selectedRows_;
   TCanvas canvas_;

@@ -43,7 +43,7 @@ struct TControlInit {
   TWinControl* Parent = nullptr;  // the owner, when it is a control
   TAlign Align = alNone;
   TBounds Bounds{};  // all zero: laid out by the renderer
-  int Width = 0;   // 0: as the bounds or the renderer say
+  int Width = 0;     // 0: as the bounds or the renderer say
   int Height = 0;
   std::string Caption{};  // the text of an edit
   std::string Hint{};
@@ -94,8 +94,7 @@ void ApplyCommon(TControl& control, TControlInit& init);
 
 // Creates a control owned by `owner`, named, on its parent, with the properties given.
 template <class T>
-  requires std::derived_from<T, TControl>
-T* Add(TComponent* owner, std::string name, TControlInit init = {}) {
+requires std::derived_from<T, TControl> T* Add(TComponent* owner, std::string name, TControlInit init = {}) {
   using namespace recv::ui::detail;
   T* c = NewNamed<T>(owner, std::move(name));
   // A declaration refused half-way leaves no control behind.
@@ -107,50 +106,76 @@ T* Add(TComponent* owner, std::string name, TControlInit init = {}) {
   } guard{c};
   if (!init.Parent) init.Parent = dynamic_cast<TWinControl*>(owner);
   ApplyCommon(*c, init);
-  Set(*c, init.ReadOnly, "ReadOnly", [](auto& x) requires requires { x.SetReadOnly(true); } { x.SetReadOnly(true); });
-  Set(*c, init.MaxLength != 0, "MaxLength",
-      [&](auto& x) requires requires { x.SetMaxLength(0); } { x.SetMaxLength(init.MaxLength); });
-  Set(*c, !init.Items.empty(), "Items", [&](auto& x) requires requires { x.SetItems(TStringList{}); } {
-    TStringList items;
-    for (std::string& item : init.Items) items.Add(std::move(item));
-    x.SetItems(std::move(items));
-  });
-  Set(*c, init.ItemIndex.has_value(), "ItemIndex",
-      [&](auto& x) requires requires { x.SetItemIndex(0); } { x.SetItemIndex(*init.ItemIndex); });
-  Set(*c, init.Style.has_value(), "Style",
-      [&](auto& x) requires requires { x.SetStyle(csDropDown); } { x.SetStyle(*init.Style); });
-  Set(*c, init.Flat, "Flat", [](auto& x) requires requires { x.SetFlat(true); } { x.SetFlat(true); });
-  Set(*c, init.ModalResult != mrNone, "ModalResult",
-      [&](auto& x) requires requires { x.SetModalResult(mrOk); } { x.SetModalResult(init.ModalResult); });
-  Set(*c, init.BevelOuter.has_value(), "BevelOuter",
-      [&](auto& x) requires requires { x.SetBevelOuter(bvNone); } { x.SetBevelOuter(*init.BevelOuter); });
+  Set(
+      *c, init.ReadOnly, "ReadOnly", [](auto& x) requires requires { x.SetReadOnly(true); } { x.SetReadOnly(true); });
+  Set(
+      *c, init.MaxLength != 0,
+      "MaxLength", [&](auto& x) requires requires { x.SetMaxLength(0); } { x.SetMaxLength(init.MaxLength); });
+  Set(
+      *c, !init.Items.empty(), "Items", [&](auto& x) requires requires { x.SetItems(TStringList{}); } {
+        TStringList items;
+        for (std::string& item : init.Items) items.Add(std::move(item));
+        x.SetItems(std::move(items));
+      });
+  Set(
+      *c, init.ItemIndex.has_value(),
+      "ItemIndex", [&](auto& x) requires requires { x.SetItemIndex(0); } { x.SetItemIndex(*init.ItemIndex); });
+  Set(
+      *c, init.Style.has_value(),
+      "Style", [&](auto& x) requires requires { x.SetStyle(csDropDown); } { x.SetStyle(*init.Style); });
+  Set(
+      *c, init.Flat, "Flat", [](auto& x) requires requires { x.SetFlat(true); } { x.SetFlat(true); });
+  Set(
+      *c, init.ModalResult != mrNone, "ModalResult", [&](auto& x) requires requires { x.SetModalResult(mrOk); } {
+        x.SetModalResult(init.ModalResult);
+      });
+  Set(
+      *c, init.BevelOuter.has_value(),
+      "BevelOuter", [&](auto& x) requires requires { x.SetBevelOuter(bvNone); } { x.SetBevelOuter(*init.BevelOuter); });
   // The data binding last: the control shows the field once it is whole.
-  Set(*c, !init.ValueChecked.empty(), "ValueChecked",
-      [&](auto& x) requires requires { x.SetValueChecked(""); } { x.SetValueChecked(init.ValueChecked); });
-  Set(*c, !init.ValueUnchecked.empty(), "ValueUnchecked",
-      [&](auto& x) requires requires { x.SetValueUnchecked(""); } { x.SetValueUnchecked(init.ValueUnchecked); });
-  Set(*c, init.DataSource != nullptr, "DataSource",
-      [&](auto& x) requires requires { x.SetDataSource(init.DataSource); } { x.SetDataSource(init.DataSource); });
-  Set(*c, !init.DataField.empty(), "DataField",
-      [&](auto& x) requires requires { x.SetDataField(""); } { x.SetDataField(init.DataField); });
-  Set(*c, static_cast<bool>(init.OnEnter), "OnEnter",
-      [&](auto& x) requires requires { x.OnEnter = init.OnEnter; } { x.OnEnter = std::move(init.OnEnter); });
-  Set(*c, static_cast<bool>(init.OnExit), "OnExit",
-      [&](auto& x) requires requires { x.OnExit = init.OnExit; } { x.OnExit = std::move(init.OnExit); });
-  Set(*c, static_cast<bool>(init.OnChange), "OnChange",
-      [&](auto& x) requires requires { x.OnChange = init.OnChange; } { x.OnChange = std::move(init.OnChange); });
-  Set(*c, static_cast<bool>(init.OnKeyPress), "OnKeyPress",
-      [&](auto& x) requires requires { x.OnKeyPress = init.OnKeyPress; } { x.OnKeyPress = std::move(init.OnKeyPress); });
-  Set(*c, static_cast<bool>(init.OnKeyDown), "OnKeyDown",
-      [&](auto& x) requires requires { x.OnKeyDown = init.OnKeyDown; } { x.OnKeyDown = std::move(init.OnKeyDown); });
+  Set(
+      *c, !init.ValueChecked.empty(), "ValueChecked", [&](auto& x) requires requires { x.SetValueChecked(""); } {
+        x.SetValueChecked(init.ValueChecked);
+      });
+  Set(
+      *c, !init.ValueUnchecked.empty(), "ValueUnchecked", [&](auto& x) requires requires { x.SetValueUnchecked(""); } {
+        x.SetValueUnchecked(init.ValueUnchecked);
+      });
+  Set(
+      *c, init.DataSource != nullptr,
+      "DataSource", [&](auto& x) requires requires { x.SetDataSource(init.DataSource); } {
+        x.SetDataSource(init.DataSource);
+      });
+  Set(
+      *c, !init.DataField.empty(),
+      "DataField", [&](auto& x) requires requires { x.SetDataField(""); } { x.SetDataField(init.DataField); });
+  Set(
+      *c, static_cast<bool>(init.OnEnter),
+      "OnEnter", [&](auto& x) requires requires { x.OnEnter = init.OnEnter; } { x.OnEnter = std::move(init.OnEnter); });
+  Set(
+      *c, static_cast<bool>(init.OnExit),
+      "OnExit", [&](auto& x) requires requires { x.OnExit = init.OnExit; } { x.OnExit = std::move(init.OnExit); });
+  Set(
+      *c, static_cast<bool>(init.OnChange), "OnChange", [&](auto& x) requires requires { x.OnChange = init.OnChange; } {
+        x.OnChange = std::move(init.OnChange);
+      });
+  Set(
+      *c, static_cast<bool>(init.OnKeyPress),
+      "OnKeyPress", [&](auto& x) requires requires { x.OnKeyPress = init.OnKeyPress; } {
+        x.OnKeyPress = std::move(init.OnKeyPress);
+      });
+  Set(
+      *c, static_cast<bool>(init.OnKeyDown),
+      "OnKeyDown", [&](auto& x) requires requires { x.OnKeyDown = init.OnKeyDown; } {
+        x.OnKeyDown = std::move(init.OnKeyDown);
+      });
   guard.control = nullptr;
   return c;
 }
 
 // Creates a component that is not a control (a menu, a timer, a dialog), owned and named.
 template <class T>
-  requires(!std::derived_from<T, TControl>)
-T* Add(TComponent* owner, std::string name) {
+requires(!std::derived_from<T, TControl>) T* Add(TComponent* owner, std::string name) {
   return NewNamed<T>(owner, std::move(name));
 }
 
@@ -159,7 +184,8 @@ T* Add(TComponent* owner, std::string name) {
 //
 //   edtCodigoISPB = AddCaptionedField<TDBEdit>(this, "edtCodigoISPB",
 //       {.Parent = Tab1, .LabelName = "lblCodigoISPB", .Caption = "Codigo ISPB", .MaxLength = 8,
-//        .DataSource = DS_Banco, .DataField = "CODIGO_ISPB", .OnKeyPress = Bind(this, &F::edtCodigoISPBKeyPress)}).Edit;
+//        .DataSource = DS_Banco, .DataField = "CODIGO_ISPB", .OnKeyPress = Bind(this,
+//        &F::edtCodigoISPBKeyPress)}).Edit;
 //
 // Without bounds the renderer lays the three out in reading order. A dialog laid out in rows
 // gives each field its place instead (.At: the caption at X, Y, the edit W wide under it, the
@@ -198,8 +224,8 @@ struct TCaptionedField {
 };
 
 template <class TEditControl>
-  requires std::derived_from<TEditControl, TControl>
-TCaptionedField<TEditControl> AddCaptionedField(TComponent* owner, std::string name, TCaptionedFieldInit init) {
+requires std::derived_from<TEditControl, TControl> TCaptionedField<TEditControl> AddCaptionedField(
+    TComponent* owner, std::string name, TCaptionedFieldInit init) {
   if (const TFieldPlace p = init.At; p.W > 0) {
     const bool botao = !init.ButtonName.empty();
     init.LabelBounds = {p.X, p.Y, botao ? 160 : p.W + 40, 16};  // a code's caption runs over its button
@@ -259,7 +285,7 @@ struct TCaptionedFieldRow {
 //        {"SpeedButton1", &SpeedButton1, Bind(this, &F::SpeedButton1Click)}},
 //   });
 template <class TEditControl>
-  requires std::derived_from<TEditControl, TControl>
+requires std::derived_from<TEditControl, TControl>
 void AddCaptionedFields(TComponent* owner, const TCaptionedFieldInit& shared,
                         std::initializer_list<TCaptionedFieldRow<TEditControl>> rows) {
   for (const TCaptionedFieldRow<TEditControl>& row : rows) {

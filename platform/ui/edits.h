@@ -74,7 +74,7 @@ private:
   TEditCharCase charCase_ = ecNormal;
   int selStart_ = 0;
   int selLength_ = 0;
-  int anchor_ = 0;  // where a Shift selection started
+  int anchor_ = 0;        // where a Shift selection started
   bool editing_ = false;  // the text changes by a keystroke: the caret is placed by it
   TControl* searchButton_ = nullptr;
 };

@@ -35,8 +35,7 @@ void TForm::BeforeDestruction() {
 
 void TForm::RequireConstructed() const {
   if (!IsConstructed())
-    throw EInvalidOperation("O formulário " + Name() +
-                            " não foi criado por MakeComponent, NewComponent ou CreateForm");
+    throw EInvalidOperation("O formulário " + Name() + " não foi criado por MakeComponent, NewComponent ou CreateForm");
 }
 
 void TForm::SetPosition(TPosition position) {
@@ -160,9 +159,7 @@ void TForm::DoClose(TCloseAction& action) {
   if (OnClose) OnClose(this, action);
 }
 
-void TForm::Release() {
-  Application->PostFree(this);
-}
+void TForm::Release() { Application->PostFree(this); }
 
 void TForm::PostClose() {
   Application->Post(this, [this] { Close(); });
@@ -261,8 +258,7 @@ TWinControl* TForm::FindNextControl(TWinControl* current, bool forward, bool che
   for (int step = 1; step <= count; ++step) {
     int index = ((start + (forward ? step : -step)) % count + count) % count;
     TWinControl* candidate = list[index];
-    if (candidate != current && candidate->CanFocus() && (candidate->TabStop() || !checkTabStop))
-      return candidate;
+    if (candidate != current && candidate->CanFocus() && (candidate->TabStop() || !checkTabStop)) return candidate;
   }
   return nullptr;
 }
@@ -319,8 +315,8 @@ bool TForm::KeyDown(Word& key, TShiftState shift) {
   // Ctrl+Tab and Ctrl+PageDown go to the next tab, with Shift or PageUp to the one before,
   // as the tab's click does.
   const bool nextTab = shift == TShiftState{ssCtrl} && (key == VK_TAB || key == VK_NEXT);
-  const bool priorTab = (shift == TShiftState{ssCtrl, ssShift} && key == VK_TAB) ||
-                        (shift == TShiftState{ssCtrl} && key == VK_PRIOR);
+  const bool priorTab =
+      (shift == TShiftState{ssCtrl, ssShift} && key == VK_TAB) || (shift == TShiftState{ssCtrl} && key == VK_PRIOR);
   if (nextTab || priorTab) {
     if (TPageControl* pages = PagesOf(*this, target == this ? nullptr : target)) {
       key = 0;

@@ -24,8 +24,7 @@ std::uint32_t ColorToRGB(TColor color) {
 
 void TFont::Assign(const TFont& other) {
   if (&other == this) return;
-  bool differs = color_ != other.color_ || style_ != other.style_ || name_ != other.name_ ||
-                 size_ != other.size_;
+  bool differs = color_ != other.color_ || style_ != other.style_ || name_ != other.name_ || size_ != other.size_;
   color_ = other.color_;
   style_ = other.style_;
   name_ = other.name_;

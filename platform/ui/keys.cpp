@@ -14,13 +14,13 @@ struct KeyName {
 
 // The first name of a key is the one written back; the others are accepted when read.
 constexpr std::array kKeyNames{
-    KeyName{VK_BACK, "BkSp"},   KeyName{VK_BACK, "Backspace"}, KeyName{VK_TAB, "Tab"},
-    KeyName{VK_ESCAPE, "Esc"},  KeyName{VK_ESCAPE, "Escape"},  KeyName{VK_RETURN, "Enter"},
-    KeyName{VK_RETURN, "Return"}, KeyName{VK_SPACE, "Space"},  KeyName{VK_PRIOR, "PgUp"},
-    KeyName{VK_NEXT, "PgDn"},   KeyName{VK_END, "End"},        KeyName{VK_HOME, "Home"},
-    KeyName{VK_LEFT, "Left"},   KeyName{VK_UP, "Up"},          KeyName{VK_RIGHT, "Right"},
-    KeyName{VK_DOWN, "Down"},   KeyName{VK_INSERT, "Ins"},     KeyName{VK_INSERT, "Insert"},
-    KeyName{VK_DELETE, "Del"},  KeyName{VK_DELETE, "Delete"},
+    KeyName{VK_BACK, "BkSp"},     KeyName{VK_BACK, "Backspace"}, KeyName{VK_TAB, "Tab"},
+    KeyName{VK_ESCAPE, "Esc"},    KeyName{VK_ESCAPE, "Escape"},  KeyName{VK_RETURN, "Enter"},
+    KeyName{VK_RETURN, "Return"}, KeyName{VK_SPACE, "Space"},    KeyName{VK_PRIOR, "PgUp"},
+    KeyName{VK_NEXT, "PgDn"},     KeyName{VK_END, "End"},        KeyName{VK_HOME, "Home"},
+    KeyName{VK_LEFT, "Left"},     KeyName{VK_UP, "Up"},          KeyName{VK_RIGHT, "Right"},
+    KeyName{VK_DOWN, "Down"},     KeyName{VK_INSERT, "Ins"},     KeyName{VK_INSERT, "Insert"},
+    KeyName{VK_DELETE, "Del"},    KeyName{VK_DELETE, "Delete"},
 };
 
 std::string KeyText(Word key) {
@@ -91,10 +91,8 @@ char32_t KeyToChar(Word key, TShiftState shift) {
     case VK_RETURN:
     case VK_ESCAPE:
     case VK_BACK:
-    case VK_SPACE:
-      return key;
-    default:
-      break;
+    case VK_SPACE: return key;
+    default: break;
   }
   if (key >= '0' && key <= '9') return key;
   if (key >= 'A' && key <= 'Z') return shift.Contains(ssShift) ? key : key - 'A' + 'a';

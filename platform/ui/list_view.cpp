@@ -17,8 +17,10 @@ void TListView::DeleteItem(int index) {
   if (index < 0 || index >= static_cast<int>(items_.size()))
     throw Exception("Índice da lista fora dos limites (" + std::to_string(index) + ")");
   items_.erase(items_.begin() + index);
-  if (itemIndex_ >= static_cast<int>(items_.size())) itemIndex_ = static_cast<int>(items_.size()) - 1;
-  else if (itemIndex_ > index) --itemIndex_;
+  if (itemIndex_ >= static_cast<int>(items_.size()))
+    itemIndex_ = static_cast<int>(items_.size()) - 1;
+  else if (itemIndex_ > index)
+    --itemIndex_;
   Changed("Items");
 }
 

@@ -70,27 +70,44 @@ TReportDesigner::TReportDesigner(TComponent* owner) : TForm(owner) {
   SetWidth(1280);
   SetHeight(740);
   pnlFerramentas = Add<TPanel>(this, "pnlFerramentas", {.Align = alTop, .Height = 36, .BevelOuter = bvNone});
-  btnNovoTexto = Add<TButton>(this, "btnNovoTexto", {.Parent = pnlFerramentas, .Bounds = {4, 5, 100, 26},
-                                                     .Caption = "Novo Texto", .OnClick = Bind(this, &F::btnNovoTextoClick)});
-  btnNovoCampo = Add<TButton>(this, "btnNovoCampo", {.Parent = pnlFerramentas, .Bounds = {108, 5, 100, 26},
-                                                     .Caption = "Novo Campo", .OnClick = Bind(this, &F::btnNovoCampoClick)});
-  btnNovaLinha = Add<TButton>(this, "btnNovaLinha", {.Parent = pnlFerramentas, .Bounds = {212, 5, 100, 26},
-                                                     .Caption = "Nova Linha", .OnClick = Bind(this, &F::btnNovaLinhaClick)});
-  btnNovaForma = Add<TButton>(this, "btnNovaForma", {.Parent = pnlFerramentas, .Bounds = {316, 5, 100, 26},
-                                                     .Caption = "Nova Forma", .OnClick = Bind(this, &F::btnNovaFormaClick)});
-  btnExcluir = Add<TButton>(this, "btnExcluir", {.Parent = pnlFerramentas, .Bounds = {420, 5, 100, 26},
-                                                 .Caption = "Excluir", .OnClick = Bind(this, &F::btnExcluirClick)});
-  btnSalvarArquivo = Add<TButton>(this, "btnSalvarArquivo", {.Parent = pnlFerramentas, .Bounds = {524, 5, 130, 26},
-                                                             .Caption = "Salvar em Arquivo",
-                                                             .OnClick = Bind(this, &F::btnSalvarArquivoClick)});
+  btnNovoTexto = Add<TButton>(this, "btnNovoTexto",
+                              {.Parent = pnlFerramentas,
+                               .Bounds = {4, 5, 100, 26},
+                               .Caption = "Novo Texto",
+                               .OnClick = Bind(this, &F::btnNovoTextoClick)});
+  btnNovoCampo = Add<TButton>(this, "btnNovoCampo",
+                              {.Parent = pnlFerramentas,
+                               .Bounds = {108, 5, 100, 26},
+                               .Caption = "Novo Campo",
+                               .OnClick = Bind(this, &F::btnNovoCampoClick)});
+  btnNovaLinha = Add<TButton>(this, "btnNovaLinha",
+                              {.Parent = pnlFerramentas,
+                               .Bounds = {212, 5, 100, 26},
+                               .Caption = "Nova Linha",
+                               .OnClick = Bind(this, &F::btnNovaLinhaClick)});
+  btnNovaForma = Add<TButton>(this, "btnNovaForma",
+                              {.Parent = pnlFerramentas,
+                               .Bounds = {316, 5, 100, 26},
+                               .Caption = "Nova Forma",
+                               .OnClick = Bind(this, &F::btnNovaFormaClick)});
+  btnExcluir = Add<TButton>(this, "btnExcluir",
+                            {.Parent = pnlFerramentas,
+                             .Bounds = {420, 5, 100, 26},
+                             .Caption = "Excluir",
+                             .OnClick = Bind(this, &F::btnExcluirClick)});
+  btnSalvarArquivo = Add<TButton>(this, "btnSalvarArquivo",
+                                  {.Parent = pnlFerramentas,
+                                   .Bounds = {524, 5, 130, 26},
+                                   .Caption = "Salvar em Arquivo",
+                                   .OnClick = Bind(this, &F::btnSalvarArquivoClick)});
   pnlEstrutura = Add<TPanel>(this, "pnlEstrutura", {.Align = alLeft, .Width = 330, .BevelOuter = bvNone});
-  pnlPropriedades = Add<TPanel>(this, "pnlPropriedades", {.Parent = pnlEstrutura, .Align = alBottom, .Height = 300,
-                                                          .BevelOuter = bvNone});
+  pnlPropriedades = Add<TPanel>(this, "pnlPropriedades",
+                                {.Parent = pnlEstrutura, .Align = alBottom, .Height = 300, .BevelOuter = bvNone});
   lvEstrutura = Add<TListView>(this, "lvEstrutura", {.Parent = pnlEstrutura, .Align = alClient});
   lvEstrutura->SetColumns({{.Caption = "Banda / Elemento", .AutoSize = true}, {.Caption = "Tipo", .Width = 90}});
   lvEstrutura->OnSelectItem = Bind(this, &F::lvEstruturaSelectItem);
-  lblPropriedades = Add<TLabel>(this, "lblPropriedades", {.Parent = pnlPropriedades, .Bounds = {4, 2, 320, 16},
-                                                          .Caption = "Propriedades"});
+  lblPropriedades = Add<TLabel>(this, "lblPropriedades",
+                                {.Parent = pnlPropriedades, .Bounds = {4, 2, 320, 16}, .Caption = "Propriedades"});
   struct TCampo {
     TEdit** edit;
     const char* nome;
@@ -100,13 +117,17 @@ TReportDesigner::TReportDesigner(TComponent* owner) : TForm(owner) {
   for (const TCampo& c : {TCampo{&edtLeft, "edtLeft", "Esquerda (mm)"}, TCampo{&edtTop, "edtTop", "Topo (mm)"},
                           TCampo{&edtWidth, "edtWidth", "Largura (mm)"}, TCampo{&edtHeight, "edtHeight", "Altura (mm)"},
                           TCampo{&edtTexto, "edtTexto", "Texto"}}) {
-    Add<TLabel>(this, std::string("lbl") + c.nome, {.Parent = pnlPropriedades, .Bounds = {4, y + 3, 100, 16}, .Caption = c.legenda});
+    Add<TLabel>(this, std::string("lbl") + c.nome,
+                {.Parent = pnlPropriedades, .Bounds = {4, y + 3, 100, 16}, .Caption = c.legenda});
     *c.edit = Add<TEdit>(this, c.nome, {.Parent = pnlPropriedades, .Bounds = {108, y, 216, 22}});
     y += 26;
   }
   Add<TLabel>(this, "lblPipeline", {.Parent = pnlPropriedades, .Bounds = {4, y + 3, 100, 16}, .Caption = "Pipeline"});
-  cmbPipeline = Add<TComboBox>(this, "cmbPipeline", {.Parent = pnlPropriedades, .Bounds = {108, y, 216, 22},
-                                                     .Style = csDropDownList, .OnChange = Bind(this, &F::cmbPipelineChange)});
+  cmbPipeline = Add<TComboBox>(this, "cmbPipeline",
+                               {.Parent = pnlPropriedades,
+                                .Bounds = {108, y, 216, 22},
+                                .Style = csDropDownList,
+                                .OnChange = Bind(this, &F::cmbPipelineChange)});
   y += 26;
   Add<TLabel>(this, "lblCampo", {.Parent = pnlPropriedades, .Bounds = {4, y + 3, 100, 16}, .Caption = "Campo"});
   cmbCampo = Add<TComboBox>(this, "cmbCampo", {.Parent = pnlPropriedades, .Bounds = {108, y, 216, 22}});
@@ -117,8 +138,11 @@ TReportDesigner::TReportDesigner(TComponent* owner) : TForm(owner) {
   Add<TLabel>(this, "lblFormato", {.Parent = pnlPropriedades, .Bounds = {4, y + 3, 100, 16}, .Caption = "Formato"});
   edtFormato = Add<TEdit>(this, "edtFormato", {.Parent = pnlPropriedades, .Bounds = {108, y, 216, 22}});
   y += 28;
-  btnAplicar = Add<TButton>(this, "btnAplicar", {.Parent = pnlPropriedades, .Bounds = {224, y, 100, 26}, .Caption = "Aplicar",
-                                                 .OnClick = Bind(this, &F::btnAplicarClick)});
+  btnAplicar = Add<TButton>(this, "btnAplicar",
+                            {.Parent = pnlPropriedades,
+                             .Bounds = {224, y, 100, 26},
+                             .Caption = "Aplicar",
+                             .OnClick = Bind(this, &F::btnAplicarClick)});
   pvPagina = Add<TPageView>(this, "pvPagina", {.Align = alClient});
   dlgSalvar = Add<TSaveDialog>(this, "dlgSalvar");
   dlgSalvar->SetFilter("Modelo de relatório (*.xml)|*.xml");

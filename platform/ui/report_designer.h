@@ -43,11 +43,11 @@ public:
   TEdit* edtTop;
   TEdit* edtWidth;
   TEdit* edtHeight;
-  TEdit* edtTexto;      // caption, memo lines (" | " between them) or band height
+  TEdit* edtTexto;  // caption, memo lines (" | " between them) or band height
   TComboBox* cmbPipeline;
   TComboBox* cmbCampo;
-  TEdit* edtFonte;      // font size in points
-  TEdit* edtFormato;    // display format of a data text or system variable
+  TEdit* edtFonte;    // font size in points
+  TEdit* edtFormato;  // display format of a data text or system variable
   TButton* btnAplicar;
   TPageView* pvPagina;
   TSaveDialog* dlgSalvar;

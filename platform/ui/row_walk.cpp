@@ -25,8 +25,7 @@ bool Muted(TDataSet& dataSet, const std::function<void()>& read) {
     ~Restore() {
       try {
         if (current > 0) dataSet.SetRecNo(current);
-      } catch (...) {
-      }
+      } catch (...) {}
       dataSet.BeforeScroll = std::move(beforeScroll);
       dataSet.AfterScroll = std::move(afterScroll);
       dataSet.EnableControls();

@@ -1,5 +1,6 @@
 #include "platform/ui/user_input.h"
 
+#include "platform/base/utf8.h"
 #include "platform/ui/application.h"
 #include "platform/ui/check_controls.h"
 #include "platform/ui/combo_box.h"
@@ -9,7 +10,6 @@
 #include "platform/ui/list_view.h"
 #include "platform/ui/menus.h"
 #include "platform/ui/page_control.h"
-#include "platform/base/utf8.h"
 
 #include <algorithm>
 #include <string>
@@ -159,8 +159,8 @@ bool FocusCell(TDBGrid& grid, TColumn& column, TColumnEditor editor, bool needsE
 }  // namespace
 
 void ClickCellButton(TDBGrid& grid, TColumn& column, int index) {
-  const TColumnEditor editor = column.Editor() == ceHyperlink || column.Editor() == ceLookupButton ? column.Editor()
-                                                                                                    : ceButton;
+  const TColumnEditor editor =
+      column.Editor() == ceHyperlink || column.Editor() == ceLookupButton ? column.Editor() : ceButton;
   if (!FocusCell(grid, column, editor, editor != ceHyperlink)) return;
   if (index < 0 || index >= (editor == ceHyperlink ? 1 : column.ButtonCount()))
     throw EUiInputRefused("A coluna " + column.FieldName() + " não tem o botão " + std::to_string(index));

@@ -3,8 +3,7 @@
 #include "platform/db/dataset.h"
 #include "platform/db/field.h"
 
-TDBVerticalGrid::TDBVerticalGrid(TComponent* owner)
-    : TWinControl(owner), link_([this] { Changed("Data"); }, {}) {}
+TDBVerticalGrid::TDBVerticalGrid(TComponent* owner) : TWinControl(owner), link_([this] { Changed("Data"); }, {}) {}
 
 void TDBVerticalGrid::AddRow(std::string caption, std::string fieldName, bool visible) {
   rows_.push_back({std::move(caption), std::move(fieldName), visible});

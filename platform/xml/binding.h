@@ -25,9 +25,9 @@
 #include "platform/xml/document.h"
 #include "platform/xml/node.h"
 
-#define RECV_XML_DECLARE(Stem)   \
-  class IXML##Stem;              \
-  class TXML##Stem;              \
+#define RECV_XML_DECLARE(Stem) \
+  class IXML##Stem;            \
+  class TXML##Stem;            \
   inline constexpr TInterfaceTag IID_IXML##Stem{};
 
 #define RECV_XML_NO_MEMBERS(X)
@@ -56,14 +56,10 @@
 #define RECV_XML_CGET_LEAF(tag) \
   std::string Get_##tag() override { return ChildText(XMLTag(#tag)); }
 #define RECV_XML_CGET_GROUP(tag, Stem) \
-  IXML##Stem* Get_##tag() override {                                                   \
-    return static_cast<IXML##Stem*>(ChildObject(XMLTag(#tag), &IID_IXML##Stem));       \
-  }
+  IXML##Stem* Get_##tag() override { return static_cast<IXML##Stem*>(ChildObject(XMLTag(#tag), &IID_IXML##Stem)); }
 #define RECV_XML_CGET_GROUP_NS(tag, Stem, uri) RECV_XML_CGET_GROUP(tag, Stem)
-#define RECV_XML_CGET_LIST(tag, ListStem, Stem)                                      \
-  IXML##ListStem* Get_##tag() override {                                             \
-    return static_cast<IXML##ListStem*>(ListObject(#tag, &IID_IXML##ListStem));      \
-  }
+#define RECV_XML_CGET_LIST(tag, ListStem, Stem) \
+  IXML##ListStem* Get_##tag() override { return static_cast<IXML##ListStem*>(ListObject(#tag, &IID_IXML##ListStem)); }
 #define RECV_XML_CGET_TEXT_LIST(tag, ListStem) RECV_XML_CGET_LIST(tag, ListStem, )
 
 #define RECV_XML_CSET(kind, ...) RECV_XML_CSET_##kind(__VA_ARGS__)
@@ -94,150 +90,140 @@
 #define RECV_XML_LISTREG_LIST(tag, ListStem, Stem) {#tag, &NewXMLNode<TXML##ListStem>, &IID_IXML##Stem},
 #define RECV_XML_LISTREG_TEXT_LIST(tag, ListStem) {#tag, &NewXMLNode<TXML##ListStem>, &IID_IXMLNode},
 
-#define RECV_XML_QUERY(Stem, Base)                                                   \
-  void* QueryInterface(TInterfaceId iid) override {                                  \
-    if (iid == &IID_IXML##Stem) return static_cast<IXML##Stem*>(this);               \
-    return Base::QueryInterface(iid);                                                \
+#define RECV_XML_QUERY(Stem, Base)                                     \
+  void* QueryInterface(TInterfaceId iid) override {                    \
+    if (iid == &IID_IXML##Stem) return static_cast<IXML##Stem*>(this); \
+    return Base::QueryInterface(iid);                                  \
   }
 
-#define RECV_XML_TABLES                                                              \
-  static const TXMLChildClass kChildClasses[];                                       \
+#define RECV_XML_TABLES                        \
+  static const TXMLChildClass kChildClasses[]; \
   static const TXMLListClass kListClasses[];
 
 // ---- element classes ------------------------------------------------------------------
 
-#define RECV_XML_ELEMENT(Stem, MEMBERS)                                              \
-  class IXML##Stem : public virtual IXMLNode {                                       \
-  public:                                                                            \
-    static constexpr TInterfaceId IID = &IID_IXML##Stem;                             \
-    MEMBERS(RECV_XML_IGET)                                                           \
-    MEMBERS(RECV_XML_ISET)                                                           \
-  };                                                                                 \
-  class TXML##Stem final : public TXMLNode, public IXML##Stem {                      \
-  public:                                                                            \
-    using TArenaOnly = TXML##Stem; /* nothing to destroy beyond the node's */        \
-    RECV_XML_TABLES                                                                  \
-    explicit TXML##Stem(const TXMLNodeInit& init)                                    \
-        : TXMLNode(init, kChildClasses, kListClasses) {}                             \
-    RECV_XML_QUERY(Stem, TXMLNode)                                                   \
-    MEMBERS(RECV_XML_CGET)                                                           \
-    MEMBERS(RECV_XML_CSET)                                                           \
+#define RECV_XML_ELEMENT(Stem, MEMBERS)                                                            \
+  class IXML##Stem : public virtual IXMLNode {                                                     \
+  public:                                                                                          \
+    static constexpr TInterfaceId IID = &IID_IXML##Stem;                                           \
+    MEMBERS(RECV_XML_IGET)                                                                         \
+    MEMBERS(RECV_XML_ISET)                                                                         \
+  };                                                                                               \
+  class TXML##Stem final : public TXMLNode, public IXML##Stem {                                    \
+  public:                                                                                          \
+    using TArenaOnly = TXML##Stem; /* nothing to destroy beyond the node's */                      \
+    RECV_XML_TABLES                                                                                \
+    explicit TXML##Stem(const TXMLNodeInit& init) : TXMLNode(init, kChildClasses, kListClasses) {} \
+    RECV_XML_QUERY(Stem, TXMLNode)                                                                 \
+    MEMBERS(RECV_XML_CGET)                                                                         \
+    MEMBERS(RECV_XML_CSET)                                                                         \
   };
 
-#define RECV_XML_DEFINE_ELEMENT(Stem, MEMBERS)                                       \
-  const TXMLChildClass TXML##Stem::kChildClasses[] = {MEMBERS(RECV_XML_REG){}};      \
+#define RECV_XML_DEFINE_ELEMENT(Stem, MEMBERS)                                  \
+  const TXMLChildClass TXML##Stem::kChildClasses[] = {MEMBERS(RECV_XML_REG){}}; \
   const TXMLListClass TXML##Stem::kListClasses[] = {MEMBERS(RECV_XML_LISTREG){}};
 
 // ---- list classes ---------------------------------------------------------------------
 
 // A list over items of class TXMLItemStem: Add, Insert, Get_Item.
-#define RECV_XML_LIST(ListStem, ItemStem)                                            \
-  class IXML##ListStem : public virtual IXMLNodeCollection {                         \
-  public:                                                                            \
-    static constexpr TInterfaceId IID = &IID_IXML##ListStem;                         \
-    virtual IXML##ItemStem* Add() = 0;                                               \
-    virtual IXML##ItemStem* Insert(int Index) = 0;                                   \
-    virtual IXML##ItemStem* Get_Item(int Index) = 0;                                 \
-  };                                                                                 \
-  class TXML##ListStem final : public TXMLNodeCollection, public IXML##ListStem {    \
-  public:                                                                            \
-    explicit TXML##ListStem(const TXMLNodeInit& init) : TXMLNodeCollection(init) {}  \
-    RECV_XML_QUERY(ListStem, TXMLNodeCollection)                                     \
-    IXML##ItemStem* Add() override {                                                 \
-      return static_cast<IXML##ItemStem*>(AddItemAs(-1, &IID_IXML##ItemStem));       \
-    }                                                                                \
-    IXML##ItemStem* Insert(int Index) override {                                     \
-      return static_cast<IXML##ItemStem*>(AddItemAs(Index, &IID_IXML##ItemStem));    \
-    }                                                                                \
-    IXML##ItemStem* Get_Item(int Index) override {                                   \
-      return static_cast<IXML##ItemStem*>(ItemAs(Index, &IID_IXML##ItemStem));       \
-    }                                                                                \
+#define RECV_XML_LIST(ListStem, ItemStem)                                                                       \
+  class IXML##ListStem : public virtual IXMLNodeCollection {                                                    \
+  public:                                                                                                       \
+    static constexpr TInterfaceId IID = &IID_IXML##ListStem;                                                    \
+    virtual IXML##ItemStem* Add() = 0;                                                                          \
+    virtual IXML##ItemStem* Insert(int Index) = 0;                                                              \
+    virtual IXML##ItemStem* Get_Item(int Index) = 0;                                                            \
+  };                                                                                                            \
+  class TXML##ListStem final : public TXMLNodeCollection, public IXML##ListStem {                               \
+  public:                                                                                                       \
+    explicit TXML##ListStem(const TXMLNodeInit& init) : TXMLNodeCollection(init) {}                             \
+    RECV_XML_QUERY(ListStem, TXMLNodeCollection)                                                                \
+    IXML##ItemStem* Add() override { return static_cast<IXML##ItemStem*>(AddItemAs(-1, &IID_IXML##ItemStem)); } \
+    IXML##ItemStem* Insert(int Index) override {                                                                \
+      return static_cast<IXML##ItemStem*>(AddItemAs(Index, &IID_IXML##ItemStem));                               \
+    }                                                                                                           \
+    IXML##ItemStem* Get_Item(int Index) override {                                                              \
+      return static_cast<IXML##ItemStem*>(ItemAs(Index, &IID_IXML##ItemStem));                                  \
+    }                                                                                                           \
   };
 
 // A list of text items held by plain nodes: Add(text), Insert(index, text), Get_Item.
-#define RECV_XML_TEXT_LIST(ListStem)                                                 \
-  class IXML##ListStem : public virtual IXMLNodeCollection {                         \
-  public:                                                                            \
-    static constexpr TInterfaceId IID = &IID_IXML##ListStem;                         \
-    virtual IXMLNode* Add(std::string_view Value) = 0;                               \
-    virtual IXMLNode* Insert(int Index, std::string_view Value) = 0;                 \
-    virtual std::string Get_Item(int Index) = 0;                                     \
-  };                                                                                 \
-  class TXML##ListStem final : public TXMLNodeCollection, public IXML##ListStem {    \
-  public:                                                                            \
-    explicit TXML##ListStem(const TXMLNodeInit& init) : TXMLNodeCollection(init) {}  \
-    RECV_XML_QUERY(ListStem, TXMLNodeCollection)                                     \
-    IXMLNode* Add(std::string_view Value) override { return AddText(-1, Value); }    \
-    IXMLNode* Insert(int Index, std::string_view Value) override {                   \
-      return AddText(Index, Value);                                                  \
-    }                                                                                \
-    std::string Get_Item(int Index) override { return ItemText(Index); }             \
+#define RECV_XML_TEXT_LIST(ListStem)                                                               \
+  class IXML##ListStem : public virtual IXMLNodeCollection {                                       \
+  public:                                                                                          \
+    static constexpr TInterfaceId IID = &IID_IXML##ListStem;                                       \
+    virtual IXMLNode* Add(std::string_view Value) = 0;                                             \
+    virtual IXMLNode* Insert(int Index, std::string_view Value) = 0;                               \
+    virtual std::string Get_Item(int Index) = 0;                                                   \
+  };                                                                                               \
+  class TXML##ListStem final : public TXMLNodeCollection, public IXML##ListStem {                  \
+  public:                                                                                          \
+    explicit TXML##ListStem(const TXMLNodeInit& init) : TXMLNodeCollection(init) {}                \
+    RECV_XML_QUERY(ListStem, TXMLNodeCollection)                                                   \
+    IXMLNode* Add(std::string_view Value) override { return AddText(-1, Value); }                  \
+    IXMLNode* Insert(int Index, std::string_view Value) override { return AddText(Index, Value); } \
+    std::string Get_Item(int Index) override { return ItemText(Index); }                           \
   };
 
 // ---- elements that are collections of their one repeating child ------------------------
 
 // Items of class TXMLItemStem: the members' getters, the item getter Get_item(index), the
 // members' setters, then Add and Insert.
-#define RECV_XML_COLLECTION(Stem, item, ItemStem, MEMBERS)                           \
-  class IXML##Stem : public virtual IXMLNodeCollection {                             \
-  public:                                                                            \
-    static constexpr TInterfaceId IID = &IID_IXML##Stem;                             \
-    MEMBERS(RECV_XML_IGET)                                                           \
-    virtual IXML##ItemStem* Get_##item(int Index) = 0;                               \
-    MEMBERS(RECV_XML_ISET)                                                           \
-    virtual IXML##ItemStem* Add() = 0;                                               \
-    virtual IXML##ItemStem* Insert(int Index) = 0;                                   \
-  };                                                                                 \
-  class TXML##Stem final : public TXMLNodeCollection, public IXML##Stem {            \
-  public:                                                                            \
-    RECV_XML_TABLES                                                                  \
-    explicit TXML##Stem(const TXMLNodeInit& init)                                    \
-        : TXMLNodeCollection(init, kChildClasses, kListClasses, #item,               \
-                             &IID_IXML##ItemStem) {}                                 \
-    RECV_XML_QUERY(Stem, TXMLNodeCollection)                                         \
-    MEMBERS(RECV_XML_CGET)                                                           \
-    IXML##ItemStem* Get_##item(int Index) override {                                 \
-      return static_cast<IXML##ItemStem*>(ItemAs(Index, &IID_IXML##ItemStem));       \
-    }                                                                                \
-    MEMBERS(RECV_XML_CSET)                                                           \
-    IXML##ItemStem* Add() override {                                                 \
-      return static_cast<IXML##ItemStem*>(AddItemAs(-1, &IID_IXML##ItemStem));       \
-    }                                                                                \
-    IXML##ItemStem* Insert(int Index) override {                                     \
-      return static_cast<IXML##ItemStem*>(AddItemAs(Index, &IID_IXML##ItemStem));    \
-    }                                                                                \
+#define RECV_XML_COLLECTION(Stem, item, ItemStem, MEMBERS)                                                      \
+  class IXML##Stem : public virtual IXMLNodeCollection {                                                        \
+  public:                                                                                                       \
+    static constexpr TInterfaceId IID = &IID_IXML##Stem;                                                        \
+    MEMBERS(RECV_XML_IGET)                                                                                      \
+    virtual IXML##ItemStem* Get_##item(int Index) = 0;                                                          \
+    MEMBERS(RECV_XML_ISET)                                                                                      \
+    virtual IXML##ItemStem* Add() = 0;                                                                          \
+    virtual IXML##ItemStem* Insert(int Index) = 0;                                                              \
+  };                                                                                                            \
+  class TXML##Stem final : public TXMLNodeCollection, public IXML##Stem {                                       \
+  public:                                                                                                       \
+    RECV_XML_TABLES                                                                                             \
+    explicit TXML##Stem(const TXMLNodeInit& init)                                                               \
+        : TXMLNodeCollection(init, kChildClasses, kListClasses, #item, &IID_IXML##ItemStem) {}                  \
+    RECV_XML_QUERY(Stem, TXMLNodeCollection)                                                                    \
+    MEMBERS(RECV_XML_CGET)                                                                                      \
+    IXML##ItemStem* Get_##item(int Index) override {                                                            \
+      return static_cast<IXML##ItemStem*>(ItemAs(Index, &IID_IXML##ItemStem));                                  \
+    }                                                                                                           \
+    MEMBERS(RECV_XML_CSET)                                                                                      \
+    IXML##ItemStem* Add() override { return static_cast<IXML##ItemStem*>(AddItemAs(-1, &IID_IXML##ItemStem)); } \
+    IXML##ItemStem* Insert(int Index) override {                                                                \
+      return static_cast<IXML##ItemStem*>(AddItemAs(Index, &IID_IXML##ItemStem));                               \
+    }                                                                                                           \
   };
 
-#define RECV_XML_DEFINE_COLLECTION(Stem, item, ItemStem, MEMBERS)                    \
-  const TXMLChildClass TXML##Stem::kChildClasses[] = {                               \
-      {#item, &NewXMLNode<TXML##ItemStem>, nullptr, XMLTag(#item)}, MEMBERS(RECV_XML_REG){}}; \
+#define RECV_XML_DEFINE_COLLECTION(Stem, item, ItemStem, MEMBERS)                                                   \
+  const TXMLChildClass TXML##Stem::kChildClasses[] = {{#item, &NewXMLNode<TXML##ItemStem>, nullptr, XMLTag(#item)}, \
+                                                      MEMBERS(RECV_XML_REG){}};                                     \
   const TXMLListClass TXML##Stem::kListClasses[] = {MEMBERS(RECV_XML_LISTREG){}};
 
 // Text items held by plain nodes: the members' getters, Get_item(index) giving the item's
 // text, the members' setters, then Add(text) and Insert(index, text).
-#define RECV_XML_TEXT_COLLECTION(Stem, item, MEMBERS)                                \
-  class IXML##Stem : public virtual IXMLNodeCollection {                             \
-  public:                                                                            \
-    static constexpr TInterfaceId IID = &IID_IXML##Stem;                             \
-    MEMBERS(RECV_XML_IGET)                                                           \
-    virtual std::string Get_##item(int Index) = 0;                                   \
-    MEMBERS(RECV_XML_ISET)                                                           \
-    virtual IXMLNode* Add(std::string_view Value) = 0;                               \
-    virtual IXMLNode* Insert(int Index, std::string_view Value) = 0;                 \
-  };                                                                                 \
-  class TXML##Stem final : public TXMLNodeCollection, public IXML##Stem {            \
-  public:                                                                            \
-    RECV_XML_TABLES                                                                  \
-    explicit TXML##Stem(const TXMLNodeInit& init)                                    \
-        : TXMLNodeCollection(init, kChildClasses, kListClasses, #item, &IID_IXMLNode) {} \
-    RECV_XML_QUERY(Stem, TXMLNodeCollection)                                         \
-    MEMBERS(RECV_XML_CGET)                                                           \
-    std::string Get_##item(int Index) override { return ItemText(Index); }           \
-    MEMBERS(RECV_XML_CSET)                                                           \
-    IXMLNode* Add(std::string_view Value) override { return AddText(-1, Value); }    \
-    IXMLNode* Insert(int Index, std::string_view Value) override {                   \
-      return AddText(Index, Value);                                                  \
-    }                                                                                \
+#define RECV_XML_TEXT_COLLECTION(Stem, item, MEMBERS)                                              \
+  class IXML##Stem : public virtual IXMLNodeCollection {                                           \
+  public:                                                                                          \
+    static constexpr TInterfaceId IID = &IID_IXML##Stem;                                           \
+    MEMBERS(RECV_XML_IGET)                                                                         \
+    virtual std::string Get_##item(int Index) = 0;                                                 \
+    MEMBERS(RECV_XML_ISET)                                                                         \
+    virtual IXMLNode* Add(std::string_view Value) = 0;                                             \
+    virtual IXMLNode* Insert(int Index, std::string_view Value) = 0;                               \
+  };                                                                                               \
+  class TXML##Stem final : public TXMLNodeCollection, public IXML##Stem {                          \
+  public:                                                                                          \
+    RECV_XML_TABLES                                                                                \
+    explicit TXML##Stem(const TXMLNodeInit& init)                                                  \
+        : TXMLNodeCollection(init, kChildClasses, kListClasses, #item, &IID_IXMLNode) {}           \
+    RECV_XML_QUERY(Stem, TXMLNodeCollection)                                                       \
+    MEMBERS(RECV_XML_CGET)                                                                         \
+    std::string Get_##item(int Index) override { return ItemText(Index); }                         \
+    MEMBERS(RECV_XML_CSET)                                                                         \
+    IXMLNode* Add(std::string_view Value) override { return AddText(-1, Value); }                  \
+    IXMLNode* Insert(int Index, std::string_view Value) override { return AddText(Index, Value); } \
   };
 
 #define RECV_XML_DEFINE_TEXT_COLLECTION(Stem, MEMBERS) RECV_XML_DEFINE_ELEMENT(Stem, MEMBERS)

@@ -27,9 +27,8 @@ public:
   // A list member: item tag and item interface come with the hosted init.
   explicit TXMLNodeCollection(const TXMLNodeInit& init);
   // An element that is its own items' host.
-  TXMLNodeCollection(const TXMLNodeInit& init, const TXMLChildClass* child_classes,
-                     const TXMLListClass* list_classes, const char* item_tag,
-                     TInterfaceId item_interface);
+  TXMLNodeCollection(const TXMLNodeInit& init, const TXMLChildClass* child_classes, const TXMLListClass* list_classes,
+                     const char* item_tag, TInterfaceId item_interface);
 
   void* QueryInterface(TInterfaceId iid) override;
   int Count() override;

@@ -15,8 +15,7 @@ namespace {
 // Whitespace is kept as the document holds it; comments, processing instructions, the
 // declaration and a document type are kept so that saving gives the text back. pugixml
 // neither loads external entities nor processes a DTD.
-constexpr unsigned kParseOptions = pugi::parse_default | pugi::parse_ws_pcdata |
-                                   pugi::parse_comments | pugi::parse_pi |
+constexpr unsigned kParseOptions = pugi::parse_default | pugi::parse_ws_pcdata | pugi::parse_comments | pugi::parse_pi |
                                    pugi::parse_declaration | pugi::parse_doctype;
 
 constexpr const char* kXmlNamespace = "http://www.w3.org/XML/1998/namespace";
@@ -104,8 +103,7 @@ IXMLNode* TXMLDocument::DocumentElement() {
   return ObjectOf(dom_.document_element());
 }
 
-IXMLNode* TXMLDocument::GetDocBinding(std::string_view tag, TXMLNodeClass root_class,
-                                      std::string_view namespace_uri) {
+IXMLNode* TXMLDocument::GetDocBinding(std::string_view tag, TXMLNodeClass root_class, std::string_view namespace_uri) {
   const int key = NamespaceKey(namespace_uri);
   auto same = std::find_if(root_bindings_.begin(), root_bindings_.end(),
                            [&](const TRootBinding& b) { return b.tag == tag && b.namespace_key == key; });
@@ -207,8 +205,7 @@ void TXMLDocument::Forget(pugi::xml_node subtree) {
   std::unordered_set<const void*> leaving;
   for (pugi::xml_node n = subtree; n;) {
     leaving.insert(n.internal_object());
-    for (pugi::xml_attribute a = n.first_attribute(); a; a = a.next_attribute())
-      leaving.insert(a.internal_object());
+    for (pugi::xml_attribute a = n.first_attribute(); a; a = a.next_attribute()) leaving.insert(a.internal_object());
     if (n.first_child()) {
       n = n.first_child();
       continue;
@@ -254,7 +251,8 @@ int TXMLDocument::NamespaceKey(std::string_view uri) {
   if (namespace_keys_.empty()) {
     namespaces_.push_back(folded_uri_);
     if (namespaces_.size() < kFewNamespaces) return static_cast<int>(namespaces_.size());
-    for (std::size_t i = 0; i < namespaces_.size(); ++i) namespace_keys_.emplace(std::move(namespaces_[i]), static_cast<int>(i) + 1);
+    for (std::size_t i = 0; i < namespaces_.size(); ++i)
+      namespace_keys_.emplace(std::move(namespaces_[i]), static_cast<int>(i) + 1);
     namespaces_.clear();
     return static_cast<int>(namespace_keys_.size());
   }

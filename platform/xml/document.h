@@ -46,8 +46,7 @@ public:
   virtual IXMLNode* DocumentElement() = 0;
   // Binds the class to a document element of that tag in that namespace, activates the
   // document, creates the document element when there is none, and answers it.
-  virtual IXMLNode* GetDocBinding(std::string_view tag, TXMLNodeClass root_class,
-                                  std::string_view namespace_uri) = 0;
+  virtual IXMLNode* GetDocBinding(std::string_view tag, TXMLNodeClass root_class, std::string_view namespace_uri) = 0;
 };
 
 class TXMLDocument final : public IXMLDocument {
@@ -66,8 +65,7 @@ public:
   void LoadFromFile(const std::string& file_name) override;
   std::string SaveToXML() override;
   IXMLNode* DocumentElement() override;
-  IXMLNode* GetDocBinding(std::string_view tag, TXMLNodeClass root_class,
-                          std::string_view namespace_uri) override;
+  IXMLNode* GetDocBinding(std::string_view tag, TXMLNodeClass root_class, std::string_view namespace_uri) override;
 
   // Node objects: made in the document's arena, destroyed with it. Classes that hold
   // nothing outside the arena (plain nodes and the binding's element classes, which say so
@@ -76,7 +74,8 @@ public:
   T* Construct(const TXMLNodeInit& init) {
     void* place = arena_.allocate(sizeof(T), alignof(T));
     T* object = new (place) T(init);
-    if constexpr (requires(const T* t) { XMLReadsAddNothing(t); }) object->reads_add_nothing_ = XMLReadsAddNothing(object);
+    if constexpr (requires(const T* t) { XMLReadsAddNothing(t); })
+      object->reads_add_nothing_ = XMLReadsAddNothing(object);
     objects_.push_back(object);
     if constexpr (!ArenaOnly<T>()) owners_.push_back(object);
     return object;
@@ -200,7 +199,7 @@ private:
   xml_load::TEncoding encoding_ = xml_load::TEncoding::Utf8;
   pugi::xml_encoding parsed_encoding_ = pugi::encoding_utf8;
   pugi::xml_document dom_;
-  bool modified_ = false;  // since loading
+  bool modified_ = false;               // since loading
   TPointerTable<unsigned char> edits_;  // xml_save::TEdit of the nodes changed
   std::vector<TRootBinding> root_bindings_;
   static constexpr std::size_t kFewNamespaces = 8;
@@ -211,8 +210,8 @@ private:
   TXMLArena arena_;
   std::vector<xml_index::TSlot> index_scratch_;  // for building child indexes
   std::vector<TXMLNode*> objects_;
-  std::vector<TXMLNode*> owners_;       // objects whose destructor is to run
-  std::vector<IXMLNodeList*> lists_;    // child and attribute lists holding storage
+  std::vector<TXMLNode*> owners_;     // objects whose destructor is to run
+  std::vector<IXMLNodeList*> lists_;  // child and attribute lists holding storage
 
   TPointerTable<TXMLNode*> by_dom_node_;  // with remembered_later_ entered
   struct TRemembered {
@@ -220,7 +219,7 @@ private:
     TXMLNode* object;
   };
   std::vector<TRemembered> remembered_later_;
-  std::uintptr_t later_low_ = 0;   // the addresses noted lie in [low, low + span]
+  std::uintptr_t later_low_ = 0;  // the addresses noted lie in [low, low + span]
   std::uintptr_t later_span_ = 0;
   TPointerTable<unsigned> element_generations_;
   unsigned generation_ = 1;

@@ -12,7 +12,8 @@
 class EXMLDocError : public Exception {
 public:
   using Exception::Exception;
-  EXMLDocError(std::string message, std::string element) : Exception(std::move(message)), element_(std::move(element)) {}
+  EXMLDocError(std::string message, std::string element)
+      : Exception(std::move(message)), element_(std::move(element)) {}
   // The element the failure is about, when it names one.
   const std::string& Element() const noexcept { return element_; }
 
@@ -35,8 +36,7 @@ public:
 // An index outside a node list or collection.
 class EListError : public Exception {
 public:
-  explicit EListError(int index)
-      : Exception("List index out of bounds (" + std::to_string(index) + ")") {}
+  explicit EListError(int index) : Exception("List index out of bounds (" + std::to_string(index) + ")") {}
 };
 
 namespace xml_errors {

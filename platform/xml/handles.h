@@ -9,8 +9,7 @@
 
 namespace xml_handles {
 
-static_assert(sizeof(pugi::xml_node) == sizeof(pugi::xml_node_struct*) &&
-              std::is_trivially_copyable_v<pugi::xml_node>);
+static_assert(sizeof(pugi::xml_node) == sizeof(pugi::xml_node_struct*) && std::is_trivially_copyable_v<pugi::xml_node>);
 
 inline pugi::xml_node_struct* Raw(pugi::xml_node node) { return std::bit_cast<pugi::xml_node_struct*>(node); }
 inline pugi::xml_node Node(pugi::xml_node_struct* raw) { return std::bit_cast<pugi::xml_node>(raw); }

@@ -59,10 +59,14 @@ std::uint32_t Reference(std::string_view text, std::size_t at, std::size_t& leng
   for (; i < text.size() && i - digits_start < 12; ++i) {
     const char c = text[i];
     int digit;
-    if (c >= '0' && c <= '9') digit = c - '0';
-    else if (hex && c >= 'a' && c <= 'f') digit = c - 'a' + 10;
-    else if (hex && c >= 'A' && c <= 'F') digit = c - 'A' + 10;
-    else break;
+    if (c >= '0' && c <= '9')
+      digit = c - '0';
+    else if (hex && c >= 'a' && c <= 'f')
+      digit = c - 'a' + 10;
+    else if (hex && c >= 'A' && c <= 'F')
+      digit = c - 'A' + 10;
+    else
+      break;
     value = value * (hex ? 16 : 10) + static_cast<std::uint64_t>(digit);
   }
   if (i == digits_start || i >= text.size() || text[i] != ';') return UINT32_MAX;
@@ -121,7 +125,8 @@ std::string Utf8ToLatin1(std::string_view utf8) {
 
 std::size_t LineAt(std::string_view text, std::size_t offset) {
   offset = std::min(offset, text.size());
-  return 1 + static_cast<std::size_t>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(offset), '\n'));
+  return 1 +
+         static_cast<std::size_t>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(offset), '\n'));
 }
 
 void Fail(std::string_view text, std::size_t offset, std::string_view reason) {
@@ -161,7 +166,9 @@ TScan CheckCharacters(std::string_view text) {
     const unsigned c = p[i];
     if (c < 0x80) {
       switch (c) {
-        case '\t': case '\n': case '\r': break;
+        case '\t':
+        case '\n':
+        case '\r': break;
         case '=':
           if (scan.markup) break;
           if (scan.equals.size() < kMaxEquals) {
@@ -194,10 +201,20 @@ TScan CheckCharacters(std::string_view text) {
     }
     std::size_t length;
     std::uint32_t code, minimum;
-    if ((c & 0xE0) == 0xC0) { length = 2; code = c & 0x1F; minimum = 0x80; }
-    else if ((c & 0xF0) == 0xE0) { length = 3; code = c & 0x0F; minimum = 0x800; }
-    else if ((c & 0xF8) == 0xF0) { length = 4; code = c & 0x07; minimum = 0x10000; }
-    else Fail(text, i, "texto que não é UTF-8 válido");
+    if ((c & 0xE0) == 0xC0) {
+      length = 2;
+      code = c & 0x1F;
+      minimum = 0x80;
+    } else if ((c & 0xF0) == 0xE0) {
+      length = 3;
+      code = c & 0x0F;
+      minimum = 0x800;
+    } else if ((c & 0xF8) == 0xF0) {
+      length = 4;
+      code = c & 0x07;
+      minimum = 0x10000;
+    } else
+      Fail(text, i, "texto que não é UTF-8 válido");
     if (i + length > n) Fail(text, i, "texto que não é UTF-8 válido");
     for (std::size_t k = 1; k < length; ++k) {
       if ((p[i + k] & 0xC0) != 0x80) Fail(text, i, "texto que não é UTF-8 válido");
@@ -239,8 +256,7 @@ void FailParse(std::string_view text, const pugi::xml_parse_result& result) {
 namespace {
 
 void FailTwice(std::string_view text, std::size_t offset, std::string_view name, std::string_view element) {
-  Fail(text, offset,
-       "atributo \"" + std::string(name) + "\" repetido em <" + std::string(element) + ">");
+  Fail(text, offset, "atributo \"" + std::string(name) + "\" repetido em <" + std::string(element) + ">");
 }
 
 template <class Names>
@@ -431,8 +447,9 @@ pugi::xml_encoding Load(pugi::xml_document& dom, std::string_view source, unsign
   const bool own = encoding != TEncoding::Other;
   const std::string_view text = !own ? std::string_view() : converted.empty() ? source : std::string_view(converted);
   const TScan scan = own ? CheckCharacters(text) : TScan();
-  const pugi::xml_parse_result result = own ? dom.load_buffer(text.data(), text.size(), options, pugi::encoding_utf8)
-                                            : dom.load_buffer(source.data(), source.size(), options, pugi::encoding_auto);
+  const pugi::xml_parse_result result =
+      own ? dom.load_buffer(text.data(), text.size(), options, pugi::encoding_utf8)
+          : dom.load_buffer(source.data(), source.size(), options, pugi::encoding_auto);
   if (!result) FailParse(text, result);
   CheckTree(dom, text);
   if (own) CheckAttributes(text, scan);

@@ -31,8 +31,7 @@ std::string ElementText(pugi::xml_node element) {
 // it was added.
 pugi::xml_node SetElementText(pugi::xml_node element, std::string_view value, bool& added) {
   pugi::xml_node only = element.first_child();
-  if (only && (only.next_sibling() || !IsText(only)))
-    throw xml_errors::NotSingleTextNode(element.name());
+  if (only && (only.next_sibling() || !IsText(only))) throw xml_errors::NotSingleTextNode(element.name());
   added = !only;
   if (added)
     only = element.append_child(pugi::node_pcdata);
@@ -43,14 +42,12 @@ pugi::xml_node SetElementText(pugi::xml_node element, std::string_view value, bo
 }
 
 bool DeclaresNamespace(const char* attribute_name) {
-  return std::strncmp(attribute_name, "xmlns", 5) == 0 &&
-         (attribute_name[5] == '\0' || attribute_name[5] == ':');
+  return std::strncmp(attribute_name, "xmlns", 5) == 0 && (attribute_name[5] == '\0' || attribute_name[5] == ':');
 }
 
 }  // namespace
 
-TXMLNode::TXMLNode(const TXMLNodeInit& init, const TXMLChildClass* child_classes,
-                   const TXMLListClass* list_classes)
+TXMLNode::TXMLNode(const TXMLNodeInit& init, const TXMLChildClass* child_classes, const TXMLListClass* list_classes)
     : document_(init.document),
       parent_(init.parent),
       host_(init.host),
@@ -213,10 +210,10 @@ pugi::xml_node TXMLNode::FindChild(const TXMLTag& key, const char* namespace_uri
     index = RebuildIndex(element);
   xml_index::TSlot* slot = index->Find(key);
   if (slot == nullptr) return Node(nullptr);
-  const int wanted = namespace_uri == nullptr && namespace_key_ >= 0 &&
-                             namespace_generation_ == document_->namespace_generation_
-                         ? namespace_key_
-                         : WantedKey(namespace_uri);
+  const int wanted =
+      namespace_uri == nullptr && namespace_key_ >= 0 && namespace_generation_ == document_->namespace_generation_
+          ? namespace_key_
+          : WantedKey(namespace_uri);
   if (wanted == 0 || (slot->known_namespace != 0 ? slot->known_namespace - 1 : SlotNamespaceKey(*slot)) == wanted) {
     if (found != nullptr) *found = slot;
     return Node(slot->first);
@@ -224,8 +221,7 @@ pugi::xml_node TXMLNode::FindChild(const TXMLTag& key, const char* namespace_uri
   return ScanChildren(Node(slot->first).next_sibling(), key, namespace_uri, wanted);
 }
 
-pugi::xml_node TXMLNode::ScanChildren(pugi::xml_node start, const TXMLTag& key, const char* namespace_uri,
-                                      int wanted) {
+pugi::xml_node TXMLNode::ScanChildren(pugi::xml_node start, const TXMLTag& key, const char* namespace_uri, int wanted) {
   const std::string_view tag(key.name, key.length);
   for (pugi::xml_node child = start; Raw(child) != nullptr; child = child.next_sibling()) {
     if (child.type() != pugi::node_element || !xml_names::Matches(child.name(), tag)) continue;
@@ -262,8 +258,7 @@ pugi::xml_node TXMLNode::AppendElement(std::string_view tag, const char* namespa
   pugi::xml_node before;
   if (index >= 0) {
     int position = 0;
-    for (before = element.first_child(); before && position < index; before = before.next_sibling())
-      ++position;
+    for (before = element.first_child(); before && position < index; before = before.next_sibling()) ++position;
     if (position < index) throw xml_errors::ArgumentOutOfRange();
   }
   // A new element takes the parent's namespace and prefix, or declares the one registered.
@@ -278,8 +273,8 @@ pugi::xml_node TXMLNode::AppendElement(std::string_view tag, const char* namespa
     if (!prefix.empty()) name.append(prefix).append(":");
     name.append(tag);
   }
-  pugi::xml_node created = before ? element.insert_child_before(name.c_str(), before)
-                                  : element.append_child(name.c_str());
+  pugi::xml_node created =
+      before ? element.insert_child_before(name.c_str(), before) : element.append_child(name.c_str());
   if (declare) created.append_attribute("xmlns").set_value(namespace_uri);
   // An element appended last keeps the index: it is first of its name or changes nothing.
   const bool indexed = index_ != nullptr && document_->Current(index_->stamp, element);
@@ -358,8 +353,7 @@ TXMLNode* TXMLNode::ObjectOfChild(pugi::xml_node child, const xml_index::TSlot* 
   else if (element)
     child_key = ChildNamespaceKey(child, &declares);
   if (registration == nullptr && element) registration = RegistrationOf(child, child_key, slot);
-  TXMLNode* object = registration != nullptr ? registration->create(init)
-                                             : document_->Construct<TXMLNode>(init);
+  TXMLNode* object = registration != nullptr ? registration->create(init) : document_->Construct<TXMLNode>(init);
   document_->Remember(Raw(child), object);
   // A child without declarations of its own takes its namespaces from this element.
   if (element && !declares) {
@@ -383,8 +377,7 @@ TXMLNode* TXMLNode::DeferredChild(std::string_view tag, const char* namespace_ur
   init.deferred_tag = tag;
   init.deferred_namespace = namespace_uri;
   const TXMLChildClass* registration = attribute ? nullptr : RegistrationByTag(tag);
-  TXMLNode* object = registration != nullptr ? registration->create(init)
-                                             : document_->Construct<TXMLNode>(init);
+  TXMLNode* object = registration != nullptr ? registration->create(init) : document_->Construct<TXMLNode>(init);
   object->next_deferred_ = first_deferred_;
   first_deferred_ = object;
   return object;
@@ -420,9 +413,7 @@ TXMLNode* TXMLNode::AttributeLookup(std::string_view name) {
 
 // ---- accessors of the bound classes -------------------------------------------------
 
-std::string TXMLNode::ChildText(const char* tag) {
-  return ChildText(XMLTagOf(tag));
-}
+std::string TXMLNode::ChildText(const char* tag) { return ChildText(XMLTagOf(tag)); }
 
 std::string TXMLNode::ChildText(const TXMLTag& tag) {
   pugi::xml_node child = FindChild(tag, nullptr);
@@ -463,18 +454,13 @@ std::string TXMLNode::AttributeText(const char* name) {
   return {};
 }
 
-void TXMLNode::SetAttributeText(const char* name, std::string_view value) {
-  SetAttribute(name, value);
-}
+void TXMLNode::SetAttributeText(const char* name, std::string_view value) { SetAttribute(name, value); }
 
-void* TXMLNode::ChildObject(const char* tag, TInterfaceId iid) {
-  return ChildObject(XMLTagOf(tag), iid);
-}
+void* TXMLNode::ChildObject(const char* tag, TInterfaceId iid) { return ChildObject(XMLTagOf(tag), iid); }
 
 void* TXMLNode::ChildObject(const TXMLTag& tag, TInterfaceId iid) {
   const TXMLChildClass* registration = RegistrationByKey(tag);
-  TXMLNode* child =
-      ChildLookup(tag, registration != nullptr ? registration->namespace_uri : nullptr, registration);
+  TXMLNode* child = ChildLookup(tag, registration != nullptr ? registration->namespace_uri : nullptr, registration);
   void* found = child->QueryInterface(iid);
   if (found == nullptr) throw EIntfCastError();
   return found;
@@ -730,8 +716,7 @@ IXMLNode* IXMLNodeList::Get(int index) {
 
 IXMLNode* IXMLNodeList::Nodes(std::string_view name) {
   if (kind_ == TKind::Attributes) return owner_->AttributeLookup(name);
-  return owner_->ChildLookup(XMLTagOf(name),
-                             nullptr);
+  return owner_->ChildLookup(XMLTagOf(name), nullptr);
 }
 
 IXMLNode* IXMLNodeList::FindNode(std::string_view name) {
@@ -751,9 +736,8 @@ IXMLNode* IXMLNodeList::Last() { return Count() > 0 ? Get(Count() - 1) : nullptr
 int IXMLNodeList::IndexOf(IXMLNode* node) {
   if (node == nullptr) return -1;
   auto* object = static_cast<TXMLNode*>(node->QueryInterface(&IID_TXMLNode));
-  const void* wanted = kind_ == TKind::Children
-                           ? static_cast<const void*>(object->node_.internal_object())
-                           : static_cast<const void*>(object->attribute_.internal_object());
+  const void* wanted = kind_ == TKind::Children ? static_cast<const void*>(object->node_.internal_object())
+                                                : static_cast<const void*>(object->attribute_.internal_object());
   if (wanted == nullptr) return -1;
   const auto& entries = Entries();
   for (std::size_t i = 0; i < entries.size(); ++i)

@@ -8,9 +8,9 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
-#include <type_traits>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include <pugixml.hpp>
@@ -24,7 +24,7 @@ class TXMLNode;
 namespace xml_index {
 class TChildIndex;
 struct TSlot;
-}
+}  // namespace xml_index
 
 // When a cached view of one element's children was taken; the document tells whether that
 // element changed since (TXMLDocument::Current).
@@ -84,8 +84,8 @@ constexpr TXMLTag XMLTagOf(std::string_view name) {
   const std::uint64_t head = XMLTagHead(name.data(), size);
   constexpr std::uint64_t kOnes = 0x0101010101010101ull;
   const std::uint64_t colons = head ^ (kOnes * ':');  // a zero byte where head holds ':'
-  const bool prefixed = ((colons - kOnes) & ~colons & (kOnes * 0x80)) != 0 ||
-                        (size > 8 && name.find(':', 8) != std::string_view::npos);
+  const bool prefixed =
+      ((colons - kOnes) & ~colons & (kOnes * 0x80)) != 0 || (size > 8 && name.find(':', 8) != std::string_view::npos);
   return TXMLTag{name.data(), static_cast<std::uint32_t>(size),
                  XMLTagHashOf(head, size, size == 0 ? '\0' : name.back()), prefixed, head};
 }
@@ -269,18 +269,15 @@ private:
   void WriteElementText(pugi::xml_node element, std::string_view value);
   // The object of a child lookup by tag, following the automatic creation option.
   // `registration`: the child class, when the caller knows it already.
-  TXMLNode* ChildLookup(const TXMLTag& tag, const char* namespace_uri,
-                        const TXMLChildClass* registration = nullptr);
+  TXMLNode* ChildLookup(const TXMLTag& tag, const char* namespace_uri, const TXMLChildClass* registration = nullptr);
   // The object of a child found, kept in its index slot when it has one.
-  TXMLNode* ObjectOfFound(pugi::xml_node child, xml_index::TSlot* slot,
-                          const TXMLChildClass* registration = nullptr);
+  TXMLNode* ObjectOfFound(pugi::xml_node child, xml_index::TSlot* slot, const TXMLChildClass* registration = nullptr);
   TXMLNode* AttributeLookup(std::string_view name);
   TXMLNode* DeferredChild(std::string_view tag, const char* namespace_uri, bool attribute);
   // The object of one of this element's child nodes, made by the first matching registration.
   TXMLNode* ObjectOfChild(pugi::xml_node child, const xml_index::TSlot* slot = nullptr,
                           const TXMLChildClass* registration = nullptr);
-  const TXMLChildClass* RegistrationOf(pugi::xml_node child, int child_key,
-                                       const xml_index::TSlot* slot = nullptr);
+  const TXMLChildClass* RegistrationOf(pugi::xml_node child, int child_key, const xml_index::TSlot* slot = nullptr);
   const TXMLChildClass* RegistrationByTag(std::string_view tag);
   const TXMLChildClass* RegistrationByKey(const TXMLTag& tag);
 
@@ -289,7 +286,7 @@ private:
   xml_index::TChildIndex* Index(pugi::xml_node element);
   xml_index::TChildIndex* RebuildIndex(pugi::xml_node element);
 
-  int NamespaceKey();         // of this element (0: none)
+  int NamespaceKey();  // of this element (0: none)
   int ResolveNamespaceKey();
   int DefaultNamespaceKey();  // in scope for unprefixed children
   // `declares` is set when the child declares a namespace of its own.
@@ -330,7 +327,7 @@ private:
   IXMLNodeList* attribute_nodes_ = nullptr;
   TXMLNode* first_deferred_ = nullptr;  // deferred children, chained through next_deferred_
   TXMLNode* next_deferred_ = nullptr;
-  TXMLNode** lists_ = nullptr;  // one per list member, made on first use
+  TXMLNode** lists_ = nullptr;               // one per list member, made on first use
   xml_index::TChildIndex* index_ = nullptr;  // holds its own change stamp
 };
 

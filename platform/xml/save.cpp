@@ -18,8 +18,7 @@ public:
     crlf_ = line_feed != std::string_view::npos && line_feed > 0 && source[line_feed - 1] == '\r';
     edits.ForEach([&](const void* node, unsigned char) {
       for (pugi::xml_node n = xml_handles::Node(static_cast<pugi::xml_node_struct*>(const_cast<void*>(node)));
-           n && touched_.insert(Raw(n)).second; n = n.parent()) {
-      }
+           n && touched_.insert(Raw(n)).second; n = n.parent()) {}
     });
   }
 
@@ -131,13 +130,14 @@ private:
       case pugi::node_comment:
       case pugi::node_pi: {
         if ((EditsOf(node) & kValueEdited) != 0) return Made(node);
-        const std::string_view end = node.type() == pugi::node_cdata ? "]]>" : node.type() == pugi::node_comment ? "-->" : "?>";
+        const std::string_view end = node.type() == pugi::node_cdata     ? "]]>"
+                                     : node.type() == pugi::node_comment ? "-->"
+                                                                         : "?>";
         const std::size_t stop = After(start + 2, end);
         out_.append(source_.substr(start, stop - start));
         return;
       }
-      default:
-        Made(node);
+      default: Made(node);
     }
   }
 

@@ -133,9 +133,9 @@ bool TryXmlDateTime(std::string_view text, TXmlDateTime& value) {
   const std::string_view t = Collapsed(text);
   TXmlDateTime parts;
   std::size_t pos = 0;
-  if (!ReadDate(t, pos, parts) || !Expect(t, pos, 'T') || !ReadDigits(t, pos, 2, parts.Hour) ||
-      !Expect(t, pos, ':') || !ReadDigits(t, pos, 2, parts.Minute) || !Expect(t, pos, ':') ||
-      !ReadDigits(t, pos, 2, parts.Second) || parts.Hour > 23 || parts.Minute > 59 || parts.Second > 59)
+  if (!ReadDate(t, pos, parts) || !Expect(t, pos, 'T') || !ReadDigits(t, pos, 2, parts.Hour) || !Expect(t, pos, ':') ||
+      !ReadDigits(t, pos, 2, parts.Minute) || !Expect(t, pos, ':') || !ReadDigits(t, pos, 2, parts.Second) ||
+      parts.Hour > 23 || parts.Minute > 59 || parts.Second > 59)
     return false;
   if (pos < t.size() && t[pos] == '.') {
     ++pos;
@@ -149,9 +149,7 @@ bool TryXmlDateTime(std::string_view text, TXmlDateTime& value) {
   return true;
 }
 
-TXmlDateTime XmlDateTime(std::string_view text) {
-  return ReadOrRaise(text, TryXmlDateTime, "uma data e hora válida");
-}
+TXmlDateTime XmlDateTime(std::string_view text) { return ReadOrRaise(text, TryXmlDateTime, "uma data e hora válida"); }
 
 bool TryXmlDate(std::string_view text, TXmlDateTime& value) {
   const std::string_view t = Collapsed(text);

@@ -75,8 +75,7 @@ inline std::string SqlImpressao(const std::string& pasta) {
 
 // Note 88001 behind its NF-e 7001 (two items, two instalments); 88002 behind 7002 (one item).
 inline std::string SqlNFeConferencia() {
-  return
-         "UPDATE norva_ven.entidade SET cep = '74000000' WHERE id_entidade = 12;"  // both notes take part
+  return "UPDATE norva_ven.entidade SET cep = '74000000' WHERE id_entidade = 12;"  // both notes take part
          "UPDATE norva_mat.nota_entrada SET id_nota_fiscal = 7000 + sequencial_nota_entrada - 88000;"
          "INSERT INTO norva_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, numero_documento, serie, tipo_documento,"
          " chave_acesso, natureza_operacao, data_emissao, data_saida_entrada, nome_dest, cnpj_cpf_dest,"
@@ -96,7 +95,8 @@ inline std::string SqlNFeConferencia() {
          " (2, 7001, 2, '502', 'OLEO DIESEL S10', NULL, '000', '1556', 'LT', 200, 2.5, 500, 500, 12, 60),"
          " (3, 7002, 1, '501', 'SAL MINERAL', '25010090', '040', '1101', 'SC', 1, 80, 80, 0, 0, 0);"
          "INSERT INTO norva_mat.nota_saida (sequencial_nota_saida, id_nota_fiscal) VALUES (99001, 7001);"
-         "INSERT INTO norva_fin.titulo_receber (sequencial_titulo_receber, numero_titulo, data_vencimento, valor) VALUES"
+         "INSERT INTO norva_fin.titulo_receber (sequencial_titulo_receber, numero_titulo, data_vencimento, valor) "
+         "VALUES"
          " (1, '5001-1', '2027-01-10', 750), (2, '5001-2', '2027-02-10', 750);"
          "INSERT INTO norva_fin.relacionamento_titulo_receber (sequencial_titulo_receber, sequencial_nota_saida)"
          " VALUES (1, 99001), (2, 99001);";

@@ -16,9 +16,9 @@
 
 #include <QHeaderView>
 #include <QImage>
-#include <QTableWidget>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTableWidget>
 #include <QTimeEdit>
 
 #include <filesystem>

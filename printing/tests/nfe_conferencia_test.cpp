@@ -21,8 +21,9 @@ class NFeConferenciaTest : public ImpressaoDbTest {
 protected:
   NFeConferenciaTest() {
     server.exec(SqlNFeConferencia());
-    server.exec("UPDATE norva_ven.parametros SET imprime_danfe_conferencia = 1, tipo_emissor = 1,"
-                " ip_nfe = '10.1.2.3', porta_nfe = 8085");
+    server.exec(
+        "UPDATE norva_ven.parametros SET imprime_danfe_conferencia = 1, tipo_emissor = 1,"
+        " ip_nfe = '10.1.2.3', porta_nfe = 8085");
     // A stand-in browser on PATH that records the address it was given.
     const fs::path programa = pasta / "bin" / "xdg-open";
     fs::create_directories(programa.parent_path());
@@ -45,9 +46,12 @@ protected:
   // The lists' run: the form shown, one call, the form released; the preview's pages kept.
   std::vector<std::string> Gera(std::vector<std::int64_t> notas) {
     std::vector<std::string> paginas;
-    ui.OnForm("F_Preview").Do([&](TForm& f) {
-      for (const TDocPage& pagina : static_cast<TF_Preview&>(f).Documento().Pages) paginas.push_back(PageText(pagina));
-    }).Click("B_Sair");
+    ui.OnForm("F_Preview")
+        .Do([&](TForm& f) {
+          for (const TDocPage& pagina : static_cast<TF_Preview&>(f).Documento().Pages)
+            paginas.push_back(PageText(pagina));
+        })
+        .Click("B_Sair");
     ComponentPtr<TF_NFe> form = MakeComponent<TF_NFe>(nullptr);
     F_NFe = form.get();
     form->Show();
@@ -84,7 +88,8 @@ TEST_F(NFeConferenciaTest, ShowsAPagePerNoteWithItsInstalmentsAndItemsAndOpensTh
   EXPECT_TRUE(Has(primeira, "502\nOLEO DIESEL S10\n")) << primeira;
   EXPECT_LT(primeira.find("OLEO DIESEL S10"), primeira.find("Entrega conferida"));
   const std::string& segunda = paginas[1];
-  EXPECT_TRUE(Has(segunda, "JOSE CARLOS PEREIRA\nCNPJ / CPF\n" + server.scalar("SELECT norva.formata_cnpj('38120576462')")))
+  EXPECT_TRUE(
+      Has(segunda, "JOSE CARLOS PEREIRA\nCNPJ / CPF\n" + server.scalar("SELECT norva.formata_cnpj('38120576462')")))
       << segunda;
   EXPECT_FALSE(Has(segunda, "5001-1")) << segunda;
   EXPECT_FALSE(Has(segunda, "OLEO DIESEL")) << segunda;
@@ -116,7 +121,8 @@ TEST_F(NFeConferenciaTest, WhatEachEmitterTypeAndAnswerDoes) {
   EXPECT_EQ(Gera({88001}).size(), 1u);
   ui.Verify();
   // A note without an NF-e row: an empty preview, no question.
-  server.exec("UPDATE norva_ven.parametros SET tipo_emissor = 1; UPDATE norva_mat.nota_entrada SET id_nota_fiscal = NULL");
+  server.exec(
+      "UPDATE norva_ven.parametros SET tipo_emissor = 1; UPDATE norva_mat.nota_entrada SET id_nota_fiscal = NULL");
   EXPECT_TRUE(Gera({88001}).size() <= 1u);
   ui.Verify();
   // Without a browser the address is told.

@@ -73,11 +73,16 @@ struct CasoDemo {
 TEST_F(NFeTiposDemoTest, EachKindsDemoNoteMakesItsFile) {
   const CasoDemo casos[] = {
       {88001, "ES", {"|15230|", "EMBALAGENS PLANALTO INDUSTRIA E COMERCIO LTDA"}},
-      {90501, "F", {"|9051|", "SEBO BOVINO", "AGROPECUARIA VALE DO ARAGUAIA LTDA", "Motorista: ANTONIO FERREIRA DOS SANTOS. Nro lacre: L-9981", "RUA DO PORTO", "9051/1"}},
+      {90501,
+       "F",
+       {"|9051|", "SEBO BOVINO", "AGROPECUARIA VALE DO ARAGUAIA LTDA",
+        "Motorista: ANTONIO FERREIRA DOS SANTOS. Nro lacre: L-9981", "RUA DO PORTO", "9051/1"}},
       {90511, "A", {"|9052|", "FRETE DE RETORNO DE EMBALAGENS", "9052/2", "Operacao normal"}},
       {90521, "DE", {"|9053|", "EMBALAGENS PLANALTO", "Devolucao por divergencia de qualidade"}},
       {90531, "EC", {"|9054|", "LEITE CRU REFRIGERADO", "GORDURA", "FAZENDA BOA AGUA"}},
-      {90541, "FE", {"|9055|", "BOI GORDO PARA ABATE", "AGROPECUARIA VALE DO ARAGUAIA LTDA", "NFP n. 1501 e 1502", "GTA 123456"}},
+      {90541,
+       "FE",
+       {"|9055|", "BOI GORDO PARA ABATE", "AGROPECUARIA VALE DO ARAGUAIA LTDA", "NFP n. 1501 e 1502", "GTA 123456"}},
   };
   for (const CasoDemo& c : casos) {
     SCOPED_TRACE(c.Tipo);

@@ -68,7 +68,8 @@ protected:
            "INSERT INTO norva_fis.classificacao_fiscal (id_classificacao_fiscal, codigo_ncm) VALUES (62, '0401.10.10');"
            "INSERT INTO norva_coop.tipo_leite (id_tipo_leite, descricao, id_classificacao_fiscal, imprime_nota) VALUES"
            " (1, 'LEITE CRU REFRIGERADO', 62, 1), (2, 'GORDURA', 62, 1), (3, 'BONIFICAÇÃO CCS', NULL, 0);"
-           "INSERT INTO norva_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, codigo_fornecedor, nota_entrada,"
+           "INSERT INTO norva_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, codigo_fornecedor, "
+           "nota_entrada,"
            " serie, especie, sequencial_categoria_entrada, situacao, data_emissao, data_entrada, total_produtos,"
            " descontos, despesas_acessorias, frete, valor_total, tipo_frete, observacoes, origem, codigo_indice,"
            " id_propriedade_rural) VALUES (88020, 1, 22, 7020, '1', 'NFe', 41, 'F', '2026-12-15', '2026-12-15',"
@@ -150,7 +151,8 @@ protected:
            " codigo_unidade_medida, codigo_produto, quantidade, peso, valor_unitario, valor_total,"
            " situacao_tributaria_icms, modalidade_icms, base_calculo_icms, aliquota_icms_nfe, valor_icms_nfe,"
            " situacao_tributaria_pis, situacao_tributaria_cofins) VALUES"
-           " (1, 99030, 'SEBO BOVINO INDUSTRIAL', 'SC', '2001', 10, 400, 2.5, 1000, '000', 3, 1000, 12, 120, '07', '07'),"
+           " (1, 99030, 'SEBO BOVINO INDUSTRIAL', 'SC', '2001', 10, 400, 2.5, 1000, '000', 3, 1000, 12, 120, '07', "
+           "'07'),"
            " (2, 99030, 'FRETE DE RETORNO DE EMBALAGENS', NULL, NULL, 3, NULL, 100, 300, '041', NULL, NULL, NULL,"
            " NULL, '08', '08');"
            "INSERT INTO norva_fis.tributacao_saida (sequencial_tributacao_saida, sequencial_nota_saida,"
@@ -193,7 +195,8 @@ protected:
            "INSERT INTO norva_pec.ordem_compra_gado (id_ordem_compra_gado, id_propriedade_rural) VALUES (61, 41);"
            "INSERT INTO norva_pec.acerto (id_acerto, id_ordem_compra_gado, valor_adiantamento, valor_funrural)"
            " VALUES (51, 61, 1000, 150);"
-           "INSERT INTO norva_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, codigo_fornecedor, nota_entrada,"
+           "INSERT INTO norva_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, codigo_fornecedor, "
+           "nota_entrada,"
            " serie, especie, sequencial_categoria_entrada, situacao, data_emissao, data_entrada, total_produtos,"
            " descontos, despesas_acessorias, valor_total, tipo_frete, observacoes_adicionais, origem, codigo_indice,"
            " id_propriedade_rural) VALUES (88040, 1, 22, 8040, '1', 'NFe', 41, 'F', '2026-12-18', '2026-12-18', 10000,"
@@ -202,7 +205,8 @@ protected:
            " VALUES (2, 51, 88040);"
            "INSERT INTO norva_pec.acerto_forma_pagamento (id_acerto_forma_pagamento, id_acerto, quantidade_dias, valor,"
            " data_vencimento) VALUES (1, 51, 60, 4000, '2027-02-14'), (2, 51, 30, 4000, '2027-01-15');"
-           "INSERT INTO norva_pec.recebimento_gado (id_recebimento_gado, id_ordem_compra_gado, sequencial_transportadora)"
+           "INSERT INTO norva_pec.recebimento_gado (id_recebimento_gado, id_ordem_compra_gado, "
+           "sequencial_transportadora)"
            " VALUES (1, 61, 31), (2, 61, 31);"
            "INSERT INTO norva_pec.pesagem_gado (id_pesagem_gado, id_ordem_compra_gado, data_pesagem, placa_caminhao,"
            " peso_bruto, peso_liquido) VALUES (1, 61, '2026-12-18 06:40', NULL, 5200, 4950),"
@@ -230,7 +234,8 @@ protected:
            "INSERT INTO norva_ven.romaneio (sequencial_romaneio, codigo_empresa, placa, uf_placa, numero_lacre,"
            " codigo_motorista) VALUES (77, 1, 'MNO-4455', 'GO', 'L-9981', 501);"
            "INSERT INTO norva_fin.local_entrega (sequencial_local_entrega, codigo_cliente, endereco, numero, bairro,"
-           " cidade, uf, cep) VALUES (21, 72, 'RUA DO PORTO', '55', 'DISTRITO INDUSTRIAL', 'GOIÂNIA', 'GO', '74000000');"
+           " cidade, uf, cep) VALUES (21, 72, 'RUA DO PORTO', '55', 'DISTRITO INDUSTRIAL', 'GOIÂNIA', 'GO', "
+           "'74000000');"
            "INSERT INTO norva_ven.pedido (sequencial_pedido, numero_pedido, codigo_cliente, codigo_empresa,"
            " codigo_condicao_pagamento, sequencial_local_entrega, ordem_carregamento)"
            " VALUES (55040, 4040, 72, 1, 61, 21, 3);"
@@ -322,8 +327,8 @@ TEST_F(NFeTiposTest, StatesTheTariffPriceOfAnItemSoldBelowIt) {
               "INSERT INTO norva_ven.tabela_pauta_produto (codigo_tabela, sequencial_produto, preco)"
               " VALUES (7, 92, 2.75), (8, 92, 1234.5), (9, 93, 5);");
   struct Caso {
-    const char* Tabela;   // the table in force
-    const char* Preco;    // product 92's price in table 7
+    const char* Tabela;  // the table in force
+    const char* Preco;   // product 92's price in table 7
     const char* Registro;
   };
   const Caso casos[] = {
@@ -410,28 +415,29 @@ public:
 
 TEST_P(NFeGruposIcmsTest, AddsTheIcmsGroupsObservations) {
   const CasoGrupoIcms& c = GetParam();
-  server.exec(c.Dados() +
-              "INSERT INTO norva_fis.grupo_icms (id_grupo_icms, descricao) VALUES (1, 'DIFERIDO'), (2, 'ISENTO');"
-              "INSERT INTO norva_fis.grupo_icms_uf (id_grupo_icms, uf, observacao) VALUES"
-              " (1, 'GO', 'ICMS DIFERIDO CONFORME RCTE-GO'), (1, 'MT', 'ICMS DIFERIDO NO MT'), (2, 'MT', 'ISENTO NO MT');"
-              "UPDATE norva_ven.produto SET id_grupo_icms = 1; UPDATE norva_mat.material SET id_grupo_icms = 2;"
-              "UPDATE norva_mat.material SET id_grupo_icms = 1 WHERE codigo_material = 501;");
+  server.exec(
+      c.Dados() +
+      "INSERT INTO norva_fis.grupo_icms (id_grupo_icms, descricao) VALUES (1, 'DIFERIDO'), (2, 'ISENTO');"
+      "INSERT INTO norva_fis.grupo_icms_uf (id_grupo_icms, uf, observacao) VALUES"
+      " (1, 'GO', 'ICMS DIFERIDO CONFORME RCTE-GO'), (1, 'MT', 'ICMS DIFERIDO NO MT'), (2, 'MT', 'ISENTO NO MT');"
+      "UPDATE norva_ven.produto SET id_grupo_icms = 1; UPDATE norva_mat.material SET id_grupo_icms = 2;"
+      "UPDATE norva_mat.material SET id_grupo_icms = 1 WHERE codigo_material = 501;");
   const std::string texto = Arquivo(c.Nota, c.Tipo);
   EXPECT_NE(texto.find(c.Trecho), std::string::npos) << texto;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Tipos, NFeGruposIcmsTest,
-    ::testing::Values(
-        CasoGrupoIcms{&NFeGruposIcmsTest::DadosFaturamento, 99040, "F", "Aliq.: 7,60 ;  ICMS DIFERIDO CONFORME RCTE-GO |"},
-        CasoGrupoIcms{&NFeGruposIcmsTest::DadosNotaAvulsa, 99030, "A",
-                      "Operacao normal;  ICMS DIFERIDO CONFORME RCTE-GO Saida devolucao referente a:"},
-        CasoGrupoIcms{&NFeGruposIcmsTest::DadosDevolucaoFornecedor, 99020, "DE",
-                      "Laudo 77/2026.ICMS DIFERIDO CONFORME RCTE-GO|"},
-        CasoGrupoIcms{&NFeGruposIcmsTest::DevolucaoClienteVendida, 88010, "DS",
-                      "Produto avariadoICMS DIFERIDO CONFORME RCTE-GO Entrada devolucao referente a:"},
-        CasoGrupoIcms{&NFeGruposIcmsTest::AcertoGadoComGrupo, 88040, "FE",
-                      "GTA 123456. ICMS DIFERIDO CONFORME RCTE-GO;  Total NFP.: 10.000,00;"}),
+    ::testing::Values(CasoGrupoIcms{&NFeGruposIcmsTest::DadosFaturamento, 99040, "F",
+                                    "Aliq.: 7,60 ;  ICMS DIFERIDO CONFORME RCTE-GO |"},
+                      CasoGrupoIcms{&NFeGruposIcmsTest::DadosNotaAvulsa, 99030, "A",
+                                    "Operacao normal;  ICMS DIFERIDO CONFORME RCTE-GO Saida devolucao referente a:"},
+                      CasoGrupoIcms{&NFeGruposIcmsTest::DadosDevolucaoFornecedor, 99020, "DE",
+                                    "Laudo 77/2026.ICMS DIFERIDO CONFORME RCTE-GO|"},
+                      CasoGrupoIcms{&NFeGruposIcmsTest::DevolucaoClienteVendida, 88010, "DS",
+                                    "Produto avariadoICMS DIFERIDO CONFORME RCTE-GO Entrada devolucao referente a:"},
+                      CasoGrupoIcms{&NFeGruposIcmsTest::AcertoGadoComGrupo, 88040, "FE",
+                                    "GTA 123456. ICMS DIFERIDO CONFORME RCTE-GO;  Total NFP.: 10.000,00;"}),
     [](const ::testing::TestParamInfo<CasoGrupoIcms>& i) { return std::string(i.param.Tipo); });
 
 // A cattle settlement's note: key kind "EG", the operation's code and name, the payment
@@ -519,7 +525,8 @@ TEST_F(NFeTiposTest, WritesAStandAloneNote) {
           "E02|44555666000172|",
           "E05|AV. GOIAS|900| |CENTRO|5208707|Goiania|GO|74000000|1058|BRASIL|6233004400|",
           "H|1| |",
-          "I|2001| |SEBO BOVINO INDUSTRIAL (400)|25010090| | |5949|KG|400.0000|2.5000|1000.00| |KG|400.0000|2.5000| | | |",
+          "I|2001| |SEBO BOVINO INDUSTRIAL (400)|25010090| | |5949|KG|400.0000|2.5000|1000.00| |KG|400.0000|2.5000| | "
+          "| |",
           "M|",
           "N|",
           "N02|0|00|3|1000.00|12.00|120.00|",
@@ -528,7 +535,8 @@ TEST_F(NFeTiposTest, WritesAStandAloneNote) {
           "S|",
           "S04|07|",
           "H|2| |",
-          "I|CFOP5949| |FRETE DE RETORNO DE EMBALAGENS (3)| | | |5949|UN|3.0000|100.0000|300.00| |UN|3.0000|100.0000| | | |",
+          "I|CFOP5949| |FRETE DE RETORNO DE EMBALAGENS (3)| | | |5949|UN|3.0000|100.0000|300.00| |UN|3.0000|100.0000| "
+          "| | |",
           "M|",
           "N|",
           "N06|0|41|",
@@ -560,17 +568,17 @@ TEST_F(NFeTiposTest, WritesAStandAloneNote) {
 // heading; without instalments the Y02 record stands with empty fields; a category that taxes
 // the freight describes no tax line.
 TEST_F(NFeTiposTest, WritesAComplementaryNote) {
-  server.exec(NotaAvulsa() +
-              "UPDATE norva_ven.categoria_pedido SET nota_complemento = 1, calcula_icms_sobre_frete = 1"
-              " WHERE sequencial_categoria_pedido = 51;"
-              "DELETE FROM norva_pec.acerto_nota_fiscal; DELETE FROM norva_fin.relacionamento_titulo_receber;"
-              "INSERT INTO norva_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, numero_documento, serie, data_emissao,"
-              " chave_acesso) VALUES (7031, 1, 2990, '1', '2026-12-01', '52261203487152000159550010000029901000990290');"
-              "UPDATE norva_mat.nota_saida SET id_nota_fiscal_referencia = 7031 WHERE sequencial_nota_saida = 99030;");
+  server.exec(
+      NotaAvulsa() +
+      "UPDATE norva_ven.categoria_pedido SET nota_complemento = 1, calcula_icms_sobre_frete = 1"
+      " WHERE sequencial_categoria_pedido = 51;"
+      "DELETE FROM norva_pec.acerto_nota_fiscal; DELETE FROM norva_fin.relacionamento_titulo_receber;"
+      "INSERT INTO norva_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, numero_documento, serie, data_emissao,"
+      " chave_acesso) VALUES (7031, 1, 2990, '1', '2026-12-01', '52261203487152000159550010000029901000990290');"
+      "UPDATE norva_mat.nota_saida SET id_nota_fiscal_referencia = 7031 WHERE sequencial_nota_saida = 99030;");
   const std::string texto = Arquivo(99030, "A");
   EXPECT_NE(texto.find("|1|5218805|1|1|"), std::string::npos) << texto;
-  EXPECT_NE(texto.find("|2|2|3|NORVA 2.0|\rB13|52261203487152000159550010000029901000990290|\rC|"),
-            std::string::npos)
+  EXPECT_NE(texto.find("|2|2|3|NORVA 2.0|\rB13|52261203487152000159550010000029901000990290|\rC|"), std::string::npos)
       << texto;
   EXPECT_NE(texto.find("\rY|\rY02|||||\rZ| |Vlr frete: 150,00. Venda de subprodutos. Pedido 55030. Nota Complementar "
                        "referente a: Nota fiscal Nro. 2990 emitida em: 01/12/2026|\r"),
@@ -593,7 +601,8 @@ TEST_F(NFeTiposTest, WritesAReturnToASupplier) {
       Registros({
           "A|4.00|NFe" + chave + "|",
           "B|52|000099020|DEV. COMPRA INDUSTRIALIZACAO / DEV. COMPRA COMERCIALIZACAO|0|55|1|3020|2026-12-16|"
-          "2026-12-16|1|5218805|1|1|" + chave.substr(43, 1) + "|2|1|3|NORVA 2.0|",
+          "2026-12-16|1|5218805|1|1|" +
+              chave.substr(43, 1) + "|2|1|3|NORVA 2.0|",
           "B13|52261207621438000136550010000050011000880019|",
           "B14|52|2612|00038120576462|01|2|5002|",
           "C|FRIGORIFICO SERRA DOURADA LTDA|SERRA DOURADA|104821137| || |",
@@ -709,8 +718,8 @@ TEST_F(NFeTiposTest, WritesACustomerReturn) {
       "NOTA FISCAL|1|\r" +
       Registros({
           "A|4.00|NFe" + chave + "|",
-          "B|52|000088010|DEVOLUCAO DE VENDA DE MERCADORIA|0|55|1|6001|2026-12-12|2026-12-12|0|5218805|1|1|" + chave.substr(43, 1) +
-              "|2|1|3|NORVA 2.0|",
+          "B|52|000088010|DEVOLUCAO DE VENDA DE MERCADORIA|0|55|1|6001|2026-12-12|2026-12-12|0|5218805|1|1|" +
+              chave.substr(43, 1) + "|2|1|3|NORVA 2.0|",
           "B14|52|2611|11222333000181|01|1|4501|",
           "C|FRIGORIFICO SERRA DOURADA LTDA|SERRA DOURADA|104821137| || |",
           "C02|03487152000159|",

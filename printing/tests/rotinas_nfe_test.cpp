@@ -34,8 +34,7 @@ TEST_F(RotinasNFeTest, TheOutgoingAndSettlementKeysAgreeWithTheirNotes) {
       "INSERT INTO norva_mat.nota_saida (sequencial_nota_saida, nota_saida, serie, codigo_empresa, data_emissao)"
       " VALUES (99050, 4050, '3', 1, '2026-11-30');");
   const std::string saida = server.scalar("SELECT norva_mat.chave_acesso_nfe(99050, 's')");
-  EXPECT_EQ(ValidaChaveAcesso(saida, 52, "03487152000159", EncodeDate(2026, 11, 30), 55, 3, 4050, "03487152000159"),
-            "")
+  EXPECT_EQ(ValidaChaveAcesso(saida, 52, "03487152000159", EncodeDate(2026, 11, 30), 55, 3, 4050, "03487152000159"), "")
       << saida;
   EXPECT_EQ(saida.substr(35, 8), "00099050");
   EXPECT_EQ(server.scalar("SELECT norva_mat.chave_acesso_nfe(88001, 'EG')"),

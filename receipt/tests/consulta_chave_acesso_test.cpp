@@ -1,10 +1,10 @@
 // The XML-database SOAP client and the access-key check against stubs on 127.0.0.1: the
 // envelope the service receives, documents, none, a fault; the document server's
 // synchronisation answers.
-#include "receipt/tests/nota_entrada_detalhe_fixture.h"
-#include "receipt/tests/stubs_chave_acesso.h"
 #include "receipt/consulta_chave_acesso.h"
 #include "receipt/WS_MDE.h"
+#include "receipt/tests/nota_entrada_detalhe_fixture.h"
+#include "receipt/tests/stubs_chave_acesso.h"
 
 #include "core/module_settings.h"
 #include "platform/soap/soap_fault.h"
@@ -27,9 +27,10 @@ protected:
   ChaveAcessoTest() {
     RegistraWSMDE();
     setenv(VariavelEnderecoWSMDE, stubs.SoapUrl().c_str(), 1);
-    server.exec("INSERT INTO norva_nfe.parametros (codigo_empresa, xml_usuario, xml_host, xml_porta, xml_grupo, xml_senha,"
-                " edoc_delimitador) VALUES (1, 'usuario', '127.0.0.1', " + std::to_string(stubs.ManagerPorta()) +
-                ", 'GRUPO', 'segredo', ';')");
+    server.exec(
+        "INSERT INTO norva_nfe.parametros (codigo_empresa, xml_usuario, xml_host, xml_porta, xml_grupo, xml_senha,"
+        " edoc_delimitador) VALUES (1, 'usuario', '127.0.0.1', " +
+        std::to_string(stubs.ManagerPorta()) + ", 'GRUPO', 'segredo', ';')");
     consulta.Empresa = 1;
     consulta.Chave = Chave;
     consulta.DataEmissao = EncodeDate(2026, 12, 1);
@@ -51,9 +52,9 @@ TEST_F(ChaveAcessoTest, TheServiceReceivesItsEnvelopeAndAnswersDocuments) {
   EXPECT_EQ(notas[0].nnf, "48102");
   EXPECT_EQ(notas[1].situacao, "CANCELADA");
   EXPECT_EQ(stubs.Acao, "\"urn:WS_MDE-ITevra#ConsultaNotasDestinadas\"");
-  for (const char* parte : {"<ns1:ConsultaNotasDestinadas>", "<ns1:grupo>GRUPO</ns1:grupo>", "<ns1:cnpj>03487152000159</ns1:cnpj>",
-                            "<ns1:datainicial>01/12/2026</ns1:datainicial>",
-                            "<ns1:limit>50</ns1:limit>", "chave like '"})
+  for (const char* parte :
+       {"<ns1:ConsultaNotasDestinadas>", "<ns1:grupo>GRUPO</ns1:grupo>", "<ns1:cnpj>03487152000159</ns1:cnpj>",
+        "<ns1:datainicial>01/12/2026</ns1:datainicial>", "<ns1:limit>50</ns1:limit>", "chave like '"})
     EXPECT_NE(stubs.Pedido.find(parte), std::string::npos) << parte << "\n" << stubs.Pedido;
 
   stubs.Respostas = {""};
@@ -87,22 +88,27 @@ TEST_F(ChaveAcessoTest, VerdictsOfTheKey) {
     }
   }
   EXPECT_EQ(stubs.Sincronizacoes, 0);
-  EXPECT_NE(stubs.Pedido.find("<ns1:datainicial>01/12/2026</ns1:datainicial>"), std::string::npos) << "from the emission date";
+  EXPECT_NE(stubs.Pedido.find("<ns1:datainicial>01/12/2026</ns1:datainicial>"), std::string::npos)
+      << "from the emission date";
 }
 
 TEST_F(ChaveAcessoTest, AnUnknownKeySynchronisesOnceThenGivesUp) {
   stubs.Respostas = {""};
   consulta.DataEmissao = 0;
-  ui.ExpectMessageContaining("Nota não localizada na SEFAZ! Pode ser que existam Documentos que não foram sincronizados!");
+  ui.ExpectMessageContaining(
+      "Nota não localizada na SEFAZ! Pode ser que existam Documentos que não foram sincronizados!");
   consulta.consultaSituacaoSefaz();
   EXPECT_EQ(stubs.Consultas, 2);
   EXPECT_EQ(stubs.Sincronizacoes, 1);
   EXPECT_EQ(stubs.Corpo, "arquivo=Documento%3Ddfe");
-  EXPECT_EQ(stubs.Cookie, "ManagerAPIWeb=cnpj=" + server.scalar("SELECT norva.so_numero(cgc) FROM norva_fis.empresa WHERE codigo_empresa = 1") +
-                        "&grupo=GRUPO&usuario=usuario&senha=segredo;");
+  EXPECT_EQ(stubs.Cookie,
+            "ManagerAPIWeb=cnpj=" +
+                server.scalar("SELECT norva.so_numero(cgc) FROM norva_fis.empresa WHERE codigo_empresa = 1") +
+                "&grupo=GRUPO&usuario=usuario&senha=segredo;");
   EXPECT_EQ(consulta.ErroChaveAcessoSefaz, "NÃO LOCALIZADA");
   EXPECT_EQ(consulta.SincronizaTecnoSpeed, 0);
-  EXPECT_NE(stubs.Pedido.find("<ns1:datainicial>18/11/2026</ns1:datainicial>"), std::string::npos) << "15 days before the entry";
+  EXPECT_NE(stubs.Pedido.find("<ns1:datainicial>18/11/2026</ns1:datainicial>"), std::string::npos)
+      << "15 days before the entry";
 }
 
 TEST_F(ChaveAcessoTest, TheDocumentServersAnswers) {
@@ -111,10 +117,11 @@ TEST_F(ChaveAcessoTest, TheDocumentServersAnswers) {
     const char* status;
     bool consultaDeNovo;
   };
-  for (const Caso& caso : {Caso{"138;", "Existem mais documentos, por favor repita a operação.", true},
-                           Caso{"656;x", "Consumo indevido, tente mais tarde.", false},
-                           Caso{"EXCEPTION,EspdAPIWebAuthenticationException,Usuário inválido", "Usuário inválido", false},
-                           Caso{"999;algo;", "999\nalgo\n", false}}) {
+  for (const Caso& caso :
+       {Caso{"138;", "Existem mais documentos, por favor repita a operação.", true},
+        Caso{"656;x", "Consumo indevido, tente mais tarde.", false},
+        Caso{"EXCEPTION,EspdAPIWebAuthenticationException,Usuário inválido", "Usuário inválido", false},
+        Caso{"999;algo;", "999\nalgo\n", false}}) {
     SCOPED_TRACE(caso.resposta);
     stubs.RespostaManager = caso.resposta;
     stubs.Respostas = {Documento(Chave, "AUTORIZADA")};

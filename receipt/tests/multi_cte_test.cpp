@@ -1,11 +1,11 @@
 // The unattended import of several CT-e: each picked file goes to the import form its layout
 // needs, its outcome is written on its row and the run goes on.
-#include "receipt/tests/nota_entrada_lista_fixture.h"
 #include "receipt/U_Nota_Entrada_Novo.h"
+#include "receipt/tests/nota_entrada_lista_fixture.h"
 
 #include "core/call_registry.h"
-#include "framework/C_PesquisaGlobal2.h"
 #include "core/nota_entrada_lista.h"
+#include "framework/C_PesquisaGlobal2.h"
 #include "platform/ui/user_input.h"
 
 #include <cstdio>
@@ -67,7 +67,8 @@ protected:
   std::vector<std::string> Resultados() {
     std::vector<std::string> r;
     TMemoryData& m = lista->M_MultiCTe;
-    for (m.First(); !m.Eof(); m.Next()) r.push_back(m.FieldByName("NUMERO").AsString() + ":" + m.FieldByName("RESULTADO").AsString());
+    for (m.First(); !m.Eof(); m.Next())
+      r.push_back(m.FieldByName("NUMERO").AsString() + ":" + m.FieldByName("RESULTADO").AsString());
     return r;
   }
 
@@ -88,8 +89,8 @@ TEST_F(MultiCTeTest, EachLayoutGoesToItsImportFormUnattended) {
                           std::string(V3) + ":000000001:multi", std::string(V2) + ":000000002:multi",
                           std::string(PrimeiraGeracao) + ":000000003:multi",
                           std::string(PrimeiraGeracao) + ":000000004:multi", std::string(V2) + ":000000005:multi"}));
-  EXPECT_EQ(Resultados(), (std::vector<std::string>{"1:Importado", "2:Importado", "3:Importado", "4:Importado",
-                                                    "5:Importado"}));
+  EXPECT_EQ(Resultados(),
+            (std::vector<std::string>{"1:Importado", "2:Importado", "3:Importado", "4:Importado", "5:Importado"}));
   EXPECT_FALSE(ModoMultiCTe);
 }
 
@@ -107,12 +108,13 @@ TEST_F(MultiCTeTest, AFailureIsRecordedWhileTheNextImportsAndADuplicateIsSkipped
   lista->M_MultiCTe.Last();
   lista->M_MultiCTe.Prior();
   const std::string duplicada = lista->M_MultiCTe.FieldByName("CHAVE").AsString();
-  server.exec("UPDATE norva_mat.nota_entrada SET chave_acesso_nfe = '" + duplicada + "' WHERE sequencial_nota_entrada = 101");
+  server.exec("UPDATE norva_mat.nota_entrada SET chave_acesso_nfe = '" + duplicada +
+              "' WHERE sequencial_nota_entrada = 101");
   lista->edtCategoriaEntrada->SetText("2003");
   UserInput::Click(*lista->btnImportarCTe);
-  EXPECT_EQ(Resultados(), (std::vector<std::string>{"1:Categoria de entrada inválida!", "2:Importado com inconsistências",
-                                                    "3:Importado", "4:Chave já importada nesta empresa.",
-                                                    "6:" + std::string(MensagemFuncaoIndisponivel)}));
+  EXPECT_EQ(Resultados(), (std::vector<std::string>{
+                              "1:Categoria de entrada inválida!", "2:Importado com inconsistências", "3:Importado",
+                              "4:Chave já importada nesta empresa.", "6:" + std::string(MensagemFuncaoIndisponivel)}));
   EXPECT_EQ(chamadas.size(), 3u);
   EXPECT_FALSE(ModoMultiCTe);
   EXPECT_TRUE(ui.Messages().empty()) << "unattended: no message box";
@@ -123,14 +125,17 @@ TEST_F(MultiCTeTest, AFailureIsRecordedWhileTheNextImportsAndADuplicateIsSkipped
 }
 
 TEST_F(MultiCTeTest, TheParametersAreSearched) {
-  server.exec("INSERT INTO norva_fis.conta_contabil (codigo_conta_contabil, conta, descricao, codigo_empresa)"
-              " VALUES (71, '3.1.01', 'FRETES SOBRE COMPRAS', 1), (72, '3.1.02', 'FRETES DA FILIAL', 2)");
+  server.exec(
+      "INSERT INTO norva_fis.conta_contabil (codigo_conta_contabil, conta, descricao, codigo_empresa)"
+      " VALUES (71, '3.1.01', 'FRETES SOBRE COMPRAS', 1), (72, '3.1.02', 'FRETES DA FILIAL', 2)");
   Application->CreateForm(F_PesquisaGlobal2);
   ui.OnForm("F_PesquisaGlobal2").Type("EditValor", "DEVOL").Click("B_Pesquisa").Click("B_OK");
   UserInput::Click(*lista->btnCategoriaEntrada);
   EXPECT_EQ(lista->edtCategoriaEntrada->Text(), "42");
   ui.OnForm("F_PesquisaGlobal2")
-      .Do([](TForm& f) { EXPECT_EQ(static_cast<TF_PesquisaGlobal2&>(f).Query.RecordCount(), 1) << "the company's accounts"; })
+      .Do([](TForm& f) {
+        EXPECT_EQ(static_cast<TF_PesquisaGlobal2&>(f).Query.RecordCount(), 1) << "the company's accounts";
+      })
       .Click("B_OK");
   UserInput::Click(*lista->btnContaContabil);
   EXPECT_EQ(lista->edtContaContabil->Text(), "71");

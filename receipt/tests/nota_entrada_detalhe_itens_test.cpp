@@ -22,10 +22,11 @@ protected:
     return it;
   }
   void Rateio(double valor, double quantidadeOs = 0) {
-    server.exec("INSERT INTO norva_mat.objeto_custo_item_entrada (id_objeto_custo_item_entrada, sequencial_nota_entrada,"
-                " codigo_material, codigo_almoxarifado, valor, quantidade_os_manutencao) VALUES"
-                " ((SELECT count(*) + 1 FROM norva_mat.objeto_custo_item_entrada), 101, 501, 601, " +
-                std::to_string(valor) + ", " + std::to_string(quantidadeOs) + ")");
+    server.exec(
+        "INSERT INTO norva_mat.objeto_custo_item_entrada (id_objeto_custo_item_entrada, sequencial_nota_entrada,"
+        " codigo_material, codigo_almoxarifado, valor, quantidade_os_manutencao) VALUES"
+        " ((SELECT count(*) + 1 FROM norva_mat.objeto_custo_item_entrada), 101, 501, 601, " +
+        std::to_string(valor) + ", " + std::to_string(quantidadeOs) + ")");
   }
 };
 
@@ -40,24 +41,65 @@ TEST_F(ItensTest, CostDistributionMustMatchTheItemsValue) {
   };
   const Caso casos[] = {
       {"no merchandise, no rows", 0, 0, 0, 0, 0, 0, 0, 0, {}, true, nullptr},
-      {"no merchandise with rows: warned, saved", 0, 0, 0, 0, 0, 0, 0, 0, {50}, true,
+      {"no merchandise with rows: warned, saved",
+       0,
+       0,
+       0,
+       0,
+       0,
+       0,
+       0,
+       0,
+       {50},
+       true,
        "O total do rateio custo ( 50,00 ) não confere com o \nvalor da nota ( 0,00 ) !"},
       {"equal", 100, 100, 0, 0, 0, 0, 0, 0, {60, 40}, true, nullptr},
       {"the note's discount share comes off", 100, 100, 10, 0, 0, 0, 0, 10, {90}, true, nullptr},
-      {"a share without a note discount stays", 100, 100, 10, 0, 0, 0, 0, 0, {90}, false,
+      {"a share without a note discount stays",
+       100,
+       100,
+       10,
+       0,
+       0,
+       0,
+       0,
+       0,
+       {90},
+       false,
        "O total do rateio custo ( 90,00 ) não confere com o \nvalor da nota ( 100,00 ) !"},
       {"freight and expenses go on", 100, 100, 0, 7, 3, 0, 0, 0, {110}, true, nullptr},
       {"retained ST added without ST", 100, 100, 0, 0, 0, 0, 5, 0, {105}, true, nullptr},
-      {"retained ST not added with ST", 100, 100, 0, 0, 0, 3, 5, 0, {105}, false,
+      {"retained ST not added with ST",
+       100,
+       100,
+       0,
+       0,
+       0,
+       3,
+       5,
+       0,
+       {105},
+       false,
        "O total do rateio custo ( 105,00 ) não confere com o \nvalor da nota ( 100,00 ) !"},
-      {"0.01 apart", 100, 100, 0, 0, 0, 0, 0, 0, {100.01}, false,
+      {"0.01 apart",
+       100,
+       100,
+       0,
+       0,
+       0,
+       0,
+       0,
+       0,
+       {100.01},
+       false,
        "O total do rateio custo ( 100,01 ) não confere com o \nvalor da nota ( 100,00 ) !"},
   };
   for (const Caso& caso : casos) {
     SCOPED_TRACE(caso.nome);
-    server.exec("DELETE FROM norva_mat.objeto_custo_item_entrada;"
-                "UPDATE norva_mat.nota_entrada SET total_produtos = 100, valor_servico = 0, descontos = " +
-                std::to_string(caso.descontosNota) + " WHERE sequencial_nota_entrada = 101");
+    server.exec(
+        "DELETE FROM norva_mat.objeto_custo_item_entrada;"
+        "UPDATE norva_mat.nota_entrada SET total_produtos = 100, valor_servico = 0, descontos = " +
+        std::to_string(caso.descontosNota) + " WHERE sequencial_nota_entrada = 101");
     for (double valor : caso.rateio) Rateio(valor);
     TQuery& it = NovoItem();
     it.FieldByName("VALOR_MERCADORIA").SetAsFloat(caso.mercadoria);
@@ -76,15 +118,17 @@ TEST_F(ItensTest, CostDistributionMustMatchTheItemsValue) {
 }
 
 TEST_F(ItensTest, AServiceOrderCategoryChecksTheOrdersQuantity) {
-  server.exec("UPDATE norva_mat.categoria_nota_entrada SET exige_os_mnt_aplicacao_direta = 1;"
-              "UPDATE norva_mat.nota_entrada SET total_produtos = 100 WHERE sequencial_nota_entrada = 101");
+  server.exec(
+      "UPDATE norva_mat.categoria_nota_entrada SET exige_os_mnt_aplicacao_direta = 1;"
+      "UPDATE norva_mat.nota_entrada SET total_produtos = 100 WHERE sequencial_nota_entrada = 101");
   Rateio(100, 3);
   TQuery& it = NovoItem();
   it.FieldByName("VALOR_MERCADORIA").SetAsFloat(100);
   it.FieldByName("VALOR_TOTAL").SetAsFloat(100);
   it.FieldByName("QUANTIDADE_CONVERSAO").SetAsFloat(4);
-  ui.ExpectMessage("A quantidade ( 3 ) da ordem de serviço na distribuição não confere com a \nquantidade do item ( 4 "
-                   ") ! Por Favor verifique!")
+  ui.ExpectMessage(
+        "A quantidade ( 3 ) da ordem de serviço na distribuição não confere com a \nquantidade do item ( 4 "
+        ") ! Por Favor verifique!")
       .OfType(mtError);
   EXPECT_FALSE(Detalhe().Verifica_RateioItem());
   ui.Verify();
@@ -96,12 +140,14 @@ TEST_F(ItensTest, TheWarehouseMustBeTheCompanysAndActiveForTheMaterial) {
   AbreLista();
   TF_Nota_Entrada_Detalhe_Novo& f = Detalhe();
   EXPECT_EQ(f.ValidaAlmoxarifado(601, 1, 501), "CENTRAL");
-  ui.ExpectMessage("Operação não permitida! Almoxarifado 602 desativado para o Material 502! Verifique o cadastro de "
-                   "Materiais!")
+  ui.ExpectMessage(
+        "Operação não permitida! Almoxarifado 602 desativado para o Material 502! Verifique o cadastro de "
+        "Materiais!")
       .OfType(mtError);
   EXPECT_EQ(f.ValidaAlmoxarifado(602, 1, 502), "");
-  ui.ExpectMessage("ATENÇÃO: O almoxarifado 603 não pertence a empresa 1, ou não pertence ao material 501! Por favor, "
-                   "verifique! ")
+  ui.ExpectMessage(
+        "ATENÇÃO: O almoxarifado 603 não pertence a empresa 1, ou não pertence ao material 501! Por favor, "
+        "verifique! ")
       .OfType(mtError);
   EXPECT_EQ(f.ValidaAlmoxarifado(603, 1, 501), "");
 }
@@ -155,8 +201,9 @@ TEST_F(ItensTest, ANegativeAverageUnitCostIsRefused) {
   TQuery& it = NovoItem();
   it.FieldByName("CUSTO_MEDIO_UNITARIO").SetAsFloat(5);
   it.FieldByName("VALOR_UNITARIO").SetAsFloat(-0.01);
-  ui.ExpectMessage("O Custo Médio Unitário não pode ficar negativo!  Por favor, verifique se o o valor de desconto do item "
-                   "não está maior que o Total de Produtos/Serviços!")
+  ui.ExpectMessage(
+        "O Custo Médio Unitário não pode ficar negativo!  Por favor, verifique se o o valor de desconto do item "
+        "não está maior que o Total de Produtos/Serviços!")
       .OfType(mtWarning);
   EXPECT_THROW(Detalhe().Q_Item_EntradaBeforePost(it), EAbort);
   ui.Verify();
@@ -167,11 +214,12 @@ TEST_F(ItensTest, ANegativeAverageUnitCostIsRefused) {
 }
 
 TEST_F(ItensTest, PreparationConvertsTheQuantityAndLooksTheAssetKeysUp) {
-  server.exec("INSERT INTO norva_mat.conversao_unidade (codigo_material, codigo_unidade_medida, fator_conversao)"
-              " VALUES (501, 'KG', 0.5);"
-              "INSERT INTO norva_fis.marca_bem (id_marca_bem, codigo, descricao) VALUES (71, 'WEG', 'WEG');"
-              "INSERT INTO norva_fis.modelo_bem (id_modelo_bem, id_marca_bem, codigo, descricao) VALUES"
-              " (81, 71, 'W22', 'W22'), (82, 72, 'W22', 'OUTRA')");
+  server.exec(
+      "INSERT INTO norva_mat.conversao_unidade (codigo_material, codigo_unidade_medida, fator_conversao)"
+      " VALUES (501, 'KG', 0.5);"
+      "INSERT INTO norva_fis.marca_bem (id_marca_bem, codigo, descricao) VALUES (71, 'WEG', 'WEG');"
+      "INSERT INTO norva_fis.modelo_bem (id_modelo_bem, id_marca_bem, codigo, descricao) VALUES"
+      " (81, 71, 'W22', 'W22'), (82, 72, 'W22', 'OUTRA')");
   struct Caso {
     const char* unidade;
     double convertida;

@@ -1,9 +1,9 @@
 // The goods-receipt detail form: created by the list, its frame, editing through the list's
 // row, closing and reopening the note, the write-off of its divergences and its dialogs.
-#include "receipt/tests/nota_entrada_detalhe_fixture.h"
 #include "receipt/U_Consulta_Divergencia_Baixar.h"
 #include "receipt/U_Nota_Entrada_Detalhe_Titulo_Adiantamento.h"
 #include "receipt/U_Nota_Entrada_Detalhe_Titulos_Compensacao.h"
+#include "receipt/tests/nota_entrada_detalhe_fixture.h"
 
 #include "core/access_key.h"
 #include "core/check_digits.h"
@@ -53,8 +53,9 @@ TEST_F(DetalheTest, TheListCreatesItOverItsOwnNoteRow) {
 }
 
 TEST_F(DetalheTest, AlteraOpensTheItemsOfTheNoteAndTheCategorySwitches) {
-  server.exec("UPDATE norva_mat.categoria_nota_entrada SET solicitar_boletim_ocorrencia = 1,"
-              " realizar_apontamento_ret_rem = 1 WHERE sequencial_categoria_entrada = 41");
+  server.exec(
+      "UPDATE norva_mat.categoria_nota_entrada SET solicitar_boletim_ocorrencia = 1,"
+      " realizar_apontamento_ret_rem = 1 WHERE sequencial_categoria_entrada = 41");
   Item(101, 1, 60);
   AbreLista();
   ui.OnForm(Form)
@@ -90,8 +91,9 @@ TEST_F(DetalheTest, AReturnNoteShowsTheCustomer) {
         EXPECT_EQ(f.DBEdit11->Text(), "381.205.764-62") << "the CPF kept as digits";
       })
       .Click("B_Sair");
-  server.exec("UPDATE norva_mat.categoria_nota_entrada SET devolucao = 1 WHERE sequencial_categoria_entrada = 42;"
-              "UPDATE norva_fin.cliente SET cgc = '38120576462' WHERE codigo_cliente = 31");
+  server.exec(
+      "UPDATE norva_mat.categoria_nota_entrada SET devolucao = 1 WHERE sequencial_categoria_entrada = 42;"
+      "UPDATE norva_fin.cliente SET cgc = '38120576462' WHERE codigo_cliente = 31");
   lista->Q_Nota_Entrada.Close();
   lista->Q_Nota_Entrada.ParamByName("CODIGO_EMPRESA").SetAsInteger(0);
   lista->Q_Nota_Entrada.Open();
@@ -99,9 +101,10 @@ TEST_F(DetalheTest, AReturnNoteShowsTheCustomer) {
 }
 
 TEST_F(DetalheTest, WithoutTheUpdateRightTheNoteIsOnlyShown) {
-  server.exec("INSERT INTO norva_rh.funcionario (codigo_funcionario, nome, username, no_insert, no_update, no_delete)"
-              " SELECT coalesce(max(codigo_funcionario), 0) + 1, 'TESTE', upper(session_user::text), 0, 1, 0"
-              " FROM norva_rh.funcionario");
+  server.exec(
+      "INSERT INTO norva_rh.funcionario (codigo_funcionario, nome, username, no_insert, no_update, no_delete)"
+      " SELECT coalesce(max(codigo_funcionario), 0) + 1, 'TESTE', upper(session_user::text), 0, 1, 0"
+      " FROM norva_rh.funcionario");
   AbreLista();
   ui.OnForm(Form)
       .Do([](TForm& form) {
@@ -152,22 +155,26 @@ TEST_F(DetalheTest, ClosingEndsClosedWarnedOrDivergentByTheServersRows) {
   for (const Caso& caso : casos) {
     SCOPED_TRACE(caso.nome);
     ++chave;
-    server.exec("UPDATE norva_mat.nota_entrada SET situacao = 'A', total_produtos = 100, valor_total = 100"
-                " WHERE sequencial_nota_entrada = 101;"
-                "DELETE FROM norva_mat.item_entrada; DELETE FROM norva_fin.titulo_pagar;"
-                "DELETE FROM norva_mat.nota_entrada_divergencia");
+    server.exec(
+        "UPDATE norva_mat.nota_entrada SET situacao = 'A', total_produtos = 100, valor_total = 100"
+        " WHERE sequencial_nota_entrada = 101;"
+        "DELETE FROM norva_mat.item_entrada; DELETE FROM norva_fin.titulo_pagar;"
+        "DELETE FROM norva_mat.nota_entrada_divergencia");
     if (caso.itens) Item(101, chave, caso.mercadoria);
     if (caso.titulo) Titulo(101, chave, 100);
     AbreLista();
-    ui.OnForm(Form).Click("b_conferir_nota").Do([&](TForm& form) {
-      auto& f = dynamic_cast<TF_Nota_Entrada_Detalhe_Novo&>(form);
-      EXPECT_EQ(f.MainTable->FieldByName("SITUACAO").AsString(), caso.situacao);
-      EXPECT_EQ(f.Tipo_Operacao, "I");
-      EXPECT_EQ(f.EnviaWebHooks, std::string(caso.situacao) == "F" ? "S" : "N");
-      EXPECT_EQ(f.b_baixar->Enabled(), std::string(caso.situacao) != "F");
-      EXPECT_EQ(f.b_conferir_nota->Caption(), std::string(caso.situacao) == "F" ? "&Reabrir Nota" : "&Fechar Nota");
-      EXPECT_EQ(f.Q_Compra.IsEmpty(), !caso.dialogo) << "the Conferência grid shows the rows";
-    }).Click("B_Sair");
+    ui.OnForm(Form)
+        .Click("b_conferir_nota")
+        .Do([&](TForm& form) {
+          auto& f = dynamic_cast<TF_Nota_Entrada_Detalhe_Novo&>(form);
+          EXPECT_EQ(f.MainTable->FieldByName("SITUACAO").AsString(), caso.situacao);
+          EXPECT_EQ(f.Tipo_Operacao, "I");
+          EXPECT_EQ(f.EnviaWebHooks, std::string(caso.situacao) == "F" ? "S" : "N");
+          EXPECT_EQ(f.b_baixar->Enabled(), std::string(caso.situacao) != "F");
+          EXPECT_EQ(f.b_conferir_nota->Caption(), std::string(caso.situacao) == "F" ? "&Reabrir Nota" : "&Fechar Nota");
+          EXPECT_EQ(f.Q_Compra.IsEmpty(), !caso.dialogo) << "the Conferência grid shows the rows";
+        })
+        .Click("B_Sair");
     if (caso.dialogo) ui.OnForm("F_Consulta_Divergencia_Detalhe").Click("B_Sair");
     if (std::string(caso.situacao) == "D") ui.ExpectMessage(PerguntaDivergencia).Answer(mrYes);
     Altera(101);
@@ -185,18 +192,19 @@ TEST_F(DetalheTest, ClosingEndsClosedWarnedOrDivergentByTheServersRows) {
 // A return whose reason tolerates no weight loss: the gate's difference shows on
 // "Conferência" and stops the close until it is adjusted.
 TEST_F(DetalheTest, AWeightLossReturnClosesOnlyWithoutTheGatesDifference) {
-  server.exec("UPDATE norva_mat.categoria_nota_entrada SET solicitar_boletim_ocorrencia = 1"
-              " WHERE sequencial_categoria_entrada = 41;"
-              "UPDATE norva_ven.parametros SET limite_quebra_peso = 5 WHERE codigo_empresa = 1;"
-              "INSERT INTO norva_ven.motivo_devolucao_venda (codigo_motivo_devolucao_venda, descricao, quebra_peso)"
-              " VALUES (1, 'AVARIA', 1);"
-              "INSERT INTO norva_ven.boletim_ocorrencia_dev (id_boletim_ocorrencia_dev, sequencial_nota_entrada,"
-              " codigo_motivo_devolucao_venda, gera_recepcao_fisica) VALUES (71, 101, 1, 0);"
-              "INSERT INTO norva_ven.recepcao_produto (id_recepcao_produto, codigo_empresa, numero_nota_entrada, serie,"
-              " tipo_documento) VALUES (1, 1, 5001, '1', 'N');"
-              "INSERT INTO norva_ven.item_recepcao_material (id_item_recepcao_material, id_recepcao_produto,"
-              " codigo_material, quantidade) VALUES (1, 1, 501, 8);"
-              "UPDATE norva_mat.nota_entrada SET total_produtos = 100 WHERE sequencial_nota_entrada = 101");
+  server.exec(
+      "UPDATE norva_mat.categoria_nota_entrada SET solicitar_boletim_ocorrencia = 1"
+      " WHERE sequencial_categoria_entrada = 41;"
+      "UPDATE norva_ven.parametros SET limite_quebra_peso = 5 WHERE codigo_empresa = 1;"
+      "INSERT INTO norva_ven.motivo_devolucao_venda (codigo_motivo_devolucao_venda, descricao, quebra_peso)"
+      " VALUES (1, 'AVARIA', 1);"
+      "INSERT INTO norva_ven.boletim_ocorrencia_dev (id_boletim_ocorrencia_dev, sequencial_nota_entrada,"
+      " codigo_motivo_devolucao_venda, gera_recepcao_fisica) VALUES (71, 101, 1, 0);"
+      "INSERT INTO norva_ven.recepcao_produto (id_recepcao_produto, codigo_empresa, numero_nota_entrada, serie,"
+      " tipo_documento) VALUES (1, 1, 5001, '1', 'N');"
+      "INSERT INTO norva_ven.item_recepcao_material (id_item_recepcao_material, id_recepcao_produto,"
+      " codigo_material, quantidade) VALUES (1, 1, 501, 8);"
+      "UPDATE norva_mat.nota_entrada SET total_produtos = 100 WHERE sequencial_nota_entrada = 101");
   Item(101, 1, 100);
   AbreLista();
   ui.OnForm(Form)
@@ -223,7 +231,8 @@ TEST_F(DetalheTest, AWeightLossReturnClosesOnlyWithoutTheGatesDifference) {
             << "reopened after the close";
       })
       .Click("B_Sair");
-  ui.ExpectMessage("Existe divergência, por favor verificar na aba conferência, detalhes da recepção física (Diferença)!");
+  ui.ExpectMessage(
+      "Existe divergência, por favor verificar na aba conferência, detalhes da recepção física (Diferença)!");
   ui.OnForm("F_Consulta_Divergencia_Detalhe").Click("B_Sair");
   Altera(101);
 }
@@ -231,15 +240,18 @@ TEST_F(DetalheTest, AWeightLossReturnClosesOnlyWithoutTheGatesDifference) {
 // Closing an imported note generates its tax lines from the items again: the typed line
 // stays, the old automatic one goes; "Imp&ostos" shows them by CFOP.
 TEST_F(DetalheTest, ClosingAnImportedNoteGeneratesItsTaxLines) {
-  server.exec("INSERT INTO norva_mat.natureza_operacao (codigo_natureza_operacao, descricao) VALUES"
-              " (1102, 'COMPRA PARA COMERCIALIZAÇÃO') ON CONFLICT DO NOTHING;"
-              "UPDATE norva_mat.nota_entrada SET importada = 1, total_produtos = 100 WHERE sequencial_nota_entrada = 101;"
-              "INSERT INTO norva_mat.tributacao_entrada (sequencial_tributacao_entrada, sequencial_nota_entrada,"
-              " codigo_natureza_operacao, codigo_tipo_imposto, codigo_tipo_tributacao, base_calculo, origem) VALUES"
-              " (901, 101, '1102', 1, 1, 999, 'A'), (902, 101, '1102', 1, 2, 5, 'M')");
-  Item(101, 1, 60, ";UPDATE norva_mat.item_entrada SET codigo_natureza_operacao = 1102, base_calculo_icms = 60,"
-                   " icms = 12, valor_icms_nfe = 7.2, credita_icms = 1 WHERE sequencial_item_entrada = 1");
-  Item(101, 2, 40, ";UPDATE norva_mat.item_entrada SET codigo_natureza_operacao = 1102 WHERE sequencial_item_entrada = 2");
+  server.exec(
+      "INSERT INTO norva_mat.natureza_operacao (codigo_natureza_operacao, descricao) VALUES"
+      " (1102, 'COMPRA PARA COMERCIALIZAÇÃO') ON CONFLICT DO NOTHING;"
+      "UPDATE norva_mat.nota_entrada SET importada = 1, total_produtos = 100 WHERE sequencial_nota_entrada = 101;"
+      "INSERT INTO norva_mat.tributacao_entrada (sequencial_tributacao_entrada, sequencial_nota_entrada,"
+      " codigo_natureza_operacao, codigo_tipo_imposto, codigo_tipo_tributacao, base_calculo, origem) VALUES"
+      " (901, 101, '1102', 1, 1, 999, 'A'), (902, 101, '1102', 1, 2, 5, 'M')");
+  Item(101, 1, 60,
+       ";UPDATE norva_mat.item_entrada SET codigo_natureza_operacao = 1102, base_calculo_icms = 60,"
+       " icms = 12, valor_icms_nfe = 7.2, credita_icms = 1 WHERE sequencial_item_entrada = 1");
+  Item(101, 2, 40,
+       ";UPDATE norva_mat.item_entrada SET codigo_natureza_operacao = 1102 WHERE sequencial_item_entrada = 2");
   AbreLista();
   ui.OnForm(Form)
       .Click("b_conferir_nota")
@@ -254,10 +266,11 @@ TEST_F(DetalheTest, ClosingAnImportedNoteGeneratesItsTaxLines) {
       .Click("B_Sair");
   ui.OnForm("F_Consulta_Divergencia_Detalhe").Click("B_Sair");  // no titles: a warning
   Altera(101);
-  EXPECT_EQ(server.scalar("SELECT string_agg(codigo_tipo_imposto || ':' || codigo_tipo_tributacao || ':' || base_calculo"
-                          " || ':' || coalesce(imposto_creditado::text, '-') || ':' || origem, ',' ORDER BY codigo_tipo_imposto,"
-                          " codigo_tipo_tributacao, origem) FROM norva_mat.tributacao_entrada WHERE sequencial_nota_entrada = 101"
-                          " AND codigo_tipo_imposto = 1"),
+  EXPECT_EQ(server.scalar(
+                "SELECT string_agg(codigo_tipo_imposto || ':' || codigo_tipo_tributacao || ':' || base_calculo"
+                " || ':' || coalesce(imposto_creditado::text, '-') || ':' || origem, ',' ORDER BY codigo_tipo_imposto,"
+                " codigo_tipo_tributacao, origem) FROM norva_mat.tributacao_entrada WHERE sequencial_nota_entrada = 101"
+                " AND codigo_tipo_imposto = 1"),
             "1:1:60.00:7.20:A,1:2:5.00:-:M,1:3:40.00:0.00:A")
       << "taxed 60 with its credit, the rest other, the typed line kept";
 }
@@ -265,11 +278,13 @@ TEST_F(DetalheTest, ClosingAnImportedNoteGeneratesItsTaxLines) {
 // "Imp&ostos" generates the lines of a note that has none; "Processar" generates them again
 // after the items changed; a closed note keeps its lines.
 TEST_F(DetalheTest, TheTaxesTabGeneratesAndProcessesTheLines) {
-  Item(101, 1, 60, ";UPDATE norva_mat.item_entrada SET codigo_natureza_operacao = 1102, base_calculo_icms = 60,"
-                   " icms = 12, valor_icms_nfe = 7.2, credita_icms = 1");
+  Item(101, 1, 60,
+       ";UPDATE norva_mat.item_entrada SET codigo_natureza_operacao = 1102, base_calculo_icms = 60,"
+       " icms = 12, valor_icms_nfe = 7.2, credita_icms = 1");
   auto icms = [this] {
-    return server.scalar("SELECT string_agg(codigo_tipo_tributacao || ':' || base_calculo, ',' ORDER BY 1)"
-                         " FROM norva_mat.tributacao_entrada WHERE sequencial_nota_entrada = 101 AND codigo_tipo_imposto = 1");
+    return server.scalar(
+        "SELECT string_agg(codigo_tipo_tributacao || ':' || base_calculo, ',' ORDER BY 1)"
+        " FROM norva_mat.tributacao_entrada WHERE sequencial_nota_entrada = 101 AND codigo_tipo_imposto = 1");
   };
   AbreLista();
   ui.OnForm(Form)
@@ -286,7 +301,8 @@ TEST_F(DetalheTest, TheTaxesTabGeneratesAndProcessesTheLines) {
       .Click("B_Sair");
   Altera(101);
   lista.reset();
-  Item(104, 2, 10, ";UPDATE norva_mat.item_entrada SET codigo_natureza_operacao = 1102 WHERE sequencial_item_entrada = 2");
+  Item(104, 2, 10,
+       ";UPDATE norva_mat.item_entrada SET codigo_natureza_operacao = 1102 WHERE sequencial_item_entrada = 2");
   AbreLista();
   ui.OnForm(Form)
       .SelectTab("PageControl1", "TabSheetImpostos")
@@ -302,12 +318,13 @@ TEST_F(DetalheTest, TheTaxesTabGeneratesAndProcessesTheLines) {
 // Under the new return rule a note with occurrence reports closes only with its financial
 // rule chosen on "&Dados".
 TEST_F(DetalheTest, AReturnUnderTheNewRuleClosesOnlyWithItsFinancialRule) {
-  server.exec("UPDATE norva_mat.categoria_nota_entrada SET solicitar_boletim_ocorrencia = 1"
-              " WHERE sequencial_categoria_entrada = 41;"
-              "UPDATE norva.config_norva SET inicio_nova_dev_financeira = current_date - 30;"
-              "UPDATE norva_mat.nota_entrada SET total_produtos = 100 WHERE sequencial_nota_entrada = 101;"
-              "INSERT INTO norva_ven.boletim_ocorrencia_dev (id_boletim_ocorrencia_dev, sequencial_nota_entrada)"
-              " VALUES (71, 101)");
+  server.exec(
+      "UPDATE norva_mat.categoria_nota_entrada SET solicitar_boletim_ocorrencia = 1"
+      " WHERE sequencial_categoria_entrada = 41;"
+      "UPDATE norva.config_norva SET inicio_nova_dev_financeira = current_date - 30;"
+      "UPDATE norva_mat.nota_entrada SET total_produtos = 100 WHERE sequencial_nota_entrada = 101;"
+      "INSERT INTO norva_ven.boletim_ocorrencia_dev (id_boletim_ocorrencia_dev, sequencial_nota_entrada)"
+      " VALUES (71, 101)");
   Item(101, 1, 100);
   Titulo(101, 1, 100);
   AbreLista();
@@ -334,14 +351,16 @@ TEST_F(DetalheTest, AReturnUnderTheNewRuleClosesOnlyWithItsFinancialRule) {
 
 // Reopening opens the gate's reception of the note again.
 TEST_F(DetalheTest, ReopeningOpensTheGatesReceptionAgain) {
-  server.exec("INSERT INTO norva_ven.recepcao_produto (id_recepcao_produto, codigo_empresa, numero_nota_entrada, serie,"
-              " tipo_documento, data_fim_processo, usuario_fim_processo) VALUES"
-              " (1, 1, 5004, '1', 'N', current_date, 'JOSE'), (2, 1, 5001, '1', 'N', current_date, 'JOSE')");
+  server.exec(
+      "INSERT INTO norva_ven.recepcao_produto (id_recepcao_produto, codigo_empresa, numero_nota_entrada, serie,"
+      " tipo_documento, data_fim_processo, usuario_fim_processo) VALUES"
+      " (1, 1, 5004, '1', 'N', current_date, 'JOSE'), (2, 1, 5001, '1', 'N', current_date, 'JOSE')");
   AbreLista();
   ui.OnForm(Form).Click("b_conferir_nota").Click("B_Sair");
   Altera(104);
   EXPECT_EQ(Situacao(104), "A");
-  EXPECT_EQ(server.scalar("SELECT string_agg(id_recepcao_produto || ':' || coalesce(usuario_fim_processo, '-'), ',' ORDER BY id_recepcao_produto)"
+  EXPECT_EQ(server.scalar("SELECT string_agg(id_recepcao_produto || ':' || coalesce(usuario_fim_processo, '-'), ',' "
+                          "ORDER BY id_recepcao_produto)"
                           " FROM norva_ven.recepcao_produto"),
             "1:-,2:JOSE");
 }
@@ -399,8 +418,10 @@ TEST_F(DetalheTest, GravaClosesTheNoteFirst) {
       })
       .Click("B_Grava");
   Altera(101);
-  EXPECT_EQ(server.scalar("SELECT situacao || '|' || nota_entrada FROM norva_mat.nota_entrada WHERE sequencial_nota_entrada = 101"),
-            "F|5101");
+  EXPECT_EQ(
+      server.scalar(
+          "SELECT situacao || '|' || nota_entrada FROM norva_mat.nota_entrada WHERE sequencial_nota_entrada = 101"),
+      "F|5101");
 }
 
 TEST_F(DetalheTest, NoToTheDivergenceQuestionKeepsTheFormOpen) {
@@ -419,15 +440,17 @@ TEST_F(DetalheTest, ReopeningRefusals) {
     const char* mensagem;
   };
   const std::array<Caso, 9> casos{{
-      {"API import", "UPDATE norva_mat.nota_entrada SET importacao_zentrova_api = 1 WHERE sequencial_nota_entrada = 104",
+      {"API import",
+       "UPDATE norva_mat.nota_entrada SET importacao_zentrova_api = 1 WHERE sequencial_nota_entrada = 104",
        "Esse Documento foi importado pela API Contábil e não pode ser Reaberto! Para manutenção utilizar o cadastro de "
        "Manutenção Nota Entrada! "},
       {"automatic origin", "UPDATE norva_mat.nota_entrada SET origem = 'A' WHERE sequencial_nota_entrada = 104",
        "Essa Nota de Entrada foi gerada automaticamente pelo sistema e não poderá ser reaberta. Por favor Verifique."},
-      {"return note", "INSERT INTO norva_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, situacao) VALUES (902, 1, 'A');"
-                      "INSERT INTO norva_mat.nota_saida (sequencial_nota_saida, id_nota_fiscal) VALUES (1, 902);"
-                      "INSERT INTO norva_mat.nota_devolucao (id_nota_devolucao, sequencial_nota_saida) VALUES (1, 1);"
-                      "INSERT INTO norva_mat.entrada_nota_devolucao VALUES (104, 1)",
+      {"return note",
+       "INSERT INTO norva_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, situacao) VALUES (902, 1, 'A');"
+       "INSERT INTO norva_mat.nota_saida (sequencial_nota_saida, id_nota_fiscal) VALUES (1, 902);"
+       "INSERT INTO norva_mat.nota_devolucao (id_nota_devolucao, sequencial_nota_saida) VALUES (1, 1);"
+       "INSERT INTO norva_mat.entrada_nota_devolucao VALUES (104, 1)",
        "Atenção! Não é possivel reabrir a Nota, pois a mesma esta vinculada a uma Nota de Devolução. \nPor favor, "
        "verifique!"},
       {"ICMS/IPI and PIS/COFINS closed",
@@ -435,7 +458,8 @@ TEST_F(DetalheTest, ReopeningRefusals) {
        "INSERT INTO norva_fis.apuracao_pis_cofins VALUES (1, 1, current_date - 30, current_date + 1, current_date)",
        "Não é possível reabrir a nota porque as Apurações ICMS/IPI e PIS/COFINS deste período já estão fechadas. Por "
        "favor, reabra as apurações para prosseguir com a reabertura da Nota!"},
-      {"ICMS/IPI closed", "INSERT INTO norva_fis.apuracao_icms VALUES (1, 1, current_date - 30, current_date + 1, current_date)",
+      {"ICMS/IPI closed",
+       "INSERT INTO norva_fis.apuracao_icms VALUES (1, 1, current_date - 30, current_date + 1, current_date)",
        "Não é possível reabrir a nota porque a Apuração ICMS/IPI deste período já está fechada. Por favor, reabra a "
        "apuração para prosseguir com a reabertura da Nota!"},
       {"PIS/COFINS closed",
@@ -443,7 +467,8 @@ TEST_F(DetalheTest, ReopeningRefusals) {
        "Não é possível reabrir a nota porque a Apuração PIS/COFINS deste período já está fechada. Por favor, reabra a "
        "apuração para prosseguir com a reabertura da Nota!"},
       {"finished inventory",
-       "UPDATE norva_mat.categoria_nota_entrada SET atualiza_estoque_entrada = 'N' WHERE sequencial_categoria_entrada = 41;"
+       "UPDATE norva_mat.categoria_nota_entrada SET atualiza_estoque_entrada = 'N' WHERE sequencial_categoria_entrada "
+       "= 41;"
        "INSERT INTO norva_ven.produto (sequencial_produto, codigo_material) VALUES (1, 501);"
        "INSERT INTO norva_pcp.parametros VALUES (1, 0);"
        "INSERT INTO norva_pcp.operacao_inventario VALUES (1, 'C', 0, 0);"
@@ -473,7 +498,8 @@ TEST_F(DetalheTest, ReopeningRefusals) {
   for (const Caso& caso : casos) {
     SCOPED_TRACE(caso.nome);
     server.exec(
-        "UPDATE norva_mat.nota_entrada SET importacao_zentrova_api = NULL, origem = 'M' WHERE sequencial_nota_entrada = 104;"
+        "UPDATE norva_mat.nota_entrada SET importacao_zentrova_api = NULL, origem = 'M' WHERE sequencial_nota_entrada "
+        "= 104;"
         "DELETE FROM norva_mat.entrada_nota_devolucao; DELETE FROM norva_mat.nota_devolucao;"
         "DELETE FROM norva_mat.nota_saida; DELETE FROM norva_nfe.nota_fiscal WHERE id_nota_fiscal = 902;"
         "DELETE FROM norva_fis.apuracao_icms; DELETE FROM norva_fis.apuracao_pis_cofins;"
@@ -485,11 +511,14 @@ TEST_F(DetalheTest, ReopeningRefusals) {
         "DELETE FROM norva_fin.parametros; DELETE FROM norva_fin.titulo_pagar");
     server.exec(caso.preparo);
     AbreLista();
-    ui.OnForm(Form).Click("b_conferir_nota").Do([](TForm& form) {
-      auto& f = dynamic_cast<TF_Nota_Entrada_Detalhe_Novo&>(form);
-      EXPECT_EQ(f.MainTable->FieldByName("SITUACAO").AsString(), "F");
-      EXPECT_EQ(f.b_conferir_nota->Caption(), "&Reabrir Nota");
-    }).Click("B_Sair");
+    ui.OnForm(Form)
+        .Click("b_conferir_nota")
+        .Do([](TForm& form) {
+          auto& f = dynamic_cast<TF_Nota_Entrada_Detalhe_Novo&>(form);
+          EXPECT_EQ(f.MainTable->FieldByName("SITUACAO").AsString(), "F");
+          EXPECT_EQ(f.b_conferir_nota->Caption(), "&Reabrir Nota");
+        })
+        .Click("B_Sair");
     ui.ExpectMessage(caso.mensagem);
     Altera(104);
     EXPECT_EQ(Situacao(104), "F");
@@ -498,22 +527,26 @@ TEST_F(DetalheTest, ReopeningRefusals) {
 }
 
 TEST_F(DetalheTest, ReopeningOpensTheNoteAndClearsItsWriteOff) {
-  server.exec("UPDATE norva_mat.nota_entrada SET data_baixa_divergencia = current_date, usuario_baixa_divergencia = 'X',"
-              " justificativa_baixa_divergen = 'ok' WHERE sequencial_nota_entrada = 104;"
-              "UPDATE norva.config_norva SET aprovacao_pagamento = 1;"
-              "UPDATE norva_fin.especie_titulo SET necessita_aprovacao = 1;"
-              "INSERT INTO norva_fin.parametros (codigo_empresa, aprova_titulo_fechamento_nota, permite_aprovacao_criador)"
-              " VALUES (1, 0, 0)");
+  server.exec(
+      "UPDATE norva_mat.nota_entrada SET data_baixa_divergencia = current_date, usuario_baixa_divergencia = 'X',"
+      " justificativa_baixa_divergen = 'ok' WHERE sequencial_nota_entrada = 104;"
+      "UPDATE norva.config_norva SET aprovacao_pagamento = 1;"
+      "UPDATE norva_fin.especie_titulo SET necessita_aprovacao = 1;"
+      "INSERT INTO norva_fin.parametros (codigo_empresa, aprova_titulo_fechamento_nota, permite_aprovacao_criador)"
+      " VALUES (1, 0, 0)");
   Titulo(104, 9, 400, "'A'");  // its species needs approval: no refusal with permite_aprovacao_criador 0
   server.exec("UPDATE norva_fin.titulo_pagar SET observacao = 'pago [Itens: X 1]'");
   AbreLista();
-  ui.OnForm(Form).Click("b_conferir_nota").Do([](TForm& form) {
-    auto& f = dynamic_cast<TF_Nota_Entrada_Detalhe_Novo&>(form);
-    EXPECT_EQ(f.b_conferir_nota->Caption(), "&Fechar Nota");
-    EXPECT_EQ(f.Tipo_Operacao, "D");
-    EXPECT_EQ(f.EnviaWebHooks, "S");
-    EXPECT_TRUE(f.b_add_item->Enabled());
-  }).Click("B_Sair");
+  ui.OnForm(Form)
+      .Click("b_conferir_nota")
+      .Do([](TForm& form) {
+        auto& f = dynamic_cast<TF_Nota_Entrada_Detalhe_Novo&>(form);
+        EXPECT_EQ(f.b_conferir_nota->Caption(), "&Fechar Nota");
+        EXPECT_EQ(f.Tipo_Operacao, "D");
+        EXPECT_EQ(f.EnviaWebHooks, "S");
+        EXPECT_TRUE(f.b_add_item->Enabled());
+      })
+      .Click("B_Sair");
   Altera(104);
   EXPECT_EQ(server.scalar("SELECT situacao || '|' || coalesce(usuario_baixa_divergencia, '-') || '|' ||"
                           " coalesce(justificativa_baixa_divergen, '-') FROM norva_mat.nota_entrada"
@@ -523,10 +556,11 @@ TEST_F(DetalheTest, ReopeningOpensTheNoteAndClearsItsWriteOff) {
 }
 
 TEST_F(DetalheTest, AFailedSaveRestoresTheSituation) {
-  server.exec("CREATE FUNCTION public.recusa_gravacao() RETURNS trigger LANGUAGE plpgsql AS $$"
-              " BEGIN IF NEW.situacao = 'A' THEN RAISE EXCEPTION 'gravação recusada'; END IF; RETURN NEW; END $$;"
-              "CREATE TRIGGER recusa BEFORE UPDATE ON norva_mat.nota_entrada FOR EACH ROW"
-              " EXECUTE FUNCTION public.recusa_gravacao()");
+  server.exec(
+      "CREATE FUNCTION public.recusa_gravacao() RETURNS trigger LANGUAGE plpgsql AS $$"
+      " BEGIN IF NEW.situacao = 'A' THEN RAISE EXCEPTION 'gravação recusada'; END IF; RETURN NEW; END $$;"
+      "CREATE TRIGGER recusa BEFORE UPDATE ON norva_mat.nota_entrada FOR EACH ROW"
+      " EXECUTE FUNCTION public.recusa_gravacao()");
   AbreLista();
   ui.OnForm(Form)
       .Do([](TForm& form) {
@@ -543,7 +577,8 @@ TEST_F(DetalheTest, AFailedSaveRestoresTheSituation) {
 // The import's hidden call: the key it saved, no box, the inconsistency as an exception.
 TEST_F(DetalheTest, TheImportsHiddenCloseTakesItsKeyAndRaisesOnDivergences) {
   Item(101, 1, 100);
-  server.exec("UPDATE norva_mat.nota_entrada SET total_produtos = 100, valor_total = 100 WHERE sequencial_nota_entrada = 101");
+  server.exec(
+      "UPDATE norva_mat.nota_entrada SET total_produtos = 100, valor_total = 100 WHERE sequencial_nota_entrada = 101");
   Titulo(101, 1, 100);
   AbreLista();
   Posiciona(102);
@@ -564,8 +599,9 @@ TEST_F(DetalheTest, TheImportsHiddenCloseTakesItsKeyAndRaisesOnDivergences) {
     ADD_FAILURE() << "no exception";
   } catch (const Exception& e) {
     // The divergences follow, the obligatory ones first, for the import's box to show.
-    EXPECT_EQ(e.Message(), "Nota 5003 com divergências! Verifique a aba Conferência.\rNota sem itens.\r"
-                           "Total dos títulos a pagar difere do valor total da nota.");
+    EXPECT_EQ(e.Message(),
+              "Nota 5003 com divergências! Verifique a aba Conferência.\rNota sem itens.\r"
+              "Total dos títulos a pagar difere do valor total da nota.");
   }
   EXPECT_EQ(Situacao(103), "D");
 }
@@ -575,15 +611,15 @@ TEST_F(DetalheTest, DirectWriteOffClosesTheWarnedNoteWithItsJustification) {
   server.exec("UPDATE norva_mat.item_entrada SET quantidade_conferida = 9");  // a warning, no obligatory row
   Titulo(103, 1, 300);
   AbreLista();
-  ui.OnForm(Form).Click("b_baixar").Do([](TForm& form) {
-    auto& f = dynamic_cast<TF_Nota_Entrada_Detalhe_Novo&>(form);
-    EXPECT_EQ(f.MainTable->FieldByName("SITUACAO").AsString(), "F");
-    EXPECT_EQ(f.b_conferir_nota->Caption(), "&Reabrir Nota");
-  }).Click("B_Sair");
-  ui.OnForm("F_Consulta_Divergencia_Baixar")
-      .Click("B_OK")
-      .Type("Memo1", "quantidade conferida na doca")
-      .Click("B_OK");
+  ui.OnForm(Form)
+      .Click("b_baixar")
+      .Do([](TForm& form) {
+        auto& f = dynamic_cast<TF_Nota_Entrada_Detalhe_Novo&>(form);
+        EXPECT_EQ(f.MainTable->FieldByName("SITUACAO").AsString(), "F");
+        EXPECT_EQ(f.b_conferir_nota->Caption(), "&Reabrir Nota");
+      })
+      .Click("B_Sair");
+  ui.OnForm("F_Consulta_Divergencia_Baixar").Click("B_OK").Type("Memo1", "quantidade conferida na doca").Click("B_OK");
   ui.ExpectMessage("Justificativa inválida !");
   Altera(103);
   EXPECT_EQ(server.scalar("SELECT situacao || '|' || justificativa_baixa_divergen || '|' ||"
@@ -609,26 +645,32 @@ TEST_F(DetalheTest, WorkflowWriteOffRequestsApprovalAndLocksTheNote) {
   server.exec("UPDATE norva_mat.item_entrada SET quantidade_conferida = 9");
   Titulo(103, 1, 300);
   AbreLista();
-  ui.OnForm(Form).Click("b_baixar").Do([](TForm& form) {
-    auto& f = dynamic_cast<TF_Nota_Entrada_Detalhe_Novo&>(form);
-    EXPECT_EQ(f.MainTable->FieldByName("SITUACAO").AsString(), "V");
-    EXPECT_FALSE(f.b_conferir_nota->Enabled()) << "pending: locked";
-    EXPECT_FALSE(f.b_add_item->Enabled());
-  }).Click("B_Sair");
+  ui.OnForm(Form)
+      .Click("b_baixar")
+      .Do([](TForm& form) {
+        auto& f = dynamic_cast<TF_Nota_Entrada_Detalhe_Novo&>(form);
+        EXPECT_EQ(f.MainTable->FieldByName("SITUACAO").AsString(), "V");
+        EXPECT_FALSE(f.b_conferir_nota->Enabled()) << "pending: locked";
+        EXPECT_FALSE(f.b_add_item->Enabled());
+      })
+      .Click("B_Sair");
   ui.OnForm("F_Consulta_Divergencia_Baixar").Type("Memo1", "aprovar").Click("B_OK");
   Altera(103);
   EXPECT_EQ(server.scalar("SELECT situacao || '|' || justificativa FROM norva_mat.aprovacao_divergencia_workflow"
                           " WHERE sequencial_nota_entrada = 103"),
             "P|aprovar");
   // The latest row decides: a refusal after the request unlocks.
-  server.exec("INSERT INTO norva_mat.aprovacao_divergencia_workflow (id_aprovacao_diverg_workflow, sequencial_nota_entrada,"
-              " situacao) VALUES (nextval('norva_mat.sq_aprovacao_diverg_workflow'), 103, 'R')");
-  ui.OnForm(Form).Do([](TForm& form) {
-    auto& f = dynamic_cast<TF_Nota_Entrada_Detalhe_Novo&>(form);
-    f.verificaWorkflow();
-    EXPECT_TRUE(f.b_add_item->Enabled());
-    EXPECT_TRUE(f.FecharNota1->Enabled());
-  }).Click("B_Sair");
+  server.exec(
+      "INSERT INTO norva_mat.aprovacao_divergencia_workflow (id_aprovacao_diverg_workflow, sequencial_nota_entrada,"
+      " situacao) VALUES (nextval('norva_mat.sq_aprovacao_diverg_workflow'), 103, 'R')");
+  ui.OnForm(Form)
+      .Do([](TForm& form) {
+        auto& f = dynamic_cast<TF_Nota_Entrada_Detalhe_Novo&>(form);
+        f.verificaWorkflow();
+        EXPECT_TRUE(f.b_add_item->Enabled());
+        EXPECT_TRUE(f.FecharNota1->Enabled());
+      })
+      .Click("B_Sair");
   Altera(103);
 }
 
@@ -640,27 +682,31 @@ TEST_F(DetalheTest, SavingRefusesWhatTheHeaderRulesRefuse) {
     const char* mensagem;
   };
   const std::array<Caso, 6> casos{{
-      {"API import", "UPDATE norva_mat.nota_entrada SET importacao_zentrova_api = 7 WHERE sequencial_nota_entrada = 101",
+      {"API import",
+       "UPDATE norva_mat.nota_entrada SET importacao_zentrova_api = 7 WHERE sequencial_nota_entrada = 101",
        "Esse Documento foi importado pela API Contábil e não pode ser Reaberto! Para manutenção utilizar o cadastro de "
        "Manutenção Nota Entrada! "},
       {"no model", "UPDATE norva_mat.categoria_nota_entrada SET id_modelo_documento_efd = NULL",
        "É necessário informar o Modelo do Documento na Aba Dados! "},
       {"inactive supplier", "UPDATE norva_mat.fornecedor SET situacao = 'I'", "Fornecedor inexistente ou inativo!"},
       {"complement of itself",
-       "UPDATE norva_mat.nota_entrada SET nota_complemento = 5001, serie_complemento = '1' WHERE sequencial_nota_entrada = 101",
+       "UPDATE norva_mat.nota_entrada SET nota_complemento = 5001, serie_complemento = '1' WHERE "
+       "sequencial_nota_entrada = 101",
        "O N° da NF(5001/1) não pode ser igual ao N° da NF Complementar(5001/1)"},
       {"negative total", "UPDATE norva_mat.nota_entrada SET valor_total = -1 WHERE sequencial_nota_entrada = 101",
-       "O valor total não pode ser negativo! Por favor, verifique se já foi informado o valor total dos Produtos ou dos "
+       "O valor total não pode ser negativo! Por favor, verifique se já foi informado o valor total dos Produtos ou "
+       "dos "
        "Serviços ou se o valor do desconto não está deixando o total da nota com valor Negativo!"},
       {"inactive category", "UPDATE norva_mat.categoria_nota_entrada SET ativa = 0",
        "Usuário não possui permissão para a Categoria escolhida! Por favor, verifique!"},
   }};
   for (const Caso& caso : casos) {
     SCOPED_TRACE(caso.nome);
-    server.exec("UPDATE norva_mat.nota_entrada SET importacao_zentrova_api = NULL, nota_complemento = NULL,"
-                " serie_complemento = NULL, valor_total = 100 WHERE sequencial_nota_entrada = 101;"
-                "UPDATE norva_mat.categoria_nota_entrada SET id_modelo_documento_efd = 1, ativa = 1;"
-                "UPDATE norva_mat.fornecedor SET situacao = NULL");
+    server.exec(
+        "UPDATE norva_mat.nota_entrada SET importacao_zentrova_api = NULL, nota_complemento = NULL,"
+        " serie_complemento = NULL, valor_total = 100 WHERE sequencial_nota_entrada = 101;"
+        "UPDATE norva_mat.categoria_nota_entrada SET id_modelo_documento_efd = 1, ativa = 1;"
+        "UPDATE norva_mat.fornecedor SET situacao = NULL");
     server.exec(caso.preparo);
     AbreLista();
     ui.OnForm(Form)
@@ -674,7 +720,8 @@ TEST_F(DetalheTest, SavingRefusesWhatTheHeaderRulesRefuse) {
         .Click("B_Sair");
     ui.ExpectMessage(caso.mensagem);
     Altera(101);
-    EXPECT_EQ(server.scalar("SELECT coalesce(observacoes, '-') FROM norva_mat.nota_entrada WHERE sequencial_nota_entrada = 101"),
+    EXPECT_EQ(server.scalar(
+                  "SELECT coalesce(observacoes, '-') FROM norva_mat.nota_entrada WHERE sequencial_nota_entrada = 101"),
               "-");
     lista.reset();
   }
@@ -695,7 +742,15 @@ class RegrasCabecalhoTest : public DetalheTest, public testing::WithParamInterfa
 // The key of note 101 as its supplier issued it (GO, 11/2026, model 55, series 1), with its
 // check digit, or with a wrong one.
 std::string ChaveNota101(bool digitoCerto = true) {
-  const std::string base = "52" "2611" "07621438000136" "55" "001" "000005001" "1" "12345678";
+  const std::string base =
+      "52"
+      "2611"
+      "07621438000136"
+      "55"
+      "001"
+      "000005001"
+      "1"
+      "12345678";
   const int digito = DigitoModulo(base, 11);
   return base + std::to_string(digitoCerto ? digito : (digito + 1) % 10);
 }
@@ -710,9 +765,10 @@ TEST_P(RegrasCabecalhoTest, RefusesTheSave) {
   server.exec(caso.preparo);
   std::string mensagem = caso.mensagem;
   if (mensagem.empty())  // the reception's id and date
-    mensagem = "Atenção! Existem problemas com a Data Emissão e Entrada da Nota. A Data Emissão da Nota está maior "
-               "que a Data da Recepção Física das mercadorias! Recepção Física no. 1 feita na data: " +
-               server.scalar("SELECT to_char(current_date - 9, 'DD/MM/YYYY')") + "! Verifique!";
+    mensagem =
+        "Atenção! Existem problemas com a Data Emissão e Entrada da Nota. A Data Emissão da Nota está maior "
+        "que a Data da Recepção Física das mercadorias! Recepção Física no. 1 feita na data: " +
+        server.scalar("SELECT to_char(current_date - 9, 'DD/MM/YYYY')") + "! Verifique!";
   AbreLista();
   ui.OnForm(Form)
       .Do([](TForm& form) {
@@ -725,7 +781,8 @@ TEST_P(RegrasCabecalhoTest, RefusesTheSave) {
       .Click("B_Sair");
   ui.ExpectMessage(mensagem);
   Altera(101);
-  EXPECT_EQ(server.scalar("SELECT coalesce(observacoes, '-') FROM norva_mat.nota_entrada WHERE sequencial_nota_entrada = 101"),
+  EXPECT_EQ(server.scalar(
+                "SELECT coalesce(observacoes, '-') FROM norva_mat.nota_entrada WHERE sequencial_nota_entrada = 101"),
             "-");
 }
 
@@ -750,14 +807,15 @@ INSTANTIATE_TEST_SUITE_P(
                        " WHERE sequencial_nota_entrada = 101",
                        "É Necessário informar o Código do Orgão Sefaz para o Estado GO, Esse Código deve ser "
                        "informado no Cadastro de estado!"},
-        RegraCabecalho{"orders_issued_later",
-                       "UPDATE norva_mat.categoria_nota_entrada SET validar_emissao_ordem_compra = 1;"
-                       "UPDATE norva_mat.nota_entrada SET data_emissao = current_date - 6 WHERE sequencial_nota_entrada = 101;"
-                       "INSERT INTO norva_mat.ordem_compra (numero_ordem_compra, ano_ordem_compra, data_emissao)"
-                       " VALUES (77, 2026, current_date - 5);"
-                       "INSERT INTO norva_mat.ordem_compra_entregue (sequencial_nota_entrada, numero_ordem_compra,"
-                       " ano_ordem_compra) VALUES (101, 77, 2026)",
-                       "ATENÇÃO: Há orden(s) de compra(s) com a emissão maior que a emissão da nota !"},
+        RegraCabecalho{
+            "orders_issued_later",
+            "UPDATE norva_mat.categoria_nota_entrada SET validar_emissao_ordem_compra = 1;"
+            "UPDATE norva_mat.nota_entrada SET data_emissao = current_date - 6 WHERE sequencial_nota_entrada = 101;"
+            "INSERT INTO norva_mat.ordem_compra (numero_ordem_compra, ano_ordem_compra, data_emissao)"
+            " VALUES (77, 2026, current_date - 5);"
+            "INSERT INTO norva_mat.ordem_compra_entregue (sequencial_nota_entrada, numero_ordem_compra,"
+            " ano_ordem_compra) VALUES (101, 77, 2026)",
+            "ATENÇÃO: Há orden(s) de compra(s) com a emissão maior que a emissão da nota !"},
         RegraCabecalho{"contract_instalment",
                        "UPDATE norva_mat.categoria_nota_entrada SET contrato_despesa = 1;"
                        "UPDATE norva_mat.nota_entrada SET id_contrato = 1, vencimento_parcela = current_date - 6"
@@ -766,23 +824,25 @@ INSTANTIATE_TEST_SUITE_P(
                        "título do contrato!"},
         RegraCabecalho{"livestock_orders", "UPDATE norva_mat.categoria_nota_entrada SET exige_ordem_compra_animais = 1",
                        "A Categoria informada exige que seja informada ao menos uma ordem de compra de animais!!"},
-        RegraCabecalho{"reception_before_emission",
-                       "UPDATE norva_mat.categoria_nota_entrada SET possui_recepcao_fisica = 1;"
-                       "UPDATE norva_ven.entidade SET codigo_entidade = 21 WHERE id_entidade = 11;"
-                       "UPDATE norva_mat.nota_entrada SET data_emissao = current_date - 8 WHERE sequencial_nota_entrada = 101;"
-                       "INSERT INTO norva_ven.recepcao_produto (id_recepcao_produto, codigo_empresa, data_recepcao,"
-                       " id_entidade, numero_nota_entrada, serie, tipo_documento)"
-                       " VALUES (1, 1, current_date - 9, 11, 5001, '1', 'N')",
-                       ""},
-        RegraCabecalho{"freight_origin",
-                       "UPDATE norva_fis.modelo_documento_efd SET codigo = '57'",
-                       "Atenção! Para os Modelos Documento 57, 63 e 67 é obrigatório informar o campo Município Origem. "
-                       "Por favor, verifique!"},
-        RegraCabecalho{"freight_destination",
-                       "UPDATE norva_fis.modelo_documento_efd SET codigo = '63';"
-                       "UPDATE norva_mat.nota_entrada SET origem_frete = 5208707 WHERE sequencial_nota_entrada = 101",
-                       "Atenção! Para os Modelos Documento 57, 63 e 67 é obrigatório informar o campo Município Destino. "
-                       "Por favor, verifique!"}),
+        RegraCabecalho{
+            "reception_before_emission",
+            "UPDATE norva_mat.categoria_nota_entrada SET possui_recepcao_fisica = 1;"
+            "UPDATE norva_ven.entidade SET codigo_entidade = 21 WHERE id_entidade = 11;"
+            "UPDATE norva_mat.nota_entrada SET data_emissao = current_date - 8 WHERE sequencial_nota_entrada = 101;"
+            "INSERT INTO norva_ven.recepcao_produto (id_recepcao_produto, codigo_empresa, data_recepcao,"
+            " id_entidade, numero_nota_entrada, serie, tipo_documento)"
+            " VALUES (1, 1, current_date - 9, 11, 5001, '1', 'N')",
+            ""},
+        RegraCabecalho{
+            "freight_origin", "UPDATE norva_fis.modelo_documento_efd SET codigo = '57'",
+            "Atenção! Para os Modelos Documento 57, 63 e 67 é obrigatório informar o campo Município Origem. "
+            "Por favor, verifique!"},
+        RegraCabecalho{
+            "freight_destination",
+            "UPDATE norva_fis.modelo_documento_efd SET codigo = '63';"
+            "UPDATE norva_mat.nota_entrada SET origem_frete = 5208707 WHERE sequencial_nota_entrada = 101",
+            "Atenção! Para os Modelos Documento 57, 63 e 67 é obrigatório informar o campo Município Destino. "
+            "Por favor, verifique!"}),
     [](const testing::TestParamInfo<RegraCabecalho>& info) { return std::string(info.param.nome); });
 
 // The key of an electronic model must be the supplier's document; another model drops it.
@@ -801,8 +861,8 @@ TEST_F(DetalheTest, TheAccessKeyOfAnElectronicModelIsCheckedAndOtherModelsDropIt
     lista.reset();
   };
   const std::string errada = ChaveNota101(false);
-  const std::string recusa = ValidaChaveAcesso(errada, 52, "07621438000136", EncodeDate(2026, 11, 20), 55, 1, 5001,
-                                               "03487152000159");
+  const std::string recusa =
+      ValidaChaveAcesso(errada, 52, "07621438000136", EncodeDate(2026, 11, 20), 55, 1, 5001, "03487152000159");
   ASSERT_FALSE(recusa.empty());
   AbreLista();
   ui.OnForm(Form)
@@ -830,7 +890,8 @@ TEST_F(DetalheTest, TheAccessKeyOfAnElectronicModelIsCheckedAndOtherModelsDropIt
 
 // A note the firm issues itself takes the next number of its own NF-e when first saved.
 TEST_F(DetalheTest, ANewNoteTheFirmIssuesTakesItsOwnNextNumber) {
-  server.exec("UPDATE norva_mat.nota_entrada SET origem = 'D', nota_entrada = 7000 WHERE sequencial_nota_entrada = 108");
+  server.exec(
+      "UPDATE norva_mat.nota_entrada SET origem = 'D', nota_entrada = 7000 WHERE sequencial_nota_entrada = 108");
   AbreLista();
   ui.OnForm(Form)
       .Do([](TForm& form) {
@@ -856,15 +917,17 @@ TEST_F(DetalheTest, ANewNoteTheFirmIssuesTakesItsOwnNextNumber) {
 // A category with physical reception moves the entry date to the reception's when the clerk
 // agrees.
 TEST_F(DetalheTest, TheEntryDateFollowsTheGateReceptionWhenTheClerkAgrees) {
-  server.exec("UPDATE norva_mat.categoria_nota_entrada SET possui_recepcao_fisica = 1;"
-              "UPDATE norva_ven.entidade SET codigo_entidade = 21 WHERE id_entidade = 11;"
-              "UPDATE norva_mat.nota_entrada SET data_emissao = current_date - 12 WHERE sequencial_nota_entrada = 101;"
-              "INSERT INTO norva_ven.recepcao_produto (id_recepcao_produto, codigo_empresa, data_recepcao, id_entidade,"
-              " numero_nota_entrada, serie, tipo_documento) VALUES (1, 1, current_date - 9, 11, 5001, '1', 'N')");
-  const std::string pergunta = "Atenção! A Data Entrada da Nota está diferente da Data da Recepção Física das "
-                               "mercadorias! Recepção Física no. 1 feita na data: " +
-                               server.scalar("SELECT to_char(current_date - 9, 'DD/MM/YYYY')") +
-                               "! Deseja atualizar a Data Entrada da Nota? (S/N)";
+  server.exec(
+      "UPDATE norva_mat.categoria_nota_entrada SET possui_recepcao_fisica = 1;"
+      "UPDATE norva_ven.entidade SET codigo_entidade = 21 WHERE id_entidade = 11;"
+      "UPDATE norva_mat.nota_entrada SET data_emissao = current_date - 12 WHERE sequencial_nota_entrada = 101;"
+      "INSERT INTO norva_ven.recepcao_produto (id_recepcao_produto, codigo_empresa, data_recepcao, id_entidade,"
+      " numero_nota_entrada, serie, tipo_documento) VALUES (1, 1, current_date - 9, 11, 5001, '1', 'N')");
+  const std::string pergunta =
+      "Atenção! A Data Entrada da Nota está diferente da Data da Recepção Física das "
+      "mercadorias! Recepção Física no. 1 feita na data: " +
+      server.scalar("SELECT to_char(current_date - 9, 'DD/MM/YYYY')") +
+      "! Deseja atualizar a Data Entrada da Nota? (S/N)";
   AbreLista();
   ui.OnForm(Form)
       .Do([](TForm& form) { EXPECT_THROW(dynamic_cast<TF_Nota_Entrada_Detalhe_Novo&>(form).Grava(), EAbort); })
@@ -896,13 +959,14 @@ namespace {
 class SeletoresTest : public NotaEntradaDetalheDbTest {};
 
 TEST_F(SeletoresTest, AdvancesOfTheSupplierJoinTheCallersNoteWhenSettled) {
-  server.exec("INSERT INTO norva_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, codigo_fornecedor, numero_titulo,"
-              " valor, origem, data_baixa, data_vencimento) VALUES"
-              " (71, 1, 21, 'ADT-1', 500, 'A', current_date - 9, current_date - 9),"
-              " (72, 1, 21, 'ADT-2', 300, 'A', NULL, current_date - 3),"
-              " (73, 1, 21, 'DUP-1', 300, 'M', NULL, current_date - 3);"
-              "INSERT INTO norva_fin.pagamento_titulo (id_pagamento_titulo, sequencial_titulo_pagar, data_pagamento,"
-              " valor) VALUES (1, 71, current_date - 9, 500)");
+  server.exec(
+      "INSERT INTO norva_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, codigo_fornecedor, numero_titulo,"
+      " valor, origem, data_baixa, data_vencimento) VALUES"
+      " (71, 1, 21, 'ADT-1', 500, 'A', current_date - 9, current_date - 9),"
+      " (72, 1, 21, 'ADT-2', 300, 'A', NULL, current_date - 3),"
+      " (73, 1, 21, 'DUP-1', 300, 'M', NULL, current_date - 3);"
+      "INSERT INTO norva_fin.pagamento_titulo (id_pagamento_titulo, sequencial_titulo_pagar, data_pagamento,"
+      " valor) VALUES (1, 71, current_date - 9, 500)");
   TQuery titulos{"Q_Titulo_Pagar"};
   titulos.DatabaseName = "Data_Base";
   titulos.SQL.SetText("SELECT SEQUENCIAL_TITULO_PAGAR FROM NORVA_FIN.TITULO_PAGAR WHERE SEQUENCIAL_NOTA_ENTRADA = 101");
@@ -938,16 +1002,20 @@ TEST_F(SeletoresTest, AdvancesOfTheSupplierJoinTheCallersNoteWhenSettled) {
       })
       .Click("B_Sair");
   ui.ExpectMessage("ATENÇÃO: É necessário selecionar o(s) Titulo(s) !");
-  ui.ExpectMessage("O adiantamento não está liquidado! Efetue a liquidação deste título (ADT-2) para poder inclui-lo nos "
-                   "Vencimentos desta Nota!");
+  ui.ExpectMessage(
+      "O adiantamento não está liquidado! Efetue a liquidação deste título (ADT-2) para poder inclui-lo nos "
+      "Vencimentos desta Nota!");
   f->ShowModal();
-  EXPECT_EQ(server.scalar("SELECT string_agg(numero_titulo, ',') FROM norva_fin.titulo_pagar WHERE sequencial_nota_entrada = 101"),
-            "ADT-1");
+  EXPECT_EQ(
+      server.scalar(
+          "SELECT string_agg(numero_titulo, ',') FROM norva_fin.titulo_pagar WHERE sequencial_nota_entrada = 101"),
+      "ADT-1");
 }
 
 TEST_F(SeletoresTest, AddingATitleOffersTheAdvancesWhileTheNoteIsNotPaid) {
-  server.exec("INSERT INTO norva_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, codigo_fornecedor, numero_titulo,"
-              " valor, origem, data_baixa) VALUES (71, 1, 21, 'ADT-1', 40, 'A', current_date)");
+  server.exec(
+      "INSERT INTO norva_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, codigo_fornecedor, numero_titulo,"
+      " valor, origem, data_baixa) VALUES (71, 1, 21, 'ADT-1', 40, 'A', current_date)");
   AbreLista();
   ui.OnForm("F_Nota_Entrada_Detalhe_Novo")
       .SelectTab("PageControl1", "TabSheetCusto")
@@ -967,15 +1035,17 @@ TEST_F(SeletoresTest, AddingATitleOffersTheAdvancesWhileTheNoteIsNotPaid) {
   Posiciona(101);
   lista->B_AlteraClick(nullptr);
   ui.Verify();
-  EXPECT_EQ(server.scalar("SELECT sequencial_nota_entrada FROM norva_fin.titulo_pagar WHERE sequencial_titulo_pagar = 71"),
-            "101");
+  EXPECT_EQ(
+      server.scalar("SELECT sequencial_nota_entrada FROM norva_fin.titulo_pagar WHERE sequencial_titulo_pagar = 71"),
+      "101");
 }
 
 TEST_F(SeletoresTest, AddingATitleOffersTheReceivablesOfASupplierThatIsAlsoACustomer) {
-  server.exec("UPDATE norva_fin.cliente SET id_entidade = 11;"
-              "INSERT INTO norva_fin.parametros (codigo_empresa, utiliza_compensacao_financeira) VALUES (1, 1);"
-              "INSERT INTO norva_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, codigo_cliente, numero_titulo,"
-              " data_vencimento, valor) VALUES (81, 1, 31, 'R-1', current_date + 20, 100)");
+  server.exec(
+      "UPDATE norva_fin.cliente SET id_entidade = 11;"
+      "INSERT INTO norva_fin.parametros (codigo_empresa, utiliza_compensacao_financeira) VALUES (1, 1);"
+      "INSERT INTO norva_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, codigo_cliente, numero_titulo,"
+      " data_vencimento, valor) VALUES (81, 1, 31, 'R-1', current_date + 20, 100)");
   AbreLista();
   ui.OnForm("F_Nota_Entrada_Detalhe_Novo")
       .SelectTab("PageControl1", "TabSheetCusto")
@@ -999,10 +1069,11 @@ TEST_F(SeletoresTest, AddingATitleOffersTheReceivablesOfASupplierThatIsAlsoACust
 
 TEST_F(SeletoresTest, ExcluiUnlinksATitleMadeElsewhereAndLeavesTheNotesOwnToThePayables) {
   Titulo(104, 91, 100);
-  server.exec("INSERT INTO norva_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, numero_titulo, valor, origem,"
-              " data_vencimento, sequencial_nota_entrada) VALUES (92, 1, 'A-1', 50, 'A', current_date - 30, 101);"
-              "INSERT INTO norva_mat.vencimentos_nota (sequencial_nota_entrada, sequencial_titulo_pagar, valor_pago)"
-              " VALUES (101, 92, 50)");
+  server.exec(
+      "INSERT INTO norva_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, numero_titulo, valor, origem,"
+      " data_vencimento, sequencial_nota_entrada) VALUES (92, 1, 'A-1', 50, 'A', current_date - 30, 101);"
+      "INSERT INTO norva_mat.vencimentos_nota (sequencial_nota_entrada, sequencial_titulo_pagar, valor_pago)"
+      " VALUES (101, 92, 50)");
   Titulo(101, 93, 100);
   server.exec("UPDATE norva_fin.titulo_pagar SET data_vencimento = current_date WHERE sequencial_titulo_pagar = 93");
   AbreLista();
@@ -1057,13 +1128,14 @@ TEST_F(SeletoresTest, ATitleThePayablesRefuseIsReportedForChangeAndDelete) {
 
 TEST_F(SeletoresTest, TheTitlesShowWhatThePayablesLeaveOpen) {
   Titulo(101, 95, 1000);
-  server.exec("INSERT INTO norva_fin.pagamento_titulo (id_pagamento_titulo, sequencial_titulo_pagar, data_pagamento,"
-              " valor) VALUES (1, 95, current_date, 300);"
-              "INSERT INTO norva_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, codigo_fornecedor,"
-              " numero_titulo, valor, origem, data_baixa, data_vencimento)"
-              " VALUES (96, 1, 21, 'ADT-1', 500, 'A', current_date - 9, current_date - 9);"
-              "INSERT INTO norva_mat.vencimentos_nota (sequencial_nota_entrada, sequencial_titulo_pagar, valor_pago)"
-              " VALUES (101, 96, 200)");
+  server.exec(
+      "INSERT INTO norva_fin.pagamento_titulo (id_pagamento_titulo, sequencial_titulo_pagar, data_pagamento,"
+      " valor) VALUES (1, 95, current_date, 300);"
+      "INSERT INTO norva_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, codigo_fornecedor,"
+      " numero_titulo, valor, origem, data_baixa, data_vencimento)"
+      " VALUES (96, 1, 21, 'ADT-1', 500, 'A', current_date - 9, current_date - 9);"
+      "INSERT INTO norva_mat.vencimentos_nota (sequencial_nota_entrada, sequencial_titulo_pagar, valor_pago)"
+      " VALUES (101, 96, 200)");
   const std::string aberto = server.scalar("SELECT norva_fin.pkg_titulo_pagar__valor_aberto(95)");
   AbreLista();
   ui.OnForm("F_Nota_Entrada_Detalhe_Novo")
@@ -1087,11 +1159,12 @@ TEST_F(SeletoresTest, TheTitlesShowWhatThePayablesLeaveOpen) {
 }
 
 TEST_F(SeletoresTest, CompensationLinksTheMarkedReceivablesByDueDate) {
-  server.exec("INSERT INTO norva_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, codigo_cliente, numero_titulo,"
-              " data_vencimento, valor, data_baixa) VALUES"
-              " (81, 1, 31, 'R-1', current_date + 20, 100, NULL),"
-              " (82, 1, 31, 'R-2', current_date + 5, 200, NULL),"
-              " (83, 1, 31, 'R-3', current_date + 1, 50, current_date)");
+  server.exec(
+      "INSERT INTO norva_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, codigo_cliente, numero_titulo,"
+      " data_vencimento, valor, data_baixa) VALUES"
+      " (81, 1, 31, 'R-1', current_date + 20, 100, NULL),"
+      " (82, 1, 31, 'R-2', current_date + 5, 200, NULL),"
+      " (83, 1, 31, 'R-3', current_date + 1, 50, current_date)");
   auto f = MakeComponent<TF_Nota_Entrada_Detalhe_Titulos_Compensacao>(nullptr);
   f->vSequencialNotaEntrada = 107;
   f->Q_Titulo_Compensacao.ParamByName("CODIGO_CLIENTE").SetAsInteger(31);
@@ -1132,16 +1205,18 @@ struct TReclassificacaoTeste : IReclassificacao {
 class WebhookTest : public NotaEntradaDetalheDbTest {
 protected:
   WebhookTest() {
-    server.exec("UPDATE norva_mat.nota_entrada SET total_produtos = 100, valor_total = 100 WHERE sequencial_nota_entrada = 101;"
-                "INSERT INTO norva_mat.integracao_api (id_integracao_api, nome, url) VALUES (1, 'ZentrovaWebhooks', 'http://127.0.0.1:9');"
-                "INSERT INTO norva_mat.integracao_recurso (id_integracao_recurso, id_integracao_api, nome_recurso)"
-                " VALUES (1, 1, 'Reclassificacao');"
-                "INSERT INTO norva_fis.tipo_item_efd (id_tipo_item_efd) VALUES (4);"
-                "UPDATE norva_mat.material SET id_tipo_item_efd = 4;"
-                "INSERT INTO norva_ven.produto (sequencial_produto, codigo_material) VALUES (1, 501), (2, 502);"
-                "INSERT INTO norva_mat.conta_corrente_estoque (id_conta_corrente_estoque, sequencial_material) VALUES (1, 9);"
-                "INSERT INTO norva_mat.item_entrada_composto (id_item_entrada_composto, sequencial_nota_entrada,"
-                " sequencial_item_entrada, codigo_material, sequencial_estoque) VALUES (1, 101, 1, 502, 9)");
+    server.exec(
+        "UPDATE norva_mat.nota_entrada SET total_produtos = 100, valor_total = 100 WHERE sequencial_nota_entrada = 101;"
+        "INSERT INTO norva_mat.integracao_api (id_integracao_api, nome, url) VALUES (1, 'ZentrovaWebhooks', "
+        "'http://127.0.0.1:9');"
+        "INSERT INTO norva_mat.integracao_recurso (id_integracao_recurso, id_integracao_api, nome_recurso)"
+        " VALUES (1, 1, 'Reclassificacao');"
+        "INSERT INTO norva_fis.tipo_item_efd (id_tipo_item_efd) VALUES (4);"
+        "UPDATE norva_mat.material SET id_tipo_item_efd = 4;"
+        "INSERT INTO norva_ven.produto (sequencial_produto, codigo_material) VALUES (1, 501), (2, 502);"
+        "INSERT INTO norva_mat.conta_corrente_estoque (id_conta_corrente_estoque, sequencial_material) VALUES (1, 9);"
+        "INSERT INTO norva_mat.item_entrada_composto (id_item_entrada_composto, sequencial_nota_entrada,"
+        " sequencial_item_entrada, codigo_material, sequencial_estoque) VALUES (1, 101, 1, 502, 9)");
     Item(101, 1, 100);
     Titulo(101, 1, 100);
   }

@@ -1,14 +1,14 @@
 // The goods-receipt list: its creation gate, the filters of the notes tab, the commands that
 // wait for other subsystems, printing, the cancel and the document server's address.
-#include "receipt/tests/nota_entrada_lista_fixture.h"
 #include "receipt/U_Nota_Entrada_Novo.h"
+#include "receipt/tests/nota_entrada_lista_fixture.h"
 
 #include "core/call_registry.h"
 #include "core/print_exports.h"
 #include "platform/net/http_client.h"
-#include "receipt/tests/stub_servidor_xml.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/user_input.h"
+#include "receipt/tests/stub_servidor_xml.h"
 
 #include <array>
 #include <string>
@@ -74,8 +74,10 @@ TEST_F(ListaTest, RefusesOnlyWhenTheUnifiedScreensAreSwitchedOff) {
 
 TEST_F(ListaTest, StartsOnTheCurrentCompanyWithTheLastSixtyDaysAndEverySituation) {
   Abre();
-  EXPECT_EQ(lista->Combo_Empresa->Text(), "(01) " + server.scalar("SELECT razao_social FROM norva_fis.empresa WHERE codigo_empresa = 1"));
-  EXPECT_EQ(lista->Combo_Empresa->Items()[0], "(01) " + server.scalar("SELECT razao_social FROM norva_fis.empresa WHERE codigo_empresa = 1"));
+  EXPECT_EQ(lista->Combo_Empresa->Text(),
+            "(01) " + server.scalar("SELECT razao_social FROM norva_fis.empresa WHERE codigo_empresa = 1"));
+  EXPECT_EQ(lista->Combo_Empresa->Items()[0],
+            "(01) " + server.scalar("SELECT razao_social FROM norva_fis.empresa WHERE codigo_empresa = 1"));
   EXPECT_EQ(Chaves(), "101,102,103,104,105,106,109,110");
   EXPECT_EQ(lista->CkbAbertas->Caption(), "Abertas");
   EXPECT_EQ(lista->CkbDivergentes->Font()->Color(), clRed);
@@ -108,9 +110,11 @@ TEST_F(ListaTest, RowsAreDrawnInTheirSituationsColourAndOrderedByTheTitleClicked
 // sorts by them.
 TEST_F(ListaTest, ColumnsFromOtherRowsFollowTheirChangesAndSortByTitle) {
   server.exec(
-      "INSERT INTO norva_mat.fornecedor (codigo_fornecedor, id_entidade, razao_social, cgc, uf) VALUES (22, 11, 'ALFA', '1', 'GO');"
+      "INSERT INTO norva_mat.fornecedor (codigo_fornecedor, id_entidade, razao_social, cgc, uf) VALUES (22, 11, "
+      "'ALFA', '1', 'GO');"
       "INSERT INTO norva_fin.cliente (codigo_cliente, id_entidade, razao_social, uf) VALUES (32, 12, 'BETA', 'GO');"
-      "INSERT INTO norva_fis.modelo_documento_efd (id_modelo_documento_efd, codigo, descricao) VALUES (1, '55', 'NF-e');"
+      "INSERT INTO norva_fis.modelo_documento_efd (id_modelo_documento_efd, codigo, descricao) VALUES (1, '55', "
+      "'NF-e');"
       "INSERT INTO norva_mat.categoria_nota_entrada (sequencial_categoria_entrada, descricao, ativa, devolucao,"
       " id_modelo_documento_efd) VALUES (43, 'BENS', 1, 0, 1);"
       "UPDATE norva_mat.nota_entrada SET codigo_fornecedor = 22 WHERE sequencial_nota_entrada = 103;"
@@ -120,7 +124,8 @@ TEST_F(ListaTest, ColumnsFromOtherRowsFollowTheirChangesAndSortByTitle) {
       " usuario_criacao, data_criacao) VALUES (902, 1, 'A', 0, 2, 'MARIA', timestamp '2026-12-01 10:30:00');"
       "UPDATE norva_mat.fornecedor SET razao_social = 'ZETA' WHERE codigo_fornecedor = 22;"
       "UPDATE norva_fin.cliente SET razao_social = 'GAMA' WHERE codigo_cliente = 32;"
-      "UPDATE norva_mat.categoria_nota_entrada SET descricao = 'ATIVO IMOBILIZADO' WHERE sequencial_categoria_entrada = 43;"
+      "UPDATE norva_mat.categoria_nota_entrada SET descricao = 'ATIVO IMOBILIZADO' WHERE sequencial_categoria_entrada "
+      "= 43;"
       "UPDATE norva_fis.modelo_documento_efd SET codigo = '57' WHERE id_modelo_documento_efd = 1;"
       "UPDATE norva_nfe.nota_fiscal SET situacao = 'C' WHERE id_nota_fiscal = 902");
   Abre();
@@ -129,10 +134,10 @@ TEST_F(ListaTest, ColumnsFromOtherRowsFollowTheirChangesAndSortByTitle) {
     int chave;
     const char *codigo, *nome, *categoria, *modelo, *situacao, *forma, *criacao;
   };
-  for (const Caso& caso : {Caso{103, "22", "ZETA", "CONSUMO", "", "Advertências", "", ""},
-                           Caso{104, "32", "GAMA", "ATIVO IMOBILIZADO", "57", "Cancelada", "Contingência FS",
-                                "MARIA 01/12/2026 10:30"},
-                           Caso{101, "21", "FORNECEDOR UM", "CONSUMO", "", "Aberta", "", ""}}) {
+  for (const Caso& caso :
+       {Caso{103, "22", "ZETA", "CONSUMO", "", "Advertências", "", ""},
+        Caso{104, "32", "GAMA", "ATIVO IMOBILIZADO", "57", "Cancelada", "Contingência FS", "MARIA 01/12/2026 10:30"},
+        Caso{101, "21", "FORNECEDOR UM", "CONSUMO", "", "Aberta", "", ""}}) {
     SCOPED_TRACE(caso.chave);
     Posiciona(caso.chave);
     EXPECT_EQ(q.FieldByName("CODIGO_CLIENTE_FORNECEDOR").AsString(), caso.codigo);
@@ -144,8 +149,9 @@ TEST_F(ListaTest, ColumnsFromOtherRowsFollowTheirChangesAndSortByTitle) {
     EXPECT_EQ(q.FieldByName("CRIACAO").AsString(), caso.criacao);
   }
   // The NF-e removed: the note reads its own situation again.
-  server.exec("UPDATE norva_mat.nota_entrada SET id_nota_fiscal = NULL WHERE sequencial_nota_entrada = 104;"
-              "DELETE FROM norva_nfe.nota_fiscal WHERE id_nota_fiscal = 902");
+  server.exec(
+      "UPDATE norva_mat.nota_entrada SET id_nota_fiscal = NULL WHERE sequencial_nota_entrada = 104;"
+      "DELETE FROM norva_nfe.nota_fiscal WHERE id_nota_fiscal = 902");
   UserInput::ClickTitle(*lista->DBGrid1, *lista->DBGrid1->ColumnByFieldName("NOME_CLIENTE_FORNECEDOR"));
   q.First();
   EXPECT_EQ(q.FieldByName("NOME_CLIENTE_FORNECEDOR").AsString(), "FORNECEDOR UM");
@@ -230,7 +236,8 @@ TEST_F(ListaTest, CompaniesTheLoginMayNotUseAreNeitherOfferedNorListed) {
 TEST_F(ListaTest, EDocNeedsTheNotesOwnNFeAndWaitsForTheDocumentManager) {
   Abre();
   Posiciona(101);
-  ui.ExpectMessage("Nenhum Documento Selecionado ou Documento Não Possui Uma NFe Correspondente!").OfType(mtInformation);
+  ui.ExpectMessage("Nenhum Documento Selecionado ou Documento Não Possui Uma NFe Correspondente!")
+      .OfType(mtInformation);
   UserInput::Click(*lista->BtneDoc);
   ui.Verify();
 
@@ -274,7 +281,8 @@ void ImprimeTeste(TComponent* Owner, TRDprint* Impressora, double Nota) {
 }
 
 TEST_F(ListaTest, PrintingTheNoteFollowsTheSettingAndTheCategory) {
-  server.exec("UPDATE norva_mat.categoria_nota_entrada SET imprime_nota_devolucao = 1 WHERE sequencial_categoria_entrada = 41");
+  server.exec(
+      "UPDATE norva_mat.categoria_nota_entrada SET imprime_nota_devolucao = 1 WHERE sequencial_categoria_entrada = 41");
   Abre();
   Posiciona(101);
   // The print-data dialog: OK (a form the caller releases) or Cancel (nullptr, after writing
@@ -367,8 +375,10 @@ TEST_F(ListaTest, CancelOnlyOpenDivergentWarnedOrReleasedNotesAfterTheQuestion) 
       {102, "", mrYes, "C"},
       {103, "", mrNo, "V"},
       {110, "", mrYes, "C"},
-      {104, "Somente notas abertas, com divergências, com advertências ou liberadas podem ser canceladas!", mrNone, "F"},
-      {106, "Somente notas abertas, com divergências, com advertências ou liberadas podem ser canceladas!", mrNone, "R"},
+      {104, "Somente notas abertas, com divergências, com advertências ou liberadas podem ser canceladas!", mrNone,
+       "F"},
+      {106, "Somente notas abertas, com divergências, com advertências ou liberadas podem ser canceladas!", mrNone,
+       "R"},
       {107, "Cancele a NF-e no Gerenciador e-Doc antes de cancelar a nota!", mrNone, "A"},
   };
   for (const Caso& caso : casos) {
@@ -377,7 +387,8 @@ TEST_F(ListaTest, CancelOnlyOpenDivergentWarnedOrReleasedNotesAfterTheQuestion) 
     if (*caso.mensagem)
       ui.ExpectMessage(caso.mensagem);
     else
-      ui.ExpectMessage("Deseja realmente cancelar a nota " + std::to_string(caso.chave + 4900) + "?").Answer(caso.resposta);
+      ui.ExpectMessage("Deseja realmente cancelar a nota " + std::to_string(caso.chave + 4900) + "?")
+          .Answer(caso.resposta);
     UserInput::Click(*lista->btnCancelaNota);
     ui.Verify();
     EXPECT_EQ(server.scalar("SELECT situacao FROM norva_mat.nota_entrada WHERE sequencial_nota_entrada = " +
@@ -401,8 +412,10 @@ TEST_F(ListaTest, DocumentServerAddressAndHeadersComeFromTheCompanysParameters) 
   };
   for (const Caso& caso : {Caso{"10.0.0.5", "http://10.0.0.5:8080"}, Caso{"https://h", "https://h:8080"}}) {
     SCOPED_TRACE(caso.host);
-    server.exec("DELETE FROM norva_nfe.parametros; INSERT INTO norva_nfe.parametros (codigo_empresa, xml_host, xml_porta,"
-                " xml_usuario, xml_senha, xml_grupo) VALUES (1, '" + std::string(caso.host) + "', 8080, 'u', 's', 'G')");
+    server.exec(
+        "DELETE FROM norva_nfe.parametros; INSERT INTO norva_nfe.parametros (codigo_empresa, xml_host, xml_porta,"
+        " xml_usuario, xml_senha, xml_grupo) VALUES (1, '" +
+        std::string(caso.host) + "', 8080, 'u', 's', 'G')");
     lista->ConfiguraServidorXML(1);
     ASSERT_TRUE(lista->ServidorXML);
     EXPECT_EQ(lista->ServidorXML->Endereco(), caso.url);
@@ -426,8 +439,10 @@ TEST_F(ListaTest, DocumentServerAddressAndHeadersComeFromTheCompanysParameters) 
 
 TEST_F(ListaTest, TheDocumentServerSeesTheCompanysHeadersAndAuthentication) {
   TStubServidorXml stub;
-  server.exec("INSERT INTO norva_nfe.parametros (codigo_empresa, xml_host, xml_porta, xml_usuario, xml_senha, xml_grupo)"
-              " VALUES (1, '127.0.0.1', " + std::to_string(stub.Porta()) + ", 'serra', 'segredo', 'SERRA')");
+  server.exec(
+      "INSERT INTO norva_nfe.parametros (codigo_empresa, xml_host, xml_porta, xml_usuario, xml_senha, xml_grupo)"
+      " VALUES (1, '127.0.0.1', " +
+      std::to_string(stub.Porta()) + ", 'serra', 'segredo', 'SERRA')");
   Abre();
   lista->ConfiguraServidorXML(1);
   EXPECT_EQ(F_Nota_Entrada_Novo->ServidorXML()->Get("/danfe").Texto(), "ok");
@@ -438,8 +453,9 @@ TEST_F(ListaTest, TheDocumentServerSeesTheCompanysHeadersAndAuthentication) {
 }
 
 TEST_F(ListaTest, ANewNoteStartsWithItsDefaultsAndTheInsertWritesTheCarrier) {
-  server.exec("INSERT INTO norva_ven.transportadora (sequencial_transportadora, razao_social) VALUES (61, 'TRANSP');"
-              "SELECT setval('norva_mat.sq_nota_entrada', 500)");
+  server.exec(
+      "INSERT INTO norva_ven.transportadora (sequencial_transportadora, razao_social) VALUES (61, 'TRANSP');"
+      "SELECT setval('norva_mat.sq_nota_entrada', 500)");
   Abre();
   EscolheEmpresa("<Todas>");
   TQuery& q = lista->Q_Nota_Entrada;
@@ -447,8 +463,9 @@ TEST_F(ListaTest, ANewNoteStartsWithItsDefaultsAndTheInsertWritesTheCarrier) {
   q.Append();
   EXPECT_EQ(q.FieldByName("SEQUENCIAL_NOTA_ENTRADA").AsInteger(), 501);
   EXPECT_EQ(q.FieldByName("CODIGO_EMPRESA").AsInteger(), 1) << "<Todas> gives the current company";
-  EXPECT_EQ(q.FieldByName("SITUACAO").AsString() + q.FieldByName("ORIGEM").AsString() + q.FieldByName("TIPO_FRETE").AsString() +
-                q.FieldByName("CONFERIDA").AsString() + q.FieldByName("TIPO_DOCUMENTOS_RELACIONADOS").AsString(),
+  EXPECT_EQ(q.FieldByName("SITUACAO").AsString() + q.FieldByName("ORIGEM").AsString() +
+                q.FieldByName("TIPO_FRETE").AsString() + q.FieldByName("CONFERIDA").AsString() +
+                q.FieldByName("TIPO_DOCUMENTOS_RELACIONADOS").AsString(),
             "AMCNNE");
   EXPECT_EQ(q.FieldByName("CODIGO_PAIS").AsInteger(), 55);
   EXPECT_TRUE(q.FieldByName("SERIE").IsNull());
@@ -460,13 +477,16 @@ TEST_F(ListaTest, ANewNoteStartsWithItsDefaultsAndTheInsertWritesTheCarrier) {
   q.Post();
   q.ApplyUpdates();
   q.CommitUpdates();
-  EXPECT_EQ(server.scalar("SELECT coalesce(codigo_fornecedor::text, 'nulo') || ':' || sequencial_transportadora || ':' ||"
-                          " valor_servico FROM norva_mat.nota_entrada WHERE sequencial_nota_entrada = 501"),
-            "nulo:61:0.00");
+  EXPECT_EQ(
+      server.scalar("SELECT coalesce(codigo_fornecedor::text, 'nulo') || ':' || sequencial_transportadora || ':' ||"
+                    " valor_servico FROM norva_mat.nota_entrada WHERE sequencial_nota_entrada = 501"),
+      "nulo:61:0.00");
 }
 
 TEST_F(ListaTest, AnEditKeepsZeroSupplierCodesAndTheKeyOfImportedNotes) {
-  server.exec("UPDATE norva_mat.nota_entrada SET importada = 1, chave_acesso_nfe = 'ANTIGA' WHERE sequencial_nota_entrada = 102");
+  server.exec(
+      "UPDATE norva_mat.nota_entrada SET importada = 1, chave_acesso_nfe = 'ANTIGA' WHERE sequencial_nota_entrada = "
+      "102");
   Abre();
   TQuery& q = lista->Q_Nota_Entrada;
   q.BeforePost = nullptr;  // the update object alone, without the header checks of a save
@@ -481,19 +501,23 @@ TEST_F(ListaTest, AnEditKeepsZeroSupplierCodesAndTheKeyOfImportedNotes) {
   }
   q.ApplyUpdates();
   q.CommitUpdates();
-  EXPECT_EQ(server.scalar("SELECT string_agg(sequencial_nota_entrada || ':' || codigo_fornecedor || ':' ||"
-                          " coalesce(codigo_cliente::text, 'nulo') || ':' || chave_acesso_nfe || ':' || valor_total, ','"
-                          " ORDER BY sequencial_nota_entrada) FROM norva_mat.nota_entrada WHERE sequencial_nota_entrada IN (101, 102)"),
-            "101:0:nulo:NOVA:0.00,102:0:nulo:ANTIGA:0.00");
+  EXPECT_EQ(
+      server.scalar(
+          "SELECT string_agg(sequencial_nota_entrada || ':' || codigo_fornecedor || ':' ||"
+          " coalesce(codigo_cliente::text, 'nulo') || ':' || chave_acesso_nfe || ':' || valor_total, ','"
+          " ORDER BY sequencial_nota_entrada) FROM norva_mat.nota_entrada WHERE sequencial_nota_entrada IN (101, 102)"),
+      "101:0:nulo:NOVA:0.00,102:0:nulo:ANTIGA:0.00");
 }
 
 TEST_F(ListaTest, ANoteWithDeliveredPurchaseOrdersIsNotDeleted) {
-  server.exec("INSERT INTO norva_mat.ordem_compra_entregue (sequencial_nota_entrada, numero_ordem_compra, ano_ordem_compra)"
-              " VALUES (101, 7, 2026)");
+  server.exec(
+      "INSERT INTO norva_mat.ordem_compra_entregue (sequencial_nota_entrada, numero_ordem_compra, ano_ordem_compra)"
+      " VALUES (101, 7, 2026)");
   Abre();
   Posiciona(101);
-  ui.ExpectMessage("NÃO FOI POSSÍVEL EXCLUIR A NOTA PORQUE POSSUI ORDEM DE COMPRA. EXCLUA A ORDEM DE COMPRA ANTES DE "
-                   "EXCLUIR A NOTA")
+  ui.ExpectMessage(
+        "NÃO FOI POSSÍVEL EXCLUIR A NOTA PORQUE POSSUI ORDEM DE COMPRA. EXCLUA A ORDEM DE COMPRA ANTES DE "
+        "EXCLUIR A NOTA")
       .OfType(mtError);
   EXPECT_THROW(lista->Q_Nota_Entrada.Delete(), EAbort);
   ui.Verify();
@@ -501,7 +525,8 @@ TEST_F(ListaTest, ANoteWithDeliveredPurchaseOrdersIsNotDeleted) {
   lista->Q_Nota_Entrada.Delete();
   lista->Q_Nota_Entrada.ApplyUpdates();
   lista->Q_Nota_Entrada.CommitUpdates();
-  EXPECT_EQ(server.scalar("SELECT count(*) FROM norva_mat.nota_entrada WHERE sequencial_nota_entrada IN (101, 102)"), "1");
+  EXPECT_EQ(server.scalar("SELECT count(*) FROM norva_mat.nota_entrada WHERE sequencial_nota_entrada IN (101, 102)"),
+            "1");
 }
 
 }  // namespace

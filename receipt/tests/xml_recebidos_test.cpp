@@ -1,7 +1,7 @@
 // The XML intake tab: what the document server delivered for the company, the refusals
 // before an import form opens, and the manifestation of the ticked keys.
-#include "receipt/tests/nota_entrada_lista_fixture.h"
 #include "receipt/U_Nota_Entrada_Novo.h"
+#include "receipt/tests/nota_entrada_lista_fixture.h"
 
 #include "core/call_registry.h"
 #include "core/nota_entrada_lista.h"
@@ -24,8 +24,8 @@ constexpr const char* Cte300 = "52261205832016000184570010000010081000000087";
 constexpr const char* Cte400 = "52261205832016000184570010000010091000000092";
 
 std::string Nfe(const std::string& versao, const std::string& emitente) {
-  return "<nfeProc xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"" + versao +
-         "\"><NFe><infNFe><emit><CNPJ>" + emitente + "</CNPJ></emit></infNFe></NFe></nfeProc>";
+  return "<nfeProc xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"" + versao + "\"><NFe><infNFe><emit><CNPJ>" +
+         emitente + "</CNPJ></emit></infNFe></NFe></nfeProc>";
 }
 std::string Cte(const std::string& versao) {
   return "<cteProc xmlns=\"http://www.portalfiscal.inf.br/cte\" versao=\"" + versao +
@@ -68,19 +68,25 @@ protected:
     };
     int dia = 1;
     for (const auto& [chave, xml] : documentos)
-      linhas += std::string(linhas.empty() ? "" : ",") + "('" + chave + "', " + xml + ", '03487152000159', current_date - " +
-                std::to_string(dia++) + ", 10, '1')";
-    server.exec("INSERT INTO norva_fis.mde_xmlnfe (chave, arquivo_xml, cnpj_destinatario, data_emissao, valor,"
-                " situacao_sefaz) VALUES " + linhas + ";"
-                "UPDATE norva_mat.nota_entrada SET chave_acesso_nfe = '" + Importada + "' WHERE sequencial_nota_entrada = 104;"
-                "INSERT INTO norva_nfe.parametros (codigo_empresa, xml_host, xml_porta, xml_usuario, xml_senha, xml_grupo)"
-                " VALUES (1, '127.0.0.1', 8080, 'u', 's', 'G')");
+      linhas += std::string(linhas.empty() ? "" : ",") + "('" + chave + "', " + xml +
+                ", '03487152000159', current_date - " + std::to_string(dia++) + ", 10, '1')";
+    server.exec(
+        "INSERT INTO norva_fis.mde_xmlnfe (chave, arquivo_xml, cnpj_destinatario, data_emissao, valor,"
+        " situacao_sefaz) VALUES " +
+        linhas +
+        ";"
+        "UPDATE norva_mat.nota_entrada SET chave_acesso_nfe = '" +
+        Importada +
+        "' WHERE sequencial_nota_entrada = 104;"
+        "INSERT INTO norva_nfe.parametros (codigo_empresa, xml_host, xml_porta, xml_usuario, xml_senha, xml_grupo)"
+        " VALUES (1, '127.0.0.1', 8080, 'u', 's', 'G')");
     lista = MakeComponent<TF_Nota_Entrada_Novo>(nullptr);
     lista->Show();
     lista->PageControl1->SelectTab(lista->TabSheetXML);
   }
   ~XmlRecebidosTest() override {
-    for (const char* nome : {"TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo", "TF_Notas_Destinadas_Mde"}) RemoveEntrada(nome);
+    for (const char* nome : {"TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo", "TF_Notas_Destinadas_Mde"})
+      RemoveEntrada(nome);
   }
   void Posiciona(const std::string& chave) {
     ASSERT_TRUE(lista->M_XMLRecebidos.Locate("CHAVE", Variant(chave))) << chave;
@@ -97,13 +103,15 @@ protected:
     TMemoryData& m = lista->M_Resultado;
     if (!m.Active()) return linhas;
     for (m.First(); !m.Eof(); m.Next())
-      linhas.push_back(m.FieldByName("CHAVE").AsString() + ":" + (m.FieldByName("SUCESSO").AsInteger() ? "ok" : "falhou") +
-                       ":" + m.FieldByName("RESULTADO").AsString());
+      linhas.push_back(m.FieldByName("CHAVE").AsString() + ":" +
+                       (m.FieldByName("SUCESSO").AsInteger() ? "ok" : "falhou") + ":" +
+                       m.FieldByName("RESULTADO").AsString());
     return linhas;
   }
   std::string Historico() {
-    return server.scalar("SELECT string_agg(chave_acesso || ':' || evento || ':' || coalesce(justificativa, ''), ','"
-                         " ORDER BY id_historico_manifesto) FROM norva_nfe.historico_manifesto");
+    return server.scalar(
+        "SELECT string_agg(chave_acesso || ':' || evento || ':' || coalesce(justificativa, ''), ','"
+        " ORDER BY id_historico_manifesto) FROM norva_nfe.historico_manifesto");
   }
 
   ComponentPtr<TF_Nota_Entrada_Novo> lista;
@@ -160,8 +168,10 @@ TEST_F(XmlRecebidosTest, ImportRefusesWhatTheImportFormsCannotTakeAndHandsOverTh
       {SemXml, std::string("XML da chave ") + SemXml +
                    " não está armazenado! Manifeste a Ciência da Operação e aguarde o download."},
       {Nfe310, "Versão de XML não suportada! Apenas permitida versão 4.00 do layout da NFe!"},
-      {Importada, "Uma nota de entrada com esta chave de acesso já existe cadastrada no sistema\r\rDocumento: 5004\r"
-                  "Data de Entrada: " + server.scalar("SELECT to_char(current_date - 3, 'DD/MM/YYYY')")},
+      {Importada,
+       "Uma nota de entrada com esta chave de acesso já existe cadastrada no sistema\r\rDocumento: 5004\r"
+       "Data de Entrada: " +
+           server.scalar("SELECT to_char(current_date - 3, 'DD/MM/YYYY')")},
       {Desconhecido, "Fornecedor não cadastrado"},
       {Cte200, "Versão de XML não suportada! Apenas permitida versão 3.00 e 4.00 do layout do CTe!"},
       {Nfe400, ""},
@@ -196,8 +206,9 @@ TEST_F(XmlRecebidosTest, ManifestationNeedsOneToFiftyKeys) {
   UserInput::Click(*lista->btnManifestar);
   EXPECT_EQ(Resultados(), (std::vector<std::string>{":falhou:Selecione no mímino 1 chave e no máximo 50 chaves."}));
 
-  server.exec("INSERT INTO norva_fis.mde_xmlnfe (chave, cnpj_destinatario, data_emissao)"
-              " SELECT lpad(n::text, 44, '9'), '03487152000159', current_date - 1 FROM generate_series(1, 42) n");
+  server.exec(
+      "INSERT INTO norva_fis.mde_xmlnfe (chave, cnpj_destinatario, data_emissao)"
+      " SELECT lpad(n::text, 44, '9'), '03487152000159', current_date - 1 FROM generate_series(1, 42) n");
   UserInput::Click(*lista->btnPesquisarXML);
   UserInput::Click(*lista->btnSelecionarTodos);
   ASSERT_EQ(lista->M_XMLRecebidos.RecordCount(), 51);
@@ -212,7 +223,10 @@ TEST_F(XmlRecebidosTest, EachEventGoesAsItsTypeAndTheJustificationOnlyWhereItBel
     const char* historico;
   };
   const Caso casos[] = {
-      {0, ":2:"}, {1, ":1:"}, {2, ":3:motivo"}, {3, ":4:motivo"},
+      {0, ":2:"},
+      {1, ":1:"},
+      {2, ":3:motivo"},
+      {3, ":4:motivo"},
   };
   for (const Caso& caso : casos) {
     SCOPED_TRACE(caso.evento);

@@ -85,7 +85,7 @@ TF_MsgRegraNaoLocalizada::TF_MsgRegraNaoLocalizada(TComponent* owner) : TForm(ow
     l->SetBounds(x, y, 200, 17);
     return l;
   };
-  constexpr int L1 = 20, L2 = 42, L3 = 64, L4 = 86;  // rows
+  constexpr int L1 = 20, L2 = 42, L3 = 64, L4 = 86;               // rows
   constexpr int C1 = 10, V1 = 105, N1 = 165, C2 = 400, V2 = 495;  // columns
   GroupBoxItem = caixa("GroupBoxItem", " Ítem da Nota Entrada ", AlturaItem);
   rotulo(GroupBoxItem, "Produto", "Produto", C1, L1);

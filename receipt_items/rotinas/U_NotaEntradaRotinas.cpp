@@ -159,8 +159,7 @@ bool ValidaCstIcms(const std::string& Cst, bool MostraMensagens, TDBEdit* Aliquo
   return true;
 }
 
-bool ValidaCstIpi(const std::string& Cst, bool MostraMensagens, TDBEdit* Aliquota, TDBEdit* Valor,
-                  TDBCheckBox* Marca) {
+bool ValidaCstIpi(const std::string& Cst, bool MostraMensagens, TDBEdit* Aliquota, TDBEdit* Valor, TDBCheckBox* Marca) {
   auto cst = NovaConsulta(
       "SELECT OPERACAO, CODIGO_TIPO_TRIBUTACAO, NVL(TRIBUTADO_ALIQUOTA_ZERO, 0) TRIBUTADO_ALIQUOTA_ZERO "
       "FROM NORVA_FIS.SITUACAO_TRIBUTARIA_IPI WHERE CODIGO_SITUACAO_IPI = :CODIGO_SITUACAO_IPI");
@@ -216,15 +215,15 @@ bool ValidaCstPisCofins(const std::string& Cst, bool MostraMensagens, TDBEdit* A
     MostraErro("Código Situação Tributária de PIS/Cofins não cadastrado. Por Favor verifique!");
     return false;
   }
-  const double tipo = cst->FieldByName("CODIGO_TIPO_TRIBUTACAO").IsNull()
-                          ? -1
-                          : cst->FieldByName("CODIGO_TIPO_TRIBUTACAO").AsFloat();
+  const double tipo =
+      cst->FieldByName("CODIGO_TIPO_TRIBUTACAO").IsNull() ? -1 : cst->FieldByName("CODIGO_TIPO_TRIBUTACAO").AsFloat();
   const bool aliquotaZero = cst->FieldByName("TRIBUTADO_ALIQUOTA_ZERO").AsFloat() == 1;
   const bool comCredito = tipo == 1 || tipo == 3;
 
   const auto resultado = [&]() -> bool {
     if (cst->FieldByName("OPERACAO").AsString() != "E") {
-      MostraErro("Código Situação Tributária de PIS/Cofins informado não é de operações de entrada. Por Favor verifique!");
+      MostraErro(
+          "Código Situação Tributária de PIS/Cofins informado não é de operações de entrada. Por Favor verifique!");
       return false;
     }
     if (MostraMensagens && tipo == 1 && !aliquotaZero) {
@@ -305,17 +304,16 @@ bool ValidaCstPisCofinsPessoaFisica(const std::string& Cst, double Fornecedor) {
   consulta->ParamByName("CST").SetAsString(Cst);
   consulta->ParamByName("CODIGO_FORNECEDOR").SetAsFloat(Fornecedor);
   consulta->Open();
-  if (consulta->IsEmpty() || consulta->Fields(0).AsString() != "F" || consulta->Fields(1).AsFloat() != 0)
-    return true;
-  Application->MessageBox("Situação Tributária " + Cst + " de Pis/Cofins não permitida para pessoa física!\n"
+  if (consulta->IsEmpty() || consulta->Fields(0).AsString() != "F" || consulta->Fields(1).AsFloat() != 0) return true;
+  Application->MessageBox("Situação Tributária " + Cst +
+                              " de Pis/Cofins não permitida para pessoa física!\n"
                               "Verifique o parâmetro \"Permite Lançamento para Pessoa Fisica\" no cadastro de "
                               "Situação Tributária de Pis/Cofins.",
                           "..:: Atenção ::..", MB_ICONWARNING | MB_OK);
   return false;
 }
 
-void CalculaIcmsDesonerado(double& ValorIcms, double& ValorDesonerado, double Base, double Aliquota,
-                           double Reducao) {
+void CalculaIcmsDesonerado(double& ValorIcms, double& ValorDesonerado, double Base, double Aliquota, double Reducao) {
   const double baseReduzida = Base - Base * Reducao / 100;
   const double valor = baseReduzida * Aliquota / 100;
   const double cheio = Base * Aliquota / 100;
@@ -337,16 +335,16 @@ bool DesoneracaoReduzida(double& Valor, double ValorMercadoria, double Aliquota,
   return true;
 }
 
-std::string RetornaFormaCalculoDifal(const std::string& Cst, const std::string& UfOrigem,
-                                     const std::string& UfDestino, double Fornecedor, double Material,
-                                     double Categoria, double Natureza, double Enquadramento,
-                                     double ClassificacaoFiscal, double Cfop, TDateTime DataEntrada) {
+std::string RetornaFormaCalculoDifal(const std::string& Cst, const std::string& UfOrigem, const std::string& UfDestino,
+                                     double Fornecedor, double Material, double Categoria, double Natureza,
+                                     double Enquadramento, double ClassificacaoFiscal, double Cfop,
+                                     TDateTime DataEntrada) {
   auto config = NovaConsulta(
       "SELECT NVL(ATIVA_NOTA_ENTRADA_UNIFICADA, 0) ATIVA_NOTA_ENTRADA_UNIFICADA, INICIO_IMPOSTO_ENTRADA_AUTO "
       "FROM NORVA.CONFIG_NORVA");
   config->Open();
-  const bool regras = !config->IsEmpty() && !Trim(config->Fields(1).AsString()).empty() &&
-                      config->Fields(0).AsFloat() > 0;
+  const bool regras =
+      !config->IsEmpty() && !Trim(config->Fields(1).AsString()).empty() && config->Fields(0).AsFloat() > 0;
 
   // A filled rule column must equal the argument, unless the argument is empty.
   const auto casa = [](const std::string& coluna, const std::string& parametro) {
@@ -359,9 +357,11 @@ std::string RetornaFormaCalculoDifal(const std::string& Cst, const std::string& 
         "  SELECT R.DIFAL_FORMA_CALCULO FORMA,\n"
         "         CASE WHEN NVL(R.NATUREZA_ESTABELECIMENTO, 0) <> 0 AND NVL(R.ENQUADRAMENTO_ESTABELECIMENTO, 0) <> 0\n"
         "                   AND NVL(R.ID_CLASSIFICACAO_FISCAL, 0) <> 0 THEN 0\n"
-        "              WHEN NVL(R.NATUREZA_ESTABELECIMENTO, 0) <> 0 AND NVL(R.ENQUADRAMENTO_ESTABELECIMENTO, 0) <> 0 THEN 1\n"
+        "              WHEN NVL(R.NATUREZA_ESTABELECIMENTO, 0) <> 0 AND NVL(R.ENQUADRAMENTO_ESTABELECIMENTO, 0) <> 0 "
+        "THEN 1\n"
         "              WHEN NVL(R.NATUREZA_ESTABELECIMENTO, 0) <> 0 AND NVL(R.ID_CLASSIFICACAO_FISCAL, 0) <> 0 THEN 2\n"
-        "              WHEN NVL(R.ENQUADRAMENTO_ESTABELECIMENTO, 0) <> 0 AND NVL(R.ID_CLASSIFICACAO_FISCAL, 0) <> 0 THEN 3\n"
+        "              WHEN NVL(R.ENQUADRAMENTO_ESTABELECIMENTO, 0) <> 0 AND NVL(R.ID_CLASSIFICACAO_FISCAL, 0) <> 0 "
+        "THEN 3\n"
         "              WHEN NVL(R.NATUREZA_ESTABELECIMENTO, 0) <> 0 THEN 4\n"
         "              WHEN NVL(R.ID_CLASSIFICACAO_FISCAL, 0) <> 0 THEN 5\n"
         "              WHEN NVL(R.ENQUADRAMENTO_ESTABELECIMENTO, 0) <> 0 THEN 6\n"
@@ -408,8 +408,8 @@ std::string RetornaFormaCalculoDifal(const std::string& Cst, const std::string& 
 }
 
 double DiferencialAliquota(const Variant& AliquotaIcms, const Variant& AliquotaOrigem) {
-  auto consulta = NovaConsulta(
-      "SELECT ABS(NVL(:ALIQUOTA_ICMS,0) - NVL(:ALIQUOTA_ICMS_ORIGEM,0)) DIFERENCIAL FROM DUAL");
+  auto consulta =
+      NovaConsulta("SELECT ABS(NVL(:ALIQUOTA_ICMS,0) - NVL(:ALIQUOTA_ICMS_ORIGEM,0)) DIFERENCIAL FROM DUAL");
   // An empty rate still binds as a number.
   const auto vincula = [&](const char* nome, const Variant& valor) {
     TParam& parametro = consulta->ParamByName(nome);
@@ -422,8 +422,8 @@ double DiferencialAliquota(const Variant& AliquotaIcms, const Variant& AliquotaO
   return consulta->Fields(0).AsFloat();
 }
 
-double CalculaBaseDifal(const std::string& Forma, double ValorMercadoria, double Diferencial,
-                        double AliquotaOrigem, double AliquotaInterna, double LiberaBase, double BaseDigitada) {
+double CalculaBaseDifal(const std::string& Forma, double ValorMercadoria, double Diferencial, double AliquotaOrigem,
+                        double AliquotaInterna, double LiberaBase, double BaseDigitada) {
   auto consulta = NovaConsulta(
       "SELECT NORVA_MAT.PKG_ITEM_ENTRADA.CALCULA_BASE_DIF_ALIQUOTA(:P_FORMA_CALCULO_DIFAL, :P_VALOR_MERCADORIA,\n"
       "       :P_DIFERENCIAL_ALIQUOTA, :P_ALIQUOTA_ESTADO_ORIGEM, :P_ALIQUOTA_ICMS_INTERNO,\n"
@@ -439,8 +439,8 @@ double CalculaBaseDifal(const std::string& Forma, double ValorMercadoria, double
   return consulta->IsEmpty() || consulta->Fields(0).IsNull() ? 0 : consulta->Fields(0).AsFloat();
 }
 
-double CalculaValorDifal(const std::string& Forma, double ValorMercadoria, double Diferencial,
-                         double AliquotaOrigem, double AliquotaInterna, double Base) {
+double CalculaValorDifal(const std::string& Forma, double ValorMercadoria, double Diferencial, double AliquotaOrigem,
+                         double AliquotaInterna, double Base) {
   auto consulta = NovaConsulta(
       "SELECT NORVA_MAT.PKG_ITEM_ENTRADA.CALCULA_VALOR_DIF_ALIQUOTA(:P_FORMA_CALCULO_DIFAL, :P_VALOR_MERCADORIA,\n"
       "       :P_BASE_DIFERENCIAL_ALIQUOTA, :P_DIFERENCIAL_ALIQUOTA, :P_ALIQUOTA_ICMS_INTERNO,\n"
@@ -455,13 +455,12 @@ double CalculaValorDifal(const std::string& Forma, double ValorMercadoria, doubl
   return consulta->IsEmpty() || consulta->Fields(0).IsNull() ? 0 : consulta->Fields(0).AsFloat();
 }
 
-void CalculaDifal(const std::string& Forma, double& Valor, double& Base, double ValorMercadoria,
-                  double Diferencial, double AliquotaOrigem, double AliquotaInterna, double LiberaBase,
-                  double BaseDigitada) {
+void CalculaDifal(const std::string& Forma, double& Valor, double& Base, double ValorMercadoria, double Diferencial,
+                  double AliquotaOrigem, double AliquotaInterna, double LiberaBase, double BaseDigitada) {
   Valor = 0;
   Base = 0;
-  Base = CalculaBaseDifal(Forma, ValorMercadoria, Diferencial, AliquotaOrigem, AliquotaInterna, LiberaBase,
-                          BaseDigitada);
+  Base =
+      CalculaBaseDifal(Forma, ValorMercadoria, Diferencial, AliquotaOrigem, AliquotaInterna, LiberaBase, BaseDigitada);
   Valor = CalculaValorDifal(Forma, ValorMercadoria, Diferencial, AliquotaOrigem, AliquotaInterna, Base);
 }
 

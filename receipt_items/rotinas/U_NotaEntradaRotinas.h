@@ -28,11 +28,9 @@ bool HabilitaCampoPorValores(TDBEdit* Valor1, TDBEdit* Valor2, TDBEdit* Alvo, TD
 // POSSUI_REGIME_ESPECIAL (1 = on).
 bool ValidaCstIcms(const std::string& Cst, bool MostraMensagens, TDBEdit* Aliquota, double TransferenciaIcms,
                    TDBEdit* Valor, TDBCheckBox* Marca, const std::string& Categoria, double RegimeEspecial);
-bool ValidaCstIpi(const std::string& Cst, bool MostraMensagens, TDBEdit* Aliquota, TDBEdit* Valor,
-                  TDBCheckBox* Marca);
+bool ValidaCstIpi(const std::string& Cst, bool MostraMensagens, TDBEdit* Aliquota, TDBEdit* Valor, TDBCheckBox* Marca);
 bool ValidaCstPisCofins(const std::string& Cst, bool MostraMensagens, TDBEdit* AliquotaPis, TDBEdit* ValorPis,
-                        TDBEdit* AliquotaCofins, TDBEdit* ValorCofins, TDBCheckBox* MarcaPis,
-                        TDBCheckBox* MarcaCofins);
+                        TDBEdit* AliquotaCofins, TDBEdit* ValorCofins, TDBCheckBox* MarcaPis, TDBCheckBox* MarcaCofins);
 bool ValidaCfopEntrada(double Cfop);
 
 // Found: the description written into the field Descricao shows; not found: that field
@@ -44,8 +42,7 @@ bool ValidaBaseCreditoCfop(TDataAwareControl* Descricao, double Cfop, double Bas
 bool ValidaCstPisCofinsPessoaFisica(const std::string& Cst, double Fornecedor);
 
 // Relieved ICMS, in memory; both results rounded to cents, halves to even.
-void CalculaIcmsDesonerado(double& ValorIcms, double& ValorDesonerado, double Base, double Aliquota,
-                           double Reducao);
+void CalculaIcmsDesonerado(double& ValorIcms, double& ValorDesonerado, double Base, double Aliquota, double Reducao);
 
 // Relieved ICMS by the billing methods, unrounded (A the relief rate, VM the goods value, R the
 // base reduction, all %): on the ICMS base, A/100 x Base; grossed up, VM / (1 - A/100) x A/100;
@@ -57,22 +54,21 @@ bool DesoneracaoReduzida(double& Valor, double ValorMercadoria, double Aliquota,
 
 // The DIFAL calculation form of an item: the best ICMS rule (when the automatic rules are on),
 // the material's classification exception, the supplier; "U" when none has a row.
-std::string RetornaFormaCalculoDifal(const std::string& Cst, const std::string& UfOrigem,
-                                     const std::string& UfDestino, double Fornecedor, double Material,
-                                     double Categoria, double Natureza, double Enquadramento,
-                                     double ClassificacaoFiscal, double Cfop, TDateTime DataEntrada);
+std::string RetornaFormaCalculoDifal(const std::string& Cst, const std::string& UfOrigem, const std::string& UfDestino,
+                                     double Fornecedor, double Material, double Categoria, double Natureza,
+                                     double Enquadramento, double ClassificacaoFiscal, double Cfop,
+                                     TDateTime DataEntrada);
 
 // |ICMS rate - origin rate|, an empty rate counting as 0.
 double DiferencialAliquota(const Variant& AliquotaIcms, const Variant& AliquotaOrigem);
 
 // The server's DIFAL base and value ("D" double base, anything else single); 0 when empty.
-double CalculaBaseDifal(const std::string& Forma, double ValorMercadoria, double Diferencial,
-                        double AliquotaOrigem, double AliquotaInterna, double LiberaBase, double BaseDigitada);
-double CalculaValorDifal(const std::string& Forma, double ValorMercadoria, double Diferencial,
-                         double AliquotaOrigem, double AliquotaInterna, double Base);
-void CalculaDifal(const std::string& Forma, double& Valor, double& Base, double ValorMercadoria,
-                  double Diferencial, double AliquotaOrigem, double AliquotaInterna, double LiberaBase,
-                  double BaseDigitada);
+double CalculaBaseDifal(const std::string& Forma, double ValorMercadoria, double Diferencial, double AliquotaOrigem,
+                        double AliquotaInterna, double LiberaBase, double BaseDigitada);
+double CalculaValorDifal(const std::string& Forma, double ValorMercadoria, double Diferencial, double AliquotaOrigem,
+                         double AliquotaInterna, double Base);
+void CalculaDifal(const std::string& Forma, double& Valor, double& Base, double ValorMercadoria, double Diferencial,
+                  double AliquotaOrigem, double AliquotaInterna, double LiberaBase, double BaseDigitada);
 
 // The DIFAL split of an interstate item between the state of origin and the destination, with
 // the poverty fund: the server's base and value for the form (Forma "U" single base, any other
@@ -86,9 +82,9 @@ struct TPartilhaDifal {
 };
 enum class TResultadoPartilhaDifal {
   Calculada,
-  SemAliquotas,    // destination or interstate rate not above 0, share below 0, or a destination
-                   // rate of 100 or more (nothing to gross up by): the four values 0
-  SemMercadoria,   // the rates allow a split but the goods value is not above 0: nothing computed
+  SemAliquotas,   // destination or interstate rate not above 0, share below 0, or a destination
+                  // rate of 100 or more (nothing to gross up by): the four values 0
+  SemMercadoria,  // the rates allow a split but the goods value is not above 0: nothing computed
 };
 TResultadoPartilhaDifal PartilhaDifal(const std::string& Forma, double ValorMercadoria, double Base,
                                       double AliquotaInterestadual, double AliquotaDestino, double Reducao,

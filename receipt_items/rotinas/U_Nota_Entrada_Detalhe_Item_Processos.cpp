@@ -14,7 +14,10 @@ TF_Nota_Entrada_Detalhe_Item_Processos::TF_Nota_Entrada_Detalhe_Item_Processos(T
                                                                                double pSequencialItemEntrada,
                                                                                const std::string& pTipo,
                                                                                double pCodigoEmpresa)
-    : TF_Single_Form5(AOwner), SequencialItemEntrada(pSequencialItemEntrada), Tipo(pTipo), CodigoEmpresa(pCodigoEmpresa) {
+    : TF_Single_Form5(AOwner),
+      SequencialItemEntrada(pSequencialItemEntrada),
+      Tipo(pTipo),
+      CodigoEmpresa(pCodigoEmpresa) {
   using F = TF_Nota_Entrada_Detalhe_Item_Processos;
   SetName("F_Nota_Entrada_Detalhe_Item_Processos");
   SetCaption("Valores não retidos por Processos Administrativos/Judiciais");
@@ -38,15 +41,18 @@ TF_Nota_Entrada_Detalhe_Item_Processos::TF_Nota_Entrada_Detalhe_Item_Processos(T
       "                              :CODIGO_EMPRESA)\n"
       " ORDER BY IP.ID_ITEM_ENTRADA_PROCESSO");
   UpdProcessos.InsertSQL.SetText(
-      "INSERT /*PRG #1757*/ INTO NORVA_MAT.ITEM_ENTRADA_PROCESSO (ID_ITEM_ENTRADA_PROCESSO, SEQUENCIAL_ITEM_ENTRADA, TIPO,\n"
+      "INSERT /*PRG #1757*/ INTO NORVA_MAT.ITEM_ENTRADA_PROCESSO (ID_ITEM_ENTRADA_PROCESSO, SEQUENCIAL_ITEM_ENTRADA, "
+      "TIPO,\n"
       "       ID_REINF_PROCESSO_SUSPENSAO, VALOR)\n"
       "VALUES (:ID_ITEM_ENTRADA_PROCESSO, :SEQUENCIAL_ITEM_ENTRADA, :TIPO, :ID_REINF_PROCESSO_SUSPENSAO, :VALOR)");
   UpdProcessos.ModifySQL.SetText(
-      "UPDATE /*PRG #1757*/ NORVA_MAT.ITEM_ENTRADA_PROCESSO SET ID_REINF_PROCESSO_SUSPENSAO = :ID_REINF_PROCESSO_SUSPENSAO,\n"
+      "UPDATE /*PRG #1757*/ NORVA_MAT.ITEM_ENTRADA_PROCESSO SET ID_REINF_PROCESSO_SUSPENSAO = "
+      ":ID_REINF_PROCESSO_SUSPENSAO,\n"
       "       VALOR = :VALOR\n"
       " WHERE ID_ITEM_ENTRADA_PROCESSO = :OLD_ID_ITEM_ENTRADA_PROCESSO");
   UpdProcessos.DeleteSQL.SetText(
-      "DELETE /*PRG #1757*/ FROM NORVA_MAT.ITEM_ENTRADA_PROCESSO WHERE ID_ITEM_ENTRADA_PROCESSO = :OLD_ID_ITEM_ENTRADA_PROCESSO");
+      "DELETE /*PRG #1757*/ FROM NORVA_MAT.ITEM_ENTRADA_PROCESSO WHERE ID_ITEM_ENTRADA_PROCESSO = "
+      ":OLD_ID_ITEM_ENTRADA_PROCESSO");
   Q_Processos.CachedUpdates = true;
   Q_Processos.UpdateObject = &UpdProcessos;
   Q_Processos.OnNewRecord = Bind(this, &F::Q_ProcessosNewRecord);
@@ -56,25 +62,43 @@ TF_Nota_Entrada_Detalhe_Item_Processos::TF_Nota_Entrada_Detalhe_Item_Processos(T
   Q_Processos.AfterOpen = Bind(this, &F::Q_ProcessosAfterOpen);
 
   pnlBotoes = Add<TPanel>(this, "pnlBotoes", {.Align = alTop, .Height = 34});
-  btnAdiciona = Add<TButton>(this, "btnAdiciona", {.Parent = pnlBotoes, .Bounds = {4, 4, 80, 25}, .Caption = "Adiciona",
-                                                   .OnClick = Bind(this, &F::btnAdicionaClick)});
-  btnExclui = Add<TButton>(this, "btnExclui", {.Parent = pnlBotoes, .Bounds = {88, 4, 80, 25}, .Caption = "Exclui   ",
-                                               .OnClick = Bind(this, &F::btnExcluiClick)});
-  btnProcesso = Add<TButton>(this, "btnProcesso", {.Parent = pnlBotoes, .Bounds = {172, 4, 80, 25}, .Caption = "Processo...",
-                                                   .OnClick = Bind(this, &F::btnProcessoClick)});
+  btnAdiciona = Add<TButton>(this, "btnAdiciona",
+                             {.Parent = pnlBotoes,
+                              .Bounds = {4, 4, 80, 25},
+                              .Caption = "Adiciona",
+                              .OnClick = Bind(this, &F::btnAdicionaClick)});
+  btnExclui = Add<TButton>(this, "btnExclui",
+                           {.Parent = pnlBotoes,
+                            .Bounds = {88, 4, 80, 25},
+                            .Caption = "Exclui   ",
+                            .OnClick = Bind(this, &F::btnExcluiClick)});
+  btnProcesso = Add<TButton>(this, "btnProcesso",
+                             {.Parent = pnlBotoes,
+                              .Bounds = {172, 4, 80, 25},
+                              .Caption = "Processo...",
+                              .OnClick = Bind(this, &F::btnProcessoClick)});
   lblTotal = Add<TLabel>(this, "lblTotal", {.Align = alBottom, .Caption = ""});
   grdProcessos = Add<TDBGrid>(this, "grdProcessos", {.Align = alClient});
   grdProcessos->SetDataSource(&DS_Processos);
-  SetColumns(grdProcessos, {{.FieldName = "NUMERO_PROCESSO", .Title = "Processo", .Width = 170,
-                             .Editor = ceLookupButton,
-                             .OnButtonClick = [this](TColumn*, int) { btnProcessoClick(grdProcessos); }},
-                            {.FieldName = "DESCRICAO_TIPO_PROCESSO", .Title = "Tipo", .Width = 100, .ReadOnly = true},
-                            {.FieldName = "CODIGO_SUSPENSAO", .Title = "Código Indicativo", .Width = 100, .ReadOnly = true},
-                            {.FieldName = "DESCRICAO_INDICATIVO_SUSPENSAO", .Title = "Indicativo de Suspensão",
-                             .Width = 220, .ReadOnly = true},
-                            {.FieldName = "DATA_DECISAO", .Title = "Data Decisão", .Width = 80, .ReadOnly = true},
-                            {.FieldName = "VALOR", .Title = "Valor Retido", .Width = 100, .Highlighted = true,
-                             .FooterSum = true, .FooterFormat = "R$ ,0.00"}});
+  SetColumns(grdProcessos,
+             {{.FieldName = "NUMERO_PROCESSO",
+               .Title = "Processo",
+               .Width = 170,
+               .Editor = ceLookupButton,
+               .OnButtonClick = [this](TColumn*, int) { btnProcessoClick(grdProcessos); }},
+              {.FieldName = "DESCRICAO_TIPO_PROCESSO", .Title = "Tipo", .Width = 100, .ReadOnly = true},
+              {.FieldName = "CODIGO_SUSPENSAO", .Title = "Código Indicativo", .Width = 100, .ReadOnly = true},
+              {.FieldName = "DESCRICAO_INDICATIVO_SUSPENSAO",
+               .Title = "Indicativo de Suspensão",
+               .Width = 220,
+               .ReadOnly = true},
+              {.FieldName = "DATA_DECISAO", .Title = "Data Decisão", .Width = 80, .ReadOnly = true},
+              {.FieldName = "VALOR",
+               .Title = "Valor Retido",
+               .Width = 100,
+               .Highlighted = true,
+               .FooterSum = true,
+               .FooterFormat = "R$ ,0.00"}});
   OnShow = Bind(this, &F::FormShow);
 }
 
@@ -115,9 +139,7 @@ void TF_Nota_Entrada_Detalhe_Item_Processos::Q_ProcessosBeforePost(TDataSet& Dat
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Processos::Grava() {
-  NaTransacao(Q_Processos.Database(), [&] {
-    Q_Processos.ApplyUpdates();
-  });
+  NaTransacao(Q_Processos.Database(), [&] { Q_Processos.ApplyUpdates(); });
   Q_Processos.CommitUpdates();
   const TBookmark marca = Q_Processos.GetBookmark();
   lblTotal->SetCaption(FormatFloat("R$ ,0.00", valorTotalDosProcessos()));
@@ -171,8 +193,8 @@ void TF_Nota_Entrada_Detalhe_Item_Processos::btnProcessoClick(TObject*) {
   s.Open();
   if (q.State() != dsEdit && q.State() != dsInsert) q.Edit();
   q.FieldByName("ID_REINF_PROCESSO_SUSPENSAO").SetAsFloat(id.AsFloat());
-  for (const char* campo : {"NUMERO_PROCESSO", "DESCRICAO_TIPO_PROCESSO", "CODIGO_SUSPENSAO", "DESCRICAO_INDICATIVO_SUSPENSAO",
-                            "DATA_DECISAO"})
+  for (const char* campo : {"NUMERO_PROCESSO", "DESCRICAO_TIPO_PROCESSO", "CODIGO_SUSPENSAO",
+                            "DESCRICAO_INDICATIVO_SUSPENSAO", "DATA_DECISAO"})
     q.FieldByName(campo).SetValue(s.FieldByName(campo).Value());
 }
 

@@ -13,42 +13,76 @@ namespace {
 
 using Linhas = std::initializer_list<std::pair<const char*, const char*>>;  // caption, field
 
-const Linhas LinhasICMS{
-    {"Código Regra", "ID_PARAMETRO_IMP_ENT_ICMS"}, {"Código Categoria", "SEQUENCIAL_CATEGORIA_ENTRADA"},
-    {"Categoria", "DESCRICAO_CATEGORIA_ENTRADA"}, {"UF Origem", "UF_ORIGEM"}, {"UF Destino", "UF_DESTINO"},
-    {"Natureza", "DESCRICAO_NATUREZA"}, {"Enquadramento", "DESCRICAO_ENQUADRAMENTO"}, {"NCM", "CODIGO_NCM"},
-    {"Data Inicial", "DATA_INICIAL"}, {"Data Final", "DATA_FINAL"}, {"CFOP", "CODIGO_NATUREZA_OPERACAO"},
-    {"CST", "CODIGO_SITUACAO_TRIBUTARIA"}, {"Alíquota", "ALIQUOTA"}, {"Redução", "ALIQUOTA_REDUCAO"},
-    {"ST Interna", "PERC_ST_INTERNO"}, {"ST MVA", "PERC_ST_MVA"}, {"ST Redução", "PERC_ST_REDUCAO"},
-    {"Alíquota Diferimento", "ALIQUOTA_DIFERIMENTO"}, {"Usuário Criação", "USUARIO_CRIACAO"},
-    {"Data Criação", "DATA_CRIACAO"}, {"Usuário Alteração", "USUARIO_ALTERACAO"},
-    {"Data Alteração", "DATA_ALTERACAO"}, {"Alíquota Origem", "ALIQUOTA_ORIGEM"},
-    {"Alíq. ICMS Interno", "ALIQUOTA_ICMS_INTERNO"}, {"Alíquota Diferencial", "ALIQUOTA_DIFERENCIAL"},
-    {"Forma Cálculo", "DESCRICAO_DIFAL_FORMA_CALCULO"}};
-const Linhas OcultasICMS{{"", "SELECIONADO"}, {"", "NATUREZA_ESTABELECIMENTO"},
-                         {"", "ENQUADRAMENTO_ESTABELECIMENTO"}, {"", "ID_CLASSIFICACAO_FISCAL"}};
+const Linhas LinhasICMS{{"Código Regra", "ID_PARAMETRO_IMP_ENT_ICMS"},
+                        {"Código Categoria", "SEQUENCIAL_CATEGORIA_ENTRADA"},
+                        {"Categoria", "DESCRICAO_CATEGORIA_ENTRADA"},
+                        {"UF Origem", "UF_ORIGEM"},
+                        {"UF Destino", "UF_DESTINO"},
+                        {"Natureza", "DESCRICAO_NATUREZA"},
+                        {"Enquadramento", "DESCRICAO_ENQUADRAMENTO"},
+                        {"NCM", "CODIGO_NCM"},
+                        {"Data Inicial", "DATA_INICIAL"},
+                        {"Data Final", "DATA_FINAL"},
+                        {"CFOP", "CODIGO_NATUREZA_OPERACAO"},
+                        {"CST", "CODIGO_SITUACAO_TRIBUTARIA"},
+                        {"Alíquota", "ALIQUOTA"},
+                        {"Redução", "ALIQUOTA_REDUCAO"},
+                        {"ST Interna", "PERC_ST_INTERNO"},
+                        {"ST MVA", "PERC_ST_MVA"},
+                        {"ST Redução", "PERC_ST_REDUCAO"},
+                        {"Alíquota Diferimento", "ALIQUOTA_DIFERIMENTO"},
+                        {"Usuário Criação", "USUARIO_CRIACAO"},
+                        {"Data Criação", "DATA_CRIACAO"},
+                        {"Usuário Alteração", "USUARIO_ALTERACAO"},
+                        {"Data Alteração", "DATA_ALTERACAO"},
+                        {"Alíquota Origem", "ALIQUOTA_ORIGEM"},
+                        {"Alíq. ICMS Interno", "ALIQUOTA_ICMS_INTERNO"},
+                        {"Alíquota Diferencial", "ALIQUOTA_DIFERENCIAL"},
+                        {"Forma Cálculo", "DESCRICAO_DIFAL_FORMA_CALCULO"}};
+const Linhas OcultasICMS{{"", "SELECIONADO"},
+                         {"", "NATUREZA_ESTABELECIMENTO"},
+                         {"", "ENQUADRAMENTO_ESTABELECIMENTO"},
+                         {"", "ID_CLASSIFICACAO_FISCAL"}};
 
-const Linhas LinhasIPI{
-    {"Código Regra", "ID_PARAMETRO_IMP_ENT_IPI"}, {"Código Categoria", "SEQUENCIAL_CATEGORIA_ENTRADA"},
-    {"Categoria", "DESCRICAO_CATEGORIA_ENTRADA"}, {"Fornecedor", "ID_ENTIDADE"}, {"CNPJ", "CGC"},
-    {"Razão Social", "RAZAO_SOCIAL"}, {"NCM", "CODIGO_NCM"}, {"Data Inicial", "DATA_INICIAL"},
-    {"Data Final", "DATA_FINAL"}, {"CST", "CODIGO_SITUACAO_TRIBUTARIA"}, {"Alíquota", "ALIQUOTA"},
-    {"Usuário Criação", "USUARIO_CRIACAO"}, {"Data Criação", "DATA_CRIACAO"},
-    {"Usuário Alteração", "USUARIO_ALTERACAO"}, {"Data Alteração", "DATA_ALTERACAO"}};
+const Linhas LinhasIPI{{"Código Regra", "ID_PARAMETRO_IMP_ENT_IPI"},
+                       {"Código Categoria", "SEQUENCIAL_CATEGORIA_ENTRADA"},
+                       {"Categoria", "DESCRICAO_CATEGORIA_ENTRADA"},
+                       {"Fornecedor", "ID_ENTIDADE"},
+                       {"CNPJ", "CGC"},
+                       {"Razão Social", "RAZAO_SOCIAL"},
+                       {"NCM", "CODIGO_NCM"},
+                       {"Data Inicial", "DATA_INICIAL"},
+                       {"Data Final", "DATA_FINAL"},
+                       {"CST", "CODIGO_SITUACAO_TRIBUTARIA"},
+                       {"Alíquota", "ALIQUOTA"},
+                       {"Usuário Criação", "USUARIO_CRIACAO"},
+                       {"Data Criação", "DATA_CRIACAO"},
+                       {"Usuário Alteração", "USUARIO_ALTERACAO"},
+                       {"Data Alteração", "DATA_ALTERACAO"}};
 const Linhas OcultasIPI{{"", "SELECIONADO"}, {"", "ID_CLASSIFICACAO_FISCAL"}};
 
-const Linhas LinhasPISCOFINS{
-    {"Código Regra", "ID_PARAMETRO_IMP_ENT_PISCOFINS"}, {"Código Categoria", "SEQUENCIAL_CATEGORIA_ENTRADA"},
-    {"Categoria", "DESCRICAO_CATEGORIA_ENTRADA"}, {"Fornecedor", "ID_ENTIDADE"}, {"CNPJ", "CGC"},
-    {"Razão Social", "RAZAO_SOCIAL"}, {"Enquadramento", "DESCRICAO_ENQUADRAMENTO"}, {"NCM", "CODIGO_NCM"},
-    {"Data Inicial", "DATA_INICIAL"}, {"Data Final", "DATA_FINAL"}, {"Base de Crédito", "CODIGO_BASE_CREDITO"},
-    {"Tipo de Crédito", "CODIGO_TIPO_CREDITO"}, {"CST", "CODIGO_SITUACAO_TRIBUTARIA"},
-    {"Alíquota PIS", "ALIQUOTA_PIS"}, {"Alíquota COFINS", "ALIQUOTA_COFINS"},
-    {"Crédito Presumido", "CREDITO_PRESUMIDO"}, {"Usuário Criação", "USUARIO_CRIACAO"},
-    {"Data Criação", "DATA_CRIACAO"}, {"Usuário Alteração", "USUARIO_ALTERACAO"},
-    {"Data Alteração", "DATA_ALTERACAO"}};
-const Linhas OcultasPISCOFINS{{"", "SELECIONADO"}, {"", "ENQUADRAMENTO_ESTABELECIMENTO"},
-                              {"", "ID_CLASSIFICACAO_FISCAL"}};
+const Linhas LinhasPISCOFINS{{"Código Regra", "ID_PARAMETRO_IMP_ENT_PISCOFINS"},
+                             {"Código Categoria", "SEQUENCIAL_CATEGORIA_ENTRADA"},
+                             {"Categoria", "DESCRICAO_CATEGORIA_ENTRADA"},
+                             {"Fornecedor", "ID_ENTIDADE"},
+                             {"CNPJ", "CGC"},
+                             {"Razão Social", "RAZAO_SOCIAL"},
+                             {"Enquadramento", "DESCRICAO_ENQUADRAMENTO"},
+                             {"NCM", "CODIGO_NCM"},
+                             {"Data Inicial", "DATA_INICIAL"},
+                             {"Data Final", "DATA_FINAL"},
+                             {"Base de Crédito", "CODIGO_BASE_CREDITO"},
+                             {"Tipo de Crédito", "CODIGO_TIPO_CREDITO"},
+                             {"CST", "CODIGO_SITUACAO_TRIBUTARIA"},
+                             {"Alíquota PIS", "ALIQUOTA_PIS"},
+                             {"Alíquota COFINS", "ALIQUOTA_COFINS"},
+                             {"Crédito Presumido", "CREDITO_PRESUMIDO"},
+                             {"Usuário Criação", "USUARIO_CRIACAO"},
+                             {"Data Criação", "DATA_CRIACAO"},
+                             {"Usuário Alteração", "USUARIO_ALTERACAO"},
+                             {"Data Alteração", "DATA_ALTERACAO"}};
+const Linhas OcultasPISCOFINS{
+    {"", "SELECIONADO"}, {"", "ENQUADRAMENTO_ESTABELECIMENTO"}, {"", "ID_CLASSIFICACAO_FISCAL"}};
 
 // The rule's category, supplier and classification, for one rule key.
 const char* const FornecedorEClassificacao =
@@ -81,9 +115,9 @@ TF_Nota_Entrada_Detalhe_Item_RegrasImposto::TF_Nota_Entrada_Detalhe_Item_RegrasI
   B_Sair = NewControl<TButton>(this, "B_Sair", PanelBotoes);
   B_Sair->SetCaption("&Sair");
   B_Sair->SetBounds(8, 8, 90, 25);
-  for (auto [caixa, grade, nome, titulo] :
-       {std::tuple{&GroupBoxICMS, &GridICMS, "ICMS", " ICMS "}, {&GroupBoxIPI, &GridIPI, "IPI", " IPI "},
-        {&GroupBoxPISCOFINS, &GridPISCOFINS, "PISCOFINS", " PIS/COFINS "}}) {
+  for (auto [caixa, grade, nome, titulo] : {std::tuple{&GroupBoxICMS, &GridICMS, "ICMS", " ICMS "},
+                                            {&GroupBoxIPI, &GridIPI, "IPI", " IPI "},
+                                            {&GroupBoxPISCOFINS, &GridPISCOFINS, "PISCOFINS", " PIS/COFINS "}}) {
     *caixa = NewControl<TGroupBox>(this, std::string("GroupBox") + nome, this);
     (*caixa)->SetCaption(titulo);
     (*caixa)->SetAlign(alLeft);
@@ -111,18 +145,22 @@ TF_Nota_Entrada_Detalhe_Item_RegrasImposto::TF_Nota_Entrada_Detalhe_Item_RegrasI
       "JOIN NORVA_MAT.CATEGORIA_NOTA_ENTRADA C ON C.SEQUENCIAL_CATEGORIA_ENTRADA = R.SEQUENCIAL_CATEGORIA_ENTRADA\n"
       "LEFT JOIN NORVA_FIS.CLASSIFICACAO_FISCAL F ON F.ID_CLASSIFICACAO_FISCAL = R.ID_CLASSIFICACAO_FISCAL\n"
       "WHERE R.ID_PARAMETRO_IMP_ENT_ICMS = :id_parametro_imp_ent_icms");
-  Q_IPI.SQL.SetText(std::string(
-      "SELECT R.*, C.DESCRICAO DESCRICAO_CATEGORIA_ENTRADA, FO.RAZAO_SOCIAL, FO.CGC, F.CODIGO_NCM, 0 SELECIONADO\n"
-      "FROM NORVA_FIS.PARAMETRO_IMP_ENT_IPI R\n"
-      "JOIN NORVA_MAT.CATEGORIA_NOTA_ENTRADA C ON C.SEQUENCIAL_CATEGORIA_ENTRADA = R.SEQUENCIAL_CATEGORIA_ENTRADA\n") +
+  Q_IPI.SQL.SetText(
+      std::string(
+          "SELECT R.*, C.DESCRICAO DESCRICAO_CATEGORIA_ENTRADA, FO.RAZAO_SOCIAL, FO.CGC, F.CODIGO_NCM, 0 SELECIONADO\n"
+          "FROM NORVA_FIS.PARAMETRO_IMP_ENT_IPI R\n"
+          "JOIN NORVA_MAT.CATEGORIA_NOTA_ENTRADA C ON C.SEQUENCIAL_CATEGORIA_ENTRADA = "
+          "R.SEQUENCIAL_CATEGORIA_ENTRADA\n") +
       FornecedorEClassificacao + "WHERE R.ID_PARAMETRO_IMP_ENT_IPI = :id_parametro_imp_ent_ipi");
-  Q_PISCOFINS.SQL.SetText(std::string(
-      "SELECT R.*, C.DESCRICAO DESCRICAO_CATEGORIA_ENTRADA, FO.RAZAO_SOCIAL, FO.CGC, F.CODIGO_NCM,\n"
-      "       CASE R.ENQUADRAMENTO_ESTABELECIMENTO WHEN 1 THEN 'Pessoa Jurídica' WHEN 2 THEN 'Pessoa Física'\n"
-      "            WHEN 3 THEN 'Consumidor Final' ELSE '' END DESCRICAO_ENQUADRAMENTO,\n"
-      "       0 SELECIONADO\n"
-      "FROM NORVA_FIS.PARAMETRO_IMP_ENT_PISCOFINS R\n"
-      "JOIN NORVA_MAT.CATEGORIA_NOTA_ENTRADA C ON C.SEQUENCIAL_CATEGORIA_ENTRADA = R.SEQUENCIAL_CATEGORIA_ENTRADA\n") +
+  Q_PISCOFINS.SQL.SetText(
+      std::string(
+          "SELECT R.*, C.DESCRICAO DESCRICAO_CATEGORIA_ENTRADA, FO.RAZAO_SOCIAL, FO.CGC, F.CODIGO_NCM,\n"
+          "       CASE R.ENQUADRAMENTO_ESTABELECIMENTO WHEN 1 THEN 'Pessoa Jurídica' WHEN 2 THEN 'Pessoa Física'\n"
+          "            WHEN 3 THEN 'Consumidor Final' ELSE '' END DESCRICAO_ENQUADRAMENTO,\n"
+          "       0 SELECIONADO\n"
+          "FROM NORVA_FIS.PARAMETRO_IMP_ENT_PISCOFINS R\n"
+          "JOIN NORVA_MAT.CATEGORIA_NOTA_ENTRADA C ON C.SEQUENCIAL_CATEGORIA_ENTRADA = "
+          "R.SEQUENCIAL_CATEGORIA_ENTRADA\n") +
       FornecedorEClassificacao + "WHERE R.ID_PARAMETRO_IMP_ENT_PISCOFINS = :id_parametro_imp_ent_piscofins");
 
   OnShow = Bind(this, &TF_Nota_Entrada_Detalhe_Item_RegrasImposto::FormShow);
@@ -141,8 +179,7 @@ TF_Nota_Entrada_Detalhe_Item_RegrasImposto::~TF_Nota_Entrada_Detalhe_Item_Regras
 
 void TF_Nota_Entrada_Detalhe_Item_RegrasImposto::ChamaTela(double ID_ParametroICMS, double ID_ParametroIPI,
                                                            double ID_ParametroPISCOFINS) {
-  if (!F_Nota_Entrada_Detalhe_Item_RegrasImposto)
-    NewComponent<TF_Nota_Entrada_Detalhe_Item_RegrasImposto>(Application);
+  if (!F_Nota_Entrada_Detalhe_Item_RegrasImposto) NewComponent<TF_Nota_Entrada_Detalhe_Item_RegrasImposto>(Application);
   TF_Nota_Entrada_Detalhe_Item_RegrasImposto* tela = F_Nota_Entrada_Detalhe_Item_RegrasImposto;
   tela->vID_ParametroICMS = ID_ParametroICMS;
   tela->vID_ParametroIPI = ID_ParametroIPI;
@@ -152,10 +189,9 @@ void TF_Nota_Entrada_Detalhe_Item_RegrasImposto::ChamaTela(double ID_ParametroIC
 }
 
 void TF_Nota_Entrada_Detalhe_Item_RegrasImposto::FormShow(TObject*) {
-  for (auto [consulta, parametro, chave] :
-       {std::tuple{&Q_ICMS, "id_parametro_imp_ent_icms", vID_ParametroICMS},
-        {&Q_IPI, "id_parametro_imp_ent_ipi", vID_ParametroIPI},
-        {&Q_PISCOFINS, "id_parametro_imp_ent_piscofins", vID_ParametroPISCOFINS}}) {
+  for (auto [consulta, parametro, chave] : {std::tuple{&Q_ICMS, "id_parametro_imp_ent_icms", vID_ParametroICMS},
+                                            {&Q_IPI, "id_parametro_imp_ent_ipi", vID_ParametroIPI},
+                                            {&Q_PISCOFINS, "id_parametro_imp_ent_piscofins", vID_ParametroPISCOFINS}}) {
     consulta->Close();
     consulta->ParamByName(parametro).SetAsFloat(chave);
     consulta->Open();

@@ -21,20 +21,41 @@ const char* const CondicaoComum =
 
 struct Regra {
   const char* tabela;
-  const char* testesDeTodos;  // besides category and validity
+  const char* testesDeTodos;                   // besides category and validity
   std::initializer_list<const char*> colunas;  // the result, in index order
-  std::initializer_list<std::string> niveis;    // each level's own tests, by priority
+  std::initializer_list<std::string> niveis;   // each level's own tests, by priority
 };
 
 const Regra RegraIcms{
     "norva_fis.parametro_imp_ent_icms",
     " and uf_origem = :uf_origem and uf_destino = :uf_destino",
-    {"id_parametro_imp_ent_icms", "sequencial_categoria_entrada", "uf_origem", "uf_destino",
-     "natureza_estabelecimento", "enquadramento_estabelecimento", "data_inicial", "data_final",
-     "codigo_natureza_operacao", "codigo_situacao_tributaria", "aliquota", "aliquota_reducao", "perc_st_interno",
-     "perc_st_mva", "perc_st_reducao", "aliquota_diferimento", "usuario_criacao", "data_criacao",
-     "usuario_alteracao", "data_alteracao", "id_classificacao_fiscal", "aliquota_diferencial", "credita_icms",
-     "credita_icms_st", "credita_diferencial_aliquota", "formato_icms_st_retido", "aliquota_origem",
+    {"id_parametro_imp_ent_icms",
+     "sequencial_categoria_entrada",
+     "uf_origem",
+     "uf_destino",
+     "natureza_estabelecimento",
+     "enquadramento_estabelecimento",
+     "data_inicial",
+     "data_final",
+     "codigo_natureza_operacao",
+     "codigo_situacao_tributaria",
+     "aliquota",
+     "aliquota_reducao",
+     "perc_st_interno",
+     "perc_st_mva",
+     "perc_st_reducao",
+     "aliquota_diferimento",
+     "usuario_criacao",
+     "data_criacao",
+     "usuario_alteracao",
+     "data_alteracao",
+     "id_classificacao_fiscal",
+     "aliquota_diferencial",
+     "credita_icms",
+     "credita_icms_st",
+     "credita_diferencial_aliquota",
+     "formato_icms_st_retido",
+     "aliquota_origem",
      "aliquota_icms_interno"},
     {
         // nature, framing, fiscal classification
@@ -55,18 +76,17 @@ const Regra RegraIcms{
             NaoInformado("id_classificacao_fiscal"),
     }};
 
-const Regra RegraIpi{
-    "norva_fis.parametro_imp_ent_ipi",
-    "",
-    {"id_parametro_imp_ent_ipi", "sequencial_categoria_entrada", "id_entidade", "data_inicial", "data_final",
-     "codigo_situacao_tributaria", "aliquota", "usuario_criacao", "data_criacao", "usuario_alteracao",
-     "data_alteracao", "id_classificacao_fiscal", "credita_ipi", "debita_ipi"},
-    {
-        // fiscal classification, supplier entity
-        Exato("id_classificacao_fiscal") + Exato("id_entidade"),
-        Exato("id_classificacao_fiscal"),
-        NaoInformado("id_classificacao_fiscal"),
-    }};
+const Regra RegraIpi{"norva_fis.parametro_imp_ent_ipi",
+                     "",
+                     {"id_parametro_imp_ent_ipi", "sequencial_categoria_entrada", "id_entidade", "data_inicial",
+                      "data_final", "codigo_situacao_tributaria", "aliquota", "usuario_criacao", "data_criacao",
+                      "usuario_alteracao", "data_alteracao", "id_classificacao_fiscal", "credita_ipi", "debita_ipi"},
+                     {
+                         // fiscal classification, supplier entity
+                         Exato("id_classificacao_fiscal") + Exato("id_entidade"),
+                         Exato("id_classificacao_fiscal"),
+                         NaoInformado("id_classificacao_fiscal"),
+                     }};
 
 const std::string EnquadramentoIgual =
     " and nvl(enquadramento_estabelecimento,0) = nvl(:enquadramento_estabelecimento,0)";
@@ -74,11 +94,10 @@ const std::string EnquadramentoIgual =
 const Regra RegraPisCofins{
     "norva_fis.parametro_imp_ent_piscofins",
     "",
-    {"id_parametro_imp_ent_piscofins", "sequencial_categoria_entrada", "enquadramento_estabelecimento",
-     "id_entidade", "data_inicial", "data_final", "codigo_base_credito", "codigo_tipo_credito",
-     "codigo_situacao_tributaria", "aliquota_pis", "aliquota_cofins", "credito_presumido", "usuario_criacao",
-     "data_criacao", "usuario_alteracao", "data_alteracao", "id_classificacao_fiscal", "credita_pis",
-     "credita_cofins"},
+    {"id_parametro_imp_ent_piscofins", "sequencial_categoria_entrada", "enquadramento_estabelecimento", "id_entidade",
+     "data_inicial", "data_final", "codigo_base_credito", "codigo_tipo_credito", "codigo_situacao_tributaria",
+     "aliquota_pis", "aliquota_cofins", "credito_presumido", "usuario_criacao", "data_criacao", "usuario_alteracao",
+     "data_alteracao", "id_classificacao_fiscal", "credita_pis", "credita_cofins"},
     {
         // fiscal classification, framing, supplier entity
         Exato("id_classificacao_fiscal") + EnquadramentoIgual + " and nvl(id_entidade,0) = :id_entidade",
@@ -96,8 +115,8 @@ std::string SqlDaRegra(const Regra& regra) {
   int nivel = 0;
   for (const std::string& testes : regra.niveis) {
     if (nivel > 0) uniao += "\n  union all\n";
-    uniao += "  select r.*, " + std::to_string(++nivel) + " prioridade from " + regra.tabela + " r" +
-             CondicaoComum + regra.testesDeTodos + testes;
+    uniao += "  select r.*, " + std::to_string(++nivel) + " prioridade from " + regra.tabela + " r" + CondicaoComum +
+             regra.testesDeTodos + testes;
   }
   const std::string chave = *regra.colunas.begin();
   return "select " + colunas + "\nfrom ( select * from (\n" + uniao + "\n  ) order by prioridade, " + chave +
@@ -139,8 +158,8 @@ Variant InicioImpostoEntradaAuto() {
 }
 
 TRetornaRegra RetornaRegraIcms(int Categoria, const std::string& UfOrigem, const std::string& UfDestino,
-                               int NaturezaEstabelecimento, int EnquadramentoEstabelecimento,
-                               int ClassificacaoFiscal, TDateTime DataEntrada) {
+                               int NaturezaEstabelecimento, int EnquadramentoEstabelecimento, int ClassificacaoFiscal,
+                               TDateTime DataEntrada) {
   return Busca(RegraIcms, [&](TQuery& q) {
     q.ParamByName("sequencial_categoria_entrada").SetAsInteger(Categoria);
     q.ParamByName("uf_origem").SetAsString(UfOrigem);

@@ -22,8 +22,8 @@ Variant InicioImpostoEntradaAuto();
 // The lookups never raise: any failure gives the not-found shape. Within a priority level
 // the rule with the lowest key wins.
 TRetornaRegra RetornaRegraIcms(int Categoria, const std::string& UfOrigem, const std::string& UfDestino,
-                               int NaturezaEstabelecimento, int EnquadramentoEstabelecimento,
-                               int ClassificacaoFiscal, TDateTime DataEntrada);
+                               int NaturezaEstabelecimento, int EnquadramentoEstabelecimento, int ClassificacaoFiscal,
+                               TDateTime DataEntrada);
 TRetornaRegra RetornaRegraIpi(int Categoria, int ClassificacaoFiscal, int Entidade, TDateTime DataEntrada);
 TRetornaRegra RetornaRegraPisCofins(int Categoria, int ClassificacaoFiscal, int EnquadramentoEstabelecimento,
                                     int Entidade, TDateTime DataEntrada);

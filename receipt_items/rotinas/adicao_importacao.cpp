@@ -20,7 +20,8 @@ void DeclaraAtualizacao(TUpdateSQL& Atualiza) {
       "       CODIGO_FABRICANTE = :CODIGO_FABRICANTE, DESCONTO = :DESCONTO\n"
       " WHERE ID_ITEM_ENTRADA_ADICAO = :OLD_ID_ITEM_ENTRADA_ADICAO");
   Atualiza.DeleteSQL.SetText(
-      "DELETE /*PRG #1757*/ FROM NORVA_MAT.ITEM_ENTRADA_ADICAO WHERE ID_ITEM_ENTRADA_ADICAO = :OLD_ID_ITEM_ENTRADA_ADICAO");
+      "DELETE /*PRG #1757*/ FROM NORVA_MAT.ITEM_ENTRADA_ADICAO WHERE ID_ITEM_ENTRADA_ADICAO = "
+      ":OLD_ID_ITEM_ENTRADA_ADICAO");
 }
 
 void NovaLinha(TDataSet& Adicao, const TDataSet& Item) {
@@ -46,10 +47,12 @@ void ApontaFabricante(TDataSet& Adicao, const Variant& Codigo) {
 
 void SaiFabricante(TDataSet& Adicao) {
   if (!Editando(Adicao)) return;
-  auto fornecedor = BuscaCampos("NORVA_MAT.FORNECEDOR", "RAZAO_SOCIAL, ID_ENTIDADE", "CODIGO_FORNECEDOR", "SITUACAO = 'A'",
-                                Variant(Trim(Adicao.FieldByName("CODIGO_FORNECEDOR").AsString())));
-  Adicao.FieldByName("RAZAO_SOCIAL_FABRICANTE").SetValue(fornecedor ? fornecedor->ParamByName("RAZAO_SOCIAL").Value() : Variant());
-  Adicao.FieldByName("CODIGO_FABRICANTE").SetValue(fornecedor ? fornecedor->ParamByName("ID_ENTIDADE").Value() : Variant());
+  auto fornecedor = BuscaCampos("NORVA_MAT.FORNECEDOR", "RAZAO_SOCIAL, ID_ENTIDADE", "CODIGO_FORNECEDOR",
+                                "SITUACAO = 'A'", Variant(Trim(Adicao.FieldByName("CODIGO_FORNECEDOR").AsString())));
+  Adicao.FieldByName("RAZAO_SOCIAL_FABRICANTE")
+      .SetValue(fornecedor ? fornecedor->ParamByName("RAZAO_SOCIAL").Value() : Variant());
+  Adicao.FieldByName("CODIGO_FABRICANTE")
+      .SetValue(fornecedor ? fornecedor->ParamByName("ID_ENTIDADE").Value() : Variant());
 }
 
 }  // namespace adicao_importacao

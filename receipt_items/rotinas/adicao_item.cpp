@@ -26,15 +26,18 @@ void TAdicaoItem::CriaAdicao(TComponent* Dono, TTabSheet* Pagina) {
                 {&Modifica4, "Modifica4", "Modifica", "Enter", Bind(this, &F::Modifica4Click)},
                 {&Exclui4, "Exclui4", "Exclui", "Ctrl+Del", Bind(this, &F::Exclui4Click)}});
   const auto Botao = [&](const char* nome, int left, const char* titulo, void (F::*clique)(TObject*)) {
-    return Add<TButton>(Dono, nome, {.Parent = Pagina, .Bounds = {left, 4, 80, 24}, .Caption = titulo,
-                                     .OnClick = Bind(this, clique)});
+    return Add<TButton>(
+        Dono, nome, {.Parent = Pagina, .Bounds = {left, 4, 80, 24}, .Caption = titulo, .OnClick = Bind(this, clique)});
   };
   SpeedButton12 = Botao("SpeedButton12", 4, "Adiciona", &F::SpeedButton12Click);
   SpeedButton13 = Botao("SpeedButton13", 88, "Modifica", &F::SpeedButton13Click);
   SpeedButton14 = Botao("SpeedButton14", 172, v_.TituloExclui, &F::SpeedButton14Click);
-  cxGrid2 = Add<TDBGrid>(Dono, "cxGrid2", {.Parent = Pagina, .Bounds = {4, 32, 600, 150}, .ReadOnly = true,
-                                          .PopupMenu = PopupMenu5,
-                                          .OnDblClick = Bind(this, &F::cxGrid2DBTableView1DblClick)});
+  cxGrid2 = Add<TDBGrid>(Dono, "cxGrid2",
+                         {.Parent = Pagina,
+                          .Bounds = {4, 32, 600, 150},
+                          .ReadOnly = true,
+                          .PopupMenu = PopupMenu5,
+                          .OnDblClick = Bind(this, &F::cxGrid2DBTableView1DblClick)});
   cxGrid2->SetDataSource(&DS_Adicao);
   SetColumns(cxGrid2, {{.FieldName = "NUMERO_ADICAO", .Title = "Número Adição", .Width = 90},
                        {.FieldName = "CODIGO_FORNECEDOR", .Title = "Código Fabricante", .Width = 110},
@@ -47,7 +50,9 @@ void TAdicaoItem::AbreAdicao() {
   Q_Adicao.Open();
 }
 
-void TAdicaoItem::Q_AdicaoAfterOpen(TDataSet& DataSet) { DataSet.FieldByName("DESCONTO").DisplayFormat = "###,###,##0.00"; }
+void TAdicaoItem::Q_AdicaoAfterOpen(TDataSet& DataSet) {
+  DataSet.FieldByName("DESCONTO").DisplayFormat = "###,###,##0.00";
+}
 
 void TAdicaoItem::Q_AdicaoNovaLinha(TDataSet& DataSet) { adicao_importacao::NovaLinha(DataSet, ItemDaAdicao()); }
 

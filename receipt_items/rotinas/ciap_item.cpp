@@ -58,9 +58,10 @@ bool TCiapItem::ConfereParcelasCiap() {
                  mtInformation, {mbOK});
       resultado = false;
     } else if (parcelas != Num(item, "NUMERO_PARCELA_CIAP_BEM")) {
-      MessageDlg("A quantidade de parcelas do CIAP não confere com o número de parcelas informado. \n"
-                 "Por favor, verifique na aba CIAP dentro da aba Patrimônio!",
-                 mtInformation, {mbOK});
+      MessageDlg(
+          "A quantidade de parcelas do CIAP não confere com o número de parcelas informado. \n"
+          "Por favor, verifique na aba CIAP dentro da aba Patrimônio!",
+          mtInformation, {mbOK});
       resultado = false;
     } else if (Redonda(total, 4) != Redonda(base, 4)) {  // the database's ROUND
       MessageDlg("A Soma das parcelas do CIAP (R$ " + FormatFloat("#,##0.00", total) +
@@ -121,12 +122,13 @@ void TCiapItem::bGerarParcelasClick(TObject*) {
     MostraValorParcela(parcelas != 0 ? credito / parcelas : 0);
     valor = ValorParcelaMostrado();  // the value passed is the one shown
   }
-  ExecutaBlocoCiap("BEGIN NORVA_MAT.PKG_ITEM_ENTRADA_BEM_CIAP.GERAR_PARCELA_ITEM_ENTRADA(:SEQUENCIAL_ITEM_ENTRADA,"
-                   " :NUMERO_PARCELAS, :VALOR_CREDITO, :VALOR_PARCELA); END;",
-                   {{"SEQUENCIAL_ITEM_ENTRADA", Num(item, "SEQUENCIAL_ITEM_ENTRADA")},
-                    {"NUMERO_PARCELAS", parcelas},
-                    {"VALOR_CREDITO", credito},
-                    {"VALOR_PARCELA", valor}});
+  ExecutaBlocoCiap(
+      "BEGIN NORVA_MAT.PKG_ITEM_ENTRADA_BEM_CIAP.GERAR_PARCELA_ITEM_ENTRADA(:SEQUENCIAL_ITEM_ENTRADA,"
+      " :NUMERO_PARCELAS, :VALOR_CREDITO, :VALOR_PARCELA); END;",
+      {{"SEQUENCIAL_ITEM_ENTRADA", Num(item, "SEQUENCIAL_ITEM_ENTRADA")},
+       {"NUMERO_PARCELAS", parcelas},
+       {"VALOR_CREDITO", credito},
+       {"VALOR_PARCELA", valor}});
   GravaItemCiap();
   AbreCiapBem();
   if (!Q_CiapBem.IsEmpty()) Q_CiapBem.Edit();

@@ -36,7 +36,8 @@ void Declara(TQuery& Despesas, TUpdateSQL& Atualiza) {
       "   AND D.ID_OBJETO_CUSTO_ITEM_ENTRADA IS NULL\n"
       " ORDER BY D.ID_CTE_VIAGEM, D.ID_CTE_VIAGEM_DESPESA");
   Atualiza.ModifySQL.SetText(
-      "UPDATE /*PRG #1757*/ NORVA_FIS.CTE_VIAGEM_DESPESA SET ID_OBJETO_CUSTO_ITEM_ENTRADA = :ID_OBJETO_CUSTO_ITEM_ENTRADA\n"
+      "UPDATE /*PRG #1757*/ NORVA_FIS.CTE_VIAGEM_DESPESA SET ID_OBJETO_CUSTO_ITEM_ENTRADA = "
+      ":ID_OBJETO_CUSTO_ITEM_ENTRADA\n"
       " WHERE ID_CTE_VIAGEM_DESPESA = :OLD_ID_CTE_VIAGEM_DESPESA");
   Despesas.CachedUpdates = true;
   Despesas.UpdateObject = &Atualiza;
@@ -47,7 +48,8 @@ void Declara(TQuery& Despesas, TUpdateSQL& Atualiza) {
 std::string Predicado(TDBGrid& Grade, const std::string& Campo, const std::string& Operador, const std::string& Valor,
                       Variant& ValorPesquisa) {
   TColumn* coluna = ColunaTitulada(Grade, Campo);
-  const std::string campo = "UPPER(CAST(X." + (coluna ? coluna->FieldName() : std::string("ID_BEM")) + " AS VARCHAR(4000)))";
+  const std::string campo =
+      "UPPER(CAST(X." + (coluna ? coluna->FieldName() : std::string("ID_BEM")) + " AS VARCHAR(4000)))";
   if (Operador == "Contendo") {
     ValorPesquisa = Variant("%" + Valor + "%");
     return campo + " LIKE :VALOR_PESQUISA";
@@ -119,7 +121,8 @@ void Grava(TQuery& Despesas, const TDataSet& Item, const TDataSet& Nota) {
     insere.DatabaseName = "Data_Base";
     insere.SQL.SetText(
         "INSERT /*PRG #1757*/ INTO NORVA_MAT.OBJETO_CUSTO_ITEM_ENTRADA (ID_OBJETO_CUSTO_ITEM_ENTRADA,\n"
-        "       SEQUENCIAL_NOTA_ENTRADA, CODIGO_MATERIAL, CODIGO_ALMOXARIFADO, CODIGO_OBJETO_CUSTO, CODIGO_EMPENHO, VALOR,\n"
+        "       SEQUENCIAL_NOTA_ENTRADA, CODIGO_MATERIAL, CODIGO_ALMOXARIFADO, CODIGO_OBJETO_CUSTO, CODIGO_EMPENHO, "
+        "VALOR,\n"
         "       ID_BEM, QUANTIDADE_COMBUSTIVEL)\n"
         "VALUES (:ID, :SEQUENCIAL_NOTA_ENTRADA, :CODIGO_MATERIAL, :CODIGO_ALMOXARIFADO, :CODIGO_OBJETO_CUSTO,\n"
         "       :CODIGO_EMPENHO, :VALOR, :ID_BEM, :QUANTIDADE_COMBUSTIVEL)");

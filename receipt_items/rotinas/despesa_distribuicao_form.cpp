@@ -31,49 +31,80 @@ TF_Despesa_Distribuicao::TF_Despesa_Distribuicao(TComponent* AOwner, const std::
 
   pnlPesquisa = Add<TPanel>(this, "pnlPesquisa", {.Align = alTop, .Height = 48});
   Label1 = Add<TLabel>(this, "Label1", {.Parent = pnlPesquisa, .Bounds = {8, 4, 60, 16}, .Caption = "&Campo"});
-  ComboCampo = Add<TComboBox>(this, "ComboCampo", {.Parent = pnlPesquisa, .Bounds = {8, 20, 180, 21}, .Style = csDropDownList});
+  ComboCampo =
+      Add<TComboBox>(this, "ComboCampo", {.Parent = pnlPesquisa, .Bounds = {8, 20, 180, 21}, .Style = csDropDownList});
   Label2 = Add<TLabel>(this, "Label2", {.Parent = pnlPesquisa, .Bounds = {196, 4, 60, 16}, .Caption = "&Operador"});
   TStringList operadores;
   for (const char* o : {"Contendo", "Iniciado", "Finalizado", "=", "<", "<=", ">", ">=", "<>"}) operadores.Add(o);
-  ComboBox2 = Add<TComboBox>(this, "ComboBox2", {.Parent = pnlPesquisa, .Bounds = {196, 20, 100, 21}, .Style = csDropDownList});
+  ComboBox2 =
+      Add<TComboBox>(this, "ComboBox2", {.Parent = pnlPesquisa, .Bounds = {196, 20, 100, 21}, .Style = csDropDownList});
   ComboBox2->SetItems(operadores);
   Label3 = Add<TLabel>(this, "Label3", {.Parent = pnlPesquisa, .Bounds = {304, 4, 60, 16}, .Caption = "Co&nteúdo"});
-  edPesquisa = Add<TEdit>(this, "edPesquisa", {.Parent = pnlPesquisa, .Bounds = {304, 20, 250, 21},
-                                               .OnExit = Bind(this, &F::edPesquisaExit)});
-  btnLocalizar = Add<TButton>(this, "btnLocalizar", {.Parent = pnlPesquisa, .Bounds = {562, 18, 90, 25}, .Caption = "&Localizar",
-                                                     .OnClick = Bind(this, &F::btnLocalizarClick)});
-  btnGravar = Add<TButton>(this, "btnGravar", {.Parent = pnlPesquisa, .Bounds = {660, 18, 90, 25}, .Caption = "&Grava",
-                                               .OnClick = Bind(this, &F::btnGravarClick)});
+  edPesquisa =
+      Add<TEdit>(this, "edPesquisa",
+                 {.Parent = pnlPesquisa, .Bounds = {304, 20, 250, 21}, .OnExit = Bind(this, &F::edPesquisaExit)});
+  btnLocalizar = Add<TButton>(this, "btnLocalizar",
+                              {.Parent = pnlPesquisa,
+                               .Bounds = {562, 18, 90, 25},
+                               .Caption = "&Localizar",
+                               .OnClick = Bind(this, &F::btnLocalizarClick)});
+  btnGravar = Add<TButton>(this, "btnGravar",
+                           {.Parent = pnlPesquisa,
+                            .Bounds = {660, 18, 90, 25},
+                            .Caption = "&Grava",
+                            .OnClick = Bind(this, &F::btnGravarClick)});
   pnlRodape = Add<TPanel>(this, "pnlRodape", {.Align = alBottom, .Height = 34});
   btnMarcarTodosImportar = Add<TSpeedButton>(this, "btnMarcarTodosImportar",
-                                             {.Parent = pnlRodape, .Bounds = {8, 4, 100, 25}, .Caption = "Todos",
-                                              .Hint = "Selecionar Todos", .OnClick = Bind(this, &F::btnMarcarTodosImportarClick)});
-  btnDesmarcarTodosImportar = Add<TSpeedButton>(
-      this, "btnDesmarcarTodosImportar", {.Parent = pnlRodape, .Bounds = {112, 4, 100, 25}, .Caption = "Nenhum",
-                                          .Hint = "Desmarcar Todos", .OnClick = Bind(this, &F::btnDesmarcarTodosImportarClick)});
-  btnInverterTodosImportar = Add<TSpeedButton>(
-      this, "btnInverterTodosImportar", {.Parent = pnlRodape, .Bounds = {216, 4, 100, 25}, .Caption = "Inverter",
-                                         .Hint = "Inverter Seleção", .OnClick = Bind(this, &F::btnInverterTodosImportarClick)});
-  Label4 = Add<TLabel>(this, "Label4", {.Parent = pnlRodape, .Bounds = {600, 8, 120, 16}, .Caption = "Total Selecionado:"});
+                                             {.Parent = pnlRodape,
+                                              .Bounds = {8, 4, 100, 25},
+                                              .Caption = "Todos",
+                                              .Hint = "Selecionar Todos",
+                                              .OnClick = Bind(this, &F::btnMarcarTodosImportarClick)});
+  btnDesmarcarTodosImportar = Add<TSpeedButton>(this, "btnDesmarcarTodosImportar",
+                                                {.Parent = pnlRodape,
+                                                 .Bounds = {112, 4, 100, 25},
+                                                 .Caption = "Nenhum",
+                                                 .Hint = "Desmarcar Todos",
+                                                 .OnClick = Bind(this, &F::btnDesmarcarTodosImportarClick)});
+  btnInverterTodosImportar = Add<TSpeedButton>(this, "btnInverterTodosImportar",
+                                               {.Parent = pnlRodape,
+                                                .Bounds = {216, 4, 100, 25},
+                                                .Caption = "Inverter",
+                                                .Hint = "Inverter Seleção",
+                                                .OnClick = Bind(this, &F::btnInverterTodosImportarClick)});
+  Label4 =
+      Add<TLabel>(this, "Label4", {.Parent = pnlRodape, .Bounds = {600, 8, 120, 16}, .Caption = "Total Selecionado:"});
   lblTotal = Add<TLabel>(this, "lblTotal", {.Parent = pnlRodape, .Bounds = {724, 8, 150, 16}, .Caption = ""});
   grdClientes = Add<TDBGrid>(this, "grdClientes", {.Align = alClient});
   grdClientes->SetDataSource(&ds_ViagemDespesa);
   for (const char* banda : {"Veículo", "Conta contábil", "Objeto de Custo"}) grdClientes->AddBand(banda);
-  SetColumns(grdClientes, {{.FieldName = "SELECIONADO", .Title = "Selecionado", .Width = 70, .Editor = ceCheckBox},
-                           {.FieldName = "ID_CTE_VIAGEM", .Title = "Viagem", .Width = 70, .ReadOnly = true},
-                           {.FieldName = "ID_BEM", .Title = "Cód. Veiculo", .Width = 80, .ReadOnly = true, .Band = "Veículo"},
-                           {.FieldName = "DESCRICAO_BEM", .Title = "Descrição Veiculo", .Width = 160, .ReadOnly = true,
-                            .Band = "Veículo"},
-                           {.FieldName = "CONTA_CONTABIL", .Title = "Conta", .Width = 90, .ReadOnly = true,
-                            .Band = "Conta contábil"},
-                           {.FieldName = "DESCRICAO_CONTA", .Title = "Descrição Conta", .Width = 160, .ReadOnly = true,
-                            .Band = "Conta contábil"},
-                           {.FieldName = "CODIGO_OBJETO_CUSTO", .Title = "Cód. Obj. Custo", .Width = 90, .ReadOnly = true,
-                            .Band = "Objeto de Custo"},
-                           {.FieldName = "DESCRICAO_OBJ_CUSTO", .Title = "Descrição Objeto Custo", .Width = 160,
-                            .ReadOnly = true, .Band = "Objeto de Custo"},
-                           {.FieldName = "DESPESA_VALOR", .Title = "Valor Despesa", .Width = 100, .FooterSum = true,
-                            .FooterFormat = " ,0.00;- ,0.00"}});
+  SetColumns(
+      grdClientes,
+      {{.FieldName = "SELECIONADO", .Title = "Selecionado", .Width = 70, .Editor = ceCheckBox},
+       {.FieldName = "ID_CTE_VIAGEM", .Title = "Viagem", .Width = 70, .ReadOnly = true},
+       {.FieldName = "ID_BEM", .Title = "Cód. Veiculo", .Width = 80, .ReadOnly = true, .Band = "Veículo"},
+       {.FieldName = "DESCRICAO_BEM", .Title = "Descrição Veiculo", .Width = 160, .ReadOnly = true, .Band = "Veículo"},
+       {.FieldName = "CONTA_CONTABIL", .Title = "Conta", .Width = 90, .ReadOnly = true, .Band = "Conta contábil"},
+       {.FieldName = "DESCRICAO_CONTA",
+        .Title = "Descrição Conta",
+        .Width = 160,
+        .ReadOnly = true,
+        .Band = "Conta contábil"},
+       {.FieldName = "CODIGO_OBJETO_CUSTO",
+        .Title = "Cód. Obj. Custo",
+        .Width = 90,
+        .ReadOnly = true,
+        .Band = "Objeto de Custo"},
+       {.FieldName = "DESCRICAO_OBJ_CUSTO",
+        .Title = "Descrição Objeto Custo",
+        .Width = 160,
+        .ReadOnly = true,
+        .Band = "Objeto de Custo"},
+       {.FieldName = "DESPESA_VALOR",
+        .Title = "Valor Despesa",
+        .Width = 100,
+        .FooterSum = true,
+        .FooterFormat = " ,0.00;- ,0.00"}});
   Grid = grdClientes;
 }
 
@@ -131,11 +162,14 @@ void TF_Despesa_Distribuicao::btnLocalizarClick(TObject*) {
     AplicaFiltro("");
     return;
   }
-  const std::string valor = despesa_distribuicao::ValorDaPesquisa(*grdClientes, Q_ViagemDespesa, ComboCampo->Text(), texto);
+  const std::string valor =
+      despesa_distribuicao::ValorDaPesquisa(*grdClientes, Q_ViagemDespesa, ComboCampo->Text(), texto);
   AplicaFiltro(Predicado(ComboBox2->Text(), UpperCase(valor)));
 }
 
-void TF_Despesa_Distribuicao::MarcaLinhas(int (*novo)(int)) { despesa_distribuicao::MarcaLinhas(Q_ViagemDespesa, novo); }
+void TF_Despesa_Distribuicao::MarcaLinhas(int (*novo)(int)) {
+  despesa_distribuicao::MarcaLinhas(Q_ViagemDespesa, novo);
+}
 
 void TF_Despesa_Distribuicao::btnMarcarTodosImportarClick(TObject*) {
   MarcaLinhas([](int) { return 1; });

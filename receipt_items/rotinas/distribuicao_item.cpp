@@ -20,36 +20,39 @@ void TDistribuicaoItem::CriaDistribuicao(TComponent* Dono, TTabSheet* Pagina) {
   for (TQuery* q : {&Q_Objeto_Custo_Empenho, &Q_Total_Custo, &Q_Viagem_Despesa, &Q_VerificaOrdemServicoIndustrial})
     q->DatabaseName = "Data_Base";
   // The commitment is joined without outer join: a row whose commitment is gone is not listed.
-  Declara(Q_Objeto_Custo_Empenho,
-          {.Sql = "SELECT /*PRG #1757*/ O.ID_OBJETO_CUSTO_ITEM_ENTRADA, O.CODIGO_MATERIAL, O.CODIGO_ALMOXARIFADO,\n"
-                  "       O.SEQUENCIAL_NOTA_ENTRADA, O.CODIGO_EMPENHO, O.CODIGO_OBJETO_CUSTO, O.VALOR, O.ID_BEM,\n"
-                  "       O.QUANTIDADE_COMBUSTIVEL, O.KM_ATUAL, O.NUM_OS_MANUTENCAO_INDUSTRIAL, O.QUANTIDADE_OS_MANUTENCAO,\n"
-                  "       O.NUM_OS_FROTAS, B.CODIGO_BEM, B.DESCRICAO DESCRICAO_BEM, E.DESCRICAO DESCRICAO_EMPENHO,\n"
-                  "       OC.DESCRICAO DESCRICAO_OBJETO_CUSTO,\n"
-                  "       SUBSTR(CASE WHEN O.NUM_OS_FROTAS IS NOT NULL THEN TO_CHAR(FO.DATA_ABERTURA, 'DD/MM/YYYY')\n"
-                  "                   ELSE MO.DESCRICAO_ORDEM_SERVICO END, 1, 255) DESC_ORDEM_SERVICO,\n"
-                  "       NVL(O.NUM_OS_FROTAS, O.NUM_OS_MANUTENCAO_INDUSTRIAL) NUM_OS_SERVICO\n"
-                  "  FROM NORVA_MAT.OBJETO_CUSTO_ITEM_ENTRADA O\n"
-                  "  JOIN NORVA_GER.EMPENHO E ON E.CODIGO_EMPENHO = O.CODIGO_EMPENHO\n"
-                  "  LEFT JOIN NORVA_FIS.BEM B ON B.ID_BEM = O.ID_BEM\n"
-                  "  LEFT JOIN NORVA_GER.OBJETO_CUSTO OC ON OC.CODIGO_OBJETO_CUSTO = O.CODIGO_OBJETO_CUSTO\n"
-                  "  LEFT JOIN NORVA_FRO.ORDEM_SERVICO FO ON FO.SEQUENCIAL_ORDEM_SERVICO = O.NUM_OS_FROTAS\n"
-                  "  LEFT JOIN NORVA_MAN.ORDEM_SERVICO MO ON MO.SEQUENCIAL_ORDEM_SERVICO = O.NUM_OS_MANUTENCAO_INDUSTRIAL\n"
-                  " WHERE O.CODIGO_MATERIAL = :MATERIAL AND O.CODIGO_ALMOXARIFADO = :ALMOXARIFADO\n"
-                  "   AND O.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA\n"
-                  " ORDER BY O.ID_OBJETO_CUSTO_ITEM_ENTRADA",
-           .CachedUpdates = true,
-           .Update = &UPD_Objeto_Custo_Empenho,
-           .BeforeOpen = Bind(this, &F::Q_Objeto_Custo_EmpenhoBeforeOpen),
-           .AfterOpen = Bind(this, &F::Q_Objeto_Custo_EmpenhoAfterOpen),
-           .AfterInsert = Bind(this, &F::Q_Objeto_Custo_EmpenhoAfterInsert),
-           .BeforePost = Bind(this, &F::Q_Objeto_Custo_EmpenhoBeforePost),
-           .BeforeDelete = Bind(this, &F::Q_Objeto_Custo_EmpenhoBeforeDelete),
-           .AfterScroll = Bind(this, &F::Q_Objeto_Custo_EmpenhoAfterScroll)});
+  Declara(
+      Q_Objeto_Custo_Empenho,
+      {.Sql =
+           "SELECT /*PRG #1757*/ O.ID_OBJETO_CUSTO_ITEM_ENTRADA, O.CODIGO_MATERIAL, O.CODIGO_ALMOXARIFADO,\n"
+           "       O.SEQUENCIAL_NOTA_ENTRADA, O.CODIGO_EMPENHO, O.CODIGO_OBJETO_CUSTO, O.VALOR, O.ID_BEM,\n"
+           "       O.QUANTIDADE_COMBUSTIVEL, O.KM_ATUAL, O.NUM_OS_MANUTENCAO_INDUSTRIAL, O.QUANTIDADE_OS_MANUTENCAO,\n"
+           "       O.NUM_OS_FROTAS, B.CODIGO_BEM, B.DESCRICAO DESCRICAO_BEM, E.DESCRICAO DESCRICAO_EMPENHO,\n"
+           "       OC.DESCRICAO DESCRICAO_OBJETO_CUSTO,\n"
+           "       SUBSTR(CASE WHEN O.NUM_OS_FROTAS IS NOT NULL THEN TO_CHAR(FO.DATA_ABERTURA, 'DD/MM/YYYY')\n"
+           "                   ELSE MO.DESCRICAO_ORDEM_SERVICO END, 1, 255) DESC_ORDEM_SERVICO,\n"
+           "       NVL(O.NUM_OS_FROTAS, O.NUM_OS_MANUTENCAO_INDUSTRIAL) NUM_OS_SERVICO\n"
+           "  FROM NORVA_MAT.OBJETO_CUSTO_ITEM_ENTRADA O\n"
+           "  JOIN NORVA_GER.EMPENHO E ON E.CODIGO_EMPENHO = O.CODIGO_EMPENHO\n"
+           "  LEFT JOIN NORVA_FIS.BEM B ON B.ID_BEM = O.ID_BEM\n"
+           "  LEFT JOIN NORVA_GER.OBJETO_CUSTO OC ON OC.CODIGO_OBJETO_CUSTO = O.CODIGO_OBJETO_CUSTO\n"
+           "  LEFT JOIN NORVA_FRO.ORDEM_SERVICO FO ON FO.SEQUENCIAL_ORDEM_SERVICO = O.NUM_OS_FROTAS\n"
+           "  LEFT JOIN NORVA_MAN.ORDEM_SERVICO MO ON MO.SEQUENCIAL_ORDEM_SERVICO = O.NUM_OS_MANUTENCAO_INDUSTRIAL\n"
+           " WHERE O.CODIGO_MATERIAL = :MATERIAL AND O.CODIGO_ALMOXARIFADO = :ALMOXARIFADO\n"
+           "   AND O.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA\n"
+           " ORDER BY O.ID_OBJETO_CUSTO_ITEM_ENTRADA",
+       .CachedUpdates = true,
+       .Update = &UPD_Objeto_Custo_Empenho,
+       .BeforeOpen = Bind(this, &F::Q_Objeto_Custo_EmpenhoBeforeOpen),
+       .AfterOpen = Bind(this, &F::Q_Objeto_Custo_EmpenhoAfterOpen),
+       .AfterInsert = Bind(this, &F::Q_Objeto_Custo_EmpenhoAfterInsert),
+       .BeforePost = Bind(this, &F::Q_Objeto_Custo_EmpenhoBeforePost),
+       .BeforeDelete = Bind(this, &F::Q_Objeto_Custo_EmpenhoBeforeDelete),
+       .AfterScroll = Bind(this, &F::Q_Objeto_Custo_EmpenhoAfterScroll)});
   UPD_Objeto_Custo_Empenho.InsertSQL.SetText(
       "INSERT /*PRG #1757*/ INTO NORVA_MAT.OBJETO_CUSTO_ITEM_ENTRADA (ID_OBJETO_CUSTO_ITEM_ENTRADA, CODIGO_MATERIAL,\n"
       "       CODIGO_ALMOXARIFADO, SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPENHO, CODIGO_OBJETO_CUSTO, VALOR, ID_BEM,\n"
-      "       QUANTIDADE_COMBUSTIVEL, KM_ATUAL, NUM_OS_MANUTENCAO_INDUSTRIAL, QUANTIDADE_OS_MANUTENCAO, NUM_OS_FROTAS)\n"
+      "       QUANTIDADE_COMBUSTIVEL, KM_ATUAL, NUM_OS_MANUTENCAO_INDUSTRIAL, QUANTIDADE_OS_MANUTENCAO, "
+      "NUM_OS_FROTAS)\n"
       "VALUES (:ID_OBJETO_CUSTO_ITEM_ENTRADA, :CODIGO_MATERIAL, :CODIGO_ALMOXARIFADO, :SEQUENCIAL_NOTA_ENTRADA,\n"
       "       :CODIGO_EMPENHO, :CODIGO_OBJETO_CUSTO, :VALOR, :ID_BEM, :QUANTIDADE_COMBUSTIVEL, :KM_ATUAL,\n"
       "       :NUM_OS_MANUTENCAO_INDUSTRIAL, :QUANTIDADE_OS_MANUTENCAO, :NUM_OS_FROTAS)");
@@ -76,50 +79,65 @@ void TDistribuicaoItem::CriaDistribuicao(TComponent* Dono, TTabSheet* Pagina) {
   Pagina->OnShow = Bind(this, &F::TabSheet2Show);
   Panel5 = Add<TPanel>(Dono, "Panel5", {.Parent = Pagina, .Align = alTop, .Height = 30, .Visible = false});
   Label28 = Add<TLabel>(Dono, "Label28", {.Parent = Panel5, .Bounds = {8, 8, 40, 16}, .Caption = "Tabela"});
-  Edit2 = Add<TEdit>(Dono, "Edit2", {.Parent = Panel5, .Bounds = {50, 4, 60, 21}, .OnExit = Bind(this, &F::Edit2Exit),
-                                     .OnKeyDown = Bind(this, &F::Edit2KeyDown)});
-  SpeedButton1 = Add<TSpeedButton>(Dono, "SpeedButton1", {.Parent = Panel5, .Bounds = {112, 4, 21, 21}, .Caption = "...",
-                                                         .OnClick = Bind(this, &F::SpeedButton1Click)});
+  Edit2 = Add<TEdit>(Dono, "Edit2",
+                     {.Parent = Panel5,
+                      .Bounds = {50, 4, 60, 21},
+                      .OnExit = Bind(this, &F::Edit2Exit),
+                      .OnKeyDown = Bind(this, &F::Edit2KeyDown)});
+  SpeedButton1 = Add<TSpeedButton>(
+      Dono, "SpeedButton1",
+      {.Parent = Panel5, .Bounds = {112, 4, 21, 21}, .Caption = "...", .OnClick = Bind(this, &F::SpeedButton1Click)});
   Label29 = Add<TLabel>(Dono, "Label29", {.Parent = Panel5, .Bounds = {140, 8, 300, 16}, .Caption = ""});
-  SpeedButton2 = Add<TSpeedButton>(Dono, "SpeedButton2", {.Parent = Panel5, .Bounds = {450, 4, 120, 21},
-                                                         .Caption = "Gerar Distribuição",
-                                                         .OnClick = Bind(this, &F::SpeedButton2Click)});
+  SpeedButton2 = Add<TSpeedButton>(Dono, "SpeedButton2",
+                                   {.Parent = Panel5,
+                                    .Bounds = {450, 4, 120, 21},
+                                    .Caption = "Gerar Distribuição",
+                                    .OnClick = Bind(this, &F::SpeedButton2Click)});
   pnlBotoesDistribuicao = Add<TPanel>(Dono, "pnlBotoesDistribuicao", {.Parent = Pagina, .Align = alTop, .Height = 32});
-  const auto Botao = [&](const char* nome, int left, const char* titulo, const char* dica, void (F::*clique)(TObject*)) {
-    return Add<TButton>(Dono, nome, {.Parent = pnlBotoesDistribuicao, .Bounds = {left, 4, 80, 24}, .Caption = titulo,
-                                     .Hint = dica, .OnClick = Bind(this, clique)});
+  const auto Botao = [&](const char* nome, int left, const char* titulo, const char* dica,
+                         void (F::*clique)(TObject*)) {
+    return Add<TButton>(Dono, nome,
+                        {.Parent = pnlBotoesDistribuicao,
+                         .Bounds = {left, 4, 80, 24},
+                         .Caption = titulo,
+                         .Hint = dica,
+                         .OnClick = Bind(this, clique)});
   };
-  b_add_obj_custo_empenho = Botao("b_add_obj_custo_empenho", 4, "Adiciona", "Adiciona um novo registro",
-                                  &F::b_add_obj_custo_empenhoClick);
+  b_add_obj_custo_empenho =
+      Botao("b_add_obj_custo_empenho", 4, "Adiciona", "Adiciona um novo registro", &F::b_add_obj_custo_empenhoClick);
   b_modify_obj_custo_empenho = Botao("b_modify_obj_custo_empenho", 88, "Modifica", "Edita o registro corrente",
                                      &F::b_modify_obj_custo_empenhoClick);
   b_exc_obj_custo_empenho = Botao("b_exc_obj_custo_empenho", 172, v_.TituloExclui, "Exclui o registro corrente",
                                   &F::b_exc_obj_custo_empenhoClick);
   btnDespesa = Botao("btnDespesa", 256, "Despesa", "Incluir despesas de viagem", &F::btnDespesaClick);
   if (v_.TotalNoRodape)
-    lblTotalDistribuicao = Add<TLabel>(Dono, "lblTotalDistribuicao", {.Parent = pnlBotoesDistribuicao,
-                                                                     .Bounds = {360, 8, 250, 16}, .Caption = ""});
+    lblTotalDistribuicao = Add<TLabel>(Dono, "lblTotalDistribuicao",
+                                       {.Parent = pnlBotoesDistribuicao, .Bounds = {360, 8, 250, 16}, .Caption = ""});
   PopupMenu2 = Add<TPopupMenu>(Dono, "PopupMenu2");
   AddMenuItems(Dono, PopupMenu2->Items(),
                {{&Adiciona1, "Adiciona1", "Adiciona", "", Bind(this, &F::Adiciona1Click)},
                 {&Modifica1, "Modifica1", "Modifica", "", Bind(this, &F::Modifica1Click)},
                 {&Exclui1, "Exclui1", "Exclui", "", Bind(this, &F::Exclui1Click)},
                 {&Despesa1, "Despesa1", "Despesa", "", Bind(this, &F::Despesa1Click)}});
-  cxGridDistribuicao = Add<TDBGrid>(Dono, "cxGridDistribuicao", {.Parent = Pagina, .Align = alClient,
-                                                                .ReadOnly = true, .PopupMenu = PopupMenu2,
-                                                                .OnDblClick = Bind(this, &F::cxGridDistribuicaoDBTableView1DblClick)});
+  cxGridDistribuicao = Add<TDBGrid>(Dono, "cxGridDistribuicao",
+                                    {.Parent = Pagina,
+                                     .Align = alClient,
+                                     .ReadOnly = true,
+                                     .PopupMenu = PopupMenu2,
+                                     .OnDblClick = Bind(this, &F::cxGridDistribuicaoDBTableView1DblClick)});
   cxGridDistribuicao->SetDataSource(&DS_Objeto_Custo_Empenho);
-  SetColumns(cxGridDistribuicao, {{.FieldName = "CODIGO_OBJETO_CUSTO", .Title = "Objeto Custo", .Width = 80},
-                                  {.FieldName = "DESCRICAO_OBJETO_CUSTO", .Title = "Descrição", .Width = v_.LarguraDescricao},
-                                  {.FieldName = "CODIGO_EMPENHO", .Title = "Empenho", .Width = v_.LarguraEmpenho},
-                                  {.FieldName = "DESCRICAO_EMPENHO", .Title = "Descrição", .Width = v_.LarguraDescricao},
-                                  {.FieldName = "CODIGO_BEM", .Title = "Bem", .Width = 70},
-                                  {.FieldName = "VALOR", .Title = "Valor", .Width = v_.LarguraValor, .FooterSum = true,
-                                   .FooterFormat = ",0.00"},
-                                  {.FieldName = "QUANTIDADE_COMBUSTIVEL", .Title = "Qtde. Comb", .Width = 80, .Visible = false},
-                                  {.FieldName = "KM_ATUAL", .Title = "Km Atual", .Width = 70, .Visible = false},
-                                  {.FieldName = "NUM_OS_SERVICO", .Title = "OS", .Width = 70, .Visible = false},
-                                  {.FieldName = "QUANTIDADE_OS_MANUTENCAO", .Title = "Qtde. OS", .Width = 70, .Visible = false}});
+  SetColumns(
+      cxGridDistribuicao,
+      {{.FieldName = "CODIGO_OBJETO_CUSTO", .Title = "Objeto Custo", .Width = 80},
+       {.FieldName = "DESCRICAO_OBJETO_CUSTO", .Title = "Descrição", .Width = v_.LarguraDescricao},
+       {.FieldName = "CODIGO_EMPENHO", .Title = "Empenho", .Width = v_.LarguraEmpenho},
+       {.FieldName = "DESCRICAO_EMPENHO", .Title = "Descrição", .Width = v_.LarguraDescricao},
+       {.FieldName = "CODIGO_BEM", .Title = "Bem", .Width = 70},
+       {.FieldName = "VALOR", .Title = "Valor", .Width = v_.LarguraValor, .FooterSum = true, .FooterFormat = ",0.00"},
+       {.FieldName = "QUANTIDADE_COMBUSTIVEL", .Title = "Qtde. Comb", .Width = 80, .Visible = false},
+       {.FieldName = "KM_ATUAL", .Title = "Km Atual", .Width = 70, .Visible = false},
+       {.FieldName = "NUM_OS_SERVICO", .Title = "OS", .Width = 70, .Visible = false},
+       {.FieldName = "QUANTIDADE_OS_MANUTENCAO", .Title = "Qtde. OS", .Width = 70, .Visible = false}});
 }
 
 // Datasets -----------------------------------------------------------------------------------
@@ -140,11 +158,12 @@ void TDistribuicaoItem::Q_Objeto_Custo_EmpenhoAfterOpen(TDataSet& DataSet) {
     TParametros chaves;
     for (const char* p : {"MATERIAL", "ALMOXARIFADO", "SEQUENCIAL_NOTA_ENTRADA"})
       chaves.emplace_back(p, Variant(Q_Objeto_Custo_Empenho.ParamByName(p).AsFloat()));
-    auto soma = Consulta("SELECT /*PRG #1757*/ NVL(SUM(O.VALOR), 0) VALOR FROM NORVA_MAT.OBJETO_CUSTO_ITEM_ENTRADA O"
-                         " JOIN NORVA_GER.EMPENHO E ON E.CODIGO_EMPENHO = O.CODIGO_EMPENHO"
-                         " WHERE O.CODIGO_MATERIAL = :MATERIAL AND O.CODIGO_ALMOXARIFADO = :ALMOXARIFADO"
-                         " AND O.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA",
-                         chaves);
+    auto soma = Consulta(
+        "SELECT /*PRG #1757*/ NVL(SUM(O.VALOR), 0) VALOR FROM NORVA_MAT.OBJETO_CUSTO_ITEM_ENTRADA O"
+        " JOIN NORVA_GER.EMPENHO E ON E.CODIGO_EMPENHO = O.CODIGO_EMPENHO"
+        " WHERE O.CODIGO_MATERIAL = :MATERIAL AND O.CODIGO_ALMOXARIFADO = :ALMOXARIFADO"
+        " AND O.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA",
+        chaves);
     lblTotalDistribuicao->SetCaption("Total: " + FormatFloat(",0.00", soma->FieldByName("VALOR").AsFloat()));
   }
   Q_Objeto_Custo_EmpenhoAfterScroll(DataSet);
@@ -160,9 +179,10 @@ void TDistribuicaoItem::Q_Objeto_Custo_EmpenhoAfterScroll(TDataSet& DataSet) {
 // A new row proposes what is left to distribute.
 void TDistribuicaoItem::Q_Objeto_Custo_EmpenhoAfterInsert(TDataSet& DataSet) {
   TDataSet& item = ItemDistribuido();
-  DataSet.FieldByName("ID_OBJETO_CUSTO_ITEM_ENTRADA").SetAsFloat(ProximaSequencia("NORVA_MAT.SQ_OBJETO_CUSTO_ITEM_ENTRADA"));
-  DataSet.FieldByName("VALOR").SetAsFloat(Q_Total_Custo.Active() && !Q_Total_Custo.IsEmpty() ? Num(Q_Total_Custo, "A_DISTRIBUIR")
-                                                                                            : 0);
+  DataSet.FieldByName("ID_OBJETO_CUSTO_ITEM_ENTRADA")
+      .SetAsFloat(ProximaSequencia("NORVA_MAT.SQ_OBJETO_CUSTO_ITEM_ENTRADA"));
+  DataSet.FieldByName("VALOR").SetAsFloat(
+      Q_Total_Custo.Active() && !Q_Total_Custo.IsEmpty() ? Num(Q_Total_Custo, "A_DISTRIBUIR") : 0);
   DataSet.FieldByName("CODIGO_MATERIAL").SetAsFloat(Num(item, "CODIGO_MATERIAL"));
   DataSet.FieldByName("CODIGO_ALMOXARIFADO").SetAsFloat(Num(item, "CODIGO_ALMOXARIFADO"));
   DataSet.FieldByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(Num(Nota(), "SEQUENCIAL_NOTA_ENTRADA"));
@@ -172,9 +192,10 @@ void TDistribuicaoItem::Q_Objeto_Custo_EmpenhoAfterInsert(TDataSet& DataSet) {
 // The trip expense the row came from is offered again.
 void TDistribuicaoItem::Q_Objeto_Custo_EmpenhoBeforeDelete(TDataSet&) {
   if (!Q_Viagem_Despesa.Active() || Q_Viagem_Despesa.IsEmpty()) return;
-  Executa("BEGIN UPDATE /*PRG #1757*/ NORVA_FIS.CTE_VIAGEM_DESPESA SET ID_OBJETO_CUSTO_ITEM_ENTRADA = NULL"
-          " WHERE ID_CTE_VIAGEM_DESPESA = :ID_CTE_VIAGEM_DESPESA; END;",
-          {{"ID_CTE_VIAGEM_DESPESA", Q_Viagem_Despesa.FieldByName("ID_CTE_VIAGEM_DESPESA").Value()}});
+  Executa(
+      "BEGIN UPDATE /*PRG #1757*/ NORVA_FIS.CTE_VIAGEM_DESPESA SET ID_OBJETO_CUSTO_ITEM_ENTRADA = NULL"
+      " WHERE ID_CTE_VIAGEM_DESPESA = :ID_CTE_VIAGEM_DESPESA; END;",
+      {{"ID_CTE_VIAGEM_DESPESA", Q_Viagem_Despesa.FieldByName("ID_CTE_VIAGEM_DESPESA").Value()}});
 }
 
 void TDistribuicaoItem::Q_Total_CustoBeforeOpen(TDataSet&) {
@@ -191,9 +212,10 @@ void TDistribuicaoItem::Q_Total_CustoAfterOpen(TDataSet& DataSet) {
 }
 
 int TDistribuicaoItem::NotaReferenciada() {
-  auto q = Consulta("SELECT /*PRG #1757*/ NORVA_MAT.PKG_NOTA_ENTRADA.VERIFICANOTAREFERENCIADA(:SEQUENCIAL_NOTA_ENTRADA)"
-                    " REFERENCIADA FROM DUAL",
-                    {{"SEQUENCIAL_NOTA_ENTRADA", Num(Nota(), "SEQUENCIAL_NOTA_ENTRADA")}});
+  auto q = Consulta(
+      "SELECT /*PRG #1757*/ NORVA_MAT.PKG_NOTA_ENTRADA.VERIFICANOTAREFERENCIADA(:SEQUENCIAL_NOTA_ENTRADA)"
+      " REFERENCIADA FROM DUAL",
+      {{"SEQUENCIAL_NOTA_ENTRADA", Num(Nota(), "SEQUENCIAL_NOTA_ENTRADA")}});
   return q->FieldByName("REFERENCIADA").AsInteger();
 }
 
@@ -219,14 +241,15 @@ void TDistribuicaoItem::Q_Objeto_Custo_EmpenhoBeforePost(TDataSet& DataSet) {
   // 1. Balance: the item's value with IPI, freight and ICMS ST, less the other stored rows of
   // the same warehouse, both at cents.
   {
-    auto outras = Consulta("SELECT /*PRG #1757*/ NVL(SUM(VALOR), 0) VALOR FROM NORVA_MAT.OBJETO_CUSTO_ITEM_ENTRADA\n"
-                           " WHERE CODIGO_MATERIAL = :CODIGO_MATERIAL AND CODIGO_ALMOXARIFADO = :CODIGO_ALMOXARIFADO\n"
-                           "   AND SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA\n"
-                           "   AND ID_OBJETO_CUSTO_ITEM_ENTRADA <> :ID_OBJETO_CUSTO_ITEM_ENTRADA",
-                           {{"CODIGO_MATERIAL", Num(DataSet, "CODIGO_MATERIAL")},
-                            {"CODIGO_ALMOXARIFADO", Num(DataSet, "CODIGO_ALMOXARIFADO")},
-                            {"SEQUENCIAL_NOTA_ENTRADA", Num(DataSet, "SEQUENCIAL_NOTA_ENTRADA")},
-                            {"ID_OBJETO_CUSTO_ITEM_ENTRADA", Num(DataSet, "ID_OBJETO_CUSTO_ITEM_ENTRADA")}});
+    auto outras = Consulta(
+        "SELECT /*PRG #1757*/ NVL(SUM(VALOR), 0) VALOR FROM NORVA_MAT.OBJETO_CUSTO_ITEM_ENTRADA\n"
+        " WHERE CODIGO_MATERIAL = :CODIGO_MATERIAL AND CODIGO_ALMOXARIFADO = :CODIGO_ALMOXARIFADO\n"
+        "   AND SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA\n"
+        "   AND ID_OBJETO_CUSTO_ITEM_ENTRADA <> :ID_OBJETO_CUSTO_ITEM_ENTRADA",
+        {{"CODIGO_MATERIAL", Num(DataSet, "CODIGO_MATERIAL")},
+         {"CODIGO_ALMOXARIFADO", Num(DataSet, "CODIGO_ALMOXARIFADO")},
+         {"SEQUENCIAL_NOTA_ENTRADA", Num(DataSet, "SEQUENCIAL_NOTA_ENTRADA")},
+         {"ID_OBJETO_CUSTO_ITEM_ENTRADA", Num(DataSet, "ID_OBJETO_CUSTO_ITEM_ENTRADA")}});
     const double saldo = Num(item, "VALOR_MERCADORIA") + Num(item, "DESPESAS_ACESSORIAS") + Num(item, "VALOR_IPI") +
                          Num(item, "VALOR_FRETE") + Num(item, "VALOR_ICMS_ST") - Num(*outras, "VALOR");
     if (RedondaValores(Num(DataSet, "VALOR"), 2) > RedondaValores(saldo, 2))
@@ -239,7 +262,8 @@ void TDistribuicaoItem::Q_Objeto_Custo_EmpenhoBeforePost(TDataSet& DataSet) {
     if (Vazio(DataSet, "CODIGO_BEM"))
       idBem.Clear();
     else
-      idBem.SetValue(BuscaCampo("NORVA_FIS.BEM", "ID_BEM", "CODIGO_BEM", "", DataSet.FieldByName("CODIGO_BEM").Value()));
+      idBem.SetValue(
+          BuscaCampo("NORVA_FIS.BEM", "ID_BEM", "CODIGO_BEM", "", DataSet.FieldByName("CODIGO_BEM").Value()));
     if (idBem.IsNull()) {
       MessageDlg("É obrigatório a escolha um patrimônio.!", mtWarning, {mbOK});
       if (dialogo.DBEdit4->CanFocus()) dialogo.DBEdit4->SetFocus();
@@ -248,13 +272,15 @@ void TDistribuicaoItem::Q_Objeto_Custo_EmpenhoBeforePost(TDataSet& DataSet) {
     if (!BuscaCampo("NORVA_FIS.BEM", "DATA_BAIXA", "ID_BEM", "", idBem.Value()).IsNull())
       Recusa("OPERAÇÃO NÃO PERMITIDA! O Bem informado já foi baixado. Por favor verifique.", mtError);
     if (!DataSet.FieldByName("CODIGO_OBJETO_CUSTO").IsNull()) {
-      auto bens = Consulta("SELECT /*PRG #1757*/ DATA_BAIXA FROM NORVA_FIS.BEM WHERE CODIGO_OBJETO_CUSTO = :CODIGO_OBJETO_CUSTO"
-                           " ORDER BY ID_BEM",
-                           {{"CODIGO_OBJETO_CUSTO", Num(DataSet, "CODIGO_OBJETO_CUSTO")}});
+      auto bens = Consulta(
+          "SELECT /*PRG #1757*/ DATA_BAIXA FROM NORVA_FIS.BEM WHERE CODIGO_OBJETO_CUSTO = :CODIGO_OBJETO_CUSTO"
+          " ORDER BY ID_BEM",
+          {{"CODIGO_OBJETO_CUSTO", Num(DataSet, "CODIGO_OBJETO_CUSTO")}});
       if (!bens->IsEmpty() && !bens->FieldByName("DATA_BAIXA").IsNull())
-        Recusa("OPERAÇÃO NÃO PERMITIDA! O Objeto de Custo informado está vinculado a um Bem que já foi baixado. Por "
-               "favor verifique.",
-               mtError);
+        Recusa(
+            "OPERAÇÃO NÃO PERMITIDA! O Objeto de Custo informado está vinculado a um Bem que já foi baixado. Por "
+            "favor verifique.",
+            mtError);
     }
   }
 
@@ -285,9 +311,10 @@ void TDistribuicaoItem::Q_Objeto_Custo_EmpenhoBeforePost(TDataSet& DataSet) {
         if (TParam* p = valida.Params().FindParam(nome)) p->SetAsFloat(valor);
       valida.Open();
       if (valida.IsEmpty())
-        Recusa("Conta Contábil inválida, não pertencente á empresa ou não visível no Módulo Financeiro! É necessário "
-               "configurá-la no cadastro de Plano de Contas! ",
-               mtError);
+        Recusa(
+            "Conta Contábil inválida, não pertencente á empresa ou não visível no Módulo Financeiro! É necessário "
+            "configurá-la no cadastro de Plano de Contas! ",
+            mtError);
     }
   }
 
@@ -302,15 +329,17 @@ void TDistribuicaoItem::Q_Objeto_Custo_EmpenhoBeforePost(TDataSet& DataSet) {
       Recusa("Atenção! A categoria exige que seja informada a ordem de serviço na distribuição financeira do item!",
              mtWarning);
     if (Num(DataSet, "QUANTIDADE_OS_MANUTENCAO") == 0)
-      Recusa("Atenção! A categoria exige que seja informada a quantidade executada da ordem de serviço na distribuição "
-             "financeira do item!",
-             mtWarning);
+      Recusa(
+          "Atenção! A categoria exige que seja informada a quantidade executada da ordem de serviço na distribuição "
+          "financeira do item!",
+          mtWarning);
     TQuery& ordens = OrdensServicoDaNota();
     if (!ordens.IsEmpty() &&
         !ordens.Locate("SEQUENCIAL_ORDEM_SERVICO", Variant(Num(DataSet, "NUM_OS_MANUTENCAO_INDUSTRIAL"))))
-      Recusa("Atenção! A categoria exige que seja informada a ordem de serviço na distribuição financeira do item que "
-             "esteja relacionado com as Orden(s) de Compra(s) informado(s) na Nota de Entrada!",
-             mtWarning);
+      Recusa(
+          "Atenção! A categoria exige que seja informada a ordem de serviço na distribuição financeira do item que "
+          "esteja relacionado com as Orden(s) de Compra(s) informado(s) na Nota de Entrada!",
+          mtWarning);
   }
 }
 
@@ -413,10 +442,10 @@ void TDistribuicaoItem::btnDespesaClick(TObject*) {
 // columns when the note's category requires an order for direct application.
 void TDistribuicaoItem::TabSheet2Show(TObject*) {
   if (!Nota().Active()) return;
-  const bool equipamento = BuscaCampo("NORVA_MAT.CATEGORIA_NOTA_ENTRADA", "NVL(INFORMAR_EQUIPAMENTO_ITEM, 0)",
-                                      "SEQUENCIAL_CATEGORIA_ENTRADA", "",
-                                      Nota().FieldByName("SEQUENCIAL_CATEGORIA_ENTRADA").Value())
-                               .AsInteger() == 1;
+  const bool equipamento =
+      BuscaCampo("NORVA_MAT.CATEGORIA_NOTA_ENTRADA", "NVL(INFORMAR_EQUIPAMENTO_ITEM, 0)",
+                 "SEQUENCIAL_CATEGORIA_ENTRADA", "", Nota().FieldByName("SEQUENCIAL_CATEGORIA_ENTRADA").Value())
+          .AsInteger() == 1;
   const bool combustivel = equipamento && MaterialFamiliaCombustivel();
   for (const char* campo : {"QUANTIDADE_COMBUSTIVEL", "KM_ATUAL"})
     cxGridDistribuicao->ColumnByFieldName(campo)->SetVisible(combustivel);
@@ -430,7 +459,8 @@ void TDistribuicaoItem::TabSheet2Show(TObject*) {
 void TDistribuicaoItem::SpeedButton1Click(TObject*) {
   if (Edit2->CanFocus()) Edit2->SetFocus();
   const Variant tabela = F_PesquisaGlobal2->Open(
-      "SELECT /*PRG #1757*/ ID_TABELA_RATEIO \"Tabela\", DESCRICAO \"Descrição\" FROM NORVA_GER.TABELA_RATEIO WHERE 1 = 1",
+      "SELECT /*PRG #1757*/ ID_TABELA_RATEIO \"Tabela\", DESCRICAO \"Descrição\" FROM NORVA_GER.TABELA_RATEIO WHERE 1 "
+      "= 1",
       1, 2, 1, pgWordSearch);
   if (tabela.IsNull()) return;
   Edit2->SetText(tabela.AsString());
@@ -444,7 +474,8 @@ void TDistribuicaoItem::Edit2KeyDown(TObject*, Word& Key, TShiftState) {
 void TDistribuicaoItem::Edit2Exit(TObject*) {
   const std::string tabela = Trim(Edit2->Text());
   if (tabela.empty()) return;
-  Label29->SetCaption(BuscaCampo("NORVA_GER.TABELA_RATEIO", "DESCRICAO", "ID_TABELA_RATEIO", "", Variant(tabela)).AsString());
+  Label29->SetCaption(
+      BuscaCampo("NORVA_GER.TABELA_RATEIO", "DESCRICAO", "ID_TABELA_RATEIO", "", Variant(tabela)).AsString());
 }
 
 // The server makes the rows from the table; the form does not check them.
@@ -452,8 +483,8 @@ void TDistribuicaoItem::SpeedButton2Click(TObject*) {
   SalvaItemDistribuicao(true);
   const std::string tabela = Trim(Edit2->Text());
   if (tabela.empty()) return;
-  if (MessageDlg("Deseja incluir a Distribuição Financeira com base na Tabela " + Label29->Caption() + "?", mtConfirmation,
-                 {mbYes, mbNo}) != mrYes)
+  if (MessageDlg("Deseja incluir a Distribuição Financeira com base na Tabela " + Label29->Caption() + "?",
+                 mtConfirmation, {mbYes, mbNo}) != mrYes)
     return;
   TDataSet& item = ItemDistribuido();
   ExecutaGeracaoDaTabela(v_.SqlGeraDaTabela, {{"P_ID_TABELA_RATEIO", StrToFloat(tabela)},

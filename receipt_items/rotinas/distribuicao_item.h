@@ -26,20 +26,20 @@ class TF_Despesa_Distribuicao;
 class TF_Objeto_Custo_Detalhe;
 
 struct TVariacaoDistribuicao {
-  const char* SqlTotais;               // Q_Total_Custo: distributed and remaining
-  const char* ParametroNotaTotais;     // its note parameter
-  const char* ParametroDescontoTotais; // its parameter for the item's own discount
-  const char* SqlOrdensServico;        // Q_VerificaOrdemServicoIndustrial
-  const char* ParametroOrdemServico;   // its order parameter (0 lists every order)
-  const char* SqlGeraDaTabela;         // the block that writes the rows of an apportionment table
-  const char* TituloExclui;            // the delete button's caption
-  int LarguraDescricao;                // the grid's description columns
-  int LarguraEmpenho;                  // the grid's account or commitment column
-  int LarguraValor;                    // the grid's amount column
-  bool TotalNoRodape;                  // a "Total: " label beside the buttons, refreshed at every open
-  bool RecusaAborta;                   // the add button's refusals end in the silent abort (else it returns)
-  bool ModificaReconfereBotao;         // "Modifica" looks at its button again after the item is saved
-  bool DespesaPeloMenuConfereBotao;    // the menu's "Despesa" runs only while its button is enabled
+  const char* SqlTotais;                // Q_Total_Custo: distributed and remaining
+  const char* ParametroNotaTotais;      // its note parameter
+  const char* ParametroDescontoTotais;  // its parameter for the item's own discount
+  const char* SqlOrdensServico;         // Q_VerificaOrdemServicoIndustrial
+  const char* ParametroOrdemServico;    // its order parameter (0 lists every order)
+  const char* SqlGeraDaTabela;          // the block that writes the rows of an apportionment table
+  const char* TituloExclui;             // the delete button's caption
+  int LarguraDescricao;                 // the grid's description columns
+  int LarguraEmpenho;                   // the grid's account or commitment column
+  int LarguraValor;                     // the grid's amount column
+  bool TotalNoRodape;                   // a "Total: " label beside the buttons, refreshed at every open
+  bool RecusaAborta;                    // the add button's refusals end in the silent abort (else it returns)
+  bool ModificaReconfereBotao;          // "Modifica" looks at its button again after the item is saved
+  bool DespesaPeloMenuConfereBotao;     // the menu's "Despesa" runs only while its button is enabled
 };
 
 class TDistribuicaoItem {
@@ -119,7 +119,6 @@ protected:
   // The datasets' statements and events, and the page's controls (owned by Dono) on Pagina.
   void CriaDistribuicao(TComponent* Dono, TTabSheet* Pagina);
 
-
   virtual TF_Objeto_Custo_Detalhe& DialogoDistribuicao() = 0;
   // The form's picker of trip expenses, owned by the form.
   virtual TF_Despesa_Distribuicao* NovoSeletorDespesas() = 0;
@@ -132,7 +131,9 @@ protected:
   // The material's code and search, editable while the item has no rows.
   virtual void MaterialEditavel(bool Editavel) = 0;
   // Runs the apportionment table's block.
-  virtual void ExecutaGeracaoDaTabela(const std::string& Sql, const TParametros& Parametros) { Executa(Sql, Parametros); }
+  virtual void ExecutaGeracaoDaTabela(const std::string& Sql, const TParametros& Parametros) {
+    Executa(Sql, Parametros);
+  }
 
 private:
   const TVariacaoDistribuicao& v_;

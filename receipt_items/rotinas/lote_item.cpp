@@ -11,7 +11,9 @@
 
 namespace {
 
-lote_validade::TGrade Grade(TLoteItem& f, TDataSet& item) { return {f.Q_LoteValidade, f.Q_TotalLote, *f.DBGrid2, item}; }
+lote_validade::TGrade Grade(TLoteItem& f, TDataSet& item) {
+  return {f.Q_LoteValidade, f.Q_TotalLote, *f.DBGrid2, item};
+}
 
 }  // namespace
 
@@ -27,12 +29,21 @@ void TLoteItem::CriaLote(TComponent* Dono, TTabSheet* Pagina) {
   Q_TotalLote.AfterOpen = Bind(this, &F::Q_TotalLoteAfterOpen);
 
   pnlBotoesLote = Add<TPanel>(Dono, "pnlBotoesLote", {.Parent = Pagina, .Align = alTop, .Height = v_.AlturaBotoes});
-  b_AdicionaLote = Add<TButton>(Dono, "b_AdicionaLote", {.Parent = pnlBotoesLote, .Bounds = v_.Adiciona,
-                                                        .Caption = "Adiciona", .OnClick = Bind(this, &F::b_AdicionaLoteClick)});
-  b_ModificaLote = Add<TButton>(Dono, "b_ModificaLote", {.Parent = pnlBotoesLote, .Bounds = v_.Modifica,
-                                                        .Caption = "Modifica", .OnClick = Bind(this, &F::b_ModificaLoteClick)});
-  b_ExcluiLote = Add<TButton>(Dono, "b_ExcluiLote", {.Parent = pnlBotoesLote, .Bounds = v_.Exclui,
-                                                    .Caption = v_.TituloExclui, .OnClick = Bind(this, &F::b_ExcluiLoteClick)});
+  b_AdicionaLote = Add<TButton>(Dono, "b_AdicionaLote",
+                                {.Parent = pnlBotoesLote,
+                                 .Bounds = v_.Adiciona,
+                                 .Caption = "Adiciona",
+                                 .OnClick = Bind(this, &F::b_AdicionaLoteClick)});
+  b_ModificaLote = Add<TButton>(Dono, "b_ModificaLote",
+                                {.Parent = pnlBotoesLote,
+                                 .Bounds = v_.Modifica,
+                                 .Caption = "Modifica",
+                                 .OnClick = Bind(this, &F::b_ModificaLoteClick)});
+  b_ExcluiLote = Add<TButton>(Dono, "b_ExcluiLote",
+                              {.Parent = pnlBotoesLote,
+                               .Bounds = v_.Exclui,
+                               .Caption = v_.TituloExclui,
+                               .OnClick = Bind(this, &F::b_ExcluiLoteClick)});
   lblTotalLote = Add<TLabel>(Dono, "lblTotalLote", {.Parent = pnlBotoesLote, .Bounds = v_.Total, .Caption = ""});
   MenuLote = Add<TPopupMenu>(Dono, v_.NomeMenu);
   AddMenuItems(Dono, MenuLote->Items(),
@@ -60,8 +71,9 @@ void TLoteItem::Q_LoteValidadeAfterOpen(TDataSet& DataSet) {
 
 void TLoteItem::Q_TotalLoteAfterOpen(TDataSet& DataSet) {
   DataSet.FieldByName("QUANTIDADE").DisplayFormat = "###,###,##0.000";
-  lblTotalLote->SetCaption("Total do Lote: " + FormatFloat("###,###,##0.000", DataSet.FieldByName("QUANTIDADE").AsFloat()) +
-                           " " + (ItemDoLote() ? Texto(Item(), "CODIGO_UNIDADE_MEDIDA") : std::string()));
+  lblTotalLote->SetCaption(
+      "Total do Lote: " + FormatFloat("###,###,##0.000", DataSet.FieldByName("QUANTIDADE").AsFloat()) + " " +
+      (ItemDoLote() ? Texto(Item(), "CODIGO_UNIDADE_MEDIDA") : std::string()));
 }
 
 // A lot joins an item only once the item is stored (a tab change or "Adiciona" allows it).

@@ -9,22 +9,22 @@
 #include "platform/db/query.h"
 #include "platform/db/update_sql.h"
 #include "platform/ui/buttons.h"
-#include "platform/ui/declare.h"
 #include "platform/ui/containers.h"
 #include "platform/ui/db_grid.h"
+#include "platform/ui/declare.h"
 #include "platform/ui/labels.h"
 #include "platform/ui/menus.h"
 #include "platform/ui/page_control.h"
 
 struct TVariacaoLote {
-  const char* NomeMenu;        // the grid's menu
-  int AlturaBotoes;            // the buttons' panel
+  const char* NomeMenu;                       // the grid's menu
+  int AlturaBotoes;                           // the buttons' panel
   TBounds Adiciona, Modifica, Exclui, Total;  // the buttons' and the total's places
-  const char* TituloExclui;    // the delete button's caption
-  int LarguraUnidade;          // the grid's unit column
-  bool FormataAoInserir;       // a new row gets the list's formats again
-  bool PesquisaSoEditando;     // "Adiciona" offers products only while the item is edited
-  bool CodigoSemAcentoFiltrado;  // the search's code column reads "Codigo" when the units are filtered
+  const char* TituloExclui;                   // the delete button's caption
+  int LarguraUnidade;                         // the grid's unit column
+  bool FormataAoInserir;                      // a new row gets the list's formats again
+  bool PesquisaSoEditando;                    // "Adiciona" offers products only while the item is edited
+  bool CodigoSemAcentoFiltrado;               // the search's code column reads "Codigo" when the units are filtered
 };
 
 class TLoteItem {

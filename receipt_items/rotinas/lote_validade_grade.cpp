@@ -34,7 +34,8 @@ void ChecaLinha(TGrade& g, bool Adicionando) {
   if (!Adicionando) {
     if (lote.FieldByName("QUANTIDADE").AsFloat() == 0) Recusa("Quantidade do Lote não pode ser zero! ", ColunaQtde);
     if (lote.FieldByName("DATA_VALIDADE").IsNull()) Recusa("Data de Validade não pode ser nula! ", ColunaValidade);
-    if (lote.FieldByName("NUMERO_LOTE_FABRICA").IsNull()) Recusa("Número do Lote não pode ser nulo! ", ColunaLoteFabrica);
+    if (lote.FieldByName("NUMERO_LOTE_FABRICA").IsNull())
+      Recusa("Número do Lote não pode ser nulo! ", ColunaLoteFabrica);
     if (!(DataHoraServidor() < lote.FieldByName("DATA_VALIDADE").AsDateTime()))
       Recusa("Data de Validade tem que ser maior que a Data Atual !", ColunaValidade);
   }
@@ -63,19 +64,21 @@ void DepoisDeGravar(TGrade& g) {
 }
 
 void InsereLote(TGrade& g, const std::string& CodigoProduto) {
-  auto produto = Consulta("SELECT /*PRG #1757*/ P.SEQUENCIAL_PRODUTO, P.CODIGO_PRODUTO, P.DESCRICAO,"
-                          " U.DESCRICAO DESCRICAO_UNIDADE_MEDIDA, NORVA_MAT.SQ_LOTE_VALIDADE.NEXTVAL ID_LOTE_VALIDADE\n"
-                          "  FROM NORVA_VEN.PRODUTO P\n"
-                          "  LEFT JOIN NORVA_MAT.UNIDADE_MEDIDA U ON U.CODIGO_UNIDADE_MEDIDA = P.CODIGO_UNIDADE_MEDIDA\n"
-                          " WHERE P.CODIGO_PRODUTO = :CODIGO_PRODUTO AND P.CODIGO_MATERIAL = :CODIGO_MATERIAL",
-                          {{"CODIGO_PRODUTO", Variant(CodigoProduto)}, {"CODIGO_MATERIAL", Num(g.Item, "CODIGO_MATERIAL")}});
+  auto produto = Consulta(
+      "SELECT /*PRG #1757*/ P.SEQUENCIAL_PRODUTO, P.CODIGO_PRODUTO, P.DESCRICAO,"
+      " U.DESCRICAO DESCRICAO_UNIDADE_MEDIDA, NORVA_MAT.SQ_LOTE_VALIDADE.NEXTVAL ID_LOTE_VALIDADE\n"
+      "  FROM NORVA_VEN.PRODUTO P\n"
+      "  LEFT JOIN NORVA_MAT.UNIDADE_MEDIDA U ON U.CODIGO_UNIDADE_MEDIDA = P.CODIGO_UNIDADE_MEDIDA\n"
+      " WHERE P.CODIGO_PRODUTO = :CODIGO_PRODUTO AND P.CODIGO_MATERIAL = :CODIGO_MATERIAL",
+      {{"CODIGO_PRODUTO", Variant(CodigoProduto)}, {"CODIGO_MATERIAL", Num(g.Item, "CODIGO_MATERIAL")}});
   if (produto->IsEmpty()) return;
   TQuery& lotes = g.Lotes;
   if (!lotes.Active()) Abre(lotes, g.Item);
   lotes.Last();
   lotes.Insert();
   lotes.FieldByName("SEQUENCIAL_ITEM_ENTRADA").SetAsFloat(Num(g.Item, "SEQUENCIAL_ITEM_ENTRADA"));
-  for (const char* campo : {"ID_LOTE_VALIDADE", "SEQUENCIAL_PRODUTO", "CODIGO_PRODUTO", "DESCRICAO", "DESCRICAO_UNIDADE_MEDIDA"})
+  for (const char* campo :
+       {"ID_LOTE_VALIDADE", "SEQUENCIAL_PRODUTO", "CODIGO_PRODUTO", "DESCRICAO", "DESCRICAO_UNIDADE_MEDIDA"})
     lotes.FieldByName(campo).SetValue(produto->FieldByName(campo).Value());
   lotes.FieldByName("QUANTIDADE").SetAsFloat(0);
   lotes.Post();

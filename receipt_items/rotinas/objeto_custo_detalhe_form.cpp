@@ -39,10 +39,12 @@ constexpr const char* UsuarioConectado =
 // The referenced-note restriction on an account column, by the note's indicator: 1 the
 // accounts of the referenced notes' cost lines, 2 the material group's stock-expense
 // account (of the note's company, or also of its head company for the lookups).
-std::string TF_Objeto_Custo_Detalhe::RestricaoNotaReferenciada(int Referenciada, const std::string& Conta, bool EmpresaPropria) {
+std::string TF_Objeto_Custo_Detalhe::RestricaoNotaReferenciada(int Referenciada, const std::string& Conta,
+                                                               bool EmpresaPropria) {
   if (Referenciada == 1)
     return "\n   AND " + Conta +
-           " IN (SELECT NC.CODIGO_CONTA_CONTABIL FROM NORVA_MAT.NOTA_ENTRADA_CUSTO NC, NORVA_MAT.NOTA_ENTRADA_DOCUMENTOS ND"
+           " IN (SELECT NC.CODIGO_CONTA_CONTABIL FROM NORVA_MAT.NOTA_ENTRADA_CUSTO NC, "
+           "NORVA_MAT.NOTA_ENTRADA_DOCUMENTOS ND"
            " WHERE ND.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA"
            " AND NC.SEQUENCIAL_NOTA_ENTRADA = ND.NOTA_ENTRADA_RELACIONADA)";
   if (Referenciada == 2)
@@ -58,16 +60,19 @@ std::string TF_Objeto_Custo_Detalhe::RestricaoNotaReferenciada(int Referenciada,
 // The unified-chart account rule: an active financial account of an expense or investment
 // group, whose account row (of the note's company or its head company) is a leaf.
 std::string TF_Objeto_Custo_Detalhe::SqlContaPlanoUnificado(int Referenciada, bool Pesquisa, bool EmpresaPropria) {
-  return std::string("SELECT /*PRG# 5049*/ DISTINCT E.DESCRICAO \"Descrição\", E.CODIGO_EMPENHO \"Conta Contábil\"\n"
-                     "  FROM NORVA_GER.EMPENHO E, NORVA_GER.GRUPO_EMPENHO G, NORVA_FIS.CONTA_CONTABIL C\n"
-                     " WHERE E.ATIVO = 1 AND E.TIPO_EMPENHO_FINANCEIRO = 1\n"
-                     "   AND G.CODIGO_GRUPO_EMPENHO = E.CODIGO_GRUPO_EMPENHO AND G.TIPO IN ('D', 'I')\n"
-                     "   AND C.CONTA = CAST(E.CODIGO_EMPENHO AS VARCHAR(30)) AND C.CODIGO_GRUPO_EMPENHO = E.CODIGO_GRUPO_EMPENHO\n"
-                     "   AND ") +
+  return std::string(
+             "SELECT /*PRG# 5049*/ DISTINCT E.DESCRICAO \"Descrição\", E.CODIGO_EMPENHO \"Conta Contábil\"\n"
+             "  FROM NORVA_GER.EMPENHO E, NORVA_GER.GRUPO_EMPENHO G, NORVA_FIS.CONTA_CONTABIL C\n"
+             " WHERE E.ATIVO = 1 AND E.TIPO_EMPENHO_FINANCEIRO = 1\n"
+             "   AND G.CODIGO_GRUPO_EMPENHO = E.CODIGO_GRUPO_EMPENHO AND G.TIPO IN ('D', 'I')\n"
+             "   AND C.CONTA = CAST(E.CODIGO_EMPENHO AS VARCHAR(30)) AND C.CODIGO_GRUPO_EMPENHO = "
+             "E.CODIGO_GRUPO_EMPENHO\n"
+             "   AND ") +
          DaEmpresa("C.CODIGO_EMPRESA") +
          "\n   AND NORVA_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS(C.CODIGO_CONTA_CONTABIL) = 0" +
          RestricaoNotaReferenciada(Referenciada, "C.CODIGO_CONTA_CONTABIL", EmpresaPropria) +
-         (Pesquisa ? "\n   AND UPPER(E.DESCRICAO) LIKE :WordSearch\n ORDER BY 1" : "\n   AND E.CODIGO_EMPENHO = :CODIGO_EMPENHO");
+         (Pesquisa ? "\n   AND UPPER(E.DESCRICAO) LIKE :WordSearch\n ORDER BY 1"
+                   : "\n   AND E.CODIGO_EMPENHO = :CODIGO_EMPENHO");
 }
 
 TF_Objeto_Custo_Detalhe::TF_Objeto_Custo_Detalhe(TComponent* AOwner, const std::string& nome, TDistribuicaoItem& AItem)
@@ -98,12 +103,15 @@ TF_Objeto_Custo_Detalhe::TF_Objeto_Custo_Detalhe(TComponent* AOwner, const std::
       "                   WHERE CO.CODIGO_CONTA_CONTABIL = C.CODIGO_CONTA_CONTABIL) END CODIGO_OBJETO_CUSTO,\n"
       "       CASE WHEN (SELECT COUNT(*) FROM NORVA_FIS.CONTA_CONTABIL_OBJETO_CUSTO CO\n"
       "                   WHERE CO.CODIGO_CONTA_CONTABIL = C.CODIGO_CONTA_CONTABIL) = 1\n"
-      "            THEN (SELECT MAX(O.DESCRICAO) FROM NORVA_FIS.CONTA_CONTABIL_OBJETO_CUSTO CO, NORVA_GER.OBJETO_CUSTO O\n"
+      "            THEN (SELECT MAX(O.DESCRICAO) FROM NORVA_FIS.CONTA_CONTABIL_OBJETO_CUSTO CO, NORVA_GER.OBJETO_CUSTO "
+      "O\n"
       "                   WHERE CO.CODIGO_CONTA_CONTABIL = C.CODIGO_CONTA_CONTABIL\n"
       "                     AND O.CODIGO_OBJETO_CUSTO = CO.CODIGO_OBJETO_CUSTO) END DESCRICAO\n"
       "  FROM NORVA_GER.EMPENHO E, NORVA_FIS.CONTA_CONTABIL C\n"
       " WHERE E.CODIGO_EMPENHO = :CODIGO_EMPENHO AND C.CONTA = CAST(E.CODIGO_EMPENHO AS VARCHAR(30))\n"
-      "   AND " + DaEmpresa("C.CODIGO_EMPRESA") + "\n"
+      "   AND " +
+      DaEmpresa("C.CODIGO_EMPRESA") +
+      "\n"
       " ORDER BY C.CODIGO_CONTA_CONTABIL");
 
   TDataSource* ds = &Linhas;
@@ -157,28 +165,29 @@ TF_Objeto_Custo_Detalhe::TF_Objeto_Custo_Detalhe(TComponent* AOwner, const std::
   edtKMAtual = Edit(gpbFrotas, "edtKMAtual", {120, 38, 100, 21}, "KM_ATUAL");
 
   grpManutencaoIndustrial =
-      Add<TGroupBox>(this, "grpManutencaoIndustrial", {.Align = alTop, .Height = 76, .Caption = "Manutenção Industrial",
-                                                       .Visible = false});
+      Add<TGroupBox>(this, "grpManutencaoIndustrial",
+                     {.Align = alTop, .Height = 76, .Caption = "Manutenção Industrial", .Visible = false});
   Rotulo(grpManutencaoIndustrial, "Label9", {8, 20, 70, 16}, "Quantidade");
   DBEditQTOS = Edit(grpManutencaoIndustrial, "DBEditQTOS", {8, 38, 100, 21}, "QUANTIDADE_OS_MANUTENCAO");
   Rotulo(grpManutencaoIndustrial, "Label10", {120, 20, 90, 16}, "Ordem Serviço");
   DBEditNROS = Edit(grpManutencaoIndustrial, "DBEditNROS", {120, 38, 80, 21}, "NUM_OS_MANUTENCAO_INDUSTRIAL");
   DBEditNROS->OnExit = Bind(this, &F::DBEditNROSExit);
   DBEditNROS->OnKeyDown = Bind(this, &F::DBEditNROSKeyDown);
-  b_pesquisaOrdemServicoFrotas =
-      Botao(grpManutencaoIndustrial, "b_pesquisaOrdemServicoFrotas", {202, 38, 21, 21}, &F::b_pesquisaOrdemServicoFrotasClick);
+  b_pesquisaOrdemServicoFrotas = Botao(grpManutencaoIndustrial, "b_pesquisaOrdemServicoFrotas", {202, 38, 21, 21},
+                                       &F::b_pesquisaOrdemServicoFrotasClick);
   DBTextDescOS = Texto(grpManutencaoIndustrial, "DBTextDescOS", {228, 40, 300, 16}, ds, "DESC_ORDEM_SERVICO");
 
   gpOrdemServicoFrotas =
-      Add<TGroupBox>(this, "gpOrdemServicoFrotas", {.Align = alTop, .Height = 76, .Caption = "Ordem de Serviço Frotas",
-                                                    .Visible = false});
+      Add<TGroupBox>(this, "gpOrdemServicoFrotas",
+                     {.Align = alTop, .Height = 76, .Caption = "Ordem de Serviço Frotas", .Visible = false});
   Rotulo(gpOrdemServicoFrotas, "Label11", {8, 20, 70, 16}, "Quantidade");
   DBEdit5 = Edit(gpOrdemServicoFrotas, "DBEdit5", {8, 38, 100, 21}, "QUANTIDADE_OS_MANUTENCAO");
   Rotulo(gpOrdemServicoFrotas, "Label12", {120, 20, 90, 16}, "Ordem Serviço");
   DBEdit6 = Edit(gpOrdemServicoFrotas, "DBEdit6", {120, 38, 80, 21}, "NUM_OS_FROTAS");
   DBEdit6->OnExit = Bind(this, &F::DBEdit6Exit);
   DBEdit6->OnKeyDown = Bind(this, &F::DBEdit6KeyDown);
-  b_OrdemServicoFrotas = Botao(gpOrdemServicoFrotas, "b_OrdemServicoFrotas", {202, 38, 21, 21}, &F::b_OrdemServicoFrotasClick);
+  b_OrdemServicoFrotas =
+      Botao(gpOrdemServicoFrotas, "b_OrdemServicoFrotas", {202, 38, 21, 21}, &F::b_OrdemServicoFrotasClick);
   DBText6 = Texto(gpOrdemServicoFrotas, "DBText6", {228, 40, 300, 16}, ds, "DESC_ORDEM_SERVICO");
 
   for (TDBEdit* e : {edtQuantidadeComb, edtKMAtual, DBEditQTOS, DBEdit5}) e->OnExit = Bind(this, &F::DBEdit3Exit);
@@ -196,9 +205,9 @@ void TF_Objeto_Custo_Detalhe::Vincula(TQuery& q) {
       {"CODIGO_MATERIAL", Variant(Num(item, "CODIGO_MATERIAL"))},
       {"CODIGO_EMPENHO", Linha().Active() ? Linha().FieldByName("CODIGO_EMPENHO").Value() : Variant()},
       {"OBJETO_CUSTO", Linha().Active() ? Linha().FieldByName("CODIGO_OBJETO_CUSTO").Value() : Variant()},
-      {"CODIGO_CONTA_CONTABIL",
-       Q_ContaContabil.Active() && !Q_ContaContabil.IsEmpty() ? Q_ContaContabil.FieldByName("CODIGO_CONTA_CONTABIL").Value()
-                                                              : Variant()}};
+      {"CODIGO_CONTA_CONTABIL", Q_ContaContabil.Active() && !Q_ContaContabil.IsEmpty()
+                                    ? Q_ContaContabil.FieldByName("CODIGO_CONTA_CONTABIL").Value()
+                                    : Variant()}};
   for (const auto& [nome, valor] : valores)
     if (TParam* p = q.Params().FindParam(nome)) {
       if (valor.IsNull())
@@ -224,7 +233,8 @@ void TF_Objeto_Custo_Detalhe::FormShow(TObject* Sender) {
 
   // The asset line comes first when the category asks for equipment; else the cost object
   // takes its place.
-  for (TControl* c : std::initializer_list<TControl*>{Label5, DBEdit4, b_equipamento, DBText5}) c->SetVisible(equipamento);
+  for (TControl* c : std::initializer_list<TControl*>{Label5, DBEdit4, b_equipamento, DBText5})
+    c->SetVisible(equipamento);
   const int linhaObjeto = equipamento ? 48 : 18;
   Label1->SetTop(linhaObjeto + 2);
   DBEdit1->SetTop(linhaObjeto);
@@ -293,8 +303,7 @@ void TF_Objeto_Custo_Detalhe::FormShow(TObject* Sender) {
   // A refused account is reported and keeps the focus; the dialog still opens on the row.
   try {
     DBEdit2Exit(DBEdit2);
-  } catch (const EAbort&) {
-  }
+  } catch (const EAbort&) {}
 }
 
 void TF_Objeto_Custo_Detalhe::Atualiza_Valores() {
@@ -330,25 +339,27 @@ std::string TF_Objeto_Custo_Detalhe::SqlContas(bool Pesquisa) {
     case 'A': {
       // The material group's own account, the accounts listed for its family and group, or
       // any account when the group allows them all.
-      const std::string tipo =
-          Pesquisa ? ",\n       NORVA_GER.GRUPO_EMPENHO G" : std::string();
+      const std::string tipo = Pesquisa ? ",\n       NORVA_GER.GRUPO_EMPENHO G" : std::string();
       const std::string tipoCond =
-          Pesquisa ? "\n   AND G.CODIGO_GRUPO_EMPENHO = E.CODIGO_GRUPO_EMPENHO AND G.TIPO IN ('D', 'I')" : std::string();
+          Pesquisa ? "\n   AND G.CODIGO_GRUPO_EMPENHO = E.CODIGO_GRUPO_EMPENHO AND G.TIPO IN ('D', 'I')"
+                   : std::string();
       const std::string base =
-          "SELECT E.DESCRICAO, E.CODIGO_EMPENHO\n  FROM NORVA_GER.EMPENHO E, NORVA_MAT.GRUPO GR, NORVA_MAT.MATERIAL M" + tipo +
+          "SELECT E.DESCRICAO, E.CODIGO_EMPENHO\n  FROM NORVA_GER.EMPENHO E, NORVA_MAT.GRUPO GR, NORVA_MAT.MATERIAL M" +
+          tipo +
           "\n WHERE M.CODIGO_MATERIAL = :CODIGO_MATERIAL AND GR.CODIGO_FAMILIA = M.CODIGO_FAMILIA"
-          " AND GR.CODIGO_GRUPO = M.CODIGO_GRUPO AND E.ATIVO = 1" + tipoCond +
-          RestricaoNotaReferenciada(referenciada, "E.CODIGO_CONTA_CONTABIL", !Pesquisa) + filtro;
-      return "SELECT /*PRG# 5049*/ DISTINCT X.DESCRICAO \"Descrição\", X.CODIGO_EMPENHO \"Conta Contábil\" FROM (\n" + base +
+          " AND GR.CODIGO_GRUPO = M.CODIGO_GRUPO AND E.ATIVO = 1" +
+          tipoCond + RestricaoNotaReferenciada(referenciada, "E.CODIGO_CONTA_CONTABIL", !Pesquisa) + filtro;
+      return "SELECT /*PRG# 5049*/ DISTINCT X.DESCRICAO \"Descrição\", X.CODIGO_EMPENHO \"Conta Contábil\" FROM (\n" +
+             base +
              "\n   AND GR.CODIGO_EMPENHO IS NOT NULL AND E.CODIGO_EMPENHO = GR.CODIGO_EMPENHO"
-             " AND NVL(GR.PERMITE_TODAS_CONTAS_CONSUMO, 0) = 0\nUNION\n" + base +
+             " AND NVL(GR.PERMITE_TODAS_CONTAS_CONSUMO, 0) = 0\nUNION\n" +
+             base +
              "\n   AND GR.CODIGO_EMPENHO IS NULL AND NVL(GR.PERMITE_TODAS_CONTAS_CONSUMO, 0) = 0"
              "\n   AND E.CODIGO_EMPENHO IN (SELECT GO.CODIGO_EMPENHO FROM NORVA_MAT.GRUPO_OBJETO_EMPENHO GO"
-             " WHERE GO.CODIGO_FAMILIA = M.CODIGO_FAMILIA AND GO.CODIGO_GRUPO = M.CODIGO_GRUPO)\nUNION\n" + base +
-             "\n   AND NVL(GR.PERMITE_TODAS_CONTAS_CONSUMO, 0) = 1\n) X ORDER BY 1";
+             " WHERE GO.CODIGO_FAMILIA = M.CODIGO_FAMILIA AND GO.CODIGO_GRUPO = M.CODIGO_GRUPO)\nUNION\n" +
+             base + "\n   AND NVL(GR.PERMITE_TODAS_CONTAS_CONSUMO, 0) = 1\n) X ORDER BY 1";
     }
-    case 'B':
-      return SqlContaPlanoUnificado(referenciada, Pesquisa, !Pesquisa);
+    case 'B': return SqlContaPlanoUnificado(referenciada, Pesquisa, !Pesquisa);
     default:
       return "SELECT /*PRG# 5049*/ DISTINCT E.DESCRICAO \"Descrição\", E.CODIGO_EMPENHO \"Código Empenho\"\n"
              "  FROM NORVA_GER.EMPENHO E, NORVA_GER.GRUPO_EMPENHO G, NORVA_GER.EMPENHO_CONTA EC,\n"
@@ -356,7 +367,8 @@ std::string TF_Objeto_Custo_Detalhe::SqlContas(bool Pesquisa) {
              " WHERE E.ATIVO = 1 AND E.TIPO_EMPENHO_FINANCEIRO = 1\n"
              "   AND G.CODIGO_GRUPO_EMPENHO = E.CODIGO_GRUPO_EMPENHO AND G.TIPO IN ('D', 'I')\n"
              "   AND EC.CODIGO_EMPENHO = E.CODIGO_EMPENHO AND EC.CODIGO_EMPRESA = :CODIGO_EMPRESA\n"
-             "   AND OCF.CODIGO_OBJETO_CUSTO = EC.CODIGO_OBJETO_CUSTO AND FU.CODIGO_FUNCIONARIO = OCF.CODIGO_FUNCIONARIO\n"
+             "   AND OCF.CODIGO_OBJETO_CUSTO = EC.CODIGO_OBJETO_CUSTO AND FU.CODIGO_FUNCIONARIO = "
+             "OCF.CODIGO_FUNCIONARIO\n"
              "   AND UPPER(FU.USERNAME) = USER" +
              filtro + (Pesquisa ? "\n ORDER BY 1" : "");
   }
@@ -403,7 +415,8 @@ void TF_Objeto_Custo_Detalhe::DBEdit2Exit(TObject*) {
   }
   if (!Editando(linha)) linha.Edit();
   linha.FieldByName("DESCRICAO_EMPENHO")
-      .SetValue(BuscaCampo("NORVA_GER.EMPENHO", "DESCRICAO", "CODIGO_EMPENHO", "", linha.FieldByName("CODIGO_EMPENHO").Value()));
+      .SetValue(BuscaCampo("NORVA_GER.EMPENHO", "DESCRICAO", "CODIGO_EMPENHO", "",
+                           linha.FieldByName("CODIGO_EMPENHO").Value()));
 }
 
 // The account's cost centre and cost objects decide whether the row's cost object is
@@ -437,13 +450,15 @@ void TF_Objeto_Custo_Detalhe::verifica_conta_contabil(double codigo_empenho) {
 // Cost object -----------------------------------------------------------------------------------
 
 std::string TF_Objeto_Custo_Detalhe::SqlObjetosCusto(bool Pesquisa) {
-  std::string sql = std::string("SELECT /*PRG# 5049*/ DISTINCT O.DESCRICAO \"Descrição\", O.CODIGO_OBJETO_CUSTO \"Código\"\n"
-                                "  FROM NORVA_GER.OBJETO_CUSTO O\n"
-                                " WHERE O.ATIVO = 1 AND ") +
+  std::string sql = std::string(
+                        "SELECT /*PRG# 5049*/ DISTINCT O.DESCRICAO \"Descrição\", O.CODIGO_OBJETO_CUSTO \"Código\"\n"
+                        "  FROM NORVA_GER.OBJETO_CUSTO O\n"
+                        " WHERE O.ATIVO = 1 AND ") +
                     UsuarioConectado;
   if (plano_contas_unificado == 0)
-    sql += "\n   AND EXISTS (SELECT 1 FROM NORVA_GER.EMPENHO_CONTA EC WHERE EC.CODIGO_OBJETO_CUSTO = O.CODIGO_OBJETO_CUSTO"
-           " AND EC.CODIGO_EMPENHO = :CODIGO_EMPENHO AND EC.CODIGO_EMPRESA = :CODIGO_EMPRESA)";
+    sql +=
+        "\n   AND EXISTS (SELECT 1 FROM NORVA_GER.EMPENHO_CONTA EC WHERE EC.CODIGO_OBJETO_CUSTO = O.CODIGO_OBJETO_CUSTO"
+        " AND EC.CODIGO_EMPENHO = :CODIGO_EMPENHO AND EC.CODIGO_EMPRESA = :CODIGO_EMPRESA)";
   else if (plano_contas_unificado == 1 && Q_ContaContabil.Active() && !Q_ContaContabil.IsEmpty() &&
            Num(Q_ContaContabil, "POSSUI_OBJETO_CUSTO") > 1)
     sql +=
@@ -595,7 +610,8 @@ void TF_Objeto_Custo_Detalhe::b_pesquisaOrdemServicoFrotasClick(TObject*) {
 }
 
 void TF_Objeto_Custo_Detalhe::DBEditNROSKeyDown(TObject*, Word& Key, TShiftState) {
-  if (Key == VK_F3 && b_pesquisaOrdemServicoFrotas->Enabled()) b_pesquisaOrdemServicoFrotasClick(b_pesquisaOrdemServicoFrotas);
+  if (Key == VK_F3 && b_pesquisaOrdemServicoFrotas->Enabled())
+    b_pesquisaOrdemServicoFrotasClick(b_pesquisaOrdemServicoFrotas);
 }
 
 // An order that does not exist is cleared without a word.
@@ -673,7 +689,8 @@ void TF_Objeto_Custo_Detalhe::DBEdit6Exit(TObject*) {
     linha.FieldByName("NUM_OS_FROTAS").Clear();
     Abort();
   }
-  linha.FieldByName("DESC_ORDEM_SERVICO").SetAsString(FormatDateTime("dd/mm/yyyy", q.FieldByName("Data Abertura").AsDateTime()));
+  linha.FieldByName("DESC_ORDEM_SERVICO")
+      .SetAsString(FormatDateTime("dd/mm/yyyy", q.FieldByName("Data Abertura").AsDateTime()));
 }
 
 TQuery& TF_Objeto_Custo_Detalhe::Linha() { return Item.Q_Objeto_Custo_Empenho; }

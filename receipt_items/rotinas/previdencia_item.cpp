@@ -57,7 +57,8 @@ void TPrevidenciaItem::edtTipoImpostoExit(TObject*) {
   std::unique_ptr<TQuery> tipo = TipoImposto(Num(item, "CODIGO_TIPO_IMPOSTO"));
   if (tipo->IsEmpty()) {
     Limpa();
-    MessageDlg("Código tipo imposto informado não foi encontrado.\n Verifique o cadastro de Tipo Imposto!", mtWarning, {mbOK});
+    MessageDlg("Código tipo imposto informado não foi encontrado.\n Verifique o cadastro de Tipo Imposto!", mtWarning,
+               {mbOK});
     if (edtTipoImposto->CanFocus()) edtTipoImposto->SetFocus();
     return;
   }
@@ -89,8 +90,8 @@ void TPrevidenciaItem::edtTipoServicoExit(TObject*) {
       descricao.Clear();
     return;
   }
-  const Variant codigo =
-      v_.CodigoVazioComoTexto ? Variant(Texto(item, "CODIGO_TIPO_SERVICO")) : item.FieldByName("CODIGO_TIPO_SERVICO").Value();
+  const Variant codigo = v_.CodigoVazioComoTexto ? Variant(Texto(item, "CODIGO_TIPO_SERVICO"))
+                                                 : item.FieldByName("CODIGO_TIPO_SERVICO").Value();
   const Variant achada = BuscaCampo("NORVA_FIS.V_REINF_CLASSIFICACAO_SERVICOS", "DESCRICAO", "CODIGO", "", codigo);
   descricao.SetValue(achada);
   if (achada.IsNull()) {
@@ -165,7 +166,9 @@ void TPrevidenciaItem::AbreAliquotas(bool Diversas) {
   }
 }
 
-void TPrevidenciaItem::tbPrevidenciaShow(TObject*) { AbreAliquotas(Num(ItemRetido(), "PERMITIR_ALIQUOTAS_DIVERSAS") != 0); }
+void TPrevidenciaItem::tbPrevidenciaShow(TObject*) {
+  AbreAliquotas(Num(ItemRetido(), "PERMITIR_ALIQUOTAS_DIVERSAS") != 0);
+}
 
 std::string TPrevidenciaItem::TipoProcessoRetencao(int Tipo) { return Tipo == 0 ? "P" : Tipo == 1 ? "A" : ""; }
 
@@ -174,8 +177,9 @@ void TPrevidenciaItem::AbreProcessosRetencao(int Tipo, const std::string& Campo,
   TDataSet& item = ItemRetido();
   GravaItemRetido();
   if (SequencialItem == 0) SequencialItem = Num(item, "SEQUENCIAL_ITEM_ENTRADA");
-  ComponentPtr<TF_Nota_Entrada_Detalhe_Item_Processos> processos = MakeComponent<TF_Nota_Entrada_Detalhe_Item_Processos>(
-      static_cast<TComponent*>(Application), SequencialItem, TipoProcessoRetencao(Tipo), CodigoEmpresa);
+  ComponentPtr<TF_Nota_Entrada_Detalhe_Item_Processos> processos =
+      MakeComponent<TF_Nota_Entrada_Detalhe_Item_Processos>(static_cast<TComponent*>(Application), SequencialItem,
+                                                            TipoProcessoRetencao(Tipo), CodigoEmpresa);
   processos->ShowModal();
   item.FieldByName(Campo).SetAsFloat(processos->valorTotalDosProcessos());
   CalculaRetencaoPrevidencia();

@@ -20,9 +20,9 @@
 #include <vector>
 
 struct TVariacaoPrevidencia {
-  bool CodigoVazioComoTexto;      // an empty code is also "" and a missing description is "" (else null)
-  bool AliquotasDiversasNoItem;   // the type's "various rates" flag is kept on the item row
-  bool NotaFechadaAborta;         // the contribution box of a closed note ends in the silent abort (else returns)
+  bool CodigoVazioComoTexto;     // an empty code is also "" and a missing description is "" (else null)
+  bool AliquotasDiversasNoItem;  // the type's "various rates" flag is kept on the item row
+  bool NotaFechadaAborta;        // the contribution box of a closed note ends in the silent abort (else returns)
 };
 
 class TPrevidenciaItem {

@@ -15,12 +15,13 @@ bool SobreReceitaBruta(const Variant& CodigoFornecedor) {
 }
 
 void AplicaTipoImposto(TDataSet& Item, const TDataSet& Tipo, bool ReceitaBruta) {
-  Item.FieldByName("PREV_ALIQUOTA").SetValue(Tipo.FieldByName(ReceitaBruta ? "REINF_ALIQUOTA_CPRB" : "REINF_ALIQUOTA_PRINCIPAL").Value());
+  Item.FieldByName("PREV_ALIQUOTA")
+      .SetValue(Tipo.FieldByName(ReceitaBruta ? "REINF_ALIQUOTA_CPRB" : "REINF_ALIQUOTA_PRINCIPAL").Value());
   Item.FieldByName("PREV_ALIQUOTA_15_ANOS").SetValue(Tipo.FieldByName("REINF_ALIQUOTA_15_ANOS").Value());
   Item.FieldByName("PREV_ALIQUOTA_20_ANOS").SetValue(Tipo.FieldByName("REINF_ALIQUOTA_20_ANOS").Value());
   Item.FieldByName("PREV_ALIQUOTA_25_ANOS").SetValue(Tipo.FieldByName("REINF_ALIQUOTA_25_ANOS").Value());
-  for (const char* campo : {"PREV_BASE_CALCULO", "PREV_RETENCAO_SUBCONTRATADO", "PREV_BASE_15_ANOS", "PREV_BASE_20_ANOS",
-                            "PREV_BASE_25_ANOS", "PREV_RETENCAO_ADICIONAL"})
+  for (const char* campo : {"PREV_BASE_CALCULO", "PREV_RETENCAO_SUBCONTRATADO", "PREV_BASE_15_ANOS",
+                            "PREV_BASE_20_ANOS", "PREV_BASE_25_ANOS", "PREV_RETENCAO_ADICIONAL"})
     if (Item.FieldByName(campo).IsNull()) Item.FieldByName(campo).SetAsFloat(0);
 }
 
@@ -36,8 +37,10 @@ void Calcula(TQuery& Procedimento, TDataSet& Item, bool PrincipalLiberada, bool 
   p.ParamByName("p_valor_adicional").SetAsFloat(0);
   p.ExecSQL();
   if (!Editando(Item)) return;
-  if (!PrincipalLiberada) Item.FieldByName("PREV_RETENCAO_PRINCIPAL").SetAsFloat(p.ParamByName("p_valor_principal").AsFloat());
-  if (!AdicionalLiberada) Item.FieldByName("PREV_RETENCAO_ADICIONAL").SetAsFloat(p.ParamByName("p_valor_adicional").AsFloat());
+  if (!PrincipalLiberada)
+    Item.FieldByName("PREV_RETENCAO_PRINCIPAL").SetAsFloat(p.ParamByName("p_valor_principal").AsFloat());
+  if (!AdicionalLiberada)
+    Item.FieldByName("PREV_RETENCAO_ADICIONAL").SetAsFloat(p.ParamByName("p_valor_adicional").AsFloat());
   Totaliza(Item);
 }
 

@@ -14,12 +14,13 @@ namespace {
 class ItemAssetsTest : public ItemFormFixture {
 protected:
   ItemAssetsTest() {
-    server.exec("UPDATE norva_mat.categoria_nota_entrada SET controle_patrimonial = 1,"
-                " operacao_controle_patrimonial = 'A' WHERE sequencial_categoria_entrada = 41;"
-                "INSERT INTO norva_fis.categoria (id_categoria, descricao, calcular_depreciacao, taxa_depreciacao, vida_util)"
-                " VALUES (1, 'MAQUINAS', 1, 20, 5), (2, 'MOVEIS', 1, 0, 0);"
-                "INSERT INTO norva_ger.objeto_custo (codigo_objeto_custo, descricao, ativo) VALUES"
-                " (71, 'ABATE', 1), (72, 'DESOSSA', 1), (73, 'INATIVO', 0)");
+    server.exec(
+        "UPDATE norva_mat.categoria_nota_entrada SET controle_patrimonial = 1,"
+        " operacao_controle_patrimonial = 'A' WHERE sequencial_categoria_entrada = 41;"
+        "INSERT INTO norva_fis.categoria (id_categoria, descricao, calcular_depreciacao, taxa_depreciacao, vida_util)"
+        " VALUES (1, 'MAQUINAS', 1, 20, 5), (2, 'MOVEIS', 1, 0, 0);"
+        "INSERT INTO norva_ger.objeto_custo (codigo_objeto_custo, descricao, ativo) VALUES"
+        " (71, 'ABATE', 1), (72, 'DESOSSA', 1), (73, 'INATIVO', 0)");
   }
 
   // The item form as the detail created it, laid out for the operation without being shown.
@@ -55,12 +56,14 @@ protected:
     return Itens().FieldByName("SEQUENCIAL_ITEM_ENTRADA").AsFloat();
   }
   std::string Bens(double item) {
-    return server.scalar("SELECT coalesce(string_agg(codigo_bem::text, ',' ORDER BY codigo_bem), '') FROM norva_fis.bem"
-                         " WHERE sequencial_item_entrada = " + std::to_string(static_cast<long>(item)));
+    return server.scalar(
+        "SELECT coalesce(string_agg(codigo_bem::text, ',' ORDER BY codigo_bem), '') FROM norva_fis.bem"
+        " WHERE sequencial_item_entrada = " +
+        std::to_string(static_cast<long>(item)));
   }
   std::string Contagem(const std::string& tabela, double item) {
-    return server.scalar("SELECT count(*) FROM " + tabela + " WHERE sequencial_item_entrada = " +
-                         std::to_string(static_cast<long>(item)));
+    return server.scalar("SELECT count(*) FROM " + tabela +
+                         " WHERE sequencial_item_entrada = " + std::to_string(static_cast<long>(item)));
   }
 };
 
@@ -88,8 +91,9 @@ TEST_F(ItemAssetsTest, AFreeInitialCodeGivesOneAssetPerUnitFromIt) {
 }
 
 TEST_F(ItemAssetsTest, ACodeHeldInAnotherCompanyIsRenumberedAndWrittenBack) {
-  server.exec("INSERT INTO norva_fis.bem (id_bem, codigo_bem, codigo_empresa, descricao) VALUES"
-              " (9001, 500, 2, 'OUTRA EMPRESA'), (9002, 700, 2, 'ULTIMO')");
+  server.exec(
+      "INSERT INTO norva_fis.bem (id_bem, codigo_bem, codigo_empresa, descricao) VALUES"
+      " (9001, 500, 2, 'OUTRA EMPRESA'), (9002, 700, 2, 'ULTIMO')");
   AbreNota();
   TF_Nota_Entrada_Detalhe_Item_Novo& f = Form();
   const double item = NovoItem(2);
@@ -105,8 +109,9 @@ TEST_F(ItemAssetsTest, ACodeHeldInAnotherCompanyIsRenumberedAndWrittenBack) {
 }
 
 TEST_F(ItemAssetsTest, AnEditedItemUpdatesOnlyTheAssetOfItsInitialCode) {
-  server.exec("INSERT INTO norva_fis.bem (id_bem, codigo_bem, codigo_empresa, sequencial_item_entrada, descricao) VALUES"
-              " (9001, 800, 1, 1, 'ANTIGA'), (9002, 801, 1, 1, 'ANTIGA')");
+  server.exec(
+      "INSERT INTO norva_fis.bem (id_bem, codigo_bem, codigo_empresa, sequencial_item_entrada, descricao) VALUES"
+      " (9001, 800, 1, 1, 'ANTIGA'), (9002, 801, 1, 1, 'ANTIGA')");
   AbreNota();
   TF_Nota_Entrada_Detalhe_Item_Novo& f = Form();
   Itens().Edit();
@@ -116,9 +121,10 @@ TEST_F(ItemAssetsTest, AnEditedItemUpdatesOnlyTheAssetOfItsInitialCode) {
   Itens().FieldByName("CODIGO_BEM_INICIAL").SetAsFloat(800);
   Itens().FieldByName("VALOR_UNITARIO_ITEM").SetAsFloat(6);
   f.atualizaDadosBemPatrimonio();
-  EXPECT_EQ(server.scalar("SELECT string_agg(descricao || ':' || coalesce(valor_aquisicao::text, '-'), ',' ORDER BY id_bem)"
-                          " FROM norva_fis.bem"),
-            "NOVA:6.00,ANTIGA:-");
+  EXPECT_EQ(
+      server.scalar("SELECT string_agg(descricao || ':' || coalesce(valor_aquisicao::text, '-'), ',' ORDER BY id_bem)"
+                    " FROM norva_fis.bem"),
+      "NOVA:6.00,ANTIGA:-");
 }
 
 TEST_F(ItemAssetsTest, TheCategoryRateLocksRateAndLife) {
@@ -148,11 +154,13 @@ TEST_F(ItemAssetsTest, TheCategoryRateLocksRateAndLife) {
 }
 
 TEST_F(ItemAssetsTest, AReturnFromRepairCopiesTheAsset) {
-  server.exec("INSERT INTO norva_fis.marca_bem (id_marca_bem, codigo, descricao) VALUES (1, 'WEG', 'WEG MOTORES');"
-              "INSERT INTO norva_fis.modelo_bem (id_modelo_bem, id_marca_bem, codigo, descricao) VALUES (2, 1, 'W22', 'W22 IR3');"
-              "INSERT INTO norva_fis.bem (id_bem, codigo_bem, codigo_empresa, descricao, id_categoria, id_marca_bem,"
-              " id_modelo_bem, numero_serie, vida_util, taxa_depreciacao, codigo_objeto_custo) VALUES"
-              " (9001, 300, 1, 'MOTOR ESTEIRA', 1, 1, 2, 'SN-77', 5, 20, 72)");
+  server.exec(
+      "INSERT INTO norva_fis.marca_bem (id_marca_bem, codigo, descricao) VALUES (1, 'WEG', 'WEG MOTORES');"
+      "INSERT INTO norva_fis.modelo_bem (id_modelo_bem, id_marca_bem, codigo, descricao) VALUES (2, 1, 'W22', 'W22 "
+      "IR3');"
+      "INSERT INTO norva_fis.bem (id_bem, codigo_bem, codigo_empresa, descricao, id_categoria, id_marca_bem,"
+      " id_modelo_bem, numero_serie, vida_util, taxa_depreciacao, codigo_objeto_custo) VALUES"
+      " (9001, 300, 1, 'MOTOR ESTEIRA', 1, 1, 2, 'SN-77', 5, 20, 72)");
   AbreNota();
   TF_Nota_Entrada_Detalhe_Item_Novo& f = Form("R");
   Itens().Edit();
@@ -175,8 +183,9 @@ TEST_F(ItemAssetsTest, AReturnFromRepairCopiesTheAsset) {
 }
 
 TEST_F(ItemAssetsTest, ADuplicateInitialCodeInTheCompanyIsRefused) {
-  server.exec("INSERT INTO norva_fis.bem (id_bem, codigo_bem, codigo_empresa, sequencial_item_entrada) VALUES"
-              " (9001, 400, 1, 2), (9002, 450, 2, NULL)");
+  server.exec(
+      "INSERT INTO norva_fis.bem (id_bem, codigo_bem, codigo_empresa, sequencial_item_entrada) VALUES"
+      " (9001, 400, 1, 2), (9002, 450, 2, NULL)");
   AbreNota();
   TF_Nota_Entrada_Detalhe_Item_Novo& f = Form();
   Itens().Edit();
@@ -190,10 +199,11 @@ TEST_F(ItemAssetsTest, ADuplicateInitialCodeInTheCompanyIsRefused) {
 }
 
 TEST_F(ItemAssetsTest, TheSpreadGivesItsCostObjectsToTheAssetsInOrder) {
-  server.exec("INSERT INTO norva_fis.bem (id_bem, codigo_bem, codigo_empresa, sequencial_item_entrada, codigo_objeto_custo)"
-              " VALUES (9001, 1, 1, 1, 73), (9002, 2, 1, 1, 73), (9003, 3, 1, 1, 73), (9004, 4, 1, 1, 73);"
-              "INSERT INTO norva_fis.localizacao_bem (id_localizacao_bem, sequencial_item_entrada, codigo_objeto_custo,"
-              " quantidade) VALUES (1, 1, 71, 2), (2, 1, 72, 1)");
+  server.exec(
+      "INSERT INTO norva_fis.bem (id_bem, codigo_bem, codigo_empresa, sequencial_item_entrada, codigo_objeto_custo)"
+      " VALUES (9001, 1, 1, 1, 73), (9002, 2, 1, 1, 73), (9003, 3, 1, 1, 73), (9004, 4, 1, 1, 73);"
+      "INSERT INTO norva_fis.localizacao_bem (id_localizacao_bem, sequencial_item_entrada, codigo_objeto_custo,"
+      " quantidade) VALUES (1, 1, 71, 2), (2, 1, 72, 1)");
   AbreNota();
   TF_Nota_Entrada_Detalhe_Item_Novo& f = Form();
   f.TabSheet9->SetTabVisible(true);
@@ -227,7 +237,8 @@ TEST_F(ItemAssetsTest, TheSpreadCannotPassThePurchaseQuantity) {
   f.Q_Localizacao_Bem.FieldByName("CODIGO_OBJETO_CUSTO").SetAsFloat(71);
   EXPECT_EQ(f.Q_Localizacao_Bem.FieldByName("DESCRICAO").AsString(), "ABATE");
   f.Q_Localizacao_Bem.FieldByName("QUANTIDADE").SetAsFloat(5);
-  ui.ExpectMessage("A soma das quantidades não poderá ultrapassar a quantidade Compra do Item da Nota! ").OfType(mtError);
+  ui.ExpectMessage("A soma das quantidades não poderá ultrapassar a quantidade Compra do Item da Nota! ")
+      .OfType(mtError);
   f.Q_Localizacao_Bem.Post();
   ui.Verify();
   EXPECT_EQ(f.qtde_objeto.AsFloat(), 5);
@@ -252,8 +263,9 @@ TEST_F(ItemAssetsTest, TheSpreadButtonsStoreTheItemFirst) {
   f.Q_Localizacao_Bem.FieldByName("CODIGO_OBJETO_CUSTO").SetAsFloat(72);
   f.Q_Localizacao_Bem.FieldByName("QUANTIDADE").SetAsFloat(1);
   f.Q_Localizacao_Bem.Post();
-  EXPECT_EQ(server.scalar("SELECT codigo_objeto_custo FROM norva_fis.localizacao_bem WHERE sequencial_item_entrada = 1"),
-            "72");
+  EXPECT_EQ(
+      server.scalar("SELECT codigo_objeto_custo FROM norva_fis.localizacao_bem WHERE sequencial_item_entrada = 1"),
+      "72");
   ui.ExpectMessage("Deseja excluir registro?").Answer(mrYes);
   f.b_ExcluiHistoricoClick(f.b_ExcluiHistorico);
   ui.Verify();
@@ -261,7 +273,8 @@ TEST_F(ItemAssetsTest, TheSpreadButtonsStoreTheItemFirst) {
 }
 
 TEST_F(ItemAssetsTest, TheSerialGridNeitherAddsNorRemovesRows) {
-  server.exec("INSERT INTO norva_mat.item_entrada_bem (id_item_entrada_bem, sequencial_item_entrada) VALUES (1, 1), (2, 1)");
+  server.exec(
+      "INSERT INTO norva_mat.item_entrada_bem (id_item_entrada_bem, sequencial_item_entrada) VALUES (1, 1), (2, 1)");
   AbreNota();
   TF_Nota_Entrada_Detalhe_Item_Novo& f = Form();
   f.AbreSeriePlaca();
@@ -319,8 +332,9 @@ TEST_F(ItemAssetsTest, ATransferTakesItsCountAndShowsTheParcel) {
 }
 
 TEST_F(ItemAssetsTest, ATransfersOriginalCreditMustExceedTheCreditBelow48Instalments) {
-  server.exec("UPDATE norva_mat.categoria_nota_entrada SET operacao_controle_patrimonial = 'T';"
-              "SELECT norva_mat.pkg_item_entrada_bem_ciap__gerar_parcela_item_entrada(1, 24, 240, 10)");
+  server.exec(
+      "UPDATE norva_mat.categoria_nota_entrada SET operacao_controle_patrimonial = 'T';"
+      "SELECT norva_mat.pkg_item_entrada_bem_ciap__gerar_parcela_item_entrada(1, 24, 240, 10)");
   AbreNota();
   Form("T");
   Itens().Edit();
@@ -328,8 +342,9 @@ TEST_F(ItemAssetsTest, ATransfersOriginalCreditMustExceedTheCreditBelow48Instalm
   Itens().FieldByName("VALOR_BASE_CIAP_BEM").SetAsFloat(240);
   Itens().FieldByName("NUMERO_PARCELA_CIAP_BEM").SetAsFloat(24);
   Itens().FieldByName("VALOR_ORIGINAL_CIAP_BEM").SetAsFloat(240);
-  ui.ExpectMessage("O Valor Original do CIAP tem que ser maior que o Valor Base do Ciap, pois a Quantidade de Parcelas é "
-                   "menor que 48. Por Favor Verifique!");
+  ui.ExpectMessage(
+      "O Valor Original do CIAP tem que ser maior que o Valor Base do Ciap, pois a Quantidade de Parcelas é "
+      "menor que 48. Por Favor Verifique!");
   EXPECT_THROW(Grava(), EAbort);
   ui.Verify();
   EXPECT_EQ(Itens().FieldByName("VALOR_ORIGINAL_CIAP_BEM").AsFloat(), 0);
@@ -345,17 +360,19 @@ TEST_F(ItemAssetsTest, TheInstalmentsMustMatchCountAndCredit) {
   AbreNota();
   TF_Nota_Entrada_Detalhe_Item_Novo& f = Form();
   EXPECT_TRUE(f.validaSomaParcelaCIAPBem()) << "passes before the form was ever shown";
-  server.exec("UPDATE norva_mat.item_entrada SET gerar_ciap_bem = 1, valor_base_ciap_bem = 100,"
-              " numero_parcela_ciap_bem = 48 WHERE sequencial_item_entrada = 1;"
-              "SELECT norva_mat.pkg_item_entrada_bem_ciap__gerar_parcela_item_entrada(1, 48, 100, 2.0833)");
+  server.exec(
+      "UPDATE norva_mat.item_entrada SET gerar_ciap_bem = 1, valor_base_ciap_bem = 100,"
+      " numero_parcela_ciap_bem = 48 WHERE sequencial_item_entrada = 1;"
+      "SELECT norva_mat.pkg_item_entrada_bem_ciap__gerar_parcela_item_entrada(1, 48, 100, 2.0833)");
   Itens().Close();
   Itens().Open();
   EXPECT_EQ(server.scalar("SELECT valor FROM norva_mat.item_entrada_bem_ciap WHERE numero_parcela = 48"), "2.0849");
   EXPECT_TRUE(f.validaSomaParcelaCIAPBem()) << "47 x 2.0833 + 2.0849 = 100";
 
   server.exec("UPDATE norva_mat.item_entrada_bem_ciap SET valor = 2.0848 WHERE numero_parcela = 48");
-  ui.ExpectMessage("A Soma das parcelas do CIAP (R$ 100,00) não confere com o valor do Crédito (R$ 100,00). \n"
-                   "Por favor, verifique os valores na aba CIAP dentro da aba Patrimônio!");
+  ui.ExpectMessage(
+      "A Soma das parcelas do CIAP (R$ 100,00) não confere com o valor do Crédito (R$ 100,00). \n"
+      "Por favor, verifique os valores na aba CIAP dentro da aba Patrimônio!");
   EXPECT_FALSE(f.validaSomaParcelaCIAPBem());
   ui.Verify();
 
@@ -371,9 +388,10 @@ TEST_F(ItemAssetsTest, TheInstalmentsMustMatchCountAndCredit) {
 }
 
 TEST_F(ItemAssetsTest, UntickingCiapStoresTheItemAndDropsTheInstalments) {
-  server.exec("UPDATE norva_mat.item_entrada SET gerar_ciap_bem = 1, valor_base_ciap_bem = 4,"
-              " numero_parcela_ciap_bem = 48 WHERE sequencial_item_entrada = 1;"
-              "SELECT norva_mat.pkg_item_entrada_bem_ciap__gerar_parcela_item_entrada(1, 48, 4, 0.0833)");
+  server.exec(
+      "UPDATE norva_mat.item_entrada SET gerar_ciap_bem = 1, valor_base_ciap_bem = 4,"
+      " numero_parcela_ciap_bem = 48 WHERE sequencial_item_entrada = 1;"
+      "SELECT norva_mat.pkg_item_entrada_bem_ciap__gerar_parcela_item_entrada(1, 48, 4, 0.0833)");
   AbreNota();
   TF_Nota_Entrada_Detalhe_Item_Novo& f = Form();
   f.cbGerarCIAP->SetTag(1);
@@ -389,24 +407,29 @@ TEST_F(ItemAssetsTest, UntickingCiapStoresTheItemAndDropsTheInstalments) {
   // With a unit price of 0 the credit (0) is not below it: nothing is stored.
   Itens().FieldByName("VALOR_UNITARIO_ITEM").SetAsFloat(0);
   Itens().FieldByName("DETALHES").SetAsString("NAO GRAVA");
-  ui.ExpectMessage("ATENÇÃO! O valor ICMS unitário do CIAP 0,00 (Aba Patrimônio) deve ser menor que o valor unitário do "
-                   "item 0,00")
+  ui.ExpectMessage(
+        "ATENÇÃO! O valor ICMS unitário do CIAP 0,00 (Aba Patrimônio) deve ser menor que o valor unitário do "
+        "item 0,00")
       .OfType(mtError);
   EXPECT_THROW(f.cbGerarCIAPClick(f.cbGerarCIAP), EAbort);
   ui.Verify();
-  EXPECT_EQ(server.scalar("SELECT coalesce(detalhes, '-') FROM norva_mat.item_entrada WHERE sequencial_item_entrada = 1"), "-");
+  EXPECT_EQ(
+      server.scalar("SELECT coalesce(detalhes, '-') FROM norva_mat.item_entrada WHERE sequencial_item_entrada = 1"),
+      "-");
 }
 
 TEST_F(ItemAssetsTest, DeletingAnItemDropsItsInstalments) {
-  server.exec("SELECT norva_mat.pkg_item_entrada_bem_ciap__gerar_parcela_item_entrada(1, 3, 30, 10);"
-              "SELECT norva_mat.pkg_item_entrada_bem_ciap__gerar_parcela_item_entrada(2, 2, 20, 10)");
+  server.exec(
+      "SELECT norva_mat.pkg_item_entrada_bem_ciap__gerar_parcela_item_entrada(1, 3, 30, 10);"
+      "SELECT norva_mat.pkg_item_entrada_bem_ciap__gerar_parcela_item_entrada(2, 2, 20, 10)");
   AbreNota();
   ItemNovo().excluirCiapItem(2);
   EXPECT_EQ(Contagem("norva_mat.item_entrada_bem_ciap", 2), "0");
   ui.ExpectMessage("Deseja excluir registro?").Answer(mrYes);
   Detalhe().b_exclui_itemClick(nullptr);
   ui.Verify();
-  EXPECT_EQ(server.scalar("SELECT count(*) FROM norva_mat.item_entrada_bem_ciap"), "0") << "the detail's delete runs it";
+  EXPECT_EQ(server.scalar("SELECT count(*) FROM norva_mat.item_entrada_bem_ciap"), "0")
+      << "the detail's delete runs it";
 }
 
 }  // namespace

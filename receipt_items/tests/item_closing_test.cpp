@@ -14,8 +14,10 @@ constexpr const char* Pergunta = "Dados alterados. Deseja gravar o registro?";
 class ItemClosingTest : public ItemFormFixture {
 protected:
   std::string Coluna(const char* coluna, int item = 1) {
-    return server.scalar(std::string("SELECT coalesce(") + coluna + "::text, 'NULL') FROM norva_mat.item_entrada"
-                         " WHERE sequencial_item_entrada = " + std::to_string(item));
+    return server.scalar(std::string("SELECT coalesce(") + coluna +
+                         "::text, 'NULL') FROM norva_mat.item_entrada"
+                         " WHERE sequencial_item_entrada = " +
+                         std::to_string(item));
   }
 };
 
@@ -29,7 +31,8 @@ TEST_F(ItemClosingTest, RetentionWithoutTypesIsNotSaved) {
       })
       .Click("B_Grava")
       .Click("B_Sair");
-  ui.ExpectMessage("Atenção! Esta Nota exige que seja informado o Tipo Imposto e Tipo Serviço do item da Nota de Entrada!")
+  ui.ExpectMessage(
+        "Atenção! Esta Nota exige que seja informado o Tipo Imposto e Tipo Serviço do item da Nota de Entrada!")
       .OfType(mtWarning);
   ui.ExpectMessage(Pergunta).Answer(mrNo);
   ItemNovo().AlteraRegistro(Itens());
@@ -41,7 +44,9 @@ TEST_F(ItemClosingTest, TheCloseQuestionSavesDropsOrStays) {
   AbreNota();
   ui.OnForm(ItemForm)
       .Do([](TForm& form) {
-        dynamic_cast<TF_Nota_Entrada_Detalhe_Item_Novo&>(form).MainTable->FieldByName("DETALHES").SetAsString("PRIMEIRA");
+        dynamic_cast<TF_Nota_Entrada_Detalhe_Item_Novo&>(form)
+            .MainTable->FieldByName("DETALHES")
+            .SetAsString("PRIMEIRA");
       })
       .Click("B_Sair")
       .Do([](TForm& form) { EXPECT_TRUE(form.Visible()) << "Cancel keeps the form"; })
@@ -68,10 +73,12 @@ TEST_F(ItemClosingTest, NoOnANewItemClearsItsMaterial) {
 }
 
 TEST_F(ItemClosingTest, TheLotsMustAddUpToTheStockQuantity) {
-  server.exec("UPDATE norva_mat.material SET utiliza_lote_validade = 'S' WHERE codigo_material = 501;"
-              "INSERT INTO norva_ven.produto (sequencial_produto, codigo_material, codigo_unidade_medida) VALUES (1, 501, 'SC');"
-              "INSERT INTO norva_mat.lote_validade (id_lote_validade, sequencial_item_entrada, sequencial_produto, quantidade)"
-              " VALUES (1, 1, 1, 4), (2, 1, 1, 0)");
+  server.exec(
+      "UPDATE norva_mat.material SET utiliza_lote_validade = 'S' WHERE codigo_material = 501;"
+      "INSERT INTO norva_ven.produto (sequencial_produto, codigo_material, codigo_unidade_medida) VALUES (1, 501, "
+      "'SC');"
+      "INSERT INTO norva_mat.lote_validade (id_lote_validade, sequencial_item_entrada, sequencial_produto, quantidade)"
+      " VALUES (1, 1, 1, 4), (2, 1, 1, 0)");
   AbreNota();
   TF_Nota_Entrada_Detalhe_Item_Novo& f = ItemNovo();
   f.MainTable = &Itens();
@@ -116,11 +123,12 @@ TEST_F(ItemClosingTest, TheFormIsTallOnlyWithLowerPages) {
 }
 
 TEST_F(ItemClosingTest, TheOrdersSizeGridIsCopiedIntoTheItem) {
-  server.exec("INSERT INTO norva_mat.item_compra (id_item_compra, numero_ordem_compra, ano_ordem_compra, codigo_material,"
-              " aprovado) VALUES (1, 77, 2026, 501, 1);"
-              "INSERT INTO norva_mat.ordem_compra_entregue VALUES (101, 77, 2026);"
-              "INSERT INTO norva_mat.item_compra_grade (id_item_compra_grade, id_item_compra, t1, t2, destino, tipo)"
-              " VALUES (1, 1, 10, 20, 'ABATE', 'P'), (2, 1, 5, NULL, 'DESOSSA', 'P')");
+  server.exec(
+      "INSERT INTO norva_mat.item_compra (id_item_compra, numero_ordem_compra, ano_ordem_compra, codigo_material,"
+      " aprovado) VALUES (1, 77, 2026, 501, 1);"
+      "INSERT INTO norva_mat.ordem_compra_entregue VALUES (101, 77, 2026);"
+      "INSERT INTO norva_mat.item_compra_grade (id_item_compra_grade, id_item_compra, t1, t2, destino, tipo)"
+      " VALUES (1, 1, 10, 20, 'ABATE', 'P'), (2, 1, 5, NULL, 'DESOSSA', 'P')");
   AbreNota();
   TF_Nota_Entrada_Detalhe_Item_Novo& f = ItemNovo();
   f.MainTable = &Itens();
@@ -134,9 +142,10 @@ TEST_F(ItemClosingTest, TheOrdersSizeGridIsCopiedIntoTheItem) {
 }
 
 TEST_F(ItemClosingTest, FuelIsTheCompanysFuelGroupAndFamily) {
-  server.exec("UPDATE norva_mat.material SET codigo_grupo = 9, codigo_familia = 3 WHERE codigo_material = 501;"
-              "INSERT INTO norva_fro.parametro_empresa (codigo_empresa, codigo_grupo_combustivel,"
-              " codigo_familia_combustivel) VALUES (1, 9, 3)");
+  server.exec(
+      "UPDATE norva_mat.material SET codigo_grupo = 9, codigo_familia = 3 WHERE codigo_material = 501;"
+      "INSERT INTO norva_fro.parametro_empresa (codigo_empresa, codigo_grupo_combustivel,"
+      " codigo_familia_combustivel) VALUES (1, 9, 3)");
   AbreNota();
   TF_Nota_Entrada_Detalhe_Item_Novo& f = ItemNovo();
   f.MainTable = &Itens();
@@ -150,9 +159,10 @@ TEST_F(ItemClosingTest, FuelIsTheCompanysFuelGroupAndFamily) {
 namespace {
 
 TEST_F(ItemClosingTest, ATabChangeStoresANewItemAndGeneratesItsLots) {
-  server.exec("UPDATE norva_mat.material SET utiliza_lote_validade = 'S' WHERE codigo_material = 501;"
-              "INSERT INTO norva_ven.produto (sequencial_produto, codigo_produto, codigo_material, codigo_unidade_medida,"
-              " quantidade_caixa) VALUES (901, '9001', 501, 'SC', 1)");
+  server.exec(
+      "UPDATE norva_mat.material SET utiliza_lote_validade = 'S' WHERE codigo_material = 501;"
+      "INSERT INTO norva_ven.produto (sequencial_produto, codigo_produto, codigo_material, codigo_unidade_medida,"
+      " quantidade_caixa) VALUES (901, '9001', 501, 'SC', 1)");
   AbreNota();
   TF_Nota_Entrada_Detalhe_Item_Novo& f = ItemNovo();
   Itens().Append();
@@ -171,7 +181,8 @@ TEST_F(ItemClosingTest, ATabChangeStoresANewItemAndGeneratesItsLots) {
   EXPECT_EQ(Itens().State(), dsEdit);
   EXPECT_EQ(f.Q_LoteValidadeTag, 1);
   EXPECT_EQ(server.scalar("SELECT count(*) || ' ' || sum(quantidade)::int FROM norva_mat.lote_validade"
-                          " WHERE sequencial_item_entrada = " + std::to_string(chave)),
+                          " WHERE sequencial_item_entrada = " +
+                          std::to_string(chave)),
             "1 8");
   EXPECT_EQ(f.Q_TotalLote.FieldByName("QUANTIDADE").AsFloat(), 8);
   Itens().Cancel();

@@ -24,12 +24,14 @@ protected:
     server.exec(
         "INSERT INTO norva_ger.grupo_empenho (codigo_grupo_empenho, descricao, tipo) VALUES (1, 'DESPESAS', 'D'),"
         " (2, 'RECEITAS', 'R');"
-        "INSERT INTO norva_ger.empenho (codigo_empenho, descricao, ativo, tipo_empenho_financeiro, codigo_grupo_empenho,"
+        "INSERT INTO norva_ger.empenho (codigo_empenho, descricao, ativo, tipo_empenho_financeiro, "
+        "codigo_grupo_empenho,"
         " codigo_conta_contabil) VALUES (4101, 'MANUTENCAO', 1, 1, 1, 81), (4102, 'LIMPEZA', 1, 1, 1, 82),"
         " (4103, 'RECEITA', 1, 1, 2, 83), (4104, 'MATRIZ', 1, 1, 1, 84), (4105, 'SINTETICA', 1, 1, 1, 85);"
         "INSERT INTO norva_fis.conta_contabil (codigo_conta_contabil, conta, descricao, codigo_empresa,"
         " codigo_grupo_empenho, possui_centro_custo, codigo_conta_contabil_pai) VALUES"
-        " (81, '4101', 'MANUTENCAO', 1, 1, 1, 85), (82, '4102', 'LIMPEZA', 1, 1, 0, 85), (83, '4103', 'RECEITA', 1, 2, 1, NULL),"
+        " (81, '4101', 'MANUTENCAO', 1, 1, 1, 85), (82, '4102', 'LIMPEZA', 1, 1, 0, 85), (83, '4103', 'RECEITA', 1, 2, "
+        "1, NULL),"
         " (84, '4104', 'MATRIZ', 9, 1, 1, NULL), (85, '4105', 'SINTETICA', 1, 1, 1, NULL);"
         "INSERT INTO norva_ger.objeto_custo (codigo_objeto_custo, descricao, ativo) VALUES"
         " (71, 'ABATE', 1), (72, 'DESOSSA', 1), (73, 'INATIVO', 0);"
@@ -38,7 +40,8 @@ protected:
         " (901, 'CONFERENTE', upper(session_user::text));"
         "INSERT INTO norva_ger.objeto_custo_funcionario VALUES (71, 901), (72, 901);"
         "INSERT INTO norva_ger.empenho_conta VALUES (4101, 71, 1);"
-        "UPDATE norva_mat.item_entrada SET valor_mercadoria = 1000, valor_total = 1000 WHERE sequencial_item_entrada = 1");
+        "UPDATE norva_mat.item_entrada SET valor_mercadoria = 1000, valor_total = 1000 WHERE sequencial_item_entrada = "
+        "1");
   }
 
   TF_Nota_Entrada_Detalhe_Item_Novo& Form() {
@@ -54,12 +57,13 @@ protected:
     return *F_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo;
   }
   void Linha(double valor, const char* empenho = "4101", const char* objeto = nullptr, int almoxarifado = 601) {
-    server.exec(std::string("INSERT INTO norva_mat.objeto_custo_item_entrada (id_objeto_custo_item_entrada,"
-                            " sequencial_nota_entrada, codigo_material, codigo_almoxarifado, codigo_empenho,"
-                            " codigo_objeto_custo, valor) VALUES (nextval('norva_mat.sq_objeto_custo_item_entrada'), 101,"
-                            " 501, ") +
-                std::to_string(almoxarifado) + ", " + empenho + ", " + (objeto ? objeto : "NULL") + ", " +
-                std::to_string(valor) + ")");
+    server.exec(
+        std::string("INSERT INTO norva_mat.objeto_custo_item_entrada (id_objeto_custo_item_entrada,"
+                    " sequencial_nota_entrada, codigo_material, codigo_almoxarifado, codigo_empenho,"
+                    " codigo_objeto_custo, valor) VALUES (nextval('norva_mat.sq_objeto_custo_item_entrada'), 101,"
+                    " 501, ") +
+        std::to_string(almoxarifado) + ", " + empenho + ", " + (objeto ? objeto : "NULL") + ", " +
+        std::to_string(valor) + ")");
   }
   // A new row posted with the given values; the checks' refusal leaves it in insert.
   void Posta(TF_Nota_Entrada_Detalhe_Item_Novo& f, double valor, const char* empenho = "4101",
@@ -71,8 +75,9 @@ protected:
     f.Q_Objeto_Custo_Empenho.Post();
   }
   std::string Linhas() {
-    return server.scalar("SELECT coalesce(string_agg(codigo_empenho || ':' || coalesce(codigo_objeto_custo::text, '-') || ':'"
-                         " || valor, ',' ORDER BY id_objeto_custo_item_entrada), '') FROM norva_mat.objeto_custo_item_entrada");
+    return server.scalar(
+        "SELECT coalesce(string_agg(codigo_empenho || ':' || coalesce(codigo_objeto_custo::text, '-') || ':'"
+        " || valor, ',' ORDER BY id_objeto_custo_item_entrada), '') FROM norva_mat.objeto_custo_item_entrada");
   }
 };
 
@@ -91,8 +96,9 @@ TEST_F(ItemDistributionTest, TheBalanceIsComparedAtCents) {
 }
 
 TEST_F(ItemDistributionTest, TheAssetRulesWhenTheCategoryNamesEquipment) {
-  server.exec("INSERT INTO norva_fis.bem (id_bem, codigo_bem, codigo_empresa, codigo_objeto_custo, data_baixa) VALUES"
-              " (9001, 10, 1, 72, NULL), (9002, 11, 1, NULL, '2026-01-01'), (9003, 12, 1, 71, '2025-05-01')");
+  server.exec(
+      "INSERT INTO norva_fis.bem (id_bem, codigo_bem, codigo_empresa, codigo_objeto_custo, data_baixa) VALUES"
+      " (9001, 10, 1, 72, NULL), (9002, 11, 1, NULL, '2026-01-01'), (9003, 12, 1, 71, '2025-05-01')");
   AbreNota();
   TF_Nota_Entrada_Detalhe_Item_Novo& f = Form();
   Dialog().DBEdit4->SetVisible(true);
@@ -130,8 +136,9 @@ TEST_F(ItemDistributionTest, TheAssetRulesWhenTheCategoryNamesEquipment) {
 }
 
 TEST_F(ItemDistributionTest, TheUnifiedChartRulesOnPost) {
-  server.exec("UPDATE norva.config_norva SET plano_contas_unificado = 1;"
-              "INSERT INTO norva_fis.filial (codigo_empresa, codigo_filial) VALUES (9, 1)");
+  server.exec(
+      "UPDATE norva.config_norva SET plano_contas_unificado = 1;"
+      "INSERT INTO norva_fis.filial (codigo_empresa, codigo_filial) VALUES (9, 1)");
   AbreNota();
   TF_Nota_Entrada_Detalhe_Item_Novo& f = Form();
   Dialog().plano_contas_unificado = 1;
@@ -143,8 +150,9 @@ TEST_F(ItemDistributionTest, TheUnifiedChartRulesOnPost) {
     const char* objetoGravado;
   };
   const char* naoPermitido = "Objeto de Custo não permitido para esta Conta Contábil! Verificar Tabela de Rateio! ";
-  const char* invalida = "Conta Contábil inválida, não pertencente á empresa ou não visível no Módulo Financeiro! É "
-                         "necessário configurá-la no cadastro de Plano de Contas! ";
+  const char* invalida =
+      "Conta Contábil inválida, não pertencente á empresa ou não visível no Módulo Financeiro! É "
+      "necessário configurá-la no cadastro de Plano de Contas! ";
   const Caso casos[] = {
       {"linked objects, none given", "4101", nullptr, naoPermitido, nullptr},
       {"linked objects, another one", "4101", "73", naoPermitido, nullptr},
@@ -172,10 +180,12 @@ TEST_F(ItemDistributionTest, TheUnifiedChartRulesOnPost) {
 }
 
 TEST_F(ItemDistributionTest, FuelAndServiceOrderRules) {
-  server.exec("INSERT INTO norva_mat.ordem_compra_entregue VALUES (101, 77, 2026);"
-              "INSERT INTO norva_mat.processo_compra (id_processo_compra, numero_ordem_compra, ano_ordem_compra) VALUES (1, 77, 2026);"
-              "INSERT INTO norva_mat.solicitacao_compra (id_solicitacao_compra, id_processo_compra, sequencial_ordem_servico)"
-              " VALUES (1, 1, 555)");
+  server.exec(
+      "INSERT INTO norva_mat.ordem_compra_entregue VALUES (101, 77, 2026);"
+      "INSERT INTO norva_mat.processo_compra (id_processo_compra, numero_ordem_compra, ano_ordem_compra) VALUES (1, "
+      "77, 2026);"
+      "INSERT INTO norva_mat.solicitacao_compra (id_solicitacao_compra, id_processo_compra, sequencial_ordem_servico)"
+      " VALUES (1, 1, 555)");
   AbreNota();
   TF_Nota_Entrada_Detalhe_Item_Novo& f = Form();
   TQuery& linha = f.Q_Objeto_Custo_Empenho;
@@ -183,8 +193,9 @@ TEST_F(ItemDistributionTest, FuelAndServiceOrderRules) {
   linha.Insert();
   linha.FieldByName("CODIGO_EMPENHO").SetAsFloat(4101);
   linha.FieldByName("QUANTIDADE_COMBUSTIVEL").SetAsFloat(50);
-  ui.ExpectMessage("O Material pertence a um Grupo da Família combustível. \rOs campos Quantidade e KM Atual são "
-                   "obrigatórios!")
+  ui.ExpectMessage(
+        "O Material pertence a um Grupo da Família combustível. \rOs campos Quantidade e KM Atual são "
+        "obrigatórios!")
       .OfType(mtWarning);
   EXPECT_THROW(linha.Post(), EAbort);
   ui.Verify();
@@ -250,8 +261,9 @@ TEST_F(ItemDistributionTest, TotalsProposeTheRemainderAndCountEveryWarehouse) {
   f.Q_Objeto_Custo_Empenho.Cancel();
 
   // The note's discount is shared when no item has its own.
-  server.exec("UPDATE norva_mat.nota_entrada SET descontos = 100, total_produtos = 2000, valor_servico = 0"
-              " WHERE sequencial_nota_entrada = 101");
+  server.exec(
+      "UPDATE norva_mat.nota_entrada SET descontos = 100, total_produtos = 2000, valor_servico = 0"
+      " WHERE sequencial_nota_entrada = 101");
   f.Q_Total_Custo.Close();
   f.Q_Total_Custo.Open();
   EXPECT_EQ(f.Q_Total_Custo.FieldByName("A_DISTRIBUIR").AsFloat(), 1000 - 50 - 1100);
@@ -311,24 +323,27 @@ TEST_F(ItemDistributionTest, TheServerRecomputesTheRowsToTheItemValue) {
 
 TEST_F(ItemDistributionTest, DeletingATripExpenseRowFreesTheExpense) {
   Linha(50);
-  server.exec("INSERT INTO norva_fis.cte_viagem_despesa (id_cte_viagem_despesa, id_cte_viagem, id_objeto_custo_item_entrada)"
-              " SELECT 1, 7, max(id_objeto_custo_item_entrada) FROM norva_mat.objeto_custo_item_entrada");
+  server.exec(
+      "INSERT INTO norva_fis.cte_viagem_despesa (id_cte_viagem_despesa, id_cte_viagem, id_objeto_custo_item_entrada)"
+      " SELECT 1, 7, max(id_objeto_custo_item_entrada) FROM norva_mat.objeto_custo_item_entrada");
   AbreNota();
   TF_Nota_Entrada_Detalhe_Item_Novo& f = Form();
   EXPECT_EQ(f.Q_Viagem_Despesa.RecordCount(), 1);
   ui.ExpectMessage("Deseja excluir registro?").Answer(mrYes);
   f.b_exc_obj_custo_empenhoClick(f.b_exc_obj_custo_empenho);
   ui.Verify();
-  EXPECT_EQ(server.scalar("SELECT coalesce(id_objeto_custo_item_entrada::text, 'livre') FROM norva_fis.cte_viagem_despesa"),
-            "livre");
+  EXPECT_EQ(
+      server.scalar("SELECT coalesce(id_objeto_custo_item_entrada::text, 'livre') FROM norva_fis.cte_viagem_despesa"),
+      "livre");
 }
 
 TEST_F(ItemDistributionTest, AnApportionmentTableSplitsWhatIsLeft) {
-  server.exec("INSERT INTO norva_ger.tabela_rateio (id_tabela_rateio, descricao) VALUES (1, 'ABATE E DESOSSA'),"
-              " (2, 'TRES PARTES');"
-              "INSERT INTO norva_ger.tabela_rateio_item (id_tabela_rateio_item, id_tabela_rateio, codigo_empenho,"
-              " codigo_objeto_custo, percentual) VALUES (1, 1, 4101, 71, 60), (2, 1, 4101, 72, 40),"
-              " (3, 2, 4102, NULL, 33.3333), (4, 2, 4102, NULL, 33.3333), (5, 2, 4102, NULL, 33.3334)");
+  server.exec(
+      "INSERT INTO norva_ger.tabela_rateio (id_tabela_rateio, descricao) VALUES (1, 'ABATE E DESOSSA'),"
+      " (2, 'TRES PARTES');"
+      "INSERT INTO norva_ger.tabela_rateio_item (id_tabela_rateio_item, id_tabela_rateio, codigo_empenho,"
+      " codigo_objeto_custo, percentual) VALUES (1, 1, 4101, 71, 60), (2, 1, 4101, 72, 40),"
+      " (3, 2, 4102, NULL, 33.3333), (4, 2, 4102, NULL, 33.3333), (5, 2, 4102, NULL, 33.3334)");
   AbreNota();
   TF_Nota_Entrada_Detalhe_Item_Novo& f = Form();
   f.Edit2->SetText("1");
@@ -340,8 +355,9 @@ TEST_F(ItemDistributionTest, AnApportionmentTableSplitsWhatIsLeft) {
   EXPECT_EQ(Linhas(), "4101:71:600.00,4101:72:400.00");
   EXPECT_EQ(f.Q_Objeto_Custo_Empenho.RecordCount(), 2);
 
-  server.exec("DELETE FROM norva_mat.objeto_custo_item_entrada;"
-              "UPDATE norva_mat.item_entrada SET valor_total = 100 WHERE sequencial_item_entrada = 1");
+  server.exec(
+      "DELETE FROM norva_mat.objeto_custo_item_entrada;"
+      "UPDATE norva_mat.item_entrada SET valor_total = 100 WHERE sequencial_item_entrada = 1");
   Itens().Close();
   Itens().Open();
   f.Edit2->SetText("2");
@@ -353,10 +369,11 @@ TEST_F(ItemDistributionTest, AnApportionmentTableSplitsWhatIsLeft) {
 }
 
 TEST_F(ItemDistributionTest, TheAccountModesCheckTheTypedCode) {
-  server.exec("INSERT INTO norva_mat.grupo (codigo_familia, codigo_grupo, codigo_empenho, permite_todas_contas_consumo)"
-              " VALUES (1, 1, 4102, 0);"
-              "UPDATE norva_mat.material SET codigo_familia = 1, codigo_grupo = 1 WHERE codigo_material = 501;"
-              "UPDATE norva_fis.conta_contabil SET codigo_conta_contabil_pai = NULL");
+  server.exec(
+      "INSERT INTO norva_mat.grupo (codigo_familia, codigo_grupo, codigo_empenho, permite_todas_contas_consumo)"
+      " VALUES (1, 1, 4102, 0);"
+      "UPDATE norva_mat.material SET codigo_familia = 1, codigo_grupo = 1 WHERE codigo_material = 501;"
+      "UPDATE norva_fis.conta_contabil SET codigo_conta_contabil_pai = NULL");
   AbreNota();
   TF_Nota_Entrada_Detalhe_Item_Novo& f = Form();
   struct Caso {
@@ -401,12 +418,13 @@ TEST_F(ItemDistributionTest, TheAccountModesCheckTheTypedCode) {
 }
 
 TEST_F(ItemDistributionTest, TheAccountsCostObjectsFillRestrictOrClear) {
-  server.exec("UPDATE norva.config_norva SET plano_contas_unificado = 1;"
-              "INSERT INTO norva_ger.empenho (codigo_empenho, descricao, ativo, tipo_empenho_financeiro,"
-              " codigo_grupo_empenho, codigo_conta_contabil) VALUES (4106, 'UNICO', 1, 1, 1, 86);"
-              "INSERT INTO norva_fis.conta_contabil (codigo_conta_contabil, conta, descricao, codigo_empresa,"
-              " codigo_grupo_empenho, possui_centro_custo) VALUES (86, '4106', 'UNICO', 1, 1, 1);"
-              "INSERT INTO norva_fis.conta_contabil_objeto_custo VALUES (86, 72)");
+  server.exec(
+      "UPDATE norva.config_norva SET plano_contas_unificado = 1;"
+      "INSERT INTO norva_ger.empenho (codigo_empenho, descricao, ativo, tipo_empenho_financeiro,"
+      " codigo_grupo_empenho, codigo_conta_contabil) VALUES (4106, 'UNICO', 1, 1, 1, 86);"
+      "INSERT INTO norva_fis.conta_contabil (codigo_conta_contabil, conta, descricao, codigo_empresa,"
+      " codigo_grupo_empenho, possui_centro_custo) VALUES (86, '4106', 'UNICO', 1, 1, 1);"
+      "INSERT INTO norva_fis.conta_contabil_objeto_custo VALUES (86, 72)");
   AbreNota();
   TF_Nota_Entrada_Detalhe_Item_Novo& f = Form();
   TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo& d = Dialog();
@@ -429,11 +447,12 @@ TEST_F(ItemDistributionTest, TheAccountsCostObjectsFillRestrictOrClear) {
 }
 
 TEST_F(ItemDistributionTest, TheReferencedNoteRestrictsTheAccounts) {
-  server.exec("UPDATE norva.config_norva SET plano_contas_unificado = 1;"
-              "INSERT INTO norva_mat.nota_entrada_documentos (id_nota_entrada_documentos, sequencial_nota_entrada, tipo,"
-              " nota_entrada_relacionada) VALUES (1, 101, 'E', 102);"
-              "INSERT INTO norva_mat.nota_entrada_custo (id_nota_entrada_custo, sequencial_nota_entrada,"
-              " codigo_conta_contabil) VALUES (1, 102, 81)");
+  server.exec(
+      "UPDATE norva.config_norva SET plano_contas_unificado = 1;"
+      "INSERT INTO norva_mat.nota_entrada_documentos (id_nota_entrada_documentos, sequencial_nota_entrada, tipo,"
+      " nota_entrada_relacionada) VALUES (1, 101, 'E', 102);"
+      "INSERT INTO norva_mat.nota_entrada_custo (id_nota_entrada_custo, sequencial_nota_entrada,"
+      " codigo_conta_contabil) VALUES (1, 102, 81)");
   AbreNota();
   TF_Nota_Entrada_Detalhe_Item_Novo& f = Form();
   Dialog().plano_contas_unificado = 1;
@@ -446,9 +465,10 @@ TEST_F(ItemDistributionTest, TheReferencedNoteRestrictsTheAccounts) {
   f.Q_Objeto_Custo_Empenho.Cancel();
 
   // 2: only the material group's stock-expense account of the note's company.
-  server.exec("UPDATE norva_mat.nota_entrada_documentos SET tipo = 'S';"
-              "UPDATE norva_mat.material SET codigo_familia = 1, codigo_grupo = 1 WHERE codigo_material = 501;"
-              "INSERT INTO norva_mat.grupo_conta_contabil VALUES (1, 1, 1, 82)");
+  server.exec(
+      "UPDATE norva_mat.nota_entrada_documentos SET tipo = 'S';"
+      "UPDATE norva_mat.material SET codigo_familia = 1, codigo_grupo = 1 WHERE codigo_material = 501;"
+      "INSERT INTO norva_mat.grupo_conta_contabil VALUES (1, 1, 1, 82)");
   EXPECT_EQ(f.NotaReferenciada(), 2);
   Posta(f, 10, "4102");
   EXPECT_EQ(f.Q_Objeto_Custo_Empenho.State(), dsBrowse);
@@ -459,14 +479,16 @@ TEST_F(ItemDistributionTest, TheReferencedNoteRestrictsTheAccounts) {
 }
 
 TEST_F(ItemDistributionTest, TheDialogFollowsTheCategoryAndLocksTripExpenseRows) {
-  server.exec("UPDATE norva_mat.categoria_nota_entrada SET informar_equipamento_item = 1, exige_os_mnt_aplicacao_direta = 1,"
-              " tipo_os_aplicacao_direta = 'M';"
-              "INSERT INTO norva_mat.ordem_compra_entregue VALUES (101, 77, 2026);"
-              "INSERT INTO norva_mat.processo_compra (id_processo_compra, numero_ordem_compra, ano_ordem_compra) VALUES (1, 77, 2026);"
-              "INSERT INTO norva_mat.solicitacao_compra (id_solicitacao_compra, id_processo_compra, sequencial_ordem_servico)"
-              " VALUES (1, 1, 555);"
-              "INSERT INTO norva_man.ordem_servico (sequencial_ordem_servico, descricao_ordem_servico) VALUES"
-              " (555, 'TROCA DO MOTOR DA NORIA')");
+  server.exec(
+      "UPDATE norva_mat.categoria_nota_entrada SET informar_equipamento_item = 1, exige_os_mnt_aplicacao_direta = 1,"
+      " tipo_os_aplicacao_direta = 'M';"
+      "INSERT INTO norva_mat.ordem_compra_entregue VALUES (101, 77, 2026);"
+      "INSERT INTO norva_mat.processo_compra (id_processo_compra, numero_ordem_compra, ano_ordem_compra) VALUES (1, "
+      "77, 2026);"
+      "INSERT INTO norva_mat.solicitacao_compra (id_solicitacao_compra, id_processo_compra, sequencial_ordem_servico)"
+      " VALUES (1, 1, 555);"
+      "INSERT INTO norva_man.ordem_servico (sequencial_ordem_servico, descricao_ordem_servico) VALUES"
+      " (555, 'TROCA DO MOTOR DA NORIA')");
   AbreNota();
   TF_Nota_Entrada_Detalhe_Item_Novo& f = Form();
   ui.OnForm(Dialogo)
@@ -494,8 +516,9 @@ TEST_F(ItemDistributionTest, TheDialogFollowsTheCategoryAndLocksTripExpenseRows)
 
   // A row made from a trip expense keeps its destination; its service order can be typed.
   Linha(50);
-  server.exec("INSERT INTO norva_fis.cte_viagem_despesa (id_cte_viagem_despesa, id_cte_viagem, id_objeto_custo_item_entrada)"
-              " SELECT 1, 7, max(id_objeto_custo_item_entrada) FROM norva_mat.objeto_custo_item_entrada");
+  server.exec(
+      "INSERT INTO norva_fis.cte_viagem_despesa (id_cte_viagem_despesa, id_cte_viagem, id_objeto_custo_item_entrada)"
+      " SELECT 1, 7, max(id_objeto_custo_item_entrada) FROM norva_mat.objeto_custo_item_entrada");
   f.Q_Objeto_Custo_Empenho.Close();
   f.Q_Objeto_Custo_Empenho.Open();
   ui.OnForm(Dialogo)
@@ -521,12 +544,12 @@ protected:
         "INSERT INTO norva_fis.bem (id_bem, codigo_bem, codigo_empresa, descricao) VALUES (9001, 1, 1, 'CAMINHAO BAU');"
         "INSERT INTO norva_fis.cte_viagem_despesa (id_cte_viagem_despesa, id_cte_viagem, codigo_fornecedor, quantidade,"
         " despesa_valor, id_bem, codigo_conta_contabil, codigo_objeto_custo, id_objeto_custo_item_entrada) VALUES"
-        " (1, 7, 21, 100, 550.00, 9001, 81, 71, NULL),"   // listed
-        " (2, 7, 21, 0, 80.00, 9001, 82, NULL, NULL),"    // listed
-        " (3, 8, 21, 0, 10.00, 9001, 84, NULL, NULL),"    // account of another company
-        " (4, 8, 99, 0, 10.00, 9001, 81, NULL, NULL),"    // another supplier
-        " (5, 8, 21, 0, 10.00, 9001, 81, NULL, 12345),"   // already distributed
-        " (6, 9, 21, 0, 10.00, 9001, NULL, NULL, NULL)"); // without account
+        " (1, 7, 21, 100, 550.00, 9001, 81, 71, NULL),"    // listed
+        " (2, 7, 21, 0, 80.00, 9001, 82, NULL, NULL),"     // listed
+        " (3, 8, 21, 0, 10.00, 9001, 84, NULL, NULL),"     // account of another company
+        " (4, 8, 99, 0, 10.00, 9001, 81, NULL, NULL),"     // another supplier
+        " (5, 8, 21, 0, 10.00, 9001, 81, NULL, 12345),"    // already distributed
+        " (6, 9, 21, 0, 10.00, 9001, NULL, NULL, NULL)");  // without account
   }
   TF_Nota_Entrada_Detalhe_Item_Despesa_Novo* Picker(TF_Nota_Entrada_Detalhe_Item_Novo& f) {
     auto* p = NewComponent<TF_Nota_Entrada_Detalhe_Item_Despesa_Novo>(static_cast<TComponent*>(&f));
@@ -572,16 +595,18 @@ TEST_F(TripExpensePickerTest, TheSelectedExpensesBecomeLinkedRowsWithTheEditedVa
   EXPECT_EQ(server.scalar("SELECT despesa_valor FROM norva_fis.cte_viagem_despesa WHERE id_cte_viagem_despesa = 1"),
             "550.00")
       << "the expense keeps its own value";
-  EXPECT_EQ(server.scalar("SELECT count(*) FROM norva_fis.cte_viagem_despesa d JOIN norva_mat.objeto_custo_item_entrada o"
-                          " ON o.id_objeto_custo_item_entrada = d.id_objeto_custo_item_entrada"),
-            "2");
+  EXPECT_EQ(
+      server.scalar("SELECT count(*) FROM norva_fis.cte_viagem_despesa d JOIN norva_mat.objeto_custo_item_entrada o"
+                    " ON o.id_objeto_custo_item_entrada = d.id_objeto_custo_item_entrada"),
+      "2");
 }
 
 TEST_F(TripExpensePickerTest, AFailureHalfWayLeavesNothingWritten) {
-  server.exec("CREATE OR REPLACE FUNCTION norva_fis.recusa_vinculo() RETURNS trigger LANGUAGE plpgsql AS"
-              " $$BEGIN IF NEW.id_cte_viagem_despesa = 2 THEN RAISE EXCEPTION 'vinculo recusado'; END IF; RETURN NEW; END$$;"
-              "CREATE TRIGGER recusa BEFORE UPDATE ON norva_fis.cte_viagem_despesa FOR EACH ROW"
-              " EXECUTE FUNCTION norva_fis.recusa_vinculo()");
+  server.exec(
+      "CREATE OR REPLACE FUNCTION norva_fis.recusa_vinculo() RETURNS trigger LANGUAGE plpgsql AS"
+      " $$BEGIN IF NEW.id_cte_viagem_despesa = 2 THEN RAISE EXCEPTION 'vinculo recusado'; END IF; RETURN NEW; END$$;"
+      "CREATE TRIGGER recusa BEFORE UPDATE ON norva_fis.cte_viagem_despesa FOR EACH ROW"
+      " EXECUTE FUNCTION norva_fis.recusa_vinculo()");
   AbreNota();
   TF_Nota_Entrada_Detalhe_Item_Novo& f = Form();
   auto* p = Picker(f);
@@ -589,8 +614,9 @@ TEST_F(TripExpensePickerTest, AFailureHalfWayLeavesNothingWritten) {
   EXPECT_ANY_THROW(p->btnGravarClick(p->btnGravar));
   p->Free();
   EXPECT_EQ(Linhas(), "") << "rows and links go together";
-  EXPECT_EQ(server.scalar("SELECT count(*) FROM norva_fis.cte_viagem_despesa WHERE id_objeto_custo_item_entrada IS NOT NULL"),
-            "1");
+  EXPECT_EQ(
+      server.scalar("SELECT count(*) FROM norva_fis.cte_viagem_despesa WHERE id_objeto_custo_item_entrada IS NOT NULL"),
+      "1");
 }
 
 TEST_F(TripExpensePickerTest, TheSearchRefusesANonNumberOnANumericColumnAndUnmarks) {

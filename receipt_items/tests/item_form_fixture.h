@@ -16,33 +16,36 @@ protected:
     // The items' taxes pass the checks before a post: CFOP 1102 with its credit base and type,
     // ICMS "090" and PIS/COFINS "98" (other operations) and IPI "01" (taxed at rate zero), none of
     // which asks for a rate or value before a post.
-    server.exec("INSERT INTO norva_mat.natureza_operacao (codigo_natureza_operacao, descricao, tipo_natureza, operacao)"
-                " VALUES (1102, 'COMPRA PARA COMERCIALIZAÇÃO', 'DE', 'E') ON CONFLICT DO NOTHING;"
-                "INSERT INTO norva_fis.base_credito_pis_cofins (codigo_base_credito, descricao) VALUES (1, 'REVENDA')"
-                " ON CONFLICT DO NOTHING;"
-                "INSERT INTO norva_fis.tipo_credito_pis_cofins (codigo_tipo_credito, descricao) VALUES (101, 'BÁSICA')"
-                " ON CONFLICT DO NOTHING;"
-                "INSERT INTO norva_fis.base_credito_cfop VALUES (1, 1102) ON CONFLICT DO NOTHING;"
-                "INSERT INTO norva_fis.tipo_credito_cfop VALUES (101, 1102) ON CONFLICT DO NOTHING;"
-                "INSERT INTO norva_fis.situacao_tributaria (codigo_situacao_tributaria, descricao, codigo_tipo_tributacao,"
-                " diferimento) VALUES ('000', 'TRIBUTADA INTEGRALMENTE', 1, 0), ('020', 'COM REDUÇÃO DE BASE', 1, 0),"
-                " ('090', 'OUTRAS', 3, 0)"
-                " ON CONFLICT DO NOTHING;"
-                "INSERT INTO norva_fis.situacao_tributaria_ipi (codigo_situacao_ipi, descricao, operacao,"
-                " codigo_tipo_tributacao, tributado_aliquota_zero) VALUES ('01', 'ENTRADA TRIBUTADA COM ALÍQUOTA ZERO', 'E', 1, 1),"
-                " ('50', 'ENTRADA COM RECUPERAÇÃO DE CRÉDITO', 'E', 1, 0)"
-                " ON CONFLICT DO NOTHING;"
-                "INSERT INTO norva_fis.situacao_tributaria_pis_cofins (codigo_situacao_pis_cofins, descricao, operacao,"
-                " codigo_tipo_tributacao, permite_pessoa_fisica) VALUES ('98', 'OUTRAS OPERAÇÕES DE ENTRADA', 'E', 3, 1),"
-                " ('50', 'OPERAÇÃO COM DIREITO A CRÉDITO', 'E', 1, 1)"
-                " ON CONFLICT DO NOTHING");
-    server.exec("INSERT INTO norva_mat.item_entrada (sequencial_item_entrada, sequencial_nota_entrada, codigo_material,"
-                " codigo_almoxarifado, quantidade_conversao, quantidade_und, valor_unitario_item, valor_mercadoria,"
-                " valor_total, utilizacao, codigo_natureza_operacao, codigo_base_credito, codigo_tipo_credito,"
-                " codigo_situacao_tributaria, situacao_tributaria_ipi, situacao_tributaria_pis, situacao_tributaria_cofins)"
-                " VALUES (1, 101, 501, 601, 10, 10, 6, 60, 60, 'C', 1102, 1, 101, '090', '01', '98', '98'),"
-                " (2, 101, 501, 601, 5, 5, 8, 40, 40, 'C', 1102, 1, 101, '090', '01', '98', '98');"
-                "SELECT setval('norva_mat.sq_item_entrada', 100)");
+    server.exec(
+        "INSERT INTO norva_mat.natureza_operacao (codigo_natureza_operacao, descricao, tipo_natureza, operacao)"
+        " VALUES (1102, 'COMPRA PARA COMERCIALIZAÇÃO', 'DE', 'E') ON CONFLICT DO NOTHING;"
+        "INSERT INTO norva_fis.base_credito_pis_cofins (codigo_base_credito, descricao) VALUES (1, 'REVENDA')"
+        " ON CONFLICT DO NOTHING;"
+        "INSERT INTO norva_fis.tipo_credito_pis_cofins (codigo_tipo_credito, descricao) VALUES (101, 'BÁSICA')"
+        " ON CONFLICT DO NOTHING;"
+        "INSERT INTO norva_fis.base_credito_cfop VALUES (1, 1102) ON CONFLICT DO NOTHING;"
+        "INSERT INTO norva_fis.tipo_credito_cfop VALUES (101, 1102) ON CONFLICT DO NOTHING;"
+        "INSERT INTO norva_fis.situacao_tributaria (codigo_situacao_tributaria, descricao, codigo_tipo_tributacao,"
+        " diferimento) VALUES ('000', 'TRIBUTADA INTEGRALMENTE', 1, 0), ('020', 'COM REDUÇÃO DE BASE', 1, 0),"
+        " ('090', 'OUTRAS', 3, 0)"
+        " ON CONFLICT DO NOTHING;"
+        "INSERT INTO norva_fis.situacao_tributaria_ipi (codigo_situacao_ipi, descricao, operacao,"
+        " codigo_tipo_tributacao, tributado_aliquota_zero) VALUES ('01', 'ENTRADA TRIBUTADA COM ALÍQUOTA ZERO', 'E', "
+        "1, 1),"
+        " ('50', 'ENTRADA COM RECUPERAÇÃO DE CRÉDITO', 'E', 1, 0)"
+        " ON CONFLICT DO NOTHING;"
+        "INSERT INTO norva_fis.situacao_tributaria_pis_cofins (codigo_situacao_pis_cofins, descricao, operacao,"
+        " codigo_tipo_tributacao, permite_pessoa_fisica) VALUES ('98', 'OUTRAS OPERAÇÕES DE ENTRADA', 'E', 3, 1),"
+        " ('50', 'OPERAÇÃO COM DIREITO A CRÉDITO', 'E', 1, 1)"
+        " ON CONFLICT DO NOTHING");
+    server.exec(
+        "INSERT INTO norva_mat.item_entrada (sequencial_item_entrada, sequencial_nota_entrada, codigo_material,"
+        " codigo_almoxarifado, quantidade_conversao, quantidade_und, valor_unitario_item, valor_mercadoria,"
+        " valor_total, utilizacao, codigo_natureza_operacao, codigo_base_credito, codigo_tipo_credito,"
+        " codigo_situacao_tributaria, situacao_tributaria_ipi, situacao_tributaria_pis, situacao_tributaria_cofins)"
+        " VALUES (1, 101, 501, 601, 10, 10, 6, 60, 60, 'C', 1102, 1, 101, '090', '01', '98', '98'),"
+        " (2, 101, 501, 601, 5, 5, 8, 40, 40, 'C', 1102, 1, 101, '090', '01', '98', '98');"
+        "SELECT setval('norva_mat.sq_item_entrada', 100)");
   }
   ~ItemFormFixture() override {
     lista.reset();
@@ -66,6 +69,7 @@ protected:
   // situation come from the note's latest item).
   void SituacoesNovoItem() {
     Itens().FieldByName("SITUACAO_TRIBUTARIA_IPI").SetAsString("01");
-    for (const char* campo : {"SITUACAO_TRIBUTARIA_PIS", "SITUACAO_TRIBUTARIA_COFINS"}) Itens().FieldByName(campo).SetAsString("98");
+    for (const char* campo : {"SITUACAO_TRIBUTARIA_PIS", "SITUACAO_TRIBUTARIA_COFINS"})
+      Itens().FieldByName(campo).SetAsString("98");
   }
 };

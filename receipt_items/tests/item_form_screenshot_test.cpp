@@ -37,7 +37,8 @@ TEST_F(QtScreenshotTest, ItemFormRendersTheItemWithItsTaxes) {
       " VALUES (601, 'ALMOXARIFADO CENTRAL', 1, 1);"
       "INSERT INTO norva_mat.item_entrada (sequencial_item_entrada, sequencial_nota_entrada, codigo_material,"
       " codigo_almoxarifado, codigo_unidade_medida, quantidade_conversao, quantidade_und, valor_unitario_item,"
-      " valor_mercadoria, valor_total, valor_unitario, utilizacao, codigo_natureza_operacao, codigo_situacao_tributaria,"
+      " valor_mercadoria, valor_total, valor_unitario, utilizacao, codigo_natureza_operacao, "
+      "codigo_situacao_tributaria,"
       " icms, base_calculo_icms, valor_icms_nfe, credita_icms) VALUES"
       " (1, 1, 502, 601, 'SC', 50, 1250, 25, 1250, 1250, 0.82, 'C', 1102, '000', 18, 1250, 225, 1)");
   RegistraEntradas(EntradasRecepcao());

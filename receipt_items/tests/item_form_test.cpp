@@ -40,9 +40,10 @@ TEST_F(ItemFormTest, ShowingAnExistingItemFollowsTheNoteSituation) {
   // 101 "A" editable, 104 "F" read-only, 105 "C" untouched.
   for (const Caso caso : {Caso{101, true}, Caso{104, false}, Caso{105, true}}) {
     SCOPED_TRACE(caso.nota);
-    server.exec("INSERT INTO norva_mat.item_entrada (sequencial_item_entrada, sequencial_nota_entrada, codigo_material,"
-                " codigo_almoxarifado, utilizacao) VALUES (" + std::to_string(caso.nota * 10) + ", " +
-                std::to_string(caso.nota) + ", 501, 601, 'C') ON CONFLICT DO NOTHING");
+    server.exec(
+        "INSERT INTO norva_mat.item_entrada (sequencial_item_entrada, sequencial_nota_entrada, codigo_material,"
+        " codigo_almoxarifado, utilizacao) VALUES (" +
+        std::to_string(caso.nota * 10) + ", " + std::to_string(caso.nota) + ", 501, 601, 'C') ON CONFLICT DO NOTHING");
     AbreNota(caso.nota);
     ASSERT_FALSE(Itens().IsEmpty());
     ui.OnForm(ItemForm)
@@ -68,8 +69,9 @@ TEST_F(ItemFormTest, ShowingAnExistingItemFollowsTheNoteSituation) {
 }
 
 TEST_F(ItemFormTest, TheCategoryDecidesAssetsImportAndBoxes) {
-  server.exec("UPDATE norva_mat.categoria_nota_entrada SET controle_patrimonial = 0, importacao = 1,"
-              " utiliza_quantidade_caixa = 1 WHERE sequencial_categoria_entrada = 41");
+  server.exec(
+      "UPDATE norva_mat.categoria_nota_entrada SET controle_patrimonial = 0, importacao = 1,"
+      " utiliza_quantidade_caixa = 1 WHERE sequencial_categoria_entrada = 41");
   AbreNota();
   ui.OnForm(ItemForm)
       .Do([](TForm& form) {
@@ -134,9 +136,10 @@ TEST_F(ItemFormShowTest, ACompanyOutsideBrazilShowsOnlyTheIvaPage) {
 }
 
 TEST_F(ItemFormShowTest, WithoutTheUpdateRightTheItemIsOnlyShownWhateverTheSituation) {
-  server.exec("INSERT INTO norva_rh.funcionario (codigo_funcionario, nome, username, no_insert, no_update, no_delete)"
-              " SELECT coalesce(max(codigo_funcionario), 0) + 1, 'TESTE', upper(session_user::text), 0, 1, 0"
-              " FROM norva_rh.funcionario");
+  server.exec(
+      "INSERT INTO norva_rh.funcionario (codigo_funcionario, nome, username, no_insert, no_update, no_delete)"
+      " SELECT coalesce(max(codigo_funcionario), 0) + 1, 'TESTE', upper(session_user::text), 0, 1, 0"
+      " FROM norva_rh.funcionario");
   AbreNota();
   Detalhe().Estoque = 1;
   ui.OnForm(ItemForm)
@@ -190,7 +193,8 @@ TEST_F(ItemFormShowTest, AssetControlTakesTheCategorysOperationLetter) {
     SCOPED_TRACE(operacao);
     const bool gera = std::string(operacao) != "R";
     server.exec(std::string("UPDATE norva_mat.categoria_nota_entrada SET controle_patrimonial = 1,"
-                            " operacao_controle_patrimonial = '") + operacao + "' WHERE sequencial_categoria_entrada = 41");
+                            " operacao_controle_patrimonial = '") +
+                operacao + "' WHERE sequencial_categoria_entrada = 41");
     AbreNota();
     ui.OnForm(ItemForm)
         .Do([&](TForm& form) {

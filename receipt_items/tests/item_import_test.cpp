@@ -15,12 +15,13 @@ namespace {
 class ItemImportTest : public ItemFormFixture {
 protected:
   ItemImportTest() {
-    server.exec("INSERT INTO norva_ven.entidade (id_entidade, nome) VALUES (81, 'EXPORTADORA CHILENA'),"
-                " (82, 'EXPORTADORA INATIVA'), (83, 'TRADING SANTOS');"
-                "INSERT INTO norva_mat.fornecedor (codigo_fornecedor, id_entidade, razao_social, situacao) VALUES"
-                " (801, 81, 'EXPORTADORA CHILENA', 'A'), (802, 82, 'EXPORTADORA INATIVA', 'I');"
-                "INSERT INTO norva_mat.estado (uf, descricao) VALUES ('SP', 'SAO PAULO'), ('EX', 'EXTERIOR')"
-                " ON CONFLICT (uf) DO UPDATE SET descricao = EXCLUDED.descricao");
+    server.exec(
+        "INSERT INTO norva_ven.entidade (id_entidade, nome) VALUES (81, 'EXPORTADORA CHILENA'),"
+        " (82, 'EXPORTADORA INATIVA'), (83, 'TRADING SANTOS');"
+        "INSERT INTO norva_mat.fornecedor (codigo_fornecedor, id_entidade, razao_social, situacao) VALUES"
+        " (801, 81, 'EXPORTADORA CHILENA', 'A'), (802, 82, 'EXPORTADORA INATIVA', 'I');"
+        "INSERT INTO norva_mat.estado (uf, descricao) VALUES ('SP', 'SAO PAULO'), ('EX', 'EXTERIOR')"
+        " ON CONFLICT (uf) DO UPDATE SET descricao = EXCLUDED.descricao");
   }
   TF_Nota_Entrada_Detalhe_Item_Novo& Form() {
     TF_Nota_Entrada_Detalhe_Item_Novo& f = ItemNovo();
@@ -104,16 +105,18 @@ TEST_F(ItemImportTest, AnAdditionNeedsItsNumberAndAnActiveManufacturer) {
 }
 
 TEST_F(ItemImportTest, TheRemittanceMustBeAnIssuedStorageNoteOfTheSupplierWithTheMaterial) {
-  server.exec("INSERT INTO norva_fin.cliente (codigo_cliente, id_entidade, razao_social) VALUES (32, 11, 'FORNECEDOR UM');"
-              "INSERT INTO norva_ven.categoria_pedido (sequencial_categoria_pedido, descricao, remessa_armazenagem) VALUES"
-              " (1, 'REMESSA ARMAZEM', 1);"
-              "INSERT INTO norva_ven.produto (sequencial_produto, codigo_produto, codigo_material) VALUES (1, 'P501', 501),"
-              " (2, 'P502', 502);"
-              "INSERT INTO norva_mat.nota_saida (sequencial_nota_saida, nota_saida, situacao, codigo_cliente,"
-              " sequencial_categoria_pedido, data_emissao) VALUES (1, 7001, 'I', 32, 1, current_date), (2, 7002, 'I', 31, 1, current_date),"
-              " (3, 7003, 'I', 32, 1, current_date);"
-              "INSERT INTO norva_ven.item_saida_produto (sequencial_item_saida, sequencial_nota_saida, sequencial_produto)"
-              " VALUES (1, 1, 1), (2, 2, 1), (3, 3, 2)");
+  server.exec(
+      "INSERT INTO norva_fin.cliente (codigo_cliente, id_entidade, razao_social) VALUES (32, 11, 'FORNECEDOR UM');"
+      "INSERT INTO norva_ven.categoria_pedido (sequencial_categoria_pedido, descricao, remessa_armazenagem) VALUES"
+      " (1, 'REMESSA ARMAZEM', 1);"
+      "INSERT INTO norva_ven.produto (sequencial_produto, codigo_produto, codigo_material) VALUES (1, 'P501', 501),"
+      " (2, 'P502', 502);"
+      "INSERT INTO norva_mat.nota_saida (sequencial_nota_saida, nota_saida, situacao, codigo_cliente,"
+      " sequencial_categoria_pedido, data_emissao) VALUES (1, 7001, 'I', 32, 1, current_date), (2, 7002, 'I', 31, 1, "
+      "current_date),"
+      " (3, 7003, 'I', 32, 1, current_date);"
+      "INSERT INTO norva_ven.item_saida_produto (sequencial_item_saida, sequencial_nota_saida, sequencial_produto)"
+      " VALUES (1, 1, 1), (2, 2, 1), (3, 3, 2)");
   AbreNota();
   TF_Nota_Entrada_Detalhe_Item_Novo& f = Form();
   for (const char* numero : {"7002", "7003", "9999"}) {

@@ -20,8 +20,9 @@ protected:
   ItemLookupsTest() {
     Application->CreateForm(F_PesquisaGlobal);
     Application->CreateForm(F_PesquisaGlobal2);
-    server.exec("INSERT INTO norva_fis.categoria (id_categoria, descricao, calcular_depreciacao, taxa_depreciacao)"
-                " VALUES (7, 'VEICULOS', 1, 20)");
+    server.exec(
+        "INSERT INTO norva_fis.categoria (id_categoria, descricao, calcular_depreciacao, taxa_depreciacao)"
+        " VALUES (7, 'VEICULOS', 1, 20)");
   }
   ~ItemLookupsTest() override {
     F_PesquisaGlobal->Free();
@@ -46,16 +47,25 @@ TEST_F(ItemLookupsTest, TheItemPagesSearchesOpen) {
   TF_Nota_Entrada_Detalhe_Item_Novo& f = ItemNovo();
   f.MainTable = &Itens();
   Itens().Edit();
-  const std::pair<const char*, TSpeedButton*> botoes[] = {
-      {"asset", f.SpeedButton8},          {"category", f.SpeedButton3},     {"brand", f.B_Marca},
-      {"model", f.SpeedButton4},          {"cost object", f.SpeedButton7}, {"location", f.SpeedButton5},
-      {"person in charge", f.SpeedButton6}, {"aggregate", f.SpeedButton9},  {"customs state", f.B_UF_Desembaracao},
-      {"exporter", f.B_exportador},       {"intermediary", f.b_Intermediador}, {"tax type", f.btnTipoImposto},
-      {"service", f.btnTipoServico},      {"remittance", f.btnNotaRemessa}};
+  const std::pair<const char*, TSpeedButton*> botoes[] = {{"asset", f.SpeedButton8},
+                                                          {"category", f.SpeedButton3},
+                                                          {"brand", f.B_Marca},
+                                                          {"model", f.SpeedButton4},
+                                                          {"cost object", f.SpeedButton7},
+                                                          {"location", f.SpeedButton5},
+                                                          {"person in charge", f.SpeedButton6},
+                                                          {"aggregate", f.SpeedButton9},
+                                                          {"customs state", f.B_UF_Desembaracao},
+                                                          {"exporter", f.B_exportador},
+                                                          {"intermediary", f.b_Intermediador},
+                                                          {"tax type", f.btnTipoImposto},
+                                                          {"service", f.btnTipoServico},
+                                                          {"remittance", f.btnNotaRemessa}};
   for (const auto& [nome, botao] : botoes) Abre(nome, [botao] { botao->OnClick(botao); });
   f.DBEdit23->SetEnabled(true);
   Abre("location of the asset's cost object", [&f] { f.SpeedButton5Click(f.SpeedButton5); });
-  Abre("apportionment table", [&f] { f.SpeedButton1Click(f.SpeedButton1); }, "F_PesquisaGlobal2");
+  Abre(
+      "apportionment table", [&f] { f.SpeedButton1Click(f.SpeedButton1); }, "F_PesquisaGlobal2");
 
   // F3 in the category edit picks a category and runs the exit.
   ui.OnForm("F_PesquisaGlobal")
@@ -76,8 +86,8 @@ TEST_F(ItemLookupsTest, TheBooksCstSearchAndExitNameTheSituation) {
   f.HabilitaObservacaoLivros(true);
   TField& descricao = Itens().FieldByName("DESC_CST_OBS_ICMS");
   // The search lists the situations by description; the chosen code runs the exit.
-  const std::string primeira = server.scalar(
-      "SELECT codigo_situacao_tributaria FROM norva_fis.situacao_tributaria ORDER BY descricao LIMIT 1");
+  const std::string primeira =
+      server.scalar("SELECT codigo_situacao_tributaria FROM norva_fis.situacao_tributaria ORDER BY descricao LIMIT 1");
   ui.OnForm("F_PesquisaGlobal2")
       .Do([&](TForm&) { EXPECT_EQ(F_PesquisaGlobal2->Query.Fields(1).AsString(), primeira); })
       .Click("B_OK");

@@ -14,14 +14,15 @@ namespace {
 class ItemLotsTest : public ItemFormFixture {
 protected:
   ItemLotsTest() {
-    server.exec("UPDATE norva_mat.material SET utiliza_lote_validade = 'S' WHERE codigo_material = 501;"
-                "INSERT INTO norva_mat.unidade_medida (codigo_unidade_medida, descricao) VALUES ('SC', 'SACO'), ('KG', 'QUILO')"
-                " ON CONFLICT DO NOTHING;"
-                "INSERT INTO norva_mat.conversao_unidade (codigo_material, codigo_unidade_medida, fator_conversao)"
-                " VALUES (501, 'KG', 0.04);"
-                "INSERT INTO norva_ven.produto (sequencial_produto, codigo_produto, codigo_material, codigo_unidade_medida,"
-                " descricao, quantidade_caixa) VALUES (1, 'P501', 501, 'SC', 'SAL MINERAL SACO 25 KG', 1),"
-                " (2, 'P501K', 501, 'KG', 'SAL MINERAL A GRANEL', 1)");
+    server.exec(
+        "UPDATE norva_mat.material SET utiliza_lote_validade = 'S' WHERE codigo_material = 501;"
+        "INSERT INTO norva_mat.unidade_medida (codigo_unidade_medida, descricao) VALUES ('SC', 'SACO'), ('KG', 'QUILO')"
+        " ON CONFLICT DO NOTHING;"
+        "INSERT INTO norva_mat.conversao_unidade (codigo_material, codigo_unidade_medida, fator_conversao)"
+        " VALUES (501, 'KG', 0.04);"
+        "INSERT INTO norva_ven.produto (sequencial_produto, codigo_produto, codigo_material, codigo_unidade_medida,"
+        " descricao, quantidade_caixa) VALUES (1, 'P501', 501, 'SC', 'SAL MINERAL SACO 25 KG', 1),"
+        " (2, 'P501K', 501, 'KG', 'SAL MINERAL A GRANEL', 1)");
     Application->CreateForm(F_PesquisaGlobal);
   }
   ~ItemLotsTest() override { F_PesquisaGlobal->Free(); }
@@ -76,7 +77,8 @@ TEST_F(ItemLotsTest, EachRowCheckRefusesInOrder) {
   }
   Lote(f, -3, Amanha().c_str(), "L-2");
   f.Q_LoteValidade.Post();
-  EXPECT_EQ(server.scalar("SELECT quantidade FROM norva_mat.lote_validade WHERE sequencial_item_entrada = 1"), "-3.0000")
+  EXPECT_EQ(server.scalar("SELECT quantidade FROM norva_mat.lote_validade WHERE sequencial_item_entrada = 1"),
+            "-3.0000")
       << "only a zero quantity is refused";
 }
 
@@ -131,18 +133,21 @@ TEST_F(ItemLotsTest, AddedRowsAreUncheckedUntilModifica) {
   f.Q_LoteValidade.Cancel();
 
   // Rows still at 0 go when the form closes with the right total.
-  server.exec("INSERT INTO norva_mat.lote_validade (id_lote_validade, sequencial_item_entrada, sequencial_produto,"
-              " quantidade) VALUES (900, 1, 1, 0), (901, 1, 1, 9)");
+  server.exec(
+      "INSERT INTO norva_mat.lote_validade (id_lote_validade, sequencial_item_entrada, sequencial_produto,"
+      " quantidade) VALUES (900, 1, 1, 0), (901, 1, 1, 9)");
   TCloseAction acao = caHide;
   f.FormClose(nullptr, acao);
   EXPECT_NE(acao, caNone);
-  EXPECT_EQ(server.scalar("SELECT count(*) || '/' || count(*) FILTER (WHERE quantidade = 0) FROM norva_mat.lote_validade"),
-            "2/0");
+  EXPECT_EQ(
+      server.scalar("SELECT count(*) || '/' || count(*) FILTER (WHERE quantidade = 0) FROM norva_mat.lote_validade"),
+      "2/0");
 }
 
 TEST_F(ItemLotsTest, ANoteMadeOutsideTheseScreensChangesOnlyTheValidity) {
-  server.exec("INSERT INTO norva_mat.lote_validade (id_lote_validade, sequencial_item_entrada, sequencial_produto,"
-              " quantidade, numero_lote_fabrica) VALUES (1, 1, 1, 10, 'L-9')");
+  server.exec(
+      "INSERT INTO norva_mat.lote_validade (id_lote_validade, sequencial_item_entrada, sequencial_produto,"
+      " quantidade, numero_lote_fabrica) VALUES (1, 1, 1, 10, 'L-9')");
   AbreNota();
   TF_Nota_Entrada_Detalhe_Item_Novo& f = Form();
   f.LayoutLote(true);
@@ -181,9 +186,10 @@ TEST_F(ItemLotsTest, LeavingAGridColumnPostsOrDropsTheRow) {
 }
 
 TEST_F(ItemLotsTest, LotsOfOtherItemsHandedToThisOneCountWithTheHandedQuantity) {
-  server.exec("INSERT INTO norva_mat.lote_validade (id_lote_validade, sequencial_item_entrada, sequencial_produto,"
-              " quantidade) VALUES (1, 1, 1, 4), (2, 2, 1, 50), (3, 1, 1, 7);"
-              "INSERT INTO norva_mat.lote_validade_transferencia VALUES (2, 1, 3), (3, 1, 5)");
+  server.exec(
+      "INSERT INTO norva_mat.lote_validade (id_lote_validade, sequencial_item_entrada, sequencial_produto,"
+      " quantidade) VALUES (1, 1, 1, 4), (2, 2, 1, 50), (3, 1, 1, 7);"
+      "INSERT INTO norva_mat.lote_validade_transferencia VALUES (2, 1, 3), (3, 1, 5)");
   AbreNota();
   TF_Nota_Entrada_Detalhe_Item_Novo& f = Form();
   EXPECT_EQ(f.Q_LoteValidade.RecordCount(), 3);

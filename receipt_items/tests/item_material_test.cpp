@@ -1,7 +1,7 @@
 // Leaving the material edit, the supplier's code, the purchase quantity and the warehouse,
 // with the item form hidden over the detail's item dataset as the module keeps it.
-#include "receipt_items/tests/item_form_fixture.h"
 #include "receipt_items/rotinas/U_MsgRegraNaoLocalizada.h"
+#include "receipt_items/tests/item_form_fixture.h"
 
 #include "platform/ui/user_input.h"
 
@@ -23,7 +23,8 @@ protected:
         " (604, 'OFICINA', 1, 1), (605, 'PÁTIO', 1, 1);"
         "INSERT INTO norva_mat.estoque (codigo_material, codigo_almoxarifado, codigo_empresa, ativo) VALUES"
         " (503, 601, 1, 1), (504, 601, 1, 1), (505, 605, 1, 1), (505, 604, 1, 1), (505, 603, 2, 1);"
-        "INSERT INTO norva_mat.unidade_medida (codigo_unidade_medida, descricao) VALUES ('SC', 'SACO'), ('CX', 'CAIXA');"
+        "INSERT INTO norva_mat.unidade_medida (codigo_unidade_medida, descricao) VALUES ('SC', 'SACO'), ('CX', "
+        "'CAIXA');"
         "INSERT INTO norva_mat.conversao_unidade (codigo_material, codigo_unidade_medida, fator_conversao)"
         " VALUES (501, 'CX', 12);"
         "INSERT INTO norva_mat.material_fornecedor VALUES (501, 21, 'SAL-25')");
@@ -39,18 +40,20 @@ protected:
   }
   std::string Campo(const char* nome) { return Itens().FieldByName(nome).AsString(); }
   void Regras(const char* ipi = "(72, 41, '50', 5, 1)") {
-    server.exec(std::string(
-                    "UPDATE norva.config_norva SET inicio_imposto_entrada_auto = current_date - 30;"
-                    "INSERT INTO norva_fis.parametro_imp_ent_icms (id_parametro_imp_ent_icms, sequencial_categoria_entrada,"
-                    " uf_origem, uf_destino, codigo_natureza_operacao, codigo_situacao_tributaria, aliquota, credita_icms)"
-                    " VALUES (71, 41, 'GO', 'GO', 1102, '000', 18, 1);"
-                    "INSERT INTO norva_fis.parametro_imp_ent_piscofins (id_parametro_imp_ent_piscofins,"
-                    " sequencial_categoria_entrada, codigo_situacao_tributaria, aliquota_pis, aliquota_cofins, credita_pis)"
-                    " VALUES (73, 41, '50', 1.65, 7.6, 1);") +
-                (ipi[0] ? std::string("INSERT INTO norva_fis.parametro_imp_ent_ipi (id_parametro_imp_ent_ipi,"
-                                      " sequencial_categoria_entrada, codigo_situacao_tributaria, aliquota, credita_ipi)"
-                                      " VALUES ") + ipi
-                        : std::string()));
+    server.exec(
+        std::string(
+            "UPDATE norva.config_norva SET inicio_imposto_entrada_auto = current_date - 30;"
+            "INSERT INTO norva_fis.parametro_imp_ent_icms (id_parametro_imp_ent_icms, sequencial_categoria_entrada,"
+            " uf_origem, uf_destino, codigo_natureza_operacao, codigo_situacao_tributaria, aliquota, credita_icms)"
+            " VALUES (71, 41, 'GO', 'GO', 1102, '000', 18, 1);"
+            "INSERT INTO norva_fis.parametro_imp_ent_piscofins (id_parametro_imp_ent_piscofins,"
+            " sequencial_categoria_entrada, codigo_situacao_tributaria, aliquota_pis, aliquota_cofins, credita_pis)"
+            " VALUES (73, 41, '50', 1.65, 7.6, 1);") +
+        (ipi[0] ? std::string("INSERT INTO norva_fis.parametro_imp_ent_ipi (id_parametro_imp_ent_ipi,"
+                              " sequencial_categoria_entrada, codigo_situacao_tributaria, aliquota, credita_ipi)"
+                              " VALUES ") +
+                      ipi
+                : std::string()));
   }
 };
 
@@ -88,8 +91,9 @@ TEST_F(ItemMaterialTest, TheWarehouseProposalPrefersTheCompanys) {
     lista.reset();
   }
   TF_Nota_Entrada_Detalhe_Item_Novo& f = NovoItem(506);
-  ui.ExpectMessage("ATENÇÃO: O almoxarifado 603 não pertence a empresa 1, ou não pertence ao material 506! Por favor,"
-                   " verifique! ");
+  ui.ExpectMessage(
+      "ATENÇÃO: O almoxarifado 603 não pertence a empresa 1, ou não pertence ao material 506! Por favor,"
+      " verifique! ");
   EXPECT_THROW(f.DBEdit1Exit(nullptr), EAbort);
   ui.Verify();
   EXPECT_EQ(Campo("CODIGO_ALMOXARIFADO"), "603") << "the typed code stays";
@@ -111,8 +115,8 @@ TEST_F(ItemMaterialTest, FoundRulesFillLockAndKeepTheirKeys) {
   EXPECT_EQ(Itens().FieldByName("ALIQUOTA_PERCENTUAL_COFINS").AsFloat(), 7.6);
   EXPECT_EQ(Itens().FieldByName("CREDITA_ICMS").AsInteger(), 1);
   EXPECT_EQ(Itens().FieldByName("CREDITA_IPI").AsInteger(), 1);
-  for (TControl* c : std::initializer_list<TControl*>{f.DBEdit18, f.b_cfop, f.DBEdit20, f.DBEdit4, f.DBEdit5, f.DBEdit51,
-                                                      f.cbIcms, f.cbIpi, f.cbPis})
+  for (TControl* c : std::initializer_list<TControl*>{f.DBEdit18, f.b_cfop, f.DBEdit20, f.DBEdit4, f.DBEdit5,
+                                                      f.DBEdit51, f.cbIcms, f.cbIpi, f.cbPis})
     EXPECT_FALSE(c->Enabled()) << c->Name();
   // A release reset by the situation exits refreshes the automatic mode, which locks every
   // rule-filled edit again, the reduction included.
@@ -134,8 +138,8 @@ TEST_F(ItemMaterialTest, AMissingRuleClearsEveryRuleFieldAndNamesOnlyThatTax) {
   f.DBEdit1Exit(nullptr);
   ui.Verify();
   EXPECT_EQ(Campo("ID_PARAMETRO_IMP_ENT_ICMS"), "71") << "the found rule's key stays";
-  for (const char* coluna : {"CODIGO_NATUREZA_OPERACAO", "CODIGO_SITUACAO_TRIBUTARIA", "ICMS", "SITUACAO_TRIBUTARIA_PIS",
-                             "ALIQUOTA_PERCENTUAL_PIS"})
+  for (const char* coluna : {"CODIGO_NATUREZA_OPERACAO", "CODIGO_SITUACAO_TRIBUTARIA", "ICMS",
+                             "SITUACAO_TRIBUTARIA_PIS", "ALIQUOTA_PERCENTUAL_PIS"})
     EXPECT_TRUE(Itens().FieldByName(coluna).IsNull()) << coluna;
   EXPECT_FALSE(f.DBEdit16->Enabled());
   EXPECT_EQ(f.DBEdit16->Color(), clBtnFace);
@@ -143,8 +147,7 @@ TEST_F(ItemMaterialTest, AMissingRuleClearsEveryRuleFieldAndNamesOnlyThatTax) {
 }
 
 TEST_F(ItemMaterialTest, ARulesCreditElementIsReadAsAnInteger) {
-  for (const auto& [credito, marcado] :
-       {std::pair{"'1'", 1}, std::pair{"'0'", 0}, std::pair{"NULL", 0}}) {
+  for (const auto& [credito, marcado] : {std::pair{"'1'", 1}, std::pair{"'0'", 0}, std::pair{"NULL", 0}}) {
     SCOPED_TRACE(credito);
     Regras(("(72, 41, '50', 5, " + std::string(credito) + ")").c_str());
     TF_Nota_Entrada_Detalhe_Item_Novo& f = NovoItem(501);
@@ -153,8 +156,9 @@ TEST_F(ItemMaterialTest, ARulesCreditElementIsReadAsAnInteger) {
     EXPECT_FALSE(f.cbIpi->Enabled()) << "the automatic mode keeps the credit boxes locked";
     Itens().Cancel();
     lista.reset();
-    server.exec("DELETE FROM norva_fis.parametro_imp_ent_icms; DELETE FROM norva_fis.parametro_imp_ent_ipi;"
-                "DELETE FROM norva_fis.parametro_imp_ent_piscofins");
+    server.exec(
+        "DELETE FROM norva_fis.parametro_imp_ent_icms; DELETE FROM norva_fis.parametro_imp_ent_ipi;"
+        "DELETE FROM norva_fis.parametro_imp_ent_piscofins");
   }
 }
 
@@ -204,8 +208,9 @@ TEST_F(ItemMaterialTest, ThePurchaseQuantityConvertsToTheStockUnit) {
 TEST_F(ItemMaterialTest, DirectApplicationIsRefusedForAProduct) {
   TF_Nota_Entrada_Detalhe_Item_Novo& f = NovoItem(504);
   Itens().FieldByName("APLICACAO_DIRETA").SetAsInteger(1);
-  ui.ExpectMessage("ATENÇÃO! Não é possível selecionar a opção Aplicação Direta pois se trata de um produto e Aplicação "
-                   "Direta somente é permitido para Material e Serviço. Por favor verifique.")
+  ui.ExpectMessage(
+        "ATENÇÃO! Não é possível selecionar a opção Aplicação Direta pois se trata de um produto e Aplicação "
+        "Direta somente é permitido para Material e Serviço. Por favor verifique.")
       .OfType(mtError);
   EXPECT_THROW(f.VerificaAplicacaoDireta(), EAbort);
   ui.Verify();
@@ -218,14 +223,16 @@ TEST_F(ItemMaterialTest, TheWarehouseOfTheGoodsReceptionMustMatch) {
   TF_Nota_Entrada_Detalhe_Item_Novo& f = ItemNovo();
   f.MainTable = &Itens();
   EXPECT_TRUE(f.ValidaNotaAlmoxarifado()) << "no goods reception";
-  server.exec("INSERT INTO norva_ven.item_recepcao_produto (id_item_recepcao_produto, sequencial_nota_entrada,"
-              " almoxarifado_recepcao) VALUES (1, 101, 601)");
+  server.exec(
+      "INSERT INTO norva_ven.item_recepcao_produto (id_item_recepcao_produto, sequencial_nota_entrada,"
+      " almoxarifado_recepcao) VALUES (1, 101, 601)");
   Itens().Edit();
   Itens().FieldByName("CODIGO_ALMOXARIFADO").SetAsFloat(602);
   EXPECT_THROW(
       {
-        ui.ExpectMessage("O Almoxarifado: 602 - CENTRAL está Divergente do Almoxarifado 601 - CENTRAL Informado nos Itens da "
-                         "Nota: 5001 Série: 1 Emitida Dia:  Por Favor, Verifique o Almoxarifado!")
+        ui.ExpectMessage(
+              "O Almoxarifado: 602 - CENTRAL está Divergente do Almoxarifado 601 - CENTRAL Informado nos Itens da "
+              "Nota: 5001 Série: 1 Emitida Dia:  Por Favor, Verifique o Almoxarifado!")
             .OfType(mtError);
         f.ValidaNotaAlmoxarifado();
       },

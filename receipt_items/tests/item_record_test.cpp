@@ -19,14 +19,17 @@ protected:
     Itens().CommitUpdates();
   }
   std::string Coluna(const char* coluna, int item = 1) {
-    return server.scalar(std::string("SELECT coalesce(") + coluna + "::text, 'NULL') FROM norva_mat.item_entrada"
-                         " WHERE sequencial_item_entrada = " + std::to_string(item));
+    return server.scalar(std::string("SELECT coalesce(") + coluna +
+                         "::text, 'NULL') FROM norva_mat.item_entrada"
+                         " WHERE sequencial_item_entrada = " +
+                         std::to_string(item));
   }
 };
 
 TEST_F(ItemRecordTest, OnlyItemsOfAnExistingMaterialAndWarehouseAreListed) {
-  server.exec("INSERT INTO norva_mat.item_entrada (sequencial_item_entrada, sequencial_nota_entrada, codigo_material,"
-              " codigo_almoxarifado) VALUES (3, 101, 0, 601), (4, 101, 501, 699), (5, 101, 501, 0)");
+  server.exec(
+      "INSERT INTO norva_mat.item_entrada (sequencial_item_entrada, sequencial_nota_entrada, codigo_material,"
+      " codigo_almoxarifado) VALUES (3, 101, 0, 601), (4, 101, 501, 699), (5, 101, 501, 0)");
   AbreNota();
   EXPECT_EQ(Itens().RecordCount(), 2);
   EXPECT_EQ(Itens().FieldByName("NOME_MATERIAL").AsString(), "SAL MINERAL");
@@ -36,8 +39,9 @@ TEST_F(ItemRecordTest, OnlyItemsOfAnExistingMaterialAndWarehouseAreListed) {
 }
 
 TEST_F(ItemRecordTest, NullRatesStoreZeroAndTheirCopiesStayNull) {
-  server.exec("UPDATE norva_mat.item_entrada SET icms = 12, ipi = 5, liberado_valor_icms_nfe = NULL"
-              " WHERE sequencial_item_entrada = 1");
+  server.exec(
+      "UPDATE norva_mat.item_entrada SET icms = 12, ipi = 5, liberado_valor_icms_nfe = NULL"
+      " WHERE sequencial_item_entrada = 1");
   AbreNota();
   EXPECT_EQ(Itens().FieldByName("LIBERADO_VALOR_ICMS_NFE1").AsInteger(), 0) << "a null release shows unticked";
   Itens().Edit();

@@ -16,12 +16,13 @@ namespace {
 class ItemRetentionTest : public ItemFormFixture {
 protected:
   ItemRetentionTest() {
-    server.exec("INSERT INTO norva_fis.tipo_imposto (codigo_tipo_imposto, descricao, entrada, reinf_retencao_previdenciaria,"
-                " permitir_todas_categorias, reinf_aliquota_principal, reinf_aliquota_cprb, reinf_aliquota_15_anos,"
-                " reinf_aliquota_20_anos, reinf_aliquota_25_anos, permitir_aliquotas_diversas) VALUES"
-                " (61, 'INSS RETIDO', 1, 1, NULL, 11, 3.5, 4, 3, 2, 0),"
-                " (62, 'INSS OUTRA CATEGORIA', 1, 1, 0, 11, 3.5, 4, 3, 2, 1);"
-                "INSERT INTO norva_fis.tipo_imposto_categoria_entrada VALUES (42, 62)");
+    server.exec(
+        "INSERT INTO norva_fis.tipo_imposto (codigo_tipo_imposto, descricao, entrada, reinf_retencao_previdenciaria,"
+        " permitir_todas_categorias, reinf_aliquota_principal, reinf_aliquota_cprb, reinf_aliquota_15_anos,"
+        " reinf_aliquota_20_anos, reinf_aliquota_25_anos, permitir_aliquotas_diversas) VALUES"
+        " (61, 'INSS RETIDO', 1, 1, NULL, 11, 3.5, 4, 3, 2, 0),"
+        " (62, 'INSS OUTRA CATEGORIA', 1, 1, 0, 11, 3.5, 4, 3, 2, 1);"
+        "INSERT INTO norva_fis.tipo_imposto_categoria_entrada VALUES (42, 62)");
   }
   TF_Nota_Entrada_Detalhe_Item_Novo& Form() {
     TF_Nota_Entrada_Detalhe_Item_Novo& f = ItemNovo();
@@ -120,22 +121,21 @@ TEST_F(ItemRetentionTest, TickingTheBoxProposesTheBaseUnlessTheNoteIsClosed) {
 }
 
 TEST_F(ItemRetentionTest, TheProcessesDialogStoresRowsAtOnceAndRefusesAZeroValue) {
-  server.exec("INSERT INTO norva_fis.reinf_processo (id_reinf_processo, numero_processo, codigo_tipo_processo,"
-              " codigo_empresa) VALUES (1, '12345672020100001', 2, 1), (2, '99999992020100001', 1, 7);"
-              "INSERT INTO norva_fis.reinf_processo_suspensao (id_reinf_processo_suspensao, id_reinf_processo,"
-              " codigo_suspensao, codigo_indicativo_suspensao, data_decisao) VALUES (11, 1, '1', '01', '2025-03-01'),"
-              " (12, 2, '2', '02', '2025-03-01');"
-              "INSERT INTO norva_mat.item_entrada_processo (id_item_entrada_processo, sequencial_item_entrada, tipo,"
-              " id_reinf_processo_suspensao, valor) VALUES (901, 1, 'P', 12, 77)");
+  server.exec(
+      "INSERT INTO norva_fis.reinf_processo (id_reinf_processo, numero_processo, codigo_tipo_processo,"
+      " codigo_empresa) VALUES (1, '12345672020100001', 2, 1), (2, '99999992020100001', 1, 7);"
+      "INSERT INTO norva_fis.reinf_processo_suspensao (id_reinf_processo_suspensao, id_reinf_processo,"
+      " codigo_suspensao, codigo_indicativo_suspensao, data_decisao) VALUES (11, 1, '1', '01', '2025-03-01'),"
+      " (12, 2, '2', '02', '2025-03-01');"
+      "INSERT INTO norva_mat.item_entrada_processo (id_item_entrada_processo, sequencial_item_entrada, tipo,"
+      " id_reinf_processo_suspensao, valor) VALUES (901, 1, 'P', 12, 77)");
   AbreNota();
   Application->CreateForm(F_PesquisaGlobal);
-  ComponentPtr<TF_Nota_Entrada_Detalhe_Item_Processos> d =
-      MakeComponent<TF_Nota_Entrada_Detalhe_Item_Processos>(static_cast<TComponent*>(Application), 1.0, std::string("P"), 1.0);
+  ComponentPtr<TF_Nota_Entrada_Detalhe_Item_Processos> d = MakeComponent<TF_Nota_Entrada_Detalhe_Item_Processos>(
+      static_cast<TComponent*>(Application), 1.0, std::string("P"), 1.0);
   d->FormShow(nullptr);
   EXPECT_TRUE(d->Q_Processos.IsEmpty()) << "another company's process is not listed";
-  ui.OnForm("F_PesquisaGlobal")
-      .Do([](TForm&) { F_PesquisaGlobal->Query.Locate("ID", Variant(11.0)); })
-      .Click("B_OK");
+  ui.OnForm("F_PesquisaGlobal").Do([](TForm&) { F_PesquisaGlobal->Query.Locate("ID", Variant(11.0)); }).Click("B_OK");
   d->btnAdicionaClick(nullptr);
   ui.Verify();
   EXPECT_EQ(d->Q_Processos.FieldByName("DESCRICAO_TIPO_PROCESSO").AsString(), "Judicial");

@@ -11,9 +11,10 @@ namespace {
 class ItemSearchTest : public ItemFormFixture {};
 
 TEST_F(ItemSearchTest, TheMaterialSearchListsTheSuppliersCodesAsANumberAndMarksBlockedMaterials) {
-  server.exec("UPDATE norva.config_norva SET utiliza_material_fornecedor = 1;"
-              "UPDATE norva_mat.material SET situacao = 'B' WHERE codigo_material = 502;"
-              "INSERT INTO norva_mat.material_fornecedor VALUES (501, 21, 'SAL-25'), (501, 99, 'OUTRO')");
+  server.exec(
+      "UPDATE norva.config_norva SET utiliza_material_fornecedor = 1;"
+      "UPDATE norva_mat.material SET situacao = 'B' WHERE codigo_material = 502;"
+      "INSERT INTO norva_mat.material_fornecedor VALUES (501, 21, 'SAL-25'), (501, 99, 'OUTRO')");
   AbreNota();
   TF_Nota_Entrada_Detalhe_Item_Novo& f = ItemNovo();
   const std::string sql = f.SqlPesquisaMaterial();

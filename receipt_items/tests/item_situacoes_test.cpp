@@ -25,7 +25,8 @@ protected:
         " (5102, 'VENDA DE MERCADORIA', 'DE', 'S');"
         "INSERT INTO norva_fis.base_credito_cfop VALUES (1, 2102), (1, 3102);"
         "INSERT INTO norva_fis.tipo_credito_cfop VALUES (101, 2102), (101, 3102);"
-        "INSERT INTO norva_fis.situacao_tributaria_ipi (codigo_situacao_ipi, descricao, operacao, codigo_tipo_tributacao,"
+        "INSERT INTO norva_fis.situacao_tributaria_ipi (codigo_situacao_ipi, descricao, operacao, "
+        "codigo_tipo_tributacao,"
         " tributado_aliquota_zero) VALUES ('99', 'OUTRAS SAÍDAS', 'S', 3, 0)");
   }
   ~ItemSituacoesTest() override { F_PesquisaGlobal2->Free(); }
@@ -135,9 +136,11 @@ TEST_F(ItemSituacoesTest, TheTaxTabInFrontGivesTheFocusToItsFirstEdit) {
   ui.OnForm(ItemForm)
       .Do([](TForm& form) {
         auto& f = dynamic_cast<TF_Nota_Entrada_Detalhe_Item_Novo&>(form);
-        const std::pair<TTabSheet*, TWinControl*> abas[] = {
-            {f.TabSheet12, f.DBEdit38}, {f.TabSheet13, f.DBEdit51}, {f.TabSheet14, f.DBEdit58},
-            {f.TSICMSST, f.DbEdtAliquotaAproveitamentoICMSST}, {f.TabSheet10, f.DBEdit20}};
+        const std::pair<TTabSheet*, TWinControl*> abas[] = {{f.TabSheet12, f.DBEdit38},
+                                                            {f.TabSheet13, f.DBEdit51},
+                                                            {f.TabSheet14, f.DBEdit58},
+                                                            {f.TSICMSST, f.DbEdtAliquotaAproveitamentoICMSST},
+                                                            {f.TabSheet10, f.DBEdit20}};
         for (const auto& [aba, campo] : abas) {
           SCOPED_TRACE(aba->Name());
           f.PageControl4->SetActivePage(aba);
@@ -179,8 +182,9 @@ TEST_F(ItemSituacoesTest, ANewItemsDefaultCfopIsCheckedAsIfTyped) {
 }
 
 TEST_F(ItemSituacoesTest, BeforeAPostTheCreditedPisAndCofinsTakeTheCfopsRates) {
-  server.exec("INSERT INTO norva_mat.observacao_imposto (id_observacao_imposto, sequencial_natureza_operacao,"
-              " codigo_tipo_imposto, codigo_empresa, aliquota) VALUES (1, 1102, 3, 1, 1.65), (2, 1102, 4, NULL, 7.6)");
+  server.exec(
+      "INSERT INTO norva_mat.observacao_imposto (id_observacao_imposto, sequencial_natureza_operacao,"
+      " codigo_tipo_imposto, codigo_empresa, aliquota) VALUES (1, 1102, 3, 1, 1.65), (2, 1102, 4, NULL, 7.6)");
   struct Caso {
     int pis, cofins;
     double aliquotaPis, aliquotaCofins;

@@ -38,22 +38,19 @@ TEST_F(ItemTaxesTest, DifalSplitByFormPovertyFundReductionAndShare) {
     double base, destino, inicio, pobreza;
   };
   const Caso casos[] = {
-      {"D", 2, 0, "100", 1100.00, 80.00, 0.00, 20.00},
-      {"D", 2, 0, "60", 1100.00, 48.00, 32.00, 20.00},
-      {"D", 2, 10, "100", 990.00, 58.00, 0.00, 20.00},
-      {"D", 0, 0, "100", 1073.17, 73.17, 0.00, 0.00},
-      {"U", 2, 0, "100", 1000.00, 60.00, 0.00, 20.00},
-      {"U", 2, 0, "60", 1000.00, 36.00, 24.00, 20.00},
-      {"U", 2, 10, "100", 1000.00, 42.00, 0.00, 18.00},
-      {"U", 2, 0, "NULL", 1000.00, 60.00, 0.00, 20.00},
+      {"D", 2, 0, "100", 1100.00, 80.00, 0.00, 20.00},  {"D", 2, 0, "60", 1100.00, 48.00, 32.00, 20.00},
+      {"D", 2, 10, "100", 990.00, 58.00, 0.00, 20.00},  {"D", 0, 0, "100", 1073.17, 73.17, 0.00, 0.00},
+      {"U", 2, 0, "100", 1000.00, 60.00, 0.00, 20.00},  {"U", 2, 0, "60", 1000.00, 36.00, 24.00, 20.00},
+      {"U", 2, 10, "100", 1000.00, 42.00, 0.00, 18.00}, {"U", 2, 0, "NULL", 1000.00, 60.00, 0.00, 20.00},
   };
   boletim = 1;
   for (const Caso& c : casos) {
     SCOPED_TRACE(std::string(c.forma) + " F" + std::to_string(c.F) + " R" + std::to_string(c.R) + " P" + c.P);
     auto& f = Editando(std::string("forma_calculo_difal = '") + c.forma +
                        "', valor_mercadoria = 1000, base_calculo_icms = 1000, difal_aliquota_interestadual = 12,"
-                       " difal_aliquota_icms_destino = 18, difal_percentual_pobreza = " + std::to_string(c.F) +
-                       ", difal_aliquota_reducao_destino = " + std::to_string(c.R) + ", difal_percentual_partilha = " + c.P);
+                       " difal_aliquota_icms_destino = 18, difal_percentual_pobreza = " +
+                       std::to_string(c.F) + ", difal_aliquota_reducao_destino = " + std::to_string(c.R) +
+                       ", difal_percentual_partilha = " + c.P);
     f.CalculaPartilhaDifal();
     EXPECT_NEAR(Campo("DIFAL_BASE_ICMS_DESTINO"), c.base, 1e-9);
     EXPECT_NEAR(Campo("DIFAL_VALOR_ICMS_DESTINO"), c.destino, 1e-9);
@@ -69,9 +66,10 @@ TEST_F(ItemTaxesTest, DifalSplitByFormPovertyFundReductionAndShare) {
 }
 
 TEST_F(ItemTaxesTest, DifalSplitWithoutRatesOrGoods) {
-  const std::string partilha = "valor_mercadoria = 1000, base_calculo_icms = 1000, difal_aliquota_interestadual = 12,"
-                               " difal_percentual_partilha = 100, difal_base_icms_destino = 5, difal_valor_icms_destino = 5,"
-                               " difal_valor_icms_inicio = 5, difal_valor_combate_pobreza = 5, forma_calculo_difal = 'X'";
+  const std::string partilha =
+      "valor_mercadoria = 1000, base_calculo_icms = 1000, difal_aliquota_interestadual = 12,"
+      " difal_percentual_partilha = 100, difal_base_icms_destino = 5, difal_valor_icms_destino = 5,"
+      " difal_valor_icms_inicio = 5, difal_valor_combate_pobreza = 5, forma_calculo_difal = 'X'";
   // No destination rate: zeros and the warning; the form found is written back.
   server.exec("UPDATE norva_mat.fornecedor SET forma_calculo_difal = 'D' WHERE codigo_fornecedor = 21");
   auto& f = Editando(partilha, "difal_aliquota_icms_destino = 0");
@@ -132,9 +130,10 @@ TEST_F(ItemTaxesTest, ReliefByMethodCstAndBenefit) {
     const char* codigo;
     const char* nota = "";  // columns of the item's note
   };
-  const char* base = "aliquota_desoneracao = 12, base_calculo_icms = 1000, valor_mercadoria = 1000,"
-                     " codigo_situacao_tributaria = '020', cod_ajuste_icms_desonerado = NULL,"
-                     " motivo_desoneracao_icms = NULL, valor_desoneracao = 0, reducao_icms = 50";
+  const char* base =
+      "aliquota_desoneracao = 12, base_calculo_icms = 1000, valor_mercadoria = 1000,"
+      " codigo_situacao_tributaria = '020', cod_ajuste_icms_desonerado = NULL,"
+      " motivo_desoneracao_icms = NULL, valor_desoneracao = 0, reducao_icms = 50";
   const Caso casos[] = {
       {"M, taxed, no resolution: on base", "METODO_M", 1, 0, 1, "possui_resolucao_icms_sefaz = 0", true, 120, "9", ""},
       {"M, untaxed, resolution: grossed up", "METODO_M", 2, 0, 0, "possui_resolucao_icms_sefaz = 1", true,
@@ -148,29 +147,33 @@ TEST_F(ItemTaxesTest, ReliefByMethodCstAndBenefit) {
       {"E, no benefit required: cleared", "METODO_E", 1, 0, 1,
        "valor_desoneracao = 7, motivo_desoneracao_icms = '9', cod_ajuste_icms_desonerado = 'X'", false, 0, "", ""},
       {"M, rate 100: no relief", "METODO_M", 2, 0, 0,
-       "possui_resolucao_icms_sefaz = 1, aliquota_desoneracao = 100, valor_desoneracao = 7, motivo_desoneracao_icms = '9'",
+       "possui_resolucao_icms_sefaz = 1, aliquota_desoneracao = 100, valor_desoneracao = 7, motivo_desoneracao_icms = "
+       "'9'",
        true, 0, "", ""},
       {"other method: left", "METODO_X", 2, 0, 0, "valor_desoneracao = 7", false, 7, "", ""},
       {"M, public body: on base, reason 8", "METODO_M", 1, 0, 1, "possui_resolucao_icms_sefaz = 0", true, 120, "8", "",
        "orgao_publico = 1"},
       {"M, SUFRAMA valid on the entry day: reason 7", "METODO_M", 1, 0, 1, "possui_resolucao_icms_sefaz = 1", true, 120,
        "7", "", "suframa = '200123456', data_validade_suframa = data_entrada::date"},
-      {"M, SUFRAMA expired the day before: the situation's rules", "METODO_M", 1, 0, 1, "possui_resolucao_icms_sefaz = 0",
-       true, 120, "9", "", "suframa = '200123456', data_validade_suframa = data_entrada::date - 1"},
+      {"M, SUFRAMA expired the day before: the situation's rules", "METODO_M", 1, 0, 1,
+       "possui_resolucao_icms_sefaz = 0", true, 120, "9", "",
+       "suframa = '200123456', data_validade_suframa = data_entrada::date - 1"},
       {"O with SUFRAMA: left", "METODO_O", 1, 0, 1, "valor_desoneracao = 7", true, 7, "", "",
        "suframa = '200123456', data_validade_suframa = data_entrada::date"},
   };
-  server.exec("INSERT INTO norva_fis.empresa_beneficio_icms (codigo_empresa, codigo_situacao_tributaria, codigo_beneficio)"
-              " VALUES (1, '020', 'B1');"
-              "INSERT INTO norva_mat.categoria_ajustes_efd (id_categoria_ajustes_efd, sequencial_categoria_entrada,"
-              " codigo_ajuste, uf, finalidade) VALUES (1, 41, 'GO000001', 'GO', 'ID'), (2, 41, 'GO999999', 'GO', 'XX')");
+  server.exec(
+      "INSERT INTO norva_fis.empresa_beneficio_icms (codigo_empresa, codigo_situacao_tributaria, codigo_beneficio)"
+      " VALUES (1, '020', 'B1');"
+      "INSERT INTO norva_mat.categoria_ajustes_efd (id_categoria_ajustes_efd, sequencial_categoria_entrada,"
+      " codigo_ajuste, uf, finalidade) VALUES (1, 41, 'GO000001', 'GO', 'ID'), (2, 41, 'GO999999', 'GO', 'XX')");
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nome);
     server.exec(std::string("UPDATE norva.config_norva SET calculo_faturamento = '") + c.metodo + "';" +
                 "UPDATE norva_fis.empresa SET exige_beneficio_fiscal_icms = " + (c.exige ? "1" : "0") +
                 " WHERE codigo_empresa = 1");
-    const std::string nota = " WHERE sequencial_nota_entrada = (SELECT sequencial_nota_entrada FROM"
-                             " norva_mat.item_entrada WHERE sequencial_item_entrada = 1);";
+    const std::string nota =
+        " WHERE sequencial_nota_entrada = (SELECT sequencial_nota_entrada FROM"
+        " norva_mat.item_entrada WHERE sequencial_item_entrada = 1);";
     server.exec("UPDATE norva_mat.nota_entrada SET suframa = NULL, data_validade_suframa = NULL, orgao_publico = 0" +
                 nota + (*c.nota ? "UPDATE norva_mat.nota_entrada SET " + std::string(c.nota) + nota : std::string()));
     auto& f = Editando(base, c.item);
@@ -200,18 +203,22 @@ TEST_F(ItemTaxesTest, PisCofinsBasesWithoutIcmsForSuppliersWithTheInjunction) {
       {"deductions above the gross value", 1, "situacao_tributaria_pis = '50', valor_icms_destacado_nfe = 5000", 0, 0},
   };
   // "51" deducts only the poverty fund from the PIS base.
-  server.exec("INSERT INTO norva_fis.situacao_tributaria_pis_cofins (codigo_situacao_pis_cofins, descricao,"
-              " possui_excecao_base_pis_cofins, deduz_icms_base_pis, deduz_fecp_base_pis, deduz_icms_base_cofins,"
-              " deduz_fecp_base_cofins) VALUES ('50', 'COM CREDITO', 0, 1, 1, 1, 1), ('51', 'EXCECAO', 1, 0, 1, NULL, 0)"
-              " ON CONFLICT DO NOTHING");
-  server.exec("UPDATE norva_fis.empresa SET deduz_icms_pis = 1, deduz_fecp_base_pis = 0, deduz_icms_cofins = 1,"
-              " deduz_fecp_base_cofins = 1 WHERE codigo_empresa = 1");
+  server.exec(
+      "INSERT INTO norva_fis.situacao_tributaria_pis_cofins (codigo_situacao_pis_cofins, descricao,"
+      " possui_excecao_base_pis_cofins, deduz_icms_base_pis, deduz_fecp_base_pis, deduz_icms_base_cofins,"
+      " deduz_fecp_base_cofins) VALUES ('50', 'COM CREDITO', 0, 1, 1, 1, 1), ('51', 'EXCECAO', 1, 0, 1, NULL, 0)"
+      " ON CONFLICT DO NOTHING");
+  server.exec(
+      "UPDATE norva_fis.empresa SET deduz_icms_pis = 1, deduz_fecp_base_pis = 0, deduz_icms_cofins = 1,"
+      " deduz_fecp_base_cofins = 1 WHERE codigo_empresa = 1");
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nome);
     server.exec("UPDATE norva_mat.fornecedor SET liminar_excluir_icms_base_pis = " + std::to_string(c.liminar) +
                 " WHERE codigo_fornecedor = 21");
-    auto& f = Editando("base_calculo_pis = 5, base_calculo_cofins = 5, valor_icms_destacado_nfe = 180,"
-                       " difal_valor_combate_pobreza = 20", c.item);
+    auto& f = Editando(
+        "base_calculo_pis = 5, base_calculo_cofins = 5, valor_icms_destacado_nfe = 180,"
+        " difal_valor_combate_pobreza = 20",
+        c.item);
     f.CalculaBasePisCofinsSemIcms(1000, 50, 20, 30);
     EXPECT_EQ(Campo("BASE_CALCULO_PIS"), c.pis);
     EXPECT_EQ(Campo("BASE_CALCULO_COFINS"), c.cofins);
@@ -259,8 +266,8 @@ TEST_F(ItemTaxesTest, ImportAndComplementNotesKeepTheirIcmsBase) {
                         Caso{"importacao = NULL, nota_complemento = 1", false}}) {
     SCOPED_TRACE(c.categoria);
     server.exec(std::string("UPDATE norva_mat.categoria_nota_entrada SET importacao = 0, nota_complemento = 0;"
-                            "UPDATE norva_mat.categoria_nota_entrada SET ") + c.categoria +
-                " WHERE sequencial_categoria_entrada = 41");
+                            "UPDATE norva_mat.categoria_nota_entrada SET ") +
+                c.categoria + " WHERE sequencial_categoria_entrada = 41");
     auto& f = Editando("sequencial_nota_entrada = 101");
     EXPECT_EQ(f.BuscaBaseICMS(), c.busca);
     Itens().Cancel();
@@ -269,10 +276,11 @@ TEST_F(ItemTaxesTest, ImportAndComplementNotesKeepTheirIcmsBase) {
 }
 
 TEST_F(ItemTaxesTest, CreditBaseAndTypeMustBeAllowedByTheCfop) {
-  server.exec("INSERT INTO norva_fis.base_credito_pis_cofins (codigo_base_credito, descricao) VALUES (1, 'AQUISICAO'),"
-              " (2, 'FRETE') ON CONFLICT (codigo_base_credito) DO UPDATE SET descricao = EXCLUDED.descricao;"
-              "INSERT INTO norva_fis.base_credito_cfop (codigo_base_credito, codigo_natureza_operacao) VALUES (1, 1102)"
-              " ON CONFLICT DO NOTHING");
+  server.exec(
+      "INSERT INTO norva_fis.base_credito_pis_cofins (codigo_base_credito, descricao) VALUES (1, 'AQUISICAO'),"
+      " (2, 'FRETE') ON CONFLICT (codigo_base_credito) DO UPDATE SET descricao = EXCLUDED.descricao;"
+      "INSERT INTO norva_fis.base_credito_cfop (codigo_base_credito, codigo_natureza_operacao) VALUES (1, 1102)"
+      " ON CONFLICT DO NOTHING");
   auto& f = Editando("codigo_natureza_operacao = 1102, codigo_base_credito = 1");
   f.DBEdit49Exit(f.DBEdit49);
   EXPECT_EQ(Itens().FieldByName("DESCRICAO_BASE_CREDITO").AsString(), "AQUISICAO");
@@ -291,9 +299,10 @@ TEST_F(ItemTaxesTest, CreditBaseAndTypeMustBeAllowedByTheCfop) {
 }
 
 TEST_F(ItemTaxesTest, ClosingTheBooksObservationClearsItOnlyWhileEditing) {
-  const char* obs = "imprime_obs_livros = 1, imprime_obs_aliquota_icms = 12, imprime_obs_valor_icms = 120,"
-                    " imprime_obs_base_calculo_icms = 1000, imprime_obs_cst_icms_nota = '020',"
-                    " imprime_obs_aliquota_reducao = 10";
+  const char* obs =
+      "imprime_obs_livros = 1, imprime_obs_aliquota_icms = 12, imprime_obs_valor_icms = 120,"
+      " imprime_obs_base_calculo_icms = 1000, imprime_obs_cst_icms_nota = '020',"
+      " imprime_obs_aliquota_reducao = 10";
   auto& f = Editando(obs);
   f.HabilitaObservacaoLivros(false);
   EXPECT_FALSE(f.DBEditObsValor->Enabled());
@@ -348,22 +357,23 @@ TEST_F(ItemTaxesTest, RemittancePanelStandsBetweenProductAndManufacturerCodes) {
     if (remessa == 1) {
       EXPECT_EQ(f.pnlNotaSaida->Left(), fimProduto);
     }
-    EXPECT_EQ(f.pnlFabricante->Left(),
-              remessa == 1 ? f.pnlNotaSaida->Left() + f.pnlNotaSaida->Width() : fimProduto);
+    EXPECT_EQ(f.pnlFabricante->Left(), remessa == 1 ? f.pnlNotaSaida->Left() + f.pnlNotaSaida->Width() : fimProduto);
     Itens().Cancel();
     lista.reset();
   }
 }
 
 TEST_F(ItemTaxesTest, AChangedReductionRecomputesTheReliefAndAClosedFreightEditDoesNothing) {
-  server.exec("UPDATE norva.config_norva SET calculo_faturamento = 'METODO_M';"
-              "UPDATE norva_fis.empresa SET exige_beneficio_fiscal_icms = 1 WHERE codigo_empresa = 1;"
-              "INSERT INTO norva_fis.empresa_beneficio_icms (codigo_empresa, codigo_situacao_tributaria, codigo_beneficio)"
-              " VALUES (1, '020', 'B1')");
+  server.exec(
+      "UPDATE norva.config_norva SET calculo_faturamento = 'METODO_M';"
+      "UPDATE norva_fis.empresa SET exige_beneficio_fiscal_icms = 1 WHERE codigo_empresa = 1;"
+      "INSERT INTO norva_fis.empresa_beneficio_icms (codigo_empresa, codigo_situacao_tributaria, codigo_beneficio)"
+      " VALUES (1, '020', 'B1')");
   for (const double reducao : {0.0, 50.0}) {
     SCOPED_TRACE(reducao);
-    auto& f = Editando("aliquota_desoneracao = 12, base_calculo_icms = 1000, valor_mercadoria = 1000,"
-                       " codigo_situacao_tributaria = '020', valor_desoneracao = 0, reducao_icms = 0");
+    auto& f = Editando(
+        "aliquota_desoneracao = 12, base_calculo_icms = 1000, valor_mercadoria = 1000,"
+        " codigo_situacao_tributaria = '020', valor_desoneracao = 0, reducao_icms = 0");
     f.V_CodigoTipoTributacao = 2;
     f.aliq_red_Old = 0;
     Itens().FieldByName("REDUCAO_ICMS").SetAsFloat(reducao);
@@ -383,10 +393,12 @@ TEST_F(ItemTaxesTest, AChangedReductionRecomputesTheReliefAndAClosedFreightEditD
 }
 
 TEST_F(ItemTaxesTest, TheRulesButtonShowsTheItemsRules) {
-  server.exec("INSERT INTO norva_fis.parametro_imp_ent_icms (id_parametro_imp_ent_icms, sequencial_categoria_entrada,"
-              " uf_origem, uf_destino, codigo_natureza_operacao, codigo_situacao_tributaria, aliquota)"
-              " VALUES (71, 41, 'GO', 'GO', 1102, '000', 17)");
-  auto& f = Editando("id_parametro_imp_ent_icms = 71, id_parametro_imp_ent_ipi = NULL, id_parametro_imp_ent_piscofins = NULL");
+  server.exec(
+      "INSERT INTO norva_fis.parametro_imp_ent_icms (id_parametro_imp_ent_icms, sequencial_categoria_entrada,"
+      " uf_origem, uf_destino, codigo_natureza_operacao, codigo_situacao_tributaria, aliquota)"
+      " VALUES (71, 41, 'GO', 'GO', 1102, '000', 17)");
+  auto& f = Editando(
+      "id_parametro_imp_ent_icms = 71, id_parametro_imp_ent_ipi = NULL, id_parametro_imp_ent_piscofins = NULL");
   const auto Texto = [](const TDBVerticalGrid* grade, const char* titulo) {
     const TVerticalGridRow* linha = grade->RowByCaption(titulo);
     return linha ? grade->DisplayText(*linha) : std::string("(sem linha)");
@@ -419,7 +431,8 @@ TEST_F(ItemTaxesTest, RateDifferenceTicksDifPlusWhenTheCompanyAsks) {
     SCOPED_TRACE(c.nome);
     server.exec(std::string("DELETE FROM norva_mat.parametro_materiais WHERE codigo_empresa = 1;"
                             "INSERT INTO norva_mat.parametro_materiais (codigo_empresa, marcar_auto_nota_entrada_difal)"
-                            " VALUES (1, ") + c.marca + ")");
+                            " VALUES (1, ") +
+                c.marca + ")");
     auto& f = Editando("credita_diferencial_aliquota = 1 - " + std::to_string(static_cast<int>(c.credita)) +
                        ", aliquota_icms_interno = " + std::to_string(c.interna) +
                        ", aliquota_estado_origem = " + std::to_string(c.origem));
@@ -437,9 +450,10 @@ TEST_F(ItemTaxesTest, RateDifferenceTicksDifPlusWhenTheCompanyAsks) {
 }
 
 TEST_F(ItemTaxesTest, RubricExitNamesTheSituationAndFollowsItWithTheBooksBox) {
-  server.exec("INSERT INTO norva_fis.situacao_tributaria (codigo_situacao_tributaria, descricao, codigo_tipo_tributacao)"
-              " VALUES ('000', 'TRIBUTADA INTEGRALMENTE', 1), ('040', 'ISENTA', 2) ON CONFLICT (codigo_situacao_tributaria)"
-              " DO UPDATE SET descricao = EXCLUDED.descricao, codigo_tipo_tributacao = EXCLUDED.codigo_tipo_tributacao");
+  server.exec(
+      "INSERT INTO norva_fis.situacao_tributaria (codigo_situacao_tributaria, descricao, codigo_tipo_tributacao)"
+      " VALUES ('000', 'TRIBUTADA INTEGRALMENTE', 1), ('040', 'ISENTA', 2) ON CONFLICT (codigo_situacao_tributaria)"
+      " DO UPDATE SET descricao = EXCLUDED.descricao, codigo_tipo_tributacao = EXCLUDED.codigo_tipo_tributacao");
   // Into a taxed situation with the IVA rate closed: the books box is opened and ticked.
   auto& f = Editando("codigo_situacao_tributaria = '040', imprime_obs_livros = 0");
   f.DBEditAliquotaIVA->SetEnabled(false);

@@ -23,12 +23,16 @@ protected:
         "UPDATE norva_fis.situacao_tributaria SET substituicao_tributaria = 0, codigo_tipo_reducao = 0"
         " WHERE codigo_situacao_tributaria = '000';"
         "UPDATE norva_fis.situacao_tributaria SET codigo_tipo_reducao = 1 WHERE codigo_situacao_tributaria = '020';"
-        "UPDATE norva_fis.situacao_tributaria_pis_cofins SET incide_custo_medio = 1 WHERE codigo_situacao_pis_cofins = '50';"
-        "INSERT INTO norva_fis.situacao_tributaria_ipi (codigo_situacao_ipi, descricao, operacao, codigo_tipo_tributacao,"
-        " tributado_aliquota_zero) VALUES ('50', 'TRIBUTADA', 'E', 1, 0), ('52', 'ISENTA', 'E', 2, 0) ON CONFLICT DO NOTHING;"
+        "UPDATE norva_fis.situacao_tributaria_pis_cofins SET incide_custo_medio = 1 WHERE codigo_situacao_pis_cofins = "
+        "'50';"
+        "INSERT INTO norva_fis.situacao_tributaria_ipi (codigo_situacao_ipi, descricao, operacao, "
+        "codigo_tipo_tributacao,"
+        " tributado_aliquota_zero) VALUES ('50', 'TRIBUTADA', 'E', 1, 0), ('52', 'ISENTA', 'E', 2, 0) ON CONFLICT DO "
+        "NOTHING;"
         "INSERT INTO norva_fis.situacao_tributaria_pis_cofins (codigo_situacao_pis_cofins, descricao, operacao,"
         " codigo_tipo_tributacao, tributado_aliquota_zero, permite_pessoa_fisica, incide_custo_medio) VALUES"
-        " ('50', 'COM CRÉDITO', 'E', 1, 0, 1, 1), ('70', 'SEM CRÉDITO', 'E', 2, 0, 1, 0), ('98', 'OUTRAS', 'E', 3, 0, 1, 0)"
+        " ('50', 'COM CRÉDITO', 'E', 1, 0, 1, 1), ('70', 'SEM CRÉDITO', 'E', 2, 0, 1, 0), ('98', 'OUTRAS', 'E', 3, 0, "
+        "1, 0)"
         " ON CONFLICT DO NOTHING;"
         "UPDATE norva_fis.empresa SET incidencia_trib_pis_cofins = 1, aliq_pis_nao_cumulativo = 1.65,"
         " aliq_cofins_nao_cumulativo = 7.6, aliq_pis_cumulativo = 0.65, aliq_cofins_cumulativo = 3");
@@ -42,27 +46,33 @@ protected:
         "DELETE FROM norva_mat.nota_entrada WHERE sequencial_nota_entrada = 120;"
         "UPDATE norva_mat.categoria_nota_entrada SET nota_transferencia_icms = 0, possui_regime_especial = 0,"
         " credito_ciap = 0, nota_complemento = 0 WHERE sequencial_categoria_entrada = 41;"
-        "INSERT INTO norva_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, codigo_fornecedor, nota_entrada, serie,"
+        "INSERT INTO norva_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, codigo_fornecedor, nota_entrada, "
+        "serie,"
         " especie, sequencial_categoria_entrada, situacao, data_entrada, valor_total, origem, codigo_indice,"
         " total_produtos, despesas_acessorias, descontos) VALUES"
         " (120, 1, 21, 5020, '1', 'NFe', 41, 'A', current_date - 5, 1000, 'M', 1, 1000, 100, 0);"
         "INSERT INTO norva_mat.item_entrada (sequencial_item_entrada, sequencial_nota_entrada, codigo_material,"
-        " codigo_almoxarifado, quantidade_conversao, quantidade_und, valor_unitario_item, valor_mercadoria, valor_total,"
+        " codigo_almoxarifado, quantidade_conversao, quantidade_und, valor_unitario_item, valor_mercadoria, "
+        "valor_total,"
         " utilizacao, codigo_situacao_tributaria, situacao_tributaria_ipi, situacao_tributaria_pis,"
         " situacao_tributaria_cofins, valor_frete, valor_ipi, ipi, icms, aliquota_percentual_pis,"
         " aliquota_percentual_cofins, aliquota_iss, base_calculo_icms, base_calculo_ipi, base_calculo_pis,"
         " base_calculo_cofins, base_calculo_iss, valor_icms_nfe, credita_icms, credita_ipi, credita_pis,"
-        " credita_cofins) VALUES (1201, 120, 501, 601, 10, 10, 100, 1000, 1000, 'C', '000', '50', '50', '50', 50, 100, 10, 18,"
+        " credita_cofins) VALUES (1201, 120, 501, 601, 10, 10, 100, 1000, 1000, 'C', '000', '50', '50', '50', 50, 100, "
+        "10, 18,"
         " 1.65, 7.6, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0)");
   }
 
   // Note 120's item in edit on the hidden item form, after the given changes.
   TF_Nota_Entrada_Detalhe_Item_Novo& Item(const std::string& item = "", const std::string& nota = "",
                                           const std::string& categoria = "") {
-    if (!item.empty()) server.exec("UPDATE norva_mat.item_entrada SET " + item + " WHERE sequencial_item_entrada = 1201");
-    if (!nota.empty()) server.exec("UPDATE norva_mat.nota_entrada SET " + nota + " WHERE sequencial_nota_entrada = 120");
+    if (!item.empty())
+      server.exec("UPDATE norva_mat.item_entrada SET " + item + " WHERE sequencial_item_entrada = 1201");
+    if (!nota.empty())
+      server.exec("UPDATE norva_mat.nota_entrada SET " + nota + " WHERE sequencial_nota_entrada = 120");
     if (!categoria.empty())
-      server.exec("UPDATE norva_mat.categoria_nota_entrada SET " + categoria + " WHERE sequencial_categoria_entrada = 41");
+      server.exec("UPDATE norva_mat.categoria_nota_entrada SET " + categoria +
+                  " WHERE sequencial_categoria_entrada = 41");
     AbreNota(120);
     TF_Nota_Entrada_Detalhe_Item_Novo& f = ItemNovo();
     f.MainTable = &Itens();
@@ -93,7 +103,8 @@ protected:
 // valor_iss, valor_desoneracao.
 constexpr std::array<bool, 11> Todos = {false, true, true, true, true, true, true, true, true, true, false};
 constexpr std::array<bool, 11> Nenhum = {};
-constexpr std::array<bool, 11> SoValorIcms = {false, false, true, false, false, false, false, false, false, false, false};
+constexpr std::array<bool, 11> SoValorIcms = {false, false, true,  false, false, false,
+                                              false, false, false, false, false};
 
 TEST_F(ItemTributacaoTest, RecomputationByNoteItemSituationsAndFlags) {
   struct Caso {
@@ -107,43 +118,136 @@ TEST_F(ItemTributacaoTest, RecomputationByNoteItemSituationsAndFlags) {
     double aliquotaMantida = 0;
   };
   const Caso casos[] = {
-      {"all taxed", "", "", "", false, Todos,
-       {{"DESPESAS_ACESSORIAS", 100}, {"BASE_CALCULO_ICMS", 1150}, {"VALOR_ICMS_NFE", 207}, {"BASE_CALCULO_IPI", 1150},
-        {"VALOR_IPI_NFE", 115}, {"BASE_CALCULO_PIS", 1150}, {"VALOR_PIS_NFE", 18.975}, {"BASE_CALCULO_COFINS", 1150},
-        {"VALOR_COFINS_NFE", 87.4}, {"BASE_CALCULO_ISS", 1100}, {"VALOR_ISS", 22}}},
-      {"pergunta changes nothing", "", "", "", false,
+      {"all taxed",
+       "",
+       "",
+       "",
+       false,
+       Todos,
+       {{"DESPESAS_ACESSORIAS", 100},
+        {"BASE_CALCULO_ICMS", 1150},
+        {"VALOR_ICMS_NFE", 207},
+        {"BASE_CALCULO_IPI", 1150},
+        {"VALOR_IPI_NFE", 115},
+        {"BASE_CALCULO_PIS", 1150},
+        {"VALOR_PIS_NFE", 18.975},
+        {"BASE_CALCULO_COFINS", 1150},
+        {"VALOR_COFINS_NFE", 87.4},
+        {"BASE_CALCULO_ISS", 1100},
+        {"VALOR_ISS", 22}}},
+      {"pergunta changes nothing",
+       "",
+       "",
+       "",
+       false,
        {true, true, true, true, true, true, true, true, true, true, false},
        {{"BASE_CALCULO_ICMS", 1150}, {"VALOR_ICMS_NFE", 207}, {"VALOR_PIS_NFE", 18.975}}},
-      {"note discount", "", "despesas_acessorias = 0, descontos = 100", "", true, Todos,
-       {{"DESCONTO_NOTA", 100}, {"DESPESAS_ACESSORIAS", 0}, {"BASE_CALCULO_ICMS", 950}, {"VALOR_ICMS_NFE", 171},
-        {"BASE_CALCULO_IPI", 950}, {"VALOR_IPI_NFE", 95}, {"BASE_CALCULO_PIS", 950}, {"BASE_CALCULO_ISS", 900}}},
-      {"note discount left out of the taxes", "nao_considera_desconto = 1", "despesas_acessorias = 0, descontos = 100",
-       "", true, Todos,
-       {{"BASE_CALCULO_ICMS", 1050}, {"VALOR_ICMS_NFE", 189}, {"BASE_CALCULO_IPI", 1050}, {"VALOR_IPI_NFE", 105},
-        {"BASE_CALCULO_PIS", 950}, {"BASE_CALCULO_ISS", 1000}}},
-      {"a discount on a disabled note edit is not shared", "", "despesas_acessorias = 0, descontos = 100", "", false,
-       Todos, {{"DESCONTO_NOTA", 0}, {"BASE_CALCULO_ICMS", 1050}}},
-      {"reduction 40%", "codigo_situacao_tributaria = '020', reducao_icms = 40", "", "", false, Todos,
+      {"note discount",
+       "",
+       "despesas_acessorias = 0, descontos = 100",
+       "",
+       true,
+       Todos,
+       {{"DESCONTO_NOTA", 100},
+        {"DESPESAS_ACESSORIAS", 0},
+        {"BASE_CALCULO_ICMS", 950},
+        {"VALOR_ICMS_NFE", 171},
+        {"BASE_CALCULO_IPI", 950},
+        {"VALOR_IPI_NFE", 95},
+        {"BASE_CALCULO_PIS", 950},
+        {"BASE_CALCULO_ISS", 900}}},
+      {"note discount left out of the taxes",
+       "nao_considera_desconto = 1",
+       "despesas_acessorias = 0, descontos = 100",
+       "",
+       true,
+       Todos,
+       {{"BASE_CALCULO_ICMS", 1050},
+        {"VALOR_ICMS_NFE", 189},
+        {"BASE_CALCULO_IPI", 1050},
+        {"VALOR_IPI_NFE", 105},
+        {"BASE_CALCULO_PIS", 950},
+        {"BASE_CALCULO_ISS", 1000}}},
+      {"a discount on a disabled note edit is not shared",
+       "",
+       "despesas_acessorias = 0, descontos = 100",
+       "",
+       false,
+       Todos,
+       {{"DESCONTO_NOTA", 0}, {"BASE_CALCULO_ICMS", 1050}}},
+      {"reduction 40%",
+       "codigo_situacao_tributaria = '020', reducao_icms = 40",
+       "",
+       "",
+       false,
+       Todos,
        {{"REDUCAO_ICMS", 40}, {"BASE_CALCULO_ICMS", 690}, {"VALOR_ICMS_NFE", 124.2}}},
-      {"deferral 50%", "codigo_situacao_tributaria = '051', icms_diferido = 50", "", "", false, Todos,
+      {"deferral 50%",
+       "codigo_situacao_tributaria = '051', icms_diferido = 50",
+       "",
+       "",
+       false,
+       Todos,
        {{"ICMS_DIFERIDO", 50}, {"BASE_CALCULO_ICMS", 1150}, {"VALOR_ICMS_NFE", 103.5}}},
-      {"exempt keeps a base", "codigo_situacao_tributaria = '040', base_calculo_icms = 500, valor_icms_nfe = 90", "", "",
-       false, SoValorIcms, {{"ICMS", 0}, {"REDUCAO_ICMS", 0}, {"VALOR_ICMS_NFE", 0}, {"BASE_CALCULO_ICMS", 500}}},
-      {"exempt fills an empty base", "codigo_situacao_tributaria = '040'", "", "", false, SoValorIcms,
+      {"exempt keeps a base",
+       "codigo_situacao_tributaria = '040', base_calculo_icms = 500, valor_icms_nfe = 90",
+       "",
+       "",
+       false,
+       SoValorIcms,
+       {{"ICMS", 0}, {"REDUCAO_ICMS", 0}, {"VALOR_ICMS_NFE", 0}, {"BASE_CALCULO_ICMS", 500}}},
+      {"exempt fills an empty base",
+       "codigo_situacao_tributaria = '040'",
+       "",
+       "",
+       false,
+       SoValorIcms,
        {{"ICMS", 0}, {"VALOR_ICMS_NFE", 0}, {"BASE_CALCULO_ICMS", 1150}}},
-      {"transfer 090 keeps its rate", "codigo_situacao_tributaria = '090', icms = 12, base_calculo_icms = 1000", "",
-       "nota_transferencia_icms = 1", false, SoValorIcms,
-       {{"ICMS", 12}, {"BASE_CALCULO_ICMS", 1000}, {"VALOR_ICMS_NFE", 120}}, 12},
-      {"untaxed IPI", "situacao_tributaria_ipi = '52'", "", "", false, Todos,
+      {"transfer 090 keeps its rate",
+       "codigo_situacao_tributaria = '090', icms = 12, base_calculo_icms = 1000",
+       "",
+       "nota_transferencia_icms = 1",
+       false,
+       SoValorIcms,
+       {{"ICMS", 12}, {"BASE_CALCULO_ICMS", 1000}, {"VALOR_ICMS_NFE", 120}},
+       12},
+      {"untaxed IPI",
+       "situacao_tributaria_ipi = '52'",
+       "",
+       "",
+       false,
+       Todos,
        {{"IPI", 0}, {"BASE_CALCULO_IPI", 1250}, {"VALOR_IPI_NFE", 0}}},
       {"PIS/COFINS type 2 zeroes without a flag",
-       "situacao_tributaria_pis = '70', valor_pis_nfe = 5, valor_cofins_nfe = 6", "", "", false, Nenhum,
-       {{"ALIQUOTA_PERCENTUAL_PIS", 0}, {"VALOR_PIS_NFE", 0}, {"ALIQUOTA_PERCENTUAL_COFINS", 0}, {"VALOR_COFINS_NFE", 0}}},
-      {"ICMS asset credit: no ICMS step", "", "", "credito_ciap = 1", false, Todos,
+       "situacao_tributaria_pis = '70', valor_pis_nfe = 5, valor_cofins_nfe = 6",
+       "",
+       "",
+       false,
+       Nenhum,
+       {{"ALIQUOTA_PERCENTUAL_PIS", 0},
+        {"VALOR_PIS_NFE", 0},
+        {"ALIQUOTA_PERCENTUAL_COFINS", 0},
+        {"VALOR_COFINS_NFE", 0}}},
+      {"ICMS asset credit: no ICMS step",
+       "",
+       "",
+       "credito_ciap = 1",
+       false,
+       Todos,
        {{"BASE_CALCULO_ICMS", 0}, {"DESPESAS_ACESSORIAS", 0}, {"BASE_CALCULO_IPI", 1050}, {"BASE_CALCULO_ISS", 1000}}},
-      {"complementary note keeps the PIS/COFINS bases", "", "", "nota_complemento = 1", false, Todos,
+      {"complementary note keeps the PIS/COFINS bases",
+       "",
+       "",
+       "nota_complemento = 1",
+       false,
+       Todos,
        {{"BASE_CALCULO_PIS", 0}, {"BASE_CALCULO_COFINS", 0}, {"BASE_CALCULO_ICMS", 1150}}},
-      {"closed note", "", "situacao = 'F'", "", false, Todos,
+      {"closed note",
+       "",
+       "situacao = 'F'",
+       "",
+       false,
+       Todos,
        {{"BASE_CALCULO_ICMS", 0}, {"VALOR_ICMS_NFE", 0}, {"BASE_CALCULO_IPI", 0}}},
   };
   for (const Caso& c : casos) {
@@ -198,10 +302,12 @@ TEST_F(ItemTributacaoTest, ASituationChangeProposesTheCreditBoxesOnce) {
     auto& f = Item();
     Itens().FieldByName(c.campo).SetAsString(c.codigo);
     const std::string campo = c.campo;
-    (campo == "CODIGO_SITUACAO_TRIBUTARIA" ? f.sit_trib_Old : campo == "SITUACAO_TRIBUTARIA_IPI" ? f.sitTribIPIOld
-                                                                                                 : f.sit_trib_pis_cofins_old) = c.de;
-    (campo == "CODIGO_SITUACAO_TRIBUTARIA" ? f.sit_trib_New : campo == "SITUACAO_TRIBUTARIA_IPI" ? f.sitTribIPINew
-                                                                                                 : f.sit_trib_pis_cofins_new) = c.codigo;
+    (campo == "CODIGO_SITUACAO_TRIBUTARIA" ? f.sit_trib_Old
+     : campo == "SITUACAO_TRIBUTARIA_IPI"  ? f.sitTribIPIOld
+                                           : f.sit_trib_pis_cofins_old) = c.de;
+    (campo == "CODIGO_SITUACAO_TRIBUTARIA" ? f.sit_trib_New
+     : campo == "SITUACAO_TRIBUTARIA_IPI"  ? f.sitTribIPINew
+                                           : f.sit_trib_pis_cofins_new) = c.codigo;
     Verifica(f, Nenhum);
     EXPECT_EQ(Campo(c.credito), 1);
     // Proposed once: a box cleared afterwards stays cleared on the next run.
@@ -241,7 +347,8 @@ TEST_F(ItemTributacaoTest, TheCfopFollowsTheNotesStatesAndItsCreditParameters) {
       {"MT", 2102, ""},
       {"EX", 3102, ""},
       {"GO", 1556,
-       "É necessário parametrizar a Base de Crédito e o Tipo de Crédito no cadastro de Natureza de Operação, para o CFOP "
+       "É necessário parametrizar a Base de Crédito e o Tipo de Crédito no cadastro de Natureza de Operação, para o "
+       "CFOP "
        "1556! Por favor, verifique!"},
   };
   for (const Caso& c : casos) {
@@ -339,16 +446,18 @@ TEST_F(ItemTributacaoTest, SituationExits) {
 }
 
 TEST_F(ItemTributacaoTest, ThePisCofinsCreditRateComesFromTheCfopAndThePresumedCredit) {
-  server.exec("INSERT INTO norva_mat.observacao_imposto (id_observacao_imposto, sequencial_natureza_operacao,"
-              " codigo_tipo_imposto, codigo_empresa, aliquota) VALUES (1, 1102, 3, NULL, 1.65), (2, 1102, 4, 1, 7.6);"
-              "UPDATE norva_mat.item_entrada SET codigo_natureza_operacao = 1102 WHERE sequencial_item_entrada = 1201");
+  server.exec(
+      "INSERT INTO norva_mat.observacao_imposto (id_observacao_imposto, sequencial_natureza_operacao,"
+      " codigo_tipo_imposto, codigo_empresa, aliquota) VALUES (1, 1102, 3, NULL, 1.65), (2, 1102, 4, 1, 7.6);"
+      "UPDATE norva_mat.item_entrada SET codigo_natureza_operacao = 1102 WHERE sequencial_item_entrada = 1201");
   auto& f = Item();
   EXPECT_NEAR(f.BuscaAliquotaPisCofins(Itens(), 3), 0.0165, 1e-12);
   EXPECT_NEAR(f.BuscaAliquotaPisCofins(Itens(), 4), 0.076, 1e-12);
   EXPECT_EQ(f.BuscaAliquotaPisCofins(Itens(), 5), 0) << "no row";
   Fecha();
-  server.exec("INSERT INTO norva_fis.classificacao_fiscal (id_classificacao_fiscal, credito_presumido_pis_cofins)"
-              " VALUES (77, 60); UPDATE norva_mat.material SET id_classificacao_fiscal = 77 WHERE codigo_material = 501");
+  server.exec(
+      "INSERT INTO norva_fis.classificacao_fiscal (id_classificacao_fiscal, credito_presumido_pis_cofins)"
+      " VALUES (77, 60); UPDATE norva_mat.material SET id_classificacao_fiscal = 77 WHERE codigo_material = 501");
   auto& g = Item();
   EXPECT_NEAR(g.BuscaAliquotaPisCofins(Itens(), 3), 0.0099, 1e-12);
 }
@@ -357,7 +466,7 @@ TEST_F(ItemTributacaoTest, TheFieldHandlersResetTheReleasesTheirChangeInvalidate
   using F = TF_Nota_Entrada_Detalhe_Item_Novo;
   // Release columns in the order of the boxes: base, ICMS, IPI, COFINS, PIS, ISS, relief.
   const char* liberacoes[] = {"TRIBUTACAO_ALTERADA_MANUAL", "LIBERADO_VALOR_ICMS_NFE1", "LIBERADO_VALOR_IPI_NFE1",
-                              "LIBERADO_VALOR_COFINS_NFE1", "LIBERADO_VALOR_PIS_NFE1", "LIBERADO_VALOR_ISS1",
+                              "LIBERADO_VALOR_COFINS_NFE1", "LIBERADO_VALOR_PIS_NFE1",  "LIBERADO_VALOR_ISS1",
                               "LIBERA_VALOR_DESONERACAO1"};
   struct Caso {
     const char* nome;
@@ -382,10 +491,11 @@ TEST_F(ItemTributacaoTest, TheFieldHandlersResetTheReleasesTheirChangeInvalidate
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nome);
     Reinicia();
-    auto& f = Item("base_calculo_ipi = 500, valor_unitario_item = 100, base_calculo_iss = 100, tributacao_alterada_manual = 1,"
-                   " liberado_valor_icms_nfe = 1, liberado_valor_ipi_nfe = 1, liberado_valor_pis_nfe = 1,"
-                   " liberado_valor_cofins_nfe = 1, liberado_valor_iss = 1, libera_valor_desoneracao = 1,"
-                   " valor_icms_nfe = 11, aliquota_desoneracao = 5");
+    auto& f = Item(
+        "base_calculo_ipi = 500, valor_unitario_item = 100, base_calculo_iss = 100, tributacao_alterada_manual = 1,"
+        " liberado_valor_icms_nfe = 1, liberado_valor_ipi_nfe = 1, liberado_valor_pis_nfe = 1,"
+        " liberado_valor_cofins_nfe = 1, liberado_valor_iss = 1, libera_valor_desoneracao = 1,"
+        " valor_icms_nfe = 11, aliquota_desoneracao = 5");
     (f.*c.entra)(nullptr);
     if (c.novo < 0)
       Itens().FieldByName(c.coluna).Clear();
@@ -463,7 +573,8 @@ TEST_F(ItemTributacaoTest, ReleaseBoxes) {
 
   // The base release clicked clear also clears the value release and recomputes base and PIS/COFINS.
   Reinicia();
-  auto& h = Item("tributacao_alterada_manual = 1, liberado_valor_icms_nfe = 1, base_calculo_icms = 10, valor_icms_nfe = 1");
+  auto& h =
+      Item("tributacao_alterada_manual = 1, liberado_valor_icms_nfe = 1, base_calculo_icms = 10, valor_icms_nfe = 1");
   h.SetActiveControl(h.chkLiberadaBaseICMS);
   h.chkLiberadaBaseICMS->SetChecked(false);
   EXPECT_EQ(Campo("LIBERADO_VALOR_ICMS_NFE1"), 0);
@@ -474,8 +585,9 @@ TEST_F(ItemTributacaoTest, ReleaseBoxes) {
 
   // The COFINS box stores the PIS release too; cleared by a click only the COFINS value is recomputed.
   Reinicia();
-  auto& i = Item("liberado_valor_pis_nfe = 1, liberado_valor_cofins_nfe = 1, base_calculo_pis = 1000,"
-                 " base_calculo_cofins = 1000, valor_pis_nfe = 1, valor_cofins_nfe = 1");
+  auto& i = Item(
+      "liberado_valor_pis_nfe = 1, liberado_valor_cofins_nfe = 1, base_calculo_pis = 1000,"
+      " base_calculo_cofins = 1000, valor_pis_nfe = 1, valor_cofins_nfe = 1");
   i.SetActiveControl(i.chkLiberadoCOFINS);
   i.chkLiberadoCOFINS->SetChecked(false);
   EXPECT_EQ(Campo("LIBERADO_VALOR_PIS_NFE1"), 1);
@@ -508,7 +620,8 @@ TEST_F(ItemTributacaoTest, TheIcmsValueAndTheInternalRateTrackTheirChanges) {
 TEST_F(ItemTributacaoTest, LeavingTheNoteDiscountOutOfTheTaxesRecomputesEverythingOnAShownForm) {
   const char* liberadas =
       "tributacao_alterada_manual = 1, liberado_valor_icms_nfe = 1, liberado_valor_ipi_nfe = 1,"
-      " liberado_valor_pis_nfe = 1, liberado_valor_cofins_nfe = 1, liberado_valor_iss = 1, libera_valor_desoneracao = 1";
+      " liberado_valor_pis_nfe = 1, liberado_valor_cofins_nfe = 1, liberado_valor_iss = 1, libera_valor_desoneracao = "
+      "1";
   // While the form is being filled (hidden) the box runs nothing.
   auto& f = Item(liberadas, "despesas_acessorias = 0, descontos = 100");
   f.cbNaoConsideraDesconto->SetChecked(true);
@@ -518,8 +631,9 @@ TEST_F(ItemTributacaoTest, LeavingTheNoteDiscountOutOfTheTaxesRecomputesEverythi
   Fecha();
 
   Reinicia();
-  server.exec(std::string("UPDATE norva_mat.item_entrada SET ") + liberadas + " WHERE sequencial_item_entrada = 1201;" +
-              "UPDATE norva_mat.nota_entrada SET despesas_acessorias = 0, descontos = 100 WHERE sequencial_nota_entrada = 120");
+  server.exec(
+      std::string("UPDATE norva_mat.item_entrada SET ") + liberadas + " WHERE sequencial_item_entrada = 1201;" +
+      "UPDATE norva_mat.nota_entrada SET despesas_acessorias = 0, descontos = 100 WHERE sequencial_nota_entrada = 120");
   AbreNota(120);
   ASSERT_TRUE(Itens().Locate("SEQUENCIAL_ITEM_ENTRADA", Variant(1201.0)));
   ui.OnForm(ItemForm)

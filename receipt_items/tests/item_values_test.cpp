@@ -61,11 +61,13 @@ TEST_F(ItemValuesTest, UnitCostWorkedByHand) {
   };
   for (const Caso& caso : casos) {
     SCOPED_TRACE(caso.nome);
-    server.exec(std::string("UPDATE norva_mat.nota_entrada SET ") + caso.nota + " WHERE sequencial_nota_entrada = 101;"
+    server.exec(std::string("UPDATE norva_mat.nota_entrada SET ") + caso.nota +
+                " WHERE sequencial_nota_entrada = 101;"
                 "UPDATE norva_mat.item_entrada SET valor_ipi = 0, ipi = 0, credita_ipi = 0, icms = 0, credita_icms = 0,"
                 " valor_frete = 0, credita_icms_st = 0, credita_pis = 0, credita_cofins = 0,"
                 " credita_diferencial_aliquota = 0 WHERE sequencial_item_entrada = 1;"
-                "UPDATE norva_mat.item_entrada SET " + caso.item + " WHERE sequencial_item_entrada = 1");
+                "UPDATE norva_mat.item_entrada SET " +
+                caso.item + " WHERE sequencial_item_entrada = 1");
     AbreNota();
     TF_Nota_Entrada_Detalhe_Item_Novo& f = Editando();
     f.Valor_Unitario();
@@ -78,15 +80,16 @@ TEST_F(ItemValuesTest, UnitCostWorkedByHand) {
 
 TEST_F(ItemValuesTest, AComplementChainSharesTheOldestNotesQuantity) {
   // Note 111 complements note 101 (5001/1) with a price complement of 200 and no quantity.
-  server.exec("UPDATE norva_mat.nota_entrada SET total_produtos = 1000 WHERE sequencial_nota_entrada = 101;"
-              "UPDATE norva_mat.item_entrada SET valor_mercadoria = 1000, quantidade_und = 100"
-              " WHERE sequencial_item_entrada = 1;"
-              "INSERT INTO norva_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, codigo_fornecedor, nota_entrada,"
-              " serie, especie, sequencial_categoria_entrada, situacao, data_entrada, valor_total, origem, codigo_indice,"
-              " total_produtos, nota_complemento, serie_complemento) VALUES"
-              " (111, 1, 21, 5011, '1', 'NFe', 41, 'A', current_date - 2, 200, 'M', 1, 200, 5001, '1');"
-              "INSERT INTO norva_mat.item_entrada (sequencial_item_entrada, sequencial_nota_entrada, codigo_material,"
-              " codigo_almoxarifado, valor_mercadoria, quantidade_und, utilizacao) VALUES (11, 111, 501, 601, 200, 0, 'C')");
+  server.exec(
+      "UPDATE norva_mat.nota_entrada SET total_produtos = 1000 WHERE sequencial_nota_entrada = 101;"
+      "UPDATE norva_mat.item_entrada SET valor_mercadoria = 1000, quantidade_und = 100"
+      " WHERE sequencial_item_entrada = 1;"
+      "INSERT INTO norva_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, codigo_fornecedor, nota_entrada,"
+      " serie, especie, sequencial_categoria_entrada, situacao, data_entrada, valor_total, origem, codigo_indice,"
+      " total_produtos, nota_complemento, serie_complemento) VALUES"
+      " (111, 1, 21, 5011, '1', 'NFe', 41, 'A', current_date - 2, 200, 'M', 1, 200, 5001, '1');"
+      "INSERT INTO norva_mat.item_entrada (sequencial_item_entrada, sequencial_nota_entrada, codigo_material,"
+      " codigo_almoxarifado, valor_mercadoria, quantidade_und, utilizacao) VALUES (11, 111, 501, 601, 200, 0, 'C')");
   for (const auto& [nota, item] : {std::pair{101, 1}, std::pair{111, 11}}) {
     SCOPED_TRACE(nota);
     AbreNota(nota);

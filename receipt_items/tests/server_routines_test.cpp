@@ -132,12 +132,14 @@ TEST_F(ServidorItensTest, AssetsOfAStoredItem) {
   EXPECT_EQ(S("SELECT string_agg(codigo_bem || ':' || codigo_empresa || ':' || descricao || ':' || id_local, ','"
               " ORDER BY codigo_bem) FROM norva_fis.bem WHERE sequencial_item_entrada = 7"),
             "501:1:BALANÇA:4,502:1:BALANÇA:4,503:1:BALANÇA:4");
-  EXPECT_EQ(S("SELECT count(*) || ' ' || count(id_bem) FROM norva_mat.item_entrada_bem WHERE sequencial_item_entrada = 7"),
-            "3 3");
+  EXPECT_EQ(
+      S("SELECT count(*) || ' ' || count(id_bem) FROM norva_mat.item_entrada_bem WHERE sequencial_item_entrada = 7"),
+      "3 3");
   db.exec("SELECT norva_mat.pkg_item_entrada__excluir_bem(7)");
   EXPECT_EQ(S("SELECT count(*) FROM norva_fis.bem WHERE sequencial_item_entrada = 7"), "0");
-  EXPECT_EQ(S("SELECT count(*) || ' ' || count(id_bem) FROM norva_mat.item_entrada_bem WHERE sequencial_item_entrada = 7"),
-            "3 0");
+  EXPECT_EQ(
+      S("SELECT count(*) || ' ' || count(id_bem) FROM norva_mat.item_entrada_bem WHERE sequencial_item_entrada = 7"),
+      "3 0");
 }
 
 TEST_F(ServidorItensTest, AFreeInitialCodeGetsItsAssetsWhenTheItemIsStored) {
@@ -202,9 +204,9 @@ TEST(ServidorItensDemo, TheDemoRulesTakePart) {
             "0");
   for (const char* sequencia : {"norva_fis.sq_parametro_imp_ent_icms", "norva_fis.sq_parametro_imp_ent_ipi",
                                 "norva_fis.sq_parametro_imp_ent_piscofins", "norva_mat.sq_categoria_nota_entrada"})
-    EXPECT_EQ(db.scalar(std::string("SELECT nextval('") + sequencia + "') > 4000 OR nextval('" + sequencia +
-                        "') > 1500"),
-              "t")
+    EXPECT_EQ(
+        db.scalar(std::string("SELECT nextval('") + sequencia + "') > 4000 OR nextval('" + sequencia + "') > 1500"),
+        "t")
         << sequencia;
 }
 

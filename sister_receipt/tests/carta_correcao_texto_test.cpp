@@ -26,8 +26,8 @@ TEST(CartaCorrecaoTexto, TheSendCarriesItsFieldsInOrderAndTheEncodedFileOfThem) 
   EXPECT_EQ(DataHoraEventoCCe(EncodeDateTime(2024, 3, 5, 14, 7, 9, 0)), "2024-03-05T14:07:09");
   const auto campos = CamposEnvioCCe("5226", "2024-03-05T14:07:09", "52", 3, "Peso & placa", "-03:00");
   const std::vector<std::string> esperados = {"DOCUMENTO=CCE", "chavenota=5226", "dhEvento=2024-03-05T14:07:09",
-                                              "orgao=52", "SeqEvento=3", "correcao=Peso & placa", "lote=0",
-                                              "fuso=-03:00"};
+                                              "orgao=52",      "SeqEvento=3",    "correcao=Peso & placa",
+                                              "lote=0",        "fuso=-03:00"};
   ASSERT_EQ(campos.size(), 9u);
   EXPECT_EQ(std::vector<std::string>(campos.begin(), campos.begin() + 8), esperados);
   EXPECT_EQ(campos[8],
@@ -37,9 +37,10 @@ TEST(CartaCorrecaoTexto, TheSendCarriesItsFieldsInOrderAndTheEncodedFileOfThem) 
 
 TEST(CartaCorrecaoTexto, TheMailLineEncodesEachValueAndThenTheWholeText) {
   const std::string linha = ConteudoEmailCCe("compras+nfe@frigorifico.com.br", "5226");
-  const std::string umaVez = "DOCUMENTO=CCE&EmailDestinatario=" + UrlEncode("compras+nfe@frigorifico.com.br") +
-                             "&ChaveNota=5226&EmailCCo=&EmailCC=&Assunto=" + UrlEncode("Envio de Nota Fiscal Eletrônica") +
-                             "&Texto=" + UrlEncode("Segue em anexo o XML da Carta de Correção Eletrônica") + "&AnexaPDF=1";
+  const std::string umaVez =
+      "DOCUMENTO=CCE&EmailDestinatario=" + UrlEncode("compras+nfe@frigorifico.com.br") +
+      "&ChaveNota=5226&EmailCCo=&EmailCC=&Assunto=" + UrlEncode("Envio de Nota Fiscal Eletrônica") +
+      "&Texto=" + UrlEncode("Segue em anexo o XML da Carta de Correção Eletrônica") + "&AnexaPDF=1";
   EXPECT_EQ(linha, UrlEncode(umaVez));
   EXPECT_NE(linha.find("%252B"), std::string::npos);  // the "+" encoded twice
 }

@@ -11,8 +11,8 @@
 
 #include "edoc/testing/document_server_stub.h"
 #include "platform/base/exceptions.h"
-#include "platform/net/url_encode.h"
 #include "platform/net/screen_http.h"
+#include "platform/net/url_encode.h"
 
 #include <chrono>
 #include <filesystem>
@@ -30,11 +30,12 @@ class CartasCorrecaoTest : public NotasIrmaTest {
 protected:
   CartasCorrecaoTest() {
     stub.Start();
-    server.exec("UPDATE norva_nfe.parametros SET edoc_host = '127.0.0.1', edoc_porta = " + std::to_string(stub.Porta()) +
-                ", edoc_delimitador = '|' WHERE codigo_empresa = 1");
+    server.exec("UPDATE norva_nfe.parametros SET edoc_host = '127.0.0.1', edoc_porta = " +
+                std::to_string(stub.Porta()) + ", edoc_delimitador = '|' WHERE codigo_empresa = 1");
     chave = Valor("SELECT chave_acesso FROM norva_nfe.nota_fiscal WHERE id_nota_fiscal = 89001");
-    cookie = "ManagerAPIWeb=cnpj=" + Valor("SELECT norva.so_numero(cgc) FROM norva_fis.empresa WHERE codigo_empresa = 1") +
-             "&grupo=SERRADOURADA&usuario=serradourada&senha=demo-serra;";
+    cookie =
+        "ManagerAPIWeb=cnpj=" + Valor("SELECT norva.so_numero(cgc) FROM norva_fis.empresa WHERE codigo_empresa = 1") +
+        "&grupo=SERRADOURADA&usuario=serradourada&senha=demo-serra;";
     stub.EsperaCookie(cookie);
     stub.DefineDocumento(chave, "152260000897311|" + chave + kAutorizada);
     stub.DefineResposta("/envia", "AUTORIZADA|152260000897399|Evento registrado e vinculado a NF-e|135|Carta aceita");
@@ -58,11 +59,14 @@ protected:
   // "&Novo", the text typed and "&OK"; `depois` runs in the dialog after it (it closes the
   // dialog when the send failed).
   void Envia(FormScript& lista, const std::string& texto, const std::function<void(FormScript&)>& depois = {}) {
-    FormScript& dialogo = ui.OnForm("F_CartaCorrecaoEletronicaDetalhe").Type("cxMemoTextoCorrecao", texto).Click("B_Grava");
+    FormScript& dialogo =
+        ui.OnForm("F_CartaCorrecaoEletronicaDetalhe").Type("cxMemoTextoCorrecao", texto).Click("B_Grava");
     if (depois) depois(dialogo);
     lista.Click("B_Novo");
   }
-  int Cartas() { return std::stoi(Valor("SELECT count(*) FROM norva_nfe.nota_fiscal_cce WHERE id_nota_fiscal = 89001")); }
+  int Cartas() {
+    return std::stoi(Valor("SELECT count(*) FROM norva_nfe.nota_fiscal_cce WHERE id_nota_fiscal = 89001"));
+  }
   std::vector<TPedidoStub> Pedidos(const std::string& caminho) {
     std::vector<TPedidoStub> r;
     for (const TPedidoStub& p : stub.Pedidos())
@@ -205,9 +209,11 @@ TEST_F(CartasCorrecaoTest, AnAuthorisedSendRegistersTheLetterWithItsProtocolAndM
 
   const auto consulta = Pedidos("/consulta");
   ASSERT_EQ(consulta.size(), 1u);
-  EXPECT_EQ(consulta[0].Alvo,
-            "/ManagerAPIWeb/nfe/consulta?limite=1&Campos=nprotenvio,chave,motivo,situacao,envemail,email,dtCancelamento,"
-            "dtAutorizacao&Filtro=chave=" + chave);
+  EXPECT_EQ(
+      consulta[0].Alvo,
+      "/ManagerAPIWeb/nfe/consulta?limite=1&Campos=nprotenvio,chave,motivo,situacao,envemail,email,dtCancelamento,"
+      "dtAutorizacao&Filtro=chave=" +
+          chave);
   EXPECT_EQ(consulta[0].Cookie, cookie);
   const auto envio = Pedidos("/envia");
   ASSERT_EQ(envio.size(), 1u);
@@ -215,9 +221,9 @@ TEST_F(CartasCorrecaoTest, AnAuthorisedSendRegistersTheLetterWithItsProtocolAndM
   EXPECT_EQ(envio[0].Cookie, cookie);
   EXPECT_EQ(envio[0].Alvo.find("senha"), std::string::npos);
   // The fields in order, the date the letter was registered with, the text cleaned.
-  const std::string dh =
-      Valor("SELECT to_char(data_registro_evento, 'YYYY-MM-DD\"T\"HH24:MI:SS') FROM norva_nfe.nota_fiscal_cce"
-            " WHERE id_nota_fiscal = 89001 AND sequencial_evento = 3");
+  const std::string dh = Valor(
+      "SELECT to_char(data_registro_evento, 'YYYY-MM-DD\"T\"HH24:MI:SS') FROM norva_nfe.nota_fiscal_cce"
+      " WHERE id_nota_fiscal = 89001 AND sequencial_evento = 3");
   const std::vector<std::string> campos =
       CamposEnvioCCe(chave, dh, "52", 3, "Correcão do peso  líquido: 31.620 kg", "-03:00");
   EXPECT_EQ(envio[0].Corpo, TIdHTTP::CorpoFormulario(campos));
@@ -245,7 +251,9 @@ TEST_F(CartasCorrecaoTest, ADuplicateRejectionRollsTheLetterBackAndTheNextSendTa
       d.Do([&](TForm&) {
          EXPECT_TRUE(cartas->F_CartaCorrecaoEletronicaDetalhe->B_Grava->Enabled());
          EXPECT_TRUE(cartas->F_CartaCorrecaoEletronicaDetalhe->cxMemoTextoCorrecao->Enabled());
-       }).Click("B_Grava").Click("B_Sair");
+       })
+          .Click("B_Grava")
+          .Click("B_Sair");
     };
     Envia(s, "Placa correta: QTR-4B17", fecha);
     s.Click("B_Sair");
@@ -402,8 +410,9 @@ TEST_F(CartasCorrecaoTest, PreviewAndBothPrintsReachTheServerOrTheDesktop) {
   Gravadores();
   // The clerk prints through the manager on the dispatch printer.
   server.exec("UPDATE norva_rh.funcionario SET id_entidade = 1007 WHERE upper(username) = upper(session_user::text)");
-  server.exec("UPDATE norva_nfe.parametros SET impressoras_edoc = 'Impressora Padrão eDoc; ;EXPEDICAO-HP;"
-              "FATURAMENTO EPSON' WHERE codigo_empresa = 1");
+  server.exec(
+      "UPDATE norva_nfe.parametros SET impressoras_edoc = 'Impressora Padrão eDoc; ;EXPEDICAO-HP;"
+      "FATURAMENTO EPSON' WHERE codigo_empresa = 1");
   ui.OnForm("F_CartaCorrecaoEletronicaImpressao")
       .Do([&](TForm& f) {
         auto& d = dynamic_cast<TF_CartaCorrecaoEletronicaImpressao&>(f);

@@ -45,7 +45,7 @@ TEST_F(DevolucaoDialogoTest, TheTotalByWeightHalvesToEvenAndAChangedWeightKeepsT
   };
   // 1,015 and 2,345 are ties on the decimal as written (their doubles lie a hair below).
   const Caso casos[] = {{0.25, 40, 0.50, 0.12}, {0.75, 40, 0.50, 0.38}, {2.03, 40, 0.50, 1.02},
-                        {4.69, 40, 0.50, 2.34}, {0, 3, 0.50, 1.50},    {40, 40, 18, 720}};
+                        {4.69, 40, 0.50, 2.34}, {0, 3, 0.50, 1.50},     {40, 40, 18, 720}};
   NoDialogo([&](TF_NotasEntradaDetalheItemDevolucao& d, TDataSet& item) {
     for (const Caso& c : casos) {
       SCOPED_TRACE(c.peso);

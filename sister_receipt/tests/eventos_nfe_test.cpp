@@ -25,10 +25,10 @@ TEST(EventoNFeLinha, FieldsDatesAndXmlAreReadAsTheServerWritesThem) {
     std::vector<std::string> campos;
   } casos[] = {
       {"1|2|3", {"1", "2", "3"}},
-      {"1||3|", {"1", "3"}},                        // empty fields dropped
-      {"1|\r\n 2|3", {"1", " 2", "3"}},             // a line break opening a field skipped, blanks kept
+      {"1||3|", {"1", "3"}},                                  // empty fields dropped
+      {"1|\r\n 2|3", {"1", " 2", "3"}},                       // a line break opening a field skipped, blanks kept
       {"1|'a|b'|\"c|d\"|e", {"1", "'a|b'", "\"c|d\"", "e"}},  // quoted delimiters kept, with their marks
-      {"1|'aberta|2", {"1", "'aberta|2"}},          // an unclosed quotation runs to the end
+      {"1|'aberta|2", {"1", "'aberta|2"}},                    // an unclosed quotation runs to the end
   };
   for (const Caso& c : casos) EXPECT_EQ(CamposEventoNFe(c.linha, "|;"), c.campos) << c.linha;
 
@@ -45,7 +45,8 @@ TEST(EventoNFeLinha, FieldsDatesAndXmlAreReadAsTheServerWritesThem) {
     EXPECT_THROW(LeEventoNFe(ruim, "|"), Exception) << ruim;
 
   EXPECT_EQ(ArquivoEventoNFe("/tmp/p", "5226", "../x", "7"), std::filesystem::path("/tmp/p/5226____x_7.xml"));
-  EXPECT_EQ(ArquivoEventoNFe("/tmp/p", "5226", "Carta de Correção/1", "7").parent_path(), std::filesystem::path("/tmp/p"));
+  EXPECT_EQ(ArquivoEventoNFe("/tmp/p", "5226", "Carta de Correção/1", "7").parent_path(),
+            std::filesystem::path("/tmp/p"));
 }
 
 class EventosNFeTest : public NotasIrmaTest {
@@ -55,8 +56,9 @@ protected:
     server.exec("UPDATE norva_nfe.parametros SET xml_host = '127.0.0.1', xml_porta = " + std::to_string(stub.Porta()) +
                 ", edoc_delimitador = '|' WHERE codigo_empresa = 1");
     chave = Valor("SELECT chave_acesso FROM norva_nfe.nota_fiscal WHERE id_nota_fiscal = 89001");
-    cookie = "ManagerAPIWeb=cnpj=" + Valor("SELECT norva.so_numero(cgc) FROM norva_fis.empresa WHERE codigo_empresa = 1") +
-             "&grupo=SERRADOURADA&usuario=serradourada&senha=demo-serra;";
+    cookie =
+        "ManagerAPIWeb=cnpj=" + Valor("SELECT norva.so_numero(cgc) FROM norva_fis.empresa WHERE codigo_empresa = 1") +
+        "&grupo=SERRADOURADA&usuario=serradourada&senha=demo-serra;";
     stub.EsperaCookie(cookie);
     form = MakeComponent<TF_Consultar_Eventos_NFe>(nullptr);
   }
@@ -71,7 +73,9 @@ protected:
     form->ConsultaEventosNFe(89001);
     ui.Verify();
   }
-  int Eventos() { return std::stoi(Valor("SELECT count(*) FROM norva_nfe.nota_fiscal_eventos WHERE id_nota_fiscal = 89001")); }
+  int Eventos() {
+    return std::stoi(Valor("SELECT count(*) FROM norva_nfe.nota_fiscal_eventos WHERE id_nota_fiscal = 89001"));
+  }
   // A folder of its own, with xdg-open recorded in front of PATH.
   std::filesystem::path Pasta() {
     pasta = std::filesystem::temp_directory_path() / ("eventos_nfe_" + server.name());
@@ -123,18 +127,19 @@ TEST_F(EventosNFeTest, ShowsTheHeaderAndTheStoredEventsWithAlternateRows) {
 
 TEST_F(EventosNFeTest, EachMissingParameterIsWarnedInOrderAndNothingIsRequested) {
   const std::pair<const char*, const char*> ordem[] = {
-      {"xml_host", "Atenção! Host não configurado!"},      {"xml_porta", "Atenção! Porta não configurada!"},
-      {"xml_grupo", "Atenção! Grupo não configurado!"},    {"xml_usuario", "Atenção! Usuario não configurado!"},
-      {"xml_senha", "Atenção! Senha não configurada!"},    {"edoc_delimitador", "Atenção! Delimitador não configurado!"}};
-  const std::string restaura = "UPDATE norva_nfe.parametros SET xml_host = '127.0.0.1', xml_porta = " +
-                               std::to_string(stub.Porta()) +
-                               ", xml_grupo = 'SERRADOURADA', xml_usuario = 'serradourada', xml_senha = 'demo-serra', "
-                               "edoc_delimitador = '|' WHERE codigo_empresa = 1";
+      {"xml_host", "Atenção! Host não configurado!"},   {"xml_porta", "Atenção! Porta não configurada!"},
+      {"xml_grupo", "Atenção! Grupo não configurado!"}, {"xml_usuario", "Atenção! Usuario não configurado!"},
+      {"xml_senha", "Atenção! Senha não configurada!"}, {"edoc_delimitador", "Atenção! Delimitador não configurado!"}};
+  const std::string restaura =
+      "UPDATE norva_nfe.parametros SET xml_host = '127.0.0.1', xml_porta = " + std::to_string(stub.Porta()) +
+      ", xml_grupo = 'SERRADOURADA', xml_usuario = 'serradourada', xml_senha = 'demo-serra', "
+      "edoc_delimitador = '|' WHERE codigo_empresa = 1";
   for (std::size_t n = 0; n < std::size(ordem); ++n) {
     server.exec(restaura);
     // This parameter and every later one missing: the earliest is the one warned about.
     for (std::size_t k = n; k < std::size(ordem); ++k)
-      server.exec(std::string("UPDATE norva_nfe.parametros SET ") + ordem[k].first + " = NULL WHERE codigo_empresa = 1");
+      server.exec(std::string("UPDATE norva_nfe.parametros SET ") + ordem[k].first +
+                  " = NULL WHERE codigo_empresa = 1");
     ui.ExpectMessage(ordem[n].second).OfType(mtWarning);
     Abre([&](recv::testing::FormScript& s) { s.Click("B_Imprime").Click("B_Visualiza"); });
   }
@@ -142,11 +147,12 @@ TEST_F(EventosNFeTest, EachMissingParameterIsWarnedInOrderAndNothingIsRequested)
 }
 
 TEST_F(EventosNFeTest, TheFetchStoresTheRecordLinesOnceWithTheirDateMotiveAndXml) {
-  stub.DefineDocumento(chave,
-                       "5001|2024-03-05T14:07:09-03:00|Cancelamento|152240000005001|HOMOLOGADO|\"Cancelamento|homologado\"|"
-                       "<![CDATA[<retEvento>ok</retEvento>]]>\r\n"
-                       "texto de apoio que o servidor intercala\r\n"
-                       "5002|2024-03-06T09:00:00-03:00|Carta de Correcao|152240000005002|REGISTRADO|Evento registrado|<x/>");
+  stub.DefineDocumento(
+      chave,
+      "5001|2024-03-05T14:07:09-03:00|Cancelamento|152240000005001|HOMOLOGADO|\"Cancelamento|homologado\"|"
+      "<![CDATA[<retEvento>ok</retEvento>]]>\r\n"
+      "texto de apoio que o servidor intercala\r\n"
+      "5002|2024-03-06T09:00:00-03:00|Carta de Correcao|152240000005002|REGISTRADO|Evento registrado|<x/>");
   Abre([&](recv::testing::FormScript& s) {
     s.Click("B_Imprime")
         .Do([&](TForm&) { EXPECT_EQ(form->Q_Eventos.RecordCount(), 5); })
@@ -162,7 +168,8 @@ TEST_F(EventosNFeTest, TheFetchStoresTheRecordLinesOnceWithTheirDateMotiveAndXml
   EXPECT_EQ(pedidos[0].Metodo, "GET");
   EXPECT_EQ(pedidos[0].Alvo,
             "/ManagerAPIWeb/nfe/consulta?Campos=handle,datahoraevento,tipo,protocolo,situacao,motivo,xmldestinatario"
-            "&Visao=TspdVWEventos&Filtro=chavenota=" + chave);
+            "&Visao=TspdVWEventos&Filtro=chavenota=" +
+                chave);
   EXPECT_EQ(pedidos[0].Cookie, cookie);
 }
 
@@ -180,7 +187,8 @@ TEST_F(EventosNFeTest, ServerFaultsAreShownAndStoreNothing) {
          stub.DefineDocumento(chave, "Exception|EspdManException|falhou");
        },
        "Ocorreu um erro ao executar consulta: \"Exception|EspdManException|falhou\"", mtWarning},
-      {[&] { stub.DefineDocumento(chave, "Nenhum registro encontrado"); }, "Nenhum registro encontrado.", mtInformation},
+      {[&] { stub.DefineDocumento(chave, "Nenhum registro encontrado"); }, "Nenhum registro encontrado.",
+       mtInformation},
   };
   for (const Caso& c : casos) {
     c.prepara();
@@ -197,8 +205,8 @@ TEST_F(EventosNFeTest, ServerFaultsAreShownAndStoreNothing) {
 }
 
 TEST_F(EventosNFeTest, AShortLineStopsTheFetchAndKeepsTheEventsBeforeIt) {
-  stub.DefineDocumento(chave,
-                       "5001|2024-03-05T14:07:09-03:00|Cancelamento|1522|HOMOLOGADO|ok|<x/>\r\n-\r\n5002|2024-03-06|curta");
+  stub.DefineDocumento(
+      chave, "5001|2024-03-05T14:07:09-03:00|Cancelamento|1522|HOMOLOGADO|ok|<x/>\r\n-\r\n5002|2024-03-06|curta");
   ui.ExpectMessageContaining("o evento tem 3 campos");
   Abre([&](recv::testing::FormScript& s) { s.Click("B_Imprime").Click("B_Visualiza"); });
   EXPECT_EQ(Eventos(), 4);

@@ -164,8 +164,7 @@ TEST_F(FinanceiroIrmaTest, TheDemoUserSavesTheDemoDistributionRows) {
     int nota, linha;
     const char* valor;
     const char* depois;
-  } casos[] = {{89001, 2, "74580", "41001/4501/111870/M, 41001/4502/74580/M"},
-               {89012, 1, "3400", "41002/4503/3400/M"}};
+  } casos[] = {{89001, 2, "74580", "41001/4501/111870/M, 41001/4502/74580/M"}, {89012, 1, "3400", "41002/4503/3400/M"}};
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nota);
     NoFinanceiro(c.nota, [&](recv::testing::FormScript& s) {

@@ -24,7 +24,8 @@ protected:
   // The purchase categories book a debit account: the tab shows its other taxes.
   ImpostosIrmaTest() {
     server.exec(
-        "UPDATE norva_mat.categoria_nota_entrada SET conta_debito = 1 WHERE sequencial_categoria_entrada IN (2001, 2002)");
+        "UPDATE norva_mat.categoria_nota_entrada SET conta_debito = 1 WHERE sequencial_categoria_entrada IN (2001, "
+        "2002)");
   }
   // Note `nota` on "Impostos"; `passos` on the detail form, which then closes.
   void NaAba(int nota, const std::function<void(recv::testing::FormScript&)>& passos) {
@@ -45,8 +46,8 @@ protected:
     for (const auto& [campo, valor] : valores) q.FieldByName(campo).SetValue(valor);
   }
   std::string Linha(int chave, const std::string& colunas) {
-    return Valor("SELECT " + colunas + " FROM norva_mat.tributacao_entrada WHERE sequencial_tributacao_entrada = " +
-                 std::to_string(chave));
+    return Valor("SELECT " + colunas +
+                 " FROM norva_mat.tributacao_entrada WHERE sequencial_tributacao_entrada = " + std::to_string(chave));
   }
 };
 
@@ -64,25 +65,57 @@ struct CasoOutro {
 TEST_F(ImpostosIrmaTest, AnOtherTaxLineIsCheckedByCountryFreightRetentionAndCfop) {
   const Valores irrf = {{"CODIGO_TIPO_IMPOSTO", 12.0}, {"CODIGO_NATUREZA_OPERACAO", Variant("1102")}};
   const CasoOutro casos[] = {
-      {"Brazil: ICMS has its own lines", 55, 0, {{"CODIGO_TIPO_IMPOSTO", 1.0}, {"CODIGO_NATUREZA_OPERACAO", Variant("1102")}},
-       false, "Tipo imposto inválido !"},
-      {"Brazil: COFINS too", 55, 0, {{"CODIGO_TIPO_IMPOSTO", 4.0}, {"CODIGO_NATUREZA_OPERACAO", Variant("1102")}}, false,
+      {"Brazil: ICMS has its own lines",
+       55,
+       0,
+       {{"CODIGO_TIPO_IMPOSTO", 1.0}, {"CODIGO_NATUREZA_OPERACAO", Variant("1102")}},
+       false,
        "Tipo imposto inválido !"},
-      {"Brazil: ISS on a goods note", 55, 0, {{"CODIGO_TIPO_IMPOSTO", 11.0}, {"CODIGO_NATUREZA_OPERACAO", Variant("1102")}},
-       false, "Tipo imposto inválido !"},
-      {"Brazil: ISS on a freight note", 55, 1,
-       {{"CODIGO_TIPO_IMPOSTO", 11.0}, {"CODIGO_NATUREZA_OPERACAO", Variant("1102")}}, false, ""},
-      {"another country: its IVA, the ICMS's code", 5860, 0,
-       {{"CODIGO_TIPO_IMPOSTO", 1.0}, {"CODIGO_NATUREZA_OPERACAO", Variant("1102")}}, false, ""},
-      {"another country: a type not registered for it", 5860, 0,
-       {{"CODIGO_TIPO_IMPOSTO", 14.0}, {"CODIGO_NATUREZA_OPERACAO", Variant("1102")}}, false, "Tipo imposto inválido !"},
+      {"Brazil: COFINS too",
+       55,
+       0,
+       {{"CODIGO_TIPO_IMPOSTO", 4.0}, {"CODIGO_NATUREZA_OPERACAO", Variant("1102")}},
+       false,
+       "Tipo imposto inválido !"},
+      {"Brazil: ISS on a goods note",
+       55,
+       0,
+       {{"CODIGO_TIPO_IMPOSTO", 11.0}, {"CODIGO_NATUREZA_OPERACAO", Variant("1102")}},
+       false,
+       "Tipo imposto inválido !"},
+      {"Brazil: ISS on a freight note",
+       55,
+       1,
+       {{"CODIGO_TIPO_IMPOSTO", 11.0}, {"CODIGO_NATUREZA_OPERACAO", Variant("1102")}},
+       false,
+       ""},
+      {"another country: its IVA, the ICMS's code",
+       5860,
+       0,
+       {{"CODIGO_TIPO_IMPOSTO", 1.0}, {"CODIGO_NATUREZA_OPERACAO", Variant("1102")}},
+       false,
+       ""},
+      {"another country: a type not registered for it",
+       5860,
+       0,
+       {{"CODIGO_TIPO_IMPOSTO", 14.0}, {"CODIGO_NATUREZA_OPERACAO", Variant("1102")}},
+       false,
+       "Tipo imposto inválido !"},
       {"the retention panel shown and no code", 55, 0, irrf, true,
        "Atenção! É obrigatório informar o Código de Retenção. Por favor verifique."},
-      {"a retention code left on the line, its panel hidden, not allowed for the type", 55, 0,
-       {{"CODIGO_TIPO_IMPOSTO", 13.0}, {"CODIGO_NATUREZA_OPERACAO", Variant("1102")},
+      {"a retention code left on the line, its panel hidden, not allowed for the type",
+       55,
+       0,
+       {{"CODIGO_TIPO_IMPOSTO", 13.0},
+        {"CODIGO_NATUREZA_OPERACAO", Variant("1102")},
         {"CODIGO_RETENCAO", Variant("1708")}},
-       false, "Atenção! Este tipo de retenção não é permitido para este imposto! Verifique o cadastro de Tipo Imposto!"},
-      {"no CFOP", 55, 0, {{"CODIGO_TIPO_IMPOSTO", 12.0}}, false,
+       false,
+       "Atenção! Este tipo de retenção não é permitido para este imposto! Verifique o cadastro de Tipo Imposto!"},
+      {"no CFOP",
+       55,
+       0,
+       {{"CODIGO_TIPO_IMPOSTO", 12.0}},
+       false,
        "É obrigatório informar a Natureza de Operação! Por favor Verifique!"},
   };
   server.exec(
@@ -276,11 +309,12 @@ TEST_F(ImpostosIrmaTest, TheClerkAddsAWithholdingThroughTheDialog) {
         .Click("B_Grava");
     s.Click("b_adiciona_outros_impostos");
   });
-  EXPECT_EQ(Valor("SELECT codigo_tipo_imposto || '/' || codigo_natureza_operacao || '/' || base_calculo::float8 || '/' ||"
-                  " (aliquota * 100)::int || '/' || imposto_creditado::float8 || '/' || destacado || '/' ||"
-                  " id_tipo_retencao_irrf FROM norva_mat.tributacao_entrada WHERE sequencial_nota_entrada = 89001"
-                  " AND sequencial_tributacao_entrada > 97205"),
-            "12/1556/200000/150/3000/0/76001");
+  EXPECT_EQ(
+      Valor("SELECT codigo_tipo_imposto || '/' || codigo_natureza_operacao || '/' || base_calculo::float8 || '/' ||"
+            " (aliquota * 100)::int || '/' || imposto_creditado::float8 || '/' || destacado || '/' ||"
+            " id_tipo_retencao_irrf FROM norva_mat.tributacao_entrada WHERE sequencial_nota_entrada = 89001"
+            " AND sequencial_tributacao_entrada > 97205"),
+      "12/1556/200000/150/3000/0/76001");
 }
 
 // A line of a return note opens read only, "&Sair" aside.
@@ -290,16 +324,18 @@ TEST_F(ImpostosIrmaTest, AReturnNotesOtherTaxOpensReadOnly) {
       " codigo_natureza_operacao, origem, codigo_tipo_imposto, codigo_tipo_tributacao, base_calculo, aliquota,"
       " imposto_creditado, destacado) VALUES (97291, 89010, '1202', 'M', 13, 1, 720, 11, 79.2, 1)");
   NaAba(89010, [&](recv::testing::FormScript& s) {
-    ui.OnForm("F_NotasEntradaDetalheOutraTributacao").Do([&](TForm&) {
-      TF_NotasEntradaDetalheOutraTributacao& d = *F_NotasEntradaDetalheOutraTributacao;
-      for (TDBEdit* e : {d.DBEdit5, d.DBEdit4, d.DBEdit1, d.DBEdit2, d.DBEdit3}) {
-        EXPECT_FALSE(e->Enabled()) << e->Name();
-        EXPECT_EQ(e->Color(), clMenu);
-      }
-      for (TSpeedButton* b : {d.btnNatureza, d.b_imposto, d.B_Grava}) EXPECT_FALSE(b->Enabled()) << b->Name();
-      EXPECT_TRUE(d.chkDestacado->Visible());  // INSS is withheld at source
-      EXPECT_FALSE(d.chkDestacado->Enabled());
-    }).Close();
+    ui.OnForm("F_NotasEntradaDetalheOutraTributacao")
+        .Do([&](TForm&) {
+          TF_NotasEntradaDetalheOutraTributacao& d = *F_NotasEntradaDetalheOutraTributacao;
+          for (TDBEdit* e : {d.DBEdit5, d.DBEdit4, d.DBEdit1, d.DBEdit2, d.DBEdit3}) {
+            EXPECT_FALSE(e->Enabled()) << e->Name();
+            EXPECT_EQ(e->Color(), clMenu);
+          }
+          for (TSpeedButton* b : {d.btnNatureza, d.b_imposto, d.B_Grava}) EXPECT_FALSE(b->Enabled()) << b->Name();
+          EXPECT_TRUE(d.chkDestacado->Visible());  // INSS is withheld at source
+          EXPECT_FALSE(d.chkDestacado->Enabled());
+        })
+        .Close();
     s.Do([&](TForm&) {
       EXPECT_FALSE(Detalhe().b_modifica_outros_impostos->Enabled());
       ASSERT_FALSE(Detalhe().Q_Outra_Tributacao.IsEmpty());

@@ -37,8 +37,8 @@ protected:
   static TF_NotasEntradaDetalheItemEspecie& D() { return *F_NotasEntradaDetalheItemEspecie; }
   static TDataSet& Linha() { return *D().MainTable; }
   std::string Gravado(int id, const std::string& expr) {
-    return Valor("SELECT " + expr + " FROM norva_pec.item_especie_nota WHERE id_item_especie_nota = " +
-                 std::to_string(id));
+    return Valor("SELECT " + expr +
+                 " FROM norva_pec.item_especie_nota WHERE id_item_especie_nota = " + std::to_string(id));
   }
 };
 
@@ -71,8 +71,9 @@ TEST_F(ItemGadoDialogoTest, OpeningRecomputesTheTaxesAndTheDeferralTakesItsShare
         .Do([&](TForm&) { EXPECT_DOUBLE_EQ(Num(Linha(), "VALOR_ICMS_NFE"), 1200); })
         .Click("B_Grava");
   });
-  EXPECT_EQ(Gravado(89001, "base_calculo_icms::float8 || '/' || valor_icms_nfe::float8 || '/' || icms_diferido::float8"),
-            "20000/1200/50");
+  EXPECT_EQ(
+      Gravado(89001, "base_calculo_icms::float8 || '/' || valor_icms_nfe::float8 || '/' || icms_diferido::float8"),
+      "20000/1200/50");
 }
 
 // Without the value right the two value edits are grey.
@@ -96,7 +97,8 @@ TEST_F(ItemGadoDialogoTest, ASituationOfAnotherTypeZeroesAndATaxedOneAsksBeforeR
         .Type("DBEdit20", "040")
         .Focus("DBEdit43")
         .Do([&](TForm&) {
-          for (const char* c : {"ALIQUOTA_ICMS", "REDUCAO_BASE_ICMS", "VALOR_ICMS_NFE"}) EXPECT_EQ(Num(Linha(), c), 0) << c;
+          for (const char* c : {"ALIQUOTA_ICMS", "REDUCAO_BASE_ICMS", "VALOR_ICMS_NFE"})
+            EXPECT_EQ(Num(Linha(), c), 0) << c;
           EXPECT_DOUBLE_EQ(Num(Linha(), "BASE_CALCULO_ICMS"), 46800);
           EXPECT_FALSE(D().DBEdit6->Enabled());
           EXPECT_EQ(D().DBEdit6->Color(), clInactiveBorder);
@@ -186,10 +188,11 @@ TEST_F(ItemGadoDialogoTest, ANewPisCofinsSituationTakesTheCompanysRatesByInciden
   };
   for (const Caso& c : {Caso{"1", 3918.75, 18050}, Caso{"2", 1543.75, 7125}}) {
     SCOPED_TRACE(c.incidencia);
-    server.exec(std::string("UPDATE norva_fis.empresa SET incidencia_trib_pis_cofins = ") + c.incidencia +
-                " WHERE codigo_empresa = 1;"
-                "UPDATE norva_pec.item_especie_nota SET situacao_tributaria_pis = '60', aliquota_percentual_pis = 0.5775"
-                " WHERE id_item_especie_nota = 89001");
+    server.exec(
+        std::string("UPDATE norva_fis.empresa SET incidencia_trib_pis_cofins = ") + c.incidencia +
+        " WHERE codigo_empresa = 1;"
+        "UPDATE norva_pec.item_especie_nota SET situacao_tributaria_pis = '60', aliquota_percentual_pis = 0.5775"
+        " WHERE id_item_especie_nota = 89001");
     NoDialogo(89001, [&](recv::testing::FormScript& f) {
       f.SelectTab("PageControl4", "TabSheet13")
           .Do([&](TForm&) {

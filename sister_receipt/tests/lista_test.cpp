@@ -270,15 +270,18 @@ TEST_F(ListaIrmaTest, EventsNeedAnOwnIssuedNfeAndTheLetterCountIsWrittenIntoTheR
   // The own-issued NF-e's events open on it.
   Posiciona(89003);
   ui.OnForm("F_Consultar_Eventos_NFe")
-      .Do([](TForm& f) { EXPECT_EQ(Inteiro(dynamic_cast<TF_Consultar_Eventos_NFe&>(f).Q_NFe, "ID_NOTA_FISCAL"), 89001); })
+      .Do([](TForm& f) {
+        EXPECT_EQ(Inteiro(dynamic_cast<TF_Consultar_Eventos_NFe&>(f).Q_NFe, "ID_NOTA_FISCAL"), 89001);
+      })
       .Click("B_Visualiza");
   UserInput::Click(*lista->btnEventos);
 
   // Letters sent since the list opened: the count goes into the row, through the header
   // checks (the note's key agrees with today's emission only on today's demo; the key field
   // of the detail is not enabled outside it).
-  server.exec("INSERT INTO norva_nfe.nota_fiscal_cce (id_nota_fiscal_cce, id_nota_fiscal, sequencial_evento)"
-              " VALUES (1, 89001, 3)");
+  server.exec(
+      "INSERT INTO norva_nfe.nota_fiscal_cce (id_nota_fiscal_cce, id_nota_fiscal, sequencial_evento)"
+      " VALUES (1, 89001, 3)");
   ui.OnForm("F_CartaCorrecaoEletronica").Click("B_Sair");
   UserInput::Click(*lista->btnCartaCorrecao);
   EXPECT_EQ(Inteiro(Notas(), "CCE"), 3);  // the demo's two letters and this one

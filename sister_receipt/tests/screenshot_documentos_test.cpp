@@ -61,7 +61,8 @@ TEST_F(DocumentosIrmaDesenhoTest, TheLetterDialogShowsARejectedSendInItsLog) {
   stub.Start();
   server.exec("UPDATE norva_nfe.parametros SET edoc_host = '127.0.0.1', edoc_porta = " + std::to_string(stub.Porta()) +
               ", edoc_delimitador = '|' WHERE codigo_empresa = 1");
-  const std::string chave = server.scalar("SELECT chave_acesso FROM norva_nfe.nota_fiscal WHERE id_nota_fiscal = 89001");
+  const std::string chave =
+      server.scalar("SELECT chave_acesso FROM norva_nfe.nota_fiscal WHERE id_nota_fiscal = 89001");
   stub.DefineDocumento(chave, "152260000897311|" + chave + "|Autorizado o uso da NF-e|AUTORIZADA|1|||");
   stub.DefineResposta("/envia", "REJEITADA||573|Rejeicao: Duplicidade de evento");
   ComponentPtr<TF_CartaCorrecaoEletronica> cartas = MakeComponent<TF_CartaCorrecaoEletronica>(nullptr);
@@ -71,8 +72,10 @@ TEST_F(DocumentosIrmaDesenhoTest, TheLetterDialogShowsARejectedSendInItsLog) {
     QTest::keyClicks(Widget<QPlainTextEdit>(window, "cxMemoTextoCorrecao"), "Placa do veiculo correta: QTR-4B17.");
     AnswerMessage("OK");
     QTest::mouseClick(Widget<QToolButton>(window, "B_Grava"), Qt::LeftButton);
-    EXPECT_EQ(cartas->F_CartaCorrecaoEletronicaDetalhe->cxMemoTextoCorrecao->Text(), "Placa do veiculo correta: QTR-4B17.");
-    EXPECT_TRUE(Widget<QPlainTextEdit>(window, "logProgresso")->toPlainText().contains("Falha no envio, CCe não registrada."));
+    EXPECT_EQ(cartas->F_CartaCorrecaoEletronicaDetalhe->cxMemoTextoCorrecao->Text(),
+              "Placa do veiculo correta: QTR-4B17.");
+    EXPECT_TRUE(
+        Widget<QPlainTextEdit>(window, "logProgresso")->toPlainText().contains("Falha no envio, CCe não registrada."));
     ShootWhole(window, "F_CartaCorrecaoEletronicaDetalhe");
     QTest::mouseClick(Widget<QToolButton>(window, "B_Sair"), Qt::LeftButton);
   });

@@ -151,7 +151,8 @@ TEST_F(NotasIrmaDesenhoTest, TheTaxesTabShowsTheSummaryAndTheOtherTaxes) {
     QAbstractItemModel* outros = Widget<QTableView>(window, "DBGrid5")->model();
     ASSERT_EQ(outros->rowCount(), 1);
     bool valor = false;
-    for (int c = 0; c < outros->columnCount(); ++c) valor = valor || outros->data(outros->index(0, c)).toString() == "720,00";
+    for (int c = 0; c < outros->columnCount(); ++c)
+      valor = valor || outros->data(outros->index(0, c)).toString() == "720,00";
     EXPECT_TRUE(valor) << "the withheld value with its format";
     ShootWhole(window, "F_NotasEntradaDetalhe_Impostos");
     desenhada = true;

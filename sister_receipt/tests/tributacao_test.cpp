@@ -76,64 +76,191 @@ TEST_F(TributacaoIrmaTest, ReliefByMethodSituationAndFlags) {
   const Variant ontem = Variant::FromDateTime(Date() - 1);
   const Valores beneficio = {{"EXIGE_BENEFICIO_FISCAL_ICMS", 1.0}, {"UF_EMPRESA", Variant("GO")}};
   const CasoDesoneracao casos[] = {
-      {"SUFRAMA valid on the entry date: 7 % on the base, motive 7, code untouched", "METODO_M",
+      {"SUFRAMA valid on the entry date: 7 % on the base, motive 7, code untouched",
+       "METODO_M",
        {{"SUFRAMA", Variant("200123456")}, {"DATA_VALIDADE_SUFRAMA", amanha}},
        {{"ALIQUOTA_DESONERACAO", 7.0}},
-       1, 0, 0, 70, 7, ""},
-      {"SUFRAMA expired: the benefit gate, closed, keeps a relief of 0 as it is", "METODO_M",
+       1,
+       0,
+       0,
+       70,
+       7,
+       ""},
+      {"SUFRAMA expired: the benefit gate, closed, keeps a relief of 0 as it is",
+       "METODO_M",
        {{"SUFRAMA", Variant("200123456")}, {"DATA_VALIDADE_SUFRAMA", ontem}},
        {{"ALIQUOTA_DESONERACAO", 7.0}},
-       1, 0, 0, 0, 0, ""},
-      {"public body under M: motive 8", "METODO_M", {{"ORGAO_PUBLICO", 1.0}}, {{"ALIQUOTA_DESONERACAO", 7.0}}, 1, 0,
-       0, 70, 8, ""},
-      {"public body under H: motive 8", "METODO_H", {{"ORGAO_PUBLICO", 1.0}}, {{"ALIQUOTA_DESONERACAO", 7.0}}, 1, 0,
-       0, 70, 8, ""},
-      {"public body under E plays no part: no benefit clears", "METODO_E", {{"ORGAO_PUBLICO", 1.0}},
+       1,
+       0,
+       0,
+       0,
+       0,
+       ""},
+      {"public body under M: motive 8",
+       "METODO_M",
+       {{"ORGAO_PUBLICO", 1.0}},
+       {{"ALIQUOTA_DESONERACAO", 7.0}},
+       1,
+       0,
+       0,
+       70,
+       8,
+       ""},
+      {"public body under H: motive 8",
+       "METODO_H",
+       {{"ORGAO_PUBLICO", 1.0}},
+       {{"ALIQUOTA_DESONERACAO", 7.0}},
+       1,
+       0,
+       0,
+       70,
+       8,
+       ""},
+      {"public body under E plays no part: no benefit clears",
+       "METODO_E",
+       {{"ORGAO_PUBLICO", 1.0}},
        {{"ALIQUOTA_DESONERACAO", 7.0}, {"VALOR_DESONERACAO", 50.0}, {"MOTIVO_DESONERACAO_ICMS", 9.0}},
-       1, 0, 0, 0, 0, ""},
-      {"grossed up: 1000 at 12 %, motive 9 with the category's code", "METODO_M", beneficio,
-       {{"ALIQUOTA_DESONERACAO", 12.0}, {"CODIGO_SITUACAO_TRIBUTARIA", Variant("020")},
+       1,
+       0,
+       0,
+       0,
+       0,
+       ""},
+      {"grossed up: 1000 at 12 %, motive 9 with the category's code",
+       "METODO_M",
+       beneficio,
+       {{"ALIQUOTA_DESONERACAO", 12.0},
+        {"CODIGO_SITUACAO_TRIBUTARIA", Variant("020")},
         {"POSSUI_RESOLUCAO_ICMS_SEFAZ", 1.0}},
-       2, 0, 0, 1000 / 0.88 * 0.12, 9, "GO10000015"},
-      {"an item's own code is kept", "METODO_H", beneficio,
-       {{"ALIQUOTA_DESONERACAO", 12.0}, {"CODIGO_SITUACAO_TRIBUTARIA", Variant("020")},
-        {"POSSUI_RESOLUCAO_ICMS_SEFAZ", 1.0}, {"COD_AJUSTE_ICMS_DESONERADO", Variant("GO99")}},
-       2, 0, 0, 1000 / 0.88 * 0.12, 9, "GO99"},
-      {"reduced: 1000 at 12 % with 50 % reduction", "METODO_M", beneficio,
-       {{"ALIQUOTA_DESONERACAO", 12.0}, {"CODIGO_SITUACAO_TRIBUTARIA", Variant("020")},
-        {"POSSUI_RESOLUCAO_ICMS_SEFAZ", 1.0}, {"REDUCAO_ICMS", 50.0}},
-       1, 0, 1, 0.94 * 1000 / 0.88 - 1000, 9, "GO10000015"},
-      {"taxed with deferral: grossed up", "METODO_E", beneficio,
-       {{"ALIQUOTA_DESONERACAO", 12.0}, {"CODIGO_SITUACAO_TRIBUTARIA", Variant("020")},
-        {"POSSUI_RESOLUCAO_ICMS_SEFAZ", 1.0}},
-       1, 1, 0, 1000 / 0.88 * 0.12, 9, "GO10000015"},
-      {"M without a resolution: the rate on the base", "METODO_M", beneficio,
-       {{"ALIQUOTA_DESONERACAO", 12.0}, {"CODIGO_SITUACAO_TRIBUTARIA", Variant("020")},
-        {"POSSUI_RESOLUCAO_ICMS_SEFAZ", 0.0}, {"VALOR_DESONERACAO", 55.0}},
-       2, 0, 0, 120, 9, ""},
-      {"E without a resolution keeps the relief", "METODO_E", beneficio,
-       {{"ALIQUOTA_DESONERACAO", 12.0}, {"CODIGO_SITUACAO_TRIBUTARIA", Variant("020")},
-        {"POSSUI_RESOLUCAO_ICMS_SEFAZ", 0.0}, {"VALOR_DESONERACAO", 55.0}},
-       2, 0, 0, 55, 0, ""},
-      {"a situation the company holds no benefit for clears value, motive and code", "METODO_M", beneficio,
-       {{"ALIQUOTA_DESONERACAO", 12.0}, {"POSSUI_RESOLUCAO_ICMS_SEFAZ", 1.0}, {"VALOR_DESONERACAO", 50.0},
-        {"MOTIVO_DESONERACAO_ICMS", 9.0}, {"COD_AJUSTE_ICMS_DESONERADO", Variant("GO99")}},
-       2, 0, 0, 0, 0, ""},
-      {"no benefit with a relief of 0 leaves motive and code", "METODO_M", beneficio,
-       {{"ALIQUOTA_DESONERACAO", 12.0}, {"MOTIVO_DESONERACAO_ICMS", 9.0},
+       2,
+       0,
+       0,
+       1000 / 0.88 * 0.12,
+       9,
+       "GO10000015"},
+      {"an item's own code is kept",
+       "METODO_H",
+       beneficio,
+       {{"ALIQUOTA_DESONERACAO", 12.0},
+        {"CODIGO_SITUACAO_TRIBUTARIA", Variant("020")},
+        {"POSSUI_RESOLUCAO_ICMS_SEFAZ", 1.0},
         {"COD_AJUSTE_ICMS_DESONERADO", Variant("GO99")}},
-       2, 0, 0, 0, 9, "GO99"},
-      {"O with a SUFRAMA registration does nothing", "METODO_O",
+       2,
+       0,
+       0,
+       1000 / 0.88 * 0.12,
+       9,
+       "GO99"},
+      {"reduced: 1000 at 12 % with 50 % reduction",
+       "METODO_M",
+       beneficio,
+       {{"ALIQUOTA_DESONERACAO", 12.0},
+        {"CODIGO_SITUACAO_TRIBUTARIA", Variant("020")},
+        {"POSSUI_RESOLUCAO_ICMS_SEFAZ", 1.0},
+        {"REDUCAO_ICMS", 50.0}},
+       1,
+       0,
+       1,
+       0.94 * 1000 / 0.88 - 1000,
+       9,
+       "GO10000015"},
+      {"taxed with deferral: grossed up",
+       "METODO_E",
+       beneficio,
+       {{"ALIQUOTA_DESONERACAO", 12.0},
+        {"CODIGO_SITUACAO_TRIBUTARIA", Variant("020")},
+        {"POSSUI_RESOLUCAO_ICMS_SEFAZ", 1.0}},
+       1,
+       1,
+       0,
+       1000 / 0.88 * 0.12,
+       9,
+       "GO10000015"},
+      {"M without a resolution: the rate on the base",
+       "METODO_M",
+       beneficio,
+       {{"ALIQUOTA_DESONERACAO", 12.0},
+        {"CODIGO_SITUACAO_TRIBUTARIA", Variant("020")},
+        {"POSSUI_RESOLUCAO_ICMS_SEFAZ", 0.0},
+        {"VALOR_DESONERACAO", 55.0}},
+       2,
+       0,
+       0,
+       120,
+       9,
+       ""},
+      {"E without a resolution keeps the relief",
+       "METODO_E",
+       beneficio,
+       {{"ALIQUOTA_DESONERACAO", 12.0},
+        {"CODIGO_SITUACAO_TRIBUTARIA", Variant("020")},
+        {"POSSUI_RESOLUCAO_ICMS_SEFAZ", 0.0},
+        {"VALOR_DESONERACAO", 55.0}},
+       2,
+       0,
+       0,
+       55,
+       0,
+       ""},
+      {"a situation the company holds no benefit for clears value, motive and code",
+       "METODO_M",
+       beneficio,
+       {{"ALIQUOTA_DESONERACAO", 12.0},
+        {"POSSUI_RESOLUCAO_ICMS_SEFAZ", 1.0},
+        {"VALOR_DESONERACAO", 50.0},
+        {"MOTIVO_DESONERACAO_ICMS", 9.0},
+        {"COD_AJUSTE_ICMS_DESONERADO", Variant("GO99")}},
+       2,
+       0,
+       0,
+       0,
+       0,
+       ""},
+      {"no benefit with a relief of 0 leaves motive and code",
+       "METODO_M",
+       beneficio,
+       {{"ALIQUOTA_DESONERACAO", 12.0},
+        {"MOTIVO_DESONERACAO_ICMS", 9.0},
+        {"COD_AJUSTE_ICMS_DESONERADO", Variant("GO99")}},
+       2,
+       0,
+       0,
+       0,
+       9,
+       "GO99"},
+      {"O with a SUFRAMA registration does nothing",
+       "METODO_O",
        {{"SUFRAMA", Variant("200123456")}, {"DATA_VALIDADE_SUFRAMA", ontem}, {"EXIGE_BENEFICIO_FISCAL_ICMS", 1.0}},
        {{"ALIQUOTA_DESONERACAO", 12.0}, {"VALOR_DESONERACAO", 55.0}},
-       2, 0, 0, 55, 0, ""},
-      {"a rate of 100 has nothing to gross up by: cleared", "METODO_M", beneficio,
-       {{"ALIQUOTA_DESONERACAO", 100.0}, {"CODIGO_SITUACAO_TRIBUTARIA", Variant("020")},
-        {"POSSUI_RESOLUCAO_ICMS_SEFAZ", 1.0}, {"VALOR_DESONERACAO", 50.0}},
-       2, 0, 0, 0, 0, ""},
-      {"another method stops after withdrawing the release", "METODO_C", {{"ORGAO_PUBLICO", 1.0}},
+       2,
+       0,
+       0,
+       55,
+       0,
+       ""},
+      {"a rate of 100 has nothing to gross up by: cleared",
+       "METODO_M",
+       beneficio,
+       {{"ALIQUOTA_DESONERACAO", 100.0},
+        {"CODIGO_SITUACAO_TRIBUTARIA", Variant("020")},
+        {"POSSUI_RESOLUCAO_ICMS_SEFAZ", 1.0},
+        {"VALOR_DESONERACAO", 50.0}},
+       2,
+       0,
+       0,
+       0,
+       0,
+       ""},
+      {"another method stops after withdrawing the release",
+       "METODO_C",
+       {{"ORGAO_PUBLICO", 1.0}},
        {{"VALOR_DESONERACAO", 55.0}, {"LIBERA_VALOR_DESONERACAO", 1.0}},
-       1, 0, 0, 55, 0, ""},
+       1,
+       0,
+       0,
+       55,
+       0,
+       ""},
   };
   NoItem([&](recv::testing::FormScript& f) {
     f.Do([&](TForm&) {
@@ -174,31 +301,35 @@ TEST_F(TributacaoIrmaTest, ReliefByMethodSituationAndFlags) {
 // The opening shows the three situations' descriptions from their own registers.
 TEST_F(TributacaoIrmaTest, TheOpeningShowsEachSituationsDescription) {
   server.exec("UPDATE norva_mat.item_entrada SET situacao_tributaria_ipi = '49' WHERE sequencial_item_entrada = 97104");
-  NoItem([&](recv::testing::FormScript& f) {
-    f.Do([&](TForm&) {
-      EXPECT_EQ(Texto(Linha(), "DESCRICAO_SITUACAO_IPI"),
-                Valor("SELECT descricao FROM norva_fis.situacao_tributaria_ipi WHERE codigo_situacao_ipi = '49'"));
-      EXPECT_FALSE(Texto(Linha(), "DESCRICAO_SITUACAO_IPI").empty());
-      EXPECT_EQ(Texto(Linha(), "DESCRICAO_SITUACAO_PIS"),
-                Valor("SELECT descricao FROM norva_fis.situacao_tributaria_pis_cofins"
-                      " WHERE codigo_situacao_pis_cofins = '50'"));
-      EXPECT_FALSE(Texto(Linha(), "DESCRICAO_SITUACAO_PIS").empty());
-    });
-  }, false);
+  NoItem(
+      [&](recv::testing::FormScript& f) {
+        f.Do([&](TForm&) {
+          EXPECT_EQ(Texto(Linha(), "DESCRICAO_SITUACAO_IPI"),
+                    Valor("SELECT descricao FROM norva_fis.situacao_tributaria_ipi WHERE codigo_situacao_ipi = '49'"));
+          EXPECT_FALSE(Texto(Linha(), "DESCRICAO_SITUACAO_IPI").empty());
+          EXPECT_EQ(Texto(Linha(), "DESCRICAO_SITUACAO_PIS"),
+                    Valor("SELECT descricao FROM norva_fis.situacao_tributaria_pis_cofins"
+                          " WHERE codigo_situacao_pis_cofins = '50'"));
+          EXPECT_FALSE(Texto(Linha(), "DESCRICAO_SITUACAO_PIS").empty());
+        });
+      },
+      false);
 }
 
 TEST_F(TributacaoIrmaTest, TheOpeningZeroesAReliefNothingAsksFor) {
   server.exec(
       "UPDATE norva_mat.item_entrada SET aliquota_desoneracao = 5, valor_desoneracao = 50,"
       " motivo_desoneracao_icms = NULL WHERE sequencial_item_entrada = 97104");
-  NoItem([&](recv::testing::FormScript& f) {
-    f.Do([&](TForm&) {
-      EXPECT_EQ(Num(Linha(), "VALOR_DESONERACAO"), 0);
-      EXPECT_EQ(Num(Linha(), "ALIQUOTA_DESONERACAO"), 0);
-      EXPECT_FALSE(Form().DBEdit25->Enabled());
-      EXPECT_EQ(Form().DBEdit25->Color(), clMenu);
-    });
-  }, false);
+  NoItem(
+      [&](recv::testing::FormScript& f) {
+        f.Do([&](TForm&) {
+          EXPECT_EQ(Num(Linha(), "VALOR_DESONERACAO"), 0);
+          EXPECT_EQ(Num(Linha(), "ALIQUOTA_DESONERACAO"), 0);
+          EXPECT_FALSE(Form().DBEdit25->Enabled());
+          EXPECT_EQ(Form().DBEdit25->Color(), clMenu);
+        });
+      },
+      false);
 }
 
 // ---------------------------------------------------------------- rate difference
@@ -222,8 +353,7 @@ TEST_F(TributacaoIrmaTest, TheSplitBetweenTheStatesByForm) {
        42, 0, 20},
       {"an empty share is the destination's whole", "D", 1000, 1000, 12, 18, 2, 0, Variant(), 1100, 80, 0, 20},
       {"no destination rate: the three values 0", "D", 1000, 1000, 12, 0, 2, 0, 100.0, 5, 0, 0, 0},
-      {"a destination rate of 100 with a fund: the three values 0", "D", 1000, 1000, 12, 100, 2, 0, 100.0, 5, 0, 0,
-       0},
+      {"a destination rate of 100 with a fund: the three values 0", "D", 1000, 1000, 12, 100, 2, 0, 100.0, 5, 0, 0, 0},
       {"no goods: nothing written", "D", 0, 1000, 12, 18, 2, 0, 100.0, 5, 5, 5, 5},
   };
   NoItem([&](recv::testing::FormScript& f) {
@@ -353,7 +483,7 @@ struct CasoCfop {
   double eh_frete;
   const char* ufParceiro;  // the company's state is "GO"
   double cfop;
-  const char* mensagem;    // empty: accepted
+  const char* mensagem;  // empty: accepted
 };
 
 TEST_F(TributacaoIrmaTest, TheCfopFollowsTheStatesUnlessTheNoteIsAFreightNote) {
@@ -371,8 +501,9 @@ TEST_F(TributacaoIrmaTest, TheCfopFollowsTheStatesUnlessTheNoteIsAFreightNote) {
     f.Do([&](TForm&) {
       for (const CasoCfop& c : casos) {
         SCOPED_TRACE(c.caso);
-        Define(Cabecalho(),
-               {{"EH_FRETE", c.eh_frete}, {"UF_EMPRESA", Variant("GO")}, {"UF_CLIENTE_FORNECEDOR", Variant(c.ufParceiro)}});
+        Define(Cabecalho(), {{"EH_FRETE", c.eh_frete},
+                             {"UF_EMPRESA", Variant("GO")},
+                             {"UF_CLIENTE_FORNECEDOR", Variant(c.ufParceiro)}});
         Define(Linha(), {{"CODIGO_NATUREZA_OPERACAO", c.cfop}, {"DESCRICAO_NATUREZA_OPERACAO", Variant()}});
         if (*c.mensagem) {
           ui.ExpectMessage(c.mensagem);
@@ -405,8 +536,7 @@ TEST_F(TributacaoIrmaTest, CreditParametersObservationsAndTheDiefList) {
   };
   NoItem([&](recv::testing::FormScript& f) {
     f.Do([&](TForm&) {
-      Define(Cabecalho(),
-             {{"EH_FRETE", 0.0}, {"UF_EMPRESA", Variant("GO")}, {"UF_CLIENTE_FORNECEDOR", Variant("GO")}});
+      Define(Cabecalho(), {{"EH_FRETE", 0.0}, {"UF_EMPRESA", Variant("GO")}, {"UF_CLIENTE_FORNECEDOR", Variant("GO")}});
       // Incomplete credit parameters: the four columns cleared and the refusal.
       Define(Linha(), {{"CODIGO_NATUREZA_OPERACAO", 1949.0}});
       ui.ExpectMessage(
@@ -418,8 +548,8 @@ TEST_F(TributacaoIrmaTest, CreditParametersObservationsAndTheDiefList) {
         EXPECT_TRUE(Vazio(Linha(), c)) << c;
       ui.Verify();
       // Unchanged, the chosen base stays; changed, the smallest allowed base and type.
-      Define(Linha(), {{"CODIGO_NATUREZA_OPERACAO", 1102.0}, {"CODIGO_BASE_CREDITO", 13.0},
-                       {"CODIGO_TIPO_CREDITO", 101.0}});
+      Define(Linha(),
+             {{"CODIGO_NATUREZA_OPERACAO", 1102.0}, {"CODIGO_BASE_CREDITO", 13.0}, {"CODIGO_TIPO_CREDITO", 101.0}});
       Form().Cfop_Old = 1102;
       Form().DBEdit22Exit(nullptr);
       EXPECT_EQ(Num(Linha(), "CODIGO_BASE_CREDITO"), 13);
@@ -440,9 +570,10 @@ TEST_F(TributacaoIrmaTest, CreditParametersObservationsAndTheDiefList) {
       Form().DBEdit22Exit(nullptr);
       EXPECT_EQ(Dief(), "||2|3|4|5");
       const auto Observacao = [&](int tipo) {
-        return Valor("SELECT count(*) FROM norva_mat.observacao_imposto WHERE sequencial_natureza_operacao = 2102"
-                     " AND codigo_tipo_imposto = " +
-                     std::to_string(tipo) + " AND coalesce(codigo_empresa, 1) = 1") != "0";
+        return Valor(
+                   "SELECT count(*) FROM norva_mat.observacao_imposto WHERE sequencial_natureza_operacao = 2102"
+                   " AND codigo_tipo_imposto = " +
+                   std::to_string(tipo) + " AND coalesce(codigo_empresa, 1) = 1") != "0";
       };
       EXPECT_TRUE(Observacao(3));
       EXPECT_EQ(Form().cbPis->Checked(), Observacao(3));

@@ -48,10 +48,10 @@ void Componentes(const TComponent& raiz, std::vector<TComponent*>& saida) {
 
 // Words plainly English that no Portuguese text of the system uses.
 bool Ingles(const std::string& texto) {
-  static const std::set<std::string> palavras{"the",   "and",    "not",   "found",  "error",  "failed", "invalid",
-                                              "cannot", "please", "file",  "save",   "open",   "cancel", "close",
-                                              "yes",   "warning", "select", "field", "value",  "record", "with",
-                                              "from",  "is",     "are",   "of",     "this",   "that",   "does"};
+  static const std::set<std::string> palavras{"the",    "and",     "not",    "found", "error", "failed", "invalid",
+                                              "cannot", "please",  "file",   "save",  "open",  "cancel", "close",
+                                              "yes",    "warning", "select", "field", "value", "record", "with",
+                                              "from",   "is",      "are",    "of",    "this",  "that",   "does"};
   std::string palavra;
   for (std::size_t i = 0; i <= texto.size(); ++i) {
     const char c = i < texto.size() ? texto[i] : ' ';
@@ -212,7 +212,8 @@ void TPasseio::PercorreFormulario(TForm& form) {
           disponivel = disponivel && acima->Enabled() && acima->Visible();
           topo = acima;
         }
-        if (disponivel && MenuNaTela(form, *topo)) pressiona(c, c->Name(), [item] { UserInput::ChooseMenuItem(*item); });
+        if (disponivel && MenuNaTela(form, *topo))
+          pressiona(c, c->Name(), [item] { UserInput::ChooseMenuItem(*item); });
         continue;
       }
       auto* controle = dynamic_cast<TControl*>(c);

@@ -63,7 +63,7 @@ private:
   std::vector<TForm*> mostrados_;
   std::function<void(TForm&)> prepara_;
   bool fechando_ = false;  // the walk is closing a form: "gravar o registro?" is answered No
-  int nivel_ = -1;  // the depth of the form being walked (-1: none yet)
+  int nivel_ = -1;         // the depth of the form being walked (-1: none yet)
   std::string comando_ = "(abertura)";
   int comandos_ = 0;
   std::vector<std::string> falhas_;

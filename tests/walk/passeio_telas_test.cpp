@@ -22,8 +22,8 @@
 #include "modules/recvdesk2/recvdesk2_registro.h"
 #include "platform/base/variant.h"
 #include "platform/db/dataset.h"
-#include "receipt/U_Nota_Entrada_Novo.h"
 #include "platform/ui/application.h"
+#include "receipt/U_Nota_Entrada_Novo.h"
 #include "tests/support/test_database.h"
 #include "tests/walk/passeio.h"
 
@@ -65,8 +65,7 @@ void ListaIn(int chave, std::initializer_list<double> valores) {
 // own (the manager's pages as the other modules' lists open them).
 const std::vector<TTela>& Telas() {
   static const std::vector<TTela> telas{
-      {"Ex_F_Nota_Entrada_Novo", TModulo::Recvdesk2, [] { Ex_F_Nota_Entrada_Novo(nullptr, false); },
-       NaNota(88001)},
+      {"Ex_F_Nota_Entrada_Novo", TModulo::Recvdesk2, [] { Ex_F_Nota_Entrada_Novo(nullptr, false); }, NaNota(88001)},
       {"executa_nota_entrada", TModulo::Recvdesk2, [] { executa_nota_entrada(nullptr, false); }},
       {"Ex_F_NotasEntrada", TModulo::Recvdesk, [] { Ex_F_NotasEntrada(nullptr, false); }},
       {"TF_eDoc_NFe", TModulo::Recvdesk2,
@@ -114,30 +113,32 @@ const std::vector<TTela>& Telas() {
 // The registry's entries that a screen above opens with its own context (its form as the
 // owner, its current row): walked one level down from that screen.
 const std::set<std::string> AbertasPorOutraTela{
-    "TF_eDoc",                         // every page above
-    "TF_eDocObservacao",               // the manager's "Observações"
-    "TF_eDocCancelamento",             // the manager's "Cancela"
-    "TF_eDocContingenciaEPEC",         // the manager's "!"
-    "TF_eDocImpressaoDocumentos",      // the manager's trip papers
-    "TF_eDocImpressaoBoleto",          // the manager's bank slips
+    "TF_eDoc",                                  // every page above
+    "TF_eDocObservacao",                        // the manager's "Observações"
+    "TF_eDocCancelamento",                      // the manager's "Cancela"
+    "TF_eDocContingenciaEPEC",                  // the manager's "!"
+    "TF_eDocImpressaoDocumentos",               // the manager's trip papers
+    "TF_eDocImpressaoBoleto",                   // the manager's bank slips
     "TF_Rel_Nota_Avulsa_Certificado_Inspecao",  // the manager's certificate print
-    "TF_Nota_Entrada_Detalhe_Novo",    // the unified list's "Altera"/"Inclui"
-    "TF_Nota_Entrada_Detalhe_Item_Novo",  // the detail's items
-    "TF_Dados_XML_Novo",               // the unified list's XML import
-    "TF_Dados_XML",                    // the older list's XML import
-    "TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo", "TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo",
-    "TF_Nota_Entrada_DE_PARA_Produtos_V3", "TF_Nota_Entrada_DE_PARA_Produtos_V2",
-    "TF_Nota_Entrada_DE_PARA_Produtos",  // the XML dialogs' import of the document chosen
-    "TF_Notas_Destinadas_Mde",         // the unified list's manifest
-    "TF_Nota_Entrada_ExportarXml",     // the unified list's XML export
-    "TF_Nota_Entrada_Impressao",       // the lists' "Imprime Nota"
-    "TF_Rel_Nota_Entrada_Unica",       // the lists' single-note report
-    "TF_Relatorio_Recibo_Nota",        // the lists' receipt
-    "TF_NFe",                          // the lists' NF-e text file
+    "TF_Nota_Entrada_Detalhe_Novo",             // the unified list's "Altera"/"Inclui"
+    "TF_Nota_Entrada_Detalhe_Item_Novo",        // the detail's items
+    "TF_Dados_XML_Novo",                        // the unified list's XML import
+    "TF_Dados_XML",                             // the older list's XML import
+    "TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo",
+    "TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo",
+    "TF_Nota_Entrada_DE_PARA_Produtos_V3",
+    "TF_Nota_Entrada_DE_PARA_Produtos_V2",
+    "TF_Nota_Entrada_DE_PARA_Produtos",    // the XML dialogs' import of the document chosen
+    "TF_Notas_Destinadas_Mde",             // the unified list's manifest
+    "TF_Nota_Entrada_ExportarXml",         // the unified list's XML export
+    "TF_Nota_Entrada_Impressao",           // the lists' "Imprime Nota"
+    "TF_Rel_Nota_Entrada_Unica",           // the lists' single-note report
+    "TF_Relatorio_Recibo_Nota",            // the lists' receipt
+    "TF_NFe",                              // the lists' NF-e text file
     "TF_Titulo_Pagar_Detalhe_Modalidade",  // the title's "Modalidade Pagamento"
-    "TF_Item_Nota_Entrada",            // the older detail's items
-    "TF_IntegracaoMonitoramentoViagens",  // the NF-e send of a monitored load
-    "TF_HistoricoAlteracaoNFEntrada",  // the sister list's history
+    "TF_Item_Nota_Entrada",                // the older detail's items
+    "TF_IntegracaoMonitoramentoViagens",   // the NF-e send of a monitored load
+    "TF_HistoricoAlteracaoNFEntrada",      // the sister list's history
 };
 
 // The commands the walk leaves out, and why.

@@ -37,25 +37,37 @@ protected:
     detail.AddField("PESO_RECEPCAO", ftFloat).DisplayFormat = "#,###,###,##0.000";
     grid = Add<TDBGrid>(form.get(), "cxGridRecepcao", {.Align = alClient, .DataSource = &dsMaster});
     SetBands(grid, {{.Caption = "Produto"}, {.Caption = "Nota Fiscal"}, {.Caption = "Diferença", .Highlighted = true}});
-    SetColumns(grid, {{.FieldName = "CODIGO_MATERIAL", .Title = "Código", .Band = "Produto",
-                       .Editor = ceLookupButton, .OnButtonClick = [this](TColumn*, int i) { buttons.push_back(i); }},
-                      {.FieldName = "PRODUTO", .Title = "Descrição", .Width = 160, .Band = "Produto"},
-                      {.FieldName = "PESO_NOTA", .Title = "Kg", .Band = "Nota Fiscal", .FooterFormat = ",0.0000"},
-                      {.FieldName = "PESO_RECEPCAO", .Title = "Recebido", .Band = "Nota Fiscal"},
-                      {.FieldName = "DIFERENCA_PESO", .Title = "Kg", .Band = "Diferença",
-                       .FooterFormat = ",0.0000;-,0.0000",
-                       .OnCustomDrawCell = [this](TObject*, const TRect&, int, TColumn*, TGridDrawState) {
-                         if (master.FieldByName("DIFERENCA_PESO").AsFloat() < 0) {
-                           grid->Canvas()->Font()->SetColor(clRed);
-                           grid->Canvas()->Font()->SetStyle({fsBold});
-                         }
-                       }},
-                      {.FieldName = "CONFERIDO", .Title = "Conf.", .Editor = ceCheckBox, .ValueChecked = "S",
-                       .ValueUnchecked = "N"},
-                      {.FieldName = "ANEXO", .Title = "Anexo", .ReadOnly = true, .Editor = ceHyperlink,
-                       .OnButtonClick = [this](TColumn*, int) { links.push_back(master.RecNo()); }}});
+    SetColumns(
+        grid,
+        {{.FieldName = "CODIGO_MATERIAL",
+          .Title = "Código",
+          .Band = "Produto",
+          .Editor = ceLookupButton,
+          .OnButtonClick = [this](TColumn*, int i) { buttons.push_back(i); }},
+         {.FieldName = "PRODUTO", .Title = "Descrição", .Width = 160, .Band = "Produto"},
+         {.FieldName = "PESO_NOTA", .Title = "Kg", .Band = "Nota Fiscal", .FooterFormat = ",0.0000"},
+         {.FieldName = "PESO_RECEPCAO", .Title = "Recebido", .Band = "Nota Fiscal"},
+         {.FieldName = "DIFERENCA_PESO",
+          .Title = "Kg",
+          .Band = "Diferença",
+          .FooterFormat = ",0.0000;-,0.0000",
+          .OnCustomDrawCell =
+              [this](TObject*, const TRect&, int, TColumn*, TGridDrawState) {
+                if (master.FieldByName("DIFERENCA_PESO").AsFloat() < 0) {
+                  grid->Canvas()->Font()->SetColor(clRed);
+                  grid->Canvas()->Font()->SetStyle({fsBold});
+                }
+              }},
+         {.FieldName = "CONFERIDO", .Title = "Conf.", .Editor = ceCheckBox, .ValueChecked = "S", .ValueUnchecked = "N"},
+         {.FieldName = "ANEXO",
+          .Title = "Anexo",
+          .ReadOnly = true,
+          .Editor = ceHyperlink,
+          .OnButtonClick = [this](TColumn*, int) { links.push_back(master.RecNo()); }}});
     TDBGrid* level = grid->AddDetailLevel("cxGridRecepcaoDet", &dsDetail, "CODIGO_MATERIAL", "CODIGO_MATERIAL_PAI");
-    SetColumns(level, {{.FieldName = "CODIGO_MATERIAL_PAI"}, {.FieldName = "PRODUTO"}, {.FieldName = "PESO_NOTA"},
+    SetColumns(level, {{.FieldName = "CODIGO_MATERIAL_PAI"},
+                       {.FieldName = "PRODUTO"},
+                       {.FieldName = "PESO_NOTA"},
                        {.FieldName = "PESO_RECEPCAO"}});
     master.Open();
     detail.Open();
@@ -65,8 +77,9 @@ protected:
       double nota, recebido;
       const char* anexo;
     };
-    for (Row row : {Row{101, "101 - Traseiro bovino", 1200.5, 1190.25, "nota.pdf"},
-                    Row{205, "205 - Dianteiro bovino", 800, 812.75, ""}, Row{310, "310 - Miúdos", 55.125, 55.125, ""}}) {
+    for (Row row :
+         {Row{101, "101 - Traseiro bovino", 1200.5, 1190.25, "nota.pdf"},
+          Row{205, "205 - Dianteiro bovino", 800, 812.75, ""}, Row{310, "310 - Miúdos", 55.125, 55.125, ""}}) {
       master.Append();
       master.FieldByName("CODIGO_MATERIAL").SetAsInteger(row.codigo);
       master.FieldByName("PRODUTO").SetAsString(row.produto);
@@ -154,7 +167,8 @@ TEST_F(BandedGrid, BandsFooterEditorsAndDetailRowsAreDrawnAndClicked) {
 
     // The row's title opens its components under it.
     QHeaderView* rows = table->verticalHeader();
-    QTest::mouseClick(rows->viewport(), Qt::LeftButton, {}, QPoint(rows->width() / 2, rows->sectionViewportPosition(0) + 3));
+    QTest::mouseClick(rows->viewport(), Qt::LeftButton, {},
+                      QPoint(rows->width() / 2, rows->sectionViewportPosition(0) + 3));
     EXPECT_TRUE(grid->Expanded());
     ASSERT_EQ(model->rowCount(), 5);
     EXPECT_EQ(model->data(model->index(1, 1)).toString(), "    1011 - Picanha");

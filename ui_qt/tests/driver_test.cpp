@@ -14,8 +14,6 @@
 #include "platform/ui/timer.h"
 
 #include <QClipboard>
-#include <map>
-#include <set>
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QImage>
@@ -28,6 +26,8 @@
 #include <QTableView>
 #include <QTest>
 #include <QToolButton>
+#include <map>
+#include <set>
 
 #include <filesystem>
 
@@ -236,8 +236,8 @@ TEST_F(QtDriverTest, AnExceptionLeavingAClickReachesTheErrorWindow) {
   EXPECT_TRUE(detailsFolded);
   EXPECT_TRUE(detailsOpened);
   EXPECT_TRUE(active);
-  EXPECT_LE((centre - formCentre).manhattanLength(), 4) << centre.x() << "," << centre.y() << " over "
-                                                        << formCentre.x() << "," << formCentre.y();
+  EXPECT_LE((centre - formCentre).manhattanLength(), 4)
+      << centre.x() << "," << centre.y() << " over " << formCentre.x() << "," << formCentre.y();
   Application->OnException = nullptr;
   F_Erro->Free();
   F_Erro = nullptr;
@@ -278,8 +278,8 @@ TEST_F(QtDriverTest, PreviewShowsThePageWithItsNumberZoomAndMovesOn) {
     EXPECT_EQ(Widget<QLineEdit>(window, "EditPagina")->text(), "2");
     EXPECT_FALSE(Widget<QToolButton>(window, "B_Proxima")->isEnabled());
     // The keys move through the pages too.
-    for (auto [key, pagina] : {std::pair{Qt::Key_PageUp, "1"}, {Qt::Key_End, "2"}, {Qt::Key_Home, "1"},
-                               {Qt::Key_PageDown, "2"}}) {
+    for (auto [key, pagina] :
+         {std::pair{Qt::Key_PageUp, "1"}, {Qt::Key_End, "2"}, {Qt::Key_Home, "1"}, {Qt::Key_PageDown, "2"}}) {
       QTest::keyClick(window.focusWidget() ? window.focusWidget() : &window, key);
       EXPECT_EQ(Widget<QLineEdit>(window, "EditPagina")->text(), pagina) << key;
     }
@@ -343,8 +343,7 @@ TEST_F(QtDriverTest, TheDriverAtADeskSavesWindowsAndMessageBoxesWithTheirTitle) 
     EXPECT_EQ(form->ShowModal(), mrOk);
     ASSERT_EQ(desk.Screenshots().size(), 2u);
     std::string window, box;
-    for (const std::string& file : desk.Screenshots())
-      (file.ends_with("-F_Mesa.png") ? window : box) = file;
+    for (const std::string& file : desk.Screenshots()) (file.ends_with("-F_Mesa.png") ? window : box) = file;
     EXPECT_TRUE(box.ends_with("-mensagem.png")) << box;
     const QImage shot(QString::fromStdString(window));
     EXPECT_GT(shot.height(), windowHeight + 10);  // the title bar
@@ -372,7 +371,8 @@ TEST_F(QtDriverTest, TheFirstClickAfterAChildWindowClosesReachesTheButton) {
   };
   WhenShown("F_Principal", [&](QWidget& window) {
     for (int vez = 0; vez < 5; ++vez) {
-      WhenShown("F_Filho", [&](QWidget& filho) { QTest::mouseClick(Widget<QPushButton>(filho, "B_OK"), Qt::LeftButton); });
+      WhenShown("F_Filho",
+                [&](QWidget& filho) { QTest::mouseClick(Widget<QPushButton>(filho, "B_OK"), Qt::LeftButton); });
       QTest::mouseClick(Widget<QPushButton>(window, "B_Abre"), Qt::LeftButton);
       QTest::mouseClick(Widget<QPushButton>(window, "B_OK"), Qt::LeftButton);
       EXPECT_EQ(cliques, vez + 1) << "click " << vez + 1;

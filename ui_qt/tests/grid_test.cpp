@@ -9,8 +9,8 @@
 #include "platform/ui/edits.h"
 #include "platform/ui/form.h"
 
-#include <QHeaderView>
 #include <QApplication>
+#include <QHeaderView>
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
@@ -185,7 +185,8 @@ TEST_F(GridForm, AClickOnAButtonAfterTheGridReachesItWhereverTheExitMovedTheFocu
     auto* table = Widget<QTableView>(window, "DBGrid1");
     auto* button = Widget<QPushButton>(window, "B_OK");
     for (int vez = 0; vez < 3; ++vez) {
-      QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualRect(table->model()->index(vez, 1)).center());
+      QTest::mouseClick(table->viewport(), Qt::LeftButton, {},
+                        table->visualRect(table->model()->index(vez, 1)).center());
       ASSERT_EQ(form->ActiveControl(), grid);
       QTest::mouseClick(button, Qt::LeftButton);
       EXPECT_EQ(cliques, vez + 1) << "click " << vez + 1;

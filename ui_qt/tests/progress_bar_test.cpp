@@ -21,15 +21,15 @@ TEST_F(QtDriverTest, AProgressBarIsDrawnAsItMovesThroughThePendingMessagesStep) 
   QProgressBar* widget = nullptr;
   std::vector<int> drawn;
   Add<TButton>(form.get(), "B_Gerar", {.Bounds = {8, 40, 90, 25}, .Caption = "&Gerar", .OnClick = [&](TObject*) {
-                 bar->SetMax(990);
-                 for (int item = 1; item <= 990; ++item) {
-                   bar->SetPosition(item);
-                   if (item % 330 == 0) {
-                     Application->ProcessMessages();
-                     drawn.push_back(widget->value());
-                   }
-                 }
-               }});
+                                         bar->SetMax(990);
+                                         for (int item = 1; item <= 990; ++item) {
+                                           bar->SetPosition(item);
+                                           if (item % 330 == 0) {
+                                             Application->ProcessMessages();
+                                             drawn.push_back(widget->value());
+                                           }
+                                         }
+                                       }});
   WhenShown("F_Gerando", [&](QWidget& window) {
     widget = Widget<QProgressBar>(window, "ProgressBar1");
     ASSERT_NE(widget, nullptr);

@@ -274,7 +274,7 @@ TEST_F(RecordForm, EnterMovesOnAndF3ClicksTheSearchButton) {
     QTest::keyClick(edit2, Qt::Key_F3);
     EXPECT_EQ(form->pesquisas, 1);
     EXPECT_EQ(edit2->text().toStdString(), form->DBEdit2->Text());  // F3 typed nothing
-    QTest::keyClick(edit2, Qt::Key_Escape);  // the form's menu: Esc leaves
+    QTest::keyClick(edit2, Qt::Key_Escape);                         // the form's menu: Esc leaves
   });
   form->AlteraRegistro(Q_Ocorrencia);
   EXPECT_EQ(driver.WindowOf(*form), nullptr);

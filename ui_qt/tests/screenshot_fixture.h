@@ -21,7 +21,8 @@ class QtScreenshotTest : public QtDriverTest {
 protected:
   QtScreenshotTest()
       : kept_(std::getenv("RECV_SCREENSHOT_DIR")),
-        dir_(kept_ ? std::filesystem::path(kept_) : std::filesystem::temp_directory_path() / ("telas_" + server.name())) {
+        dir_(kept_ ? std::filesystem::path(kept_)
+                   : std::filesystem::temp_directory_path() / ("telas_" + server.name())) {
     std::filesystem::create_directories(dir_);
   }
   ~QtScreenshotTest() override {
@@ -66,7 +67,8 @@ protected:
                     << w->width() << " wide, needs " << needed;
     };
     for (QLabel* l : window.findChildren<QLabel*>())
-      if (!l->wordWrap() && l->pixmap(Qt::ReturnByValue).isNull()) cut(l, l->text(), l->fontMetrics().horizontalAdvance(l->text()));
+      if (!l->wordWrap() && l->pixmap(Qt::ReturnByValue).isNull())
+        cut(l, l->text(), l->fontMetrics().horizontalAdvance(l->text()));
     for (QAbstractButton* b : window.findChildren<QAbstractButton*>()) {
       if (!b->icon().isNull()) continue;
       // A check or radio box needs its mark beside the text; a push button its text alone.

@@ -48,8 +48,9 @@ TEST_F(PickerTest, TheFourRefusals) {
 
   Seleciona({"AD-60010", "AD-60011"});
   EXPECT_DOUBLE_EQ(p.SomaValorAbertoSelecionados(), 1100);
-  ui.ExpectMessage("Atenção! Não é possível adicionar título, pois a somatória dos títulos é superior ao valor total "
-                   "da nota!")
+  ui.ExpectMessage(
+        "Atenção! Não é possível adicionar título, pois a somatória dos títulos é superior ao valor total "
+        "da nota!")
       .OfType(mtWarning);
   p.btnAdicionaVencimentoClick(nullptr);
   ui.Verify();
@@ -76,14 +77,16 @@ TEST_F(PickerTest, TheFourRefusals) {
   p.DBGrid1->SetDataSource(anterior);
 
   // An unsettled advance stops the walk; the rows added before it stay.
-  server.exec("UPDATE norva_fin.titulo_pagar SET valor = 400, data_vencimento = current_date + 1"
-              " WHERE sequencial_titulo_pagar = 60010");
+  server.exec(
+      "UPDATE norva_fin.titulo_pagar SET valor = 400, data_vencimento = current_date + 1"
+      " WHERE sequencial_titulo_pagar = 60010");
   p.rVALOR_TOTAL = 1000;
   form->Q_Titulo_Adiantamento.Close();
   form->Q_Titulo_Adiantamento.Open();
   Seleciona({"AD-60010", "AD-60012"});
-  ui.ExpectMessage("O adiantamento não está liquidado! Efetue a liquidação deste título (AD-60012) para poder "
-                   "inclui-lo nos Vencimentos desta Nota!")
+  ui.ExpectMessage(
+        "O adiantamento não está liquidado! Efetue a liquidação deste título (AD-60012) para poder "
+        "inclui-lo nos Vencimentos desta Nota!")
       .OfType(mtError);
   p.btnAdicionaVencimentoClick(nullptr);
   ui.Verify();

@@ -36,9 +36,10 @@ TEST_F(CicloTest, TheNFeImportOpensTheFormAndSairWritesAndAsksNothing) {
         EXPECT_TRUE(importacao.RegrasImposto);
       })
       .Click("B_Sair");
-  ChamaEntrada("TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo",
-               {.Empresa = 1, .ChaveNota = "51261222904175000166550010001234561482130571", .Tipo = "NFE",
-                .Documento = Documento(NFe)});
+  ChamaEntrada("TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo", {.Empresa = 1,
+                                                            .ChaveNota = "51261222904175000166550010001234561482130571",
+                                                            .Tipo = "NFE",
+                                                            .Documento = Documento(NFe)});
   ui.Verify();
   // The close frees the form and the caller's release after it is harmless.
   Application->ProcessMessages();
@@ -56,9 +57,10 @@ TEST_F(CicloTest, TheCTeImportReadsTheCTe) {
         EXPECT_FALSE(importacao.pnlDocRefNaoEncontrado->Visible());
       })
       .Click("B_Sair");
-  ChamaEntrada("TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo",
-               {.Empresa = 1, .ChaveNota = "52261205832016000184570010000077551775512342", .Tipo = "CTE",
-                .Documento = Documento(CTe)});
+  ChamaEntrada("TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo", {.Empresa = 1,
+                                                            .ChaveNota = "52261205832016000184570010000077551775512342",
+                                                            .Tipo = "CTE",
+                                                            .Documento = Documento(CTe)});
   ui.Verify();
   Application->ProcessMessages();
 }
@@ -74,7 +76,9 @@ TEST_F(CicloTest, TheUnattendedImportShowsNothingAndTheNextFormStartsAttended) {
   try {
     TSemInteracao lote;
     ChamaEntrada("TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo",
-                 {.Empresa = 1, .ChaveNota = "52261205832016000184570010000077551775512342", .Tipo = "CTE",
+                 {.Empresa = 1,
+                  .ChaveNota = "52261205832016000184570010000077551775512342",
+                  .Tipo = "CTE",
                   .Documento = Documento(CTe)});
     ADD_FAILURE() << "saved without a category";
   } catch (const std::exception& e) {
@@ -100,21 +104,22 @@ TEST_F(CicloTest, ANewItemRowStartsWithItsRatesAtZero) {
 
 }  // namespace
 
-#include "receipt/U_Nota_Entrada_Novo.h"
-#include "receipt/entradas_recepcao.h"
 #include "core/call_registry.h"
 #include "core/rotinas_tela.h"
 #include "platform/ui/user_input.h"
+#include "receipt/U_Nota_Entrada_Novo.h"
+#include "receipt/entradas_recepcao.h"
 
 namespace {
 
 // From the list: "XML Recebidos", the demo NF-e, "Importar".
 TEST_F(CicloTest, TheListsImportReachesTheForm) {
   const std::string chave = "51261222904175000166550010001234561482130571";
-  server.exec("UPDATE norva.config_norva SET ativa_nota_entrada_unificada = 1;"
-              "INSERT INTO norva_fis.mde_xmlnfe (chave, arquivo_xml, cnpj_destinatario, data_emissao, valor,"
-              " situacao_sefaz) VALUES ('" + chave + "', $xml$" + Documento(NFe) +
-              "$xml$, '03487152000159', current_date - 1, 11814.22, '1')");
+  server.exec(
+      "UPDATE norva.config_norva SET ativa_nota_entrada_unificada = 1;"
+      "INSERT INTO norva_fis.mde_xmlnfe (chave, arquivo_xml, cnpj_destinatario, data_emissao, valor,"
+      " situacao_sefaz) VALUES ('" +
+      chave + "', $xml$" + Documento(NFe) + "$xml$, '03487152000159', current_date - 1, 11814.22, '1')");
   ComponentPtr<TF_Nota_Entrada_Novo> lista = MakeComponent<TF_Nota_Entrada_Novo>(nullptr);
   lista->Show();
   lista->PageControl1->SelectTab(lista->TabSheetXML);
@@ -144,14 +149,15 @@ namespace {
 // a products total its items do not reach, so the close step finds the note divergent.
 TEST_F(CicloTest, AFailingCloseStepKeepsTheNoteAndOpensItInTheDetailForm) {
   const std::string chave = "51261222904175000166550010001234561482130571";
-  server.exec("UPDATE norva.config_norva SET ativa_nota_entrada_unificada = 1;"
-              "INSERT INTO norva_fis.mde_xmlnfe (chave, arquivo_xml, cnpj_destinatario, data_emissao, valor,"
-              " situacao_sefaz) VALUES ('" + chave + "', $xml$" +
-              Documento(NFe, {{"<vProd>11000.00</vProd>", "<vProd>11005.00</vProd>"}}) +
-              "$xml$, '03487152000159', current_date - 1, 11814.22, '1');"
-              "INSERT INTO norva_mat.conversao_unidade (codigo_material, codigo_unidade_medida, fator_conversao)"
-              " SELECT m, u, 1 FROM (VALUES (1401), (1403)) AS a (m), (VALUES ('KG'), ('UN'), ('PAR')) AS b (u)"
-              " ON CONFLICT DO NOTHING");
+  server.exec(
+      "UPDATE norva.config_norva SET ativa_nota_entrada_unificada = 1;"
+      "INSERT INTO norva_fis.mde_xmlnfe (chave, arquivo_xml, cnpj_destinatario, data_emissao, valor,"
+      " situacao_sefaz) VALUES ('" +
+      chave + "', $xml$" + Documento(NFe, {{"<vProd>11000.00</vProd>", "<vProd>11005.00</vProd>"}}) +
+      "$xml$, '03487152000159', current_date - 1, 11814.22, '1');"
+      "INSERT INTO norva_mat.conversao_unidade (codigo_material, codigo_unidade_medida, fator_conversao)"
+      " SELECT m, u, 1 FROM (VALUES (1401), (1403)) AS a (m), (VALUES ('KG'), ('UN'), ('PAR')) AS b (u)"
+      " ON CONFLICT DO NOTHING");
   RegistraEntradas(EntradasRecepcao());
   ComponentPtr<TF_Nota_Entrada_Novo> lista = MakeComponent<TF_Nota_Entrada_Novo>(nullptr);
   lista->Show();
@@ -182,15 +188,18 @@ TEST_F(CicloTest, AFailingCloseStepKeepsTheNoteAndOpensItInTheDetailForm) {
   // box keeps the divergences under "Detalhes".
   ui.ExpectMessage("Documento 123456 - Importado com inconsistências!")
       .WithCaption("Atenção")
-      .WithDetails("Nota 123456 com divergências! Verifique a aba Conferência.\r"
-                   "Total das mercadorias dos itens difere do total de produtos e serviços da nota.")
+      .WithDetails(
+          "Nota 123456 com divergências! Verifique a aba Conferência.\r"
+          "Total das mercadorias dos itens difere do total de produtos e serviços da nota.")
       .Answer(mrOk);
-  ui.OnForm("F_Nota_Entrada_Detalhe_Novo").Do([&](TForm&) {
-    EXPECT_EQ(server.scalar("SELECT count(*) FROM norva_mat.nota_entrada WHERE nota_entrada = '123456'"), "1");
-    EXPECT_EQ(lista->Q_Nota_Entrada.FieldByName("NOTA_ENTRADA").AsString(), "123456");
-    EXPECT_TRUE(NotaImportadaXML);
-    EXPECT_TRUE(ImportadoComInconsistencia);
-  }).Click("B_Sair");
+  ui.OnForm("F_Nota_Entrada_Detalhe_Novo")
+      .Do([&](TForm&) {
+        EXPECT_EQ(server.scalar("SELECT count(*) FROM norva_mat.nota_entrada WHERE nota_entrada = '123456'"), "1");
+        EXPECT_EQ(lista->Q_Nota_Entrada.FieldByName("NOTA_ENTRADA").AsString(), "123456");
+        EXPECT_TRUE(NotaImportadaXML);
+        EXPECT_TRUE(ImportadoComInconsistencia);
+      })
+      .Click("B_Sair");
   ui.ExpectMessage("Ainda possue(m) divergência(s) para esta nota. Deseja realmente sair?").Answer(mrYes);
   UserInput::Click(*lista->btnImportarXML);
   ui.Verify();

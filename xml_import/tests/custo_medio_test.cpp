@@ -12,7 +12,8 @@ using namespace xml_import_testing;
 
 namespace {
 
-constexpr const char* kNota = "(SELECT sequencial_nota_entrada FROM norva_mat.nota_entrada WHERE nota_entrada = '123456')";
+constexpr const char* kNota =
+    "(SELECT sequencial_nota_entrada FROM norva_mat.nota_entrada WHERE nota_entrada = '123456')";
 
 TEST_F(GravacaoXmlTest, TheUnitCostsOfTheSavedItemsAreRecomputedOnlyWhenTheSaveCreditedATax) {
   Pronta();
@@ -20,8 +21,10 @@ TEST_F(GravacaoXmlTest, TheUnitCostsOfTheSavedItemsAreRecomputedOnlyWhenTheSaveC
   ASSERT_EQ(Gravar(), "");
   form.reset();
   const double nota = std::stod(Conta(std::string("SELECT ") + kNota));
-  const std::string custos = "SELECT string_agg(coalesce(valor_unitario, 0)::text, ',' ORDER BY sequencial_item_entrada)"
-                             " FROM norva_mat.item_entrada WHERE sequencial_nota_entrada = " + FormatFloat("0", nota);
+  const std::string custos =
+      "SELECT string_agg(coalesce(valor_unitario, 0)::text, ',' ORDER BY sequencial_item_entrada)"
+      " FROM norva_mat.item_entrada WHERE sequencial_nota_entrada = " +
+      FormatFloat("0", nota);
   const std::string gravados = Conta(custos);
 
   // The goods-receipt list on the new note, with its detail and item forms.
@@ -58,7 +61,8 @@ TEST_F(GravacaoXmlTest, TheUnitCostsOfTheSavedItemsAreRecomputedOnlyWhenTheSaveC
 }
 
 TEST_F(GravacaoXmlTest, TheWorkingCopyNamesEachCostObjectAgainAndAnUnknownOneStopsTheSave) {
-  server.exec("INSERT INTO norva_ger.objeto_custo (codigo_objeto_custo, descricao, ativo) VALUES (63001, 'CALDEIRA', 1)");
+  server.exec(
+      "INSERT INTO norva_ger.objeto_custo (codigo_objeto_custo, descricao, ativo) VALUES (63001, 'CALDEIRA', 1)");
   Pronta();
   TMemoryData& t = form->RxMemoryData;
   double valor = 0;
@@ -73,8 +77,8 @@ TEST_F(GravacaoXmlTest, TheWorkingCopyNamesEachCostObjectAgainAndAnUnknownOneSto
   TMemoryData& d = form->RxMDistribuicaoCusto;
   if (!d.Active()) d.Open();
   // Material 1403's value in two shares (one written "01403"), and one of another material.
-  const std::tuple<const char*, double, const char*> partes[] = {{"1403", valor - 1, "63001"}, {"01403", 1, ""},
-                                                                 {"1401", 5, ""}};
+  const std::tuple<const char*, double, const char*> partes[] = {
+      {"1403", valor - 1, "63001"}, {"01403", 1, ""}, {"1401", 5, ""}};
   for (const auto& [material, parte, objeto] : partes) {
     d.Append();
     d.FieldByName("ProdutoPara").SetAsString(material);
@@ -91,15 +95,17 @@ TEST_F(GravacaoXmlTest, TheWorkingCopyNamesEachCostObjectAgainAndAnUnknownOneSto
 
   // Back again under a new name: the copy renames the share; the material's shares, "01403"
   // among them, make its value.
-  server.exec("INSERT INTO norva_ger.objeto_custo (codigo_objeto_custo, descricao, ativo) VALUES (63001, 'CALDEIRA 2', 1)");
+  server.exec(
+      "INSERT INTO norva_ger.objeto_custo (codigo_objeto_custo, descricao, ativo) VALUES (63001, 'CALDEIRA 2', 1)");
   ui.ExpectMessage("Documento 123456 - Dados Importados com sucesso.").Answer(mrOk);
   ASSERT_EQ(Gravar(), "");
   EXPECT_EQ(form->RxMDistribuicaoCustoAux.RecordCount(), 3);
   d.First();
   EXPECT_EQ(d.FieldByName("ObjetoCusto").AsString(), "CALDEIRA 2");
-  EXPECT_EQ(Conta(std::string("SELECT count(*) FROM norva_mat.objeto_custo_item_entrada WHERE sequencial_nota_entrada = ") +
-                  kNota),
-            "3");
+  EXPECT_EQ(
+      Conta(std::string("SELECT count(*) FROM norva_mat.objeto_custo_item_entrada WHERE sequencial_nota_entrada = ") +
+            kNota),
+      "3");
 }
 
 }  // namespace

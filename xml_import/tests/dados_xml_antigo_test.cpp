@@ -93,12 +93,14 @@ protected:
   // The import form of the run shows; the test reads it and closes it.
   void EsperaFormulario(const char* nome, std::function<void()> tambem = {}) {
     ui.ExpectMessage(Informe).OfType(mtInformation);
-    ui.OnForm(std::string("F") + std::string(nome).substr(2)).Do([this, nome, tambem](TForm& f) {
-      if (tambem) tambem();
-      auto& i = dynamic_cast<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo&>(f);
-      mostrados.push_back({nome, i.L_Documento->Caption(), i.L_Remetente->Caption(), dialogo->CNPJDestinatario(),
-                           i.TipoDocumento(), i.Confere});
-    }).Close();
+    ui.OnForm(std::string("F") + std::string(nome).substr(2))
+        .Do([this, nome, tambem](TForm& f) {
+          if (tambem) tambem();
+          auto& i = dynamic_cast<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo&>(f);
+          mostrados.push_back({nome, i.L_Documento->Caption(), i.L_Remetente->Caption(), dialogo->CNPJDestinatario(),
+                               i.TipoDocumento(), i.Confere});
+        })
+        .Close();
   }
   std::string Escreve(const std::string& nome, const std::string& texto) {
     const std::string caminho = pasta + "/" + nome;
@@ -123,9 +125,9 @@ protected:
 
 TEST_F(DadosXmlAntigoTest, EachMissingServerParameterStopsBeforeTheDialogShows) {
   const std::pair<const char*, const char*> casos[] = {
-      {"xml_host", "Atenção! Host não configurado!"},     {"xml_porta", "Atenção! Porta não configurada!"},
-      {"xml_grupo", "Atenção! Grupo não configurado!"},   {"xml_usuario", "Atenção! Usuario não configurado!"},
-      {"xml_senha", "Atenção! Senha não configurada!"},   {"edoc_delimitador", "Atenção! Delimitador não configurado!"},
+      {"xml_host", "Atenção! Host não configurado!"},   {"xml_porta", "Atenção! Porta não configurada!"},
+      {"xml_grupo", "Atenção! Grupo não configurado!"}, {"xml_usuario", "Atenção! Usuario não configurado!"},
+      {"xml_senha", "Atenção! Senha não configurada!"}, {"edoc_delimitador", "Atenção! Delimitador não configurado!"},
   };
   for (const auto& [coluna, texto] : casos) {
     SCOPED_TRACE(coluna);
@@ -198,8 +200,9 @@ TEST_F(DadosXmlAntigoTest, TheDocumentTypeAndImportModeShowTheirControls) {
     EXPECT_EQ(d.lblComando->Caption(), c.legenda);
     EXPECT_EQ(d.b_arquivo->Visible(), c.arquivo);
     EXPECT_EQ(d.RGTipoImportacao->Enabled(), c.tipo == 1);
-    for (TControl* controle : std::initializer_list<TControl*>{d.edtChaveAcesso, d.lblChaveAcesso, d.edtCaminhoBackup,
-                                                               d.lblCaminhoBackup, d.btnCaminhoBackup, d.btnImportacaoPasta})
+    for (TControl* controle :
+         std::initializer_list<TControl*>{d.edtChaveAcesso, d.lblChaveAcesso, d.edtCaminhoBackup, d.lblCaminhoBackup,
+                                          d.btnCaminhoBackup, d.btnImportacaoPasta})
       EXPECT_EQ(controle->Visible(), c.pasta) << controle->Name();
     EXPECT_EQ(d.edt_ChaveAcesso->Text(), c.texto);
     if (c.pasta) {
@@ -265,7 +268,8 @@ TEST_F(DadosXmlAntigoTest, EachNFeLayoutShowsTheFormOfItsGeneration) {
   ui.Verify();
   EXPECT_TRUE(criados.empty());
   // No known version: refused.
-  stub.Responde(Documento(NFe, {{"versao=\"4.00\"", "versao=\"1.10\""}, {"versao=\"4.00\"", "versao=\"1.10\""},
+  stub.Responde(Documento(NFe, {{"versao=\"4.00\"", "versao=\"1.10\""},
+                                {"versao=\"4.00\"", "versao=\"1.10\""},
                                 {"versao=\"4.00\"", "versao=\"1.10\""}}));
   ui.ExpectMessage("Versão de XML não suportada! Apenas permitida versão 2.00, 3.10 e 4.00 do layout da NFe!")
       .OfType(mtWarning);
@@ -279,7 +283,8 @@ TEST_F(DadosXmlAntigoTest, EachNFeLayoutShowsTheFormOfItsGeneration) {
 TEST_F(DadosXmlAntigoTest, ServerFaultsShowTheImportErrorAndCreateNoForm) {
   const std::string naoEncontrada =
       "Nota Fiscal não encontrada! \r\nPor favor, verifique estes passos:\r\n\r\n1) Integridade do XML ( Pode estar "
-      "corrompido).\r\n2) Está salvo em formato ANSI.\r\nCaso afirmativo siga os seguintes passos:\r\n1) Descarte o XML "
+      "corrompido).\r\n2) Está salvo em formato ANSI.\r\nCaso afirmativo siga os seguintes passos:\r\n1) Descarte o "
+      "XML "
       "enviado pelo fornecedor.\r\n2) Efetue o download do XML no site da receita federal utilizando a chave de acesso "
       "da nota e o Certificado Digital.\r\n3) Salve em formato ANSI.\r\n4) Importe novamente na pasta do edoc.\r\n5) "
       "Tente novamente.";
@@ -345,7 +350,8 @@ TEST_F(DadosXmlAntigoTest, TheDocumentChecksStopTheImportAndFreeItsForm) {
   const std::string outroEmitente =
       ChaveRefeita(Documento(NFe, {{"<CNPJ>22904175000166</CNPJ>", "<CNPJ>99999999000191</CNPJ>"}}));
   const std::string chaveOutroEmitente = outroEmitente.substr(outroEmitente.find("Id=\"NFe") + 7, 44);
-  const std::string outroDestinatario = Documento(NFe, {{"<CNPJ>03487152000159</CNPJ>", "<CNPJ>03487152000230</CNPJ>"}});
+  const std::string outroDestinatario =
+      Documento(NFe, {{"<CNPJ>03487152000159</CNPJ>", "<CNPJ>03487152000230</CNPJ>"}});
   struct Caso {
     const char* nome;
     std::string resposta, chave;
@@ -355,12 +361,12 @@ TEST_F(DadosXmlAntigoTest, TheDocumentChecksStopTheImportAndFreeItsForm) {
   const Caso casos[] = {
       {"duplicate", Documento(NFe), ChaveNFe400, 2,
        "Uma nota de entrada com esta chave de acesso já existe cadastrada no sistema\r\rDocumento: 48102\rData de "
-       "Entrada: " + server.scalar("SELECT to_char(current_date - 11, 'DD/MM/YYYY')"),
+       "Entrada: " +
+           server.scalar("SELECT to_char(current_date - 11, 'DD/MM/YYYY')"),
        ""},
       {"recipient", outroDestinatario, ChaveNFe400, 1,
        "CNPJ do Destinatário da Nota não confere com a Empresa selecionada.", "Erro"},
-      {"supplier", outroEmitente, chaveOutroEmitente, 2,
-       "Fornecedor não cadastrado", "Importação XML"},
+      {"supplier", outroEmitente, chaveOutroEmitente, 2, "Fornecedor não cadastrado", "Importação XML"},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nome);
@@ -432,7 +438,8 @@ TEST_F(DadosXmlAntigoTest, ACTeFileReachesTheFormOfItsLayoutAndItsTakerIsChecked
   // CT-e 1.04: the first generation is not in this module.
   criados.clear();
   ui.ExpectMessage(Indisponivel);
-  ImportaArquivoCTe(Escreve("cte.xml", Documento("cte200_transportadora.xml", {{"versao=\"2.00\"", "versao=\"1.04\""}})));
+  ImportaArquivoCTe(
+      Escreve("cte.xml", Documento("cte200_transportadora.xml", {{"versao=\"2.00\"", "versao=\"1.04\""}})));
   ui.Verify();
   EXPECT_TRUE(criados.empty());
 
@@ -440,15 +447,18 @@ TEST_F(DadosXmlAntigoTest, ACTeFileReachesTheFormOfItsLayoutAndItsTakerIsChecked
   ui.ExpectMessage("CNPJ do Tomador (07.621.438/0001-36) não confere com a Empresa selecionada (03.487.152/0001-59)")
       .WithCaption("Erro")
       .OfType(mtError);
-  ImportaArquivoCTe(Escreve("cte.xml", Documento(CTe, {{"<toma3><toma>3</toma></toma3>", "<toma3><toma>0</toma></toma3>"}})));
+  ImportaArquivoCTe(
+      Escreve("cte.xml", Documento(CTe, {{"<toma3><toma>3</toma></toma3>", "<toma3><toma>0</toma></toma3>"}})));
   ui.Verify();
   SemFormularioVivo();
 
   // A CT-e whose key a note of the company holds is refused as an NF-e is (its key without "CTe").
-  server.exec("UPDATE norva_mat.nota_entrada SET chave_acesso_nfe = '52261205832016000184570010000077551775512342'"
-              " WHERE codigo_empresa = 1 AND nota_entrada = 48102");
+  server.exec(
+      "UPDATE norva_mat.nota_entrada SET chave_acesso_nfe = '52261205832016000184570010000077551775512342'"
+      " WHERE codigo_empresa = 1 AND nota_entrada = 48102");
   criados.clear();
-  ui.ExpectMessageContaining("Uma nota de entrada com esta chave de acesso já existe cadastrada no sistema\r\rDocumento: 48102")
+  ui.ExpectMessageContaining(
+        "Uma nota de entrada com esta chave de acesso já existe cadastrada no sistema\r\rDocumento: 48102")
       .OfType(mtError);
   ImportaArquivoCTe(Escreve("cte.xml", cte300));
   ui.Verify();
@@ -493,7 +503,8 @@ TEST_F(DadosXmlAntigoTest, AFolderImportTakesTheLastFileByNameAndTheFormMovesIt)
   EXPECT_FALSE(std::filesystem::exists(pasta + "/lidos")) << "nothing found, nothing made";
 
   // Three files carry the key; a text file and a folder named like one do not count.
-  for (const char* nome : {"b", "c", "a"}) Escreve(std::string("entrada/") + nome + "_" + chave + ".xml", Documento(CTe));
+  for (const char* nome : {"b", "c", "a"})
+    Escreve(std::string("entrada/") + nome + "_" + chave + ".xml", Documento(CTe));
   Escreve("entrada/" + chave + ".txt", Documento(CTe));
   std::filesystem::create_directories(pasta + "/entrada/z_" + chave + ".xml");
   const std::string ultimo = "c_" + chave + ".xml";

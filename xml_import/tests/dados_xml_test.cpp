@@ -31,8 +31,8 @@ std::string NFe(const std::string& versao, const std::string& destinatario = "03
          "</CNPJ></emit><dest><CNPJ>" + destinatario + "</CNPJ></dest></infNFe></NFe></nfeProc>";
 }
 std::string CTe(const std::string& versao, const std::string& chave = "52261205832016000184570010000099991000099991") {
-  return "<cteProc xmlns=\"http://www.portalfiscal.inf.br/cte\" versao=\"" + versao + "\"><CTe><infCte Id=\"CTe" + chave +
-         "\" versao=\"" + versao + "\"><emit><CNPJ>05832016000184</CNPJ></emit></infCte></CTe></cteProc>";
+  return "<cteProc xmlns=\"http://www.portalfiscal.inf.br/cte\" versao=\"" + versao + "\"><CTe><infCte Id=\"CTe" +
+         chave + "\" versao=\"" + versao + "\"><emit><CNPJ>05832016000184</CNPJ></emit></infCte></CTe></cteProc>";
 }
 
 struct Chamada {
@@ -79,8 +79,7 @@ protected:
     try {
       dialogo->B_ImportaClick(nullptr);
       ADD_FAILURE() << "no abort";
-    } catch (const EAbort&) {
-    }
+    } catch (const EAbort&) {}
   }
   std::string Escreve(const std::string& nome, const std::string& texto) {
     const std::string caminho = pasta + "/" + nome;
@@ -101,9 +100,9 @@ protected:
 
 TEST_F(DadosXmlTest, EachMissingServerParameterStopsBeforeTheDialogShows) {
   const std::pair<const char*, const char*> casos[] = {
-      {"xml_host", "Atenção! Host não configurado!"},     {"xml_porta", "Atenção! Porta não configurada!"},
-      {"xml_grupo", "Atenção! Grupo não configurado!"},   {"xml_usuario", "Atenção! Usuario não configurado!"},
-      {"xml_senha", "Atenção! Senha não configurada!"},   {"edoc_delimitador", "Atenção! Delimitador não configurado!"},
+      {"xml_host", "Atenção! Host não configurado!"},   {"xml_porta", "Atenção! Porta não configurada!"},
+      {"xml_grupo", "Atenção! Grupo não configurado!"}, {"xml_usuario", "Atenção! Usuario não configurado!"},
+      {"xml_senha", "Atenção! Senha não configurada!"}, {"edoc_delimitador", "Atenção! Delimitador não configurado!"},
   };
   for (const auto& [coluna, texto] : casos) {
     SCOPED_TRACE(coluna);
@@ -116,7 +115,8 @@ TEST_F(DadosXmlTest, EachMissingServerParameterStopsBeforeTheDialogShows) {
     } catch (const Exception& e) {
       EXPECT_EQ(std::string(e.what()), texto);
     }
-    server.exec("UPDATE norva_nfe.parametros SET " + std::string(coluna) + " = '" + antes + "' WHERE codigo_empresa = 1");
+    server.exec("UPDATE norva_nfe.parametros SET " + std::string(coluna) + " = '" + antes +
+                "' WHERE codigo_empresa = 1");
   }
   try {
     dialogo->ImportaXML(nullptr, 2);
@@ -152,7 +152,8 @@ TEST_F(DadosXmlTest, TheServerUrlKeepsAHostWithItsSchemeAndTheRequestCarriesTheC
 }
 
 TEST_F(DadosXmlTest, TheTwoRadioGroupsShowTheirControls) {
-  os::TUserSettings().WriteString("Software\\Zentrova\\preferencias\\NotaEntradaImportacaoXML", "caminho", "/dados/cte");
+  os::TUserSettings().WriteString("Software\\Zentrova\\preferencias\\NotaEntradaImportacaoXML", "caminho",
+                                  "/dados/cte");
   os::TUserSettings().WriteString("Software\\Zentrova\\preferencias\\NotaEntradaImportacaoXML", "caminhoBackup",
                                   "/dados/lidos");
   auto& d = *dialogo;
@@ -268,9 +269,11 @@ TEST_F(DadosXmlTest, ServerFaultsShowTheImportErrorAndOpenNothing) {
   };
   const std::string naoEncontrada =
       "Nota Fiscal não encontrada! \r\nPor favor, verifique estes passos:\r\n\r\n1) Integridade do XML ( Pode estar "
-      "corrompido).\r\n2) Está em UTF-8, ISO-8859-1 ou UTF-16, a codificação que o próprio arquivo declara.\r\nCaso afirmativo siga os seguintes passos:\r\n1) Descarte o XML "
+      "corrompido).\r\n2) Está em UTF-8, ISO-8859-1 ou UTF-16, a codificação que o próprio arquivo declara.\r\nCaso "
+      "afirmativo siga os seguintes passos:\r\n1) Descarte o XML "
       "enviado pelo fornecedor.\r\n2) Efetue o download do XML no site da receita federal utilizando a chave de acesso "
-      "da nota e o Certificado Digital.\r\n3) Salve o arquivo como foi baixado, sem convertê-lo.\r\n4) Importe novamente na pasta do edoc.\r\n5) "
+      "da nota e o Certificado Digital.\r\n3) Salve o arquivo como foi baixado, sem convertê-lo.\r\n4) Importe "
+      "novamente na pasta do edoc.\r\n5) "
       "Tente novamente.";
   const Caso casos[] = {
       {"Exception#EPDManException#Grupo SERRA sem permissão para o CNPJ", 500, "",
@@ -301,7 +304,8 @@ TEST_F(DadosXmlTest, ServerFaultsShowTheImportErrorAndOpenNothing) {
 TEST_F(DadosXmlTest, OnlyAnAccessKeyIsSentToTheServer) {
   Prepara();
   stub.Responde(NFe("4.00"));
-  for (const char* chave : {"5226122290417500016655001000129999100001234", "52261222904175000166550010001299991000012&grupo"}) {
+  for (const char* chave :
+       {"5226122290417500016655001000129999100001234", "52261222904175000166550010001299991000012&grupo"}) {
     SCOPED_TRACE(chave);
     ui.ExpectMessage("Informe uma chave válida! Por favor Verifique!");
     ImportaNFe(chave);
@@ -318,7 +322,8 @@ TEST_F(DadosXmlTest, DuplicateRecipientAndSupplierStopTheNFe) {
   // The key of note 48102, already written for company 1.
   stub.Responde(NFe("4.00"));
   ui.ExpectMessage(
-        "Uma nota de entrada com esta chave de acesso já existe cadastrada no sistema\r\n\r\nDocumento: 48102\r\nData de "
+        "Uma nota de entrada com esta chave de acesso já existe cadastrada no sistema\r\n\r\nDocumento: 48102\r\nData "
+        "de "
         "Entrada: " +
         server.scalar("SELECT to_char(current_date - 11, 'DD/MM/YYYY')"))
       .OfType(mtError);
@@ -329,7 +334,9 @@ TEST_F(DadosXmlTest, DuplicateRecipientAndSupplierStopTheNFe) {
   stub.Responde(NFe("4.00", "03487152000230"));
   server.exec("UPDATE norva_nfe.parametros SET identificacao_ambiente_nfe = 1 WHERE codigo_empresa = 1");
   Prepara();
-  ui.ExpectMessage("CNPJ do Destinatário da Nota não confere com a Empresa selecionada.").WithCaption("Erro").OfType(mtError);
+  ui.ExpectMessage("CNPJ do Destinatário da Nota não confere com a Empresa selecionada.")
+      .WithCaption("Erro")
+      .OfType(mtError);
   ImportaNFe();
   ui.Verify();
   EXPECT_TRUE(chamadas.empty());

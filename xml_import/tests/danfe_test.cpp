@@ -2,11 +2,11 @@
 // PDF lands in the user's private temporary folder under the key's digits and a recording xdg-open, first on
 // PATH, stands in for the desktop.
 #include "core/shell_files.h"
+#include "xml_import/U_Nota_Entrada_DE_PARA_Produtos.h"
+#include "xml_import/U_Nota_Entrada_DE_PARA_Produtos_V3.h"
 #include "xml_import/tests/importacao_fixture.h"
 #include "xml_import/tests/lista_de_teste.h"
 #include "xml_import/tests/stub_servidor_edoc.h"
-#include "xml_import/U_Nota_Entrada_DE_PARA_Produtos.h"
-#include "xml_import/U_Nota_Entrada_DE_PARA_Produtos_V3.h"
 
 #include <chrono>
 #include <cstdlib>
@@ -85,8 +85,8 @@ TEST_F(DanfeTest, TheServersAddressIsFetchedIntoTheTemporaryFolderAndOpened) {
   EXPECT_EQ(LeArquivo(Pdf()), "%PDF-1.4 danfe");
   const std::vector<std::string> pedidos = stub.Historico();
   ASSERT_EQ(pedidos.size(), 2u);
-  EXPECT_EQ(pedidos[0], std::string("/ManagerAPIWeb/nfe/imprime?ChaveNota=") + kChave +
-                            "&Url=1|Basic dXN1YXJpbzpzZWdyZWRv");
+  EXPECT_EQ(pedidos[0],
+            std::string("/ManagerAPIWeb/nfe/imprime?ChaveNota=") + kChave + "&Url=1|Basic dXN1YXJpbzpzZWdyZWRv");
   EXPECT_EQ(pedidos[1], "/arquivos/danfe.pdf|") << "the document server's credentials stay with it";
   EXPECT_EQ(stub.Cabecalho("cnpj"), "");  // the last request (the file's) carries none of them
 }
@@ -104,7 +104,8 @@ TEST_F(DanfeTest, APlantedLinkIsNeverFollowed) {
   EXPECT_FALSE(std::filesystem::is_symlink(Pdf()));
   EXPECT_EQ(LeArquivo(Pdf()), "%PDF-1.4 danfe");
   EXPECT_EQ(LeArquivo(vitima), "intacta");
-  EXPECT_EQ(std::filesystem::status(Pdf()).permissions() & std::filesystem::perms::all, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+  EXPECT_EQ(std::filesystem::status(Pdf()).permissions() & std::filesystem::perms::all,
+            std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
 }
 
 TEST_F(DanfeTest, AFailureSaysWhyAndOpensNothing) {
@@ -168,8 +169,8 @@ TEST_F(DanfeTest, TheOlderFormAsksThroughItsCallersClient) {
     EXPECT_EQ(Aberto(), (PastaTemporariaPrivada() / (std::string(forma.chave) + ".pdf")).string());
     const std::vector<std::string> pedidos = stub.Historico();
     ASSERT_EQ(pedidos.size(), antes + 2);
-    EXPECT_EQ(pedidos[antes], std::string("/ManagerAPIWeb/nfe/imprime?ChaveNota=") + forma.chave +
-                                  "&Url=1|Basic dXN1YXJpbzpzZWdyZWRv");
+    EXPECT_EQ(pedidos[antes],
+              std::string("/ManagerAPIWeb/nfe/imprime?ChaveNota=") + forma.chave + "&Url=1|Basic dXN1YXJpbzpzZWdyZWRv");
     EXPECT_EQ(pedidos[antes + 1], "/arquivos/danfe.pdf|");
   }
 }

@@ -36,11 +36,15 @@ TEST_F(DiaDeTrabalhoDemoTest, TheReceivedNfeImportsAsAFullNote) {
     EXPECT_EQ(t.FieldByName("ProdutoPara").AsString(), t.FieldByName("ProdutoDe").AsString()) << "learned code";
   ui.ExpectMessageContaining("Documento 84601 - ").Answer(mrOk);
   ASSERT_EQ(Gravar(), "");
-  const std::string itens = "(SELECT {} FROM norva_mat.item_entrada i WHERE i.sequencial_nota_entrada = n.sequencial_nota_entrada)";
-  const auto Itens = [&](const std::string& e) { return DaNota(std::string(itens).replace(itens.find("{}"), 2, e), ChaveNfe); };
+  const std::string itens =
+      "(SELECT {} FROM norva_mat.item_entrada i WHERE i.sequencial_nota_entrada = n.sequencial_nota_entrada)";
+  const auto Itens = [&](const std::string& e) {
+    return DaNota(std::string(itens).replace(itens.find("{}"), 2, e), ChaveNfe);
+  };
   EXPECT_EQ(DaNota("count(*)", ChaveNfe), "1");
-  EXPECT_EQ(Itens("count(DISTINCT i.codigo_material) || '/' || min(i.codigo_material) || '-' || max(i.codigo_material)"),
-            "42/84601-84642");
+  EXPECT_EQ(
+      Itens("count(DISTINCT i.codigo_material) || '/' || min(i.codigo_material) || '-' || max(i.codigo_material)"),
+      "42/84601-84642");
   EXPECT_EQ(DaNota("n.total_produtos || '/' || n.valor_total", ChaveNfe), "35328.00/36644.15");
   EXPECT_EQ(Itens("sum(i.valor_mercadoria)"), "35328.00");
   EXPECT_EQ(Itens("sum(i.valor_ipi)"), "1316.15");
@@ -76,7 +80,8 @@ TEST_F(DiaDeTrabalhoDemoTest, TheReceivedCteImportsUnderTheFreightRuleInsideGo) 
                    ChaveCte),
             "1/1500.00/1401");
   // The freight category's rule inside GO gave the item its ICMS.
-  EXPECT_EQ(DaNota("(SELECT coalesce(min(i.id_parametro_imp_ent_icms)::text, '-') || '/' || coalesce(min(i.icms)::text, '-') || '/' || count(*) FROM norva_mat.item_entrada i"
+  EXPECT_EQ(DaNota("(SELECT coalesce(min(i.id_parametro_imp_ent_icms)::text, '-') || '/' || "
+                   "coalesce(min(i.icms)::text, '-') || '/' || count(*) FROM norva_mat.item_entrada i"
                    " WHERE i.sequencial_nota_entrada = n.sequencial_nota_entrada)",
                    ChaveCte),
             "84602/12.0000/1");
@@ -87,8 +92,10 @@ TEST_F(DiaDeTrabalhoDemoTest, TheReceivedCteImportsUnderTheFreightRuleInsideGo) 
 TEST_F(DiaDeTrabalhoDemoTest, TheDaysFileRunsAgainWithoutAddingRows) {
   const std::string contagem =
       "SELECT (SELECT count(*) FROM norva_mat.material) || '/' || (SELECT count(*) FROM norva_mat.conversao_unidade)"
-      " || '/' || (SELECT count(*) FROM norva_mat.estoque) || '/' || (SELECT count(*) FROM norva_mat.material_fornecedor)"
-      " || '/' || (SELECT count(*) FROM norva_fis.mde_xmlnfe) || '/' || (SELECT count(*) FROM norva_fis.parametro_imp_ent_icms)"
+      " || '/' || (SELECT count(*) FROM norva_mat.estoque) || '/' || (SELECT count(*) FROM "
+      "norva_mat.material_fornecedor)"
+      " || '/' || (SELECT count(*) FROM norva_fis.mde_xmlnfe) || '/' || (SELECT count(*) FROM "
+      "norva_fis.parametro_imp_ent_icms)"
       " || '/' || (SELECT count(*) FROM norva_mat.natureza_operacao)";
   const std::string antes = Conta(contagem);
   server.exec(LeArquivo(std::string(RECV_SOURCE_DIR) + "/server/demo/846_dia_de_trabalho.sql"));

@@ -92,9 +92,7 @@ TF_Nota_Entrada_Detalhe_Novo& Detalhe(TForm& f) { return dynamic_cast<TF_Nota_En
 
 // Puts the grid on the row of the supplier's code, as the clerk's click on it.
 std::function<void(TForm&)> NaLinha(const std::string& codigo) {
-  return [codigo](TForm& f) {
-    ASSERT_TRUE(Importacao(f).RxMemoryData.Locate("ProdutoDe", Variant(codigo))) << codigo;
-  };
+  return [codigo](TForm& f) { ASSERT_TRUE(Importacao(f).RxMemoryData.Locate("ProdutoDe", Variant(codigo))) << codigo; };
 }
 
 // Picks the row whose first column is `codigo` in the open search dialog.
@@ -112,10 +110,12 @@ protected:
     std::string codigos;
     for (const auto& c : Digitados) codigos += (codigos.empty() ? "'" : ",'") + c + "'";
     for (const auto& c : Pesquisados) codigos += ",'" + c + "'";
-    server.exec("UPDATE norva.config_norva SET ativa_nota_entrada_unificada = 1,"
-                " inicio_imposto_entrada_auto = DATE '2024-01-01';"
-                "DELETE FROM norva_mat.material_fornecedor WHERE codigo_fornecedor = 2004"
-                " AND codigo_material_fornecedor IN (" + codigos + ")");
+    server.exec(
+        "UPDATE norva.config_norva SET ativa_nota_entrada_unificada = 1,"
+        " inicio_imposto_entrada_auto = DATE '2024-01-01';"
+        "DELETE FROM norva_mat.material_fornecedor WHERE codigo_fornecedor = 2004"
+        " AND codigo_material_fornecedor IN (" +
+        codigos + ")");
     RegistraEntradasImportacaoXml();
     RegistraEntradas(EntradasRecepcao());
     lista = MakeComponent<TF_Nota_Entrada_Novo>(nullptr);
@@ -131,8 +131,9 @@ protected:
     return Sql(std::string("SELECT arquivo_xml FROM norva_fis.mde_xmlnfe WHERE chave = '") + chave + "'");
   }
   std::string NotaDe(const char* chave) {
-    return Sql(std::string("SELECT max(sequencial_nota_entrada) FROM norva_mat.nota_entrada WHERE chave_acesso_nfe = '") +
-               chave + "'");
+    return Sql(
+        std::string("SELECT max(sequencial_nota_entrada) FROM norva_mat.nota_entrada WHERE chave_acesso_nfe = '") +
+        chave + "'");
   }
   // On the list's "XML Recebidos" tab, the clerk picks the document's row and clicks "Importar".
   void ImportaDaLista(const char* chave) {
@@ -159,7 +160,8 @@ protected:
                                const std::string de = t.FieldByName("ProdutoDe").AsString();
                                const bool novo = std::count(Digitados.begin(), Digitados.end(), de) +
                                                  std::count(Pesquisados.begin(), Pesquisados.end(), de);
-                               EXPECT_EQ(t.FieldByName("ProdutoPara").AsString(), novo ? "" : de) << "learned code of " << de;
+                               EXPECT_EQ(t.FieldByName("ProdutoPara").AsString(), novo ? "" : de)
+                                   << "learned code of " << de;
                              }
                            });
     for (const auto& codigo : Digitados)
@@ -196,9 +198,11 @@ TEST_F(DiaDoConferenteTest, TheNfeOfTheDayFromTheListToAClosedNoteAndNoSecondImp
       .Do([&](TForm& f) {
         EXPECT_EQ(Detalhe(f).b_conferir_nota->Caption(), "&Reabrir Nota");
         EXPECT_EQ(Detalhe(f).MainTable->FieldByName("SITUACAO").AsString(), "F");
-        somaImportada = Sql("SELECT sum(i.valor_mercadoria) || '/' || min(n.total_produtos) FROM norva_mat.item_entrada i"
-                            " JOIN norva_mat.nota_entrada n ON n.sequencial_nota_entrada = i.sequencial_nota_entrada"
-                            " WHERE n.chave_acesso_nfe = '" + std::string(ChaveNfe) + "'");
+        somaImportada =
+            Sql("SELECT sum(i.valor_mercadoria) || '/' || min(n.total_produtos) FROM norva_mat.item_entrada i"
+                " JOIN norva_mat.nota_entrada n ON n.sequencial_nota_entrada = i.sequencial_nota_entrada"
+                " WHERE n.chave_acesso_nfe = '" +
+                std::string(ChaveNfe) + "'");
       })
       .Click("b_conferir_nota")
       .Do([](TForm& f) {
@@ -235,23 +239,28 @@ TEST_F(DiaDoConferenteTest, TheNfeOfTheDayFromTheListToAClosedNoteAndNoSecondImp
   // The note as written.
   const std::string nota = NotaDe(ChaveNfe);
   ASSERT_NE(nota, "");
-  EXPECT_EQ(Sql("SELECT count(*) FROM norva_mat.nota_entrada WHERE chave_acesso_nfe = '" + std::string(ChaveNfe) + "'"), "1");
+  EXPECT_EQ(Sql("SELECT count(*) FROM norva_mat.nota_entrada WHERE chave_acesso_nfe = '" + std::string(ChaveNfe) + "'"),
+            "1");
   EXPECT_EQ(Sql("SELECT nota_entrada || '/' || serie || '/' || codigo_fornecedor || '/' || sequencial_categoria_entrada"
                 " || '/' || situacao || '/' || importada || '/' || to_char(data_entrada, 'DD/MM/YYYY')"
-                " FROM norva_mat.nota_entrada WHERE sequencial_nota_entrada = " + nota),
-            "84601/1/2004/60001/D/1/" + ontem);
-  EXPECT_EQ(Sql("SELECT total_produtos || '/' || valor_total FROM norva_mat.nota_entrada WHERE sequencial_nota_entrada = " +
+                " FROM norva_mat.nota_entrada WHERE sequencial_nota_entrada = " +
                 nota),
-            "35328.00/36644.15");
+            "84601/1/2004/60001/D/1/" + ontem);
+  EXPECT_EQ(
+      Sql("SELECT total_produtos || '/' || valor_total FROM norva_mat.nota_entrada WHERE sequencial_nota_entrada = " +
+          nota),
+      "35328.00/36644.15");
 
   // Every item against its <det> (the deleted one gone).
   std::map<std::string, std::string> escritos;
   const std::string linhas = Sql(
       "SELECT string_agg(codigo_material || '|' || quantidade::numeric(15,4) || '|' || valor_mercadoria || '|' ||"
       " codigo_natureza_operacao || '|' || coalesce(base_calculo_icms::numeric(15,2)::text, '-') || '|' ||"
-      " icms::numeric(7,2) || '|' || valor_icms_nfe::numeric(15,2) || '|' || coalesce(valor_icms_destacado_nfe::numeric(15,2)::text, '-') || '|' ||"
+      " icms::numeric(7,2) || '|' || valor_icms_nfe::numeric(15,2) || '|' || "
+      "coalesce(valor_icms_destacado_nfe::numeric(15,2)::text, '-') || '|' ||"
       " valor_ipi::numeric(15,2) || '|' || valor_pis_nfe::numeric(15,2) || '|' || valor_cofins_nfe::numeric(15,2), ';'"
-      " ORDER BY codigo_material) FROM norva_mat.item_entrada WHERE sequencial_nota_entrada = " + nota);
+      " ORDER BY codigo_material) FROM norva_mat.item_entrada WHERE sequencial_nota_entrada = " +
+      nota);
   std::stringstream partes(linhas);
   for (std::string linha; std::getline(partes, linha, ';');) escritos[linha.substr(0, linha.find('|'))] = linha;
   EXPECT_EQ(escritos.size(), 41u);
@@ -262,10 +271,10 @@ TEST_F(DiaDoConferenteTest, TheNfeOfTheDayFromTheListToAClosedNoteAndNoSecondImp
       continue;
     }
     soma += d.valor;
-    const std::string esperado = d.codigo + "|" + Fixo(d.quantidade, 4) + "|" + Dinheiro(d.valor) + "|" +
-                                 "2102|" + Dinheiro(d.baseIcms) + "|" + Dinheiro(d.aliquotaIcms) + "|" +
-                                 Dinheiro(d.icms) + "|" + Dinheiro(d.icms) + "|" + Dinheiro(d.ipi) + "|" +
-                                 Dinheiro(d.pis) + "|" + Dinheiro(d.cofins);
+    const std::string esperado = d.codigo + "|" + Fixo(d.quantidade, 4) + "|" + Dinheiro(d.valor) + "|" + "2102|" +
+                                 Dinheiro(d.baseIcms) + "|" + Dinheiro(d.aliquotaIcms) + "|" + Dinheiro(d.icms) + "|" +
+                                 Dinheiro(d.icms) + "|" + Dinheiro(d.ipi) + "|" + Dinheiro(d.pis) + "|" +
+                                 Dinheiro(d.cofins);
     EXPECT_EQ(escritos[d.codigo], esperado) << "item " << d.codigo;
   }
   // The items left add up to the document's products less the deleted one; the note keeps
@@ -281,9 +290,11 @@ TEST_F(DiaDoConferenteTest, TheNfeOfTheDayFromTheListToAClosedNoteAndNoSecondImp
     dups += (dups.empty() ? "" : ";") + venc.substr(8, 2) + "/" + venc.substr(5, 2) + "/" + venc.substr(0, 4) + "=" +
             Em(dup, "vDup");
   }
-  EXPECT_EQ(Sql("SELECT string_agg(to_char(data_vencimento, 'DD/MM/YYYY') || '=' || valor, ';' ORDER BY data_vencimento)"
-                " FROM norva_fin.titulo_pagar WHERE sequencial_nota_entrada = " + nota),
-            dups);
+  EXPECT_EQ(
+      Sql("SELECT string_agg(to_char(data_vencimento, 'DD/MM/YYYY') || '=' || valor, ';' ORDER BY data_vencimento)"
+          " FROM norva_fin.titulo_pagar WHERE sequencial_nota_entrada = " +
+          nota),
+      dups);
 
   // The supplier's new codes were learned.
   EXPECT_EQ(Sql("SELECT count(*) FROM norva_mat.material_fornecedor WHERE codigo_fornecedor = 2004"
@@ -294,7 +305,8 @@ TEST_F(DiaDoConferenteTest, TheNfeOfTheDayFromTheListToAClosedNoteAndNoSecondImp
   // The same XML a second time: refused, nothing written.
   ui.ExpectMessageContaining("Uma nota de entrada com esta chave de acesso já existe cadastrada no sistema");
   ImportaDaLista(ChaveNfe);
-  EXPECT_EQ(Sql("SELECT count(*) FROM norva_mat.nota_entrada WHERE chave_acesso_nfe = '" + std::string(ChaveNfe) + "'"), "1");
+  EXPECT_EQ(Sql("SELECT count(*) FROM norva_mat.nota_entrada WHERE chave_acesso_nfe = '" + std::string(ChaveNfe) + "'"),
+            "1");
 }
 
 }  // namespace
@@ -383,36 +395,43 @@ TEST_F(DiaDoConferenteTest, TheCteOfTheDayFollowsItsNfeAndIsImportedOnce) {
 
   const std::string nota = NotaDe(ChaveCte);
   ASSERT_NE(nota, "");
-  EXPECT_EQ(Sql("SELECT especie || '/' || nota_entrada || '/' || codigo_fornecedor || '/' || sequencial_categoria_entrada"
-                " || '/' || situacao || '/' || valor_total || '/' || to_char(data_entrada, 'DD/MM/YYYY')"
-                " FROM norva_mat.nota_entrada WHERE sequencial_nota_entrada = " + nota),
-            "CTe/84601/2003/60002/F/1500.00/" + ontem);
+  EXPECT_EQ(
+      Sql("SELECT especie || '/' || nota_entrada || '/' || codigo_fornecedor || '/' || sequencial_categoria_entrada"
+          " || '/' || situacao || '/' || valor_total || '/' || to_char(data_entrada, 'DD/MM/YYYY')"
+          " FROM norva_mat.nota_entrada WHERE sequencial_nota_entrada = " +
+          nota),
+      "CTe/84601/2003/60002/F/1500.00/" + ontem);
   // The freight's route as the CT-e states it (Rio Verde to Goiânia), its value as a service.
   EXPECT_EQ(Sql("SELECT origem_frete || '/' || destino_frete || '/' || total_produtos || '/' || valor_servico"
-                " FROM norva_mat.nota_entrada WHERE sequencial_nota_entrada = " + nota),
+                " FROM norva_mat.nota_entrada WHERE sequencial_nota_entrada = " +
+                nota),
             "78001/78002/0.00/1500.00");
   // Its one item: the freight under the freight category's rules (ICMS 12 % credited over the
   // base the CT-e states, no IPI, PIS/COFINS credited at 1,65 % and 7,6 % over the service's
   // value), the ICMS the CT-e states kept beside the credit (ICMS90: base 1.200,00 after its
   // 20 % reduction, 12 %, 144,00).
-  EXPECT_EQ(Sql("SELECT count(*) || '|' || min(codigo_material) || '|' || min(quantidade)::numeric(15,4) || '|' ||"
-                " sum(valor_mercadoria) || '|' || min(codigo_natureza_operacao) || '|' || min(icms)::numeric(7,2) || '|' ||"
-                " min(credita_icms) || '|' || sum(valor_ipi)::numeric(15,2) || '|' ||"
-                " min(credita_pis) || '|' || min(aliquota_pis)::numeric(7,2) || '|' || min(aliquota_cofins)::numeric(7,2)"
-                " FROM norva_mat.item_entrada WHERE sequencial_nota_entrada = " + nota),
-            "1|1401|1.0000|1500.00|1352|12.00|1|0.00|1|1.65|7.60");
+  EXPECT_EQ(
+      Sql("SELECT count(*) || '|' || min(codigo_material) || '|' || min(quantidade)::numeric(15,4) || '|' ||"
+          " sum(valor_mercadoria) || '|' || min(codigo_natureza_operacao) || '|' || min(icms)::numeric(7,2) || '|' ||"
+          " min(credita_icms) || '|' || sum(valor_ipi)::numeric(15,2) || '|' ||"
+          " min(credita_pis) || '|' || min(aliquota_pis)::numeric(7,2) || '|' || min(aliquota_cofins)::numeric(7,2)"
+          " FROM norva_mat.item_entrada WHERE sequencial_nota_entrada = " +
+          nota),
+      "1|1401|1.0000|1500.00|1352|12.00|1|0.00|1|1.65|7.60");
   EXPECT_EQ(Sql("SELECT base_calculo_icms::numeric(15,2) || '|' || valor_icms_nfe::numeric(15,2) || '|' ||"
                 " valor_icms_destacado_nfe::numeric(15,2) || '|' || base_calculo_pis::numeric(15,2) || '|' ||"
                 " valor_pis_nfe::numeric(15,2) || '|' || base_calculo_cofins::numeric(15,2) || '|' ||"
                 " valor_cofins_nfe::numeric(15,2) || '|' || liberado_valor_icms_nfe"
-                " FROM norva_mat.item_entrada WHERE sequencial_nota_entrada = " + nota),
+                " FROM norva_mat.item_entrada WHERE sequencial_nota_entrada = " +
+                nota),
             "1200.00|144.00|144.00|1500.00|24.75|1500.00|114.00|0");
   // The credit agrees with what the CT-e states: the note has no ICMS divergence.
   EXPECT_EQ(Sql("SELECT count(*) FROM norva_mat.nota_entrada_divergencia WHERE sequencial_nota_entrada = " + nota),
             "0");
   // The carrier's rule splits the service into three titles.
-  EXPECT_EQ(Sql("SELECT count(*) || '/' || sum(valor) FROM norva_fin.titulo_pagar WHERE sequencial_nota_entrada = " + nota),
-            "3/1500.00");
+  EXPECT_EQ(
+      Sql("SELECT count(*) || '/' || sum(valor) FROM norva_fin.titulo_pagar WHERE sequencial_nota_entrada = " + nota),
+      "3/1500.00");
 
   // The same XML a second time: the tab opens the form (a CT-e's key is checked by the save),
   // and "Importar" refuses it.
@@ -425,7 +444,8 @@ TEST_F(DiaDoConferenteTest, TheCteOfTheDayFollowsItsNfeAndIsImportedOnce) {
       .Click("B_Sair");
   ui.ExpectMessageContaining("Uma nota de entrada com esta chave de acesso já existe cadastrada no sistema");
   ImportaDaLista(ChaveCte);
-  EXPECT_EQ(Sql("SELECT count(*) FROM norva_mat.nota_entrada WHERE chave_acesso_nfe = '" + std::string(ChaveCte) + "'"), "1");
+  EXPECT_EQ(Sql("SELECT count(*) FROM norva_mat.nota_entrada WHERE chave_acesso_nfe = '" + std::string(ChaveCte) + "'"),
+            "1");
 }
 
 }  // namespace
@@ -437,12 +457,14 @@ namespace {
 // note closes at once, with no divergence to write off.
 TEST_F(DiaDoConferenteTest, AnNfeWithDiscountsStAndIpiClosesWithoutAWriteOff) {
   constexpr const char* Chave = "51261222904175000166550010000846111846118460";
-  server.exec("INSERT INTO norva_fis.mde_xmlnfe (chave, arquivo_xml, cnpj_destinatario, cnpj_emitente, nome_emitente,"
-              " data_emissao, valor, situacao_sefaz) VALUES ('" + std::string(Chave) + "', $xml$" +
-              Documento("nfe400_quimica_mt_desconto_st.xml",
-                        {{"{DH}", FormatDateTime("yyyy-mm-dd", Date() - 1) + "T09:00:00-04:00"},
-                         {"{V1}", FormatDateTime("yyyy-mm-dd", Date() + 29)}}) +
-              "$xml$, '03487152000159', '22904175000166', 'QUÍMICA SANTA LUZIA LTDA', current_date - 1, 3693.26, '1')");
+  server.exec(
+      "INSERT INTO norva_fis.mde_xmlnfe (chave, arquivo_xml, cnpj_destinatario, cnpj_emitente, nome_emitente,"
+      " data_emissao, valor, situacao_sefaz) VALUES ('" +
+      std::string(Chave) + "', $xml$" +
+      Documento("nfe400_quimica_mt_desconto_st.xml",
+                {{"{DH}", FormatDateTime("yyyy-mm-dd", Date() - 1) + "T09:00:00-04:00"},
+                 {"{V1}", FormatDateTime("yyyy-mm-dd", Date() + 29)}}) +
+      "$xml$, '03487152000159', '22904175000166', 'QUÍMICA SANTA LUZIA LTDA', current_date - 1, 3693.26, '1')");
   ui.OnForm(kImportacao)
       .Type("edt_Data", DateToStr(Date() - 1))
       .PressKey(VK_TAB)
@@ -459,13 +481,16 @@ TEST_F(DiaDoConferenteTest, AnNfeWithDiscountsStAndIpiClosesWithoutAWriteOff) {
   const std::string nota = NotaDe(Chave);
   ASSERT_NE(nota, "");
   EXPECT_EQ(Sql("SELECT situacao || '|' || total_produtos || '|' || valor_total FROM norva_mat.nota_entrada"
-                " WHERE sequencial_nota_entrada = " + nota),
+                " WHERE sequencial_nota_entrada = " +
+                nota),
             "F|3480.00|3693.26");
   // Each item net of its discount, its ST and IPI as the document states them.
-  EXPECT_EQ(Sql("SELECT string_agg(codigo_material || '=' || valor_mercadoria || '/' ||"
-                " coalesce(valor_icms_st_retido, valor_icms_st, 0)::numeric(15,2) || '/' || valor_ipi::numeric(15,2), ';'"
-                " ORDER BY codigo_material) FROM norva_mat.item_entrada WHERE sequencial_nota_entrada = " + nota),
-            "84607=1300.00/0.00/65.00;84608=1380.00/179.26/69.00;84609=700.00/0.00/0.00");
+  EXPECT_EQ(
+      Sql("SELECT string_agg(codigo_material || '=' || valor_mercadoria || '/' ||"
+          " coalesce(valor_icms_st_retido, valor_icms_st, 0)::numeric(15,2) || '/' || valor_ipi::numeric(15,2), ';'"
+          " ORDER BY codigo_material) FROM norva_mat.item_entrada WHERE sequencial_nota_entrada = " +
+          nota),
+      "84607=1300.00/0.00/65.00;84608=1380.00/179.26/69.00;84609=700.00/0.00/0.00");
   EXPECT_EQ(Sql("SELECT count(*) FROM norva_mat.nota_entrada_divergencia WHERE sequencial_nota_entrada = " + nota),
             "0");
 }
@@ -480,12 +505,14 @@ namespace {
 TEST_F(DiaDoConferenteTest, ACteWhoseIcmsIsCutAtTheCentIsCreditedAsStated) {
   constexpr const char* ChaveCentavo = "52261205832016000184570010000846021846028460";
   const std::string ontem = DateToStr(Date() - 1);
-  server.exec("INSERT INTO norva_fis.mde_xmlnfe (chave, arquivo_xml, cnpj_destinatario, cnpj_emitente, nome_emitente,"
-              " data_emissao, valor, situacao_sefaz) VALUES ('" + std::string(ChaveCentavo) + "', $xml$" +
-              Documento("cte300_transportadora_centavo.xml",
-                        {{"{DH}", FormatDateTime("yyyy-mm-dd", Date() - 1) + "T10:00:00-03:00"}}) +
-              "$xml$, '03487152000159', '05832016000184', 'TRANSPORTADORA RIO VERDE LTDA', current_date - 1, 1500.06,"
-              " '1')");
+  server.exec(
+      "INSERT INTO norva_fis.mde_xmlnfe (chave, arquivo_xml, cnpj_destinatario, cnpj_emitente, nome_emitente,"
+      " data_emissao, valor, situacao_sefaz) VALUES ('" +
+      std::string(ChaveCentavo) + "', $xml$" +
+      Documento("cte300_transportadora_centavo.xml",
+                {{"{DH}", FormatDateTime("yyyy-mm-dd", Date() - 1) + "T10:00:00-03:00"}}) +
+      "$xml$, '03487152000159', '05832016000184', 'TRANSPORTADORA RIO VERDE LTDA', current_date - 1, 1500.06,"
+      " '1')");
   ImportaNfeDoDia(ontem);
   ui.OnForm(kDetalhe).Click("B_Sair");
   ImportaDaLista(ChaveNfe);
@@ -504,12 +531,13 @@ TEST_F(DiaDoConferenteTest, ACteWhoseIcmsIsCutAtTheCentIsCreditedAsStated) {
 
   const std::string nota = NotaDe(ChaveCentavo);
   ASSERT_NE(nota, "");
-  EXPECT_EQ(Sql("SELECT situacao || '|' || valor_total FROM norva_mat.nota_entrada WHERE sequencial_nota_entrada = " +
-                nota),
-            "F|1500.06");
+  EXPECT_EQ(
+      Sql("SELECT situacao || '|' || valor_total FROM norva_mat.nota_entrada WHERE sequencial_nota_entrada = " + nota),
+      "F|1500.06");
   EXPECT_EQ(Sql("SELECT min(icms)::numeric(7,2) || '|' || sum(valor_icms_nfe)::numeric(15,2) || '|' ||"
                 " sum(valor_icms_destacado_nfe)::numeric(15,2) || '|' || min(credita_icms)"
-                " FROM norva_mat.item_entrada WHERE sequencial_nota_entrada = " + nota),
+                " FROM norva_mat.item_entrada WHERE sequencial_nota_entrada = " +
+                nota),
             "12.00|144.00|144.00|1");
   EXPECT_EQ(Sql("SELECT count(*) FROM norva_mat.nota_entrada_divergencia WHERE sequencial_nota_entrada = " + nota),
             "0");
@@ -523,8 +551,9 @@ namespace {
 // digit holds (and cDV with it), and items adding up to the products' total, so that importing
 // any of them makes a whole note.
 TEST_F(DiaDoConferenteTest, EveryReceivedNfeOfTheDemoCarriesItsItems) {
-  const std::string chaves = Sql("SELECT string_agg(chave, ',' ORDER BY chave) FROM norva_fis.mde_xmlnfe"
-                                 " WHERE arquivo_xml LIKE '%<nfeProc%versao=\"4.00\"%'");
+  const std::string chaves =
+      Sql("SELECT string_agg(chave, ',' ORDER BY chave) FROM norva_fis.mde_xmlnfe"
+          " WHERE arquivo_xml LIKE '%<nfeProc%versao=\"4.00\"%'");
   std::stringstream lista(chaves);
   int documentos = 0;
   for (std::string chave; std::getline(lista, chave, ',');) {
@@ -556,10 +585,12 @@ namespace {
 class DiaDoConferenteAntigoTest : public ImportacaoXmlTest {
 protected:
   DiaDoConferenteAntigoTest() {
-    server.exec("UPDATE norva.config_norva SET ativa_nota_entrada_unificada = 0;"
-                "UPDATE norva_nfe.parametros SET xml_host = '127.0.0.1', xml_porta = " +
-                std::to_string(stub.Porta()) + " WHERE codigo_empresa = 1;"
-                "UPDATE norva_ven.entidade SET simples_nacional = 1 WHERE id_entidade = 1002");
+    server.exec(
+        "UPDATE norva.config_norva SET ativa_nota_entrada_unificada = 0;"
+        "UPDATE norva_nfe.parametros SET xml_host = '127.0.0.1', xml_porta = " +
+        std::to_string(stub.Porta()) +
+        " WHERE codigo_empresa = 1;"
+        "UPDATE norva_ven.entidade SET simples_nacional = 1 WHERE id_entidade = 1002");
     RegistraEntradasImportacaoXml();
     if (!F_PesquisaGlobal) {
       Application->CreateForm(F_PesquisaGlobal);
@@ -587,20 +618,20 @@ TEST_F(DiaDoConferenteAntigoTest, ASimplesNacionalNfe310ThroughTheOlderImportClo
   const std::string ontem = DateToStr(Date() - 1);
   const std::string emissao = FormatDateTime("yyyy-mm-dd", Date() - 1) + "T07:40:00-03:00";
   // Issued, left and authorised yesterday; two instalments.
-  stub.Responde(Documento("nfe310_embalagens_go_simples.xml",
-                          {{"{DH}", emissao},
-                           {"{DH}", emissao},
-                           {"{DH}", emissao},
-                           {"{V1}", FormatDateTime("yyyy-mm-dd", Date() + 27)},
-                           {"{V2}", FormatDateTime("yyyy-mm-dd", Date() + 57)}}));
+  stub.Responde(Documento("nfe310_embalagens_go_simples.xml", {{"{DH}", emissao},
+                                                               {"{DH}", emissao},
+                                                               {"{DH}", emissao},
+                                                               {"{V1}", FormatDateTime("yyyy-mm-dd", Date() + 27)},
+                                                               {"{V2}", FormatDateTime("yyyy-mm-dd", Date() + 57)}}));
   // The company's combo at its first company, as the clerk leaves it.
   const TStringList& empresas = lista->Combo_Empresa->Items();
   for (int i = 0; i < empresas.Count(); ++i)
     if (empresas[i].rfind("(01)", 0) == 0) lista->Combo_Empresa->ChooseItem(i);
 
   ui.OnForm("F_Dados_XML").Type("edt_ChaveAcesso", Chave).Click("B_Importa").Close();
-  ui.ExpectMessage("Por favor, informe a data de entrada e a categoria de entrada da nota para que os itens sejam "
-                   "exibidos!");
+  ui.ExpectMessage(
+      "Por favor, informe a data de entrada e a categoria de entrada da nota para que os itens sejam "
+      "exibidos!");
   // Each row as the clerk walks it with Tab: material, own CFOP, ICMS situation (typed on the
   // first two rows, looked up with F3 on the third) and PIS/COFINS situation.
   struct Linha {
@@ -643,10 +674,12 @@ TEST_F(DiaDoConferenteAntigoTest, ASimplesNacionalNfe310ThroughTheOlderImportClo
   Application->ProcessMessages();
 
   const std::string nota = Sql(std::string("SELECT max(sequencial_nota_entrada) FROM norva_mat.nota_entrada"
-                                           " WHERE chave_acesso_nfe = '") + Chave + "'");
+                                           " WHERE chave_acesso_nfe = '") +
+                               Chave + "'");
   ASSERT_NE(nota, "");
   EXPECT_EQ(Sql("SELECT nota_entrada || '/' || codigo_fornecedor || '/' || situacao || '/' || total_produtos || '/' ||"
-                " valor_total FROM norva_mat.nota_entrada WHERE sequencial_nota_entrada = " + nota),
+                " valor_total FROM norva_mat.nota_entrada WHERE sequencial_nota_entrada = " +
+                nota),
             "8470/2002/A/2042.00/2042.00");
 
   // The older list opens the note; "Fechar Nota" closes it clean.
@@ -659,12 +692,15 @@ TEST_F(DiaDoConferenteAntigoTest, ASimplesNacionalNfe310ThroughTheOlderImportClo
   EXPECT_EQ(Sql("SELECT count(*) FROM norva_mat.nota_entrada_divergencia WHERE sequencial_nota_entrada = " + nota),
             "0");
   // Each item with the material, the CFOP and the ICMS situation the clerk gave it.
-  EXPECT_EQ(Sql("SELECT string_agg(codigo_material || '=' || quantidade::numeric(15,4) || '/' || valor_mercadoria || '/' ||"
-                " codigo_natureza_operacao || '/' || coalesce(situacao_tributaria_icms, '-'), ';' ORDER BY codigo_material)"
-                " FROM norva_mat.item_entrada WHERE sequencial_nota_entrada = " + nota),
-            "84614=50.0000/740.00/1101/090;84617=120.0000/522.00/1101/090;84618=200.0000/780.00/1101/090");
+  EXPECT_EQ(
+      Sql("SELECT string_agg(codigo_material || '=' || quantidade::numeric(15,4) || '/' || valor_mercadoria || '/' ||"
+          " codigo_natureza_operacao || '/' || coalesce(situacao_tributaria_icms, '-'), ';' ORDER BY codigo_material)"
+          " FROM norva_mat.item_entrada WHERE sequencial_nota_entrada = " +
+          nota),
+      "84614=50.0000/740.00/1101/090;84617=120.0000/522.00/1101/090;84618=200.0000/780.00/1101/090");
   EXPECT_EQ(Sql("SELECT string_agg(valor::text, ';' ORDER BY data_vencimento) FROM norva_fin.titulo_pagar"
-                " WHERE sequencial_nota_entrada = " + nota),
+                " WHERE sequencial_nota_entrada = " +
+                nota),
             "1021.00;1021.00");
 }
 

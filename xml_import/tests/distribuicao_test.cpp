@@ -16,10 +16,11 @@ std::string Erro(const std::function<void()>& f) {
 }
 
 TEST_F(ImportacaoXmlTest, TheClerksSharesAreNamedFromTheirCodesAndNeedAValue) {
-  server.exec("INSERT INTO norva_fis.conta_contabil (codigo_conta_contabil, conta, descricao, codigo_empresa)"
-              " VALUES (62101, '701', 'CONTA DA FILIAL', 2), (62102, '702', 'CONTA DE OUTRA EMPRESA', 3);"
-              "INSERT INTO norva_fis.filial (codigo_empresa, codigo_filial) VALUES (2, 1) ON CONFLICT DO NOTHING;"
-              "INSERT INTO norva_ger.objeto_custo (codigo_objeto_custo, descricao, ativo) VALUES (78, 'CALDEIRA', 1)");
+  server.exec(
+      "INSERT INTO norva_fis.conta_contabil (codigo_conta_contabil, conta, descricao, codigo_empresa)"
+      " VALUES (62101, '701', 'CONTA DA FILIAL', 2), (62102, '702', 'CONTA DE OUTRA EMPRESA', 3);"
+      "INSERT INTO norva_fis.filial (codigo_empresa, codigo_filial) VALUES (2, 1) ON CONFLICT DO NOTHING;"
+      "INSERT INTO norva_ger.objeto_custo (codigo_objeto_custo, descricao, ativo) VALUES (78, 'CALDEIRA', 1)");
   TImportacao& f = Carrega(Documento(NFe), "NFE");
   Item("DAC-5L", 10, "PAR");
   TMemoryData& i = f.RxMemoryData;

@@ -32,11 +32,11 @@ TEST_F(ImportacaoXmlTest, TheDivergenceReportListsTodaysDivergencesAndLoadsTheLo
           const TReportDocument& documento = static_cast<TF_Preview&>(janela).Documento();
           ASSERT_EQ(documento.PageCount(), 1);
           const std::string pagina = PageText(documento.Pages[0]);
-          for (const char* parte : {"RELATÓRIO DE DIVERGENCIAS DA IMPORTAÇÃO DO XML DA NFe - ENTRADA", "Empresa:",
-                                    "Data Importação", "Cód. Divergencia", "Descrição Divergencia", "Chave NFe",
-                                    "611", "Valor total do ICMS difere do somatório dos itens",
-                                    "51261222904175000166550010001234561482130571", "MSLIMA", "recvdesk2",
-                                    "Emissão:", "Página 1 de 1"})
+          for (const char* parte :
+               {"RELATÓRIO DE DIVERGENCIAS DA IMPORTAÇÃO DO XML DA NFe - ENTRADA", "Empresa:", "Data Importação",
+                "Cód. Divergencia", "Descrição Divergencia", "Chave NFe", "611",
+                "Valor total do ICMS difere do somatório dos itens", "51261222904175000166550010001234561482130571",
+                "MSLIMA", "recvdesk2", "Emissão:", "Página 1 de 1"})
             EXPECT_TRUE(Tem(pagina, parte)) << parte << "\n" << pagina;
           EXPECT_TRUE(Tem(pagina, usuario)) << pagina;
           EXPECT_FALSE(Tem(pagina, "Duplicidade")) << "yesterday's divergence";

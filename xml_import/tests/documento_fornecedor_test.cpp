@@ -26,7 +26,7 @@ std::string Latin1(const std::string& xml) {
   std::string utf8 = xml;
   utf8.replace(utf8.find("encoding=\"UTF-8\""), 16, "encoding=\"ISO-8859-1\"");
   for (const auto& [de, para] : {std::pair<std::string, std::string>{"<xNome>QUIMICA SANTA LUZIA LTDA</xNome>",
-                                                                       "<xNome>QUÍMICA SANTA LUZIA LTDA Nº 1</xNome>"},
+                                                                     "<xNome>QUÍMICA SANTA LUZIA LTDA Nº 1</xNome>"},
                                  {"<xProd>DETERGENTE ALCALINO CLORADO</xProd>", "<xProd>DETERGENTE AÇÃO º</xProd>"}})
     if (const auto p = utf8.find(de); p != std::string::npos) utf8.replace(p, de.size(), para);
   return xml_load::Utf8ToLatin1(utf8);
@@ -67,12 +67,14 @@ protected:
   }
   // The notes saved so far let go of their keys (cancelled).
   void Libera() {
-    server.exec("UPDATE norva_mat.nota_entrada SET situacao = 'C' WHERE chave_acesso_nfe IN"
-                " ('51261222904175000166550010001234561482130571', '52261205832016000184570010000077551775512342')");
+    server.exec(
+        "UPDATE norva_mat.nota_entrada SET situacao = 'C' WHERE chave_acesso_nfe IN"
+        " ('51261222904175000166550010001234561482130571', '52261205832016000184570010000077551775512342')");
   }
   // A column of the last note saved.
   std::string Armazenado(const std::string& coluna) {
-    return Conta("SELECT " + coluna + " FROM norva_mat.nota_entrada WHERE importada = 1"
+    return Conta("SELECT " + coluna +
+                 " FROM norva_mat.nota_entrada WHERE importada = 1"
                  " ORDER BY sequencial_nota_entrada DESC LIMIT 1");
   }
 };
@@ -102,9 +104,10 @@ TEST_F(DocumentoFornecedorTest, Latin1AndUtf16FilesAreStoredAsUtf8BesideTheFileA
 }
 
 TEST_F(DocumentoFornecedorTest, ACTeInLatin1OrUtf16IsStoredAsUtf8) {
-  server.exec("DELETE FROM norva_mat.parametro_import_xml_cte;"
-              "INSERT INTO norva_mat.conversao_unidade (codigo_material, codigo_unidade_medida, fator_conversao)"
-              " VALUES (1401, 'UN', 1) ON CONFLICT DO NOTHING");
+  server.exec(
+      "DELETE FROM norva_mat.parametro_import_xml_cte;"
+      "INSERT INTO norva_mat.conversao_unidade (codigo_material, codigo_unidade_medida, fator_conversao)"
+      " VALUES (1401, 'UN', 1) ON CONFLICT DO NOTHING");
   for (const bool utf16 : {false, true}) {
     Libera();
     std::string utf8 = Documento(CTe);
@@ -125,8 +128,9 @@ TEST_F(DocumentoFornecedorTest, ACTeInLatin1OrUtf16IsStoredAsUtf8) {
 }
 
 TEST_F(DocumentoFornecedorTest, TheSaveRefusesASecondNoteOfAKeyAndTwoClerksGetOneNote) {
-  const std::string duplicada = "Uma nota de entrada com esta chave de acesso já existe cadastrada no sistema\r\n\r\n"
-                                "Documento: 123456\r\nData de Entrada: ";
+  const std::string duplicada =
+      "Uma nota de entrada com esta chave de acesso já existe cadastrada no sistema\r\n\r\n"
+      "Documento: 123456\r\nData de Entrada: ";
   Pronta();
   ui.ExpectMessage("Documento 123456 - Dados Importados com sucesso.").Answer(mrOk);
   ASSERT_EQ(Gravar(), "");
@@ -176,18 +180,23 @@ TEST_F(DocumentoFornecedorTest, TheSaveRefusesASecondNoteOfAKeyAndTwoClerksGetOn
 // index, which then refuses any further note of that key.
 TEST_F(DocumentoFornecedorTest, TheUpgradeKeepsNotesThatAlreadyShareAKey) {
   const std::string chave = "'51261222904175000166550010001234561482130571'";
-  server.exec("DROP INDEX norva_mat.nota_entrada_chave_acesso_unica;"
-              "INSERT INTO norva_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, situacao, chave_acesso_nfe)"
-              " VALUES (84611, 1, 'A', " + chave + "), (84612, 1, 'F', " + chave + "), (84613, 1, 'C', " + chave + ")");
+  server.exec(
+      "DROP INDEX norva_mat.nota_entrada_chave_acesso_unica;"
+      "INSERT INTO norva_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, situacao, chave_acesso_nfe)"
+      " VALUES (84611, 1, 'A', " +
+      chave + "), (84612, 1, 'F', " + chave + "), (84613, 1, 'C', " + chave + ")");
   server.exec(LeArquivo(std::string(RECV_SOURCE_DIR) + "/server/schema/846_nota_entrada_chave_unica.sql"));
   EXPECT_EQ(Conta("SELECT count(*) FROM pg_indexes WHERE indexname = 'nota_entrada_chave_acesso_unica'"), "1");
   EXPECT_EQ(Conta("SELECT count(*) FROM norva_mat.nota_entrada WHERE chave_acesso_nfe = " + chave), "3");
   EXPECT_THROW(server.exec("INSERT INTO norva_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, situacao,"
-                           " chave_acesso_nfe) VALUES (84614, 1, 'A', " + chave + ")"),
+                           " chave_acesso_nfe) VALUES (84614, 1, 'A', " +
+                           chave + ")"),
                std::exception);
   // Another company may hold the key.
-  server.exec("INSERT INTO norva_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, situacao,"
-              " chave_acesso_nfe) VALUES (84615, 2, 'A', " + chave + ")");
+  server.exec(
+      "INSERT INTO norva_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, situacao,"
+      " chave_acesso_nfe) VALUES (84615, 2, 'A', " +
+      chave + ")");
 }
 
 TEST_F(DocumentoFornecedorTest, LearnedSupplierCodesAreFoundAgainByTheirDigits) {
@@ -231,10 +240,14 @@ TEST_F(DocumentoFornecedorTest, AbsurdDocumentsAreRefusedBeforeTheyAreBoundNamin
     std::vector<std::pair<std::string, std::string>> trocas;
     std::string texto;
   } casos[] = {
-      {{{"<qCom>200.0000</qCom>", "<qCom>-200.0000</qCom>"}}, "O valor de qCom do item 1 ('-200.0000') não pode ser negativo."},
-      {{{"<vProd>2500.00</vProd>", "<vProd>-2500.00</vProd>"}}, "O valor de vProd do item 1 ('-2500.00') não pode ser negativo."},
-      {{{"<vUnCom>12.5000000000</vUnCom>", "<vUnCom>-12.5</vUnCom>"}}, "O valor de vUnCom do item 1 ('-12.5') não pode ser negativo."},
-      {{{"<vNF>11814.22</vNF>", "<vNF>11.814,22</vNF>"}}, "O valor de vNF ('11.814,22') não é um valor numérico válido."},
+      {{{"<qCom>200.0000</qCom>", "<qCom>-200.0000</qCom>"}},
+       "O valor de qCom do item 1 ('-200.0000') não pode ser negativo."},
+      {{{"<vProd>2500.00</vProd>", "<vProd>-2500.00</vProd>"}},
+       "O valor de vProd do item 1 ('-2500.00') não pode ser negativo."},
+      {{{"<vUnCom>12.5000000000</vUnCom>", "<vUnCom>-12.5</vUnCom>"}},
+       "O valor de vUnCom do item 1 ('-12.5') não pode ser negativo."},
+      {{{"<vNF>11814.22</vNF>", "<vNF>11.814,22</vNF>"}},
+       "O valor de vNF ('11.814,22') não é um valor numérico válido."},
       {{{"<vNF>11814.22</vNF>", "<vNF>1e308</vNF>"}}, "O valor de vNF ('1e308') não é um valor numérico válido."},
       {{{"<qCom>200.0000</qCom>", "<qCom>1234567890123456789012345678901234567890.0000</qCom>"}},
        "O valor de qCom do item 1 ('1234567890123456789012345678901234567890.0000') é maior que o aceito pela nota de "
@@ -247,8 +260,9 @@ TEST_F(DocumentoFornecedorTest, AbsurdDocumentsAreRefusedBeforeTheyAreBoundNamin
        "A data dVenc da duplicata 001 ('09/01/2027') não é uma data válida."},
       {{{"NFe" + chave, "NFe../../../../x"}},
        "A chave de acesso do atributo Id de infNFe ('NFe../../../../x') não é \"NFe\" seguido de 44 dígitos."},
-      {{{"NFe" + chave, "NFe" + chave + "1"}}, "A chave de acesso do atributo Id de infNFe ('NFe" + std::string(chave) +
-                                                   "1') não é \"NFe\" seguido de 44 dígitos."},
+      {{{"NFe" + chave, "NFe" + chave + "1"}},
+       "A chave de acesso do atributo Id de infNFe ('NFe" + std::string(chave) +
+           "1') não é \"NFe\" seguido de 44 dígitos."},
       {{{"NFe" + chave, "NFe" + chave.substr(0, 43) + "2"}},
        "A chave de acesso '" + chave.substr(0, 43) + "2' tem dígito verificador inválido (2; o correto é 1)."},
       {{{"<nNF>123456</nNF>", "<nNF>123457</nNF>"}},
@@ -256,7 +270,8 @@ TEST_F(DocumentoFornecedorTest, AbsurdDocumentsAreRefusedBeforeTheyAreBoundNamin
       {{{"<serie>1</serie>", "<serie>2</serie>"}},
        "A chave de acesso '" + chave + "' não confere com o documento: serie '2' (na chave 001)."},
       {{{"<emit><CNPJ>22904175000166</CNPJ>", "<emit><CNPJ>11111111000191</CNPJ>"}},
-       "A chave de acesso '" + chave + "' não confere com o documento: CNPJ '11111111000191' (na chave 22904175000166)."},
+       "A chave de acesso '" + chave +
+           "' não confere com o documento: CNPJ '11111111000191' (na chave 22904175000166)."},
   };
   for (const Caso& c : casos) {
     std::string xml = nfe;
@@ -300,8 +315,9 @@ TEST_F(DocumentoFornecedorTest, AutomaticTaxesKeepTheDocumentsIpiAndStatedIcms) 
   EXPECT_DOUBLE_EQ(t.FieldByName("AliquotaIcmsDocumento").AsFloat(), 7);
   ui.ExpectMessageContaining("Documento 123456 - ").Answer(mrOk);
   ASSERT_EQ(Gravar(), "");
-  const std::string itens = " FROM norva_mat.item_entrada i JOIN norva_mat.nota_entrada n USING (sequencial_nota_entrada)"
-                            " WHERE n.nota_entrada = '123456' AND n.importada = 1";
+  const std::string itens =
+      " FROM norva_mat.item_entrada i JOIN norva_mat.nota_entrada n USING (sequencial_nota_entrada)"
+      " WHERE n.nota_entrada = '123456' AND n.importada = 1";
   EXPECT_EQ(Conta("SELECT sum(i.valor_ipi)" + itens), "315.00");
   EXPECT_EQ(Conta("SELECT sum(i.valor_icms_destacado_nfe)" + itens), "623.07");
 }
@@ -327,8 +343,9 @@ TEST_F(DocumentoFornecedorTest, ARefusedCategoryOrNoItemsStopTheSaveBeforeAnythi
     EXPECT_EQ(Gravar(), c.texto);
     EXPECT_EQ(Conta(notas), antes);
   }
-  server.exec("UPDATE norva_mat.categoria_nota_entrada SET utiliza_permissao_usuario = 0"
-              " WHERE sequencial_categoria_entrada = 60001");
+  server.exec(
+      "UPDATE norva_mat.categoria_nota_entrada SET utiliza_permissao_usuario = 0"
+      " WHERE sequencial_categoria_entrada = 60001");
   std::string vazio = Documento(NFe);
   vazio.erase(vazio.find("<det nItem=\"1\">"), vazio.find("<total>") - vazio.find("<det nItem=\"1\">"));
   Pronta("", vazio);
@@ -342,8 +359,8 @@ TEST_F(DocumentoFornecedorTest, DueDatesAndAmountsAreReadAsValuesUnderABrazilian
   const char* antes = std::setlocale(LC_ALL, nullptr);
   const std::string anterior = antes ? antes : "C";
   std::setlocale(LC_ALL, "pt_BR.UTF-8");
-  const std::string xml =
-      Documento(NFe, {{"<dVenc>2027-01-09</dVenc><vDup>3938.07</vDup>", "<dVenc>2024-12-31</dVenc><vDup>1234567.895</vDup>"}});
+  const std::string xml = Documento(
+      NFe, {{"<dVenc>2027-01-09</dVenc><vDup>3938.07</vDup>", "<dVenc>2024-12-31</dVenc><vDup>1234567.895</vDup>"}});
   Carrega(xml, "NFE");
   std::setlocale(LC_ALL, anterior.c_str());
   TMemoryData& t = form->RxMTitulos;
@@ -365,23 +382,39 @@ TEST_F(DocumentoFornecedorTest, HostileDocumentsAreRefusedInPortugueseNamingTheE
     std::vector<std::pair<std::string, std::string>> trocas;
     std::string texto, detalhes;
   } casos[] = {
-      {NFe, {{"<IPITrib><CST>50</CST><vBC>2500.00</vBC><pIPI>5.00</pIPI><vIPI>125.00</vIPI></IPITrib>",
-              "<IPINT><CST>5300</CST></IPINT>"}},
-       "O texto de IPINT/CST do item 1 ('5300') tem mais de 3 caracteres.", ""},
-      {NFe, {{"<CFOP>6101</CFOP>", "<CFOP>61010</CFOP>"}}, "O texto de CFOP do item 1 ('61010') tem mais de 4 caracteres.", ""},
-      {NFe, {{"<orig>0</orig><CST>00</CST>", "<orig>0</orig><CST>000</CST>"}},
-       "O texto de ICMS00/CST do item 1 ('000') tem mais de 2 caracteres.", ""},
-      {NFe, {{"<PISAliq><CST>01</CST>", "<PISAliq><CST>0101</CST>"}},
-       "O texto de PISAliq/CST do item 1 ('0101') tem mais de 3 caracteres.", ""},
-      {NFe, {{"<xNome>QUIMICA SANTA LUZIA LTDA</xNome>", "<xNome>QUIMICA <b>SANTA</b> LUZIA LTDA</xNome>"}},
-       "O elemento xNome tem texto misturado a outros elementos; o documento não segue o leiaute.", ""},
-      {NFe, {{"<xNome>QUIMICA SANTA LUZIA LTDA</xNome>", "<xNome>QUIMICA <!-- x --> LTDA</xNome>"}},
+      {NFe,
+       {{"<IPITrib><CST>50</CST><vBC>2500.00</vBC><pIPI>5.00</pIPI><vIPI>125.00</vIPI></IPITrib>",
+         "<IPINT><CST>5300</CST></IPINT>"}},
+       "O texto de IPINT/CST do item 1 ('5300') tem mais de 3 caracteres.",
+       ""},
+      {NFe,
+       {{"<CFOP>6101</CFOP>", "<CFOP>61010</CFOP>"}},
+       "O texto de CFOP do item 1 ('61010') tem mais de 4 caracteres.",
+       ""},
+      {NFe,
+       {{"<orig>0</orig><CST>00</CST>", "<orig>0</orig><CST>000</CST>"}},
+       "O texto de ICMS00/CST do item 1 ('000') tem mais de 2 caracteres.",
+       ""},
+      {NFe,
+       {{"<PISAliq><CST>01</CST>", "<PISAliq><CST>0101</CST>"}},
+       "O texto de PISAliq/CST do item 1 ('0101') tem mais de 3 caracteres.",
+       ""},
+      {NFe,
+       {{"<xNome>QUIMICA SANTA LUZIA LTDA</xNome>", "<xNome>QUIMICA <b>SANTA</b> LUZIA LTDA</xNome>"}},
+       "O elemento xNome tem texto misturado a outros elementos; o documento não segue o leiaute.",
+       ""},
+      {NFe,
+       {{"<xNome>QUIMICA SANTA LUZIA LTDA</xNome>", "<xNome>QUIMICA <!-- x --> LTDA</xNome>"}},
        "O elemento xNome não tem um texto único (há comentários ou seções CDATA no meio do texto); o documento não "
-       "segue o leiaute.", ""},
+       "segue o leiaute.",
+       ""},
       {NFe, {{"<vNF>11814.22</vNF>", ""}}, "O valor de vNF ('') não é um valor numérico válido.", ""},
-      {NFe, {{"<pesoB>950.000</pesoB>", "<pesoB>950,000</pesoB>"}},
-       "O valor de pesoB ('950,000') não é um valor numérico válido.", ""},
-      {CTe, {{"<cteProc xmlns=\"http://www.portalfiscal.inf.br/cte\"", "<cteProc xmlns=\"urn:outro\""}},
+      {NFe,
+       {{"<pesoB>950.000</pesoB>", "<pesoB>950,000</pesoB>"}},
+       "O valor de pesoB ('950,000') não é um valor numérico válido.",
+       ""},
+      {CTe,
+       {{"<cteProc xmlns=\"http://www.portalfiscal.inf.br/cte\"", "<cteProc xmlns=\"urn:outro\""}},
        "O CT-e não pôde ser lido: o elemento raiz cteProc está no espaço de nomes 'urn:outro', que não é o do leiaute.",
        "Interface not supported"},
   };

@@ -86,9 +86,10 @@ TEST_F(ImportacaoXmlTest, TheOwnCFOPIsCheckedAgainstTheDirection) {
     }
   };
   EXPECT_EQ(tenta("2101"), "ok");
-  EXPECT_EQ(tenta("1102"),
-            " - O CFOP informado 1102 está inválido para esta operação! Somente é permitido gravar CFOP de Entrada para "
-            "utilização Fora do Estado! Por favor, verifique!");
+  EXPECT_EQ(
+      tenta("1102"),
+      " - O CFOP informado 1102 está inválido para esta operação! Somente é permitido gravar CFOP de Entrada para "
+      "utilização Fora do Estado! Por favor, verifique!");
   EXPECT_EQ(t.FieldByName("CfopPara").AsString(), "2101") << "the refused value leaves the former one";
   EXPECT_EQ(tenta("2999"), "CFOP Inválido, ou não cadastrado!");
   // A supplier CFOP of entry: the state rule (MT supplier, GO company: outside the state).
@@ -101,8 +102,9 @@ TEST_F(ImportacaoXmlTest, TheOwnCFOPIsCheckedAgainstTheDirection) {
 }
 
 TEST_F(ImportacaoXmlTest, ACTeCFOPFollowsTheStatesUnlessTheCategoryIsAnException) {
-  server.exec("UPDATE norva_ven.entidade SET uf = 'MT' WHERE id_entidade = 1003;"
-              "UPDATE norva_mat.fornecedor SET uf = 'MT' WHERE codigo_fornecedor = 2003");
+  server.exec(
+      "UPDATE norva_ven.entidade SET uf = 'MT' WHERE id_entidade = 1003;"
+      "UPDATE norva_mat.fornecedor SET uf = 'MT' WHERE codigo_fornecedor = 2003");
   TImportacao& f = Carrega(Documento(CTe), "CTE");
   Item("", 1, "", "5353");
   TMemoryData& t = f.RxMemoryData;
@@ -121,7 +123,8 @@ TEST_F(ImportacaoXmlTest, ACTeCFOPFollowsTheStatesUnlessTheCategoryIsAnException
             std::string::npos);
   EXPECT_EQ(tenta("2102"), "ok");
   // An interstate-transport category with an exception for the company's state: any entry CFOP.
-  server.exec("INSERT INTO norva_mat.categoria_excecao_uf_cfop (sequencial_categoria_entrada, uf) VALUES (60002, 'GO')");
+  server.exec(
+      "INSERT INTO norva_mat.categoria_excecao_uf_cfop (sequencial_categoria_entrada, uf) VALUES (60002, 'GO')");
   Categoria(60002);
   EXPECT_EQ(tenta("1102"), "ok");
 }
@@ -169,9 +172,9 @@ TEST_F(ImportacaoXmlTest, TheMaterialBringsItsUnitOfEntryAndFactor) {
     const char* unidadeDocumento;
     const char* esperado;  // unit of entry, stock unit, factor, stock quantity, purchase quantity
   } casos[] = {
-      {"cx", "CX UN 12 120,000 10"},   // a conversion unit of the material
+      {"cx", "CX UN 12 120,000 10"},  // a conversion unit of the material
       {"kg", "KG UN 0,2 2,000 10"},
-      {"PAR", "UN UN 1 10,000 10"},    // not one: the material's main unit
+      {"PAR", "UN UN 1 10,000 10"},  // not one: the material's main unit
   };
   for (const Caso& c : casos) {
     Item("DAC-5L", 10, c.unidadeDocumento);
@@ -266,9 +269,12 @@ TEST_F(ImportacaoXmlTest, TaxSituationsAreCheckedAndBringTheirRates) {
     const char* valor;
     const char* erro;
   } casos[] = {
-      {"IcmsPara", "999", "ICMS inválido."},     {"IcmsPara", "020", ""},
-      {"IpiPara", "999", "IPI inválido."},       {"IpiPara", "049", ""},
-      {"CofinsPara", "999", "PIS/Cofins inválido."}, {"CofinsPara", "050", ""},
+      {"IcmsPara", "999", "ICMS inválido."},
+      {"IcmsPara", "020", ""},
+      {"IpiPara", "999", "IPI inválido."},
+      {"IpiPara", "049", ""},
+      {"CofinsPara", "999", "PIS/Cofins inválido."},
+      {"CofinsPara", "050", ""},
       {"IpiPara", "", ""},
   };
   for (const Caso& c : casos) {
@@ -348,14 +354,15 @@ TEST_F(ImportacaoXmlTest, ReductionNeedsASituationWithReduction) {
 }
 
 TEST_F(ImportacaoXmlTest, TheRemittanceNoteIsOneOfTheSuppliersStorageRemittances) {
-  server.exec("INSERT INTO norva_fin.cliente (codigo_cliente, id_entidade, razao_social) VALUES (60001, 1004, 'QUÍMICA');"
-              "INSERT INTO norva_ven.categoria_pedido (sequencial_categoria_pedido, descricao, remessa_armazenagem)"
-              " VALUES (60001, 'REMESSA PARA ARMAZENAGEM', 1);"
-              "INSERT INTO norva_mat.nota_saida (sequencial_nota_saida, nota_saida, data_saida, situacao, codigo_cliente,"
-              " sequencial_categoria_pedido) VALUES (60001, 7001, current_date - 30, 'I', 60001, 60001);"
-              "INSERT INTO norva_ven.produto (sequencial_produto, codigo_material) VALUES (60001, 1403);"
-              "INSERT INTO norva_ven.item_saida_produto (sequencial_item_saida, sequencial_nota_saida, sequencial_produto)"
-              " VALUES (60001, 60001, 60001)");
+  server.exec(
+      "INSERT INTO norva_fin.cliente (codigo_cliente, id_entidade, razao_social) VALUES (60001, 1004, 'QUÍMICA');"
+      "INSERT INTO norva_ven.categoria_pedido (sequencial_categoria_pedido, descricao, remessa_armazenagem)"
+      " VALUES (60001, 'REMESSA PARA ARMAZENAGEM', 1);"
+      "INSERT INTO norva_mat.nota_saida (sequencial_nota_saida, nota_saida, data_saida, situacao, codigo_cliente,"
+      " sequencial_categoria_pedido) VALUES (60001, 7001, current_date - 30, 'I', 60001, 60001);"
+      "INSERT INTO norva_ven.produto (sequencial_produto, codigo_material) VALUES (60001, 1403);"
+      "INSERT INTO norva_ven.item_saida_produto (sequencial_item_saida, sequencial_nota_saida, sequencial_produto)"
+      " VALUES (60001, 60001, 60001)");
   TImportacao& f = Carrega(Documento(NFe), "NFE");
   Item("DAC-5L", 10, "UN");
   TMemoryData& t = f.RxMemoryData;
@@ -380,17 +387,18 @@ TEST_F(ImportacaoXmlTest, TheRemittanceNoteIsOneOfTheSuppliersStorageRemittances
 
 TEST_F(ImportacaoXmlTest, ADirectApplicationMaterialSharesItsCostByTheOrdersRequisitions) {
   // Order 2026/15 of the supplier: diesel (direct application) bought for two accounts, 600 and 400.
-  server.exec("INSERT INTO norva_ger.empenho (codigo_empenho, descricao, ativo) VALUES (60001, 'MANUTENÇÃO FROTA', 1),"
-              " (60002, 'MANUTENÇÃO CALDEIRA', 1) ON CONFLICT DO NOTHING;"
-              "INSERT INTO norva_ger.objeto_custo (codigo_objeto_custo, descricao, ativo) VALUES (60001, 'CAMINHÃO 01', 1)"
-              " ON CONFLICT DO NOTHING;"
-              "INSERT INTO norva_mat.ordem_compra (numero_ordem_compra, ano_ordem_compra, codigo_empresa, codigo_fornecedor)"
-              " VALUES (15, 2026, 1, 2004);"
-              "INSERT INTO norva_mat.item_compra (id_item_compra, numero_ordem_compra, ano_ordem_compra, codigo_material,"
-              " valor_total) VALUES (60001, 15, 2026, 1404, 600), (60002, 15, 2026, 1404, 400);"
-              "INSERT INTO norva_mat.solicitacao_compra (id_solicitacao_compra, id_item_compra, codigo_material, tipo,"
-              " codigo_empenho, codigo_objeto_custo) VALUES (60001, 60001, 1404, 2, 60001, 60001),"
-              " (60002, 60002, 1404, 2, 60002, NULL)");
+  server.exec(
+      "INSERT INTO norva_ger.empenho (codigo_empenho, descricao, ativo) VALUES (60001, 'MANUTENÇÃO FROTA', 1),"
+      " (60002, 'MANUTENÇÃO CALDEIRA', 1) ON CONFLICT DO NOTHING;"
+      "INSERT INTO norva_ger.objeto_custo (codigo_objeto_custo, descricao, ativo) VALUES (60001, 'CAMINHÃO 01', 1)"
+      " ON CONFLICT DO NOTHING;"
+      "INSERT INTO norva_mat.ordem_compra (numero_ordem_compra, ano_ordem_compra, codigo_empresa, codigo_fornecedor)"
+      " VALUES (15, 2026, 1, 2004);"
+      "INSERT INTO norva_mat.item_compra (id_item_compra, numero_ordem_compra, ano_ordem_compra, codigo_material,"
+      " valor_total) VALUES (60001, 15, 2026, 1404, 600), (60002, 15, 2026, 1404, 400);"
+      "INSERT INTO norva_mat.solicitacao_compra (id_solicitacao_compra, id_item_compra, codigo_material, tipo,"
+      " codigo_empenho, codigo_objeto_custo) VALUES (60001, 60001, 1404, 2, 60001, 60001),"
+      " (60002, 60002, 1404, 2, 60002, NULL)");
   TImportacao& f = Carrega(Documento(NFe), "NFE");
   Item("DIESEL", 100, "LT");
   TMemoryData& t = f.RxMemoryData;
@@ -413,8 +421,8 @@ TEST_F(ImportacaoXmlTest, ADirectApplicationMaterialSharesItsCostByTheOrdersRequ
   std::string linhas;
   for (d.First(); !d.Eof(); d.Next())
     linhas += d.FieldByName("CodigoContaContabil").AsString() + "/" + d.FieldByName("CodigoObjetoCusto").AsString() +
-              "/" + FormatFloat("0.00", d.FieldByName("Valor").AsFloat()) + "/" + d.FieldByName("ProdutoPara").AsString() +
-              " ";
+              "/" + FormatFloat("0.00", d.FieldByName("Valor").AsFloat()) + "/" +
+              d.FieldByName("ProdutoPara").AsString() + " ";
   // 60 % and 40 % of 1000.01 - 10 + 5, each term to cents with halves to even.
   EXPECT_EQ(linhas, "60001/60001/597,01/1404 60002//398,00/1404 ");
   EXPECT_TRUE(f.GBDistribuicao->Visible());
@@ -499,8 +507,9 @@ TEST_F(ImportacaoXmlTest, TheSearchesFillTheCategoryTheMaterialAndItsUnit) {
   ui.OnForm("F_PesquisaGlobal5").Do(Escolhe("CX")).Click("B_OK");
   g.ClickButton(0);
   ui.Verify();
-  EXPECT_EQ(t.FieldByName("UnidadeMaterial").AsString() + " " + FormatFloat("0", t.FieldByName("FatorConversao").AsFloat()) +
-                " " + FormatFloat("0.000", t.FieldByName("QuantidadeConvertida").AsFloat()),
+  EXPECT_EQ(t.FieldByName("UnidadeMaterial").AsString() + " " +
+                FormatFloat("0", t.FieldByName("FatorConversao").AsFloat()) + " " +
+                FormatFloat("0.000", t.FieldByName("QuantidadeConvertida").AsFloat()),
             "CX 12 120,000");
   EXPECT_EQ(t.State(), dsBrowse);
 }

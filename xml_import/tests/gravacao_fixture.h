@@ -14,9 +14,10 @@ protected:
   // `categoria`: SQL run before the category is chosen (its flags for one test).
   // `xml`: the document (the demo NF-e when empty).
   TImportacao& Pronta(const std::string& categoria = "", const std::string& xml = "") {
-    server.exec("INSERT INTO norva_mat.conversao_unidade (codigo_material, codigo_unidade_medida, fator_conversao)"
-                " SELECT m, u, 1 FROM (VALUES (1401), (1403)) AS a (m), (VALUES ('KG'), ('UN'), ('PAR')) AS b (u)"
-                " ON CONFLICT DO NOTHING");
+    server.exec(
+        "INSERT INTO norva_mat.conversao_unidade (codigo_material, codigo_unidade_medida, fator_conversao)"
+        " SELECT m, u, 1 FROM (VALUES (1401), (1403)) AS a (m), (VALUES ('KG'), ('UN'), ('PAR')) AS b (u)"
+        " ON CONFLICT DO NOTHING");
     if (!categoria.empty()) server.exec(categoria);
     Carrega(xml.empty() ? Documento(NFe) : xml, "NFE");
     form->edt_Data->SetDate(Date());

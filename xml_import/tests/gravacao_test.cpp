@@ -76,14 +76,17 @@ TEST_F(GravacaoXmlTest, AnItemsWarehouseMustBeOneItsMaterialIsKeptIn) {
   ui.Verify();
   EXPECT_EQ(Conta("SELECT count(*) FROM norva_mat.nota_entrada WHERE nota_entrada = '123456'"), "0");
   // Kept there, the same save goes through.
-  server.exec("INSERT INTO norva_mat.almoxarifado (codigo_almoxarifado, codigo_empresa) VALUES (9999, 1)"
-              " ON CONFLICT DO NOTHING;"
-              "INSERT INTO norva_mat.estoque (codigo_material, codigo_almoxarifado) VALUES (" + material + ", 9999)");
+  server.exec(
+      "INSERT INTO norva_mat.almoxarifado (codigo_almoxarifado, codigo_empresa) VALUES (9999, 1)"
+      " ON CONFLICT DO NOTHING;"
+      "INSERT INTO norva_mat.estoque (codigo_material, codigo_almoxarifado) VALUES (" +
+      material + ", 9999)");
   ui.ExpectMessage("Documento 123456 - Dados Importados com sucesso.").Answer(mrOk);
   EXPECT_EQ(Gravar(), "");
   EXPECT_EQ(Conta("SELECT string_agg(DISTINCT codigo_almoxarifado::text, ',') FROM norva_mat.item_entrada i"
                   " JOIN norva_mat.nota_entrada n USING (sequencial_nota_entrada) WHERE n.nota_entrada = '123456'"
-                  " AND i.codigo_material = " + material),
+                  " AND i.codigo_material = " +
+                  material),
             "9999");
 }
 
@@ -123,14 +126,18 @@ std::string Estado(recv::testing::TestDatabase& server) {
   std::string estado;
   for (const char* t : kTabelas)
     estado += std::string(t) + "=" +
-              server.scalar(std::string("SELECT count(*) || ':' || coalesce(md5(string_agg(x::text, '|' ORDER BY x::text)), '')"
-                                        " FROM ") + t + " x") + "\n";
+              server.scalar(
+                  std::string("SELECT count(*) || ':' || coalesce(md5(string_agg(x::text, '|' ORDER BY x::text)), '')"
+                              " FROM ") +
+                  t + " x") +
+              "\n";
   return estado;
 }
 
 TEST_F(GravacaoXmlTest, AFaultInAnyWriteLeavesTheDatabaseAsItWasAndASecondSaveWritesOnce) {
-  server.exec("CREATE FUNCTION public.falha_injetada() RETURNS trigger LANGUAGE plpgsql AS"
-              " $$ BEGIN RAISE EXCEPTION 'falha injetada'; END $$");
+  server.exec(
+      "CREATE FUNCTION public.falha_injetada() RETURNS trigger LANGUAGE plpgsql AS"
+      " $$ BEGIN RAISE EXCEPTION 'falha injetada'; END $$");
   struct Falha {
     const char* onde;
     const char* instala;
@@ -138,9 +145,11 @@ TEST_F(GravacaoXmlTest, AFaultInAnyWriteLeavesTheDatabaseAsItWasAndASecondSaveWr
     // Run on the loaded form's database before the state is taken: what makes the save write there.
     const char* prepara = nullptr;
   } falhas[] = {
-      {"header", "CREATE TRIGGER f BEFORE INSERT ON norva_mat.nota_entrada FOR EACH ROW EXECUTE FUNCTION public.falha_injetada()",
+      {"header",
+       "CREATE TRIGGER f BEFORE INSERT ON norva_mat.nota_entrada FOR EACH ROW EXECUTE FUNCTION public.falha_injetada()",
        "DROP TRIGGER f ON norva_mat.nota_entrada"},
-      {"items", "CREATE TRIGGER f BEFORE INSERT ON norva_mat.item_entrada FOR EACH ROW EXECUTE FUNCTION public.falha_injetada()",
+      {"items",
+       "CREATE TRIGGER f BEFORE INSERT ON norva_mat.item_entrada FOR EACH ROW EXECUTE FUNCTION public.falha_injetada()",
        "DROP TRIGGER f ON norva_mat.item_entrada"},
       {"supplier codes",
        "CREATE TRIGGER f BEFORE INSERT OR UPDATE ON norva_mat.material_fornecedor FOR EACH ROW EXECUTE FUNCTION "
@@ -148,7 +157,8 @@ TEST_F(GravacaoXmlTest, AFaultInAnyWriteLeavesTheDatabaseAsItWasAndASecondSaveWr
        "DROP TRIGGER f ON norva_mat.material_fornecedor"},
       // A factor is written only when the form's differs from the one held: the held one moves.
       {"unit factors",
-       "CREATE TRIGGER f BEFORE UPDATE ON norva_mat.conversao_unidade FOR EACH ROW EXECUTE FUNCTION public.falha_injetada()",
+       "CREATE TRIGGER f BEFORE UPDATE ON norva_mat.conversao_unidade FOR EACH ROW EXECUTE FUNCTION "
+       "public.falha_injetada()",
        "DROP TRIGGER f ON norva_mat.conversao_unidade",
        "UPDATE norva_mat.conversao_unidade SET fator_conversao = fator_conversao + 1 WHERE codigo_material = 1401"},
       {"CFOP mapping",
@@ -169,10 +179,12 @@ TEST_F(GravacaoXmlTest, AFaultInAnyWriteLeavesTheDatabaseAsItWasAndASecondSaveWr
        "DROP TRIGGER f ON norva_mat.depara_st_pis_cofins"},
       {"box counts",
        "ALTER FUNCTION norva_pcp.pkg_ordem_transferencia__atualiza_qtde_cx_nota_entrada(numeric) RENAME TO original_cx;"
-       "CREATE FUNCTION norva_pcp.pkg_ordem_transferencia__atualiza_qtde_cx_nota_entrada(p_sequencial_nota_entrada numeric)"
+       "CREATE FUNCTION norva_pcp.pkg_ordem_transferencia__atualiza_qtde_cx_nota_entrada(p_sequencial_nota_entrada "
+       "numeric)"
        " RETURNS void LANGUAGE plpgsql AS $$ BEGIN RAISE EXCEPTION 'falha injetada'; END $$",
        "DROP FUNCTION norva_pcp.pkg_ordem_transferencia__atualiza_qtde_cx_nota_entrada(numeric);"
-       "ALTER FUNCTION norva_pcp.original_cx(numeric) RENAME TO pkg_ordem_transferencia__atualiza_qtde_cx_nota_entrada"},
+       "ALTER FUNCTION norva_pcp.original_cx(numeric) RENAME TO "
+       "pkg_ordem_transferencia__atualiza_qtde_cx_nota_entrada"},
       {"payable titles",
        "CREATE TRIGGER f BEFORE INSERT ON norva_fin.titulo_pagar FOR EACH ROW EXECUTE FUNCTION public.falha_injetada()",
        "DROP TRIGGER f ON norva_fin.titulo_pagar"},
@@ -210,18 +222,18 @@ TEST_F(GravacaoXmlTest, AFaultInAnyWriteLeavesTheDatabaseAsItWasAndASecondSaveWr
   EXPECT_EQ(Conta("SELECT count(*) FROM norva_mat.item_entrada i JOIN norva_mat.nota_entrada n USING"
                   " (sequencial_nota_entrada) WHERE n.nota_entrada = '123456'"),
             "2");
-  EXPECT_EQ(Conta("SELECT count(*) FROM norva_fin.titulo_pagar WHERE numero_titulo LIKE '123456-%'"),
-            titulos);
+  EXPECT_EQ(Conta("SELECT count(*) FROM norva_fin.titulo_pagar WHERE numero_titulo LIKE '123456-%'"), titulos);
 }
 
 TEST_F(GravacaoXmlTest, AUnitFactorIsWrittenOnlyWhenItChanged) {
   // Every update of a conversion is recorded.
-  server.exec("CREATE TABLE public.fatores_escritos (codigo_material numeric, fator numeric);"
-              "CREATE FUNCTION public.registra_fator() RETURNS trigger LANGUAGE plpgsql AS"
-              " $$ BEGIN INSERT INTO public.fatores_escritos VALUES (NEW.codigo_material, NEW.fator_conversao);"
-              " RETURN NEW; END $$;"
-              "CREATE TRIGGER r BEFORE UPDATE ON norva_mat.conversao_unidade FOR EACH ROW EXECUTE FUNCTION"
-              " public.registra_fator()");
+  server.exec(
+      "CREATE TABLE public.fatores_escritos (codigo_material numeric, fator numeric);"
+      "CREATE FUNCTION public.registra_fator() RETURNS trigger LANGUAGE plpgsql AS"
+      " $$ BEGIN INSERT INTO public.fatores_escritos VALUES (NEW.codigo_material, NEW.fator_conversao);"
+      " RETURN NEW; END $$;"
+      "CREATE TRIGGER r BEFORE UPDATE ON norva_mat.conversao_unidade FOR EACH ROW EXECUTE FUNCTION"
+      " public.registra_fator()");
   TImportacao& f = Pronta();
   // The second row's factor is the clerk's; the first keeps the one held.
   TMemoryData& t = f.RxMemoryData;
@@ -235,8 +247,8 @@ TEST_F(GravacaoXmlTest, AUnitFactorIsWrittenOnlyWhenItChanged) {
   ASSERT_EQ(Gravar(), "");
   EXPECT_EQ(Conta("SELECT string_agg(codigo_material || ':' || fator::float8, ',') FROM public.fatores_escritos"),
             material + ":2.5");
-  EXPECT_EQ(Conta("SELECT fator_conversao::float8 FROM norva_mat.conversao_unidade WHERE codigo_material = " + material +
-                  " AND upper(codigo_unidade_medida) = '" + unidade + "'"),
+  EXPECT_EQ(Conta("SELECT fator_conversao::float8 FROM norva_mat.conversao_unidade WHERE codigo_material = " +
+                  material + " AND upper(codigo_unidade_medida) = '" + unidade + "'"),
             "2.5");
 }
 
@@ -307,10 +319,15 @@ TEST_F(GravacaoXmlTest, RowsOfOneMaterialBecomeOneItemWithTheLaterRowsSituations
     const char* coluna;
     const char* valor;
   } casos[] = {
-      {"codigo_natureza_operacao", "2102"}, {"situacao_tributaria_ipi", "003"},  {"codigo_situacao_tributaria", "090"},
+      {"codigo_natureza_operacao", "2102"},
+      {"situacao_tributaria_ipi", "003"},
+      {"codigo_situacao_tributaria", "090"},
       // IPI 003 and ICMS 090 are not taxed: no credit.
-      {"credita_ipi", "0"},                 {"credita_icms", "0"},               {"valor_desconto_item", "10.00"},
-      {"liberado_valor_icms_nfe", "1"},     {"id_parametro_imp_ent_icms", ""},
+      {"credita_ipi", "0"},
+      {"credita_icms", "0"},
+      {"valor_desconto_item", "10.00"},
+      {"liberado_valor_icms_nfe", "1"},
+      {"id_parametro_imp_ent_icms", ""},
   };
   for (const Caso& c : casos) EXPECT_EQ(coluna(c.coluna), c.valor) << c.coluna;
   EXPECT_EQ(coluna("i.valor_mercadoria = i.valor_total - greatest(i.valor_ipi, 0)"), "t");
@@ -332,10 +349,12 @@ TEST_F(GravacaoXmlTest, RowsOfOneMaterialBecomeOneItemWithTheLaterRowsSituations
 namespace {
 
 TEST_F(GravacaoXmlTest, ACTeWithoutItsParameterRowTeachesOneAndKeepsItsReferencedDocuments) {
-  server.exec("DELETE FROM norva_mat.parametro_import_xml_cte;"
-              "UPDATE norva_mat.categoria_nota_entrada SET relacionar_documentos = 1 WHERE sequencial_categoria_entrada = 60002;"
-              "INSERT INTO norva_mat.conversao_unidade (codigo_material, codigo_unidade_medida, fator_conversao)"
-              " VALUES (1401, 'UN', 1) ON CONFLICT DO NOTHING");
+  server.exec(
+      "DELETE FROM norva_mat.parametro_import_xml_cte;"
+      "UPDATE norva_mat.categoria_nota_entrada SET relacionar_documentos = 1 WHERE sequencial_categoria_entrada = "
+      "60002;"
+      "INSERT INTO norva_mat.conversao_unidade (codigo_material, codigo_unidade_medida, fator_conversao)"
+      " VALUES (1401, 'UN', 1) ON CONFLICT DO NOTHING");
   ParametroCteGravado = false;
   Carrega(Documento(CTe), "CTE");
   MapeiaFreteCte();
@@ -347,9 +366,11 @@ TEST_F(GravacaoXmlTest, ACTeWithoutItsParameterRowTeachesOneAndKeepsItsReference
                   " FROM norva_mat.parametro_import_xml_cte WHERE sequencial_categoria_entrada = 60002"),
             "1401/FRETE/070");
   EXPECT_TRUE(ParametroCteGravado);
-  EXPECT_EQ(Conta("SELECT string_agg(d.tipo, ',') FROM norva_mat.nota_entrada_documentos d JOIN norva_mat.nota_entrada n"
-                  " USING (sequencial_nota_entrada) WHERE n.especie = 'CTe' AND n.importada = 1"),
-            Conta("SELECT string_agg('I', ',') FROM generate_series(1, " + std::to_string(form->RxMemoryDocRelacionados.RecordCount()) + ")"));
+  EXPECT_EQ(
+      Conta("SELECT string_agg(d.tipo, ',') FROM norva_mat.nota_entrada_documentos d JOIN norva_mat.nota_entrada n"
+            " USING (sequencial_nota_entrada) WHERE n.especie = 'CTe' AND n.importada = 1"),
+      Conta("SELECT string_agg('I', ',') FROM generate_series(1, " +
+            std::to_string(form->RxMemoryDocRelacionados.RecordCount()) + ")"));
 }
 
 }  // namespace
@@ -374,10 +395,11 @@ TEST_F(GravacaoXmlTest, ADirectApplicationMaterialWritesItsCostRowsOrNothingWhen
     d.FieldByName("Valor").SetAsFloat(valor);
     d.Post();
   }
-  server.exec("CREATE FUNCTION public.falha_injetada() RETURNS trigger LANGUAGE plpgsql AS"
-              " $$ BEGIN RAISE EXCEPTION 'falha injetada'; END $$;"
-              "CREATE TRIGGER f BEFORE INSERT ON norva_mat.objeto_custo_item_entrada FOR EACH ROW EXECUTE FUNCTION"
-              " public.falha_injetada()");
+  server.exec(
+      "CREATE FUNCTION public.falha_injetada() RETURNS trigger LANGUAGE plpgsql AS"
+      " $$ BEGIN RAISE EXCEPTION 'falha injetada'; END $$;"
+      "CREATE TRIGGER f BEFORE INSERT ON norva_mat.objeto_custo_item_entrada FOR EACH ROW EXECUTE FUNCTION"
+      " public.falha_injetada()");
   const std::string erro = Gravar();
   EXPECT_NE(erro.find("falha injetada"), std::string::npos) << erro;
   EXPECT_EQ(Conta("SELECT count(*) FROM norva_mat.nota_entrada WHERE nota_entrada = '123456'"), "0");
@@ -385,10 +407,11 @@ TEST_F(GravacaoXmlTest, ADirectApplicationMaterialWritesItsCostRowsOrNothingWhen
   server.exec("DROP TRIGGER f ON norva_mat.objeto_custo_item_entrada");
   ui.ExpectMessage("Documento 123456 - Dados Importados com sucesso.").Answer(mrOk);
   EXPECT_EQ(Gravar(), "");
-  EXPECT_EQ(Conta("SELECT string_agg(c.codigo_empenho || ':' || c.valor, ',' ORDER BY c.codigo_empenho)"
-                  " FROM norva_mat.objeto_custo_item_entrada c JOIN norva_mat.nota_entrada n USING (sequencial_nota_entrada)"
-                  " WHERE n.nota_entrada = '123456'"),
-            "101:3000.00,102:617.50");
+  EXPECT_EQ(
+      Conta("SELECT string_agg(c.codigo_empenho || ':' || c.valor, ',' ORDER BY c.codigo_empenho)"
+            " FROM norva_mat.objeto_custo_item_entrada c JOIN norva_mat.nota_entrada n USING (sequencial_nota_entrada)"
+            " WHERE n.nota_entrada = '123456'"),
+      "101:3000.00,102:617.50");
 }
 
 }  // namespace
@@ -396,28 +419,34 @@ TEST_F(GravacaoXmlTest, ADirectApplicationMaterialWritesItsCostRowsOrNothingWhen
 namespace {
 
 TEST_F(GravacaoXmlTest, ALinkedPurchaseOrderRecordsTheDeliveryAndReceivesNoMoreThanOrdered) {
-  server.exec("INSERT INTO norva_mat.ordem_compra (ano_ordem_compra, numero_ordem_compra, codigo_empresa, codigo_fornecedor)"
-              " VALUES (2026, 915, 1, 2004);"
-              "INSERT INTO norva_mat.item_compra (id_item_compra, ano_ordem_compra, numero_ordem_compra, codigo_material,"
-              " quantidade, quantidade_recebida) VALUES (960001, 2026, 915, 1403, 1000, 900), (960002, 2026, 915, 1401, 5000, 0)");
+  server.exec(
+      "INSERT INTO norva_mat.ordem_compra (ano_ordem_compra, numero_ordem_compra, codigo_empresa, codigo_fornecedor)"
+      " VALUES (2026, 915, 1, 2004);"
+      "INSERT INTO norva_mat.item_compra (id_item_compra, ano_ordem_compra, numero_ordem_compra, codigo_material,"
+      " quantidade, quantidade_recebida) VALUES (960001, 2026, 915, 1403, 1000, 900), (960002, 2026, 915, 1401, 5000, "
+      "0)");
   Pronta();
   form->Memo_OrdemCompra->Lines().Add("2026/915");
   // A fault in the server's settling leaves nothing.
-  server.exec("ALTER FUNCTION norva_mat.pkg_nota_entrada__atualizaordemcompra(numeric) RENAME TO original_oc;"
-              "CREATE FUNCTION norva_mat.pkg_nota_entrada__atualizaordemcompra(p numeric) RETURNS void LANGUAGE plpgsql"
-              " AS $$ BEGIN RAISE EXCEPTION 'falha injetada'; END $$");
+  server.exec(
+      "ALTER FUNCTION norva_mat.pkg_nota_entrada__atualizaordemcompra(numeric) RENAME TO original_oc;"
+      "CREATE FUNCTION norva_mat.pkg_nota_entrada__atualizaordemcompra(p numeric) RETURNS void LANGUAGE plpgsql"
+      " AS $$ BEGIN RAISE EXCEPTION 'falha injetada'; END $$");
   EXPECT_NE(Gravar().find("falha injetada"), std::string::npos);
   EXPECT_EQ(Conta("SELECT count(*) FROM norva_mat.ordem_compra_entregue WHERE numero_ordem_compra = 915"), "0");
-  server.exec("DROP FUNCTION norva_mat.pkg_nota_entrada__atualizaordemcompra(numeric);"
-              "ALTER FUNCTION norva_mat.original_oc(numeric) RENAME TO pkg_nota_entrada__atualizaordemcompra");
+  server.exec(
+      "DROP FUNCTION norva_mat.pkg_nota_entrada__atualizaordemcompra(numeric);"
+      "ALTER FUNCTION norva_mat.original_oc(numeric) RENAME TO pkg_nota_entrada__atualizaordemcompra");
   ui.ExpectMessage("Documento 123456 - Dados Importados com sucesso.").Answer(mrOk);
   EXPECT_EQ(Gravar(), "");
   EXPECT_EQ(Conta("SELECT count(*) FROM norva_mat.ordem_compra_entregue WHERE numero_ordem_compra = 915"), "1");
-  EXPECT_EQ(Conta("SELECT string_agg(codigo_material || ':' || quantidade_recebida::numeric(15,0), ',' ORDER BY"
-                  " codigo_material) FROM norva_mat.item_compra WHERE numero_ordem_compra = 915"),
-            "1401:" + Conta("SELECT sum(i.quantidade)::numeric(15,0) FROM norva_mat.item_entrada i JOIN norva_mat.nota_entrada n"
-                            " USING (sequencial_nota_entrada) WHERE n.nota_entrada = '123456' AND i.codigo_material = 1401") +
-                ",1403:1000");
+  EXPECT_EQ(
+      Conta("SELECT string_agg(codigo_material || ':' || quantidade_recebida::numeric(15,0), ',' ORDER BY"
+            " codigo_material) FROM norva_mat.item_compra WHERE numero_ordem_compra = 915"),
+      "1401:" +
+          Conta("SELECT sum(i.quantidade)::numeric(15,0) FROM norva_mat.item_entrada i JOIN norva_mat.nota_entrada n"
+                " USING (sequencial_nota_entrada) WHERE n.nota_entrada = '123456' AND i.codigo_material = 1401") +
+          ",1403:1000");
 }
 
 }  // namespace

@@ -18,7 +18,6 @@
 
 namespace xml_import_testing {
 
-
 using TFormaAntiga = TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo;
 inline constexpr const char* ChaveNFe400Antiga = "51261222904175000166550010001234561482130571";
 
@@ -42,9 +41,10 @@ inline const Cenario kDevolucaoV3{"V3 return", "V3", NFe, false, 60003};
 class GravacaoAntigaTest : public ImportacaoXmlTest {
 protected:
   GravacaoAntigaTest() {
-    server.exec("INSERT INTO norva_mat.conversao_unidade (codigo_material, codigo_unidade_medida, fator_conversao)"
-                " SELECT m, u, 1 FROM (VALUES (1401), (1403)) AS a (m), (VALUES ('KG'), ('UN'), ('PAR')) AS b (u)"
-                " ON CONFLICT DO NOTHING");
+    server.exec(
+        "INSERT INTO norva_mat.conversao_unidade (codigo_material, codigo_unidade_medida, fator_conversao)"
+        " SELECT m, u, 1 FROM (VALUES (1401), (1403)) AS a (m), (VALUES ('KG'), ('UN'), ('PAR')) AS b (u)"
+        " ON CONFLICT DO NOTHING");
   }
 
   // The form made as the dialog makes it, shown (header, issuer, payables), under the
@@ -53,10 +53,14 @@ protected:
     form.reset();
     const std::string xml = Documento(c.documento);
     const std::string forma = c.forma;
-    TForm* f = (forma == "V3"   ? CriaImportacaoXmlAntigaV3
-                : forma == "V2" ? CriaImportacaoXmlAntigaV2
-                                : CriaImportacaoXmlAntiga<TF_Nota_Entrada_DE_PARA_Produtos>)(
-        {.Empresa = 1, .ChaveNota = c.cte ? "" : ChaveNFe400Antiga, .Tipo = c.cte ? "CTE" : "NFE", .Documento = xml});
+    TForm* f =
+        (forma == "V3" ? CriaImportacaoXmlAntigaV3
+         : forma == "V2"
+             ? CriaImportacaoXmlAntigaV2
+             : CriaImportacaoXmlAntiga<TF_Nota_Entrada_DE_PARA_Produtos>)({.Empresa = 1,
+                                                                           .ChaveNota = c.cte ? "" : ChaveNFe400Antiga,
+                                                                           .Tipo = c.cte ? "CTE" : "NFE",
+                                                                           .Documento = xml});
     form.reset(dynamic_cast<TFormaAntiga*>(f));
     IImportacaoXmlAntiga& antiga = dynamic_cast<IImportacaoXmlAntiga&>(*form);
     antiga.Contexto.LimpaChave = [this] { ++chavesLimpas; };
@@ -75,8 +79,12 @@ protected:
       if (t.FieldByName("ProdutoPara").AsString().empty()) t.FieldByName("ProdutoPara").SetAsString("1401");
       t.Edit();
       const bool dentro = c.cte || t.FieldByName("CfopDe").AsString().starts_with("5");
-      for (auto [campo, valor] : {std::pair{"CfopPara", c.cte ? "1102" : dentro ? "1353" : "2102"}, {"IcmsPara", "090"},
-                                  {"IpiPara", "049"}, {"CofinsPara", "070"}})
+      for (auto [campo, valor] : {std::pair{"CfopPara", c.cte    ? "1102"
+                                                        : dentro ? "1353"
+                                                                 : "2102"},
+                                  {"IcmsPara", "090"},
+                                  {"IpiPara", "049"},
+                                  {"CofinsPara", "070"}})
         if (t.FieldByName(campo).AsString().empty()) t.FieldByName(campo).SetAsString(valor);
       if (t.FieldByName("CodigoAlmoxarifado").IsNull() || t.FieldByName("CodigoAlmoxarifado").AsFloat() == 0)
         t.FieldByName("CodigoAlmoxarifado").SetAsFloat(t.FieldByName("ProdutoPara").AsFloat());
@@ -102,8 +110,9 @@ protected:
   std::string Valor(const std::string& sql) { return server.scalar(sql); }
   // The chemical supplier's entity as a customer too (a return's issuer).
   void FornecedorTambemCliente() {
-    server.exec("INSERT INTO norva_fin.cliente (codigo_cliente, id_entidade, razao_social, cgc, uf)"
-                " VALUES (85650, 1004, 'QUÍMICA SANTA LUZIA LTDA', '22904175000166', 'MT') ON CONFLICT DO NOTHING");
+    server.exec(
+        "INSERT INTO norva_fin.cliente (codigo_cliente, id_entidade, razao_social, cgc, uf)"
+        " VALUES (85650, 1004, 'QUÍMICA SANTA LUZIA LTDA', '22904175000166', 'MT') ON CONFLICT DO NOTHING");
   }
   std::string Notas() {
     return Valor("SELECT count(*) FROM norva_mat.nota_entrada WHERE nota_entrada = '" + form->NumeroNota +

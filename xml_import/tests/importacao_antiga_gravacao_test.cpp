@@ -9,17 +9,17 @@
 #include "xml_import/U_Nota_Entrada_DE_PARA_Produtos_V3.h"
 
 #include "platform/base/datetime.h"
-#include "platform/db/field_values.h"
 #include "platform/base/format.h"
 #include "platform/base/rounding.h"
 #include "platform/base/text.h"
+#include "platform/db/field_values.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/user_input.h"
 
 #include <functional>
-#include <tuple>
 #include <map>
 #include <string>
+#include <tuple>
 #include <vector>
 
 using namespace xml_import_testing;
@@ -50,7 +50,9 @@ std::string Estado(recv::testing::TestDatabase& server) {
   for (const char* t : kTabelas)
     estado += std::string(t) + "=" +
               server.scalar(std::string("SELECT count(*) || ':' || coalesce(md5(string_agg(x::text, '|' ORDER BY "
-                                        "x::text)), '') FROM ") + t + " x") + "\n";
+                                        "x::text)), '') FROM ") +
+                            t + " x") +
+              "\n";
   return estado;
 }
 
@@ -61,8 +63,11 @@ std::string Gatilho(const std::string& tabela, const std::string& quando = "INSE
 std::string SemGatilho(const std::string& tabela) { return "DROP TRIGGER f ON " + tabela; }
 // A server routine replaced by one that raises.
 std::string Substitui(const std::string& rotina, const std::string& argumentos, const std::string& parametros) {
-  return "ALTER FUNCTION " + rotina + "(" + argumentos + ") RENAME TO original_falha;"
-         "CREATE FUNCTION " + rotina + "(" + parametros + ") RETURNS void LANGUAGE plpgsql AS"
+  return "ALTER FUNCTION " + rotina + "(" + argumentos +
+         ") RENAME TO original_falha;"
+         "CREATE FUNCTION " +
+         rotina + "(" + parametros +
+         ") RETURNS void LANGUAGE plpgsql AS"
          " $$ BEGIN RAISE EXCEPTION 'falha injetada'; END $$";
 }
 std::string Restaura(const std::string& rotina, const std::string& argumentos) {
@@ -72,10 +77,12 @@ std::string Restaura(const std::string& rotina, const std::string& argumentos) {
 }
 
 TEST_F(GravacaoAntigaTest, AFaultInAnyWriteRollsEverythingBackAndTheRetryWritesOneNote) {
-  server.exec("CREATE FUNCTION public.falha_injetada() RETURNS trigger LANGUAGE plpgsql AS"
-              " $$ BEGIN RAISE EXCEPTION 'falha injetada'; END $$;"
-              // The freight CT-e records the documents it carries.
-              "UPDATE norva_mat.categoria_nota_entrada SET relacionar_documentos = 1 WHERE sequencial_categoria_entrada = 60002");
+  server.exec(
+      "CREATE FUNCTION public.falha_injetada() RETURNS trigger LANGUAGE plpgsql AS"
+      " $$ BEGIN RAISE EXCEPTION 'falha injetada'; END $$;"
+      // The freight CT-e records the documents it carries.
+      "UPDATE norva_mat.categoria_nota_entrada SET relacionar_documentos = 1 WHERE sequencial_categoria_entrada = "
+      "60002");
   const std::string caixas = "norva_pcp.pkg_ordem_transferencia__atualiza_qtde_cx_nota_entrada";
   const std::string custo = "norva_mat.pkg_nota_entrada_custo__gera_custo_titulo_pagar";
   struct Falha {
@@ -87,12 +94,13 @@ TEST_F(GravacaoAntigaTest, AFaultInAnyWriteRollsEverythingBackAndTheRetryWritesO
   };
   FornecedorTambemCliente();
   // The order the NF-e's items name (xPed 2026/15): its list links it, the save records the delivery.
-  server.exec("INSERT INTO norva_mat.ordem_compra (ano_ordem_compra, numero_ordem_compra, codigo_empresa,"
-              " codigo_fornecedor, data_emissao, valor_total, codigo_indice, enviada, aprovado, direta)"
-              " VALUES (2026, 15, 1, 2004, current_date - 25, 4800.00, 1, 0, 'S', 0);"
-              "INSERT INTO norva_mat.item_compra (id_item_compra, ano_ordem_compra, numero_ordem_compra,"
-              " codigo_material, quantidade, quantidade_recebida, valor_unitario, valor_total, aprovado)"
-              " VALUES (85601, 2026, 15, 1402, 400, 0, 12.00, 4800.00, 1)");
+  server.exec(
+      "INSERT INTO norva_mat.ordem_compra (ano_ordem_compra, numero_ordem_compra, codigo_empresa,"
+      " codigo_fornecedor, data_emissao, valor_total, codigo_indice, enviada, aprovado, direta)"
+      " VALUES (2026, 15, 1, 2004, current_date - 25, 4800.00, 1, 0, 'S', 0);"
+      "INSERT INTO norva_mat.item_compra (id_item_compra, ano_ordem_compra, numero_ordem_compra,"
+      " codigo_material, quantidade, quantidade_recebida, valor_unitario, valor_total, aprovado)"
+      " VALUES (85601, 2026, 15, 1402, 400, 0, 12.00, 4800.00, 1)");
   const std::string entregas = "norva_mat.pkg_nota_entrada__atualizaordemcompra";
   const std::string replicacao = "norva.pkg_rpl__enable_replication_mode";
   const std::vector<const Cenario*> todos{&kNFeV3, &kCTeV3, &kNFeV2, &kCTeV2, &kDevolucaoV3, &kNFeV1, &kCTeV1};
@@ -114,14 +122,20 @@ TEST_F(GravacaoAntigaTest, AFaultInAnyWriteRollsEverythingBackAndTheRetryWritesO
       {"payable titles", Gatilho("norva_fin.titulo_pagar", "INSERT"), SemGatilho("norva_fin.titulo_pagar"), todos},
       {"title costs", Substitui(custo, "numeric, numeric", "p_nota numeric, p_titulo numeric"),
        Restaura(custo, "numeric, numeric"), todos},
-      {"order links", Gatilho("norva_mat.ordem_compra_entregue", "INSERT"),
-       SemGatilho("norva_mat.ordem_compra_entregue"), {&kNFeV3}},
-      {"order settling", Substitui(entregas, "numeric", "p_sequencial_nota_entrada numeric"),
-       Restaura(entregas, "numeric"), {&kNFeV3}},
+      {"order links",
+       Gatilho("norva_mat.ordem_compra_entregue", "INSERT"),
+       SemGatilho("norva_mat.ordem_compra_entregue"),
+       {&kNFeV3}},
+      {"order settling",
+       Substitui(entregas, "numeric", "p_sequencial_nota_entrada numeric"),
+       Restaura(entregas, "numeric"),
+       {&kNFeV3}},
       // The carrier's first instalment is pre-approved.
       {"approval", Substitui(replicacao, "", ""), Restaura(replicacao, ""), {&kCTeV3}},
-      {"referenced documents", Gatilho("norva_mat.nota_entrada_documentos", "INSERT"),
-       SemGatilho("norva_mat.nota_entrada_documentos"), {&kCTeV3}},
+      {"referenced documents",
+       Gatilho("norva_mat.nota_entrada_documentos", "INSERT"),
+       SemGatilho("norva_mat.nota_entrada_documentos"),
+       {&kCTeV3}},
       {"CT-e parameter", Gatilho("norva_mat.parametro_import_xml_cte", "INSERT"),
        SemGatilho("norva_mat.parametro_import_xml_cte"), cte,
        // The freight's parameter is forgotten once the rows are filled: the save learns it.
@@ -173,11 +187,11 @@ TEST_F(GravacaoAntigaTest, AFaultInAnyWriteRollsEverythingBackAndTheRetryWritesO
   }
   EXPECT_EQ(salvos.size(), 7u);
   // The return names its customer, no supplier.
-  EXPECT_EQ(Valor("SELECT string_agg(DISTINCT coalesce(codigo_fornecedor::text, '-') || '/' || codigo_cliente, ',')"
-                  " FROM norva_mat.nota_entrada WHERE nota_entrada = '123456' AND sequencial_categoria_entrada = 60003"),
-            "-/85650");
+  EXPECT_EQ(
+      Valor("SELECT string_agg(DISTINCT coalesce(codigo_fornecedor::text, '-') || '/' || codigo_cliente, ',')"
+            " FROM norva_mat.nota_entrada WHERE nota_entrada = '123456' AND sequencial_categoria_entrada = 60003"),
+      "-/85650");
 }
-
 
 // Each check stops the save after its box, before anything is written; the form keeps the
 // clerk's input and can save again at once.
@@ -203,13 +217,15 @@ TEST_F(GravacaoAntigaTest, EachCheckStopsTheSaveAfterItsBoxAndWritesNothing) {
       {"entry date tomorrow", &kNFeV2, [](TForma& f) { f.edt_Data->SetDate(Date() + 1); },
        " - Operação não realizada! Data Entrada não pode ser superior a data atual.", info},
       {"no emission date", &kCTeV3, [](TForma& f) { f.edt_DataEmi->SetText(""); },
-       " - Operação não realizada! Data Emissão não pode ser superior a data atual ou Data Emissão não informada.", info},
+       " - Operação não realizada! Data Emissão não pode ser superior a data atual ou Data Emissão não informada.",
+       info},
       {"no category", &kNFeV3, [](TForma& f) { f.edt_CategoriaEntrada->SetText(""); },
        " - Operação não realizada! Categoria de Entrada deve ser informada.", info},
       {"mandatory order, empty list", &kNFeV3,
        [this](TForma& f) {
-         server.exec("UPDATE norva_mat.categoria_nota_entrada SET obrigatorio_ordem_compra = 1"
-                     " WHERE sequencial_categoria_entrada = 60001");
+         server.exec(
+             "UPDATE norva_mat.categoria_nota_entrada SET obrigatorio_ordem_compra = 1"
+             " WHERE sequencial_categoria_entrada = 60001");
          f.Memo_OrdemCompra->Lines().Clear();
        },
        " - Operação não realizada! Ordem de Compra deve ser preenchida, pois na Categoria Informada é Obrigatório.",
@@ -278,12 +294,15 @@ TEST_F(GravacaoAntigaTest, EachCheckStopsTheSaveAfterItsBoxAndWritesNothing) {
     ui.Verify();
     EXPECT_EQ(Estado(server), antes);
     EXPECT_EQ(chavesLimpas + arquivosMovidos, 0);
-    server.exec("UPDATE norva_mat.categoria_nota_entrada SET obrigatorio_ordem_compra = 0;"
-                "UPDATE norva_ven.entidade SET ativa = 1 WHERE id_entidade = " + FormatFloat("0", f.IdEntidade));
+    server.exec(
+        "UPDATE norva_mat.categoria_nota_entrada SET obrigatorio_ordem_compra = 0;"
+        "UPDATE norva_ven.entidade SET ativa = 1 WHERE id_entidade = " +
+        FormatFloat("0", f.IdEntidade));
   }
   // The mandatory order with the list hidden (a CT-e) passes.
-  server.exec("UPDATE norva_mat.categoria_nota_entrada SET obrigatorio_ordem_compra = 1"
-              " WHERE sequencial_categoria_entrada = 60002");
+  server.exec(
+      "UPDATE norva_mat.categoria_nota_entrada SET obrigatorio_ordem_compra = 1"
+      " WHERE sequencial_categoria_entrada = 60002");
   Pronta(kCTeV3);
   ui.ExpectMessage("Dados Importados com sucesso.").Answer(mrOk);
   EXPECT_EQ(Gravar(), "");
@@ -311,7 +330,9 @@ TEST_F(GravacaoAntigaTest, AnEmptyOwnValueNamesItsRowAndLeavesTheClerkOnItsCell)
     t.Post();
     t.First();
     f.edt_Data->SetFocus();
-    ui.ExpectMessage(texto).WithCaption("Informação").WithDetails("Item " + item + ": CX-0450 - CAIXA DE PAPELAO 450X300");
+    ui.ExpectMessage(texto)
+        .WithCaption("Informação")
+        .WithDetails("Item " + item + ": CX-0450 - CAIXA DE PAPELAO 450X300");
     UserInput::Click(*f.B_Grava);
     ui.Verify();
     EXPECT_EQ(t.FieldByName("ProdutoDe").AsString(), "CX-0450");
@@ -355,7 +376,8 @@ TEST_F(GravacaoAntigaTest, TheTitlesTotalIsComparedToCentsOrToWholeUnits) {
       Cancela();
     } else {
       // The first generation writes its refusals without the older forms' leading " - ".
-      ui.ExpectMessage(std::string(cenario == &kNFeV1 ? "" : " - ") + "Valor dos Títulos não confere com os itens da nota.")
+      ui.ExpectMessage(std::string(cenario == &kNFeV1 ? "" : " - ") +
+                       "Valor dos Títulos não confere com os itens da nota.")
           .Answer(mrOk);
       EXPECT_EQ(Gravar(), "<parada>");
       EXPECT_EQ(Notas(), "0");
@@ -380,16 +402,18 @@ TEST_F(GravacaoAntigaTest, AfterTheCommitTheFileMovesThePassRunsAndTheFormCloses
   EXPECT_EQ(passesCustoMedio.size(), f.geraCustoMedio ? 1u : 0u);
   EXPECT_EQ(Gravar(), "") << "once committed, a second click writes nothing";
   EXPECT_EQ(Notas(), "1");
-  EXPECT_EQ(Valor("SELECT especie || '/' || tipo_frete || '/' || chave_acesso_nfe || '/' || situacao || '/' || origem ||"
-                  " '/' || importada || '/' || conferida FROM norva_mat.nota_entrada WHERE sequencial_nota_entrada = " +
-                  nota),
-            std::string("NFe/C/") + ChaveNFe400 + "/A/M/1/N");
+  EXPECT_EQ(
+      Valor("SELECT especie || '/' || tipo_frete || '/' || chave_acesso_nfe || '/' || situacao || '/' || origem ||"
+            " '/' || importada || '/' || conferida FROM norva_mat.nota_entrada WHERE sequencial_nota_entrada = " +
+            nota),
+      std::string("NFe/C/") + ChaveNFe400 + "/A/M/1/N");
   // The document is stored whole, however long (inside the transaction).
   EXPECT_EQ(Valor("SELECT arquivo_xml = " + std::string("$doc$") + Documento(NFe) +
                   "$doc$ FROM norva_mat.nota_entrada WHERE sequencial_nota_entrada = " + nota),
             "t");
-  EXPECT_EQ(Valor("SELECT length(arquivo_xml) > 5000 FROM norva_mat.nota_entrada WHERE sequencial_nota_entrada = " + nota),
-            "t");
+  EXPECT_EQ(
+      Valor("SELECT length(arquivo_xml) > 5000 FROM norva_mat.nota_entrada WHERE sequencial_nota_entrada = " + nota),
+      "t");
   Cancela();
 
   // A credited ICMS: the pass runs on the note just written.
@@ -425,8 +449,9 @@ TEST_F(GravacaoAntigaTest, AfterTheCommitTheFileMovesThePassRunsAndTheFormCloses
 // The items' credit flags: the third generation's by its category (no ST, PIS or COFINS
 // credit), the second's by the situations; the own ICMS situation on the third's item.
 TEST_F(GravacaoAntigaTest, TheItemsCreditByCategoryInTheThirdGenerationAndBySituationsInTheSecond) {
-  server.exec("UPDATE norva_mat.categoria_nota_entrada SET credita_icms = 1, credita_ipi = 0"
-              " WHERE sequencial_categoria_entrada = 60001");
+  server.exec(
+      "UPDATE norva_mat.categoria_nota_entrada SET credita_icms = 1, credita_ipi = 0"
+      " WHERE sequencial_categoria_entrada = 60001");
   for (const Cenario* c : {&kNFeV3, &kNFeV2}) {
     SCOPED_TRACE(c->nome);
     TForma& f = Pronta(*c);
@@ -442,9 +467,10 @@ TEST_F(GravacaoAntigaTest, TheItemsCreditByCategoryInTheThirdGenerationAndBySitu
     ui.Verify();
     const std::string flags = Valor(
         "SELECT string_agg(DISTINCT credita_icms || '/' || credita_ipi || '/' || credita_icms_st || '/' || credita_pis"
-        " || '/' || credita_cofins || '/' || coalesce(situacao_tributaria_icms, '-'), ',') FROM norva_mat.item_entrada i"
-        " JOIN norva_mat.nota_entrada n USING (sequencial_nota_entrada) WHERE n.nota_entrada = '" + f.NumeroNota +
-        "' AND n.situacao = 'A'");
+        " || '/' || credita_cofins || '/' || coalesce(situacao_tributaria_icms, '-'), ',') FROM norva_mat.item_entrada "
+        "i"
+        " JOIN norva_mat.nota_entrada n USING (sequencial_nota_entrada) WHERE n.nota_entrada = '" +
+        f.NumeroNota + "' AND n.situacao = 'A'");
     if (c == &kNFeV3)
       EXPECT_EQ(flags, "1/0/0/0/0/010");
     else
@@ -457,13 +483,16 @@ TEST_F(GravacaoAntigaTest, TheItemsCreditByCategoryInTheThirdGenerationAndBySitu
 // Titles numbered by due date, a pre-approved one approved, each charged to the clerk's
 // collection place (the second generation falls back to the financial parameters).
 TEST_F(GravacaoAntigaTest, TitlesAreNumberedByDueDateApprovedAndChargedToTheCollectionPlace) {
-  server.exec("DELETE FROM norva_fin.parametro_local_cobranca WHERE codigo_empresa = 1;"
-              "UPDATE norva_fin.parametros SET codigo_empresa_local_tit_pagar = 3 WHERE codigo_empresa = 1");
+  server.exec(
+      "DELETE FROM norva_fin.parametro_local_cobranca WHERE codigo_empresa = 1;"
+      "UPDATE norva_fin.parametros SET codigo_empresa_local_tit_pagar = 3 WHERE codigo_empresa = 1");
   auto titulos = [this](TForma& f) {
-    return Valor("SELECT string_agg(numero_titulo || ':' || to_char(data_vencimento, 'DD/MM') || ':' ||"
-                 " coalesce(situacao_aprovacao, '-') || ':' || codigo_empresa_local, ',' ORDER BY numero_titulo)"
-                 " FROM norva_fin.titulo_pagar t JOIN norva_mat.nota_entrada n USING (sequencial_nota_entrada)"
-                 " WHERE n.nota_entrada = '" + f.NumeroNota + "' AND n.situacao = 'A'");
+    return Valor(
+        "SELECT string_agg(numero_titulo || ':' || to_char(data_vencimento, 'DD/MM') || ':' ||"
+        " coalesce(situacao_aprovacao, '-') || ':' || codigo_empresa_local, ',' ORDER BY numero_titulo)"
+        " FROM norva_fin.titulo_pagar t JOIN norva_mat.nota_entrada n USING (sequencial_nota_entrada)"
+        " WHERE n.nota_entrada = '" +
+        f.NumeroNota + "' AND n.situacao = 'A'");
   };
   for (const Cenario* c : {&kNFeV3, &kNFeV2}) {
     SCOPED_TRACE(c->nome);
@@ -493,8 +522,9 @@ TEST_F(GravacaoAntigaTest, TitlesAreNumberedByDueDateApprovedAndChargedToTheColl
     Cancela();
   }
   // The clerk's own collection place wins in both.
-  server.exec("INSERT INTO norva_fin.parametro_local_cobranca (id_parametro_local_cobranca, codigo_empresa,"
-              " codigo_empresa_local, usuario) VALUES (85699, 1, 4, upper(session_user::text))");
+  server.exec(
+      "INSERT INTO norva_fin.parametro_local_cobranca (id_parametro_local_cobranca, codigo_empresa,"
+      " codigo_empresa_local, usuario) VALUES (85699, 1, 4, upper(session_user::text))");
   for (const Cenario* c : {&kNFeV3, &kNFeV2}) {
     SCOPED_TRACE(c->nome);
     TForma& f = Pronta(*c);
@@ -502,8 +532,8 @@ TEST_F(GravacaoAntigaTest, TitlesAreNumberedByDueDateApprovedAndChargedToTheColl
     EXPECT_EQ(Gravar(), "");
     ui.Verify();
     EXPECT_EQ(Valor("SELECT string_agg(DISTINCT codigo_empresa_local::text, ',') FROM norva_fin.titulo_pagar t JOIN"
-                    " norva_mat.nota_entrada n USING (sequencial_nota_entrada) WHERE n.nota_entrada = '" + f.NumeroNota +
-                    "' AND n.situacao = 'A'"),
+                    " norva_mat.nota_entrada n USING (sequencial_nota_entrada) WHERE n.nota_entrada = '" +
+                    f.NumeroNota + "' AND n.situacao = 'A'"),
               "4");
     Cancela();
   }
@@ -513,8 +543,9 @@ TEST_F(GravacaoAntigaTest, TitlesAreNumberedByDueDateApprovedAndChargedToTheColl
   f.RxMTitulos.Edit();
   f.RxMTitulos.FieldByName("Fornecedor").SetAsFloat(2003);
   f.RxMTitulos.Post();
-  server.exec("UPDATE norva_ven.entidade SET ativa = 0 WHERE id_entidade = (SELECT id_entidade FROM"
-              " norva_mat.fornecedor WHERE codigo_fornecedor = 2003)");
+  server.exec(
+      "UPDATE norva_ven.entidade SET ativa = 0 WHERE id_entidade = (SELECT id_entidade FROM"
+      " norva_mat.fornecedor WHERE codigo_fornecedor = 2003)");
   ui.ExpectMessage("Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! ")
       .OfType(mtError)
       .Answer(mrOk);
@@ -526,13 +557,16 @@ TEST_F(GravacaoAntigaTest, TitlesAreNumberedByDueDateApprovedAndChargedToTheColl
 // A CT-e's freight parameter is learned once per generation while the module lives, from
 // the item just written under its own component's name; a rolled-back save learns nothing.
 TEST_F(GravacaoAntigaTest, TheCTeParameterIsLearnedOncePerGenerationFromTheItemJustWritten) {
-  server.exec("UPDATE norva_mat.categoria_nota_entrada SET relacionar_documentos = 0 WHERE sequencial_categoria_entrada = 60002;"
-              "CREATE FUNCTION public.falha_injetada() RETURNS trigger LANGUAGE plpgsql AS"
-              " $$ BEGIN RAISE EXCEPTION 'falha injetada'; END $$");
+  server.exec(
+      "UPDATE norva_mat.categoria_nota_entrada SET relacionar_documentos = 0 WHERE sequencial_categoria_entrada = "
+      "60002;"
+      "CREATE FUNCTION public.falha_injetada() RETURNS trigger LANGUAGE plpgsql AS"
+      " $$ BEGIN RAISE EXCEPTION 'falha injetada'; END $$");
   auto aprendidos = [this] {
-    return Valor("SELECT coalesce(string_agg(material_descricao_de || ':' || codigo_material, ',' ORDER BY"
-                 " id_parametro_import_xml_cte), '') FROM norva_mat.parametro_import_xml_cte"
-                 " WHERE sequencial_categoria_entrada = 60002");
+    return Valor(
+        "SELECT coalesce(string_agg(material_descricao_de || ':' || codigo_material, ',' ORDER BY"
+        " id_parametro_import_xml_cte), '') FROM norva_mat.parametro_import_xml_cte"
+        " WHERE sequencial_categoria_entrada = 60002");
   };
   for (const Cenario* c : {&kCTeV3, &kCTeV2, &kCTeV1}) {
     SCOPED_TRACE(c->nome);
@@ -540,8 +574,9 @@ TEST_F(GravacaoAntigaTest, TheCTeParameterIsLearnedOncePerGenerationFromTheItemJ
     TForma& f = Pronta(*c);
     f.ParametroCteDaUnidade() = false;
     // Rolled back: nothing learned, the flag unchanged.
-    server.exec("CREATE TRIGGER f BEFORE INSERT ON norva_fin.titulo_pagar FOR EACH ROW EXECUTE FUNCTION"
-                " public.falha_injetada()");
+    server.exec(
+        "CREATE TRIGGER f BEFORE INSERT ON norva_fin.titulo_pagar FOR EACH ROW EXECUTE FUNCTION"
+        " public.falha_injetada()");
     EXPECT_NE(Gravar().find("falha injetada"), std::string::npos);
     server.exec("DROP TRIGGER f ON norva_fin.titulo_pagar");
     EXPECT_EQ(aprendidos(), "");
@@ -567,7 +602,9 @@ TEST_F(GravacaoAntigaTest, TheCTeParameterIsLearnedOncePerGenerationFromTheItemJ
 // The CT-e's referenced documents, each with what the company knows of it: the own NF-e
 // keys, the paper notes by their producer invoice or as not found.
 TEST_F(GravacaoAntigaTest, TheReferencedDocumentsOfACTeAreWritten) {
-  server.exec("UPDATE norva_mat.categoria_nota_entrada SET relacionar_documentos = 1 WHERE sequencial_categoria_entrada = 60002");
+  server.exec(
+      "UPDATE norva_mat.categoria_nota_entrada SET relacionar_documentos = 1 WHERE sequencial_categoria_entrada = "
+      "60002");
   TForma& f = Pronta(kCTeV2);
   ui.ExpectMessage("Dados Importados com sucesso.").Answer(mrOk);
   EXPECT_EQ(Gravar(), "");
@@ -575,11 +612,10 @@ TEST_F(GravacaoAntigaTest, TheReferencedDocumentsOfACTeAreWritten) {
   EXPECT_EQ(Valor("SELECT string_agg(coalesce(tipo, '-') || ':' || coalesce(modelo, '-') || ':' ||"
                   " coalesce(id_nota_fiscal_produtor::text, '-') || ':' || coalesce(numero_documento::text, '-'), ','"
                   " ORDER BY id_nota_entrada_documentos) FROM norva_mat.nota_entrada_documentos d JOIN"
-                  " norva_mat.nota_entrada n USING (sequencial_nota_entrada) WHERE n.nota_entrada = '" + f.NumeroNota +
-                  "' AND n.situacao = 'A'"),
+                  " norva_mat.nota_entrada n USING (sequencial_nota_entrada) WHERE n.nota_entrada = '" +
+                  f.NumeroNota + "' AND n.situacao = 'A'"),
             "I:NF:-:1201,R:NFP:85601:-,-:-:-:-,I:NFE:-:-");
 }
-
 
 // The payables grid: an NF-e's duplicatas (no hand rows); a freight CT-e's carrier rule with
 // its buttons and popup items off; a CT-e of another category its invoice and hand rows.
@@ -588,8 +624,9 @@ TEST_F(GravacaoAntigaTest, ThePayablesGridByDocumentKindAndTheCarriersRule) {
     std::vector<std::string> r;
     TMemoryData& t = f.RxMTitulos;
     for (t.First(); !t.Eof(); t.Next())
-      r.push_back(FormatFloat("0.00", t.FieldByName("Valor").AsFloat()) + "/" + t.FieldByName("NumeroDuplicata").AsString() +
-                  "/" + t.FieldByName("DataVencimento").AsString() + "/" + t.FieldByName("Aprovado").AsString());
+      r.push_back(FormatFloat("0.00", t.FieldByName("Valor").AsFloat()) + "/" +
+                  t.FieldByName("NumeroDuplicata").AsString() + "/" + t.FieldByName("DataVencimento").AsString() + "/" +
+                  t.FieldByName("Aprovado").AsString());
     return r;
   };
   TForma& f = Pronta(kNFeV3);
@@ -608,7 +645,8 @@ TEST_F(GravacaoAntigaTest, ThePayablesGridByDocumentKindAndTheCarriersRule) {
   g.Exclui1Click(nullptr);
   EXPECT_EQ(g.RxMTitulos.RecordCount(), 3) << "the popup items act only while their buttons do";
   double soma = 0;
-  for (g.RxMTitulos.First(); !g.RxMTitulos.Eof(); g.RxMTitulos.Next()) soma += g.RxMTitulos.FieldByName("Valor").AsFloat();
+  for (g.RxMTitulos.First(); !g.RxMTitulos.Eof(); g.RxMTitulos.Next())
+    soma += g.RxMTitulos.FieldByName("Valor").AsFloat();
   EXPECT_DOUBLE_EQ(soma, 1500);
   g.RxMTitulos.First();
   EXPECT_EQ(g.RxMTitulos.FieldByName("Aprovado").AsInteger(), 1);
@@ -636,14 +674,14 @@ TEST_F(GravacaoAntigaTest, ThePayablesGridByDocumentKindAndTheCarriersRule) {
   (void)emissao;
 }
 
-
 // The note's header by what the document and the category say: the kind of document, the
 // freight type, the model's connection type and voltage group, the route's cities, the
 // products or the service value.
 TEST_F(GravacaoAntigaTest, TheHeaderRowFollowsTheDocumentModelCitiesAndCategory) {
-  server.exec("INSERT INTO norva_mat.parametro_materiais (codigo_empresa) VALUES (1) ON CONFLICT DO NOTHING;"
-              "UPDATE norva_mat.parametro_materiais SET codigo_tipo_ligacao = 3, codigo_grupo_tensao = 2"
-              " WHERE codigo_empresa = 1");
+  server.exec(
+      "INSERT INTO norva_mat.parametro_materiais (codigo_empresa) VALUES (1) ON CONFLICT DO NOTHING;"
+      "UPDATE norva_mat.parametro_materiais SET codigo_tipo_ligacao = 3, codigo_grupo_tensao = 2"
+      " WHERE codigo_empresa = 1");
   struct Caso {
     const char* nome;
     const Cenario* cenario;
@@ -665,10 +703,11 @@ TEST_F(GravacaoAntigaTest, TheHeaderRowFollowsTheDocumentModelCitiesAndCategory)
        "CTe/C/2002/-/-/-/-/0.00/1500.00"},
       {"V3 service category", &kNFeV3,
        [this](TForma& f) {
-         server.exec("UPDATE norva_mat.categoria_nota_entrada SET servicos = 1 WHERE sequencial_categoria_entrada = 60001");
+         server.exec(
+             "UPDATE norva_mat.categoria_nota_entrada SET servicos = 1 WHERE sequencial_categoria_entrada = 60001");
          f.vCategoriaServico = 1;
        },
-       "NFe/C/2001/-/-/-/-/0.00/" },
+       "NFe/C/2001/-/-/-/-/0.00/"},
       {"V2 CT-e is a service", &kCTeV2, {}, "CTe/C/2002/-/-/78001/78002/0.00/115.50"},
   };
   for (const Caso& c : casos) {
@@ -682,7 +721,8 @@ TEST_F(GravacaoAntigaTest, TheHeaderRowFollowsTheDocumentModelCitiesAndCategory)
         "SELECT concat_ws('/', especie, tipo_frete, id_modelo_documento_efd, coalesce(codigo_tipo_ligacao, '-'),"
         " coalesce(codigo_grupo_tensao, '-'), coalesce(origem_frete::text, '-'), coalesce(destino_frete::text, '-'),"
         " to_char(total_produtos, 'FM999999990.00'), to_char(valor_servico, 'FM999999990.00'))"
-        " FROM norva_mat.nota_entrada WHERE nota_entrada = '" + f.NumeroNota + "' AND situacao = 'A'");
+        " FROM norva_mat.nota_entrada WHERE nota_entrada = '" +
+        f.NumeroNota + "' AND situacao = 'A'");
     if (std::string(c.nome) == "V3 service category")
       EXPECT_EQ(linha, c.esperado + Valor("SELECT to_char(" + f.TotalProdutos + "::numeric, 'FM999999990.00')"));
     else
@@ -691,7 +731,6 @@ TEST_F(GravacaoAntigaTest, TheHeaderRowFollowsTheDocumentModelCitiesAndCategory)
     server.exec("UPDATE norva_mat.categoria_nota_entrada SET servicos = 0 WHERE sequencial_categoria_entrada = 60001");
   }
 }
-
 
 // A direct-application item's cost distribution: the group box by item, the clerk's shares
 // with their account and amount checks, the check of the shares against the items at save

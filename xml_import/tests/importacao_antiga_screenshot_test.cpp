@@ -66,7 +66,8 @@ protected:
   template <class TForma>
   void Desenha(TForm* (*cria)(const TArgumentosChamada&), const char* documento, bool cte, const char* arquivo,
                const std::function<void(TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo&, QWidget&)>& confere) {
-    TForm* f = cria({.Empresa = 1, .Tipo = cte ? "CTE" : "NFE",
+    TForm* f = cria({.Empresa = 1,
+                     .Tipo = cte ? "CTE" : "NFE",
                      .Documento = Le(std::string(RECV_SOURCE_DIR) + "/xml_import/tests/fixtures/" + documento)});
     ASSERT_NE(f, nullptr);
     auto& forma = dynamic_cast<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo&>(*f);
@@ -166,12 +167,13 @@ TEST_F(ImportacaoAntigaScreenshotTest, TheFirstGenerationOverBothDocuments) {
 // mappings, the order the document's items name linked in the header's list.
 TEST_F(ImportacaoAntigaScreenshotTest, TheThirdGenerationHalfMappedWithItsOrderLinked) {
   // The order the document's items name (xPed 2026/15), placed by phone.
-  server.exec("INSERT INTO norva_mat.ordem_compra (ano_ordem_compra, numero_ordem_compra, codigo_empresa,"
-              " codigo_fornecedor, data_emissao, valor_total, codigo_indice, enviada, aprovado, direta)"
-              " VALUES (2026, 15, 1, 2004, current_date - 25, 4800.00, 1, 0, 'S', 0);"
-              "INSERT INTO norva_mat.item_compra (id_item_compra, ano_ordem_compra, numero_ordem_compra,"
-              " codigo_material, quantidade, quantidade_recebida, valor_unitario, valor_total, aprovado)"
-              " VALUES (86015, 2026, 15, 1402, 400, 0, 12.00, 4800.00, 1)");
+  server.exec(
+      "INSERT INTO norva_mat.ordem_compra (ano_ordem_compra, numero_ordem_compra, codigo_empresa,"
+      " codigo_fornecedor, data_emissao, valor_total, codigo_indice, enviada, aprovado, direta)"
+      " VALUES (2026, 15, 1, 2004, current_date - 25, 4800.00, 1, 0, 'S', 0);"
+      "INSERT INTO norva_mat.item_compra (id_item_compra, ano_ordem_compra, numero_ordem_compra,"
+      " codigo_material, quantidade, quantidade_recebida, valor_unitario, valor_total, aprovado)"
+      " VALUES (86015, 2026, 15, 1402, 400, 0, 12.00, 4800.00, 1)");
   Desenha<TF_Nota_Entrada_DE_PARA_Produtos_V3>(
       &CriaImportacaoXmlAntigaV3, "nfe400_quimica_mt.xml", false, "F_Nota_Entrada_DE_PARA_Produtos_V3_Itens",
       [](TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo& f, QWidget& window) {
@@ -192,7 +194,6 @@ TEST_F(ImportacaoAntigaScreenshotTest, TheThirdGenerationHalfMappedWithItsOrderL
       });
 }
 
-
 // The freight CT-e under its freight category: the carrier's three instalments in the
 // payables, the first pre-approved, the buttons off.
 TEST_F(ImportacaoAntigaScreenshotTest, TheThirdGenerationsFreightTitlesByTheCarriersRule) {
@@ -211,9 +212,10 @@ TEST_F(ImportacaoAntigaScreenshotTest, TheThirdGenerationsFreightTitlesByTheCarr
 
 // The divergence report of the older form (its hidden "&Imprimir Divergencias") in the preview.
 TEST_F(ImportacaoAntigaScreenshotTest, TheDivergenceReportOfTheOlderForm) {
-  TForm* f = CriaImportacaoXmlAntigaV3({.Empresa = 1, .Tipo = "NFE",
-                                         .Documento = Le(std::string(RECV_SOURCE_DIR) +
-                                                         "/xml_import/tests/fixtures/nfe400_quimica_mt.xml")});
+  TForm* f = CriaImportacaoXmlAntigaV3(
+      {.Empresa = 1,
+       .Tipo = "NFE",
+       .Documento = Le(std::string(RECV_SOURCE_DIR) + "/xml_import/tests/fixtures/nfe400_quimica_mt.xml")});
   ASSERT_NE(f, nullptr);
   ComponentPtr<TForm> dono(f);
   auto& forma = dynamic_cast<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo&>(*f);

@@ -30,10 +30,13 @@ protected:
   // The form made as the dialog makes it: its entry, the document, the context, ExecutaWS.
   TForma* Cria(const char* Nome, const std::string& xml, bool cte) {
     const std::string nome = Nome;
-    TForm* f = (nome == "V3"   ? CriaImportacaoXmlAntigaV3
-                : nome == "V2" ? CriaImportacaoXmlAntigaV2
-                               : CriaImportacaoXmlAntiga<TF_Nota_Entrada_DE_PARA_Produtos>)(
-        {.Empresa = 1, .ChaveNota = cte ? "" : ChaveNFe400, .Tipo = cte ? "CTE" : "NFE", .Documento = xml});
+    TForm* f = (nome == "V3" ? CriaImportacaoXmlAntigaV3
+                : nome == "V2"
+                    ? CriaImportacaoXmlAntigaV2
+                    : CriaImportacaoXmlAntiga<TF_Nota_Entrada_DE_PARA_Produtos>)({.Empresa = 1,
+                                                                                  .ChaveNota = cte ? "" : ChaveNFe400,
+                                                                                  .Tipo = cte ? "CTE" : "NFE",
+                                                                                  .Documento = xml});
     return dynamic_cast<TForma*>(f);
   }
   // Shown modally; `passos` run on it, then "&Sair" (the close frees it).
@@ -139,9 +142,10 @@ TEST_F(ImportacaoAntigaTest, TheTakerComesFromToma3ThenToma03AndOnlyItsCnpjIsRea
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.ide);
     TXMLDocument documento;
-    const std::string xml = std::string("<infCte><ide>") + c.ide +
-                            "</ide><rem><CNPJ>11111111000111</CNPJ></rem><exped><CNPJ>22222222000122</CNPJ></exped>"
-                            "<receb><CNPJ>33333333000133</CNPJ></receb><dest><CNPJ>44444444000144</CNPJ></dest></infCte>";
+    const std::string xml =
+        std::string("<infCte><ide>") + c.ide +
+        "</ide><rem><CNPJ>11111111000111</CNPJ></rem><exped><CNPJ>22222222000122</CNPJ></exped>"
+        "<receb><CNPJ>33333333000133</CNPJ></receb><dest><CNPJ>44444444000144</CNPJ></dest></infCte>";
     documento.LoadFromXML(xml);
     std::string papel;
     EXPECT_EQ(TomadorCTe(documento.DocumentElement(), papel), c.cnpj);
@@ -166,8 +170,8 @@ TEST_F(ImportacaoAntigaTest, TheShowLoadsTheHeaderOfEachDocument) {
     int referenciados;
   };
   const Caso casos[] = {
-      {"V3", Documento(NFe), false, "123456", "QUÍMICA SANTA LUZIA LTDA", "10/12/2026", "NFe51261222904175000166550010001234561482130571",
-       262, "", "", "", 0},
+      {"V3", Documento(NFe), false, "123456", "QUÍMICA SANTA LUZIA LTDA", "10/12/2026",
+       "NFe51261222904175000166550010001234561482130571", 262, "", "", "", 0},
       {"V2", Documento("nfe310_quimica_mt.xml"), false, "65432", "QUÍMICA SANTA LUZIA LTDA", "18/06/2015",
        "NFe51150622904175000166550020000654321654321091", 262, "", "", "", 0},
       {"V3", Documento(CTe), true, "7755", "TRANSPORTADORA RIO VERDE LTDA", "11/12/2026",
@@ -231,10 +235,10 @@ TEST_F(ImportacaoAntigaTest, TheShowLoadsTheHeaderOfEachDocument) {
         linhas.push_back(d.FieldByName("chaveacesso").AsString() + "|" + d.FieldByName("Nota").AsString() + "|" +
                          d.FieldByName("serie").AsString() + "|" + d.FieldByName("DataEmissao").AsString() + "|" +
                          d.FieldByName("Mod").AsString() + "|" + d.FieldByName("especie").AsString());
-      EXPECT_EQ(linhas, (std::vector<std::string>{
-                            "52261207621438000136550010000481021104810219||||NFe|NFe",
-                            "35261261584223000138550020000880011880019999|88001|2|" +
-                                server.scalar("SELECT to_char(current_date - 9, 'DD/MM/YYYY')") + "|NFe|NFe"}));
+      EXPECT_EQ(linhas, (std::vector<std::string>{"52261207621438000136550010000481021104810219||||NFe|NFe",
+                                                  "35261261584223000138550020000880011880019999|88001|2|" +
+                                                      server.scalar("SELECT to_char(current_date - 9, 'DD/MM/YYYY')") +
+                                                      "|NFe|NFe"}));
     });
   });
   // Three volumes of the NF-e: the weights and the species of the third.
@@ -252,8 +256,8 @@ TEST_F(ImportacaoAntigaTest, TheShowLoadsTheHeaderOfEachDocument) {
 }
 
 TEST_F(ImportacaoAntigaTest, AnUnknownIssuerStopsTheLoadAndTheFormOpensWithoutConfere) {
-  TForma* f = Cria("V3", ChaveRefeita(Documento(NFe, {{"<CNPJ>22904175000166</CNPJ>", "<CNPJ>99999999000191</CNPJ>"}})),
-                   false);
+  TForma* f =
+      Cria("V3", ChaveRefeita(Documento(NFe, {{"<CNPJ>22904175000166</CNPJ>", "<CNPJ>99999999000191</CNPJ>"}})), false);
   ui.ExpectMessage("Entidade não cadastrada").WithCaption("Importação XML").OfType(mtInformation);
   Mostra(f, [&](recv::testing::FormScript& s) {
     s.Do([](TForm& form) {
@@ -271,7 +275,10 @@ TEST_F(ImportacaoAntigaTest, TheEntryCategoryTypedByTheClerk) {
   for (const char* forma : {"V3", "V2", "V1"}) {
     SCOPED_TRACE(forma);
     const std::string nome = forma;
-    TForma* f = Cria(forma, Documento(nome == "V3" ? NFe : nome == "V2" ? "nfe310_quimica_mt.xml" : "nfe200_quimica_mt.xml"),
+    TForma* f = Cria(forma,
+                     Documento(nome == "V3"   ? NFe
+                               : nome == "V2" ? "nfe310_quimica_mt.xml"
+                                              : "nfe200_quimica_mt.xml"),
                      false);
     ui.ExpectMessage("Categoria de entrada não cadastrada").WithCaption(".:: Informação ::.").OfType(mtInformation);
     Mostra(f, [&](recv::testing::FormScript& s) {
@@ -317,7 +324,9 @@ TEST_F(ImportacaoAntigaTest, TheColumnLookupsListTheirRowsAndACancelGivesNothing
       {0, "SELECT codigo_material FROM norva_mat.v_material WHERE situacao = 'D' ORDER BY 1"},
       {2, "SELECT codigo_situacao_tributaria FROM norva_fis.situacao_tributaria ORDER BY 1"},
       {3, "SELECT codigo_situacao_ipi FROM norva_fis.situacao_tributaria_ipi WHERE operacao = 'E' ORDER BY 1"},
-      {4, "SELECT codigo_situacao_pis_cofins FROM norva_fis.situacao_tributaria_pis_cofins WHERE operacao = 'E' ORDER BY 1"},
+      {4,
+       "SELECT codigo_situacao_pis_cofins FROM norva_fis.situacao_tributaria_pis_cofins WHERE operacao = 'E' ORDER BY "
+       "1"},
       {6, "SELECT codigo_fornecedor FROM norva_mat.fornecedor ORDER BY 1"},
   };
   for (const char* forma : {"V3", "V2"}) {
@@ -488,7 +497,8 @@ TEST_F(ImportacaoAntigaTest, TheCfopLookupFollowsTheRuleElseTheSuppliersState) {
       f->CNPJEmitente = c.emitente;
       const Codigos_t esperados =
           c.tipo ? Codigos(std::string("SELECT codigo_natureza_operacao FROM norva_mat.natureza_operacao"
-                                       " WHERE operacao = 'E' AND tipo_natureza = '") + c.tipo + "'")
+                                       " WHERE operacao = 'E' AND tipo_natureza = '") +
+                           c.tipo + "'")
                  : c.esperados;
       ASSERT_FALSE(esperados.empty());
       EXPECT_EQ(Listados(ui, *f, 1), esperados);
@@ -506,7 +516,8 @@ TEST_F(ImportacaoAntigaTest, TheCfopLookupFollowsTheRuleElseTheSuppliersState) {
     f->CNPJEmitente = "07621438000136";
     EXPECT_EQ(Listados(ui, *f, 1),
               Codigos(std::string("SELECT codigo_natureza_operacao FROM norva_mat.natureza_operacao"
-                                  " WHERE operacao = 'E' AND tipo_natureza = '") + tipo + "'"));
+                                  " WHERE operacao = 'E' AND tipo_natureza = '") +
+                      tipo + "'"));
   }
 }
 
@@ -558,9 +569,10 @@ TEST_F(ImportacaoAntigaTest, TheMaterialLookupsListWhatTheRowsMaterialAllows) {
 // account when it has more than one.
 TEST_F(ImportacaoAntigaTest, TheCostObjectLookupNarrowsToTheAccountsObjects) {
   // Object 4501 is not the login's here (the demo grants it for the sister notes).
-  server.exec("DELETE FROM norva_ger.objeto_custo_funcionario x USING norva_rh.funcionario u"
-              " WHERE u.codigo_funcionario = x.codigo_funcionario AND x.codigo_objeto_custo = 4501"
-              " AND UPPER(u.username) = UPPER(USER)");
+  server.exec(
+      "DELETE FROM norva_ger.objeto_custo_funcionario x USING norva_rh.funcionario u"
+      " WHERE u.codigo_funcionario = x.codigo_funcionario AND x.codigo_objeto_custo = 4501"
+      " AND UPPER(u.username) = UPPER(USER)");
   const Codigos_t doUsuario = Codigos(
       "SELECT o.codigo_objeto_custo FROM norva_ger.objeto_custo o WHERE o.ativo = 1 AND EXISTS (SELECT 1"
       " FROM norva_ger.objeto_custo_funcionario x JOIN norva_rh.funcionario u ON u.codigo_funcionario ="
@@ -572,9 +584,9 @@ TEST_F(ImportacaoAntigaTest, TheCostObjectLookupNarrowsToTheAccountsObjects) {
     Codigos_t esperados;
   };
   const Caso casos[] = {
-      {4502, doUsuario},      // one linked object
-      {86001, {"40001"}},     // two: 4501 (not the login's) and 40001
-      {0, doUsuario},         // no account chosen
+      {4502, doUsuario},   // one linked object
+      {86001, {"40001"}},  // two: 4501 (not the login's) and 40001
+      {0, doUsuario},      // no account chosen
   };
   TForma* f = Cria("V3", Documento(NFe), false);
   ComponentPtr<TForm> dono(f);
@@ -595,15 +607,16 @@ TEST_F(ImportacaoAntigaTest, TheCostObjectLookupNarrowsToTheAccountsObjects) {
 // The divergence print (hidden "&Imprimir Divergencias") lists the company's divergences of
 // today whatever their hour, none of yesterday or tomorrow.
 TEST_F(ImportacaoAntigaTest, TheDivergencePreviewTakesTheDayOfTheImport) {
-  server.exec("DELETE FROM norva_mat.divergencia_xml;"
-              "INSERT INTO norva_mat.divergencia_xml (id_divergencia_xml, data_importacao, usuario_importacao, chave_nfe,"
-              " codigo_empresa, codigo_retorno_sefaz) VALUES"
-              " (1, current_date, 'MSLIMA', 'HOJE-0000', 1, 611),"
-              " (2, current_date + interval '10 hour', 'MSLIMA', 'HOJE-1000', 1, 611),"
-              " (3, current_date + interval '23 hour 59 minute 59 second', 'MSLIMA', 'HOJE-2359', 1, 539),"
-              " (4, current_date - interval '1 second', 'MSLIMA', 'ONTEM', 1, 611),"
-              " (5, current_date + 1, 'MSLIMA', 'AMANHA', 1, 611),"
-              " (6, current_date + interval '10 hour', 'MSLIMA', 'OUTRA-EMPRESA', 2, 611)");
+  server.exec(
+      "DELETE FROM norva_mat.divergencia_xml;"
+      "INSERT INTO norva_mat.divergencia_xml (id_divergencia_xml, data_importacao, usuario_importacao, chave_nfe,"
+      " codigo_empresa, codigo_retorno_sefaz) VALUES"
+      " (1, current_date, 'MSLIMA', 'HOJE-0000', 1, 611),"
+      " (2, current_date + interval '10 hour', 'MSLIMA', 'HOJE-1000', 1, 611),"
+      " (3, current_date + interval '23 hour 59 minute 59 second', 'MSLIMA', 'HOJE-2359', 1, 539),"
+      " (4, current_date - interval '1 second', 'MSLIMA', 'ONTEM', 1, 611),"
+      " (5, current_date + 1, 'MSLIMA', 'AMANHA', 1, 611),"
+      " (6, current_date + interval '10 hour', 'MSLIMA', 'OUTRA-EMPRESA', 2, 611)");
   for (const char* forma : {"V3", "V2"}) {
     SCOPED_TRACE(forma);
     TForma* f = Cria(forma, Documento(std::string(forma) == "V3" ? NFe : "nfe310_quimica_mt.xml"), false);
@@ -674,7 +687,8 @@ void ClicaOrdemCompra(TForma& f) {
 
 std::string LinhasMemo(TForma& f) {
   std::string texto;
-  for (int i = 0; i < f.Memo_OrdemCompra->Lines().Count(); ++i) texto += (i ? "," : "") + f.Memo_OrdemCompra->Lines()[i];
+  for (int i = 0; i < f.Memo_OrdemCompra->Lines().Count(); ++i)
+    texto += (i ? "," : "") + f.Memo_OrdemCompra->Lines()[i];
   return texto;
 }
 
@@ -740,10 +754,11 @@ TEST_F(OrdemCompraAntigaTest, TheSearchListsTheSupplierFamilysOpenOrders) {
     }
   }
   // An index without a value, or worth 0 on the day, counts the order at face value.
-  server.exec("INSERT INTO norva_fin.indice (codigo_indice, descricao) VALUES (86001, 'ÍNDICE SEM COTAÇÃO');"
-              "INSERT INTO norva_fin.valor_indice (codigo_indice, data, valor) VALUES (86001, current_date - 1, 0);"
-              "UPDATE norva_mat.ordem_compra SET codigo_indice = 86001 WHERE numero_ordem_compra = 63001;"
-              "UPDATE norva_mat.ordem_compra SET codigo_indice = NULL WHERE numero_ordem_compra = 63002");
+  server.exec(
+      "INSERT INTO norva_fin.indice (codigo_indice, descricao) VALUES (86001, 'ÍNDICE SEM COTAÇÃO');"
+      "INSERT INTO norva_fin.valor_indice (codigo_indice, data, valor) VALUES (86001, current_date - 1, 0);"
+      "UPDATE norva_mat.ordem_compra SET codigo_indice = 86001 WHERE numero_ordem_compra = 63001;"
+      "UPDATE norva_mat.ordem_compra SET codigo_indice = NULL WHERE numero_ordem_compra = 63002");
   TForma* f = Cria("V3", Documento(NFe), false);
   ComponentPtr<TForm> dono(f);
   f->edt_Data->SetDate(Date());
@@ -770,8 +785,9 @@ TEST_F(OrdemCompraAntigaTest, PicksAreAppendedClearedAndMergedWithTheDocumentsOr
     const char* depois;  // the list after the category
   };
   const Caso casos[] = {
-      {"V3", Documento(NFe, {{"<xPed>2026/15</xPed>", "<xPed>2026/63001</xPed>"},
-                             {"<xPed>2026/15</xPed>", "<xPed>2026/86001</xPed>"}}),
+      {"V3",
+       Documento(NFe, {{"<xPed>2026/15</xPed>", "<xPed>2026/63001</xPed>"},
+                       {"<xPed>2026/15</xPed>", "<xPed>2026/86001</xPed>"}}),
        "2026/63001,2026/86001"},
       {"V2", Documento("nfe310_quimica_mt.xml", {{"<xPed>2023/1540</xPed>", "<xPed>2026/63001</xPed>"}}), "2026/63001"},
       {"V3", Documento(NFe), "2026/63001"},
@@ -827,16 +843,20 @@ TEST_F(OrdemCompraAntigaTest, TheLinksFlagsReferencesMandatoryOrderAndStockCheck
     SCOPED_TRACE(referencia);
     EXPECT_EQ(f->retornaNumeroOrdem(referencia), ordem);
   }
-  server.exec("UPDATE norva_mat.categoria_nota_entrada SET obrigatorio_ordem_compra = 1 WHERE sequencial_categoria_entrada = 60001;"
-              "UPDATE norva_mat.categoria_nota_entrada SET obrigatorio_ordem_compra = 0 WHERE sequencial_categoria_entrada = 60002");
-  for (const auto& [categoria, exige] : {std::pair{60001.0, true}, std::pair{60002.0, false}, std::pair{60003.0, false},
-                                         std::pair{99999.0, false}}) {
+  server.exec(
+      "UPDATE norva_mat.categoria_nota_entrada SET obrigatorio_ordem_compra = 1 WHERE sequencial_categoria_entrada = "
+      "60001;"
+      "UPDATE norva_mat.categoria_nota_entrada SET obrigatorio_ordem_compra = 0 WHERE sequencial_categoria_entrada = "
+      "60002");
+  for (const auto& [categoria, exige] :
+       {std::pair{60001.0, true}, std::pair{60002.0, false}, std::pair{60003.0, false}, std::pair{99999.0, false}}) {
     SCOPED_TRACE(categoria);
     EXPECT_EQ(f->categoriaExigeOrdemCompra(categoria), exige);
   }
   EXPECT_TRUE(f->verificaEstoqueAlmoxarifado(1403, 1401));
-  ui.ExpectMessage("ATENÇÃO: O almoxarifado 3 não está permitido para o material/produto 12!\r\n"
-                   "Verifique no Cadastro de Materiais, aba Estoque, os almoxarifados permitidos.");
+  ui.ExpectMessage(
+      "ATENÇÃO: O almoxarifado 3 não está permitido para o material/produto 12!\r\n"
+      "Verifique no Cadastro de Materiais, aba Estoque, os almoxarifados permitidos.");
   EXPECT_FALSE(f->verificaEstoqueAlmoxarifado(12, 3));
   ui.Verify();
 }
@@ -909,7 +929,8 @@ TEST_F(ImportacaoAntigaTest, TheClerkTypesOrLooksUpTheIcmsOfASimplesNacionalItem
       "nfe310_quimica_mt.xml",
       {{"<ICMS00><orig>0</orig><CST>00</CST><modBC>3</modBC><vBC>100.00</vBC><pICMS>12.00</pICMS><vICMS>12.00</vICMS>"
         "</ICMS00>",
-        "<ICMSSN101><orig>0</orig><CSOSN>101</CSOSN><pCredSN>1.25</pCredSN><vCredICMSSN>1.25</vCredICMSSN></ICMSSN101>"}});
+        "<ICMSSN101><orig>0</orig><CSOSN>101</CSOSN><pCredSN>1.25</pCredSN><vCredICMSSN>1.25</vCredICMSSN></"
+        "ICMSSN101>"}});
   TForma* f = Cria("V2", xml, false);
   ui.OnForm("F_PesquisaGlobal5").Close();
   Mostra(f, [&](recv::testing::FormScript& s) {
@@ -947,9 +968,9 @@ TEST_F(ImportacaoAntigaTest, TheOwnCfopFollowsTheDirectionOfTheOperation) {
   struct Caso {
     const char* forma;
     bool cte;
-    const char* de;          // NF-e: the supplier CFOP
-    const char *ini, *fim;   // CT-e: UFs (V3) or municipality codes (V2)
-    char digito;             // the first digit required (0: none)
+    const char* de;         // NF-e: the supplier CFOP
+    const char *ini, *fim;  // CT-e: UFs (V3) or municipality codes (V2)
+    char digito;            // the first digit required (0: none)
     const char* onde;
   };
   // 5300108 is Brasília's code, which the demo has no city of; city 55001 gets ID_CIDADE 9001.
@@ -964,13 +985,14 @@ TEST_F(ImportacaoAntigaTest, TheOwnCfopFollowsTheDirectionOfTheOperation) {
       {"V3", true, "", "SP", "MG", '2', "Fora do Estado"},
       {"V3", true, "", "EX", "SP", '3', "em Exportação"},
       {"V3", true, "", "EX", "EX", '1', "Dentro do Estado"},
-      {"V2", true, "", "5218805", "5208707", '1', "Dentro do Estado"},   // by CODIGO: GO to GO
-      {"V2", true, "", "9001", "5208707", '2', "Fora do Estado"},        // by ID_CIDADE: MT to GO
+      {"V2", true, "", "5218805", "5208707", '1', "Dentro do Estado"},  // by CODIGO: GO to GO
+      {"V2", true, "", "9001", "5208707", '2', "Fora do Estado"},       // by ID_CIDADE: MT to GO
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(std::string(c.forma) + " " + c.de + c.ini + ">" + c.fim);
-    TForma* f = Cria(c.forma, Documento(c.cte ? (std::string(c.forma) == "V3" ? CTe : "cte200_transportadora.xml")
-                                              : (std::string(c.forma) == "V3" ? NFe : "nfe310_quimica_mt.xml")),
+    TForma* f = Cria(c.forma,
+                     Documento(c.cte ? (std::string(c.forma) == "V3" ? CTe : "cte200_transportadora.xml")
+                                     : (std::string(c.forma) == "V3" ? NFe : "nfe310_quimica_mt.xml")),
                      c.cte);
     ComponentPtr<TForm> dono(f);
     f->TipoDocumento() = c.cte ? "CTe" : "NFe";
@@ -990,8 +1012,10 @@ TEST_F(ImportacaoAntigaTest, TheOwnCfopFollowsTheDirectionOfTheOperation) {
       f->RxMemoryData.FieldByName("CfopPara").OnValidate = nullptr;
       f->RxMemoryData.FieldByName("CfopPara").SetAsString(cfop);
       auto valida = [&] {
-        if (auto* v3 = dynamic_cast<TF_Nota_Entrada_DE_PARA_Produtos_V3*>(f)) v3->validaCfopOperacao();
-        else dynamic_cast<TF_Nota_Entrada_DE_PARA_Produtos_V2&>(*f).validaCfopOperacao();
+        if (auto* v3 = dynamic_cast<TF_Nota_Entrada_DE_PARA_Produtos_V3*>(f))
+          v3->validaCfopOperacao();
+        else
+          dynamic_cast<TF_Nota_Entrada_DE_PARA_Produtos_V2&>(*f).validaCfopOperacao();
       };
       if (c.digito == 0 || primeiro == c.digito) {
         EXPECT_NO_THROW(valida());
@@ -1003,9 +1027,11 @@ TEST_F(ImportacaoAntigaTest, TheOwnCfopFollowsTheDirectionOfTheOperation) {
     }
     if (c.digito != 0) {
       // The CFOP lookup offers the entry CFOPs of that first digit.
-      EXPECT_EQ(Listados(ui, *f, 1),
-                Codigos(std::string("SELECT codigo_natureza_operacao FROM norva_mat.natureza_operacao WHERE operacao = 'E'"
-                                    " AND SUBSTR(codigo_natureza_operacao::text, 1, 1) = '") + c.digito + "'"));
+      EXPECT_EQ(
+          Listados(ui, *f, 1),
+          Codigos(std::string("SELECT codigo_natureza_operacao FROM norva_mat.natureza_operacao WHERE operacao = 'E'"
+                              " AND SUBSTR(codigo_natureza_operacao::text, 1, 1) = '") +
+                  c.digito + "'"));
     }
   }
   // A municipality the cities lack stops the check after its box, the origin first.
@@ -1014,7 +1040,8 @@ TEST_F(ImportacaoAntigaTest, TheOwnCfopFollowsTheDirectionOfTheOperation) {
         std::tuple{"5218805", "5300108", "UF Destino não localizado, Verifique se existe a Cidade do XML cadastrada"},
         std::tuple{"5300108", "", "UF Origem não localizado, Verifique se existe a Cidade do XML cadastrada"}}) {
     SCOPED_TRACE(ini);
-    auto* f = dynamic_cast<TF_Nota_Entrada_DE_PARA_Produtos_V2*>(Cria("V2", Documento("cte200_transportadora.xml"), true));
+    auto* f =
+        dynamic_cast<TF_Nota_Entrada_DE_PARA_Produtos_V2*>(Cria("V2", Documento("cte200_transportadora.xml"), true));
     ComponentPtr<TForm> dono(f);
     f->TipoDocumento() = "CTe";
     f->cMunicipioOrigem = ini;
@@ -1053,9 +1080,9 @@ namespace {
 // correctly encoded text stay as they are.
 TEST(TextoCodigoAntigo, DecodesOnlyATextEncodedTwice) {
   const std::pair<const char*, const char*> casos[] = {
-      {"AB-12", "AB-12"},       {"SERVIÃ‡O", "SERVIÇO"}, {"PEDÁGIO", "PEDÁGIO"},
-      {"", ""},                 {"AÃ§O Ã‰", "AçO É"},   {"ÃO", "ÃO"},  // "Ã" then "O": not UTF-8 once more
-      {"Ã‡ ≠", "Ã‡ ≠"},  // a character Windows-1252 lacks: never encoded twice
+      {"AB-12", "AB-12"}, {"SERVIÃ‡O", "SERVIÇO"}, {"PEDÁGIO", "PEDÁGIO"},
+      {"", ""},           {"AÃ§O Ã‰", "AçO É"},    {"ÃO", "ÃO"},  // "Ã" then "O": not UTF-8 once more
+      {"Ã‡ ≠", "Ã‡ ≠"},                                           // a character Windows-1252 lacks: never encoded twice
   };
   for (const auto& [de, para] : casos) EXPECT_EQ(TextoCodigoAntigo(de), para) << de;
 }
@@ -1089,21 +1116,44 @@ TEST_F(ImportacaoAntigaTest, TheNFeFillTakesTheItemsAmountsAndTheLearnedDefaults
       {"all amounts, IPI 9.50, no PIS base", "V3",
        mais(v3, {{"<vIPI>125.00</vIPI>", "<vIPI>9.50</vIPI>"}, {pisV3, "<PISNT><CST>07</CST></PISNT>"}}), "AÇO-12",
        107.50, 10, 5, 3, "50", "000", 1.65, 104.50, 1.57},
-      {"no IPI, no PIS base", "V3", mais(v3, {{ipiV3, "<IPINT><CST>53</CST></IPINT>"}, {pisV3, "<PISNT><CST>07</CST></PISNT>"}}),
-       "AÇO-12", 98.00, 10, 5, 3, "53", "003", 1.65, 95.00, 1.57},
+      {"no IPI, no PIS base", "V3",
+       mais(v3, {{ipiV3, "<IPINT><CST>53</CST></IPINT>"}, {pisV3, "<PISNT><CST>07</CST></PISNT>"}}), "AÇO-12", 98.00,
+       10, 5, 3, "53", "003", 1.65, 95.00, 1.57},
       {"the document's PIS base kept", "V3", mais(v3, {{"<vIPI>125.00</vIPI>", "<vIPI>9.50</vIPI>"}}), "AÇO-12", 107.50,
        10, 5, 3, "50", "000", 1.65, 2502.00, 41.13},
-      {"no discount, no other amounts", "V3",
-       {{"<cProd>AB-12</cProd>", "<cProd>PEDÁGIO</cProd>"}, {"<vDesc>10.00</vDesc>", "<vDesc>0.00</vDesc>"},
+      {"no discount, no other amounts",
+       "V3",
+       {{"<cProd>AB-12</cProd>", "<cProd>PEDÁGIO</cProd>"},
+        {"<vDesc>10.00</vDesc>", "<vDesc>0.00</vDesc>"},
         {"<vOutro>2.50</vOutro>", ""}},
-       "PEDÁGIO", 2625.00, 0, -1, -1, "50", "000", 1.65, 2617.50, 41.13},
-      {"all amounts, second generation", "V2",
+       "PEDÁGIO",
+       2625.00,
+       0,
+       -1,
+       -1,
+       "50",
+       "000",
+       1.65,
+       2617.50,
+       41.13},
+      {"all amounts, second generation",
+       "V2",
        {{"<cProd>AB-12</cProd>", "<cProd>AÃ‡O-12</cProd>"},
         {"<vDesc>10.00</vDesc>", "<vFrete>3.00</vFrete><vDesc>10.00</vDesc>"},
         {"<vOutro>2.50</vOutro>", "<vOutro>5.00</vOutro>"},
         {"<vIPI>5.00</vIPI>", "<vIPI>9.50</vIPI>"},
-        {"<PISAliq><CST>01</CST><vBC>92.50</vBC><pPIS>1.65</pPIS><vPIS>1.53</vPIS></PISAliq>", "<PISNT><CST>07</CST></PISNT>"}},
-       "AÇO-12", 95.00, 10, 5, 3, "50", "000", 0, 0, 0},
+        {"<PISAliq><CST>01</CST><vBC>92.50</vBC><pPIS>1.65</pPIS><vPIS>1.53</vPIS></PISAliq>",
+         "<PISNT><CST>07</CST></PISNT>"}},
+       "AÇO-12",
+       95.00,
+       10,
+       5,
+       3,
+       "50",
+       "000",
+       0,
+       0,
+       0},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nome);
@@ -1117,7 +1167,9 @@ TEST_F(ImportacaoAntigaTest, TheNFeFillTakesTheItemsAmountsAndTheLearnedDefaults
             TMemoryData& t = f->RxMemoryData;
             ASSERT_GT(t.RecordCount(), 1);
             t.First();
-            auto num = [&](const char* campo) { return t.FieldByName(campo).IsNull() ? -1.0 : t.FieldByName(campo).AsFloat(); };
+            auto num = [&](const char* campo) {
+              return t.FieldByName(campo).IsNull() ? -1.0 : t.FieldByName(campo).AsFloat();
+            };
             EXPECT_EQ(t.FieldByName("ProdutoDe").AsString(), c.produtoDe);
             EXPECT_EQ(t.FieldByName("id_item").AsInteger(), 1);
             EXPECT_NEAR(num("ProdutoValorLiquido"), c.liquido, 1e-9);
@@ -1165,13 +1217,23 @@ TEST_F(ImportacaoAntigaTest, TheCTeFillGivesARowPerComponentAndTakesTheCategorys
   };
   const Caso casos[] = {
       {"V3", CTe, {}, {{"FRETE PESO", 1350, ""}, {"PEDAGIO", 150, ""}}, "090"},
-      {"V3", CTe, {{"<xNome>PEDAGIO</xNome>", "<xNome>frete</xNome>"}}, {{"FRETE PESO", 1350, ""}, {"frete", 150, "1401"}}, "090"},
-      {"V3", CTe,
-       {{"<Comp><xNome>FRETE PESO</xNome><vComp>1350.00</vComp></Comp><Comp><xNome>PEDAGIO</xNome><vComp>150.00</vComp></Comp>",
+      {"V3",
+       CTe,
+       {{"<xNome>PEDAGIO</xNome>", "<xNome>frete</xNome>"}},
+       {{"FRETE PESO", 1350, ""}, {"frete", 150, "1401"}},
+       "090"},
+      {"V3",
+       CTe,
+       {{"<Comp><xNome>FRETE "
+         "PESO</xNome><vComp>1350.00</vComp></Comp><Comp><xNome>PEDAGIO</xNome><vComp>150.00</vComp></Comp>",
          ""}},
-       {{"FRETE", 1500, "1401"}}, "090"},
-      {"V2", "cte200_transportadora.xml", {{"<xNome>PEDAGIO</xNome>", "<xNome>SERVIÃ‡O</xNome>"}},
-       {{"FRETE PESO", 100, ""}, {"SERVIÇO", 12.5, ""}, {"GRIS", 3, ""}}, ""},  // ICMS "00": not learned for 60002
+       {{"FRETE", 1500, "1401"}},
+       "090"},
+      {"V2",
+       "cte200_transportadora.xml",
+       {{"<xNome>PEDAGIO</xNome>", "<xNome>SERVIÃ‡O</xNome>"}},
+       {{"FRETE PESO", 100, ""}, {"SERVIÇO", 12.5, ""}, {"GRIS", 3, ""}},
+       ""},  // ICMS "00": not learned for 60002
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(std::string(c.forma) + " " + std::to_string(c.linhas.size()));
@@ -1214,16 +1276,17 @@ TEST_F(ImportacaoAntigaTest, TheOwnTaxSituationsBringTheirRatesAndLockTheirCells
       " codigo_tipo_tributacao, aliq_pis_nao_cumulativo, aliq_pis_cumulativo, aliq_cofins_nao_cumulativo,"
       " aliq_cofins_cumulativo) VALUES"
       " ('091', 'AMBAS', 'E', 1, 1.65, 0.65, 7.6, 3), ('092', 'CUMULATIVA', 'E', 1, NULL, 0.65, NULL, 3),"
-      " ('093', 'NENHUMA, OUTRO TIPO', 'E', 2, NULL, NULL, NULL, NULL), ('094', 'NENHUMA, TRIBUTADA', 'E', 1, NULL, NULL, NULL, NULL)");
+      " ('093', 'NENHUMA, OUTRO TIPO', 'E', 2, NULL, NULL, NULL, NULL), ('094', 'NENHUMA, TRIBUTADA', 'E', 1, NULL, "
+      "NULL, NULL, NULL)");
   struct Taxa {
     const char* forma;
     const char* situacao;
-    double base;  // BaseCalculoPIS before
+    double base;                     // BaseCalculoPIS before
     double pis, cofins, baseDepois;  // -1 for the base: the row's net value
   };
   const Taxa taxas[] = {
-      {"V3", "091", 0, 1.65, 7.6, -1}, {"V3", "092", 0, 0.65, 3, -1},   {"V3", "093", 0, 0, 0, 0},
-      {"V3", "094", 0, 9, 9, 0},      {"V3", "091", 50, 1.65, 7.6, 50}, {"V2", "091", 0, 9, 9, 0},
+      {"V3", "091", 0, 1.65, 7.6, -1}, {"V3", "092", 0, 0.65, 3, -1},    {"V3", "093", 0, 0, 0, 0},
+      {"V3", "094", 0, 9, 9, 0},       {"V3", "091", 50, 1.65, 7.6, 50}, {"V2", "091", 0, 9, 9, 0},
   };
   for (const Taxa& c : taxas) {
     SCOPED_TRACE(std::string(c.forma) + " " + c.situacao + " " + std::to_string(c.base));
@@ -1295,9 +1358,9 @@ TEST_F(ImportacaoAntigaTest, TheOwnTaxSituationsBringTheirRatesAndLockTheirCells
   };
   const Remessa remessas[] = {
       {2002, "1402", "86001", Variant(86001.0)}, {2002, "1402", "86002", Variant::Null()},  // not a storage remittance
-      {2002, "1402", "86003", Variant::Null()},                                              // cancelled
-      {2001, "1402", "86001", Variant::Null()},                                              // another entity
-      {2002, "1403", "86001", Variant::Null()},                                              // without the material
+      {2002, "1402", "86003", Variant::Null()},                                             // cancelled
+      {2001, "1402", "86001", Variant::Null()},                                             // another entity
+      {2002, "1403", "86001", Variant::Null()},                                             // without the material
   };
   for (const Remessa& c : remessas) {
     SCOPED_TRACE(std::string(c.nota) + " " + c.material + " " + std::to_string(c.fornecedor));
@@ -1404,9 +1467,10 @@ TEST_F(ImportacaoAntigaTest, AMaterialStoredLoadsItsUnitsAndFactorByGeneration) 
     TForma* f = Cria(c.forma, Documento(std::string(c.forma) == "V3" ? NFe : "nfe310_quimica_mt.xml"), false);
     auto dono = Preenchida(f, "60001");
     // (Gone after the fill only: a learned 1401 would stop the third generation's fill, below.)
-    server.exec("CREATE TABLE IF NOT EXISTS conversoes_1401 AS SELECT codigo_material, codigo_unidade_medida,"
-                " fator_conversao FROM norva_mat.conversao_unidade WHERE codigo_material = 1401;"
-                "DELETE FROM norva_mat.conversao_unidade WHERE codigo_material = 1401");
+    server.exec(
+        "CREATE TABLE IF NOT EXISTS conversoes_1401 AS SELECT codigo_material, codigo_unidade_medida,"
+        " fator_conversao FROM norva_mat.conversao_unidade WHERE codigo_material = 1401;"
+        "DELETE FROM norva_mat.conversao_unidade WHERE codigo_material = 1401");
     TMemoryData& t = f->RxMemoryData;
     t.First();
     t.Edit();
@@ -1430,8 +1494,9 @@ TEST_F(ImportacaoAntigaTest, AMaterialStoredLoadsItsUnitsAndFactorByGeneration) 
     }
     EXPECT_DOUBLE_EQ(t.FieldByName("FatorConversao").AsFloat(), c.fator);
     if (Editando(t)) t.Cancel();
-    server.exec("INSERT INTO norva_mat.conversao_unidade (codigo_material, codigo_unidade_medida, fator_conversao)"
-                " SELECT * FROM conversoes_1401");
+    server.exec(
+        "INSERT INTO norva_mat.conversao_unidade (codigo_material, codigo_unidade_medida, fator_conversao)"
+        " SELECT * FROM conversoes_1401");
   }
   // The converted quantity is rounded to 3 places; an empty factor leaves both quantities.
   TForma* f = Cria("V3", Documento(NFe), false);
@@ -1457,8 +1522,9 @@ namespace {
 // A learned ICMS situation that no longer exists stops the fill at its row with the check's
 // box: the rows before stay, the form records the fill as unfinished, and it never runs again.
 TEST_F(ImportacaoAntigaTest, ARefusedLearnedSituationStopsTheFillForGood) {
-  server.exec("UPDATE norva_mat.depara_situacao_tributaria SET codigo_st_para = '999'"
-              " WHERE codigo_st_de = '010' AND sequencial_categoria_entrada = 60001");
+  server.exec(
+      "UPDATE norva_mat.depara_situacao_tributaria SET codigo_st_para = '999'"
+      " WHERE codigo_st_de = '010' AND sequencial_categoria_entrada = 60001");
   TForma* f = Cria("V3", Documento(NFe), false);
   ComponentPtr<TForm> dono(f);
   f->edt_Data->SetDate(Date());
@@ -1511,15 +1577,15 @@ TEST_F(ImportacaoAntigaTest, TheFillOverABlockedLearnedMaterialAndTwoSuppliersOf
     }
   }
 
-  server.exec("INSERT INTO norva_mat.fornecedor (codigo_fornecedor, razao_social, cgc, uf)"
-              " VALUES (86099, 'QUÍMICA SANTA LUZIA (CADASTRO REPETIDO)', '22904175000166', 'MT')");
+  server.exec(
+      "INSERT INTO norva_mat.fornecedor (codigo_fornecedor, razao_social, cgc, uf)"
+      " VALUES (86099, 'QUÍMICA SANTA LUZIA (CADASTRO REPETIDO)', '22904175000166', 'MT')");
   TForma* g = Cria("V3", Documento(NFe), false);
   ComponentPtr<TForm> outro(g);
   g->edt_Data->SetDate(Date());
   try {
     g->CarregaDadosNotaFiscal();
-  } catch (const EAbort&) {
-  }
+  } catch (const EAbort&) {}
   g->Confere = true;
   g->edt_CategoriaEntrada->SetText("60001");
   EXPECT_ANY_THROW(g->edt_CategoriaEntradaExit(g->edt_CategoriaEntrada));

@@ -35,7 +35,8 @@ inline std::string LeArquivo(const std::string& caminho) {
 }
 
 // A document of the fixtures, with each (from, to) replaced once.
-inline std::string Documento(const std::string& nome, const std::vector<std::pair<std::string, std::string>>& trocas = {}) {
+inline std::string Documento(const std::string& nome,
+                             const std::vector<std::pair<std::string, std::string>>& trocas = {}) {
   std::string xml = LeArquivo(std::string(RECV_SOURCE_DIR) + "/xml_import/tests/fixtures/" + nome);
   for (const auto& [de, para] : trocas) {
     const auto pos = xml.find(de);
@@ -117,9 +118,10 @@ protected:
       demo.push_back(f.path());
     std::sort(demo.begin(), demo.end());
     for (const auto& f : demo) server.exec(xml_import_testing::LeArquivo(f.string()));
-    server.exec("UPDATE norva.config_norva SET inicio_imposto_entrada_auto = NULL, inicio_nova_dev_financeira = NULL;"
-                // Only the advances a test makes.
-                "DELETE FROM norva_fin.titulo_pagar WHERE sequencial_titulo_pagar BETWEEN 60001 AND 60003");
+    server.exec(
+        "UPDATE norva.config_norva SET inicio_imposto_entrada_auto = NULL, inicio_nova_dev_financeira = NULL;"
+        // Only the advances a test makes.
+        "DELETE FROM norva_fin.titulo_pagar WHERE sequencial_titulo_pagar BETWEEN 60001 AND 60003");
     dataBase.Params.SetValue("SERVER NAME", server.conninfo());
     dataBase.Open();
     previousHandler = std::exchange(Application->OnException, nullptr);
@@ -161,10 +163,11 @@ protected:
   }
   // An open advance of the MT supplier in company 1.
   void Adiantamento(int titulo, double valor, bool liquidado = true, const char* vencimento = "current_date + 10") {
-    server.exec("INSERT INTO norva_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, codigo_fornecedor,"
-                " numero_titulo, data_emissao, data_vencimento, data_baixa, valor, origem, situacao_aprovacao) VALUES (" +
-                std::to_string(titulo) + ", 1, 2004, 'AD-" + std::to_string(titulo) + "', current_date, " + vencimento +
-                ", " + (liquidado ? "current_date" : "NULL") + ", " + std::to_string(valor) + ", 'A', 'A')");
+    server.exec(
+        "INSERT INTO norva_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, codigo_fornecedor,"
+        " numero_titulo, data_emissao, data_vencimento, data_baixa, valor, origem, situacao_aprovacao) VALUES (" +
+        std::to_string(titulo) + ", 1, 2004, 'AD-" + std::to_string(titulo) + "', current_date, " + vencimento + ", " +
+        (liquidado ? "current_date" : "NULL") + ", " + std::to_string(valor) + ", 'A', 'A')");
   }
   // The rows of RxMTitulos as "value/number/advance" joined by "; ".
   std::string Titulos() {
@@ -172,7 +175,8 @@ protected:
     TMemoryData& t = form->RxMTitulos;
     for (t.First(); !t.Eof(); t.Next()) {
       if (!texto.empty()) texto += "; ";
-      texto += t.FieldByName("Valor").IsNull() ? std::string("-") : FormatFloat("0.00", t.FieldByName("Valor").AsFloat());
+      texto +=
+          t.FieldByName("Valor").IsNull() ? std::string("-") : FormatFloat("0.00", t.FieldByName("Valor").AsFloat());
       texto += "/" + t.FieldByName("NumeroDuplicata").AsString();
       if (t.FieldByName("Adiantamento").AsInteger() == 1) texto += "/A";
     }

@@ -35,7 +35,9 @@ public:
   void ModalStarted(TForm&) override {}
   void WaitForInput(TForm& form) override { form.SetModalResult(mrCancel); }
   void ModalEnded(TForm&) override {}
-  TModalResult MessageBox(const TMessageBoxRequest& request) override { return ModalResultOf(DefaultButtonOf(request)); }
+  TModalResult MessageBox(const TMessageBoxRequest& request) override {
+    return ModalResultOf(DefaultButtonOf(request));
+  }
   bool ExecuteDialog(TCommonDialog&) override { return false; }
   void TimerChanged(TTimer&) override {}
   void ProcessEvents() override {}
@@ -58,10 +60,11 @@ struct TAmbiente {
       demo.push_back(f.path());
     std::sort(demo.begin(), demo.end());
     for (const auto& f : demo) server.exec(LeArquivo(f));
-    server.exec("UPDATE norva.config_norva SET inicio_imposto_entrada_auto = NULL, inicio_nova_dev_financeira = NULL;"
-                "INSERT INTO norva_mat.conversao_unidade (codigo_material, codigo_unidade_medida, fator_conversao)"
-                " SELECT m, u, 1 FROM (VALUES (1401), (1403)) AS a (m), (VALUES ('KG'), ('UN'), ('PAR')) AS b (u)"
-                " ON CONFLICT DO NOTHING");
+    server.exec(
+        "UPDATE norva.config_norva SET inicio_imposto_entrada_auto = NULL, inicio_nova_dev_financeira = NULL;"
+        "INSERT INTO norva_mat.conversao_unidade (codigo_material, codigo_unidade_medida, fator_conversao)"
+        " SELECT m, u, 1 FROM (VALUES (1401), (1403)) AS a (m), (VALUES ('KG'), ('UN'), ('PAR')) AS b (u)"
+        " ON CONFLICT DO NOTHING");
     dataBase.Params.SetValue("SERVER NAME", server.conninfo());
     dataBase.Open();
     Application->SetDriver(&atendente);
@@ -79,8 +82,11 @@ void Mapeia(TImportacao& f, bool cte) {
   TMemoryData& t = f.RxMemoryData;
   for (t.First(); !t.Eof(); t.Next()) {
     t.Edit();
-    for (const auto& [campo, valor] : {std::pair<const char*, const char*>{"ProdutoPara", "1401"}, {"CfopPara", cte ? "1101" : "2102"},
-                                       {"IcmsPara", "090"}, {"IpiPara", "049"}, {"CofinsPara", "070"}})
+    for (const auto& [campo, valor] : {std::pair<const char*, const char*>{"ProdutoPara", "1401"},
+                                       {"CfopPara", cte ? "1101" : "2102"},
+                                       {"IcmsPara", "090"},
+                                       {"IpiPara", "049"},
+                                       {"CofinsPara", "070"}})
       if (t.FieldByName(campo).AsString().empty()) t.FieldByName(campo).SetAsString(valor);
     if (t.FieldByName("QuantidadeConvertida").IsNull() || t.FieldByName("QuantidadeConvertida").AsFloat() == 0)
       t.FieldByName("QuantidadeConvertida").SetAsFloat(t.FieldByName("ProdutoQtde").AsFloat());
@@ -113,8 +119,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     form->CarregaDadosNotaFiscal();
     Mapeia(*form, cte);
     form->B_GravaClick(form.get());
-  } catch (const Exception&) {
-  }
+  } catch (const Exception&) {}
   form.reset();
   Application->ProcessMessages();
   return 0;

@@ -10,8 +10,8 @@
 #include "core/call_registry.h"
 #include "framework/C_PesquisaGlobal5.h"
 
-#include <QImage>
 #include <QHeaderView>
+#include <QImage>
 #include <QLabel>
 #include <QSet>
 #include <QTableView>
@@ -49,8 +49,9 @@ protected:
       demo.push_back(f.path());
     std::sort(demo.begin(), demo.end());
     for (const auto& f : demo) server.exec(Le(f.string()));
-    server.exec("UPDATE norva.config_norva SET inicio_imposto_entrada_auto = NULL;"
-                "DELETE FROM norva_fin.titulo_pagar WHERE sequencial_titulo_pagar BETWEEN 60001 AND 60003");
+    server.exec(
+        "UPDATE norva.config_norva SET inicio_imposto_entrada_auto = NULL;"
+        "DELETE FROM norva_fin.titulo_pagar WHERE sequencial_titulo_pagar BETWEEN 60001 AND 60003");
     RegistraEntradasImportacaoXml();
   }
   ~ImportacaoScreenshotTest() override {
@@ -74,7 +75,11 @@ protected:
       const int linhas = V2 ? 0 : TipoDocumentoXML == "NFe" ? 3 : 1;
       for (int i = 0; i < linhas; ++i) {
         t.Append();
-        t.FieldByName("ProdutoDe").SetAsString(TipoDocumentoXML == "NFe" ? (i == 0 ? "AB-12" : i == 1 ? "HIPO-12" : "FITA-48") : "");
+        t.FieldByName("ProdutoDe")
+            .SetAsString(TipoDocumentoXML == "NFe" ? (i == 0   ? "AB-12"
+                                                      : i == 1 ? "HIPO-12"
+                                                               : "FITA-48")
+                                                   : "");
         t.FieldByName("ProdutoDescricao").SetAsString(TipoDocumentoXML == "NFe" ? "ITEM DA NOTA" : "FRETE");
         t.FieldByName("ProdutoQtde").SetAsFloat(TipoDocumentoXML == "NFe" ? 100 : 1);
         t.FieldByName("UnidadeMedida").SetAsString(TipoDocumentoXML == "NFe" ? "kg" : "");
@@ -90,8 +95,10 @@ protected:
       QTest::mouseClick(Widget<QToolButton>(window, "B_Sair"), Qt::LeftButton);
     });
     ChamaEntrada(V2 ? "TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo" : "TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo",
-                 {.Empresa = 1, .ChaveNota = "", .Tipo = tipo, .Documento = Le(std::string(RECV_SOURCE_DIR) +
-                                                                               "/xml_import/tests/fixtures/" + documento)});
+                 {.Empresa = 1,
+                  .ChaveNota = "",
+                  .Tipo = tipo,
+                  .Documento = Le(std::string(RECV_SOURCE_DIR) + "/xml_import/tests/fixtures/" + documento)});
     Application->ProcessMessages();
   }
 };
@@ -114,7 +121,8 @@ TEST_F(ImportacaoScreenshotTest, TheCTeFormShowsItsReferencedDocuments) {
             // A referenced document missing among the notes is drawn in red and the notice shows.
             bool falta = false;
             TMemoryData& d = f.RxMemoryDocRelacionados;
-            for (d.First(); !d.Eof(); d.Next()) falta = falta || d.FieldByName("NotaEntradaNaoEncontrada").AsInteger() == 1;
+            for (d.First(); !d.Eof(); d.Next())
+              falta = falta || d.FieldByName("NotaEntradaNaoEncontrada").AsInteger() == 1;
             ASSERT_TRUE(falta);
             window.repaint();
             QTest::qWait(50);
@@ -128,8 +136,8 @@ TEST_F(ImportacaoScreenshotTest, TheLinksPanelShowsTheChosenPurchaseOrders) {
             EXPECT_TRUE(f.gbOrdemCompra->Visible());
             TMemoryData& o = f.RxMemoryOrdemCompra;
             if (!o.Active()) o.Open();
-            for (const auto& [numero, conta, prazo] : {std::tuple{"63001", 101, "30 DIAS, 60 DIAS"},
-                                                       std::tuple{"63002", 102, "28/56 DDL"}}) {
+            for (const auto& [numero, conta, prazo] :
+                 {std::tuple{"63001", 101, "30 DIAS, 60 DIAS"}, std::tuple{"63002", 102, "28/56 DDL"}}) {
               o.Append();
               o.FieldByName("ANO_ORDEM_COMPRA").SetAsFloat(2026);
               o.FieldByName("NUMERO_ORDEM_COMPRA").SetAsString(numero);
@@ -144,23 +152,25 @@ TEST_F(ImportacaoScreenshotTest, TheLinksPanelShowsTheChosenPurchaseOrders) {
 }
 
 TEST_F(ImportacaoScreenshotTest, TheOlderFormShowsEachFreightComponentAndThePaperNotes) {
-  Desenha("cte200_transportadora.xml", "CTE", 60002, "F_Nota_Entrada_DE_PARA_Produtos_V2_Novo_CTe",
-          [](TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo& f, QWidget& window) {
-            EXPECT_EQ(window.windowTitle(), QStringLiteral("Importação de XML CTe 2.00 e NFe 3.10"));
-            EXPECT_EQ(f.RxMemoryData.RecordCount(), 3);
-            EXPECT_EQ(f.RxMemoryDocRelacionados.RecordCount(), 4);
-            EXPECT_FALSE(f.pnTopoDireito->Visible());
-          },
-          true);
+  Desenha(
+      "cte200_transportadora.xml", "CTE", 60002, "F_Nota_Entrada_DE_PARA_Produtos_V2_Novo_CTe",
+      [](TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo& f, QWidget& window) {
+        EXPECT_EQ(window.windowTitle(), QStringLiteral("Importação de XML CTe 2.00 e NFe 3.10"));
+        EXPECT_EQ(f.RxMemoryData.RecordCount(), 3);
+        EXPECT_EQ(f.RxMemoryDocRelacionados.RecordCount(), 4);
+        EXPECT_FALSE(f.pnTopoDireito->Visible());
+      },
+      true);
 }
 
 // The supplier's open advances offered at the load, picked in "Titulo Adiantamento": every
 // caption whole and the amounts formatted, the window inside a 1366x768 screen.
 TEST_F(ImportacaoScreenshotTest, TheAdvancePickerShowsItsCaptionsWholeAndItsAmounts) {
-  server.exec("INSERT INTO norva_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, codigo_fornecedor,"
-              " numero_titulo, data_emissao, data_vencimento, data_baixa, valor, origem, situacao_aprovacao) VALUES"
-              " (60010, 1, 2004, 'AD-60010', DATE '2026-11-20', DATE '2026-12-20', DATE '2026-11-21', 24000, 'A', 'A'),"
-              " (60011, 1, 2004, 'AD-60011', DATE '2026-11-25', DATE '2026-12-25', DATE '2026-11-26', 980.5, 'A', 'A')");
+  server.exec(
+      "INSERT INTO norva_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, codigo_fornecedor,"
+      " numero_titulo, data_emissao, data_vencimento, data_baixa, valor, origem, situacao_aprovacao) VALUES"
+      " (60010, 1, 2004, 'AD-60010', DATE '2026-11-20', DATE '2026-12-20', DATE '2026-11-21', 24000, 'A', 'A'),"
+      " (60011, 1, 2004, 'AD-60011', DATE '2026-11-25', DATE '2026-12-25', DATE '2026-11-26', 980.5, 'A', 'A')");
   AnswerMessage("Sim");
   WhenShown("F_Nota_Entrada_Detalhe_Titulo_Adiantamento_V3", [&](QWidget& window) {
     QTableView* grade = Widget<QTableView>(window, "DBGrid1");
@@ -185,7 +195,9 @@ TEST_F(ImportacaoScreenshotTest, TheAdvancePickerShowsItsCaptionsWholeAndItsAmou
   WhenShown("F_Nota_Entrada_DE_PARA_Produtos_V3_Novo",
             [&](QWidget& window) { QTest::mouseClick(Widget<QToolButton>(window, "B_Sair"), Qt::LeftButton); });
   ChamaEntrada("TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo",
-               {.Empresa = 1, .ChaveNota = "", .Tipo = "NFE",
+               {.Empresa = 1,
+                .ChaveNota = "",
+                .Tipo = "NFE",
                 .Documento = Le(std::string(RECV_SOURCE_DIR) + "/xml_import/tests/fixtures/nfe400_quimica_mt.xml")});
   Application->ProcessMessages();
 }

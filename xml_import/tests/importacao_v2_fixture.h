@@ -50,8 +50,10 @@ protected:
       if (t.FieldByName("ProdutoPara").AsString().empty()) t.FieldByName("ProdutoPara").SetAsString("1401");
       t.Edit();
       const bool dentro = t.FieldByName("CfopDe").AsString().starts_with("5");
-      for (auto [campo, valor] : {std::pair{"CfopPara", dentro ? "1353" : "2102"}, {"IcmsPara", "090"},
-                                  {"IpiPara", "049"}, {"CofinsPara", "070"}})
+      for (auto [campo, valor] : {std::pair{"CfopPara", dentro ? "1353" : "2102"},
+                                  {"IcmsPara", "090"},
+                                  {"IpiPara", "049"},
+                                  {"CofinsPara", "070"}})
         if (t.FieldByName(campo).AsString().empty()) t.FieldByName(campo).SetAsString(valor);
       // The demo's warehouses bear their material's code; no direct-application order.
       if (t.FieldByName("CodigoAlmoxarifado").IsNull() || t.FieldByName("CodigoAlmoxarifado").AsFloat() == 0)

@@ -40,7 +40,9 @@ protected:
     });
   }
   void Sucesso() {
-    ui.ExpectMessage("Documento " + numero_ + " - Dados Importados com sucesso.").WithCaption("Informação").Answer(mrOk);
+    ui.ExpectMessage("Documento " + numero_ + " - Dados Importados com sucesso.")
+        .WithCaption("Informação")
+        .Answer(mrOk);
   }
   // The demo NF-e under a number of its own (each saved case writes one note).
   std::string OutraNota() {
@@ -66,10 +68,14 @@ TEST_F(GravacaoV2Test, RefusalsShowTheirBoxAndWriteNothing) {
       {[](TV2& f) { f.edt_DataEmi->SetDate(Date() + 1); },
        " - Operação não realizada! Data Emissão não pode ser superior a data atual ou Data Emissão não informada.",
        ".:: Informação ::.", mtCustom, "<parada>"},
-      {[](TV2& f) { EditaLinhas(f.RxMemoryData, [](TMemoryData& t) { t.FieldByName("ProdutoPara").SetAsString(""); }); },
+      {[](TV2& f) {
+         EditaLinhas(f.RxMemoryData, [](TMemoryData& t) { t.FieldByName("ProdutoPara").SetAsString(""); });
+       },
        " - Existe campo Para do produto que deve ser informado.", "informação", mtCustom,
        "Importação não realizada!\r\rOperação abortada"},
-      {[](TV2& f) { EditaLinhas(f.RxMemoryData, [](TMemoryData& t) { t.FieldByName("CfopPara").SetAsString("1102"); }); },
+      {[](TV2& f) {
+         EditaLinhas(f.RxMemoryData, [](TMemoryData& t) { t.FieldByName("CfopPara").SetAsString("1102"); });
+       },
        "O CFOP informado 1102 está inválido para esta operação! Somente é permitido gravar CFOP de Entrada para "
        "utilização Fora do Estado! Por favor, verifique!",
        "", mtWarning, "Importação não realizada!\r\rOperação abortada"},
@@ -188,13 +194,14 @@ TEST_F(GravacaoV2Test, ARunOfDirectApplicationRowsMatchesItsDistribution) {
 }
 
 TEST_F(GravacaoV2Test, TheNFeNoteAndItsGroupedItem) {
-  server.exec("INSERT INTO norva_mat.conversao_unidade (codigo_material, codigo_unidade_medida, fator_conversao,"
-              " unidade_default) VALUES (1401, 'UN', 3, 1) ON CONFLICT (codigo_material, codigo_unidade_medida)"
-              " DO UPDATE SET fator_conversao = 3, unidade_default = 1;"
-              "DELETE FROM norva_mat.conversao_unidade WHERE codigo_material = 1403 AND codigo_unidade_medida = 'kg'");
+  server.exec(
+      "INSERT INTO norva_mat.conversao_unidade (codigo_material, codigo_unidade_medida, fator_conversao,"
+      " unidade_default) VALUES (1401, 'UN', 3, 1) ON CONFLICT (codigo_material, codigo_unidade_medida)"
+      " DO UPDATE SET fator_conversao = 3, unidade_default = 1;"
+      "DELETE FROM norva_mat.conversao_unidade WHERE codigo_material = 1403 AND codigo_unidade_medida = 'kg'");
   // A document past 5000 characters.
-  TV2& f = ProntaV2(Documento(NFe310, {{"</infNFe>", "<infAdic><infCpl>" + std::string(1200, 'X') +
-                                                          "</infCpl></infAdic></infNFe>"}}));
+  TV2& f = ProntaV2(Documento(
+      NFe310, {{"</infNFe>", "<infAdic><infCpl>" + std::string(1200, 'X') + "</infCpl></infAdic></infNFe>"}}));
   MesmoMaterial(10, 5);
   EditaLinhas(f.RxMemoryData, [](TMemoryData& t) {
     const bool primeira = t.FieldByName("ProdutoDe").AsString() == "AB-12";
@@ -245,18 +252,21 @@ TEST_F(GravacaoV2Test, ACTeIsAServiceWithoutWeightsWhateverItsCategory) {
 // The CT-e's paper notes keep their issue days: a producer's note is found by its day (and
 // number, series and value), a note nobody holds is kept with its own day.
 TEST_F(GravacaoV2Test, TheCTesPaperNotesAreKeptWithTheirIssueDays) {
-  server.exec("UPDATE norva_mat.categoria_nota_entrada SET relacionar_documentos = 1 WHERE sequencial_categoria_entrada = 60001;"
-              // The demo's producer invoice 85601 is the paper note's (16/06/2015); this one is a day later.
-              "INSERT INTO norva_pec.nota_fiscal_produtor (id_nota_fiscal_produtor, especie, numero_nota_fiscal_produtor,"
-              " serie, data_emissao, valor_total) VALUES (6602, 'NFP', 88, '2', '2015-06-17', 12000)");
+  server.exec(
+      "UPDATE norva_mat.categoria_nota_entrada SET relacionar_documentos = 1 WHERE sequencial_categoria_entrada = "
+      "60001;"
+      // The demo's producer invoice 85601 is the paper note's (16/06/2015); this one is a day later.
+      "INSERT INTO norva_pec.nota_fiscal_produtor (id_nota_fiscal_produtor, especie, numero_nota_fiscal_produtor,"
+      " serie, data_emissao, valor_total) VALUES (6602, 'NFP', 88, '2', '2015-06-17', 12000)");
   ProntaV2(Documento(CTe200), "CTE");
   ui.ExpectMessage("Documento 4421 - Dados Importados com sucesso.").Answer(mrOk);
   ASSERT_EQ(GravarV2(), "");
-  EXPECT_EQ(Valor("SELECT string_agg(concat_ws('/', d.modelo, d.tipo, d.numero_documento, d.serie, d.data_emissao,"
-                  " d.id_nota_fiscal_produtor), ';' ORDER BY d.id_nota_entrada_documentos)"
-                  " FROM norva_mat.nota_entrada_documentos d JOIN norva_mat.nota_entrada n USING (sequencial_nota_entrada)"
-                  " WHERE n.nota_entrada = '4421' AND d.modelo IN ('NF', 'NFP')"),
-            "NF/I/1201/1/2015-06-15;NFP/R/85601");
+  EXPECT_EQ(
+      Valor("SELECT string_agg(concat_ws('/', d.modelo, d.tipo, d.numero_documento, d.serie, d.data_emissao,"
+            " d.id_nota_fiscal_produtor), ';' ORDER BY d.id_nota_entrada_documentos)"
+            " FROM norva_mat.nota_entrada_documentos d JOIN norva_mat.nota_entrada n USING (sequencial_nota_entrada)"
+            " WHERE n.nota_entrada = '4421' AND d.modelo IN ('NF', 'NFP')"),
+      "NF/I/1201/1/2015-06-15;NFP/R/85601");
 }
 
 // With automatic entry taxes every item carries its rules' keys and is not released by hand.
@@ -289,8 +299,9 @@ TEST_F(GravacaoV2Test, AutomaticTaxesWriteTheRuleKeys) {
 // A refusal after the header insert: the header goes back with everything else.
 TEST_F(GravacaoV2Test, AnInactiveTitleSupplierRollsTheNoteBack) {
   TV2& f = ProntaV2();
-  server.exec("UPDATE norva_ven.entidade SET ativa = 0 WHERE id_entidade ="
-              " (SELECT id_entidade FROM norva_mat.fornecedor WHERE codigo_fornecedor = 2003)");
+  server.exec(
+      "UPDATE norva_ven.entidade SET ativa = 0 WHERE id_entidade ="
+      " (SELECT id_entidade FROM norva_mat.fornecedor WHERE codigo_fornecedor = 2003)");
   f.RxMTitulos.First();
   f.RxMTitulos.Edit();
   f.RxMTitulos.FieldByName("Fornecedor").SetAsFloat(2003);
@@ -320,7 +331,9 @@ TEST_F(GravacaoV2Test, TheMultiImportDrivesTheFormAndOpensTheNote) {
       .WithCaption(".:: Informação ::.")
       .Answer(mrOk);
   EXPECT_THROW(ChamaEntrada("TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo",
-                            {.Empresa = 1, .ChaveNota = "52261205832016000184570010000077561775512340", .Tipo = "CTE",
+                            {.Empresa = 1,
+                             .ChaveNota = "52261205832016000184570010000077561775512340",
+                             .Tipo = "CTE",
                              .Documento = Documento(CTe400)}),
                EAbort);
   ui.Verify();
@@ -333,9 +346,9 @@ TEST_F(GravacaoV2Test, TheMultiImportDrivesTheFormAndOpensTheNote) {
 
 }  // namespace
 
+#include "platform/ui/user_input.h"
 #include "receipt/U_Nota_Entrada_Novo.h"
 #include "receipt/entradas_recepcao.h"
-#include "platform/ui/user_input.h"
 
 #include <filesystem>
 #include <fstream>
@@ -345,14 +358,15 @@ namespace {
 // From the list's import of several CT-e: a CT-e 4.00 goes to this form, which is never
 // shown; its box is answered, the note written and opened in the detail form.
 TEST_F(GravacaoV2Test, TheListsMultiImportWritesACTe400AndOpensIt) {
-  server.exec("UPDATE norva.config_norva SET ativa_nota_entrada_unificada = 1;"
-              "INSERT INTO norva_mat.parametro_import_xml_cte (id_parametro_import_xml_cte, sequencial_categoria_entrada,"
-              " material_descricao_de, codigo_material, unidade_medida, cst_icms, aliquota_icms, cst_ipi, aliquota_ipi,"
-              " cst_pis_cofins, aliquota_pis, aliquota_cofins) VALUES"
-              " (6511, 60001, 'FRETE PESO', 1401, 'KG', '090', 0, '049', 0, '070', 0, 0),"
-              " (6512, 60001, 'PEDAGIO', 1401, 'KG', '090', 0, '049', 0, '070', 0, 0);"
-              "INSERT INTO norva_mat.depara_natureza_operacao (id_depara_natureza_operacao, codigo_natureza_operacao_de,"
-              " codigo_natureza_operacao_para, sequencial_categoria_entrada) VALUES (6511, 5353, 1102, 60001)");
+  server.exec(
+      "UPDATE norva.config_norva SET ativa_nota_entrada_unificada = 1;"
+      "INSERT INTO norva_mat.parametro_import_xml_cte (id_parametro_import_xml_cte, sequencial_categoria_entrada,"
+      " material_descricao_de, codigo_material, unidade_medida, cst_icms, aliquota_icms, cst_ipi, aliquota_ipi,"
+      " cst_pis_cofins, aliquota_pis, aliquota_cofins) VALUES"
+      " (6511, 60001, 'FRETE PESO', 1401, 'KG', '090', 0, '049', 0, '070', 0, 0),"
+      " (6512, 60001, 'PEDAGIO', 1401, 'KG', '090', 0, '049', 0, '070', 0, 0);"
+      "INSERT INTO norva_mat.depara_natureza_operacao (id_depara_natureza_operacao, codigo_natureza_operacao_de,"
+      " codigo_natureza_operacao_para, sequencial_categoria_entrada) VALUES (6511, 5353, 1102, 60001)");
   RegistraEntradasImportacaoXml();
   RegistraEntradas(EntradasRecepcao());
   const std::filesystem::path pasta = std::filesystem::temp_directory_path() / ("multi_v2_" + server.name());

@@ -100,8 +100,8 @@ TEST_F(ImportacaoV2Test, TheCTeHeaderReferencedDocumentsAndTitles) {
   EXPECT_EQ(f.PlacaTransporte, "");
   EXPECT_EQ(f.cxGrid1->Height(), 135);
   EXPECT_TRUE(f.pTituloPagar->Visible());
-  for (TControl* c : std::initializer_list<TControl*>{f.Label2, f.Memo_OrdemCompra, f.B_OrdemCompra, f.B_LimpaOC,
-                                                       f.btnPreview})
+  for (TControl* c :
+       std::initializer_list<TControl*>{f.Label2, f.Memo_OrdemCompra, f.B_OrdemCompra, f.B_LimpaOC, f.btnPreview})
     EXPECT_FALSE(c->Visible()) << c->Name();
   EXPECT_TRUE(f.grpDocReferenciados->Visible());
   // Paper notes by model; the key the firm never issued keeps only itself.
@@ -111,18 +111,19 @@ TEST_F(ImportacaoV2Test, TheCTeHeaderReferencedDocumentsAndTitles) {
     documentos.push_back(d.FieldByName("especie").AsString() + "|" + d.FieldByName("Mod").AsString() + "|" +
                          d.FieldByName("Nota").AsString() + "|" + d.FieldByName("serie").AsString() + "|" +
                          d.FieldByName("DataEmissao").DisplayText() + "|" + d.FieldByName("chaveacesso").AsString());
-  EXPECT_EQ(documentos, (std::vector<std::string>{
-                            "NF|01|1201|1|15/06/2015|", "NFP|4|88|2|16/06/2015|", "|55|77|3|17/06/2015|",
-                            "NFe|NFe||||52150699999999000199550010000000011000000019"}));
+  EXPECT_EQ(documentos,
+            (std::vector<std::string>{"NF|01|1201|1|15/06/2015|", "NFP|4|88|2|16/06/2015|", "|55|77|3|17/06/2015|",
+                                      "NFe|NFe||||52150699999999000199550010000000011000000019"}));
   // Each dup with its value and due date.
   EXPECT_EQ(Pagaveis(f.RxMTitulos, "DataVencimento"),
             (std::vector<std::string>{"57,75/4421/20/07/2015", "57,75/4421/19/08/2015"}));
 }
 
 TEST_F(ImportacaoV2Test, AnIssuedKeyIsCompletedFromTheFirmsOwnNotes) {
-  server.exec("INSERT INTO norva_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, chave_acesso, tipo_documento,"
-              " sequencial_nota, especie, serie, numero_documento, data_emissao) VALUES (6501, 1,"
-              " '52150699999999000199550010000000011000000019', 1, 6501, 'NFe', '1', 901, '2015-06-12')");
+  server.exec(
+      "INSERT INTO norva_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, chave_acesso, tipo_documento,"
+      " sequencial_nota, especie, serie, numero_documento, data_emissao) VALUES (6501, 1,"
+      " '52150699999999000199550010000000011000000019', 1, 6501, 'NFe', '1', 901, '2015-06-12')");
   TV2& f = CarregaV2(Documento(CTe200), "CTE");
   TMemoryData& d = f.RxMemoryDocRelacionados;
   d.Last();
@@ -132,17 +133,18 @@ TEST_F(ImportacaoV2Test, AnIssuedKeyIsCompletedFromTheFirmsOwnNotes) {
 }
 
 TEST_F(ImportacaoV2Test, EveryCTeComponentIsARowWithItsOwnParameters) {
-  server.exec("INSERT INTO norva_mat.parametro_import_xml_cte (id_parametro_import_xml_cte, sequencial_categoria_entrada,"
-              " material_descricao_de, codigo_material, unidade_medida, cst_icms, aliquota_icms, cst_ipi, aliquota_ipi,"
-              " cst_pis_cofins, aliquota_pis, aliquota_cofins) VALUES"
-              " (6501, 60001, 'pedagio', 1401, 'UN', '090', 0, '049', 0, '070', 0, 0)");
+  server.exec(
+      "INSERT INTO norva_mat.parametro_import_xml_cte (id_parametro_import_xml_cte, sequencial_categoria_entrada,"
+      " material_descricao_de, codigo_material, unidade_medida, cst_icms, aliquota_icms, cst_ipi, aliquota_ipi,"
+      " cst_pis_cofins, aliquota_pis, aliquota_cofins) VALUES"
+      " (6501, 60001, 'pedagio', 1401, 'UN', '090', 0, '049', 0, '070', 0, 0)");
   TV2& f = CarregaV2(Documento(CTe200), "CTE");
   CategoriaV2(60001);
   // The second row found its parameter row; the third has IpiDe "053", the work value the
   // first row left.
-  EXPECT_EQ(Linhas(f.RxMemoryData), (std::vector<std::string>{"FRETE PESO|100,00|5353|00||",
-                                                               "PEDAGIO|12,50|5353|00||1401",
-                                                               "GRIS|3,00|5353|00|053|"}));
+  EXPECT_EQ(Linhas(f.RxMemoryData),
+            (std::vector<std::string>{"FRETE PESO|100,00|5353|00||", "PEDAGIO|12,50|5353|00||1401",
+                                      "GRIS|3,00|5353|00|053|"}));
   f.RxMemoryData.SortOnFields("id_item");
   f.RxMemoryData.First();
   f.RxMemoryData.Next();
@@ -177,8 +179,10 @@ TEST_F(ImportacaoV2Test, TheCategoryIsLookedUpOnlyUntilTheItemsAreBuilt) {
 
 TEST_F(ImportacaoV2Test, AMissingIssuerIsABoxAndTheLoadStops) {
   ui.ExpectMessage("Entidade não cadastrada").WithCaption("Importação XML").Answer(mrOk);
-  EXPECT_THROW(CarregaV2(ChaveRefeita(Documento(NFe310, {{"<CNPJ>22904175000166</CNPJ>", "<CNPJ>11111111000191</CNPJ>"}})), "NFE"),
-               EAbort);
+  EXPECT_THROW(
+      CarregaV2(ChaveRefeita(Documento(NFe310, {{"<CNPJ>22904175000166</CNPJ>", "<CNPJ>11111111000191</CNPJ>"}})),
+                "NFE"),
+      EAbort);
   EXPECT_FALSE(v2->Confere);
   ui.Verify();
 }
@@ -186,10 +190,12 @@ TEST_F(ImportacaoV2Test, AMissingIssuerIsABoxAndTheLoadStops) {
 // A rule missing for the second item: its warning, the step's error dialog, the close
 // request; every row is still built.
 TEST_F(ImportacaoV2Test, AMissingIpiRuleWarnsAndAsksTheFormToClose) {
-  server.exec("UPDATE norva.config_norva SET inicio_imposto_entrada_auto = DATE '2024-01-01';"
-              "INSERT INTO norva_fis.classificacao_fiscal (id_classificacao_fiscal) VALUES (6501) ON CONFLICT DO NOTHING;"
-              "UPDATE norva_mat.material SET id_classificacao_fiscal = 6501 WHERE codigo_material = 1403;"
-              "UPDATE norva_fis.parametro_imp_ent_ipi SET id_classificacao_fiscal = 6501 WHERE id_parametro_imp_ent_ipi = 6002");
+  server.exec(
+      "UPDATE norva.config_norva SET inicio_imposto_entrada_auto = DATE '2024-01-01';"
+      "INSERT INTO norva_fis.classificacao_fiscal (id_classificacao_fiscal) VALUES (6501) ON CONFLICT DO NOTHING;"
+      "UPDATE norva_mat.material SET id_classificacao_fiscal = 6501 WHERE codigo_material = 1403;"
+      "UPDATE norva_fis.parametro_imp_ent_ipi SET id_classificacao_fiscal = 6501 WHERE id_parametro_imp_ent_ipi = "
+      "6002");
   TV2& f = CarregaV2(Documento(NFe310), "NFE");
   f.edt_Data->SetDate(Date());
   f.edt_DataPropertiesEditValueChanged(f.edt_Data);
@@ -212,8 +218,10 @@ TEST_F(ImportacaoV2Test, AMissingIpiRuleWarnsAndAsksTheFormToClose) {
 }
 
 TEST_F(ImportacaoV2Test, TheStockQuantityFollowsTheCategorysRule) {
-  server.exec("INSERT INTO norva_mat.conversao_unidade (codigo_material, codigo_unidade_medida, fator_conversao)"
-              " VALUES (1401, 'CX', 12) ON CONFLICT (codigo_material, codigo_unidade_medida) DO UPDATE SET fator_conversao = 12");
+  server.exec(
+      "INSERT INTO norva_mat.conversao_unidade (codigo_material, codigo_unidade_medida, fator_conversao)"
+      " VALUES (1401, 'CX', 12) ON CONFLICT (codigo_material, codigo_unidade_medida) DO UPDATE SET fator_conversao = "
+      "12");
   TV2& f = CarregaV2(Documento(NFe310), "NFE");
   struct Caso {
     double calcula, esperado;
@@ -281,8 +289,11 @@ TEST_F(ImportacaoV2Test, AnOrderShareLeavesTheIpiOut) {
   TMemoryData& t = f.RxMemoryData;
   t.First();
   t.Edit();
-  for (auto [campo, valor] : {std::pair{"ProdutoValor", 100.0}, {"DescontoItem", 10.0}, {"DespesasAcessorias", 2.0},
-                              {"ValorFrete", 4.0}, {"ValorIPI", 5.0}})
+  for (auto [campo, valor] : {std::pair{"ProdutoValor", 100.0},
+                              {"DescontoItem", 10.0},
+                              {"DespesasAcessorias", 2.0},
+                              {"ValorFrete", 4.0},
+                              {"ValorIPI", 5.0}})
     t.FieldByName(campo).SetAsFloat(valor);
   EXPECT_DOUBLE_EQ(f.ValorRateado(0.5), 48.00);
   t.Cancel();

@@ -44,7 +44,8 @@ TEST_F(ImportacaoXmlTest, TheHeaderIsReadAsTheDocumentCarriesIt) {
 TEST_F(ImportacaoXmlTest, ReadingEdgeCases) {
   // Issued by a person: the CPF.
   server.exec("UPDATE norva_ven.entidade SET cpf_cnpj = '38120576462' WHERE id_entidade = 1004");
-  TImportacao& f = Abre(ChaveRefeita(Documento(NFe, {{"<emit><CNPJ>22904175000166</CNPJ>", "<emit><CPF>38120576462</CPF>"}})), "NFE");
+  TImportacao& f = Abre(
+      ChaveRefeita(Documento(NFe, {{"<emit><CNPJ>22904175000166</CNPJ>", "<emit><CPF>38120576462</CPF>"}})), "NFE");
   EXPECT_EQ(f.CNPJEmitente, "38120576462");
 
   // The day as written (the zone is not applied); no date gives 0, leaving the editor open.
@@ -68,15 +69,18 @@ TEST_F(ImportacaoXmlTest, ReadingEdgeCases) {
   }
 
   // A CT-e Id of "CTe" and 44 digits gives the key; any other stays whole.
-  EXPECT_EQ(ChaveCTe("CTe52261205832016000184570010000077551775512342"), "52261205832016000184570010000077551775512342");
-  EXPECT_EQ(ChaveCTe("CTe5226120583201600018457001000007755177551234"), "CTe5226120583201600018457001000007755177551234");
+  EXPECT_EQ(ChaveCTe("CTe52261205832016000184570010000077551775512342"),
+            "52261205832016000184570010000077551775512342");
+  EXPECT_EQ(ChaveCTe("CTe5226120583201600018457001000007755177551234"),
+            "CTe5226120583201600018457001000007755177551234");
 }
 
 TEST_F(ImportacaoXmlTest, ACTe300IsReadThroughTheCTeBinding) {
   TImportacao& f = Carrega(Documento(CTe), "CTE");
   EXPECT_EQ(f.CNPJEmitente, "05832016000184");
   EXPECT_EQ(f.ChaveAcessoNFe, "52261205832016000184570010000077551775512342");
-  EXPECT_EQ(FormatDateTime("dd/mm/yyyy", f.DataEmissao) + "|" + f.NumeroNota + "|" + f.Serie + "|" + f.Especie, "11/12/2026|7755|1|57");
+  EXPECT_EQ(FormatDateTime("dd/mm/yyyy", f.DataEmissao) + "|" + f.NumeroNota + "|" + f.Serie + "|" + f.Especie,
+            "11/12/2026|7755|1|57");
   EXPECT_EQ(f.ValorTotal + "|" + f.valorServico + "|" + f.cMunicipioOrigem + "|" + f.cMunicipioDestino,
             "1500.00|1500.00|5218805|5208707");
   EXPECT_EQ(f.PesoBruto + f.Descontos + f.ValorFrete + "|" + f.PlacaTransporte, "000|");
@@ -132,7 +136,8 @@ TEST_F(ImportacaoXmlTest, TheIssuerMustBeAnEntity) {
   EXPECT_FALSE(form->Confere);
 
   // A customer that is no supplier (a return): no supplier code.
-  TImportacao& f = Carrega(ChaveRefeita(Documento(NFe, {{"<emit><CNPJ>22904175000166</CNPJ>", "<emit><CPF>38120576462</CPF>"}})), "NFE");
+  TImportacao& f = Carrega(
+      ChaveRefeita(Documento(NFe, {{"<emit><CNPJ>22904175000166</CNPJ>", "<emit><CPF>38120576462</CPF>"}})), "NFE");
   EXPECT_DOUBLE_EQ(f.codFornec, 0);
   EXPECT_DOUBLE_EQ(f.codigo_fornecedor, 0);
   EXPECT_EQ(f.L_Remetente->Caption(), "JOSÉ CARLOS PEREIRA DA SILVA");
@@ -170,14 +175,16 @@ TEST_F(ImportacaoXmlTest, OneOpenAdvanceIsOfferedAndComesOffTheInstalments) {
     server.exec("DELETE FROM norva_fin.titulo_pagar WHERE sequencial_titulo_pagar = 60010");
     Adiantamento(60010, c.adiantamento);
     ui.ExpectMessage(kUmAdiantamento).Answer(c.resposta);
-    Carrega(Documento(NFe, {{"<vNF>11814.22</vNF>", std::string("<vNF>") + c.total + "</vNF>"},
-                            {"<vDup>3938.07</vDup></dup><dup><nDup>002</nDup><dVenc>2027-02-08</dVenc><vDup>3938.07</vDup>"
-                             "</dup><dup><nDup>003</nDup><dVenc>2027-03-10</dVenc><vDup>3938.08</vDup></dup>",
-                             "<vDup>1000.00</vDup></dup>"}}),
-            "NFE");
+    Carrega(
+        Documento(NFe, {{"<vNF>11814.22</vNF>", std::string("<vNF>") + c.total + "</vNF>"},
+                        {"<vDup>3938.07</vDup></dup><dup><nDup>002</nDup><dVenc>2027-02-08</dVenc><vDup>3938.07</vDup>"
+                         "</dup><dup><nDup>003</nDup><dVenc>2027-03-10</dVenc><vDup>3938.08</vDup></dup>",
+                         "<vDup>1000.00</vDup></dup>"}}),
+        "NFE");
     ui.Verify();
     EXPECT_EQ(Titulos(), c.esperado);
-    EXPECT_DOUBLE_EQ(form->SomaTitulosAdiantamento(), c.resposta == mrYes ? std::min(c.adiantamento, form->nValotTotalNF) : 0);
+    EXPECT_DOUBLE_EQ(form->SomaTitulosAdiantamento(),
+                     c.resposta == mrYes ? std::min(c.adiantamento, form->nValotTotalNF) : 0);
   }
   (void)NotaDeMil;
 }
@@ -194,21 +201,25 @@ TEST_F(ImportacaoXmlTest, SeveralAdvancesOpenThePicker) {
   Adiantamento(60011, 400);
   // A reimbursed or settled advance, and one of another company, are not offered.
   Adiantamento(60012, 100);
-  server.exec("INSERT INTO norva_fin.titulo_receber (sequencial_titulo_receber, valor, sequencial_titulo_pagar_adiant)"
-              " VALUES (60001, 100, 60012);"
-              "UPDATE norva_fin.titulo_pagar SET codigo_empresa = 2 WHERE sequencial_titulo_pagar = 60011");
+  server.exec(
+      "INSERT INTO norva_fin.titulo_receber (sequencial_titulo_receber, valor, sequencial_titulo_pagar_adiant)"
+      " VALUES (60001, 100, 60012);"
+      "UPDATE norva_fin.titulo_pagar SET codigo_empresa = 2 WHERE sequencial_titulo_pagar = 60011");
   ui.ExpectMessage(kUmAdiantamento).Answer(mrNo);
   Carrega(Documento(NFe), "NFE");
   ui.Verify();
   server.exec("UPDATE norva_fin.titulo_pagar SET codigo_empresa = 1 WHERE sequencial_titulo_pagar = 60011");
-  ui.ExpectMessage("Foram localizados adiantamentos lançados para esse fornecedor. Deseja selecionar os títulos para "
-                   "adicionar na Nota Entrada?")
+  ui.ExpectMessage(
+        "Foram localizados adiantamentos lançados para esse fornecedor. Deseja selecionar os títulos para "
+        "adicionar na Nota Entrada?")
       .Answer(mrYes);
-  ui.OnForm("F_Nota_Entrada_Detalhe_Titulo_Adiantamento_V3").Do([](TForm& picker) {
-    EXPECT_EQ(picker.Caption(), "Titulo Adiantamento");
-    ASSERT_TRUE(F_Nota_Entrada_DE_PARA_Produtos_V3_Novo);
-    EXPECT_EQ(F_Nota_Entrada_DE_PARA_Produtos_V3_Novo->Q_Titulo_Adiantamento.RecordCount(), 2);
-  }).Click("B_Sair");
+  ui.OnForm("F_Nota_Entrada_Detalhe_Titulo_Adiantamento_V3")
+      .Do([](TForm& picker) {
+        EXPECT_EQ(picker.Caption(), "Titulo Adiantamento");
+        ASSERT_TRUE(F_Nota_Entrada_DE_PARA_Produtos_V3_Novo);
+        EXPECT_EQ(F_Nota_Entrada_DE_PARA_Produtos_V3_Novo->Q_Titulo_Adiantamento.RecordCount(), 2);
+      })
+      .Click("B_Sair");
   Carrega(Documento(NFe), "NFE");
   ui.Verify();
 }
@@ -236,10 +247,11 @@ TEST_F(ImportacaoXmlTest, AnUnknownCategoryIsRefusedWithTheFocusBack) {
 TEST_F(ImportacaoXmlTest, TheCategoryShowsItsPanelsAndColumns) {
   // Category flags (box quantities, remittance, bulletin, contract, cattle) and the start of the
   // new return finance; the panels that follow.
-  server.exec("INSERT INTO norva_mat.categoria_nota_entrada (sequencial_categoria_entrada, descricao,"
-              " solicitar_boletim_ocorrencia, contrato_despesa, exige_ordem_compra_animais, realizar_apontamento_ret_rem,"
-              " utiliza_quantidade_caixa) VALUES"
-              " (60090, 'BOLETIM E CONTRATO', 1, 1, 0, 1, 0), (60091, 'CONTRATO E GADO', 0, 1, 1, 0, 1)");
+  server.exec(
+      "INSERT INTO norva_mat.categoria_nota_entrada (sequencial_categoria_entrada, descricao,"
+      " solicitar_boletim_ocorrencia, contrato_despesa, exige_ordem_compra_animais, realizar_apontamento_ret_rem,"
+      " utiliza_quantidade_caixa) VALUES"
+      " (60090, 'BOLETIM E CONTRATO', 1, 1, 0, 1, 0), (60091, 'CONTRATO E GADO', 0, 1, 1, 0, 1)");
   struct Caso {
     int categoria;
     const char* inicioDevolucao;  // CONFIG_NORVA.INICIO_NOVA_DEV_FINANCEIRA
@@ -271,8 +283,9 @@ TEST_F(ImportacaoXmlTest, TheCategoryShowsItsPanelsAndColumns) {
     g(form->gbOrdemCompraAnimais, "GADO");
     g(form->gbContratoDespesas, "CONTRATO");
     const std::string texto = grupos + " | " + std::to_string(form->solicita_boletim_ocorrencia) + " " +
-                              std::to_string(form->contrato_despesa) + " " + std::to_string(form->ordem_compra_animais) +
-                              " | " + (form->cxGrid1->ColumnByFieldName("QtdeCxPc")->Visible() ? "CX" : "-") + " " +
+                              std::to_string(form->contrato_despesa) + " " +
+                              std::to_string(form->ordem_compra_animais) + " | " +
+                              (form->cxGrid1->ColumnByFieldName("QtdeCxPc")->Visible() ? "CX" : "-") + " " +
                               (form->cxGrid1->ColumnByFieldName("NotaRemessa")->Visible() ? "REM" : "-");
     EXPECT_EQ(texto, c.esperado);
     EXPECT_FALSE(form->lbPreenchimento->Visible());

@@ -26,9 +26,10 @@ constexpr const char* ChaveNFe400 = "5126122290417500016655001000123456148213057
 class ListaAntigaImportaTest : public ImportacaoXmlTest {
 protected:
   ListaAntigaImportaTest() {
-    server.exec("UPDATE norva.config_norva SET ativa_nota_entrada_unificada = 0;"
-                "UPDATE norva_nfe.parametros SET xml_host = '127.0.0.1', xml_porta = " +
-                std::to_string(stub.Porta()) + " WHERE codigo_empresa = 1");
+    server.exec(
+        "UPDATE norva.config_norva SET ativa_nota_entrada_unificada = 0;"
+        "UPDATE norva_nfe.parametros SET xml_host = '127.0.0.1', xml_porta = " +
+        std::to_string(stub.Porta()) + " WHERE codigo_empresa = 1");
     RegistraEntradasImportacaoXml();
   }
   ~ListaAntigaImportaTest() override {
@@ -68,8 +69,9 @@ TEST_F(ListaAntigaImportaTest, ImportaXmlOpensTheKeptDialogAndTheFormOfTheLayout
       .Type("edt_ChaveAcesso", ChaveNFe400)
       .Click("B_Importa")
       .Close();
-  ui.ExpectMessage("Por favor, informe a data de entrada e a categoria de entrada da nota para que os itens sejam "
-                   "exibidos!")
+  ui.ExpectMessage(
+        "Por favor, informe a data de entrada e a categoria de entrada da nota para que os itens sejam "
+        "exibidos!")
       .OfType(mtInformation);
   ui.OnForm("F_Nota_Entrada_DE_PARA_Produtos_V3")
       .Do([](TForm& f) {
@@ -127,9 +129,13 @@ TEST_F(ListaAntigaImportaTest, ThePickedOrdersListTheirItemsInTheirTab) {
         texto += q.FieldByName(c).DisplayText() + (std::string(c) == "VALOR_TOTAL" ? ";" : "|");
     return texto;
   };
-  ui.OnForm("F_Dados_XML").Type("edt_ChaveAcesso", "51150622904175000166550020000654321654321091").Click("B_Importa").Close();
-  ui.ExpectMessage("Por favor, informe a data de entrada e a categoria de entrada da nota para que os itens sejam "
-                   "exibidos!")
+  ui.OnForm("F_Dados_XML")
+      .Type("edt_ChaveAcesso", "51150622904175000166550020000654321654321091")
+      .Click("B_Importa")
+      .Close();
+  ui.ExpectMessage(
+        "Por favor, informe a data de entrada e a categoria de entrada da nota para que os itens sejam "
+        "exibidos!")
       .OfType(mtInformation);
   ui.OnForm("F_Nota_Entrada_DE_PARA_Produtos")
       .Do([&](TForm& f) {
@@ -149,8 +155,9 @@ TEST_F(ListaAntigaImportaTest, ThePickedOrdersListTheirItemsInTheirTab) {
       })
       .Click("B_OrdemCompra")
       .Do([&](TForm& f) {
-        EXPECT_EQ(linhas(f), "2026/63001|1403|DETERGENTE ALCALINO CLORADO 5L|UN|100,00|1.500,00;"
-                             "2026/63002|1401|FILME STRETCH PARA PALETES|KG|60,00|900,00;");
+        EXPECT_EQ(linhas(f),
+                  "2026/63001|1403|DETERGENTE ALCALINO CLORADO 5L|UN|100,00|1.500,00;"
+                  "2026/63002|1401|FILME STRETCH PARA PALETES|KG|60,00|900,00;");
         ui.OnForm("F_PesquisaGlobal").Close();
       })
       .Click("B_OrdemCompra")

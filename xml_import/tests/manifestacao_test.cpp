@@ -35,8 +35,9 @@ struct Resposta {
   std::string justificativa;
 };
 Resposta Manifesta(const std::string& tipo) {
-  TForm* dialogo = ChamaEntrada("TF_Notas_Destinadas_Mde",
-                                {.Empresa = 1, .Tipo = tipo, .Documento = std::string(ChaveImportada) + "\r\n" + ChaveEmbalagens});
+  TForm* dialogo =
+      ChamaEntrada("TF_Notas_Destinadas_Mde",
+                   {.Empresa = 1, .Tipo = tipo, .Documento = std::string(ChaveImportada) + "\r\n" + ChaveEmbalagens});
   Resposta r;
   EXPECT_TRUE(F_Notas_Destinadas_Mde) << "published while it lives";
   if (F_Notas_Destinadas_Mde) {
@@ -97,14 +98,16 @@ std::string Eventos(TF_HistoricoManifesto& h) {
   std::string texto;
   TQuery& q = h.Q_Historico;
   for (q.First(); !q.Eof(); q.Next())
-    texto += (texto.empty() ? "" : ",") + q.FieldByName("EVENTO").AsString() + ":" + q.FieldByName("DESCR_EVENTO").AsString();
+    texto += (texto.empty() ? "" : ",") + q.FieldByName("EVENTO").AsString() + ":" +
+             q.FieldByName("DESCR_EVENTO").AsString();
   return texto;
 }
 
 TEST_F(ManifestacaoTest, TheHistoryDescribesEveryCodeNewestFirstAndSynchronisingReadsAgain) {
-  server.exec("INSERT INTO norva_nfe.historico_manifesto (id_historico_manifesto, chave_acesso, evento, data_evento,"
-              " webservice_retorno) VALUES (7101, '" + std::string(ChaveEmbalagens) +
-              "', 'Z', localtimestamp(0) - interval '10 day', '999 - Desconhecido')");
+  server.exec(
+      "INSERT INTO norva_nfe.historico_manifesto (id_historico_manifesto, chave_acesso, evento, data_evento,"
+      " webservice_retorno) VALUES (7101, '" +
+      std::string(ChaveEmbalagens) + "', 'Z', localtimestamp(0) - interval '10 day', '999 - Desconhecido')");
   ui.OnForm("F_HistoricoManifesto")
       .Do([&](TForm& f) {
         auto& h = dynamic_cast<TF_HistoricoManifesto&>(f);
@@ -122,8 +125,10 @@ TEST_F(ManifestacaoTest, TheHistoryDescribesEveryCodeNewestFirstAndSynchronising
         h.Q_Historico.Next();
         h.Q_Historico.Next();
         EXPECT_EQ(h.DBMemo1->Text(), "135 - Evento registrado e vinculado a NF-e");
-        server.exec("INSERT INTO norva_nfe.historico_manifesto (id_historico_manifesto, chave_acesso, evento,"
-                    " data_evento) VALUES (7102, '" + std::string(ChaveEmbalagens) + "', '2', localtimestamp(0))");
+        server.exec(
+            "INSERT INTO norva_nfe.historico_manifesto (id_historico_manifesto, chave_acesso, evento,"
+            " data_evento) VALUES (7102, '" +
+            std::string(ChaveEmbalagens) + "', '2', localtimestamp(0))");
       })
       .Click("B_Grava")
       .Do([](TForm& f) {
@@ -132,7 +137,8 @@ TEST_F(ManifestacaoTest, TheHistoryDescribesEveryCodeNewestFirstAndSynchronising
         EXPECT_EQ(h.Q_Historico.RecordCount(), 8);
       })
       .Close();
-  EXPECT_EQ(ChamaEntrada("TF_HistoricoManifesto", {.Empresa = 1, .ChaveNota = ChaveEmbalagens, .Tipo = "NFe"}), nullptr);
+  EXPECT_EQ(ChamaEntrada("TF_HistoricoManifesto", {.Empresa = 1, .ChaveNota = ChaveEmbalagens, .Tipo = "NFe"}),
+            nullptr);
   ui.Verify();
 
   // The CT-e's disagreement.
@@ -158,7 +164,8 @@ protected:
         "INSERT INTO norva_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, codigo_fornecedor, nota_entrada,"
         " serie, especie, sequencial_categoria_entrada, situacao, data_emissao, data_entrada, valor_total, origem,"
         " codigo_indice, importada, chave_acesso_nfe, id_modelo_documento_efd)"
-        " SELECT 7001, 1, 2002, 9100, '2', 'NFe', 2002, 'A', data_entrada - interval '40 day', data_entrada - interval '40 day', 91.00, 'M', 1, 1,"
+        " SELECT 7001, 1, 2002, 9100, '2', 'NFe', 2002, 'A', data_entrada - interval '40 day', data_entrada - interval "
+        "'40 day', 91.00, 'M', 1, 1,"
         " '52261111209347000165550020000091001220100001', 2001 FROM norva_mat.nota_entrada"
         " WHERE sequencial_nota_entrada = 2004");
     nova = ChaveImportada;
@@ -293,14 +300,16 @@ TEST_F(ExportacaoTest, TheTreeIsCompanyCnpjThenMonthAndExistingFilesAreKept) {
     EXPECT_EQ(e.Q_Nota_Entrada.RecNo(), 2) << "the current row comes back";
   });
   EXPECT_EQ(LeArquivo(Arquivo(Mes(11), ChaveImportada).string()),
-            server.scalar(std::string("SELECT arquivo_xml FROM norva_fis.mde_xmlnfe WHERE chave = '") + ChaveImportada + "'"));
+            server.scalar(std::string("SELECT arquivo_xml FROM norva_fis.mde_xmlnfe WHERE chave = '") + ChaveImportada +
+                          "'"));
   EXPECT_EQ(LeArquivo(Arquivo(Mes(51), "52261111209347000165550020000091001220100001").string()), "antigo");
 }
 
 // The base folder is shared: a link someone left at a file's name (pointing anywhere, even
 // at nothing yet) keeps the name, and nothing is written through it.
 TEST_F(ExportacaoTest, ALinkAtAFilesNameIsNeverWrittenThrough) {
-  const std::filesystem::path fora = std::filesystem::path(base).parent_path() / (std::filesystem::path(base).filename().string() + "-fora.xml");
+  const std::filesystem::path fora =
+      std::filesystem::path(base).parent_path() / (std::filesystem::path(base).filename().string() + "-fora.xml");
   std::filesystem::create_directories(Arquivo(Mes(11), "x").parent_path());
   std::filesystem::create_symlink(fora, Arquivo(Mes(11), ChaveImportada));
   Exporta([&](TF_Nota_Entrada_ExportarXml& e) {

@@ -94,7 +94,8 @@ TEST_F(PrimeiraGeracaoTest, TheCTe104ReadsWhatItsLayoutKeepsUnderTheSender) {
 // at the category the rest always goes to the last and the first is approved; without the
 // rule the invoice (fat) is the one title, never its instalments.
 TEST_F(PrimeiraGeracaoTest, TheCTeTitlesFollowTheRuleOrTheInvoice) {
-  server.exec("UPDATE norva_ven.transp_parametros_parcelas SET percentual = 30 WHERE id_transp_parametros_regras = 60001");
+  server.exec(
+      "UPDATE norva_ven.transp_parametros_parcelas SET percentual = 30 WHERE id_transp_parametros_regras = 60001");
   auto titulos = [](TFormaAntiga& f) {
     std::string texto;
     for (f.RxMTitulos.First(); !f.RxMTitulos.Eof(); f.RxMTitulos.Next())
@@ -117,8 +118,8 @@ TEST_F(PrimeiraGeracaoTest, TheCTeTitlesFollowTheRuleOrTheInvoice) {
     server.exec(std::string("UPDATE norva_ven.transportadora SET criterio_aprovacao_parcelas = '") + c.criterio +
                 "' WHERE sequencial_transportadora = 2001");
     form.reset();
-    form.reset(dynamic_cast<TFormaAntiga*>(CriaImportacaoXmlAntiga<TPrimeira>(
-        {.Empresa = 1, .Tipo = "CTE", .Documento = Documento(kCTeV1.documento)})));
+    form.reset(dynamic_cast<TFormaAntiga*>(
+        CriaImportacaoXmlAntiga<TPrimeira>({.Empresa = 1, .Tipo = "CTE", .Documento = Documento(kCTeV1.documento)})));
     if (c.categoriaNaExibicao) dynamic_cast<TPrimeira&>(*form).SetSeqCategoriaEntrada(Variant(c.categoriaNaExibicao));
     form->FormShow(form.get());
     EXPECT_EQ(titulos(*form), c.naExibicao);
@@ -135,11 +136,12 @@ TEST_F(PrimeiraGeracaoTest, TheCTeTitlesFollowTheRuleOrTheInvoice) {
 // case; a component without a parameter keeps its PARA material empty and reads IPI "053";
 // a CT-e without components gives one row "FRETE" of the whole value.
 TEST_F(PrimeiraGeracaoTest, ACTeGivesARowPerComponentMappedByTheCategorysParameters) {
-  server.exec("DELETE FROM norva_mat.parametro_import_xml_cte WHERE sequencial_categoria_entrada = 60002;"
-              "INSERT INTO norva_mat.parametro_import_xml_cte (id_parametro_import_xml_cte, sequencial_categoria_entrada,"
-              " material_descricao_de, codigo_material, unidade_medida, cst_icms, aliquota_icms, cst_ipi, aliquota_ipi,"
-              " cst_pis_cofins, aliquota_pis, aliquota_cofins) VALUES"
-              " (6531, 60002, 'frete peso', 1401, 'KG', '090', 12, '049', 0, '070', 0, 0)");
+  server.exec(
+      "DELETE FROM norva_mat.parametro_import_xml_cte WHERE sequencial_categoria_entrada = 60002;"
+      "INSERT INTO norva_mat.parametro_import_xml_cte (id_parametro_import_xml_cte, sequencial_categoria_entrada,"
+      " material_descricao_de, codigo_material, unidade_medida, cst_icms, aliquota_icms, cst_ipi, aliquota_ipi,"
+      " cst_pis_cofins, aliquota_pis, aliquota_cofins) VALUES"
+      " (6531, 60002, 'frete peso', 1401, 'KG', '090', 12, '049', 0, '070', 0, 0)");
   const std::string comComponentes = Documento(kCTeV1.documento);
   std::string semComponentes = comComponentes;
   semComponentes.erase(semComponentes.find("<Comp>"), semComponentes.find("</vPrest>") - semComponentes.find("<Comp>"));
@@ -155,10 +157,11 @@ TEST_F(PrimeiraGeracaoTest, ACTeGivesARowPerComponentMappedByTheCategorysParamet
   for (const auto& c : casos) {
     SCOPED_TRACE(c.nome);
     if (std::string(c.nome) == "the toll learned")
-      server.exec("INSERT INTO norva_mat.parametro_import_xml_cte (id_parametro_import_xml_cte, sequencial_categoria_entrada,"
-                  " material_descricao_de, codigo_material, unidade_medida, cst_icms, aliquota_icms, cst_ipi, aliquota_ipi,"
-                  " cst_pis_cofins, aliquota_pis, aliquota_cofins) VALUES"
-                  " (6532, 60002, 'PEDÁGIO', 1401, 'UN', '090', 0, '049', 0, '070', 0, 0)");
+      server.exec(
+          "INSERT INTO norva_mat.parametro_import_xml_cte (id_parametro_import_xml_cte, sequencial_categoria_entrada,"
+          " material_descricao_de, codigo_material, unidade_medida, cst_icms, aliquota_icms, cst_ipi, aliquota_ipi,"
+          " cst_pis_cofins, aliquota_pis, aliquota_cofins) VALUES"
+          " (6532, 60002, 'PEDÁGIO', 1401, 'UN', '090', 0, '049', 0, '070', 0, 0)");
     form.reset();
     form.reset(dynamic_cast<TFormaAntiga*>(
         CriaImportacaoXmlAntiga<TPrimeira>({.Empresa = 1, .Tipo = "CTE", .Documento = c.documento})));
@@ -168,8 +171,9 @@ TEST_F(PrimeiraGeracaoTest, ACTeGivesARowPerComponentMappedByTheCategorysParamet
     TMemoryData& t = form->RxMemoryData;
     std::string linhas;
     for (t.First(); !t.Eof(); t.Next())
-      linhas += t.FieldByName("ProdutoDescricao").AsString() + "|" + FormatFloat("0", t.FieldByName("ProdutoQtde").AsFloat()) +
-                "|" + FormatFloat("0.00", t.FieldByName("ProdutoValor").AsFloat()) + "|" +
+      linhas += t.FieldByName("ProdutoDescricao").AsString() + "|" +
+                FormatFloat("0", t.FieldByName("ProdutoQtde").AsFloat()) + "|" +
+                FormatFloat("0.00", t.FieldByName("ProdutoValor").AsFloat()) + "|" +
                 t.FieldByName("ProdutoPara").AsString() + "|" + t.FieldByName("IpiDe").AsString() + ">" +
                 t.FieldByName("IpiPara").AsString() + "|" + t.FieldByName("CofinsDe").AsString() + ";";
     EXPECT_EQ(linhas, c.linhas);
@@ -179,8 +183,9 @@ TEST_F(PrimeiraGeracaoTest, ACTeGivesARowPerComponentMappedByTheCategorysParamet
 // An accepted CFOP with a default IPI situation sets the row's own IPI to it; one without
 // leaves it; a refused CFOP changes nothing.
 TEST_F(PrimeiraGeracaoTest, AnAcceptedCFOPBringsItsDefaultIPISituation) {
-  server.exec("UPDATE norva_mat.natureza_operacao SET cst_padrao_ipi = CASE codigo_natureza_operacao"
-              " WHEN 2102 THEN '003' ELSE NULL END WHERE codigo_natureza_operacao IN (2101, 2102)");
+  server.exec(
+      "UPDATE norva_mat.natureza_operacao SET cst_padrao_ipi = CASE codigo_natureza_operacao"
+      " WHEN 2102 THEN '003' ELSE NULL END WHERE codigo_natureza_operacao IN (2101, 2102)");
   TFormaAntiga& f = Pronta(kNFeV1);
   TMemoryData& t = f.RxMemoryData;
   const struct {
@@ -226,11 +231,13 @@ TEST_F(PrimeiraGeracaoTest, TheICMSReadersTakeThisGenerationsRows) {
       {false, "<ICMS40><orig>0</orig><CST>40</CST><vICMS>18.00</vICMS><vICMSDeson>12.50</vICMSDeson></ICMS40>",
        "040|||18.00|||", "040|||12.50|||"},
       {true, "<ICMS45><CST>45</CST></ICMS45>", "45||||||", "45|0|0|0|||"},
-      {false, "<ICMS20><orig>1</orig><CST>20</CST><pRedBC>10.00</pRedBC><vBC>90.00</vBC><pICMS>12.00</pICMS>"
-              "<vICMS>10.80</vICMS></ICMS20>",
+      {false,
+       "<ICMS20><orig>1</orig><CST>20</CST><pRedBC>10.00</pRedBC><vBC>90.00</vBC><pICMS>12.00</pICMS>"
+       "<vICMS>10.80</vICMS></ICMS20>",
        "120|12.00|90.00|10.80|||", "120|12.00|90.00|10.80|||"},
-      {true, "<ICMS90><CST>90</CST><pRedBC>20.00</pRedBC><vBC>800.00</vBC><pICMS>12.00</pICMS><vICMS>96.00</vICMS>"
-             "<vCred>4.00</vCred></ICMS90>",
+      {true,
+       "<ICMS90><CST>90</CST><pRedBC>20.00</pRedBC><vBC>800.00</vBC><pICMS>12.00</pICMS><vICMS>96.00</vICMS>"
+       "<vCred>4.00</vCred></ICMS90>",
        "90|12.00|800.00|96.00|800.00|20.00|4.00", "90|12.00|800.00|96.00|800.00|20.00|4.00"},
       {false, "<ICMSSN102><orig>0</orig><CSOSN>102</CSOSN></ICMSSN102>", "102||||||", "102||||||"},
   };
@@ -238,17 +245,18 @@ TEST_F(PrimeiraGeracaoTest, TheICMSReadersTakeThisGenerationsRows) {
     SCOPED_TRACE(c.grupo);
     TXMLDocument documento;
     documento.SetOptions(primeira.XMLDocument1.Options());
-    documento.LoadFromXML(c.cte ? std::string("<cteProc xmlns=\"http://www.portalfiscal.inf.br/cte\"><CTe><infCte><imp><ICMS>") + c.grupo +
-                                      "</ICMS></imp></infCte></CTe></cteProc>"
-                                : std::string("<ICMS>") + c.grupo + "</ICMS>");
+    documento.LoadFromXML(
+        c.cte ? std::string("<cteProc xmlns=\"http://www.portalfiscal.inf.br/cte\"><CTe><infCte><imp><ICMS>") +
+                    c.grupo + "</ICMS></imp></infCte></CTe></cteProc>"
+              : std::string("<ICMS>") + c.grupo + "</ICMS>");
     const auto le = [&](TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo& f) {
       std::string aliquota, aliquotaSt, base, baseSt, valor, valorSt, reducao, reducaoSt, cst;
       if (c.cte)
-        f.retornaIcmsCTe(procCTe_v200::GetCteProc(&documento)->Get_CTe()->Get_infCte()->Get_imp(), aliquota,
-                         aliquotaSt, base, baseSt, valor, valorSt, cst);
+        f.retornaIcmsCTe(procCTe_v200::GetCteProc(&documento)->Get_CTe()->Get_infCte()->Get_imp(), aliquota, aliquotaSt,
+                         base, baseSt, valor, valorSt, cst);
       else
-        f.retornaIcmsItemNFe(documento.DocumentElement(), aliquota, aliquotaSt, base, baseSt, valor, valorSt,
-                             reducao, reducaoSt, cst);
+        f.retornaIcmsItemNFe(documento.DocumentElement(), aliquota, aliquotaSt, base, baseSt, valor, valorSt, reducao,
+                             reducaoSt, cst);
       return cst + "|" + aliquota + "|" + base + "|" + valor + "|" + baseSt + "|" + aliquotaSt + "|" + valorSt;
     };
     EXPECT_EQ(le(primeira), c.primeira);
@@ -267,7 +275,8 @@ TEST_F(PrimeiraGeracaoTest, EitherDocumentSavesAndNoFileMoves) {
     ui.Verify();
     EXPECT_EQ(Notas(), "1");
     EXPECT_EQ(Valor("SELECT count(*) FROM norva_mat.item_entrada i JOIN norva_mat.nota_entrada n USING"
-                    " (sequencial_nota_entrada) WHERE n.nota_entrada = '" + f.NumeroNota + "' AND n.situacao = 'A'"),
+                    " (sequencial_nota_entrada) WHERE n.nota_entrada = '" +
+                    f.NumeroNota + "' AND n.situacao = 'A'"),
               c->cte ? "1" : "2");
     EXPECT_EQ(Valor("SELECT arquivo_xml = $doc$" + Documento(c->documento) +
                     "$doc$ FROM norva_mat.nota_entrada WHERE nota_entrada = '" + f.NumeroNota + "' AND situacao = 'A'"),
@@ -282,8 +291,9 @@ TEST_F(PrimeiraGeracaoTest, EitherDocumentSavesAndNoFileMoves) {
 // The carrier's rule of 30, 30 and 40 per cent on the CT-e's 115.50: the titles saved in
 // order of due date, numbered by it, the first one approved and the others not.
 TEST_F(PrimeiraGeracaoTest, TheRulesTitlesAreSavedWithTheFirstApproved) {
-  server.exec("UPDATE norva_ven.transp_parametros_parcelas SET percentual = CASE numero WHEN 3 THEN 40 ELSE 30 END"
-              " WHERE id_transp_parametros_regras = 60001");
+  server.exec(
+      "UPDATE norva_ven.transp_parametros_parcelas SET percentual = CASE numero WHEN 3 THEN 40 ELSE 30 END"
+      " WHERE id_transp_parametros_regras = 60001");
   TFormaAntiga& f = Pronta(kCTeV1);
   ui.ExpectMessage("Dados Importados com sucesso.").WithCaption("Informação").Answer(mrOk);
   EXPECT_EQ(Gravar(), "");
@@ -299,14 +309,15 @@ TEST_F(PrimeiraGeracaoTest, TheRulesTitlesAreSavedWithTheFirstApproved) {
 // empty ICMS code learns as "000", an IPI code 2 as "002" and an empty one as "049", an empty
 // PIS/COFINS code learns nothing, and the supplier's code "AB-12" is kept as its digits.
 TEST_F(PrimeiraGeracaoTest, TheSaveLearnsEveryLineUnderTheCategory) {
-  server.exec("DELETE FROM norva_mat.depara_natureza_operacao WHERE sequencial_categoria_entrada = 60001"
-              " AND codigo_natureza_operacao_de = 6109;"
-              "DELETE FROM norva_mat.depara_situacao_tributaria WHERE sequencial_categoria_entrada = 60001"
-              " AND codigo_st_de = '000';"
-              "DELETE FROM norva_mat.depara_situacao_tributaria_ipi WHERE sequencial_categoria_entrada = 60001"
-              " AND codigo_situacao_ipi_de IN ('002', '049');"
-              "DELETE FROM norva_mat.depara_st_pis_cofins WHERE sequencial_categoria_entrada = 60001"
-              " AND codigo_st_pis_cofins_de = '';");
+  server.exec(
+      "DELETE FROM norva_mat.depara_natureza_operacao WHERE sequencial_categoria_entrada = 60001"
+      " AND codigo_natureza_operacao_de = 6109;"
+      "DELETE FROM norva_mat.depara_situacao_tributaria WHERE sequencial_categoria_entrada = 60001"
+      " AND codigo_st_de = '000';"
+      "DELETE FROM norva_mat.depara_situacao_tributaria_ipi WHERE sequencial_categoria_entrada = 60001"
+      " AND codigo_situacao_ipi_de IN ('002', '049');"
+      "DELETE FROM norva_mat.depara_st_pis_cofins WHERE sequencial_categoria_entrada = 60001"
+      " AND codigo_st_pis_cofins_de = '';");
   TFormaAntiga& f = Pronta(kNFeV1);
   TMemoryData& t = f.RxMemoryData;
   t.SortOnFields("ProdutoPara;AgruparMaterial;id_item");  // the order the save writes the lines in
@@ -334,17 +345,21 @@ TEST_F(PrimeiraGeracaoTest, TheSaveLearnsEveryLineUnderTheCategory) {
   ui.Verify();
   const std::string c = " AND sequencial_categoria_entrada = 60001";
   EXPECT_EQ(Valor("SELECT string_agg(codigo_natureza_operacao_para::text, ',') FROM norva_mat.depara_natureza_operacao"
-                  " WHERE codigo_natureza_operacao_de = 6109" + c),
+                  " WHERE codigo_natureza_operacao_de = 6109" +
+                  c),
             "2102");
   EXPECT_EQ(Valor("SELECT string_agg(codigo_st_para, ',') FROM norva_mat.depara_situacao_tributaria"
-                  " WHERE codigo_st_de = '000'" + c),
+                  " WHERE codigo_st_de = '000'" +
+                  c),
             "090");
   EXPECT_EQ(Valor("SELECT string_agg(codigo_situacao_ipi_de || '>' || codigo_situacao_ipi_para, ',' ORDER BY 1)"
-                  " FROM norva_mat.depara_situacao_tributaria_ipi WHERE codigo_situacao_ipi_de IN ('002', '049')" + c),
+                  " FROM norva_mat.depara_situacao_tributaria_ipi WHERE codigo_situacao_ipi_de IN ('002', '049')" +
+                  c),
             "002>049,049>049");
   EXPECT_EQ(Valor("SELECT count(*) FROM norva_mat.depara_st_pis_cofins"), pisAntes);
   EXPECT_EQ(Valor("SELECT codigo_material_fornecedor FROM norva_mat.material_fornecedor WHERE codigo_fornecedor = 2004"
-                  " AND codigo_material = " + materialAB12 + " ORDER BY sequencial_material_fornecedor LIMIT 1"),
+                  " AND codigo_material = " +
+                  materialAB12 + " ORDER BY sequencial_material_fornecedor LIMIT 1"),
             "12")
       << "the first learned code of the material, as its digits";
 }
@@ -354,18 +369,22 @@ TEST_F(PrimeiraGeracaoTest, TheSaveLearnsEveryLineUnderTheCategory) {
 // its day, number and series, the model "02" with nothing of its own, and the key of the
 // company's own outgoing note as that note.
 TEST_F(PrimeiraGeracaoTest, TheSendersDocumentsAreWrittenAsTheNotesRelatedDocuments) {
-  server.exec("UPDATE norva_mat.categoria_nota_entrada SET relacionar_documentos = 1 WHERE sequencial_categoria_entrada = 60002;"
-              "UPDATE norva_nfe.nota_fiscal SET tipo_documento = 1, sequencial_nota = 86001 WHERE id_nota_fiscal = 86001");
+  server.exec(
+      "UPDATE norva_mat.categoria_nota_entrada SET relacionar_documentos = 1 WHERE sequencial_categoria_entrada = "
+      "60002;"
+      "UPDATE norva_nfe.nota_fiscal SET tipo_documento = 1, sequencial_nota = 86001 WHERE id_nota_fiscal = 86001");
   TFormaAntiga& f = Pronta(kCTeV1);
   ui.ExpectMessage("Dados Importados com sucesso.").WithCaption("Informação").Answer(mrOk);
   EXPECT_EQ(Gravar(), "");
   ui.Verify();
-  EXPECT_EQ(Valor("SELECT string_agg(concat_ws('/', coalesce(d.modelo, '-'), coalesce(d.tipo, '-'), d.numero_documento,"
-                  " d.serie, d.chave_acesso, d.nota_saida_relacionada, d.id_nota_fiscal_produtor), ';'"
-                  " ORDER BY d.id_nota_entrada_documentos)"
-                  " FROM norva_mat.nota_entrada_documentos d JOIN norva_mat.nota_entrada n USING (sequencial_nota_entrada)"
-                  " WHERE n.nota_entrada = '" + f.NumeroNota + "' AND n.situacao = 'A'"),
-            "NF/I/1201/1;NFP/R/85601;-/-;NFE/S/35261261584223000138550020000880011880019999/86001");
+  EXPECT_EQ(
+      Valor("SELECT string_agg(concat_ws('/', coalesce(d.modelo, '-'), coalesce(d.tipo, '-'), d.numero_documento,"
+            " d.serie, d.chave_acesso, d.nota_saida_relacionada, d.id_nota_fiscal_produtor), ';'"
+            " ORDER BY d.id_nota_entrada_documentos)"
+            " FROM norva_mat.nota_entrada_documentos d JOIN norva_mat.nota_entrada n USING (sequencial_nota_entrada)"
+            " WHERE n.nota_entrada = '" +
+            f.NumeroNota + "' AND n.situacao = 'A'"),
+      "NF/I/1201/1;NFP/R/85601;-/-;NFE/S/35261261584223000138550020000880011880019999/86001");
 }
 
 // Each order of the header's list gets the note's delivery link (a blank line is none); the
@@ -385,12 +404,15 @@ TEST_F(PrimeiraGeracaoTest, TheListedOrdersAreLinkedAndSettledByTheStartOfTheClo
     ui.ExpectMessage("Dados Importados com sucesso.").WithCaption("Informação").Answer(mrOk);
     EXPECT_EQ(Gravar(), "");
     ui.Verify();
-    EXPECT_EQ(Valor("SELECT string_agg(e.ano_ordem_compra || '/' || e.numero_ordem_compra, ',' ORDER BY 1)"
-                    " FROM norva_mat.ordem_compra_entregue e JOIN norva_mat.nota_entrada n USING (sequencial_nota_entrada)"
-                    " WHERE n.nota_entrada = '" + f.NumeroNota + "' AND n.situacao = 'A'"),
-              "2026/63001,2026/63002");
-    EXPECT_EQ(Valor("SELECT sum(quantidade_recebida) > 0 FROM norva_mat.item_compra WHERE id_item_compra IN (63001, 63002)"),
-              c.recebido);
+    EXPECT_EQ(
+        Valor("SELECT string_agg(e.ano_ordem_compra || '/' || e.numero_ordem_compra, ',' ORDER BY 1)"
+              " FROM norva_mat.ordem_compra_entregue e JOIN norva_mat.nota_entrada n USING (sequencial_nota_entrada)"
+              " WHERE n.nota_entrada = '" +
+              f.NumeroNota + "' AND n.situacao = 'A'"),
+        "2026/63001,2026/63002");
+    EXPECT_EQ(
+        Valor("SELECT sum(quantidade_recebida) > 0 FROM norva_mat.item_compra WHERE id_item_compra IN (63001, 63002)"),
+        c.recebido);
     Cancela();
   }
 }
@@ -443,8 +465,9 @@ TEST_F(PrimeiraGeracaoTest, OneMaterialsLinesMakeOneItemOfTheirSummedQuantities)
   f.RxMemoryData.Edit();
   f.RxMemoryData.FieldByName("QuantidadeConvertida").Clear();
   f.RxMemoryData.Post();
-  ui.ExpectMessage("Atenção! Existem itens sem quantidade informada!\r\nPara gravar o item é necessário que a "
-                   "quantidade esteja preenchida! Por Favor Verifique os itens!")
+  ui.ExpectMessage(
+        "Atenção! Existem itens sem quantidade informada!\r\nPara gravar o item é necessário que a "
+        "quantidade esteja preenchida! Por Favor Verifique os itens!")
       .WithCaption("Informação")
       .Answer(mrOk);
   EXPECT_EQ(Gravar(), "<parada>");
@@ -469,11 +492,13 @@ TEST_F(PrimeiraGeracaoTest, TheHeaderIsWrittenAsEitherDocumentCarriesIt) {
     ui.ExpectMessage("Dados Importados com sucesso.").WithCaption("Informação").Answer(mrOk);
     EXPECT_EQ(Gravar(), "");
     ui.Verify();
-    EXPECT_EQ(Valor("SELECT concat_ws('/', especie, tipo_frete, chave_acesso_nfe, to_char(total_produtos, 'FM99990.00'),"
-                    " to_char(valor_servico, 'FM99990.00'), to_char(valor_ipi, 'FM99990.00'),"
-                    " to_char(peso_bruto, 'FM99990.000'), to_char(peso_liquido, 'FM99990.000'), especie_volumes)"
-                    " FROM norva_mat.nota_entrada WHERE nota_entrada = '" + f.NumeroNota + "' AND situacao = 'A'"),
-              c.cabecalho);
+    EXPECT_EQ(
+        Valor("SELECT concat_ws('/', especie, tipo_frete, chave_acesso_nfe, to_char(total_produtos, 'FM99990.00'),"
+              " to_char(valor_servico, 'FM99990.00'), to_char(valor_ipi, 'FM99990.00'),"
+              " to_char(peso_bruto, 'FM99990.000'), to_char(peso_liquido, 'FM99990.000'), especie_volumes)"
+              " FROM norva_mat.nota_entrada WHERE nota_entrada = '" +
+              f.NumeroNota + "' AND situacao = 'A'"),
+        c.cabecalho);
     Cancela();
   }
 }
@@ -490,15 +515,17 @@ TEST_F(PrimeiraGeracaoTest, ADirectApplicationWithoutOrdersIsSavedWithItsReminde
   t.Post();
   f.Confere = true;
   ui.ExpectMessage("Dados Importados com sucesso.").WithCaption("Informação").Answer(mrOk);
-  ui.ExpectMessage("No documento importado existem itens de aplicação direta.\rAntes de fechar esta nota de entrada "
-                   "deverá ser informado a distribuição de custos do item.")
+  ui.ExpectMessage(
+        "No documento importado existem itens de aplicação direta.\rAntes de fechar esta nota de entrada "
+        "deverá ser informado a distribuição de custos do item.")
       .WithCaption("Importação XML")
       .Answer(mrOk);
   EXPECT_EQ(Gravar(), "");
   ui.Verify();
   EXPECT_EQ(Notas(), "1");
   EXPECT_EQ(Valor("SELECT count(*) FROM norva_mat.objeto_custo_item_entrada o JOIN norva_mat.nota_entrada n"
-                  " USING (sequencial_nota_entrada) WHERE n.nota_entrada = '" + f.NumeroNota + "' AND n.situacao = 'A'"),
+                  " USING (sequencial_nota_entrada) WHERE n.nota_entrada = '" +
+                  f.NumeroNota + "' AND n.situacao = 'A'"),
             "0");
 }
 
@@ -565,9 +592,10 @@ TEST_F(PrimeiraGeracaoTest, TheMultiImportDrivesTheFormUnshown) {
   ui.ExpectMessage("Operação não realizada! Categoria de Entrada deve ser informada.")
       .WithCaption(".:: Informação ::.")
       .Answer(mrOk);
-  EXPECT_THROW(ChamaEntrada(Entrada, {.Empresa = 1, .ChaveNota = ChaveCTe104, .Tipo = "CTE",
-                                      .Documento = Documento(kCTeV1.documento)}),
-               EAbort);
+  EXPECT_THROW(
+      ChamaEntrada(Entrada,
+                   {.Empresa = 1, .ChaveNota = ChaveCTe104, .Tipo = "CTE", .Documento = Documento(kCTeV1.documento)}),
+      EAbort);
   ui.Verify();
   EXPECT_TRUE(ui.OpenedForms().empty()) << "never shown";
   ModoMultiCTe = false;
@@ -575,9 +603,9 @@ TEST_F(PrimeiraGeracaoTest, TheMultiImportDrivesTheFormUnshown) {
 
 }  // namespace
 
+#include "platform/ui/user_input.h"
 #include "receipt/U_Nota_Entrada_Novo.h"
 #include "receipt/entradas_recepcao.h"
-#include "platform/ui/user_input.h"
 
 #include <filesystem>
 #include <fstream>
@@ -587,18 +615,19 @@ namespace {
 // The list's import of several CT-e sends a CT-e 1.04 to this form by its registry entry:
 // never shown, its box answered, the note written and the row "Importado".
 TEST_F(PrimeiraGeracaoTest, TheListsMultiImportWritesACTe104) {
-  server.exec("UPDATE norva.config_norva SET ativa_nota_entrada_unificada = 1;"
-              "DELETE FROM norva_mat.parametro_import_xml_cte WHERE sequencial_categoria_entrada = 60002;"
-              "INSERT INTO norva_mat.parametro_import_xml_cte (id_parametro_import_xml_cte, sequencial_categoria_entrada,"
-              " material_descricao_de, codigo_material, unidade_medida, cst_icms, aliquota_icms, cst_ipi, aliquota_ipi,"
-              " cst_pis_cofins, aliquota_pis, aliquota_cofins) VALUES"
-              " (6521, 60002, 'FRETE PESO', 1401, 'KG', '090', 0, '049', 0, '070', 0, 0),"
-              " (6522, 60002, 'PEDÁGIO', 1401, 'KG', '090', 0, '049', 0, '070', 0, 0),"
-              " (6523, 60002, 'GRIS', 1401, 'KG', '090', 0, '049', 0, '070', 0, 0);"
-              "INSERT INTO norva_mat.depara_natureza_operacao (id_depara_natureza_operacao, codigo_natureza_operacao_de,"
-              " codigo_natureza_operacao_para, sequencial_categoria_entrada)"
-              " SELECT 6521, 5353, 1102, 60002 WHERE NOT EXISTS (SELECT 1 FROM norva_mat.depara_natureza_operacao"
-              " WHERE codigo_natureza_operacao_de = 5353 AND sequencial_categoria_entrada = 60002)");
+  server.exec(
+      "UPDATE norva.config_norva SET ativa_nota_entrada_unificada = 1;"
+      "DELETE FROM norva_mat.parametro_import_xml_cte WHERE sequencial_categoria_entrada = 60002;"
+      "INSERT INTO norva_mat.parametro_import_xml_cte (id_parametro_import_xml_cte, sequencial_categoria_entrada,"
+      " material_descricao_de, codigo_material, unidade_medida, cst_icms, aliquota_icms, cst_ipi, aliquota_ipi,"
+      " cst_pis_cofins, aliquota_pis, aliquota_cofins) VALUES"
+      " (6521, 60002, 'FRETE PESO', 1401, 'KG', '090', 0, '049', 0, '070', 0, 0),"
+      " (6522, 60002, 'PEDÁGIO', 1401, 'KG', '090', 0, '049', 0, '070', 0, 0),"
+      " (6523, 60002, 'GRIS', 1401, 'KG', '090', 0, '049', 0, '070', 0, 0);"
+      "INSERT INTO norva_mat.depara_natureza_operacao (id_depara_natureza_operacao, codigo_natureza_operacao_de,"
+      " codigo_natureza_operacao_para, sequencial_categoria_entrada)"
+      " SELECT 6521, 5353, 1102, 60002 WHERE NOT EXISTS (SELECT 1 FROM norva_mat.depara_natureza_operacao"
+      " WHERE codigo_natureza_operacao_de = 5353 AND sequencial_categoria_entrada = 60002)");
   RegistraEntradasImportacaoXml();
   RegistraEntradas(EntradasRecepcao());
   const std::filesystem::path pasta = std::filesystem::temp_directory_path() / ("multi_v1_" + server.name());

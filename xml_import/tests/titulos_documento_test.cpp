@@ -18,10 +18,9 @@ std::string Texto(const std::vector<TTituloGerado>& titulos) {
   return texto;
 }
 
-const std::vector<TDuplicataDocumento> kTres = {
-    {"001", EncodeDate(2027, 1, 9), "3938.07"},
-    {"002", EncodeDate(2027, 2, 8), "3938.07"},
-    {"003", EncodeDate(2027, 3, 10), "3938.08"}};
+const std::vector<TDuplicataDocumento> kTres = {{"001", EncodeDate(2027, 1, 9), "3938.07"},
+                                                {"002", EncodeDate(2027, 2, 8), "3938.07"},
+                                                {"003", EncodeDate(2027, 3, 10), "3938.08"}};
 
 TEST(TitulosDocumento, AdvancesAreTakenFromTheEarliestInstalmentsOn) {
   struct Caso {
@@ -34,7 +33,8 @@ TEST(TitulosDocumento, AdvancesAreTakenFromTheEarliestInstalmentsOn) {
       {5000, "2876,14/002/08/02/0; 3938,08/003/10/03/0"},
       {3938.07, "3938,07/002/08/02/0; 3938,08/003/10/03/0"},
   };
-  for (const Caso& c : casos) EXPECT_EQ(Texto(TitulosDuplicatas(kTres, c.adiantamentos)), c.esperado) << c.adiantamentos;
+  for (const Caso& c : casos)
+    EXPECT_EQ(Texto(TitulosDuplicatas(kTres, c.adiantamentos)), c.esperado) << c.adiantamentos;
   // Consumed by due date, whatever the document's order.
   EXPECT_EQ(Texto(TitulosDuplicatas({kTres[2], kTres[0]}, 4000)), "3876,15/003/10/03/0");
   // An instalment without a value stays, without one.
@@ -43,8 +43,8 @@ TEST(TitulosDocumento, AdvancesAreTakenFromTheEarliestInstalmentsOn) {
 
 TEST(TitulosDocumento, TheCarrierRuleGivesTheRemainderToTheLastInstalment) {
   const TDateTime emissao = EncodeDate(2026, 12, 11);
-  const std::vector<TParcelaRegra> tres = {{1, 33.33, 15, "TRANSP", 3, "T"}, {2, 33.33, 30, "TRANSP", 3, "T"},
-                                           {3, 33.34, 45, "TRANSP", 3, "T"}};
+  const std::vector<TParcelaRegra> tres = {
+      {1, 33.33, 15, "TRANSP", 3, "T"}, {2, 33.33, 30, "TRANSP", 3, "T"}, {3, 33.34, 45, "TRANSP", 3, "T"}};
   EXPECT_EQ(Texto(TitulosRegraTransportadora(tres, 100, 0, "7755", emissao)),
             "33,33/7755/26/12/1; 33,33/7755/10/01/0; 33,34/7755/25/01/0");
   // Shares of the total less the advances; halves away from zero.
@@ -53,10 +53,13 @@ TEST(TitulosDocumento, TheCarrierRuleGivesTheRemainderToTheLastInstalment) {
   EXPECT_EQ(Texto(TitulosRegraTransportadora(tres, 1500, 300, "7755", emissao)),
             "399,96/7755/26/12/1; 399,96/7755/10/01/0; 400,08/7755/25/01/0");
   // One instalment: the whole total, percentage ignored, not approved.
-  EXPECT_EQ(Texto(TitulosRegraTransportadora({{1, 50, 10, "", 1, ""}}, 100, 0, "7755", emissao)), "100,00/7755/21/12/0");
+  EXPECT_EQ(Texto(TitulosRegraTransportadora({{1, 50, 10, "", 1, ""}}, 100, 0, "7755", emissao)),
+            "100,00/7755/21/12/0");
   // Above 100 %: the last instalment is nothing and is not made.
-  EXPECT_EQ(TitulosRegraTransportadora({{1, 60, 0, "", 3, ""}, {2, 60, 0, "", 3, ""}, {3, 0, 0, "", 3, ""}}, 100, 0, "1", 0).size(),
-            2u);
+  EXPECT_EQ(
+      TitulosRegraTransportadora({{1, 60, 0, "", 3, ""}, {2, 60, 0, "", 3, ""}, {3, 0, 0, "", 3, ""}}, 100, 0, "1", 0)
+          .size(),
+      2u);
 }
 
 // Spread by the rule's criterion: "S" gives the last what the others left and approves the

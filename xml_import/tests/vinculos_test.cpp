@@ -67,25 +67,27 @@ protected:
 
 TEST_F(VinculosTest, AChosenPurchaseOrderBringsItsTermsAndTheMemoFollowsTheRows) {
   // Order 63002 was quoted: the quotation's condition for the supplier stands before the order's own.
-  server.exec("UPDATE norva_mat.ordem_compra SET ano_processo = 2026, numero_processo = 63001"
-              " WHERE numero_ordem_compra = 63002;"
-              "INSERT INTO norva_mat.condicao_pagamento_compra VALUES (63001, '28/56 DDL');"
-              "INSERT INTO norva_mat.cotacao_compra VALUES (63001, 63001, 2026);"
-              "INSERT INTO norva_mat.cotacao_compra_fornecedor VALUES (63001, 63001, 2004, 63001);"
-              // Another supplier's order and a closed one are never offered.
-              "INSERT INTO norva_mat.ordem_compra (ano_ordem_compra, numero_ordem_compra, codigo_empresa,"
-              " codigo_fornecedor, enviada, aprovado, valor_total) VALUES (2026, 63003, 1, 2003, 1, 'S', 10),"
-              " (2026, 63004, 1, 2004, 1, 'S', 10);"
-              "UPDATE norva_mat.ordem_compra SET data_baixa = current_date WHERE numero_ordem_compra = 63004;"
-              "INSERT INTO norva_mat.item_compra (id_item_compra, ano_ordem_compra, numero_ordem_compra, codigo_material,"
-              " quantidade, quantidade_recebida, valor_unitario, aprovado) VALUES"
-              " (63003, 2026, 63003, 1401, 1, 0, 10, 1), (63004, 2026, 63004, 1401, 1, 0, 10, 1)");
+  server.exec(
+      "UPDATE norva_mat.ordem_compra SET ano_processo = 2026, numero_processo = 63001"
+      " WHERE numero_ordem_compra = 63002;"
+      "INSERT INTO norva_mat.condicao_pagamento_compra VALUES (63001, '28/56 DDL');"
+      "INSERT INTO norva_mat.cotacao_compra VALUES (63001, 63001, 2026);"
+      "INSERT INTO norva_mat.cotacao_compra_fornecedor VALUES (63001, 63001, 2004, 63001);"
+      // Another supplier's order and a closed one are never offered.
+      "INSERT INTO norva_mat.ordem_compra (ano_ordem_compra, numero_ordem_compra, codigo_empresa,"
+      " codigo_fornecedor, enviada, aprovado, valor_total) VALUES (2026, 63003, 1, 2003, 1, 'S', 10),"
+      " (2026, 63004, 1, 2004, 1, 'S', 10);"
+      "UPDATE norva_mat.ordem_compra SET data_baixa = current_date WHERE numero_ordem_compra = 63004;"
+      "INSERT INTO norva_mat.item_compra (id_item_compra, ano_ordem_compra, numero_ordem_compra, codigo_material,"
+      " quantidade, quantidade_recebida, valor_unitario, aprovado) VALUES"
+      " (63003, 2026, 63003, 1401, 1, 0, 10, 1), (63004, 2026, 63004, 1401, 1, 0, 10, 1)");
   TImportacao& f = NFeDeHoje();
   ui.OnForm("F_PesquisaGlobal")
       .Do([](TForm&) {
         // Order, document, value and what is still to be received, in the index's money.
-        EXPECT_EQ(Linhas(Pesquisa(), {0, 1, 6, 7}), "2026/63001|2026/63001|1.500,00|1.500,00; "
-                                                    "2026/63002|2026/63002|900,00|900,00");
+        EXPECT_EQ(Linhas(Pesquisa(), {0, 1, 6, 7}),
+                  "2026/63001|2026/63001|1.500,00|1.500,00; "
+                  "2026/63002|2026/63002|900,00|900,00");
         EXPECT_EQ(F_PesquisaGlobal->ResultField, 2);
       })
       .Do(Escolhe(&Pesquisa, 1, "2026/63001"))
@@ -140,7 +142,9 @@ TEST_F(VinculosTest, AChosenPurchaseOrderBringsItsTermsAndTheMemoFollowsTheRows)
 TEST_F(VinculosTest, CattleOrdersAndBulletinsAreAddedFromTheirSearches) {
   TImportacao& f = NFeDeHoje();
   ui.OnForm("F_PesquisaGlobal5")
-      .Do([](TForm&) { EXPECT_EQ(Linhas(Pesquisa5(), {0, 1, 3, 4}), "63001|48.500,00|JOSÉ CARLOS PEREIRA DA SILVA|FAZENDA BOA VISTA"); })
+      .Do([](TForm&) {
+        EXPECT_EQ(Linhas(Pesquisa5(), {0, 1, 3, 4}), "63001|48.500,00|JOSÉ CARLOS PEREIRA DA SILVA|FAZENDA BOA VISTA");
+      })
       .Do(Escolhe(&Pesquisa5, 0, "63001"))
       .Click("B_OK");
   f.btnAdicionaOcAnimaisClick(nullptr);
@@ -162,14 +166,17 @@ TEST_F(VinculosTest, CattleOrdersAndBulletinsAreAddedFromTheirSearches) {
   EXPECT_DOUBLE_EQ(f.ClienteBOCodigo, 0);
 
   // Customer 2001: its open bulletin; one of its head office's too, another company's never.
-  server.exec("INSERT INTO norva_fin.cliente (codigo_cliente, id_entidade, razao_social, cgc, cgc_matriz) VALUES"
-              " (63001, NULL, 'FILIAL DO JOSÉ', '38120576000199', '38120576462');"
-              "INSERT INTO norva_ven.boletim_ocorrencia_dev (id_boletim_ocorrencia_dev, codigo_cliente, codigo_empresa,"
-              " operacao, nota_entrada) VALUES (63002, 63001, 1, 'P', 0), (63003, 2001, 2, 'P', 0),"
-              " (63004, 2001, 1, 'R', 0), (63005, 2001, 1, 'P', 1)");
+  server.exec(
+      "INSERT INTO norva_fin.cliente (codigo_cliente, id_entidade, razao_social, cgc, cgc_matriz) VALUES"
+      " (63001, NULL, 'FILIAL DO JOSÉ', '38120576000199', '38120576462');"
+      "INSERT INTO norva_ven.boletim_ocorrencia_dev (id_boletim_ocorrencia_dev, codigo_cliente, codigo_empresa,"
+      " operacao, nota_entrada) VALUES (63002, 63001, 1, 'P', 0), (63003, 2001, 2, 'P', 0),"
+      " (63004, 2001, 1, 'R', 0), (63005, 2001, 1, 'P', 1)");
   f.IdEntidade = 1006;
   ui.OnForm("F_PesquisaGlobal5")
-      .Do([](TForm&) { EXPECT_EQ(Linhas(Pesquisa5(), {0, 3, 5}), "63001|Sim|JOSÉ CARLOS PEREIRA DA SILVA; 63002|Não|FILIAL DO JOSÉ"); })
+      .Do([](TForm&) {
+        EXPECT_EQ(Linhas(Pesquisa5(), {0, 3, 5}), "63001|Sim|JOSÉ CARLOS PEREIRA DA SILVA; 63002|Não|FILIAL DO JOSÉ");
+      })
       .Do(Escolhe(&Pesquisa5, 0, "63001"))
       .Click("B_OK");
   f.btnAdicionaBOClick(nullptr);
@@ -195,7 +202,9 @@ TEST_F(VinculosTest, TheContractAndItsInstalmentAreChosenOrTypedAndRefusedWithou
   ASSERT_DOUBLE_EQ(f.codFornec, 2004);
   // F3 opens the supplier's contracts with their pending value.
   ui.OnForm("F_PesquisaGlobal5")
-      .Do([](TForm&) { EXPECT_EQ(Linhas(Pesquisa5(), {0, 1, 4}), "63001|MANUTENÇÃO DA ESTAÇÃO DE TRATAMENTO|2.400,00"); })
+      .Do([](TForm&) {
+        EXPECT_EQ(Linhas(Pesquisa5(), {0, 1, 4}), "63001|MANUTENÇÃO DA ESTAÇÃO DE TRATAMENTO|2.400,00");
+      })
       .Do(Escolhe(&Pesquisa5, 0, "63001"))
       .Click("B_OK");
   Word f3 = VK_F3;
@@ -206,7 +215,9 @@ TEST_F(VinculosTest, TheContractAndItsInstalmentAreChosenOrTypedAndRefusedWithou
 
   // The instalment's search, latest due date first; the choice fills the panel.
   ui.OnForm("F_PesquisaGlobal5")
-      .Do([](TForm&) { EXPECT_EQ(Linhas(Pesquisa5(), {1, 3}), "CT-63001/2|1.200,00; CT-63001/1|1.200,00"); })
+      .Do([](TForm&) {
+        EXPECT_EQ(Linhas(Pesquisa5(), {1, 3}), "CT-63001/2|1.200,00; CT-63001/1|1.200,00");
+      })
       .Do(Escolhe(&Pesquisa5, 1, "CT-63001/1"))
       .Click("B_OK");
   f.edtParcelaKeyDown(f.edtParcela, f3, {});
@@ -219,11 +230,12 @@ TEST_F(VinculosTest, TheContractAndItsInstalmentAreChosenOrTypedAndRefusedWithou
 
   // Typed: a number two open titles share takes the earlier due date; one tied to another
   // note is not offered.
-  server.exec("INSERT INTO norva_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, codigo_fornecedor,"
-              " numero_titulo, data_emissao, data_vencimento, valor, origem, id_contrato) VALUES"
-              " (63003, 1, 2004, 'CT-63001/2', current_date, current_date + 5, 300, 'C', 63001),"
-              " (63004, 1, 2004, 'CT-63001/2', current_date, current_date + 1, 999, 'C', 63001);"
-              "UPDATE norva_mat.nota_entrada SET sequencial_titulo_pagar = 63004 WHERE sequencial_nota_entrada = 2004");
+  server.exec(
+      "INSERT INTO norva_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, codigo_fornecedor,"
+      " numero_titulo, data_emissao, data_vencimento, valor, origem, id_contrato) VALUES"
+      " (63003, 1, 2004, 'CT-63001/2', current_date, current_date + 5, 300, 'C', 63001),"
+      " (63004, 1, 2004, 'CT-63001/2', current_date, current_date + 1, 999, 'C', 63001);"
+      "UPDATE norva_mat.nota_entrada SET sequencial_titulo_pagar = 63004 WHERE sequencial_nota_entrada = 2004");
   f.edtParcela->SetText(" CT-63001/2 ");
   f.edtParcelaExit(f.edtParcela);
   EXPECT_EQ(f.txtValor->Caption(), "300,00");
@@ -232,8 +244,9 @@ TEST_F(VinculosTest, TheContractAndItsInstalmentAreChosenOrTypedAndRefusedWithou
   // A contract category checks the due date on leaving it: empty counts as before the entry.
   f.contrato_despesa = 1;
   f.edtDataVencimento->SetDate(0);
-  ui.ExpectMessage("Atenção! A data de entrada da nota não pode ser maior que a data de vencimento da parcela do título"
-                   " do contrato!")
+  ui.ExpectMessage(
+        "Atenção! A data de entrada da nota não pode ser maior que a data de vencimento da parcela do título"
+        " do contrato!")
       .Answer(mrOk);
   f.edtDataVencimentoExit(f.edtDataVencimento);
   f.edtDataVencimento->SetDate(Date());
@@ -241,7 +254,8 @@ TEST_F(VinculosTest, TheContractAndItsInstalmentAreChosenOrTypedAndRefusedWithou
   ui.Verify();
 
   // A contract without pending value keeps its number and no description.
-  server.exec("INSERT INTO norva_fin.contrato (id_contrato, codigo_fornecedor, descricao) VALUES (63002, 2004, 'QUITADO')");
+  server.exec(
+      "INSERT INTO norva_fin.contrato (id_contrato, codigo_fornecedor, descricao) VALUES (63002, 2004, 'QUITADO')");
   f.edtContrato->SetText("63002");
   f.edtContratoExit(f.edtContrato);
   EXPECT_EQ(f.edtContrato->Text(), "63002");

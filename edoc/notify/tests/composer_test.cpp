@@ -180,10 +180,11 @@ TEST_F(ComposerTest, TheClerkComposesTicksAttachesAndSends) {
                           " FROM norva.notificacao_anexo a"),
             "boleto.pdf:1536,boleto.pdf:1536");
   // Every address typed that the entity lacked under the process's type, lower case.
-  EXPECT_EQ(server.scalar("SELECT string_agg(id_entidade || ' ' || tipo_mail || ' ' || email, ',' ORDER BY id_entidade_email)"
-                          " FROM norva_ven.entidade_email WHERE tipo_mail = 'FI' AND id_entidade IN (1001, 1002)"),
-            "1001 FI financeiro@valedoaraguaia.com.br,1002 FI cobranca@embalagensplanalto.com.br,"
-            "1001 FI faturamento@valedoaraguaia.com.br,1002 FI novo.contato@planalto.com.br");
+  EXPECT_EQ(
+      server.scalar("SELECT string_agg(id_entidade || ' ' || tipo_mail || ' ' || email, ',' ORDER BY id_entidade_email)"
+                    " FROM norva_ven.entidade_email WHERE tipo_mail = 'FI' AND id_entidade IN (1001, 1002)"),
+      "1001 FI financeiro@valedoaraguaia.com.br,1002 FI cobranca@embalagensplanalto.com.br,"
+      "1001 FI faturamento@valedoaraguaia.com.br,1002 FI novo.contato@planalto.com.br");
 }
 
 TEST_F(ComposerTest, ARefusedAddressKeepsTheComposerOpenAndADoubleClickOpensTheFile) {
@@ -208,7 +209,8 @@ TEST_F(ComposerTest, ARefusedAddressKeepsTheComposerOpenAndADoubleClickOpensTheF
       .Click("B_Sair");
   form->ShowModal();
   EXPECT_EQ(server.scalar("SELECT count(*) FROM norva.notificacao"), "0");
-  for (int i = 0; i < 500 && !std::filesystem::exists(log); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  for (int i = 0; i < 500 && !std::filesystem::exists(log); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
   EXPECT_EQ(ReadFile(log), pedido + "\n");
 }
 

@@ -68,11 +68,14 @@ TEST_F(NotifyTest, ANotificationIsQueuedWithItsTagsAndTheRecipientsAttachments) 
   Anexa(*n, "outro.pdf", Arquivo("outro.pdf", 10), 8);  // meant for another recipient
   Anexa(*n, "nota.xml", Arquivo("nota.xml", 20), 7);
   EXPECT_TRUE(form->notificar({n.get()}));
-  EXPECT_EQ(server.scalar("SELECT concat_ws('|', tipo, enviado, remetente, destinatario, assunto, mensagem, tabela, chave,"
-                          " codigo_empresa, id_processo_notificacao, usuario_criacao = '" + UsuarioBanco() + "',"
-                          " data_criacao IS NOT NULL) FROM norva.notificacao"),
-            "E|0|cobranca@firma.com.br|financeiro@cliente.com.br|Boleto da nota 4711|"
-            "Prezado CLIENTE S.A., segue: boleto.pdf; nota.xml|NORVA_FIN.TITULO_RECEBER|9001|1|1|t|t");
+  EXPECT_EQ(
+      server.scalar("SELECT concat_ws('|', tipo, enviado, remetente, destinatario, assunto, mensagem, tabela, chave,"
+                    " codigo_empresa, id_processo_notificacao, usuario_criacao = '" +
+                    UsuarioBanco() +
+                    "',"
+                    " data_criacao IS NOT NULL) FROM norva.notificacao"),
+      "E|0|cobranca@firma.com.br|financeiro@cliente.com.br|Boleto da nota 4711|"
+      "Prezado CLIENTE S.A., segue: boleto.pdf; nota.xml|NORVA_FIN.TITULO_RECEBER|9001|1|1|t|t");
   EXPECT_EQ(server.scalar("SELECT string_agg(nome_arquivo || ':' || length(anexo), ',' ORDER BY id_notificacao_anexo)"
                           " FROM norva.notificacao_anexo"),
             "boleto.pdf:300,nota.xml:20");
@@ -157,8 +160,8 @@ TEST_F(NotifyTest, TagsAreReplacedIgnoringCaseInListOrder) {
 
 TEST_F(NotifyTest, SizeTextsAndAddressChecks) {
   const std::pair<std::uintmax_t, const char*> tamanhos[] = {
-      {0, " bytes"},          {1024, "1024 bytes"},   {1025, "1 Kb"},           {1536, "1,5 Kb"},
-      {1048576, "1024 Kb"},   {1048577, "1 Mb"},      {1073741824, "1024 Mb"}, {1073741825, "1 Gb"}};
+      {0, " bytes"},        {1024, "1024 bytes"}, {1025, "1 Kb"},          {1536, "1,5 Kb"},
+      {1048576, "1024 Kb"}, {1048577, "1 Mb"},    {1073741824, "1024 Mb"}, {1073741825, "1 Gb"}};
   for (const auto& [tamanho, texto] : tamanhos) {
     const std::string caminho = Arquivo("t" + std::to_string(tamanho), 0);
     std::filesystem::resize_file(caminho, tamanho);  // sparse: no disk taken
@@ -166,12 +169,24 @@ TEST_F(NotifyTest, SizeTextsAndAddressChecks) {
   }
   EXPECT_EQ(TF_Notify::getTamanhoArquivoFormatado("/nao/existe"), "-1 bytes");
 
-  const std::pair<const char*, bool> enderecos[] = {
-      {"a@b.com.br", true}, {"a@b.com", false},  {"ab@c.de", false}, {"a+b@c.com.br", false}, {"a@@b.com.br", false},
-      {"a.@b.com.br", false}, {"a@.b.com.br", false}, {"joão@b.com.br", false}, {".ab@c.com.br", false},
-      {"abc@combr", false}, {"ab@c.com", true}, {"a@b.com.", false}, {"ab@c.co@", false},
-      {"ana@café.com", false}, {"a b@c.com.br", true}, {"a;b@c.com.br", false},
-      {"a@b.com.br\r\nBcc: x@y.com.br", false}, {"ab\t@c.com.br", false}};
+  const std::pair<const char*, bool> enderecos[] = {{"a@b.com.br", true},
+                                                    {"a@b.com", false},
+                                                    {"ab@c.de", false},
+                                                    {"a+b@c.com.br", false},
+                                                    {"a@@b.com.br", false},
+                                                    {"a.@b.com.br", false},
+                                                    {"a@.b.com.br", false},
+                                                    {"joão@b.com.br", false},
+                                                    {".ab@c.com.br", false},
+                                                    {"abc@combr", false},
+                                                    {"ab@c.com", true},
+                                                    {"a@b.com.", false},
+                                                    {"ab@c.co@", false},
+                                                    {"ana@café.com", false},
+                                                    {"a b@c.com.br", true},
+                                                    {"a;b@c.com.br", false},
+                                                    {"a@b.com.br\r\nBcc: x@y.com.br", false},
+                                                    {"ab\t@c.com.br", false}};
   for (const auto& [endereco, valido] : enderecos) EXPECT_EQ(TF_Notify::emailValido(endereco), valido) << endereco;
 
   struct Caso {
@@ -188,16 +203,17 @@ TEST_F(NotifyTest, SizeTextsAndAddressChecks) {
       {"destinatario", "fin+1@cliente.com.br", "Email Inválido para a Entidade: "},
       {"destinatario", "fin@cliente.com.br\nBcc: x@y.com.br", "Email Inválido para a Entidade: "},
       {"destinatario", "fin@cliente.com.br;\r\ncompras@cliente.com.br", ""},  // a line typed between addresses
-      {"remetente", "cobranca@firma.com.br\r\nBcc: x@y.com.br", "Remetente com caracteres de controle para a Entidade: "},
+      {"remetente", "cobranca@firma.com.br\r\nBcc: x@y.com.br",
+       "Remetente com caracteres de controle para a Entidade: "},
       {"assunto", "Boleto 4711\r\nBcc: x@y.com.br", "Assunto com caracteres de controle para a Entidade: "},
   };
   for (const auto& caso : casos) {
     auto n = Notificacao("9005");
     n->nome = Variant(std::string("CLIENTE"));
-    Variant& campo = caso.campo == "mensagem" ? n->mensagem
+    Variant& campo = caso.campo == "mensagem"    ? n->mensagem
                      : caso.campo == "remetente" ? n->remetente
-                     : caso.campo == "assunto" ? n->assunto
-                                                : n->destinatario;
+                     : caso.campo == "assunto"   ? n->assunto
+                                                 : n->destinatario;
     campo = Variant(caso.valor);
     if (!caso.mensagem.empty()) ui.ExpectMessage(caso.mensagem + "9005 - CLIENTE!").OfType(mtWarning);
     EXPECT_EQ(form->validarListaDeEmail({n.get()}), caso.mensagem.empty()) << caso.valor;

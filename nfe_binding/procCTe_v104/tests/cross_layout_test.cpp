@@ -59,15 +59,21 @@ TEST(CTeCrossLayout, A200DocumentThroughThe104Tree) {
   EXPECT_EQ(sender->Get_infOutros()->Count(), 0);
   EXPECT_EQ(inf->Get_infCTeNorm()->Get_contQt()->Count(), 0);
   EXPECT_EQ(sender->ChildNodes()->FindNode("locColeta")->ChildNodes()->Nodes("xMun")->Text(), "ARAUCARIA");
-  EXPECT_EQ(inf->Get_infCTeNorm()->ChildNodes()->FindNode("infDoc")->ChildNodes()->FindNode("infNF")
-                ->ChildNodes()->Nodes("dPrev")->Text(),
+  EXPECT_EQ(inf->Get_infCTeNorm()
+                ->ChildNodes()
+                ->FindNode("infDoc")
+                ->ChildNodes()
+                ->FindNode("infNF")
+                ->ChildNodes()
+                ->Nodes("dPrev")
+                ->Text(),
             "2014-05-23");
 
   // A 2.00 complement holds only its key: the 1.04 groups read empty and are created.
   TXMLDocument doc;
-  doc.LoadFromXML(v200::testing::Wrapped(
-      "<infCteComp><chave>41140507462318000141570010000184521731946287</chave></infCteComp>"
-      "<autXML><CPF>52918374620</CPF></autXML>"));
+  doc.LoadFromXML(
+      v200::testing::Wrapped("<infCteComp><chave>41140507462318000141570010000184521731946287</chave></infCteComp>"
+                             "<autXML><CPF>52918374620</CPF></autXML>"));
   v104::IXMLInfCte* complemented = v104::GetCteProc(&doc)->Get_CTe()->Get_infCte();
   v104::IXMLInfCteComp* complement = complemented->Get_infCteComp();
   EXPECT_EQ(complement->Get_chave(), "41140507462318000141570010000184521731946287");

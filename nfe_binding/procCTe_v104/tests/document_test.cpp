@@ -85,14 +85,14 @@ TEST(CTe104Document, ServiceValueTaxCargoAndProtocol) {
 
 TEST(CTe104Document, AComplementCarriesItsValueAndTaxes) {
   TXMLDocument doc;
-  doc.LoadFromXML(Wrapped(
-      "<imp><ICMS><ICMS20><CST>20</CST><pRedBC>20.00</pRedBC><vBC>2544.00</vBC><pICMS>12.00</pICMS>"
-      "<vICMS>305.28</vICMS></ICMS20></ICMS></imp>"
-      "<infCteComp><chave>41110907462318000141570010000032901447182904</chave>"
-      "<vPresComp><vTPrest>412.50</vTPrest><compComp><xNome>ESTADIA</xNome><vComp>380.00</vComp></compComp>"
-      "<compComp><xNome>PEDAGIO</xNome><vComp>32.50</vComp></compComp></vPresComp>"
-      "<impComp><ICMSComp><ICMS20><CST>20</CST><pRedBC>20.00</pRedBC><vBC>330.00</vBC><pICMS>12.00</pICMS>"
-      "<vICMS>39.60</vICMS></ICMS20></ICMSComp><vTotTrib>71.20</vTotTrib></impComp></infCteComp>"));
+  doc.LoadFromXML(
+      Wrapped("<imp><ICMS><ICMS20><CST>20</CST><pRedBC>20.00</pRedBC><vBC>2544.00</vBC><pICMS>12.00</pICMS>"
+              "<vICMS>305.28</vICMS></ICMS20></ICMS></imp>"
+              "<infCteComp><chave>41110907462318000141570010000032901447182904</chave>"
+              "<vPresComp><vTPrest>412.50</vTPrest><compComp><xNome>ESTADIA</xNome><vComp>380.00</vComp></compComp>"
+              "<compComp><xNome>PEDAGIO</xNome><vComp>32.50</vComp></compComp></vPresComp>"
+              "<impComp><ICMSComp><ICMS20><CST>20</CST><pRedBC>20.00</pRedBC><vBC>330.00</vBC><pICMS>12.00</pICMS>"
+              "<vICMS>39.60</vICMS></ICMS20></ICMSComp><vTotTrib>71.20</vTotTrib></impComp></infCteComp>"));
   IXMLInfCte* inf = GetCteProc(&doc)->Get_CTe()->Get_infCte();
   IXMLInfCteComp* complement = inf->Get_infCteComp();
   EXPECT_EQ(complement->Get_chave(), "41110907462318000141570010000032901447182904");

@@ -21,10 +21,11 @@ TEST(CTe200Document, HeaderAndTaker) {
   EXPECT_EQ(cte.inf->Get_Id(), "CTe41140507462318000141570010000184521731946287");
   IXMLIde* ide = cte.inf->Get_ide();
   const std::pair<std::string, std::string> read[] = {
-      {ide->Get_CFOP(), "6352"},   {ide->Get_serie(), "1"},     {ide->Get_nCT(), "18452"},
-      {ide->Get_dhEmi(), "2014-05-20T10:15:32"},                {ide->Get_cMunIni(), "4106902"},
-      {ide->Get_UFIni(), "PR"},    {ide->Get_cMunFim(), "5005707"}, {ide->Get_UFFim(), "MS"},
-      {ide->Get_modal(), "01"},    {ide->Get_toma03()->Get_toma(), "3"},
+      {ide->Get_CFOP(), "6352"},       {ide->Get_serie(), "1"},
+      {ide->Get_nCT(), "18452"},       {ide->Get_dhEmi(), "2014-05-20T10:15:32"},
+      {ide->Get_cMunIni(), "4106902"}, {ide->Get_UFIni(), "PR"},
+      {ide->Get_cMunFim(), "5005707"}, {ide->Get_UFFim(), "MS"},
+      {ide->Get_modal(), "01"},        {ide->Get_toma03()->Get_toma(), "3"},
   };
   for (const auto& [got, want] : read) EXPECT_EQ(got, want);
   EXPECT_EQ(ide->ChildNodes()->FindNode("toma4"), nullptr) << "nothing read it yet";
@@ -146,9 +147,9 @@ TEST(CTe200Document, PreviousDocumentsInsuranceAndBilling) {
   std::vector<std::string> read;
   for (IXMLNode* n = billing->ChildNodes()->FindNode("fat"); n != nullptr; n = n->NextSibling()) {
     if (n->NodeType() != ntElement) continue;
-    read.push_back(n->NodeName() == "fat" ? n->ChildNodes()->Nodes("vOrig")->Text()
-                                          : n->ChildNodes()->Nodes("nDup")->Text() + " " +
-                                                n->ChildNodes()->Nodes("vDup")->Text());
+    read.push_back(n->NodeName() == "fat"
+                       ? n->ChildNodes()->Nodes("vOrig")->Text()
+                       : n->ChildNodes()->Nodes("nDup")->Text() + " " + n->ChildNodes()->Nodes("vDup")->Text());
   }
   EXPECT_EQ(read, (std::vector<std::string>{"4850.00", "18452/1 2425.00", "18452/2 2425.00"}));
 }

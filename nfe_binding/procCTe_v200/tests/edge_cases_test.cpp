@@ -92,16 +92,16 @@ TEST(CTe200Edges, EveryTaxAlternativeIsReachable) {
 }
 
 TEST(CTe200Edges, ValuesReadAsTheDocumentSpellsThem) {
-  TDoc d(Wrapped("<ide><natOp>  FRETE  </natOp><CFOP>5352</CFOP></ide><compl><xObs>LINHA 1\nLINHA 2</xObs></compl>"
-                 "<vPrest><vTPrest>0.10</vTPrest></vPrest>"));
+  TDoc d(
+      Wrapped("<ide><natOp>  FRETE  </natOp><CFOP>5352</CFOP></ide><compl><xObs>LINHA 1\nLINHA 2</xObs></compl>"
+              "<vPrest><vTPrest>0.10</vTPrest></vPrest>"));
   IXMLIde* ide = d.inf->Get_ide();
   EXPECT_EQ(ide->Get_natOp(), "  FRETE  ");
   EXPECT_EQ(d.inf->Get_compl()->Get_xObs(), "LINHA 1\nLINHA 2");
   EXPECT_EQ(d.inf->Get_vPrest()->Get_vTPrest(), "0.10");
   ide->Set_natOp("SUBCONTRATACAO");
   ide->Set_xJust("CONTINGENCIA");
-  EXPECT_EQ(ide->XML(),
-            "<ide><natOp>SUBCONTRATACAO</natOp><CFOP>5352</CFOP><xJust>CONTINGENCIA</xJust></ide>");
+  EXPECT_EQ(ide->XML(), "<ide><natOp>SUBCONTRATACAO</natOp><CFOP>5352</CFOP><xJust>CONTINGENCIA</xJust></ide>");
 }
 
 TEST(CTe200Edges, ALeafHoldingElementsIsNotText) {
@@ -112,8 +112,9 @@ TEST(CTe200Edges, ALeafHoldingElementsIsNotText) {
 }
 
 TEST(CTe200Edges, PositionsOutsideAListFail) {
-  TDoc d(Wrapped("<vPrest><Comp><xNome>FRETE</xNome></Comp></vPrest>"
-                 "<infCTeNorm><docAnt><emiDocAnt><xNome>A</xNome></emiDocAnt></docAnt></infCTeNorm>"));
+  TDoc d(
+      Wrapped("<vPrest><Comp><xNome>FRETE</xNome></Comp></vPrest>"
+              "<infCTeNorm><docAnt><emiDocAnt><xNome>A</xNome></emiDocAnt></docAnt></infCTeNorm>"));
   EXPECT_THROW(d.inf->Get_vPrest()->Get_Comp()->Get_Item(1), EListError);
   EXPECT_THROW(d.inf->Get_vPrest()->Get_Comp()->Get_Item(-1), EListError);
   EXPECT_THROW(d.inf->Get_infCTeNorm()->Get_docAnt()->Get_emiDocAnt(1), EListError);
@@ -130,8 +131,8 @@ TEST(CTe200Edges, ItemsAddedAndInsertedAreTypedViewsOfNewElements) {
   EXPECT_EQ(components->Get_Item(2)->Get_xNome(), "PEDAGIO");
   EXPECT_EQ(d.inf->Get_vPrest()->Get_vTPrest(), "10.00");
 
-  IXMLTransformType* transform = d.proc->Get_CTe()->Get_Signature()->Get_SignedInfo()->Get_Reference()
-                                     ->Get_Transforms()->Add();
+  IXMLTransformType* transform =
+      d.proc->Get_CTe()->Get_Signature()->Get_SignedInfo()->Get_Reference()->Get_Transforms()->Add();
   transform->Set_Algorithm("http://www.w3.org/TR/1999/REC-xpath-19991116");
   transform->Add("not(ancestor-or-self::Signature)");
   transform->Insert(0, "self::infCte");

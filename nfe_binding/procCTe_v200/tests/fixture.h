@@ -37,8 +37,8 @@ struct TLoadedCTe {
 
 // A document of the test's own: the cteProc wrapper in the CT-e namespace around `inf_cte`.
 inline std::string Wrapped(const std::string& inf_cte, const char* versao = "2.00") {
-  return std::string("<cteProc xmlns=\"http://www.portalfiscal.inf.br/cte\" versao=\"") + versao +
-         "\"><CTe><infCte>" + inf_cte + "</infCte></CTe></cteProc>";
+  return std::string("<cteProc xmlns=\"http://www.portalfiscal.inf.br/cte\" versao=\"") + versao + "\"><CTe><infCte>" +
+         inf_cte + "</infCte></CTe></cteProc>";
 }
 
 }  // namespace procCTe_v200::testing

@@ -64,8 +64,8 @@ TEST(CTe300Document, TheTakerLiesInAGroupThe200TreeDoesNotDeclare) {
 
 TEST(CTe300Document, AComplementsKeyIsFoundUnderItsNewTag) {
   TXMLDocument doc;
-  doc.LoadFromXML(Wrapped("<infCteComp><chCTe>41190807462318000141570010000641071284619379</chCTe></infCteComp>",
-                          "3.00"));
+  doc.LoadFromXML(
+      Wrapped("<infCteComp><chCTe>41190807462318000141570010000641071284619379</chCTe></infCteComp>", "3.00"));
   IXMLInfCteComp* complement = GetCteProc(&doc)->Get_CTe()->Get_infCte()->Get_infCteComp();
   EXPECT_EQ(complement->ChildNodes()->FindNode("chCTe")->Text(), "41190807462318000141570010000641071284619379");
   EXPECT_EQ(complement->Get_chave(), "");

@@ -127,8 +127,8 @@ TEST(NFe200Document, TotalsTransportAndBilling) {
   for (int i = 0; i < vol->Count(); ++i)
     volumes.push_back(vol->Get_Item(i)->Get_esp() + " " + vol->Get_Item(i)->Get_pesoL() + " " +
                       vol->Get_Item(i)->Get_pesoB());
-  EXPECT_EQ(volumes, (std::vector<std::string>{"SACO 600.000 612.000", "SACO 2000.000 2016.000",
-                                                "CAIXA 18.500 21.000"}));
+  EXPECT_EQ(volumes,
+            (std::vector<std::string>{"SACO 600.000 612.000", "SACO 2000.000 2016.000", "CAIXA 18.500 21.000"}));
 
   // The instalments are walked through the generic node operations; dup binds the first.
   IXMLCobr* billing = nfe.inf->Get_cobr();
@@ -160,9 +160,11 @@ TEST(NFe200Document, AdditionalInformationSignatureAndProtocol) {
   EXPECT_EQ(nfe.inf->Get_exporta()->Get_UFEmbarq(), "");
 
   IXMLSignatureType* signature = nfe.proc->Get_NFe()->Get_Signature();
-  EXPECT_EQ(signature->Get_SignedInfo()->Get_Reference()->Get_URI(), "#NFe42120883214657000120550010000088121471852039");
+  EXPECT_EQ(signature->Get_SignedInfo()->Get_Reference()->Get_URI(),
+            "#NFe42120883214657000120550010000088121471852039");
   EXPECT_EQ(signature->Get_SignedInfo()->Get_Reference()->Get_Transforms()->Count(), 2);
-  EXPECT_EQ(signature->Get_KeyInfo()->Get_X509Data()->Get_X509Certificate(), "Q2VydGlmaWNhZG9GaWN0aWNpb1ZhbGVJdGFqYWk=");
+  EXPECT_EQ(signature->Get_KeyInfo()->Get_X509Data()->Get_X509Certificate(),
+            "Q2VydGlmaWNhZG9GaWN0aWNpb1ZhbGVJdGFqYWk=");
   IXMLInfProt* protocol = nfe.proc->Get_protNFe()->Get_infProt();
   EXPECT_EQ(nfe.proc->Get_protNFe()->Get_versao(), "2.00");
   EXPECT_EQ(protocol->Get_Id(), "");

@@ -16,6 +16,8 @@ namespace {
 
 namespace v310 = procNFe_v310;
 
+// The probes laid out as a table, by hand.
+// clang-format off
 #define NFE_HAS(member) \
   template <class I>    \
   constexpr bool has_##member = requires(I* x) { x->Get_##member(); };
@@ -24,10 +26,11 @@ NFE_HAS(indFinal) NFE_HAS(idEstrangeiro) NFE_HAS(IM) NFE_HAS(impostoDevol) NFE_H
 NFE_HAS(detExport) NFE_HAS(nFCI) NFE_HAS(nRECOPI) NFE_HAS(tpViaTransp) NFE_HAS(nDraw) NFE_HAS(pMixGN)
 NFE_HAS(vTotTrib) NFE_HAS(vICMSDeson) NFE_HAS(vICMS) NFE_HAS(vICMSOp) NFE_HAS(cSitTrib) NFE_HAS(indISS)
 NFE_HAS(IPITrib) NFE_HAS(vIPIDevol) NFE_HAS(dCompet) NFE_HAS(UFEmbarq) NFE_HAS(UFSaidaPais)
+// clang-format on
 #undef NFE_HAS
 
-// Each row holds in this layout and is reversed in layout 3.10.
-static_assert(!has_autXML<IXMLInfNFe> && has_autXML<v310::IXMLInfNFe>);
+    // Each row holds in this layout and is reversed in layout 3.10.
+    static_assert(!has_autXML<IXMLInfNFe> && has_autXML<v310::IXMLInfNFe>);
 static_assert(!has_pag<IXMLInfNFe> && has_pag<v310::IXMLInfNFe>);
 static_assert(has_dEmi<IXMLIde> && !has_dEmi<v310::IXMLIde>);
 static_assert(!has_dhEmi<IXMLIde> && has_dhEmi<v310::IXMLIde>);
@@ -74,8 +77,9 @@ TEST(NFe200Edges, TheLaterLayoutsElementsAreNotReadAndStayUntouched) {
 TEST(NFe200Edges, TheVersionIsNotCheckedAndOnlyTheRootIsRequired) {
   TXMLDocument later;
   later.SetOptions(kImportOptions);
-  later.LoadFromXML(R"(<nfeProc xmlns="http://www.portalfiscal.inf.br/nfe" versao="3.10"><NFe>)"
-                    R"(<infNFe versao="3.10"><ide><dhEmi>2017-01-01T00:00:00-02:00</dhEmi></ide></infNFe></NFe></nfeProc>)");
+  later.LoadFromXML(
+      R"(<nfeProc xmlns="http://www.portalfiscal.inf.br/nfe" versao="3.10"><NFe>)"
+      R"(<infNFe versao="3.10"><ide><dhEmi>2017-01-01T00:00:00-02:00</dhEmi></ide></infNFe></NFe></nfeProc>)");
   IXMLInfNFe* inf = GetNfeProc(&later)->Get_NFe()->Get_infNFe();
   EXPECT_EQ(inf->Get_versao(), "3.10");
   EXPECT_EQ(inf->Get_ide()->Get_dEmi(), "");
@@ -114,9 +118,10 @@ TEST(NFe200Edges, TheReferencedProcessesAreAList) {
   ASSERT_EQ(processes->Count(), 4);
   EXPECT_EQ(processes->Get_Item(0)->Get_nProc(), "0");
   EXPECT_EQ(processes->Get_Item(3)->Get_indProc(), "0");
-  EXPECT_EQ(d.inf->Get_infAdic()->XML(),
-            R"(<infAdic><procRef><nProc>0</nProc></procRef><infCpl>X</infCpl><procRef><nProc>1</nProc></procRef>)"
-            R"(<obsCont xCampo="a"/><procRef><nProc>2</nProc></procRef><procRef><indProc>0</indProc></procRef></infAdic>)");
+  EXPECT_EQ(
+      d.inf->Get_infAdic()->XML(),
+      R"(<infAdic><procRef><nProc>0</nProc></procRef><infCpl>X</infCpl><procRef><nProc>1</nProc></procRef>)"
+      R"(<obsCont xCampo="a"/><procRef><nProc>2</nProc></procRef><procRef><indProc>0</indProc></procRef></infAdic>)");
   EXPECT_THROW(processes->Get_Item(4), EListError);
   EXPECT_EQ(TDoc("").inf->Get_infAdic()->Get_procRef()->Count(), 0);
 }

@@ -166,7 +166,8 @@ TEST(NFe310Document, TotalsTransportAndBilling) {
   std::vector<std::string> instalments;
   for (IXMLNode* n = billing->ChildNodes()->FindNode("dup"); n != nullptr; n = n->NextSibling())
     if (n->NodeType() == ntElement && n->LocalName() == "dup")
-      instalments.push_back(n->ChildNodes()->FindNode("dVenc")->Text() + " " + n->ChildNodes()->FindNode("vDup")->Text());
+      instalments.push_back(n->ChildNodes()->FindNode("dVenc")->Text() + " " +
+                            n->ChildNodes()->FindNode("vDup")->Text());
   EXPECT_EQ(instalments,
             (std::vector<std::string>{"2017-10-15 12979.53", "2017-11-14 12979.53", "2017-12-14 12979.54"}));
 }

@@ -121,10 +121,8 @@ TEST(NFe310Edges, WithoutAutoCreateAnAbsentNodeIsNotFound) {
 TEST(NFe310Edges, TextIsTheElementsOnlyTextNode) {
   TDoc d("<ide><nNF><b>1</b></nNF><xJust></xJust><verProc> 1.0 </verProc></ide>");
   IXMLIde* ide = d.inf->Get_ide();
-  EXPECT_EQ(MessageOf<EXMLDocError>([&] { ide->Get_nNF(); }),
-            "Element \"nNF\" does not contain a single text node");
-  EXPECT_EQ(MessageOf<EXMLDocError>([&] { ide->Set_nNF("2"); }),
-            "Element \"nNF\" does not contain a single text node");
+  EXPECT_EQ(MessageOf<EXMLDocError>([&] { ide->Get_nNF(); }), "Element \"nNF\" does not contain a single text node");
+  EXPECT_EQ(MessageOf<EXMLDocError>([&] { ide->Set_nNF("2"); }), "Element \"nNF\" does not contain a single text node");
   EXPECT_EQ(ide->Get_xJust(), "");
   EXPECT_EQ(ide->Get_verProc(), " 1.0 ");
   ide->Set_verProc("");
@@ -188,17 +186,19 @@ TEST(NFe310Edges, TextListsHoldPlainElements) {
   codes->Insert(1, "BC0203");
   EXPECT_EQ(codes->Count(), 4);
   EXPECT_EQ(codes->Get_Item(3), "ZZ9999");
-  EXPECT_EQ(prod->XML(), "<prod><NVE>AA0001</NVE><NVE>BC0203</NVE><NCM>39202019</NCM><NVE/>"
-                         "<NVE>ZZ9999</NVE></prod>");
+  EXPECT_EQ(prod->XML(),
+            "<prod><NVE>AA0001</NVE><NVE>BC0203</NVE><NCM>39202019</NCM><NVE/>"
+            "<NVE>ZZ9999</NVE></prod>");
 }
 
 TEST(NFe310Edges, ASignatureTransformIsAListOfXPathTexts) {
   TXMLDocument doc;
   doc.SetOptions(kImportOptions);
-  doc.LoadFromXML(R"(<nfeProc xmlns="http://www.portalfiscal.inf.br/nfe"><NFe>)"
-                  R"(<Signature xmlns="http://www.w3.org/2000/09/xmldsig#"><SignedInfo><Reference><Transforms>)"
-                  R"(<Transform Algorithm="a"/><Transform Algorithm="b"><XPath>//x</XPath><XPath>//y</XPath></Transform>)"
-                  R"(</Transforms></Reference><Reference URI="#2"/></SignedInfo></Signature></NFe></nfeProc>)");
+  doc.LoadFromXML(
+      R"(<nfeProc xmlns="http://www.portalfiscal.inf.br/nfe"><NFe>)"
+      R"(<Signature xmlns="http://www.w3.org/2000/09/xmldsig#"><SignedInfo><Reference><Transforms>)"
+      R"(<Transform Algorithm="a"/><Transform Algorithm="b"><XPath>//x</XPath><XPath>//y</XPath></Transform>)"
+      R"(</Transforms></Reference><Reference URI="#2"/></SignedInfo></Signature></NFe></nfeProc>)");
   IXMLReferenceType* reference = GetNfeProc(&doc)->Get_NFe()->Get_Signature()->Get_SignedInfo()->Get_Reference();
   EXPECT_EQ(reference->Get_URI(), "");  // the first Reference
   IXMLTransformsType* transforms = reference->Get_Transforms();
@@ -240,10 +240,12 @@ TEST(NFe310Edges, ProbingFindsTheFirstAlternativeWithACode) {
   const Case cases[] = {
       {"<ICMS><ICMSSN102><orig>0</orig><CSOSN>102</CSOSN></ICMSSN102></ICMS>", {"ICMSSN102", "102"}, {}},
       {"<ICMS><ICMSSN900><CSOSN>900</CSOSN></ICMSSN900></ICMS><PIS><PISOutr><CST>49</CST></PISOutr></PIS>",
-       {"ICMSSN900", "900"}, {"PISOutr", "49"}},
+       {"ICMSSN900", "900"},
+       {"PISOutr", "49"}},
       // A code of the other kind, or an empty code, is not found; the next group is taken.
       {"<ICMS><ICMS00><CSOSN>101</CSOSN></ICMS00><ICMS90><CST></CST></ICMS90><ICMSST><CST>41</CST></ICMSST></ICMS>",
-       {"ICMSST", "41"}, {}},
+       {"ICMSST", "41"},
+       {}},
       // Both PIS alternatives present: the probing order decides.
       {"<PIS><PISQtde><CST>03</CST></PISQtde><PISNT><CST>04</CST></PISNT></PIS>", {}, {"PISNT", "04"}},
       {"<ISSQN><vBC>100.00</vBC></ISSQN>", {}, {}},
@@ -261,7 +263,8 @@ TEST(NFe310Edges, ProbingFindsTheFirstAlternativeWithACode) {
 TEST(NFe310Edges, ASugarCaneSupplyWithAMonthOfDays) {
   std::string days;
   for (int day = 1; day <= 30; ++day)
-    days += "<forDia dia=\"" + std::to_string(day) + "\"><qtde>" + std::to_string(day * 10) + ".0000000000</qtde></forDia>";
+    days +=
+        "<forDia dia=\"" + std::to_string(day) + "\"><qtde>" + std::to_string(day * 10) + ".0000000000</qtde></forDia>";
   TDoc d("<cana><safra>2016/2017</safra><ref>09/2017</ref>" + days +
          "<qTotMes>4650.0000000000</qTotMes><deduc><xDed>TAXA</xDed><vDed>10.00</vDed></deduc>"
          "<deduc><xDed>FRETE</xDed><vDed>20.00</vDed></deduc></cana>");

@@ -27,17 +27,22 @@ struct TTaxes {
   TFound icms, ipi, pis, cofins;
 };
 
-#define NFE_PROBE_CST(g) {#g, [&] { return icms->Get_##g()->Get_CST(); }}
-#define NFE_PROBE_CSOSN(g) {#g, [&] { return icms->Get_##g()->Get_CSOSN(); }}
+#define NFE_PROBE_CST(g)                           \
+  {                                                \
+#g, [&] { return icms->Get_##g()->Get_CST(); } \
+  }
+#define NFE_PROBE_CSOSN(g)                           \
+  {                                                  \
+#g, [&] { return icms->Get_##g()->Get_CSOSN(); } \
+  }
 
 template <class IImposto>
 TTaxes Probe(IImposto* tax) {
   TTaxes found;
   auto* icms = tax->Get_ICMS();
-  found.icms = First({NFE_PROBE_CST(ICMS00), NFE_PROBE_CST(ICMS10), NFE_PROBE_CST(ICMS20),
-                      NFE_PROBE_CST(ICMS30), NFE_PROBE_CST(ICMS40), NFE_PROBE_CST(ICMS51),
-                      NFE_PROBE_CST(ICMS60), NFE_PROBE_CST(ICMS70), NFE_PROBE_CST(ICMS90),
-                      NFE_PROBE_CST(ICMSPart), NFE_PROBE_CST(ICMSST), NFE_PROBE_CSOSN(ICMSSN101),
+  found.icms = First({NFE_PROBE_CST(ICMS00), NFE_PROBE_CST(ICMS10), NFE_PROBE_CST(ICMS20), NFE_PROBE_CST(ICMS30),
+                      NFE_PROBE_CST(ICMS40), NFE_PROBE_CST(ICMS51), NFE_PROBE_CST(ICMS60), NFE_PROBE_CST(ICMS70),
+                      NFE_PROBE_CST(ICMS90), NFE_PROBE_CST(ICMSPart), NFE_PROBE_CST(ICMSST), NFE_PROBE_CSOSN(ICMSSN101),
                       NFE_PROBE_CSOSN(ICMSSN102), NFE_PROBE_CSOSN(ICMSSN201), NFE_PROBE_CSOSN(ICMSSN202),
                       NFE_PROBE_CSOSN(ICMSSN500), NFE_PROBE_CSOSN(ICMSSN900)});
   auto* ipi = tax->Get_IPI();

@@ -84,13 +84,34 @@ TTaxes Probe(IXMLImposto* tax) {
   TTaxes found;
   IXMLICMS* icms = tax->Get_ICMS();
   const std::pair<const char*, std::function<std::pair<std::string, std::string>()>> icms_variants[] = {
-      {"ICMS00", [&] { return std::pair{icms->Get_ICMS00()->Get_CST(), icms->Get_ICMS00()->Get_vBC()}; }},
-      {"ICMS10", [&] { return std::pair{icms->Get_ICMS10()->Get_CST(), icms->Get_ICMS10()->Get_vBCST()}; }},
-      {"ICMS20", [&] { return std::pair{icms->Get_ICMS20()->Get_CST(), icms->Get_ICMS20()->Get_pRedBC()}; }},
-      {"ICMS30", [&] { return std::pair{icms->Get_ICMS30()->Get_CST(), icms->Get_ICMS30()->Get_vBCST()}; }},
-      {"ICMS40", [&] { return std::pair{icms->Get_ICMS40()->Get_CST(), icms->Get_ICMS40()->Get_vICMSDeson()}; }},
-      {"ICMS51", [&] { return std::pair{icms->Get_ICMS51()->Get_CST(), icms->Get_ICMS51()->Get_vBC()}; }},
-      {"ICMS60", [&] { return std::pair{icms->Get_ICMS60()->Get_CST(), icms->Get_ICMS60()->Get_orig()}; }},
+      {"ICMS00",
+       [&] {
+         return std::pair{icms->Get_ICMS00()->Get_CST(), icms->Get_ICMS00()->Get_vBC()};
+       }},
+      {"ICMS10",
+       [&] {
+         return std::pair{icms->Get_ICMS10()->Get_CST(), icms->Get_ICMS10()->Get_vBCST()};
+       }},
+      {"ICMS20",
+       [&] {
+         return std::pair{icms->Get_ICMS20()->Get_CST(), icms->Get_ICMS20()->Get_pRedBC()};
+       }},
+      {"ICMS30",
+       [&] {
+         return std::pair{icms->Get_ICMS30()->Get_CST(), icms->Get_ICMS30()->Get_vBCST()};
+       }},
+      {"ICMS40",
+       [&] {
+         return std::pair{icms->Get_ICMS40()->Get_CST(), icms->Get_ICMS40()->Get_vICMSDeson()};
+       }},
+      {"ICMS51",
+       [&] {
+         return std::pair{icms->Get_ICMS51()->Get_CST(), icms->Get_ICMS51()->Get_vBC()};
+       }},
+      {"ICMS60",
+       [&] {
+         return std::pair{icms->Get_ICMS60()->Get_CST(), icms->Get_ICMS60()->Get_orig()};
+       }},
   };
   for (const auto& [name, read] : icms_variants)
     if (auto [cst, base] = read(); !cst.empty()) {
@@ -189,7 +210,7 @@ TEST(NFe400Document, TotalsTransportAndBilling) {
                           " " + dup->ChildNodes()->Nodes("vDup")->Text());
   }
   EXPECT_EQ(instalments, (std::vector<std::string>{"001 2024-06-13 13948.86", "002 2024-07-13 13948.87",
-                                                    "003 2024-08-12 13948.87"}));
+                                                   "003 2024-08-12 13948.87"}));
 }
 
 TEST(NFe400Document, PaymentAdditionalDataSignatureAndProtocol) {

@@ -45,8 +45,9 @@ TEST(NFe400Edges, AnEmptyDocumentGetsAnEmptyNfeProc) {
 }
 
 TEST(NFe400Edges, AnAbsentLeafReadsEmptyAndIsAddedAsTheLastChild) {
-  TDoc d(Wrapped("<ide><nNF>000123</nNF><dhEmi>2024-01-02T08:00:00-03:00</dhEmi></ide>"
-                 "<emit><CPF>04718263950</CPF><xNome>JOAO DA SILVA</xNome></emit>"));
+  TDoc d(
+      Wrapped("<ide><nNF>000123</nNF><dhEmi>2024-01-02T08:00:00-03:00</dhEmi></ide>"
+              "<emit><CPF>04718263950</CPF><xNome>JOAO DA SILVA</xNome></emit>"));
   IXMLIde* ide = d.inf->Get_ide();
   EXPECT_EQ(ide->Get_nNF(), "000123");
   EXPECT_EQ(ide->Get_dhSaiEnt(), "");
@@ -61,7 +62,8 @@ TEST(NFe400Edges, AnAbsentLeafReadsEmptyAndIsAddedAsTheLastChild) {
 }
 
 TEST(NFe400Edges, ASimplesNacionalItemAddsTheVariantsItWasProbedFor) {
-  TDoc d(Wrapped(R"(<det nItem="1"><imposto><ICMS><ICMSSN102><orig>0</orig><CSOSN>102</CSOSN></ICMSSN102></ICMS></imposto></det>)"));
+  TDoc d(Wrapped(
+      R"(<det nItem="1"><imposto><ICMS><ICMSSN102><orig>0</orig><CSOSN>102</CSOSN></ICMSSN102></ICMS></imposto></det>)"));
   IXMLICMS* icms = d.inf->Get_det()->Get_Item(0)->Get_imposto()->Get_ICMS();
   EXPECT_EQ(icms->Get_ICMS00()->Get_CST(), "");
   EXPECT_EQ(icms->Get_ICMS90()->Get_CST(), "");
@@ -70,11 +72,11 @@ TEST(NFe400Edges, ASimplesNacionalItemAddsTheVariantsItWasProbedFor) {
 }
 
 TEST(NFe400Edges, AlternativeAndReturnedGoodsTaxGroups) {
-  TDoc d(Wrapped(
-      R"(<det nItem="1"><imposto><IPI><cEnq>999</cEnq><IPINT><CST>53</CST></IPINT></IPI>)"
-      R"(<ISSQN><vBC>100.00</vBC><vAliq>5.00</vAliq><vISSQN>5.00</vISSQN></ISSQN>)"
-      R"(<PIS><PISAliq><CST>01</CST></PISAliq><PISOutr><CST>49</CST></PISOutr></PIS></imposto>)"
-      R"(<impostoDevol><pDevol>100.00</pDevol><IPI><vIPIDevol>12.50</vIPIDevol></IPI></impostoDevol></det>)"));
+  TDoc d(
+      Wrapped(R"(<det nItem="1"><imposto><IPI><cEnq>999</cEnq><IPINT><CST>53</CST></IPINT></IPI>)"
+              R"(<ISSQN><vBC>100.00</vBC><vAliq>5.00</vAliq><vISSQN>5.00</vISSQN></ISSQN>)"
+              R"(<PIS><PISAliq><CST>01</CST></PISAliq><PISOutr><CST>49</CST></PISOutr></PIS></imposto>)"
+              R"(<impostoDevol><pDevol>100.00</pDevol><IPI><vIPIDevol>12.50</vIPIDevol></IPI></impostoDevol></det>)"));
   IXMLDet* item = d.inf->Get_det()->Get_Item(0);
   IXMLImposto* tax = item->Get_imposto();
   EXPECT_EQ(tax->Get_IPI()->Get_IPINT()->Get_CST(), "53");
@@ -98,7 +100,8 @@ TEST(NFe400Edges, AnOlderLayoutsMedicineReadsWhatBothLayoutsShare) {
 }
 
 TEST(NFe400Edges, ListIndexesOutsideTheListFail) {
-  TDoc d(Wrapped(R"(<det nItem="1"><prod><arma><tpArma>0</tpArma></arma><arma><tpArma>1</tpArma></arma></prod></det>)"));
+  TDoc d(
+      Wrapped(R"(<det nItem="1"><prod><arma><tpArma>0</tpArma></arma><arma><tpArma>1</tpArma></arma></prod></det>)"));
   IXMLArmaList* weapons = d.inf->Get_det()->Get_Item(0)->Get_prod()->Get_arma();
   ASSERT_EQ(weapons->Count(), 2);
   EXPECT_EQ(weapons->Get_Item(1)->Get_tpArma(), "1");

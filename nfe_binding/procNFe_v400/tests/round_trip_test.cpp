@@ -30,8 +30,7 @@ TEST(NFe400RoundTrip, ReadingWhatTheDocumentHoldsChangesNothing) {
     EXPECT_FALSE(prod->Get_vProd().empty());
   }
   EXPECT_EQ(nfe.inf->Get_total()->Get_ICMSTot()->Get_vNF(), "41846.60");
-  EXPECT_EQ(nfe.proc->Get_NFe()->Get_Signature()->Get_SignedInfo()->Get_Id(), "")
-      << "an absent attribute reads empty";
+  EXPECT_EQ(nfe.proc->Get_NFe()->Get_Signature()->Get_SignedInfo()->Get_Id(), "") << "an absent attribute reads empty";
   const std::string saved = nfe.doc.SaveToXML();
   EXPECT_NE(saved, FixtureText()) << "the absent Id was created";
 

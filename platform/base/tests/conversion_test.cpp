@@ -25,8 +25,7 @@ TEST(Variant, AsString) {
   EXPECT_EQ(Variant(-42).AsString(), "-42");
   EXPECT_EQ(Variant(true).AsString(), "True");
   EXPECT_EQ(Variant::FromDateTime(EncodeDate(2024, 3, 5)).AsString(), "05/03/2024");
-  EXPECT_EQ(Variant::FromDateTime(EncodeDateTime(2024, 3, 5, 14, 0, 1)).AsString(),
-            "05/03/2024 14:00:01");
+  EXPECT_EQ(Variant::FromDateTime(EncodeDateTime(2024, 3, 5, 14, 0, 1)).AsString(), "05/03/2024 14:00:01");
   EXPECT_EQ(Variant::FromBlob(std::string("a\0b", 3)).AsString(), std::string("a\0b", 3));
 }
 

@@ -25,12 +25,30 @@ TEST(Text, AccentAwareCase) {
 // SameText, CompareText and TextHash compare in place; they must agree with comparing the
 // UpperCase forms, whatever mix of ASCII, accents and cut sequences the texts hold.
 TEST(Text, CaseInsensitiveCompareAgreesWithUpperCaseForms) {
-  const std::vector<std::pair<std::string, std::string>> pairs = {
-      {"codigo_material", "CODIGO_MATERIAL"}, {"CODIGO_MATERIAL", "CODIGO_MATERIAX"},
-      {"abc", "abcd"}, {"", ""}, {"", "a"}, {"a_1", "A_2"}, {"[", "{"}, {"a[", "A{"},
-      {"DESCRIÇÃO", "descrição"}, {"descriçÃo", "DESCRIçãO"}, {"ação", "açaõ"},
-      {"são", "sÃo"}, {"sao", "são"}, {"ÿ", "Ÿ"}, {"x\xC3", "X\xC3"}, {"\xC3" "a", "\xC3" "A"},
-      {"é1", "É2"}, {"CAFÉ", "cafe"}, {"€a", "€A"}, {"abÇ", "ABç"}, {"zé", "ZÉ "}};
+  const std::vector<std::pair<std::string, std::string>> pairs = {{"codigo_material", "CODIGO_MATERIAL"},
+                                                                  {"CODIGO_MATERIAL", "CODIGO_MATERIAX"},
+                                                                  {"abc", "abcd"},
+                                                                  {"", ""},
+                                                                  {"", "a"},
+                                                                  {"a_1", "A_2"},
+                                                                  {"[", "{"},
+                                                                  {"a[", "A{"},
+                                                                  {"DESCRIÇÃO", "descrição"},
+                                                                  {"descriçÃo", "DESCRIçãO"},
+                                                                  {"ação", "açaõ"},
+                                                                  {"são", "sÃo"},
+                                                                  {"sao", "são"},
+                                                                  {"ÿ", "Ÿ"},
+                                                                  {"x\xC3", "X\xC3"},
+                                                                  {"\xC3"
+                                                                   "a",
+                                                                   "\xC3"
+                                                                   "A"},
+                                                                  {"é1", "É2"},
+                                                                  {"CAFÉ", "cafe"},
+                                                                  {"€a", "€A"},
+                                                                  {"abÇ", "ABç"},
+                                                                  {"zé", "ZÉ "}};
   auto sign = [](int v) { return (v > 0) - (v < 0); };
   for (const auto& [a, b] : pairs) {
     SCOPED_TRACE(a + " | " + b);
@@ -95,9 +113,8 @@ TEST(Text, Numbers) {
   const struct {
     double value;
     const char* text;
-  } floats[] = {{1.5, "1,5"},       {-0.25, "-0,25"},      {0.1 + 0.2, "0,3"}, {100, "100"},
-                {1e14, "100000000000000"}, {1e15, "1E15"}, {0.0001, "0,0001"},  {1.5e-7, "1,5E-7"},
-                {0, "0"},        {123456.789, "123456,789"}};
+  } floats[] = {{1.5, "1,5"},   {-0.25, "-0,25"},   {0.1 + 0.2, "0,3"}, {100, "100"}, {1e14, "100000000000000"},
+                {1e15, "1E15"}, {0.0001, "0,0001"}, {1.5e-7, "1,5E-7"}, {0, "0"},     {123456.789, "123456,789"}};
   for (const auto& f : floats) EXPECT_EQ(FloatToStr(f.value), f.text) << f.text;
   EXPECT_DOUBLE_EQ(StrToFloat("1,5"), 1.5);
   EXPECT_DOUBLE_EQ(StrToFloat(" -12,25 "), -12.25);

@@ -58,7 +58,9 @@ TEST_F(DbTest, ServerErrorCarriesTheServerMessage) {
   } catch (const EDatabaseError& e) {
     EXPECT_STREQ(e.what(), "relation \"tabela_que_nao_existe\" does not exist");
   }
-  server.exec("CREATE FUNCTION public.falha() RETURNS void LANGUAGE plpgsql AS $$ BEGIN RAISE EXCEPTION 'Nota já lançada!'; END $$");
+  server.exec(
+      "CREATE FUNCTION public.falha() RETURNS void LANGUAGE plpgsql AS $$ BEGIN RAISE EXCEPTION 'Nota já lançada!'; "
+      "END $$");
   auto block = Query("BEGIN falha; END;");
   EXPECT_THROW(block->ExecSQL(), EDatabaseError);
 }
@@ -102,10 +104,12 @@ TEST_F(DbTest, NaTransacaoCommitsItsOwnWorkOrJoinsTheCallers) {
   };
   NaTransacao(db, [&] { insere(1); });
   EXPECT_FALSE(db.InTransaction());
-  EXPECT_THROW(NaTransacao(db, [&] {
-    insere(2);
-    insere(1);
-  }), EDatabaseError);
+  EXPECT_THROW(NaTransacao(db,
+                           [&] {
+                             insere(2);
+                             insere(1);
+                           }),
+               EDatabaseError);
   EXPECT_FALSE(db.InTransaction());
   EXPECT_EQ(Scalar("SELECT string_agg(id::text, ',') FROM t"), "1") << "the failed work left nothing";
   db.StartTransaction();
@@ -116,9 +120,10 @@ TEST_F(DbTest, NaTransacaoCommitsItsOwnWorkOrJoinsTheCallers) {
 }
 
 TEST_F(DbTest, BlockCommitCommitsTheOpenTransactionAndANewOneFollows) {
-  server.exec("CREATE TABLE public.t (id numeric); CREATE SCHEMA tst_mat;"
-              "CREATE FUNCTION tst_mat.pkg_nota__marca(p numeric) RETURNS void LANGUAGE sql AS "
-              "$$ INSERT INTO public.t VALUES (p * 10) $$");
+  server.exec(
+      "CREATE TABLE public.t (id numeric); CREATE SCHEMA tst_mat;"
+      "CREATE FUNCTION tst_mat.pkg_nota__marca(p numeric) RETURNS void LANGUAGE sql AS "
+      "$$ INSERT INTO public.t VALUES (p * 10) $$");
   db.StartTransaction();
   auto ins = Query("INSERT INTO t VALUES (1)");
   ins->ExecSQL();
@@ -149,8 +154,9 @@ TEST_F(DbTest, BlocksWithOutBindsAssignmentsAndControlFlow) {
   EXPECT_DOUBLE_EQ(call->ParamByName("dobro").AsFloat(), 5);
 
   // Control flow runs as a DO block; the bound text is quoted, never pasted.
-  auto flow = Query("BEGIN IF :n > 0 THEN INSERT INTO t VALUES (:n); END IF; IF :s = 'x''; DROP TABLE t; --' THEN "
-                    "INSERT INTO t VALUES (99); END IF; COMMIT; END;");
+  auto flow = Query(
+      "BEGIN IF :n > 0 THEN INSERT INTO t VALUES (:n); END IF; IF :s = 'x''; DROP TABLE t; --' THEN "
+      "INSERT INTO t VALUES (99); END IF; COMMIT; END;");
   flow->ParamByName("n").SetAsInteger(5);
   flow->ParamByName("s").SetAsString("x'; DROP TABLE t; --");
   flow->ExecSQL();

@@ -15,14 +15,21 @@ TEST(FieldRows, DeclareTypeSizeFormatsKindAndVisibilityInOrder) {
   TMemoryData M_UF("M_UF");
   AddFields(M_UF, {{.Name = "SIGLA", .Type = ftString, .Size = 2}, {.Name = "NOME", .Type = ftString, .Size = 30}});
   TMemoryData M_Itens("M_Itens");
-  AddFields(M_Itens, {
-                         {.Name = "UF", .Type = ftString, .Size = 2, .Visible = false},
-                         {.Name = "VALOR", .Type = ftFloat, .DisplayLabel = "Valor", .DisplayFormat = "#,##0.00",
-                          .Required = true},
-                         {.Name = "DOBRO", .Type = ftFloat, .DisplayFormat = "#,##0.00", .Kind = fkCalculated},
-                         {.Name = "NOME_UF", .Type = ftString, .Size = 30, .Kind = fkLookup, .KeyFields = "UF",
-                          .LookupDataSet = &M_UF, .LookupKeyFields = "SIGLA", .LookupResultField = "NOME"},
-                     });
+  AddFields(
+      M_Itens,
+      {
+          {.Name = "UF", .Type = ftString, .Size = 2, .Visible = false},
+          {.Name = "VALOR", .Type = ftFloat, .DisplayLabel = "Valor", .DisplayFormat = "#,##0.00", .Required = true},
+          {.Name = "DOBRO", .Type = ftFloat, .DisplayFormat = "#,##0.00", .Kind = fkCalculated},
+          {.Name = "NOME_UF",
+           .Type = ftString,
+           .Size = 30,
+           .Kind = fkLookup,
+           .KeyFields = "UF",
+           .LookupDataSet = &M_UF,
+           .LookupKeyFields = "SIGLA",
+           .LookupResultField = "NOME"},
+      });
   M_Itens.OnCalcFields = [](TDataSet& d) { d.FieldByName("DOBRO").SetAsFloat(2 * d.FieldByName("VALOR").AsFloat()); };
   ASSERT_EQ(M_Itens.FieldCount(), 4);
   EXPECT_EQ(M_Itens.Fields(0).FieldName(), "UF");

@@ -5,8 +5,8 @@
 
 #include <functional>
 #include <memory>
-#include <vector>
 #include <string>
+#include <vector>
 
 #include "platform/base/exceptions.h"
 #include "platform/db/data_source.h"
@@ -14,7 +14,8 @@
 
 namespace {
 
-const char* const kThousand = "SELECT g ID, 'Nota ' || g NOME, g * 1.5 VALOR FROM generate_series(1, 1000) g ORDER BY g";
+const char* const kThousand =
+    "SELECT g ID, 'Nota ' || g NOME, g * 1.5 VALOR FROM generate_series(1, 1000) g ORDER BY g";
 
 class OnDemand : public RecordFormSave {
 protected:
@@ -29,12 +30,16 @@ protected:
   // end is sent without waiting: it is waited for here).
   int OpenCursors() {
     Query("SELECT 1 X FROM DUAL")->Open();
-    const auto r = db.Execute("SELECT count(*) FROM pg_cursors WHERE name LIKE 'recv_cursor%' AND statement LIKE '%generate_series(1, 1000)%'");
+    const auto r = db.Execute(
+        "SELECT count(*) FROM pg_cursors WHERE name LIKE 'recv_cursor%' AND statement LIKE '%generate_series(1, "
+        "1000)%'");
     const int own = std::stoi(PQgetvalue(r.get(), 0, 0));
     int readers = 0;
     for (int i = 0; i < 50; ++i) {
-      readers = std::stoi(Scalar("SELECT count(*) FROM pg_stat_activity WHERE datname = current_database() AND "
-                                 "state = 'idle in transaction' AND pid <> " + std::to_string(PQbackendPID(db.Handle()))));
+      readers =
+          std::stoi(Scalar("SELECT count(*) FROM pg_stat_activity WHERE datname = current_database() AND "
+                           "state = 'idle in transaction' AND pid <> " +
+                           std::to_string(PQbackendPID(db.Handle()))));
       if (readers == 0) break;
       usleep(10000);
     }
@@ -200,8 +205,9 @@ TEST_F(OnDemand, LostCursorFailsTheScrollInsteadOfEndingTheListEarly) {
   auto list = Query(kThousand);
   list->Open();
   // The list reads on a reader of its own: every session of the database ends.
-  server.exec("SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE datname = current_database() AND "
-              "pid <> pg_backend_pid()");
+  server.exec(
+      "SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE datname = current_database() AND "
+      "pid <> pg_backend_pid()");
   for (int i = 0; i < 500 && Scalar("SELECT count(*) FROM pg_stat_activity WHERE datname = current_database() AND "
                                     "pid <> pg_backend_pid()") != "0";
        ++i)

@@ -61,9 +61,9 @@ TEST_F(OracleOnPostgres, QueryRules) {
                    "QTD"),
             "5,,");
   EXPECT_EQ(Column("SELECT ID FROM TST.NOTA WHERE ID > 1 AND ROWNUM <= 1", "ID"), "2");
-  EXPECT_EQ(Column("SELECT * FROM (SELECT ID, NOME FROM TST.NOTA)\n/* Clausula WHERE */\nWHERE NOME = :wordsearch",
-                   "ID"),
-            "");
+  EXPECT_EQ(
+      Column("SELECT * FROM (SELECT ID, NOME FROM TST.NOTA)\n/* Clausula WHERE */\nWHERE NOME = :wordsearch", "ID"),
+      "");
   auto search = Query("SELECT * FROM (SELECT ID, NOME FROM TST.NOTA) WHERE NOME LIKE :w");
   search->ParamByName("w").SetAsString("d%");
   search->Open();
@@ -72,8 +72,9 @@ TEST_F(OracleOnPostgres, QueryRules) {
 
 TEST_F(OracleOnPostgres, LockAndSetRole) {
   // Roles belong to the whole instance, which parallel tests share.
-  server.exec("DO $$ BEGIN CREATE ROLE norva_user_t; EXCEPTION WHEN duplicate_object THEN NULL; END $$;"
-              "GRANT norva_user_t TO postgres");
+  server.exec(
+      "DO $$ BEGIN CREATE ROLE norva_user_t; EXCEPTION WHEN duplicate_object THEN NULL; END $$;"
+      "GRANT norva_user_t TO postgres");
   auto role = Query("SET ROLE NORVA_USER_T IDENTIFIED BY ABCDEF0123456789ABCDEF0123456");
   role->ExecSQL();
   EXPECT_EQ(Value("SELECT current_user FROM DUAL"), "norva_user_t");
@@ -82,7 +83,8 @@ TEST_F(OracleOnPostgres, LockAndSetRole) {
   Query("lock table tst.nota in exclusive mode")->ExecSQL();  // outside a transaction: ends at once
   db.StartTransaction();
   Query("begin\n  lock table /*PRG #1753*/ tst.nota, tst.item in exclusive mode;\nend;")->ExecSQL();
-  EXPECT_EQ(Value("SELECT count(*) FROM pg_locks WHERE mode = 'ExclusiveLock' AND relation = 'tst.nota'::regclass"), "1");
+  EXPECT_EQ(Value("SELECT count(*) FROM pg_locks WHERE mode = 'ExclusiveLock' AND relation = 'tst.nota'::regclass"),
+            "1");
   db.Commit();
 }
 
@@ -115,14 +117,17 @@ TEST_F(OracleOnPostgres, JoinsRownumRowidAndEmptyTexts) {
       "INSERT INTO tst.pr VALUES (1, '89800', 'x'), (2, '00000', NULL), (3, NULL, '');");
   // DECODE beside (+) joins at one level; joins in dependency order, not FROM order.
   EXPECT_EQ(Column("SELECT DECODE(N.ID,1,'um','outro') D, N.ID FROM TST.NOTA N, TST.ITEM I "
-                   "WHERE N.ID = I.ID_NOTA(+) ORDER BY N.ID", "D"),
+                   "WHERE N.ID = I.ID_NOTA(+) ORDER BY N.ID",
+                   "D"),
             "um,outro,outro");
   EXPECT_EQ(Column("SELECT PR.ID, C.NOME FROM TST.PR PR, TST.CIDADE C, TST.CEP CEP "
-                   "WHERE PR.CEP = CEP.CEP(+) AND CEP.CODIGO_CIDADE = C.ID_CIDADE(+) ORDER BY PR.ID", "NOME"),
+                   "WHERE PR.CEP = CEP.CEP(+) AND CEP.CODIGO_CIDADE = C.ID_CIDADE(+) ORDER BY PR.ID",
+                   "NOME"),
             "Chapecó,,");
   // A mark inside a call: the rows without an item or with one of type A.
   EXPECT_EQ(Column("SELECT N.ID FROM TST.NOTA N, TST.ITEM I WHERE N.ID = I.ID_NOTA(+) "
-                   "AND NVL(I.TIPO(+),'A') = 'A' AND I.ID_NOTA IS NULL ORDER BY N.ID", "ID"),
+                   "AND NVL(I.TIPO(+),'A') = 'A' AND I.ID_NOTA IS NULL ORDER BY N.ID",
+                   "ID"),
             "2,3");
   EXPECT_EQ(Column("SELECT ROWNUM LINHA, ID FROM (SELECT ID FROM TST.NOTA ORDER BY ID DESC)", "LINHA"), "1,2,3");
   EXPECT_EQ(Column("SELECT ID FROM TST.NOTA WHERE ROWNUM <= 2 FOR UPDATE", "ID").size(), 3u);
@@ -144,9 +149,10 @@ TEST_F(OracleOnPostgres, JoinsRownumRowidAndEmptyTexts) {
 }
 
 TEST_F(OracleOnPostgres, NvlNvl2AndDecodeUnifyTheirArgumentsAsOracle) {
-  server.exec("CREATE TABLE tst.doc (id numeric, cnpj varchar(14), cpf char(11), codigo varchar(10), data date);"
-              "INSERT INTO tst.doc VALUES (1, NULL, '12345678901', NULL, NULL), (2, '11222333000181', NULL, 'A1', "
-              "'2024-03-01')");
+  server.exec(
+      "CREATE TABLE tst.doc (id numeric, cnpj varchar(14), cpf char(11), codigo varchar(10), data date);"
+      "INSERT INTO tst.doc VALUES (1, NULL, '12345678901', NULL, NULL), (2, '11222333000181', NULL, 'A1', "
+      "'2024-03-01')");
   // varchar with text (a routine's result) and char, date with SYSDATE's timestamp.
   EXPECT_EQ(Column("SELECT NVL(CNPJ, NVL(CPF, NORVA.SO_NUMERO('9.9'))) D FROM TST.DOC ORDER BY ID", "D"),
             "12345678901,11222333000181");
@@ -162,8 +168,9 @@ TEST_F(OracleOnPostgres, NvlNvl2AndDecodeUnifyTheirArgumentsAsOracle) {
 }
 
 TEST_F(OracleOnPostgres, TextComparedWithANumberIsReadAsANumber) {
-  server.exec("CREATE TABLE tst.param (id numeric, codigo varchar(10));"
-              "INSERT INTO tst.param VALUES (1, '0123'), (2, 'ABC'), (3, '2100'), (4, ' 7 ')");
+  server.exec(
+      "CREATE TABLE tst.param (id numeric, codigo varchar(10));"
+      "INSERT INTO tst.param VALUES (1, '0123'), (2, 'ABC'), (3, '2100'), (4, ' 7 ')");
   auto q = Query("SELECT ID FROM TST.PARAM WHERE CODIGO = :CODIGO ORDER BY ID");
   q->ParamByName("CODIGO").SetAsInteger(123);
   q->Open();
@@ -182,9 +189,11 @@ TEST_F(OracleOnPostgres, TextComparedWithANumberIsReadAsANumber) {
 }
 
 TEST_F(OracleOnPostgres, RowidThroughAView) {
-  server.exec("INSERT INTO norva_mat.material (codigo_material, nome, situacao) VALUES (77, 'Sal', 'D');"
-              "CREATE VIEW tst.v_totais AS SELECT id_nota, sum(qtd) qtd FROM tst.item GROUP BY id_nota");
-  auto search = Query("SELECT M.ROWID, M.CODIGO_MATERIAL, M.NOME FROM NORVA_MAT.V_MATERIAL M WHERE M.CODIGO_MATERIAL = 77");
+  server.exec(
+      "INSERT INTO norva_mat.material (codigo_material, nome, situacao) VALUES (77, 'Sal', 'D');"
+      "CREATE VIEW tst.v_totais AS SELECT id_nota, sum(qtd) qtd FROM tst.item GROUP BY id_nota");
+  auto search =
+      Query("SELECT M.ROWID, M.CODIGO_MATERIAL, M.NOME FROM NORVA_MAT.V_MATERIAL M WHERE M.CODIGO_MATERIAL = 77");
   search->Open();
   const std::string identity = search->FieldByName("ROWID").AsString();
   EXPECT_FALSE(identity.empty());

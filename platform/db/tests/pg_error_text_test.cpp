@@ -18,7 +18,9 @@ protected:
 TEST_F(PgErrorTextTest, TheServersTextsReachTheClerkInPortuguese) {
   server.exec("CREATE TABLE public.curta (protocolo VARCHAR(20), quando TIMESTAMP)");
   server.exec("CREATE TABLE public.pai (id INT PRIMARY KEY); INSERT INTO public.pai VALUES (1)");
-  server.exec("CREATE TABLE public.filha (pai INT CONSTRAINT fk_filha_pai REFERENCES public.pai); INSERT INTO public.filha VALUES (1)");
+  server.exec(
+      "CREATE TABLE public.filha (pai INT CONSTRAINT fk_filha_pai REFERENCES public.pai); INSERT INTO public.filha "
+      "VALUES (1)");
   const struct {
     const char* caso;
     std::string sql, esperado;
@@ -28,7 +30,8 @@ TEST_F(PgErrorTextTest, TheServersTextsReachTheClerkInPortuguese) {
       {"bad date", "INSERT INTO curta (quando) VALUES (TO_TIMESTAMP('31/02/2026 10:00:00', 'DD/MM/YYYY HH24:MI:SS'))",
        "Data ou hora fora dos limites válidos: \"31/02/2026 10:00:00\"."},
       {"bad syntax", "INSERT INTO curta (quando) VALUES ('amanhã'::timestamp)", "Data ou hora inválida: \"amanhã\"."},
-      {"row still referenced", "DELETE FROM pai", "O registro não pode ser excluído: há registros de FILHA ligados a ele (fk_filha_pai)."},
+      {"row still referenced", "DELETE FROM pai",
+       "O registro não pode ser excluído: há registros de FILHA ligados a ele (fk_filha_pai)."},
       {"code not registered", "INSERT INTO filha VALUES (2)",
        "O registro faz referência a um código que não está cadastrado (fk_filha_pai)."},
   };
@@ -58,7 +61,8 @@ TEST_F(PgErrorTextTest, AStatementAfterAFailureNamesTheFirstError) {
 TEST(PgErrorText, TheColumnIsNamedWhenTheServerGivesItAndOtherStatesPassAsTheyStand) {
   EXPECT_EQ(TextoErroPostgres("22001", "value too long for type character varying(20)", "numero_protocolo"),
             "O valor informado para o campo numero_protocolo é maior do que ele permite (máximo de 20 caracteres).");
-  EXPECT_EQ(TextoErroPostgres("25P02", "current transaction is aborted, commands ignored until end of transaction block"),
-            "A operação não foi realizada porque um erro anterior interrompeu a transação.");
+  EXPECT_EQ(
+      TextoErroPostgres("25P02", "current transaction is aborted, commands ignored until end of transaction block"),
+      "A operação não foi realizada porque um erro anterior interrompeu a transação.");
   EXPECT_EQ(TextoErroPostgres("23505", "duplicate key value"), "duplicate key value");
 }

@@ -15,7 +15,8 @@ TEST(PreparedSql, OneFormPerTextMadeAgainWhenTheTextChanges) {
   EXPECT_EQ(first->bindNames, (std::vector<std::string>{"A", "b"}));
   EXPECT_FALSE(first->block);
 
-  const auto& block = sql::PreparedFor(held, "BEGIN LOCK TABLE t IN EXCLUSIVE MODE; SELECT MAX(a) INTO :m FROM t WHERE b = :b; END;");
+  const auto& block =
+      sql::PreparedFor(held, "BEGIN LOCK TABLE t IN EXCLUSIVE MODE; SELECT MAX(a) INTO :m FROM t WHERE b = :b; END;");
   ASSERT_TRUE(block.block);
   ASSERT_EQ(block.stepSql.size(), 2u);
   EXPECT_EQ(block.stepSql[1].text, "SELECT MAX(a) FROM t WHERE b = $1");

@@ -10,7 +10,8 @@ namespace {
 
 TEST_F(DbTest, NamedParametersBindByNameIgnoringCaseOncePerName) {
   auto q = Query(
-      "SELECT :Valor::text || '-' || :VALOR AS DUAS, :1 NUMERO, ':nao' TEXTO, 2::int CAST_, /* :nem */ COALESCE(:vazio, 'nulo') VAZIO "
+      "SELECT :Valor::text || '-' || :VALOR AS DUAS, :1 NUMERO, ':nao' TEXTO, 2::int CAST_, /* :nem */ "
+      "COALESCE(:vazio, 'nulo') VAZIO "
       "FROM DUAL");
   ASSERT_EQ(q->ParamCount(), 3);
   q->ParamByName("valor").SetAsString("a");
@@ -32,8 +33,9 @@ TEST_F(DbTest, NamedParametersBindByNameIgnoringCaseOncePerName) {
 }
 
 TEST_F(DbTest, FieldsReadAsOracleNamesAndTypes) {
-  server.exec("CREATE TABLE public.nota (sequencial numeric, \"MixedCase\" int, valor numeric(15,2), "
-              "data timestamp(0), nome varchar(40), foto bytea)");
+  server.exec(
+      "CREATE TABLE public.nota (sequencial numeric, \"MixedCase\" int, valor numeric(15,2), "
+      "data timestamp(0), nome varchar(40), foto bytea)");
   server.exec("INSERT INTO nota VALUES (1, 2, 1234567.891, '2024-03-05 10:20:30', 'Açúcar', '\\x0001')");
   auto q = Query("SELECT n.*, valor * 2 dobro FROM nota n");
   q->Open();
@@ -135,8 +137,7 @@ TEST_F(RecordFormSave, RowsAppliedInARolledBackSaveAreWrittenByTheRetry) {
     const char* onCommit;
     const char* saved;
   } cases[] = {
-      {"hook raises", "INSERT INTO TST.OCORRENCIA (ID, DESCRICAO) VALUES (1, 'Repetida')",
-       "1:hook raises,101:Item"},
+      {"hook raises", "INSERT INTO TST.OCORRENCIA (ID, DESCRICAO) VALUES (1, 'Repetida')", "1:hook raises,101:Item"},
       {"COMMIT raises", "INSERT INTO TST.TRAVA VALUES (1), (1)",  // checked only at COMMIT
        "1:COMMIT raises,101:Item,102:Item"},
   };

@@ -16,7 +16,8 @@ protected:
         "CREATE TABLE tst.ocorrencia (id numeric PRIMARY KEY, descricao varchar(40) NOT NULL, valor numeric(15,2));"
         "INSERT INTO tst.ocorrencia VALUES (1, 'Primeira', 10)");
     upd.InsertSQL.SetText("INSERT INTO TST.OCORRENCIA (ID, DESCRICAO, VALOR) VALUES (:ID, :DESCRICAO, :VALOR)");
-    upd.ModifySQL.SetText("UPDATE TST.OCORRENCIA SET ID = :ID, DESCRICAO = :DESCRICAO, VALOR = :VALOR WHERE ID = :OLD_ID");
+    upd.ModifySQL.SetText(
+        "UPDATE TST.OCORRENCIA SET ID = :ID, DESCRICAO = :DESCRICAO, VALOR = :VALOR WHERE ID = :OLD_ID");
     upd.DeleteSQL.SetText("DELETE TST.OCORRENCIA WHERE ID = :OLD_ID");
     q = Query("SELECT ID, DESCRICAO, VALOR FROM TST.OCORRENCIA ORDER BY ID");
     q->CachedUpdates = true;
@@ -46,7 +47,9 @@ protected:
     q->CommitUpdates();
   }
 
-  std::string Rows() { return Scalar("SELECT string_agg(id || ':' || descricao, ',' ORDER BY id) FROM tst.ocorrencia"); }
+  std::string Rows() {
+    return Scalar("SELECT string_agg(id || ':' || descricao, ',' ORDER BY id) FROM tst.ocorrencia");
+  }
 
   TUpdateSQL upd;
   std::unique_ptr<TQuery> q;

@@ -44,7 +44,8 @@ TEST_F(RecordFormSave, ChangeThatTouchesNoRowOrSeveralFailsAndStaysPending) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    server.exec("DELETE FROM tst.ocorrencia; INSERT INTO tst.ocorrencia VALUES (1, 'Primeira', 10), (2, 'Segunda', 20)");
+    server.exec(
+        "DELETE FROM tst.ocorrencia; INSERT INTO tst.ocorrencia VALUES (1, 'Primeira', 10), (2, 'Segunda', 20)");
     q->Close();
     q->CachedUpdates = c.cached;
     q->UpdateObject = c.update;
@@ -112,8 +113,9 @@ TEST_F(DbTest, LostConnectionOutsideATransactionReconnectsByItself) {
   const int before = PQbackendPID(db.Handle());
   EndBackend();
 
-  auto q = Query("SELECT current_setting('norva.empresa') EMPRESA, current_setting('lock_timeout') LIMITE, "
-                 "pg_backend_pid() PID FROM DUAL");
+  auto q = Query(
+      "SELECT current_setting('norva.empresa') EMPRESA, current_setting('lock_timeout') LIMITE, "
+      "pg_backend_pid() PID FROM DUAL");
   q->Open();
   EXPECT_EQ(connects, 2);
   EXPECT_EQ(q->FieldByName("EMPRESA").AsString(), "7");

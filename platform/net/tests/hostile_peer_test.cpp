@@ -46,12 +46,12 @@ TEST(HostilePeer, ADeclaredLengthAboveTheLimitIsNotRead) {
 
 TEST(HostilePeer, OnlyHttpAndHttpsAreSpoken) {
   THostileServer peer;
-  for (const std::string& url : {std::string("file:///etc/hostname"), "gopher://127.0.0.1:" + std::to_string(peer.Port()) + "/_x",
-                                "dict://127.0.0.1:" + std::to_string(peer.Port()) + "/x", std::string("FILE:///etc/hostname")}) {
+  for (const std::string& url :
+       {std::string("file:///etc/hostname"), "gopher://127.0.0.1:" + std::to_string(peer.Port()) + "/_x",
+        "dict://127.0.0.1:" + std::to_string(peer.Port()) + "/x", std::string("FILE:///etc/hostname")}) {
     THttpRequest request;
     request.Url = url;
-    EXPECT_EQ(MessageOf(request), "Erro de comunicação HTTP: somente os protocolos http e https são permitidos")
-        << url;
+    EXPECT_EQ(MessageOf(request), "Erro de comunicação HTTP: somente os protocolos http e https são permitidos") << url;
   }
   EXPECT_EQ(peer.LastRequestHead(), "");  // nothing reached the port
 }

@@ -66,8 +66,9 @@ public:
 
   // ---- what the answers hold ----
   static std::string HttpAnswer(std::string_view statusLine, std::string_view body) {
-    return std::string(statusLine) + "\r\nContent-Type: text/xml; charset=utf-8\r\nContent-Length: " +
-           std::to_string(body.size()) + "\r\nConnection: close\r\n\r\n" + std::string(body);
+    return std::string(statusLine) +
+           "\r\nContent-Type: text/xml; charset=utf-8\r\nContent-Length: " + std::to_string(body.size()) +
+           "\r\nConnection: close\r\n\r\n" + std::string(body);
   }
   static std::string SoapEnvelope(std::string_view body) {
     return "<s:Envelope xmlns:s=\"http://schemas.xmlsoap.org/soap/envelope/\"><s:Body>" + std::string(body) +
@@ -153,7 +154,8 @@ private:
       constexpr std::string_view kName = "content-length:";
       if (rest.size() < kName.size()) continue;
       bool same = true;
-      for (std::size_t i = 0; i < kName.size(); ++i) same = same && std::tolower(static_cast<unsigned char>(rest[i])) == kName[i];
+      for (std::size_t i = 0; i < kName.size(); ++i)
+        same = same && std::tolower(static_cast<unsigned char>(rest[i])) == kName[i];
       if (!same) continue;
       std::string_view digits = rest.substr(kName.size(), rest.find("\r\n") - kName.size());
       while (!digits.empty() && digits.front() == ' ') digits.remove_prefix(1);

@@ -5,12 +5,12 @@
 
 #include "platform/base/exceptions.h"
 
+#include <unistd.h>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <unistd.h>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static const std::filesystem::path folder = [] {
@@ -24,8 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   try {
     office::MergeDocument(model, output, {{"NOME", "Frigorífico <Ltda> & Cia"}, {"VALOR", "1.234,56"}, {"VAZIO", ""}});
-  } catch (const Exception&) {
-  }
+  } catch (const Exception&) {}
   std::error_code ignored;
   std::filesystem::remove(output, ignored);
   return 0;

@@ -5,8 +5,8 @@
 #include "platform/office/errors.h"
 
 #include <gtest/gtest.h>
-#include <pugixml.hpp>
 #include <zip.h>
+#include <pugixml.hpp>
 
 #include <filesystem>
 #include <fstream>
@@ -64,38 +64,44 @@ protected:
     return Zip("contrato.docx",
                {{"[Content_Types].xml", "<?xml version=\"1.0\"?><Types/>"},
                 {"word/document.xml",
-                 "<?xml version=\"1.0\" encoding=\"UTF-8\"?><w:document " + w + "><w:body>"
-                 "<w:p><w:r><w:t>Contratante: &lt;&lt;CLIENTE&gt;&gt;, CNPJ &lt;&lt;cnpj&gt;&gt;.</w:t></w:r></w:p>"
-                 "<w:p><w:r><w:t>Valor: &lt;&lt;VA</w:t></w:r><w:r><w:rPr><w:b/></w:rPr><w:t>LOR&gt;</w:t></w:r>"
-                 "<w:r><w:t>&gt; reais</w:t></w:r></w:p>"
-                 "<w:tbl><w:tr><w:tc><w:p><w:r><w:t>&lt;&lt;Cidade&gt;&gt;</w:t></w:r></w:p></w:tc></w:tr></w:tbl>"
-                 "<w:p><w:r><w:t>&lt;&lt;DESCONHECIDO&gt;&gt; e &lt;&lt;CLIENTE&gt;</w:t></w:r></w:p>"
-                 "</w:body></w:document>"},
-                {"word/header1.xml", "<?xml version=\"1.0\"?><w:hdr " + w + "><w:p><w:r><w:t>Cabeçalho &lt;&lt;CLIENTE&gt;&gt;</w:t></w:r></w:p></w:hdr>"},
-                {"word/footer1.xml", "<?xml version=\"1.0\"?><w:ftr " + w + "><w:p><w:r><w:t>&lt;&lt;CIDADE&gt;&gt;</w:t></w:r></w:p></w:ftr>"}});
+                 "<?xml version=\"1.0\" encoding=\"UTF-8\"?><w:document " + w +
+                     "><w:body>"
+                     "<w:p><w:r><w:t>Contratante: &lt;&lt;CLIENTE&gt;&gt;, CNPJ &lt;&lt;cnpj&gt;&gt;.</w:t></w:r></w:p>"
+                     "<w:p><w:r><w:t>Valor: &lt;&lt;VA</w:t></w:r><w:r><w:rPr><w:b/></w:rPr><w:t>LOR&gt;</w:t></w:r>"
+                     "<w:r><w:t>&gt; reais</w:t></w:r></w:p>"
+                     "<w:tbl><w:tr><w:tc><w:p><w:r><w:t>&lt;&lt;Cidade&gt;&gt;</w:t></w:r></w:p></w:tc></w:tr></w:tbl>"
+                     "<w:p><w:r><w:t>&lt;&lt;DESCONHECIDO&gt;&gt; e &lt;&lt;CLIENTE&gt;</w:t></w:r></w:p>"
+                     "</w:body></w:document>"},
+                {"word/header1.xml", "<?xml version=\"1.0\"?><w:hdr " + w +
+                                         "><w:p><w:r><w:t>Cabeçalho &lt;&lt;CLIENTE&gt;&gt;</w:t></w:r></w:p></w:hdr>"},
+                {"word/footer1.xml", "<?xml version=\"1.0\"?><w:ftr " + w +
+                                         "><w:p><w:r><w:t>&lt;&lt;CIDADE&gt;&gt;</w:t></w:r></w:p></w:ftr>"}});
   }
   std::filesystem::path Odt() {
-    const std::string ns = "xmlns:office=\"urn:oasis:names:tc:opendocument:xmlns:office:1.0\" "
-                           "xmlns:text=\"urn:oasis:names:tc:opendocument:xmlns:text:1.0\" "
-                           "xmlns:style=\"urn:oasis:names:tc:opendocument:xmlns:style:1.0\"";
+    const std::string ns =
+        "xmlns:office=\"urn:oasis:names:tc:opendocument:xmlns:office:1.0\" "
+        "xmlns:text=\"urn:oasis:names:tc:opendocument:xmlns:text:1.0\" "
+        "xmlns:style=\"urn:oasis:names:tc:opendocument:xmlns:style:1.0\"";
     return Zip("contrato.odt",
                {{"mimetype", "application/vnd.oasis.opendocument.text"},
                 {"content.xml",
-                 "<?xml version=\"1.0\" encoding=\"UTF-8\"?><office:document-content " + ns + "><office:body><office:text>"
-                 "<text:h>&lt;&lt;cliente&gt;&gt;</text:h>"
-                 "<text:p>Valor: <text:span>&lt;&lt;VA</text:span><text:span>LOR&gt;&gt;</text:span> reais</text:p>"
-                 "<text:p>Em &lt;&lt;CIDADE&gt;&gt;, <text:span>hoje</text:span>.</text:p>"
-                 "</office:text></office:body></office:document-content>"},
-                {"styles.xml",
-                 "<?xml version=\"1.0\"?><office:document-styles " + ns + "><office:master-styles><style:master-page>"
-                 "<style:header><text:p>Cabeçalho &lt;&lt;CLIENTE&gt;&gt;</text:p></style:header>"
-                 "<style:footer><text:p>&lt;&lt;Cidade&gt;&gt;</text:p></style:footer>"
-                 "</style:master-page></office:master-styles></office:document-styles>"}});
+                 "<?xml version=\"1.0\" encoding=\"UTF-8\"?><office:document-content " + ns +
+                     "><office:body><office:text>"
+                     "<text:h>&lt;&lt;cliente&gt;&gt;</text:h>"
+                     "<text:p>Valor: <text:span>&lt;&lt;VA</text:span><text:span>LOR&gt;&gt;</text:span> reais</text:p>"
+                     "<text:p>Em &lt;&lt;CIDADE&gt;&gt;, <text:span>hoje</text:span>.</text:p>"
+                     "</office:text></office:body></office:document-content>"},
+                {"styles.xml", "<?xml version=\"1.0\"?><office:document-styles " + ns +
+                                   "><office:master-styles><style:master-page>"
+                                   "<style:header><text:p>Cabeçalho &lt;&lt;CLIENTE&gt;&gt;</text:p></style:header>"
+                                   "<style:footer><text:p>&lt;&lt;Cidade&gt;&gt;</text:p></style:footer>"
+                                   "</style:master-page></office:master-styles></office:document-styles>"}});
   }
 
-  const std::vector<std::pair<std::string, std::string>> valores_{
-      {"Cliente", "FRIGORÍFICO <<CIDADE>> & CIA"}, {"CNPJ", "03.487.152/0001-59"}, {"valor", "1.234,56"},
-      {"CIDADE", "Goiânia"}};
+  const std::vector<std::pair<std::string, std::string>> valores_{{"Cliente", "FRIGORÍFICO <<CIDADE>> & CIA"},
+                                                                  {"CNPJ", "03.487.152/0001-59"},
+                                                                  {"valor", "1.234,56"},
+                                                                  {"CIDADE", "Goiânia"}};
   std::filesystem::path pasta_;
 };
 
@@ -112,7 +118,8 @@ TEST_F(DocumentMergeTest, ADocxIsFilledInBodyTablesHeadersAndFootersAcrossRuns) 
   EXPECT_EQ(Paragrafos(Parte(saida, "word/header1.xml"), "w:p"), "Cabeçalho FRIGORÍFICO <<CIDADE>> & CIA\n");
   EXPECT_EQ(Paragrafos(Parte(saida, "word/footer1.xml"), "w:p"), "Goiânia\n");
   EXPECT_NE(Parte(saida, "word/document.xml").find("<w:b"), std::string::npos) << "the runs' formatting stays";
-  EXPECT_EQ(Paragrafos(Parte(modelo, "word/document.xml"), "w:p").substr(0, 25), "Contratante: <<CLIENTE>>,") << "model unchanged";
+  EXPECT_EQ(Paragrafos(Parte(modelo, "word/document.xml"), "w:p").substr(0, 25), "Contratante: <<CLIENTE>>,")
+      << "model unchanged";
 }
 
 TEST_F(DocumentMergeTest, AnOdtIsFilledAcrossSpansAndInItsMasterPages) {
@@ -167,7 +174,8 @@ TEST_F(DocumentMergeTest, HostileModelsAreRefusedWithTheirReasonAndWriteNothing)
       office::MergeDocument(modelo, pasta_ / "saida.docx", valores_);
       ADD_FAILURE() << "accepted";
     } catch (const office::EOfficeError& e) {
-      EXPECT_NE(std::string(e.what()).find("word/document.xml do documento " + c.motivo), std::string::npos) << e.what();
+      EXPECT_NE(std::string(e.what()).find("word/document.xml do documento " + c.motivo), std::string::npos)
+          << e.what();
     }
     EXPECT_FALSE(std::filesystem::exists(pasta_ / "saida.docx"));
     EXPECT_FALSE(std::filesystem::exists(pasta_ / "saida.docx.parcial"));
@@ -183,10 +191,11 @@ TEST_F(DocumentMergeTest, ALongParagraphWithManyFieldsIsFilledInOnePass) {
     texto += "&lt;&lt;campo" + std::to_string(i) + "&gt;&gt; " + std::string(2000, 'x') + " &lt;&lt; ";
   }
   const std::string w = "xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\"";
-  const auto modelo = Zip("longo.docx", {{"word/document.xml", "<?xml version=\"1.0\"?><w:document " + w +
-                                                                   "><w:body><w:p><w:r><w:t>" + texto +
-                                                                   "</w:t></w:r></w:p></w:body></w:document>"}},
-                          false);
+  const auto modelo =
+      Zip("longo.docx",
+          {{"word/document.xml", "<?xml version=\"1.0\"?><w:document " + w + "><w:body><w:p><w:r><w:t>" + texto +
+                                     "</w:t></w:r></w:p></w:body></w:document>"}},
+          false);
   office::MergeDocument(modelo, pasta_ / "saida.docx", valores);
   const std::string saida = Paragrafos(Parte(pasta_ / "saida.docx", "word/document.xml"), "w:p");
   EXPECT_EQ(saida.rfind("v0 xx", 0), 0u);

@@ -14,7 +14,6 @@ namespace {
 
 class PdfMergeTest : public ::testing::Test {
 protected:
-
   // A PDF with one page per width given, so the merged pages tell where they came from.
   std::filesystem::path MakePdf(const std::string& name, const std::vector<int>& widths) {
     const auto file = folder_ / name;
@@ -60,8 +59,7 @@ TEST_F(PdfMergeTest, FailuresRaiseAndWriteNothing) {
   const auto notPdf = folder_ / "texto.pdf";
   std::ofstream(notPdf) << "isto não é um PDF";
   const auto output = folder_ / "saida.pdf";
-  const std::vector<std::vector<std::filesystem::path>> cases = {
-      {}, {a, folder_ / "ausente.pdf"}, {a, notPdf}};
+  const std::vector<std::vector<std::filesystem::path>> cases = {{}, {a, folder_ / "ausente.pdf"}, {a, notPdf}};
   for (const auto& files : cases) {
     EXPECT_THROW(office::MergePdfFiles(files, output), office::EOfficeError) << files.size();
     EXPECT_FALSE(std::filesystem::exists(output));

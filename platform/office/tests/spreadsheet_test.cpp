@@ -22,9 +22,8 @@ TEST_F(SpreadsheetTest, CaptionsAndTypedCellsReadBack) {
   office::TSheet sheet;
   sheet.Captions = {"Nota", "Fornecedor", "Valor", "Entrada", "Observação"};
   sheet.Rows = {
-      {TNumberCell{1754, ""}, std::string("Frigorífico Ação & Cia <Ltda>"),
-       TNumberCell{1234567.891, "###,###,##0.00"}, TDateCell{EncodeDate(2024, 3, 25)},
-       std::string("")},
+      {TNumberCell{1754, ""}, std::string("Frigorífico Ação & Cia <Ltda>"), TNumberCell{1234567.891, "###,###,##0.00"},
+       TDateCell{EncodeDate(2024, 3, 25)}, std::string("")},
       {TNumberCell{12, "0"}, std::monostate{}, TNumberCell{-0.5, "#,##0.00"},
        TDateCell{EncodeDateTime(2024, 3, 25, 14, 5, 30, 0), "dd/mm/yyyy hh:nn:ss"}},
   };
@@ -80,8 +79,7 @@ TEST_F(SpreadsheetTest, FailuresRaiseAndKeepTheOldFile) {
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "anterior");
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder_.Path()), {}), 1);
 
-  EXPECT_THROW(office::ExportSpreadsheet({}, folder_ / "sem-pasta" / "x.xlsx"),
-               office::EOfficeError);
+  EXPECT_THROW(office::ExportSpreadsheet({}, folder_ / "sem-pasta" / "x.xlsx"), office::EOfficeError);
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 #pragma once
 // Reads a workbook back for the tests: the first sheet's cells by reference ("B3") with
 // their text or number and their number format, taken from the .xlsx (a zip of XML parts).
-#include <pugixml.hpp>
 #include <zip.h>
+#include <pugixml.hpp>
 
 #include <map>
 #include <stdexcept>
@@ -10,7 +10,7 @@
 #include <vector>
 
 struct TXlsxCell {
-  std::string Text;    // a text cell's text, or a number's value as written
+  std::string Text;  // a text cell's text, or a number's value as written
   bool IsText = false;
   std::string Format;  // the number format's code; "" for the default
   bool Bold = false;
@@ -22,8 +22,7 @@ public:
     int error = 0;
     zip_t* zip = zip_open(file.c_str(), ZIP_RDONLY, &error);
     if (!zip) throw std::runtime_error("not a zip: " + file);
-    sheetName_ = Part(zip, "xl/workbook.xml").select_node("//*[local-name()='sheet']").node()
-                     .attribute("name").value();
+    sheetName_ = Part(zip, "xl/workbook.xml").select_node("//*[local-name()='sheet']").node().attribute("name").value();
     std::vector<std::string> strings;
     const pugi::xml_document shared = Part(zip, "xl/sharedStrings.xml");  // outlives the loop
     for (auto si : shared.select_nodes("//*[local-name()='si']"))

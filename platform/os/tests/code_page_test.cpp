@@ -16,13 +16,16 @@ TEST(CodePage, PortugueseTextRoundTrips) {
 }
 
 TEST(CodePage, CharactersTheCodePageLacks) {
-  EXPECT_EQ(os::Utf8ToCodePage("€ 10 – Łódź", TCodePage::Windows1252), "\x80 10 \x96 ?\xF3" "d?");
-  EXPECT_EQ(os::Utf8ToCodePage("€ 10 – Łódź", TCodePage::Latin1), "? 10 ? ?\xF3" "d?");
+  EXPECT_EQ(os::Utf8ToCodePage("€ 10 – Łódź", TCodePage::Windows1252),
+            "\x80 10 \x96 ?\xF3"
+            "d?");
+  EXPECT_EQ(os::Utf8ToCodePage("€ 10 – Łódź", TCodePage::Latin1),
+            "? 10 ? ?\xF3"
+            "d?");
   EXPECT_EQ(os::Utf8ToCodePage("a\xC3(b\xE2\x82", TCodePage::Windows1252), "a?(b?");  // broken UTF-8
   EXPECT_EQ(os::CodePageToUtf8("\x80\x81\x9D", TCodePage::Windows1252), "€\u0081\u009D");
   EXPECT_EQ(os::CodePageToUtf8("\x80", TCodePage::Latin1), "\u0080");
-  EXPECT_EQ(os::CodePageToUtf8(std::string("a\0b", 3), TCodePage::Windows1252),
-            std::string("a\0b", 3));
+  EXPECT_EQ(os::CodePageToUtf8(std::string("a\0b", 3), TCodePage::Windows1252), std::string("a\0b", 3));
   EXPECT_EQ(os::Utf8ToCodePage("", TCodePage::Windows1252), "");
 }
 

@@ -31,9 +31,8 @@ protected:
     stub_.Server().Get("/danfe.pdf", [this](const httplib::Request&, httplib::Response& res) {
       res.set_content(body_, "application/pdf");
     });
-    stub_.Server().Get("/link", [](const httplib::Request&, httplib::Response& res) {
-      res.set_redirect("/danfe.pdf");
-    });
+    stub_.Server().Get("/link",
+                       [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/danfe.pdf"); });
     stub_.Server().Get("/ausente", [](const httplib::Request&, httplib::Response& res) {
       res.status = 404;
       res.set_content("não encontrado", "text/plain");
@@ -69,8 +68,8 @@ TEST_F(DownloadTest, FailuresLeaveTheFileAsItWas) {
   EXPECT_EQ(missing.Error.find("senha"), std::string::npos);
 
   const std::string other = "http://127.0.0.1:" + std::to_string(ClosedPort()) + "/x";
-  for (const std::string& url : {other, std::string("file://") + file.string(),
-                                 std::string("ftp://127.0.0.1/x"), std::string("não é url")}) {
+  for (const std::string& url :
+       {other, std::string("file://") + file.string(), std::string("ftp://127.0.0.1/x"), std::string("não é url")}) {
     const os::TDownloadResult result = os::DownloadUrlToFile(url, file);
     EXPECT_FALSE(result) << url;
     EXPECT_EQ(result.StatusCode, 0) << url;
@@ -81,8 +80,7 @@ TEST_F(DownloadTest, FailuresLeaveTheFileAsItWas) {
   EXPECT_EQ(ReadFile(file), "anterior");
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder_.Path()), {}), 1);
 
-  const os::TDownloadResult noFolder =
-      os::DownloadUrlToFile(stub_.Url("/danfe.pdf"), folder_ / "sem-pasta" / "x.pdf");
+  const os::TDownloadResult noFolder = os::DownloadUrlToFile(stub_.Url("/danfe.pdf"), folder_ / "sem-pasta" / "x.pdf");
   EXPECT_FALSE(noFolder);
   EXPECT_FALSE(noFolder.Error.empty());
 }

@@ -24,7 +24,8 @@ TEST(DynamicLibrary, MissingLibraryRaisesAndIsNotAvailable) {
     os::TDynamicLibrary ausente("librecv-no-such-library.so");
     FAIL() << "expected EOSError";
   } catch (const os::EOSError& e) {
-    EXPECT_STREQ(e.what(), "Não foi possível carregar a biblioteca \"librecv-no-such-library.so\": arquivo não encontrado");
+    EXPECT_STREQ(e.what(),
+                 "Não foi possível carregar a biblioteca \"librecv-no-such-library.so\": arquivo não encontrado");
   }
   EXPECT_FALSE(os::LibraryAvailable("librecv-no-such-library.so"));
   TTestFolder folder;

@@ -1,7 +1,7 @@
 // Files written where others may write: never through a link at the target's name, and, when
 // asked not to replace, never over whatever holds the name.
-#include "platform/os/errors.h"
 #include "platform/os/replacing_file.h"
+#include "platform/os/errors.h"
 #include "platform/os/tests/temp_folder.h"
 
 #include <gtest/gtest.h>

@@ -21,8 +21,7 @@ TEST(UserSettings, ValuesSurviveANewInstanceAndIgnoreCase) {
   os::TUserSettings settings;
   EXPECT_EQ(settings.File(), folder / "settings.json");
   EXPECT_EQ(settings.ReadString(kKey, "caminho"), "/home/joão/XML de entrada/nota \"1\".xml");
-  EXPECT_EQ(settings.ReadString("\\software\\ZENTROVA\\Preferencias\\notaentradaimportacaoxml\\",
-                                "CAMINHOBACKUP"),
+  EXPECT_EQ(settings.ReadString("\\software\\ZENTROVA\\Preferencias\\notaentradaimportacaoxml\\", "CAMINHOBACKUP"),
             "/srv/backup");
   EXPECT_EQ(settings.ReadString("Software\\Outro", "caminho"), "outro");
 

@@ -15,10 +15,16 @@ protected:
   void Install(const std::string& program, int exitCode) {
     const auto script = folder_ / program;
     const std::string log = (folder_ / (program + ".log")).string();
-    WriteFile(script, "#!/bin/sh\nPATH=/usr/bin:/bin\n"
-                      "for a in \"$@\"; do printf '%s\\n' \"$a\"; done > '" + log + ".part'\n"
-                      "mv '" + log + ".part' '" + log + "'\n"
-                      "exit " + std::to_string(exitCode) + "\n");
+    WriteFile(script,
+              "#!/bin/sh\nPATH=/usr/bin:/bin\n"
+              "for a in \"$@\"; do printf '%s\\n' \"$a\"; done > '" +
+                  log +
+                  ".part'\n"
+                  "mv '" +
+                  log + ".part' '" + log +
+                  "'\n"
+                  "exit " +
+                  std::to_string(exitCode) + "\n");
     std::filesystem::permissions(script, std::filesystem::perms::owner_all);
   }
   std::string Log(const std::string& program) {
@@ -60,9 +66,9 @@ TEST_F(ShellTest, OnlyWebAddressesReachTheBrowser) {
 
 TEST_F(ShellTest, FailuresAnswerFalse) {
   EXPECT_FALSE(os::ShellOpenUrl("http://127.0.0.1/"));  // no xdg-open installed
-  EXPECT_FALSE(os::ShellOpen(folder_ / "a.pdf"));  // no xdg-open installed
-  EXPECT_FALSE(os::ShellPrint(folder_ / "a.pdf"));  // no lp installed
-  Install("lp", 1);                                  // lp refuses the job
+  EXPECT_FALSE(os::ShellOpen(folder_ / "a.pdf"));       // no xdg-open installed
+  EXPECT_FALSE(os::ShellPrint(folder_ / "a.pdf"));      // no lp installed
+  Install("lp", 1);                                     // lp refuses the job
   EXPECT_FALSE(os::ShellPrint(folder_ / "a.pdf"));
 }
 

@@ -1,10 +1,10 @@
+#include "memory_rows.h"
+#include "pdf_text.h"
 #include "platform/report/document_render.h"
 #include "platform/report/report.h"
 #include "platform/report/report_error.h"
 #include "platform/report/subreport.h"
 #include "platform/report/testing/report_capture.h"
-#include "pdf_text.h"
-#include "memory_rows.h"
 
 #include <gtest/gtest.h>
 

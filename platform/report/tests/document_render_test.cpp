@@ -1,13 +1,13 @@
-#include "platform/report/bitmap.h"
 #include "platform/report/document_render.h"
-#include "platform/report/report_error.h"
 #include "pdf_text.h"
+#include "platform/report/bitmap.h"
+#include "platform/report/report_error.h"
 
 #include <gtest/gtest.h>
 
 #include <cairo.h>
-#include <cstdio>
 #include <jpeglib.h>
+#include <cstdio>
 
 namespace {
 
@@ -101,8 +101,9 @@ TEST(DecodeImage, ReadsBmpJpegAndPngLogos) {
   // 3 x 2 at 24 bits, rows padded to 12 bytes, bottom row first: bottom row blue, top red.
   std::vector<unsigned char> rows24;
   for (int row = 0; row < 2; ++row) {
-    for (int x = 0; x < 3; ++x) rows24.insert(rows24.end(), row == 0 ? std::initializer_list<unsigned char>{255, 0, 0}
-                                                                       : std::initializer_list<unsigned char>{0, 0, 255});
+    for (int x = 0; x < 3; ++x)
+      rows24.insert(rows24.end(), row == 0 ? std::initializer_list<unsigned char>{255, 0, 0}
+                                           : std::initializer_list<unsigned char>{0, 0, 255});
     rows24.insert(rows24.end(), 3, 0);
   }
   auto bmp24 = DecodeImage(Bmp(3, 2, 24, {}, rows24));

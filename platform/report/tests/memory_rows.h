@@ -8,7 +8,8 @@
 
 inline void AppendRow(TMemoryData& table, const std::vector<std::string>& values) {
   table.Append();
-  for (int i = 0; i < static_cast<int>(values.size()); ++i) table.Fields(i).SetAsString(values[static_cast<std::size_t>(i)]);
+  for (int i = 0; i < static_cast<int>(values.size()); ++i)
+    table.Fields(i).SetAsString(values[static_cast<std::size_t>(i)]);
   table.Post();
 }
 

@@ -61,8 +61,8 @@ TDecodedPng DecodePng(const std::string& png) {
     const unsigned char* data = cairo_image_surface_get_data(surface);
     decoded.Pixels.resize(static_cast<std::size_t>(decoded.Width) * decoded.Height);
     for (int y = 0; y < decoded.Height; ++y)
-      std::memcpy(&decoded.Pixels[static_cast<std::size_t>(y) * decoded.Width], data + static_cast<std::size_t>(y) * stride,
-                  static_cast<std::size_t>(decoded.Width) * 4);
+      std::memcpy(&decoded.Pixels[static_cast<std::size_t>(y) * decoded.Width],
+                  data + static_cast<std::size_t>(y) * stride, static_cast<std::size_t>(decoded.Width) * 4);
   }
   cairo_surface_destroy(surface);
   return decoded;

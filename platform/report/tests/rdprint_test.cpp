@@ -1,9 +1,9 @@
 #include "platform/report/rdprint.h"
+#include "pdf_text.h"
+#include "platform/os/tests/temp_folder.h"
 #include "platform/report/document_render.h"
 #include "platform/report/report_error.h"
 #include "platform/report/testing/report_capture.h"
-#include "pdf_text.h"
-#include "platform/os/tests/temp_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -39,8 +39,8 @@ TEST(RDprint, PlacesTextsAtTheirLineAndColumn) {
   printer.Imp(3, 11, "FORNECEDOR");
   printer.Imp(3, 40, "CNPJ");
   printer.ImpF(5, 21, "000123", {negrito});
-  printer.Imp(7, 80, "Z");        // the last column
-  printer.Imp(7, 81, "FORA");     // beyond the declared columns: not printed
+  printer.Imp(7, 80, "Z");     // the last column
+  printer.Imp(7, 81, "FORA");  // beyond the declared columns: not printed
   printer.Fechar();
 
   ASSERT_EQ(capture.PrintJobs.size(), 1u);
@@ -90,7 +90,7 @@ TEST(RDprint, PageTakesTheGeometryAndStylesTheirPitch) {
     int line;
     int start, end;  // pixels: column start and start + characters x width
   } cases[] = {
-      {2, 100, 100 + 10 * 20},      // expanded: twice the 20 cpi width
+      {2, 100, 100 + 10 * 20},        // expanded: twice the 20 cpi width
       {3, 200, 200 + 10 * 200 / 12},  // 12 cpi
       {4, 0, 100},
   };
@@ -185,8 +185,9 @@ TEST(RDprint, AFileChosenInTheSetUpTakesTheJobsPdf) {
     printer.Fechar();
     ADD_FAILURE() << "a file in a missing folder was written";
   } catch (const EReportError& e) {
-    EXPECT_NE(std::string(e.what()).find("Não foi possível criar o arquivo \"" + (pasta / "falta" / "nota.pdf").string()),
-              std::string::npos)
+    EXPECT_NE(
+        std::string(e.what()).find("Não foi possível criar o arquivo \"" + (pasta / "falta" / "nota.pdf").string()),
+        std::string::npos)
         << e.what();
   }
   EXPECT_TRUE(capture.PrintJobs.empty());

@@ -20,7 +20,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     LoadReportTemplate(report, std::string_view(reinterpret_cast<const char*>(data), size), pipelines);
     (void)report.Render();
     (void)SaveReportTemplate(report, pipelines);
-  } catch (const Exception&) {
-  }
+  } catch (const Exception&) {}
   return 0;
 }

@@ -3,10 +3,10 @@
 // read is refused and leaves the report as it was.
 #include "platform/report/report_template.h"
 
+#include "memory_rows.h"
 #include "platform/db/data_source.h"
 #include "platform/report/report_error.h"
 #include "platform/report/subreport.h"
-#include "memory_rows.h"
 
 #include <gtest/gtest.h>
 
@@ -53,14 +53,14 @@ std::string Dump(const TReportDocument& document) {
             << (t->Font.Bold ? " b" : "") << (t->Font.Italic ? " i" : "") << (t->Font.Underline ? " u" : "") << " "
             << t->Font.Color << " " << static_cast<int>(t->Align) << (t->WordWrap ? " wrap" : "") << "\n";
       else if (auto* l = std::get_if<TDocLine>(&item))
-        out << "line " << N(l->X1) << "," << N(l->Y1) << "-" << N(l->X2) << "," << N(l->Y2) << " " << N(l->Weight) << " "
-            << l->Color << "\n";
+        out << "line " << N(l->X1) << "," << N(l->Y1) << "-" << N(l->X2) << "," << N(l->Y2) << " " << N(l->Weight)
+            << " " << l->Color << "\n";
       else if (auto* b = std::get_if<TDocBox>(&item))
         out << "box " << Box(b->Box) << " " << N(b->PenWidth) << " " << b->PenColor << (b->Filled ? " filled " : " ")
             << b->FillColor << " r" << N(b->Radius) << "\n";
       else if (auto* i = std::get_if<TDocImage>(&item))
-        out << "image " << Box(i->Box) << " clip " << Box(i->Clip) << " " << i->Bitmap->Width << "x" << i->Bitmap->Height
-            << "\n";
+        out << "image " << Box(i->Box) << " clip " << Box(i->Clip) << " " << i->Bitmap->Width << "x"
+            << i->Bitmap->Height << "\n";
     }
   }
   return out.str();
@@ -68,9 +68,8 @@ std::string Dump(const TReportDocument& document) {
 
 // An invoice-like listing: notes grouped by customer, each with its items in a sub-report.
 struct Fixture {
-  std::unique_ptr<TMemoryData> notas = MakeRows({"CLIENTE", "NUMERO", "VALOR"}, {{"ALFA", "101", "10.5"},
-                                                                                 {"ALFA", "102", "7"},
-                                                                                 {"BETA", "103", "1234.5"}});
+  std::unique_ptr<TMemoryData> notas = MakeRows(
+      {"CLIENTE", "NUMERO", "VALOR"}, {{"ALFA", "101", "10.5"}, {"ALFA", "102", "7"}, {"BETA", "103", "1234.5"}});
   std::unique_ptr<TMemoryData> itens = MakeRows({"CODIGO", "DESCRICAO"}, {{"7001", "Costela"}, {"7002", "Picanha"}});
   TDataSource RBds_NotaFiscal{"RBds_NotaFiscal", notas.get()};
   TDataSource RBds_ItemNota{"RBds_ItemNota", itens.get()};
@@ -151,7 +150,8 @@ TEST(ReportTemplate, EveryElementKindRoundTripsToTheSamePages) {
   f.Monta(original);
   const std::string paginas = Dump(original.Render());
   const std::string texto = SaveReportTemplate(original, f.pipelines);
-  EXPECT_NE(texto.find("<recvReport version=\"1\" name=\"ppNota\" pipeline=\"NotaFiscal\">"), std::string::npos) << texto;
+  EXPECT_NE(texto.find("<recvReport version=\"1\" name=\"ppNota\" pipeline=\"NotaFiscal\">"), std::string::npos)
+      << texto;
   EXPECT_NE(texto.find("pipeline=\"ItemNota\""), std::string::npos);
 
   TppReport lido;
@@ -199,7 +199,8 @@ TEST(ReportTemplate, AnUnreadableTemplateIsRefusedAndTheReportStays) {
       {"<recvReport/>", "versão \"\" não suportada"},
       {cabeca + "<band kind=\"rodape\"/></recvReport>", "tipo de banda \"rodape\" desconhecido"},
       {cabeca + "<band kind=\"groupHeader\"/></recvReport>", "banda \"groupHeader\" fora de um grupo"},
-      {cabeca + "<group breakField=\"A\"><band kind=\"detail\"/></group></recvReport>", "banda \"detail\" dentro de um grupo"},
+      {cabeca + "<group breakField=\"A\"><band kind=\"detail\"/></group></recvReport>",
+       "banda \"detail\" dentro de um grupo"},
       {cabeca + "<band kind=\"detail\"><barcode name=\"x\"/></band></recvReport>", "elemento <barcode> desconhecido"},
       {cabeca + "<band kind=\"detail\"><dbText name=\"x\" pipeline=\"Pedido\" field=\"A\"/></band></recvReport>",
        "pipeline \"Pedido\" não encontrado"},
@@ -207,13 +208,16 @@ TEST(ReportTemplate, AnUnreadableTemplateIsRefusedAndTheReportStays) {
       {cabeca + "<band kind=\"detail\"><line name=\"l\" color=\"red\"/></band></recvReport>", "cor \"red\" em <line>"},
       {cabeca + "<band kind=\"detail\"><image name=\"i\">00ff</image></band></recvReport>", "imagem i: "},
       {cabeca + "<band kind=\"detail\"><image name=\"i\">0g</image></band></recvReport>", "fora do hexadecimal"},
-      {cabeca + "<band kind=\"detail\"><label name=\"l\" visible=\"sim\"/></band></recvReport>", "valor \"sim\" de visible"},
+      {cabeca + "<band kind=\"detail\"><label name=\"l\" visible=\"sim\"/></band></recvReport>",
+       "valor \"sim\" de visible"},
       // hostile templates: numbers no conversion may take, text the page cannot draw, nesting
       // that would exhaust the stack of every print using the template
       {cabeca + "<page copies=\"1e308\"/></recvReport>", "valor \"1e308\" de copies em <page>"},
       {cabeca + "<page copies=\"2.5\"/></recvReport>", "valor \"2.5\" de copies em <page>"},
-      {cabeca + "<band kind=\"detail\"><label name=\"l\" tag=\"1e308\"/></band></recvReport>", "valor \"1e308\" de tag"},
-      {cabeca + "<band kind=\"detail\"><label name=\"l\" width=\"inf\"/></band></recvReport>", "valor \"inf\" de width"},
+      {cabeca + "<band kind=\"detail\"><label name=\"l\" tag=\"1e308\"/></band></recvReport>",
+       "valor \"1e308\" de tag"},
+      {cabeca + "<band kind=\"detail\"><label name=\"l\" width=\"inf\"/></band></recvReport>",
+       "valor \"inf\" de width"},
       {cabeca + "<band kind=\"detail\"><label name=\"l\" caption=\"a\xC3(\"/></band></recvReport>",
        "texto que não é UTF-8 em caption de <label>"},
       {cabeca + "<band kind=\"detail\"><memo name=\"m\"><line>\xFF</line></memo></band></recvReport>",

@@ -52,7 +52,8 @@ TEST_F(Envelope, RequestHoldsTheOperationElementWithOneElementPerParameter) {
   const std::vector<TSoapArg> nulls = {std::monostate(), 0, std::monostate()};
   const std::string withNulls = BuildSoapRequest(intf, "Registrar", nulls, service.Types);
   EXPECT_NE(withNulls.find("<ns1:ficha xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" xsi:nil=\"true\"/>"),
-            std::string::npos) << withNulls;
+            std::string::npos)
+      << withNulls;
 
   const std::vector<TSoapArg> tooFew = {ficha.get()};
   EXPECT_THROW(BuildSoapRequest(intf, "Registrar", tooFew, service.Types), Exception);
@@ -66,8 +67,9 @@ TEST_F(Envelope, AnswerIsReadIntoTheResultAndAFaultRaises) {
   EXPECT_EQ(item->GetInteger("Codigo"), 7);
   EXPECT_EQ(item->GetString("Nome"), "sete");
 
-  const char* empty = "<s:Envelope xmlns:s=\"http://schemas.xmlsoap.org/soap/envelope/\"><s:Body>"
-                      "<RegistrarResponse xmlns=\"urn:exemplo:servico\"/></s:Body></s:Envelope>";
+  const char* empty =
+      "<s:Envelope xmlns:s=\"http://schemas.xmlsoap.org/soap/envelope/\"><s:Body>"
+      "<RegistrarResponse xmlns=\"urn:exemplo:servico\"/></s:Body></s:Envelope>";
   EXPECT_EQ(std::get<std::unique_ptr<TRemotable>>(ParseSoapResponse(intf, "Registrar", empty, service.Types)), nullptr);
 
   try {
@@ -138,8 +140,8 @@ TEST_F(Envelope, HttpProxyPostsWithSoapActionAndReadsAnswersFaultsAndHttpErrors)
   TSoapValue result = rio.Invoke("Registrar", {ficha.get(), 1, std::monostate()});
   EXPECT_EQ(received.get_header_value("SOAPAction"), "\"urn:exemplo:servico/IExemplo/Registrar\"");
   EXPECT_EQ(received.get_header_value("Content-Type"), "text/xml; charset=utf-8");
-  EXPECT_EQ(received.body, BuildSoapRequest(intf, "Registrar",
-                                            std::vector<TSoapArg>{ficha.get(), 1, std::monostate()}, service.Types));
+  EXPECT_EQ(received.body, BuildSoapRequest(intf, "Registrar", std::vector<TSoapArg>{ficha.get(), 1, std::monostate()},
+                                            service.Types));
   EXPECT_EQ(std::get<std::unique_ptr<TRemotable>>(result)->GetString("Nome"), "sete");
 
   status = 500;

@@ -18,9 +18,10 @@ protected:
   static std::string Tree(int levels) {
     return THostileServer::HttpAnswer(
         "HTTP/1.1 200 OK",
-        THostileServer::SoapEnvelope("<ArvoreResponse xmlns=\"urn:exemplo:servico\"><ArvoreResult xmlns:a=\"urn:exemplo:tipos\">" +
-                                     THostileServer::Nested("a:Filho", levels - 1, "<a:Nome>folha</a:Nome>") +
-                                     "</ArvoreResult></ArvoreResponse>"));
+        THostileServer::SoapEnvelope(
+            "<ArvoreResponse xmlns=\"urn:exemplo:servico\"><ArvoreResult xmlns:a=\"urn:exemplo:tipos\">" +
+            THostileServer::Nested("a:Filho", levels - 1, "<a:Nome>folha</a:Nome>") +
+            "</ArvoreResult></ArvoreResponse>"));
   }
 };
 
@@ -67,11 +68,13 @@ TEST_F(HostileReply, AHugeFaultGivesABoundedError) {
 TEST_F(HostileReply, ADetailOfCountlessElementsKeepsItsFirstPart) {
   std::string muitos;
   for (int i = 0; i < 1000000; ++i) muitos += "<a/>";
-  for (const std::string& fault : {"<s:Fault><faultcode>s:Server</faultcode><faultstring>falhou</faultstring><detail>" + muitos +
-                                       "</detail></s:Fault>",
-                                   "<s:Fault>\n<faultcode>s:Client</faultcode><faultstring>falhou</faultstring><detail xml:lang=\"pt\">" +
-                                       muitos + "</detail></s:Fault>"}) {
-    peer.AnswerWith(THostileServer::HttpAnswer("HTTP/1.1 500 Internal Server Error", THostileServer::SoapEnvelope(fault)));
+  for (const std::string& fault :
+       {"<s:Fault><faultcode>s:Server</faultcode><faultstring>falhou</faultstring><detail>" + muitos +
+            "</detail></s:Fault>",
+        "<s:Fault>\n<faultcode>s:Client</faultcode><faultstring>falhou</faultstring><detail xml:lang=\"pt\">" + muitos +
+            "</detail></s:Fault>"}) {
+    peer.AnswerWith(
+        THostileServer::HttpAnswer("HTTP/1.1 500 Internal Server Error", THostileServer::SoapEnvelope(fault)));
     try {
       rio.Invoke("Registrar", {std::monostate(), 1, std::monostate()});
       FAIL() << "expected ESoapFault";

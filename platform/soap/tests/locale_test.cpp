@@ -75,10 +75,9 @@ TEST_F(BrazilianLocale, SoapAndXmlDecimals) {
 
   TSampleService service;
   pugi::xml_document document;
-  document.load_string(
-      "<r><f xmlns:t=\"urn:exemplo:tipos\"><t:Peso>0.25</t:Peso><t:Valor>1234.50</t:Valor></f></r>");
-  TSoapValue value =
-      TSoapReader(service.Types).ReadElement(document.document_element().first_child(), service.Unit.Class("Ficha2"), {});
+  document.load_string("<r><f xmlns:t=\"urn:exemplo:tipos\"><t:Peso>0.25</t:Peso><t:Valor>1234.50</t:Valor></f></r>");
+  TSoapValue value = TSoapReader(service.Types)
+                         .ReadElement(document.document_element().first_child(), service.Unit.Class("Ficha2"), {});
   const auto& ficha = std::get<std::unique_ptr<TRemotable>>(value);
   EXPECT_DOUBLE_EQ(ficha->GetDouble("Peso"), 0.25);
   EXPECT_DOUBLE_EQ(ficha->GetDecimal("Valor")->AsDouble(), 1234.5);

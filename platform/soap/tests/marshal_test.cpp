@@ -17,8 +17,8 @@ protected:
     pugi::xml_document document;
     TXmlNames names;
     pugi::xml_node root = document.append_child("raiz");
-    TSoapWriter(service.Types, names).WriteElement(root, kSampleServiceNs, "ficha", object.ClassInfo(), &object,
-                                                   {"", "", xfNillable});
+    TSoapWriter(service.Types, names)
+        .WriteElement(root, kSampleServiceNs, "ficha", object.ClassInfo(), &object, {"", "", xfNillable});
     std::ostringstream text;
     document.document_element().print(text, "  ", pugi::format_indent);
     return text.str();
@@ -26,8 +26,8 @@ protected:
 
   std::unique_ptr<TRemotable> Read(const std::string& xml, std::string_view cls = "Ficha2") {
     document_.load_string(xml.c_str());
-    TSoapValue value = TSoapReader(service.Types).ReadElement(document_.document_element().first_child(),
-                                                               service.Unit.Class(cls), {});
+    TSoapValue value =
+        TSoapReader(service.Types).ReadElement(document_.document_element().first_child(), service.Unit.Class(cls), {});
     return std::move(std::get<std::unique_ptr<TRemotable>>(value));
   }
 
@@ -89,7 +89,8 @@ TEST_F(Marshal, EveryKindIsWrittenInDeclaredOrderAndReadBack) {
             "      <ns2:Cor>Verde</ns2:Cor>\n"
             "    </ns2:Cores>\n"
             "    <ns2:Data>2024-05-06T07:08:09-03:00</ns2:Data>\n"
-            "    <ns2:Extra xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\" xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" xsi:type=\"xsd:long\">42</ns2:Extra>\n"
+            "    <ns2:Extra xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\" "
+            "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" xsi:type=\"xsd:long\">42</ns2:Extra>\n"
             "    <ns2:Itens xmlns:ns3=\"urn:exemplo:itens\">\n"
             "      <ns3:Item>\n"
             "        <ns3:Codigo>1</ns3:Codigo>\n"
@@ -142,9 +143,9 @@ TEST_F(Marshal, ReadingSetsOnlyTheFlagsOfElementsPresent) {
 }
 
 TEST_F(Marshal, TextThatIsNotOfTheMemberTypeRaisesConvertError) {
-  const char* cases[] = {
-      "<t:Numero>12x</t:Numero>", "<t:Ativo>sim</t:Ativo>", "<t:Cor>Vermelho</t:Cor>",
-      "<t:Valor>1,5</t:Valor>",   "<t:Data>06/05/2024</t:Data>", "<t:Obrigatorio>2147483648</t:Obrigatorio>"};
+  const char* cases[] = {"<t:Numero>12x</t:Numero>",    "<t:Ativo>sim</t:Ativo>",
+                         "<t:Cor>Vermelho</t:Cor>",     "<t:Valor>1,5</t:Valor>",
+                         "<t:Data>06/05/2024</t:Data>", "<t:Obrigatorio>2147483648</t:Obrigatorio>"};
   for (const char* member : cases)
     EXPECT_THROW(Read(std::string("<r xmlns:t=\"urn:exemplo:tipos\"><f>") + member + "</f></r>"), EConvertError)
         << member;

@@ -65,7 +65,7 @@ std::string ButtonName(TModalResult result) {
   }
 }
 
-constexpr TMsgDlgBtn kAllButtons[] = {mbYes, mbNo, mbOK, mbCancel, mbAbort, mbRetry,
+constexpr TMsgDlgBtn kAllButtons[] = {mbYes,    mbNo,  mbOK,      mbCancel,   mbAbort, mbRetry,
                                       mbIgnore, mbAll, mbNoToAll, mbYesToAll, mbClose};
 
 bool Offers(TMsgDlgButtons buttons, TModalResult answer) {
@@ -74,8 +74,8 @@ bool Offers(TMsgDlgButtons buttons, TModalResult answer) {
 }
 
 int ButtonCount(TMsgDlgButtons buttons) {
-  return static_cast<int>(std::count_if(std::begin(kAllButtons), std::end(kAllButtons),
-                                        [&](TMsgDlgBtn b) { return buttons.Contains(b); }));
+  return static_cast<int>(
+      std::count_if(std::begin(kAllButtons), std::end(kAllButtons), [&](TMsgDlgBtn b) { return buttons.Contains(b); }));
 }
 
 // What a box answers when the script cannot say: the most cautious button it has.
@@ -171,9 +171,8 @@ FormScript& FormScript::ChooseCellItem(std::string grid, std::string field, std:
 }
 
 FormScript& FormScript::ClickRow(std::string grid, int recNo, TShiftState shift) {
-  return Add("ClickRow " + std::to_string(recNo) + " of " + grid, [grid, recNo, shift](TForm& f) {
-    UserInput::ClickRow(Named<TDBGrid>(f, grid), recNo, shift);
-  });
+  return Add("ClickRow " + std::to_string(recNo) + " of " + grid,
+             [grid, recNo, shift](TForm& f) { UserInput::ClickRow(Named<TDBGrid>(f, grid), recNo, shift); });
 }
 
 FormScript& FormScript::ClickCell(std::string grid, std::string field) {
@@ -342,8 +341,7 @@ void ScriptedDriver::WaitForInput(TForm& form) {
   }
   if (running.forced)
     throw EUiDriverFailure("The form " + DescribeForm(form) + " could not be closed after its script");
-  if (running.script)
-    ADD_FAILURE() << "The form " << DescribeForm(form) << " is still open after its script";
+  if (running.script) ADD_FAILURE() << "The form " << DescribeForm(form) << " is still open after its script";
   running.forced = true;
   form.SetModalResult(mrCancel);
 }

@@ -1,10 +1,10 @@
 // Control behaviour the screens rely on: page controls, combo boxes, check boxes and radio
 // groups (which events run from code and which only from the user), amount and date edits,
 // and the shortcut texts of the menus.
-#include "platform/ui/tests/test_form.h"
 #include "platform/ui/check_controls.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/testing/scripted_driver.h"
+#include "platform/ui/tests/test_form.h"
 #include "platform/ui/user_input.h"
 #include "platform/ui/value_edits.h"
 
@@ -102,8 +102,10 @@ TEST_F(ControlsTest, CtrlTabAndCtrlPageKeysChangeTabsAndCtrlASelectsAnEditsText)
     Word key;
     TShiftState shift;
     TTabSheet* page;
-  } casos[] = {{VK_TAB, {ssCtrl}, form->TabSheet2},        {VK_NEXT, {ssCtrl}, sheet3},
-               {VK_NEXT, {ssCtrl}, form->TabSheet1},       {VK_TAB, {ssCtrl, ssShift}, sheet3},
+  } casos[] = {{VK_TAB, {ssCtrl}, form->TabSheet2},
+               {VK_NEXT, {ssCtrl}, sheet3},
+               {VK_NEXT, {ssCtrl}, form->TabSheet1},
+               {VK_TAB, {ssCtrl, ssShift}, sheet3},
                {VK_PRIOR, {ssCtrl}, form->TabSheet2}};
   for (const Caso& c : casos) {
     UserInput::PressKey(*form, c.key, c.shift);
@@ -196,7 +198,9 @@ TEST_F(ControlsTest, TypingGoesInAtTheCaretAndReplacesTheSelection) {
     const char* texto;
     int inicio, tamanho;
   };
-  auto tecla = [&](Word key, TShiftState shift = {}) { return [&, key, shift] { UserInput::PressKey(*form, key, shift); }; };
+  auto tecla = [&](Word key, TShiftState shift = {}) {
+    return [&, key, shift] { UserInput::PressKey(*form, key, shift); };
+  };
   auto digita = [&](const char32_t* texto) {
     return [&, texto] {
       for (const char32_t* c = texto; *c; ++c) UserInput::PressKey(*form, 0, {}, *c);

@@ -52,13 +52,23 @@ public:
                     {&B_Sair, "B_Sair", "&Sair", Bind(this, &F::B_SairClick)}});
     Panel1 = Add<TPanel>(this, "Panel1", {.Align = alClient, .BevelOuter = bvNone});
     Label1 = Add<TLabel>(this, "Label1", {.Parent = Panel1, .Bounds = {8, 8, 80, 14}, .Caption = "Descrição"});
-    DBEdit1 = Add<TDBEdit>(this, "DBEdit1", {.Parent = Panel1, .Bounds = {8, 24, 200, 21}, .MaxLength = 20,
-                                             .DataSource = &DS_Item, .DataField = "DESCRICAO",
-                                             .OnExit = Bind(this, &F::DBEdit1Exit)});
-    DBC_Ativo = Add<TDBCheckBox>(this, "DBC_Ativo", {.Parent = Panel1, .Caption = "Ativo", .DataSource = &DS_Item,
-                                                     .DataField = "ATIVO", .ValueChecked = "S", .ValueUnchecked = "N"});
-    ComboTipo = Add<TComboBox>(this, "ComboTipo", {.Parent = Panel1, .Enabled = false, .Items = {"NF-e", "CT-e"},
-                                                   .ItemIndex = 1, .Style = csDropDownList});
+    DBEdit1 = Add<TDBEdit>(this, "DBEdit1",
+                           {.Parent = Panel1,
+                            .Bounds = {8, 24, 200, 21},
+                            .MaxLength = 20,
+                            .DataSource = &DS_Item,
+                            .DataField = "DESCRICAO",
+                            .OnExit = Bind(this, &F::DBEdit1Exit)});
+    DBC_Ativo = Add<TDBCheckBox>(this, "DBC_Ativo",
+                                 {.Parent = Panel1,
+                                  .Caption = "Ativo",
+                                  .DataSource = &DS_Item,
+                                  .DataField = "ATIVO",
+                                  .ValueChecked = "S",
+                                  .ValueUnchecked = "N"});
+    ComboTipo = Add<TComboBox>(
+        this, "ComboTipo",
+        {.Parent = Panel1, .Enabled = false, .Items = {"NF-e", "CT-e"}, .ItemIndex = 1, .Style = csDropDownList});
     DBGrid1 = Add<TDBGrid>(this, "DBGrid1", {.Parent = Panel1, .ReadOnly = true, .DataSource = &DS_Item});
     SetColumns(DBGrid1, {{.FieldName = "DESCRICAO", .Title = "Descrição", .Width = 120},
                          {.FieldName = "VALOR", .Alignment = taCenter, .Color = clYellow},
@@ -150,9 +160,14 @@ TEST_F(DeclareTest, CaptionedFieldRowsArePlacedUnderTheirCaptionsWithTheSharedKe
   TSpeedButton* busca = nullptr;
   AddCaptionedFields<TDBEdit>(&f, {.Parent = f.Panel1, .DataSource = &f.DS_Item, .OnKeyDown = Tecla("comum")},
                               {{&descricao, "DBEditDesc", "Descrição", "DESCRICAO", {8, 54, 110}},
-                               {&codigo, "DBEditCodigo", "Código", "VALOR", {420, 6, 60},
+                               {&codigo,
+                                "DBEditCodigo",
+                                "Código",
+                                "VALOR",
+                                {420, 6, 60},
                                 {"B_Busca", &busca, [&log](TObject*) { log.push_back("busca"); }},
-                                [&log](TObject*) { log.push_back("saiu"); }, Tecla("propria")}});
+                                [&log](TObject*) { log.push_back("saiu"); },
+                                Tecla("propria")}});
   ASSERT_NE(descricao, nullptr);
   ASSERT_NE(busca, nullptr);
   const auto* rotulo = static_cast<TLabel*>(f.FindComponent("lblDBEditDesc"));

@@ -1,7 +1,7 @@
 // The focus manager and the keyboard: enter and exit events, the silent abort that keeps
 // the focus, Enter to the next control, F3, Tab, key preview and menu shortcuts.
-#include "platform/ui/tests/test_form.h"
 #include "platform/ui/testing/scripted_driver.h"
+#include "platform/ui/tests/test_form.h"
 #include "platform/ui/user_input.h"
 
 #include <gtest/gtest.h>

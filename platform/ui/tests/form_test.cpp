@@ -1,7 +1,7 @@
 // The life of a form: creation, modal use through the scripted driver, closing with its
 // questions, posted closes and releases, ownership, and the registry of live forms.
-#include "platform/ui/tests/test_form.h"
 #include "platform/ui/testing/scripted_driver.h"
+#include "platform/ui/tests/test_form.h"
 #include "platform/ui/user_input.h"
 
 #include <gtest/gtest.h>
@@ -170,7 +170,9 @@ TEST(FormTest, ShowingAVisibleFormModallyOrAFormNotCreatedWholeIsRefused) {
 TEST(FormTest, PropertyChangesReachTheObserver) {
   struct Recorder : TComponentObserver {
     std::vector<std::string> changes;
-    void PropertyChanged(TComponent& c, std::string_view p) override { changes.push_back(c.Name() + "." + std::string(p)); }
+    void PropertyChanged(TComponent& c, std::string_view p) override {
+      changes.push_back(c.Name() + "." + std::string(p));
+    }
     void Destroying(TComponent&) override {}
   } recorder;
   auto form = MakeComponent<TF_Teste>(nullptr);
@@ -180,8 +182,8 @@ TEST(FormTest, PropertyChangesReachTheObserver) {
   form->edtNome->SetReadOnly(true);
   form->edtNome->SetColor(clMenu);
   form->edtNome->Font()->SetStyle({fsBold});
-  EXPECT_EQ(recorder.changes, (std::vector<std::string>{"edtNome.Text", "edtNome.ReadOnly", "edtNome.Color",
-                                                        "edtNome.Font"}));
+  EXPECT_EQ(recorder.changes,
+            (std::vector<std::string>{"edtNome.Text", "edtNome.ReadOnly", "edtNome.Color", "edtNome.Font"}));
 }
 
 }  // namespace

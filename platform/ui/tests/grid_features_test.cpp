@@ -39,21 +39,40 @@ public:
     M_Formato.AddField("DESCRICAO", ftString, 40);
     DBGrid1 = Add<TDBGrid>(this, "DBGrid1", {.DataSource = &DS_Itens});
     SetBands(DBGrid1, {{"Itens"}, {"Material", true}});
-    SetColumns(DBGrid1,
-               {{.FieldName = "CODIGO", .Title = "Código", .ReadOnly = true, .Band = "Itens"},
-                {.FieldName = "DESCRICAO", .Title = "Descrição", .ReadOnly = true, .Band = "Itens", .Editor = ceMemo,
-                 .PopupWidth = 742},
-                {.FieldName = "VALOR", .Title = "Valor", .Band = "Itens", .FooterFormat = " ,0.00;- ,0.00"},
-                {.FieldName = "MATERIAL", .Title = "Código", .Band = "Material", .Editor = ceButton, .Buttons = 2,
-                 .ButtonOnF3 = true, .OnButtonClick = Bind(this, &TF_Itens::MaterialButtonClick),
-                 .OnChange = Bind(this, &TF_Itens::MaterialChange),
-                 .OnValidate = Bind(this, &TF_Itens::MaterialValidate)},
-                {.FieldName = "AGRUPAR", .Title = "Agrupar", .Band = "Material", .Editor = ceCheckBox,
-                 .ValueChecked = "S", .ValueUnchecked = "N"},
-                {.FieldName = "FORMATO", .Title = "Formato", .Editor = ceDropDownList, .ListSource = &DS_Formato,
-                 .KeyField = "ID", .ListField = "DESCRICAO"},
-                {.FieldName = "ARQUIVO", .Title = "Arquivo", .ReadOnly = true, .Editor = ceHyperlink,
-                 .OnButtonClick = Bind(this, &TF_Itens::ArquivoClick)}});
+    SetColumns(DBGrid1, {{.FieldName = "CODIGO", .Title = "Código", .ReadOnly = true, .Band = "Itens"},
+                         {.FieldName = "DESCRICAO",
+                          .Title = "Descrição",
+                          .ReadOnly = true,
+                          .Band = "Itens",
+                          .Editor = ceMemo,
+                          .PopupWidth = 742},
+                         {.FieldName = "VALOR", .Title = "Valor", .Band = "Itens", .FooterFormat = " ,0.00;- ,0.00"},
+                         {.FieldName = "MATERIAL",
+                          .Title = "Código",
+                          .Band = "Material",
+                          .Editor = ceButton,
+                          .Buttons = 2,
+                          .ButtonOnF3 = true,
+                          .OnButtonClick = Bind(this, &TF_Itens::MaterialButtonClick),
+                          .OnChange = Bind(this, &TF_Itens::MaterialChange),
+                          .OnValidate = Bind(this, &TF_Itens::MaterialValidate)},
+                         {.FieldName = "AGRUPAR",
+                          .Title = "Agrupar",
+                          .Band = "Material",
+                          .Editor = ceCheckBox,
+                          .ValueChecked = "S",
+                          .ValueUnchecked = "N"},
+                         {.FieldName = "FORMATO",
+                          .Title = "Formato",
+                          .Editor = ceDropDownList,
+                          .ListSource = &DS_Formato,
+                          .KeyField = "ID",
+                          .ListField = "DESCRICAO"},
+                         {.FieldName = "ARQUIVO",
+                          .Title = "Arquivo",
+                          .ReadOnly = true,
+                          .Editor = ceHyperlink,
+                          .OnButtonClick = Bind(this, &TF_Itens::ArquivoClick)}});
     Edit1 = Add<TEdit>(this, "Edit1");
     // Enter moves on, as the screens' base forms make it.
     SetKeyPreview(true);
@@ -348,8 +367,9 @@ TEST_F(GridFeatures, TabWalksTheEditableCellsAndLeavesPastTheLastOne) {
     if (vez == 1) UserInput::Type(grid, "m7");
     UserInput::PressKey(*form, VK_TAB);
   }
-  EXPECT_EQ(visitadas, (std::vector<std::string>{"1VALOR", "1MATERIAL", "1AGRUPAR", "1FORMATO", "2VALOR", "2MATERIAL",
-                                                 "2AGRUPAR", "2FORMATO", "3VALOR", "3MATERIAL", "3AGRUPAR", "3FORMATO"}));
+  EXPECT_EQ(visitadas,
+            (std::vector<std::string>{"1VALOR", "1MATERIAL", "1AGRUPAR", "1FORMATO", "2VALOR", "2MATERIAL", "2AGRUPAR",
+                                      "2FORMATO", "3VALOR", "3MATERIAL", "3AGRUPAR", "3FORMATO"}));
   EXPECT_EQ(form->ActiveControl(), form->Edit1);
   itens.First();
   EXPECT_EQ(itens.FieldByName("MATERIAL").AsString(), "M7");

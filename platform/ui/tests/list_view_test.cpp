@@ -5,8 +5,8 @@
 #include "platform/ui/form.h"
 #include "platform/ui/testing/scripted_driver.h"
 
-#include <gtest/gtest.h>
 #include <gtest/gtest-spi.h>
+#include <gtest/gtest.h>
 
 #include <string>
 
@@ -14,7 +14,8 @@ namespace {
 
 std::string Captions(const TListView& list) {
   std::string texto;
-  for (const auto& item : list.Items()) texto += item.Caption + "(" + (item.SubItems.empty() ? "" : item.SubItems[0]) + ")";
+  for (const auto& item : list.Items())
+    texto += item.Caption + "(" + (item.SubItems.empty() ? "" : item.SubItems[0]) + ")";
   return texto;
 }
 
@@ -52,7 +53,8 @@ TEST(ListView, AClickSelectsByCaptionAndADoubleClickReachesTheForm) {
   auto* list = new TListView(form.get());
   list->SetName("lvAnexos");
   list->SetParent(form.get());
-  list->SetColumns({{.Caption = "Arquivo", .AutoSize = true}, {.Caption = "Tamanho", .Width = 100, .Alignment = taCenter}});
+  list->SetColumns(
+      {{.Caption = "Arquivo", .AutoSize = true}, {.Caption = "Tamanho", .Width = 100, .Alignment = taCenter}});
   list->AddItem("boleto.pdf", {"1,5 Kb"});
   list->AddItem("nota.xml", {"20 bytes"});
   std::string eventos;

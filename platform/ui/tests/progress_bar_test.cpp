@@ -1,10 +1,10 @@
 // The progress bar: its position stays inside its range, and a routine that moves it
 // row by row is seen moving at each pending-messages step.
+#include "platform/ui/progress_bar.h"
 #include "platform/ui/application.h"
 #include "platform/ui/buttons.h"
 #include "platform/ui/declare.h"
 #include "platform/ui/form.h"
-#include "platform/ui/progress_bar.h"
 #include "platform/ui/testing/scripted_driver.h"
 
 #include <gtest/gtest.h>

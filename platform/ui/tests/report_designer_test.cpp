@@ -37,8 +37,9 @@ TEST(ReportDesigner, ElementsAreEditedAddedDeletedAndSaved) {
 
   ComponentPtr<TReportDesigner> d = MakeComponent<TReportDesigner>(nullptr);
   d->SetReport(&report, &pipelines);
-  EXPECT_EQ(Estrutura(*d), "Título|Cabeçalho|    ppLabel1|Cabeçalho de Colunas|Cabeçalho do Grupo CODIGO|Detalhe|"
-                           "Rodapé do Grupo CODIGO|Sumário|Rodapé|");
+  EXPECT_EQ(Estrutura(*d),
+            "Título|Cabeçalho|    ppLabel1|Cabeçalho de Colunas|Cabeçalho do Grupo CODIGO|Detalhe|"
+            "Rodapé do Grupo CODIGO|Sumário|Rodapé|");
   const auto arquivo = std::filesystem::temp_directory_path() / "designer_test_modelo.xml";
   ui.ExpectMessage("Valor inválido para Largura: \"dez\"");
   ui.ExpectDialog().Choose(arquivo.string());

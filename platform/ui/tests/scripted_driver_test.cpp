@@ -1,7 +1,7 @@
 // The scripted driver itself: what it checks for a test and how it fails one.
-#include "platform/ui/tests/test_form.h"
-#include "platform/ui/dialogs.h"
 #include "platform/ui/testing/scripted_driver.h"
+#include "platform/ui/dialogs.h"
+#include "platform/ui/tests/test_form.h"
 #include "platform/ui/timer.h"
 
 #include <gmock/gmock.h>
@@ -67,7 +67,9 @@ TEST(ScriptedDriverTest, ALongTextKeepsItsFirstPartInTheBoxAndTheRestUnderDetail
 // long text's rest follows it there.
 TEST(ScriptedDriverTest, AReasonGivenWithTheBoxIsFoldedUnderDetails) {
   recv::testing::ScriptedDriver ui;
-  ui.ExpectMessage("Documento 1 - Importado com inconsistências!").WithCaption("Atenção").WithDetails("Nota 1 com divergências!");
+  ui.ExpectMessage("Documento 1 - Importado com inconsistências!")
+      .WithCaption("Atenção")
+      .WithDetails("Nota 1 com divergências!");
   Application->MessageBox("Documento 1 - Importado com inconsistências!", "Atenção", MB_OK | MB_ICONWARNING,
                           "Nota 1 com divergências!");
   ui.ExpectMessage(" - Existe campo Para do ICMS que deve ser informado.").OfType(mtInformation).WithDetails("Item 2");
@@ -86,9 +88,12 @@ TEST(ScriptedDriverTest, TheDefaultButtonAskedForReachesTheDriver) {
     TMsgDlgBtn padrao;
   };
   const Caso casos[] = {
-      {MB_YESNOCANCEL, mbYes},          {MB_YESNOCANCEL | MB_DEFBUTTON2, mbNo},
-      {MB_YESNOCANCEL | MB_DEFBUTTON3, mbCancel}, {MB_YESNO | MB_DEFBUTTON3, mbYes},
-      {MB_OKCANCEL | MB_DEFBUTTON2, mbCancel},   {MB_RETRYCANCEL, mbRetry},
+      {MB_YESNOCANCEL, mbYes},
+      {MB_YESNOCANCEL | MB_DEFBUTTON2, mbNo},
+      {MB_YESNOCANCEL | MB_DEFBUTTON3, mbCancel},
+      {MB_YESNO | MB_DEFBUTTON3, mbYes},
+      {MB_OKCANCEL | MB_DEFBUTTON2, mbCancel},
+      {MB_RETRYCANCEL, mbRetry},
       {MB_OK | MB_DEFBUTTON2, mbOK},
   };
   for (const Caso& c : casos) {
@@ -143,17 +148,17 @@ TEST(ScriptedDriverTest, ModalFormsWithoutAScriptOrWithAScriptThatEndsEarlyFail)
 }
 
 TEST(ScriptedDriverTest, AStepAPersonCouldNotTakeFailsAndTheScriptGoesOn) {
-  EXPECT_THAT(FailuresOf([] {
-                ScriptedDriver ui;
-                auto form = MakeComponent<TF_Teste>(nullptr);
-                form->B_OK->SetEnabled(false);
-                form->edtNome->SetReadOnly(true);
-                ui.OnForm("F_Teste").Click("B_OK").Type("edtNome", "x").Click("B_Inexistente").CloseWith(mrOk);
-                EXPECT_EQ(form->ShowModal(), mrOk);
-              }),
-              ElementsAre(HasSubstr("\"Click B_OK\" could not be taken: B_OK está desabilitado"),
-                          HasSubstr("edtNome é somente leitura"),
-                          HasSubstr("F_Teste não tem o componente B_Inexistente")));
+  EXPECT_THAT(
+      FailuresOf([] {
+        ScriptedDriver ui;
+        auto form = MakeComponent<TF_Teste>(nullptr);
+        form->B_OK->SetEnabled(false);
+        form->edtNome->SetReadOnly(true);
+        ui.OnForm("F_Teste").Click("B_OK").Type("edtNome", "x").Click("B_Inexistente").CloseWith(mrOk);
+        EXPECT_EQ(form->ShowModal(), mrOk);
+      }),
+      ElementsAre(HasSubstr("\"Click B_OK\" could not be taken: B_OK está desabilitado"),
+                  HasSubstr("edtNome é somente leitura"), HasSubstr("F_Teste não tem o componente B_Inexistente")));
 }
 
 TEST(ScriptedDriverTest, AnExceptionInAHandlerReachesTheApplicationsHandler) {
@@ -237,9 +242,7 @@ TEST(ScriptedDriverTest, TheHourglassComesBackToTheCursorBeforeIt) {
   {
     THourGlass outer;
     EXPECT_EQ(Screen->Cursor(), crHourGlass);
-    {
-      THourGlass inner;
-    }
+    { THourGlass inner; }
     EXPECT_EQ(Screen->Cursor(), crHourGlass);
   }
   EXPECT_EQ(Screen->Cursor(), crDefault);

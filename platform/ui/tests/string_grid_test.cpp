@@ -1,8 +1,8 @@
 // The grid of texts: its cells follow its size, and the selected row stays among the rows that
 // are not fixed.
+#include "platform/ui/string_grid.h"
 #include "platform/ui/declare.h"
 #include "platform/ui/form.h"
-#include "platform/ui/string_grid.h"
 #include "platform/ui/testing/scripted_driver.h"
 
 #include <gtest/gtest.h>

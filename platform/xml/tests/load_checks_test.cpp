@@ -15,9 +15,9 @@ TEST(XmlLoadChecks, ForbiddenTextFailsNamingTheLine) {
   const Case cases[] = {
       {"<a>\n<b>\xC3(</b></a>", "XML inválido na linha 2: texto que não é UTF-8 válido"},
       {"<a>\n\n<b>\xE9t\xE9</b></a>", "XML inválido na linha 3: texto que não é UTF-8 válido"},
-      {"<a>\xC0\xAF</a>", "XML inválido na linha 1: texto que não é UTF-8 válido"},           // overlong
-      {"<a>\xED\xA0\x80</a>", "XML inválido na linha 1: texto que não é UTF-8 válido"},       // surrogate
-      {"<a>\xF4\x90\x80\x80</a>", "XML inválido na linha 1: texto que não é UTF-8 válido"},   // beyond U+10FFFF
+      {"<a>\xC0\xAF</a>", "XML inválido na linha 1: texto que não é UTF-8 válido"},          // overlong
+      {"<a>\xED\xA0\x80</a>", "XML inválido na linha 1: texto que não é UTF-8 válido"},      // surrogate
+      {"<a>\xF4\x90\x80\x80</a>", "XML inválido na linha 1: texto que não é UTF-8 válido"},  // beyond U+10FFFF
       {"<a>\n<b x=\"\x01\"/></a>", "XML inválido na linha 2: caractere não permitido (U+0001)"},
       {"<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n<a>\xE9\x01</a>",
        "XML inválido na linha 2: caractere não permitido (U+0001)"},
@@ -36,7 +36,8 @@ TEST(XmlLoadChecks, ForbiddenTextFailsNamingTheLine) {
       {"<a/><!-- c -->\n&amp;", "XML inválido na linha 1: texto após o elemento raiz"},
       {"<a/>\n<?pi d?>\nlixo", "XML inválido na linha 2: texto após o elemento raiz"},
       {"<a/><!DOCTYPE a>", "XML inválido na linha 1: texto após o elemento raiz"},
-      {"<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n<a>\xE9</a>\xE9", "XML inválido na linha 2: texto após o elemento raiz"},
+      {"<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n<a>\xE9</a>\xE9",
+       "XML inválido na linha 2: texto após o elemento raiz"},
   };
   for (const Case& c : cases) {
     TXMLDocument doc;

@@ -10,12 +10,11 @@ using namespace order_binding;
 
 namespace {
 
-constexpr const char* kOrder =
-    R"(<?xml version="1.0" encoding="UTF-8"?>)"
-    R"(<order xmlns="urn:test:order" id="42"><code>007</code>)"
-    R"(<customer><name>Frigorífico Serra Azul Ltda</name><doc/></customer>)"
-    R"(<x:code xmlns:x="urn:test:other">other</x:code>)"
-    R"(<stamp xmlns="urn:test:other"><by>fiscal</by></stamp></order>)";
+constexpr const char* kOrder = R"(<?xml version="1.0" encoding="UTF-8"?>)"
+                               R"(<order xmlns="urn:test:order" id="42"><code>007</code>)"
+                               R"(<customer><name>Frigorífico Serra Azul Ltda</name><doc/></customer>)"
+                               R"(<x:code xmlns:x="urn:test:other">other</x:code>)"
+                               R"(<stamp xmlns="urn:test:other"><by>fiscal</by></stamp></order>)";
 
 struct Loaded {
   explicit Loaded(const char* xml, TXMLDocOptions options = doNodeAutoCreate) {
@@ -71,7 +70,8 @@ TEST(XmlLookup, TextOfAnElementHoldingMoreThanOneTextNodeFails) {
 }
 
 TEST(XmlLookup, WhitespaceAndCharacterDataAreKept) {
-  Loaded l(R"(<order xmlns="urn:test:order"><code>  0012.50  </code><customer><name><![CDATA[A & B]]></name></customer></order>)");
+  Loaded l(
+      R"(<order xmlns="urn:test:order"><code>  0012.50  </code><customer><name><![CDATA[A & B]]></name></customer></order>)");
   EXPECT_EQ(l.order->Get_code(), "  0012.50  ");
   EXPECT_EQ(l.order->Get_customer()->Get_name(), "A & B");
 }
@@ -135,11 +135,12 @@ TEST(XmlLookup, AChildKeepsOneObjectWhateverWayItIsReached) {
 }
 
 TEST(XmlLookup, NamesOfEveryLengthMadeAtRunTimeMatchCompiledTagsAndChildren) {
-  constexpr TXMLTag kCompiled[] = {XMLTag("a"),      XMLTag("ab"),      XMLTag("abc"),      XMLTag("abcd"),
-                                   XMLTag("abcde"),  XMLTag("abcdef"),  XMLTag("abcdefg"),  XMLTag("abcdefgh"),
-                                   XMLTag("abcdefghi"), XMLTag("x:abc"), XMLTag("abcdefgh:i")};
+  constexpr TXMLTag kCompiled[] = {XMLTag("a"),         XMLTag("ab"),     XMLTag("abc"),       XMLTag("abcd"),
+                                   XMLTag("abcde"),     XMLTag("abcdef"), XMLTag("abcdefg"),   XMLTag("abcdefgh"),
+                                   XMLTag("abcdefghi"), XMLTag("x:abc"),  XMLTag("abcdefgh:i")};
   std::string xml = R"(<order xmlns="urn:test:order">)";
-  for (const TXMLTag& tag : kCompiled) xml += "<" + std::string(tag.name) + R"( xmlns:x="urn:test:order" xmlns:abcdefgh="urn:test:order"/>)";
+  for (const TXMLTag& tag : kCompiled)
+    xml += "<" + std::string(tag.name) + R"( xmlns:x="urn:test:order" xmlns:abcdefgh="urn:test:order"/>)";
   Loaded l((xml + "</order>").c_str());
   for (const TXMLTag& tag : kCompiled) {
     const std::string name(tag.name);  // not a literal: packed at run time
@@ -180,7 +181,8 @@ TEST(XmlAbsentNodes, AutoCreateAddsWhatIsReadAsEmptyElements) {
 TEST(XmlAbsentNodes, AutoCreateKeepsTheParentsPrefix) {
   Loaded l(R"(<o:order xmlns:o="urn:test:order"/>)");
   l.order->Get_customer()->Set_name("X");
-  EXPECT_EQ(l.doc.SaveToXML(), R"(<o:order xmlns:o="urn:test:order"><o:customer><o:name>X</o:name></o:customer></o:order>)");
+  EXPECT_EQ(l.doc.SaveToXML(),
+            R"(<o:order xmlns:o="urn:test:order"><o:customer><o:name>X</o:name></o:customer></o:order>)");
 }
 
 TEST(XmlAbsentNodes, CreateOnWriteReadsEmptyAndLeavesTheDocumentAsItWas) {

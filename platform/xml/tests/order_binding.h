@@ -16,6 +16,8 @@ RECV_XML_DECLARE(Stamp)
 RECV_XML_DECLARE(Steps)
 RECV_XML_DECLARE(Step)
 
+// The member lists as laid out by hand, a few members a line.
+// clang-format off
 #define ORDER_MEMBERS(X)                                                                 \
   X(ATTR, id) X(LEAF, code) X(GROUP, customer, Customer) X(LIST, line, LineList, Line) \
   X(TEXT_LIST, tag, TagList) X(GROUP_NS, stamp, Stamp, kOtherNamespace) X(GROUP, steps, Steps)
@@ -23,6 +25,7 @@ RECV_XML_DECLARE(Step)
 #define LINE_MEMBERS(X) X(ATTR, n) X(LEAF, qty)
 #define STAMP_MEMBERS(X) X(LEAF, by)
 #define STEP_MEMBERS(X) X(ATTR, kind)
+// clang-format on
 
 RECV_XML_ELEMENT(Order, ORDER_MEMBERS)
 RECV_XML_ELEMENT(Customer, CUSTOMER_MEMBERS)

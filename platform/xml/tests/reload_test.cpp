@@ -19,11 +19,14 @@ constexpr const char* kSecond = R"(<order xmlns="urn:test:order" id="2"><code>B<
 TEST(XmlReload, InterfacesOfTheOldContentFailCleanly) {
   const std::function<void(TXMLDocument&)> reloads[] = {
       [](TXMLDocument& d) { d.LoadFromXML(kSecond); },
-      [](TXMLDocument& d) { d.SetXML(kSecond); d.SetActive(true); },
+      [](TXMLDocument& d) {
+        d.SetXML(kSecond);
+        d.SetActive(true);
+      },
       [](TXMLDocument& d) { d.SetActive(false); },
   };
-  for (TXMLDocOptions options : {TXMLDocOptions{0}, TXMLDocOptions{doNodeAutoCreate},
-                                 TXMLDocOptions{doNodeAutoCreate | doNodeCreateOnWrite}}) {
+  for (TXMLDocOptions options :
+       {TXMLDocOptions{0}, TXMLDocOptions{doNodeAutoCreate}, TXMLDocOptions{doNodeAutoCreate | doNodeCreateOnWrite}}) {
     for (const auto& reload : reloads) {
       TXMLDocument doc;
       doc.SetOptions(options);
@@ -63,7 +66,12 @@ TEST(XmlReload, InterfacesOfTheOldContentFailCleanly) {
           [&] { order->NamespaceURI(); },
           [&] { order->ParentNode(); },
           [&] { order->AddChild("code"); },
-          [&] { if (absent != nullptr) absent->SetText("x"); else throw EXMLDocError("none"); },
+          [&] {
+            if (absent != nullptr)
+              absent->SetText("x");
+            else
+              throw EXMLDocError("none");
+          },
       };
       for (std::size_t i = 0; i < std::size(uses); ++i)
         EXPECT_THROW(uses[i](), EXMLDocError) << "use " << i << ", options " << options;

@@ -96,7 +96,8 @@ TEST(XmlSave, ADocumentDeclaredIso88591StaysSo) {
   // "Açúcar" and "São" in ISO-8859-1 bytes.
   const std::string latin1 =
       "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n"
-      "<order xmlns=\"urn:test:order\"><code>A\xE7\xFA" "car</code><customer><name/></customer></order>\n";
+      "<order xmlns=\"urn:test:order\"><code>A\xE7\xFA"
+      "car</code><customer><name/></customer></order>\n";
   TXMLDocument doc;
   doc.LoadFromXML(latin1);
   IXMLOrder* order = GetOrder(&doc);

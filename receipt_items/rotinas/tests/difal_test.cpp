@@ -45,8 +45,8 @@ TEST_F(DifalTest, BaseAndValueOfBothForms) {
       {"U", 1000, 6, 12, 18, 1, 500, 500.00, 30.00},
       {"D", 1000, 6, 12, 18, 1, 1200, 1200.00, 96.00},
       {"U", 100.25, 2, 0, 0, 0, 0, 100.25, 2.01},
-      {"", 1000, 6, 12, 18, 0, 0, 1000.00, 60.00},   // any letter but D is single base
-      {"D", 1000, 6, 12, 100, 0, 0, 0, 0},           // nothing to divide by: empty, read as 0
+      {"", 1000, 6, 12, 18, 0, 0, 1000.00, 60.00},  // any letter but D is single base
+      {"D", 1000, 6, 12, 100, 0, 0, 0, 0},          // nothing to divide by: empty, read as 0
   };
   for (const Caso& c : casos) {
     double valor = -1, base = -1;
@@ -114,7 +114,9 @@ TEST_F(DifalTest, RulesCountOnlyWithTheUnifiedScreensAndAStartDate) {
   };
   Exec("UPDATE norva.config_norva SET ativa_nota_entrada_unificada = 1, inicio_imposto_entrada_auto = NULL");
   EXPECT_EQ(forma(), "D");
-  Exec("UPDATE norva.config_norva SET ativa_nota_entrada_unificada = 0, inicio_imposto_entrada_auto = DATE '2027-01-01'");
+  Exec(
+      "UPDATE norva.config_norva SET ativa_nota_entrada_unificada = 0, inicio_imposto_entrada_auto = DATE "
+      "'2027-01-01'");
   EXPECT_EQ(forma(), "D");
   Exec("UPDATE norva.config_norva SET ativa_nota_entrada_unificada = 1");
   EXPECT_EQ(forma(), "U");  // no test of the entry date against the start date
@@ -135,7 +137,8 @@ TEST_F(DifalTest, SplitByFormPovertyFundReductionAndShare) {
       {"U", 1000, 12, 18, 0, 2, 60, TResultadoPartilhaDifal::Calculada, 1000.00, 36.00, 24.00, 20.00},
       {"U", 1000, 12, 18, 10, 2, 100, TResultadoPartilhaDifal::Calculada, 1000.00, 42.00, 0.00, 18.00},
       {"U", 1000, 12, 18, 0, 2, 0, TResultadoPartilhaDifal::Calculada, 1000.00, 60.00, 0.00, 20.00},  // share 0 = 100
-      {"D", 1000, 12, 18, 0, -5, 100, TResultadoPartilhaDifal::Calculada, 1073.17, 73.17, 0.00, 0.00},  // poverty < 0 = 0
+      {"D", 1000, 12, 18, 0, -5, 100, TResultadoPartilhaDifal::Calculada, 1073.17, 73.17, 0.00,
+       0.00},  // poverty < 0 = 0
       {"D", 1000, 12, 0, 0, 2, 100, TResultadoPartilhaDifal::SemAliquotas, 0, 0, 0, 0},
       {"D", 1000, 0, 18, 0, 2, 100, TResultadoPartilhaDifal::SemAliquotas, 0, 0, 0, 0},
       {"U", 1000, 12, 18, 0, 2, -1, TResultadoPartilhaDifal::SemAliquotas, 0, 0, 0, 0},

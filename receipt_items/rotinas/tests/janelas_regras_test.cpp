@@ -161,8 +161,10 @@ TEST_F(JanelasRegrasTest, NotFoundDialogFramingAndNatureTexts) {
     int natureza, enquadramento;
     const char* textoNatureza;
     const char* textoEnquadramento;
-  } casos[] = {{1, 1, "Distribuidor", "Consumidor"}, {3, 0, "Operador Logístico", ""},
-               {4, 3, "Importador", ""}, {0, 2, "", "Simples Nacional"}};
+  } casos[] = {{1, 1, "Distribuidor", "Consumidor"},
+               {3, 0, "Operador Logístico", ""},
+               {4, 3, "Importador", ""},
+               {0, 2, "", "Simples Nacional"}};
   for (const Caso& c : casos) {
     chamador->Q_Nota.Edit();
     chamador->Q_Nota.FieldByName("NATUREZA_ESTABELECIMENTO").SetAsInteger(c.natureza);

@@ -46,7 +46,8 @@ public:
   void Valores(double aliquota, double valor, bool marcada = false) {
     for (const char* campo : {"ALIQUOTA", "ALIQUOTA_COFINS"}) Q_Item.FieldByName(campo).SetAsFloat(aliquota);
     for (const char* campo : {"VALOR", "VALOR_COFINS"}) Q_Item.FieldByName(campo).SetAsFloat(valor);
-    for (const char* campo : {"LIBERADO", "LIBERADO_COFINS"}) Q_Item.FieldByName(campo).SetAsString(marcada ? "1" : "0");
+    for (const char* campo : {"LIBERADO", "LIBERADO_COFINS"})
+      Q_Item.FieldByName(campo).SetAsString(marcada ? "1" : "0");
   }
   double Campo(const char* nome) { return Q_Item.FieldByName(nome).AsFloat(); }
 
@@ -131,8 +132,8 @@ TEST_F(RotinasTest, CstIcmsLooksAndMessages) {
     form->Marca->SetEnabled(!c.marcaHabilitada);
     form->Valores(c.aliquota, c.valor, true);
     if (!c.mensagem.empty()) ui.ExpectMessage(c.mensagem).OfType(mtError);
-    EXPECT_EQ(ValidaCstIcms(c.cst, c.mensagens, form->Aliquota, c.transferencia, form->Valor, form->Marca,
-                            c.categoria, c.regime),
+    EXPECT_EQ(ValidaCstIcms(c.cst, c.mensagens, form->Aliquota, c.transferencia, form->Valor, form->Marca, c.categoria,
+                            c.regime),
               c.resultado);
     ui.Verify();
     if (std::string(c.cst) == "999") continue;  // nothing else changes
@@ -207,8 +208,10 @@ TEST_F(RotinasTest, CstPisCofinsLooksAndMessages) {
     const char* campos;  // "aberto", "travado" or "" (left alone)
     bool marcas;
   } casos[] = {
-      {"01", 1.65, 5, "Código Situação Tributária de PIS/Cofins informado não é de operações de entrada. "
-                      "Por Favor verifique!", false, "", true},
+      {"01", 1.65, 5,
+       "Código Situação Tributária de PIS/Cofins informado não é de operações de entrada. "
+       "Por Favor verifique!",
+       false, "", true},
       {"50", 0, 5, "A alíquota de PIS/Cofins deve ser maior que zero. Por favor verifique!", false, "", true},
       {"50", 1.65, 0, "O valor de PIS/Cofins deve ser maior que zero. Por favor verifique!", false, "", true},
       {"50", 1.65, 5, "", true, "aberto", true},
@@ -319,9 +322,10 @@ TEST_F(RotinasTest, NaturalPersonSupplierAndCst) {
     INSERT INTO norva_mat.fornecedor (codigo_fornecedor, id_entidade, razao_social) VALUES (10, 1, 'JOSÉ'),
                                                                                        (20, 2, 'EMPRESA');
   )");
-  ui.ExpectMessage("Situação Tributária 50 de Pis/Cofins não permitida para pessoa física!\n"
-                   "Verifique o parâmetro \"Permite Lançamento para Pessoa Fisica\" no cadastro de Situação "
-                   "Tributária de Pis/Cofins.")
+  ui.ExpectMessage(
+        "Situação Tributária 50 de Pis/Cofins não permitida para pessoa física!\n"
+        "Verifique o parâmetro \"Permite Lançamento para Pessoa Fisica\" no cadastro de Situação "
+        "Tributária de Pis/Cofins.")
       .WithCaption("..:: Atenção ::..");
   EXPECT_FALSE(ValidaCstPisCofinsPessoaFisica("50", 10));
   ui.ExpectMessageContaining("Situação Tributária 73 de Pis/Cofins");  // empty permission counts as 0

@@ -51,18 +51,18 @@ TEST_F(RegraImpostoEntradaTest, IcmsTakesTheLowestLevelThatQualifies) {
     int categoria, natureza, enquadramento, classificacao;
     const char* chave;
   } casos[] = {
-      {"GO", 1, 1, 1, 100, "11"},  {"GO", 1, 1, 1, 200, "12"},  {"GO", 1, 1, 2, 100, "13"},
-      {"GO", 1, 2, 1, 100, "14"},  {"GO", 1, 1, 2, 200, "15"},  {"GO", 1, 2, 2, 100, "16"},
-      {"GO", 1, 2, 1, 200, "17"},  {"GO", 1, 2, 2, 200, "18"},  // 18 and 19 tie: lowest key
-      {"GO", 1, 0, 0, 100, "16"},  // nature 0 in the rule meets nature 0 at every level
-      {"MT", 1, 1, 1, 100, "21"},  {"SP", 1, 1, 1, 100, "0"},   {"", 2, 0, 0, 0, "0"},  // empty state
+      {"GO", 1, 1, 1, 100, "11"}, {"GO", 1, 1, 1, 200, "12"}, {"GO", 1, 1, 2, 100, "13"},
+      {"GO", 1, 2, 1, 100, "14"}, {"GO", 1, 1, 2, 200, "15"}, {"GO", 1, 2, 2, 100, "16"},
+      {"GO", 1, 2, 1, 200, "17"}, {"GO", 1, 2, 2, 200, "18"},  // 18 and 19 tie: lowest key
+      {"GO", 1, 0, 0, 100, "16"},                              // nature 0 in the rule meets nature 0 at every level
+      {"MT", 1, 1, 1, 100, "21"}, {"SP", 1, 1, 1, 100, "0"},  {"", 2, 0, 0, 0, "0"},  // empty state
       {"GO", 3, 1, 1, 100, "0"},
   };
   for (const Caso& c : casos) {
     const TRetornaRegra regra =
         RetornaRegraIcms(c.categoria, c.ufOrigem, "GO", c.natureza, c.enquadramento, c.classificacao, Dia(15, 3));
-    SCOPED_TRACE(std::string(c.ufOrigem) + " " + std::to_string(c.natureza) + "/" +
-                 std::to_string(c.enquadramento) + "/" + std::to_string(c.classificacao));
+    SCOPED_TRACE(std::string(c.ufOrigem) + " " + std::to_string(c.natureza) + "/" + std::to_string(c.enquadramento) +
+                 "/" + std::to_string(c.classificacao));
     EXPECT_EQ(Chave(regra), c.chave);
     EXPECT_EQ(regra.size(), std::string(c.chave) == "0" ? 1u : 28u);
   }
@@ -83,8 +83,11 @@ TEST_F(RegraImpostoEntradaTest, ValidityIncludesBothDaysAtAnyHour) {
   struct Caso {
     TDateTime data;
     const char* chave;
-  } casos[] = {{Dia(10, 1), "31"}, {Dia(10, 1, 0, 1), "31"}, {Dia(20, 1, 23, 59), "31"},
-               {Dia(9, 1, 23, 59), "0"}, {Dia(21, 1), "0"}};
+  } casos[] = {{Dia(10, 1), "31"},
+               {Dia(10, 1, 0, 1), "31"},
+               {Dia(20, 1, 23, 59), "31"},
+               {Dia(9, 1, 23, 59), "0"},
+               {Dia(21, 1), "0"}};
   for (const Caso& c : casos) EXPECT_EQ(Chave(RetornaRegraIcms(1, "GO", "GO", 0, 0, 0, c.data)), c.chave);
   EXPECT_EQ(Chave(RetornaRegraIcms(2, "GO", "GO", 0, 0, 0, Dia(1, 1, 0, 0) - 3650)), "32");
 }
@@ -126,9 +129,9 @@ TEST_F(RegraImpostoEntradaTest, PisCofinsByClassificationFramingAndSupplier) {
     int classificacao, enquadramento, entidade;
     const char* chave;
   } casos[] = {
-      {100, 1, 1001, "51"}, {100, 1, 1005, "52"}, {100, 2, 1002, "53"},
-      {100, 0, 1002, "53"},  // empty framing matches an empty rule framing at level 1
-      {100, 2, 1005, "51"},  // level 4: any rule of the classification
+      {100, 1, 1001, "51"}, {100, 1, 1005, "52"},
+      {100, 2, 1002, "53"}, {100, 0, 1002, "53"},  // empty framing matches an empty rule framing at level 1
+      {100, 2, 1005, "51"},                        // level 4: any rule of the classification
       {200, 1, 1001, "55"},
   };
   for (const Caso& c : casos) {
@@ -154,11 +157,13 @@ TEST_F(RegraImpostoEntradaTest, AFailingLookupReadsAsNoRule) {
   ASSERT_EQ(Chave(RetornaRegraIcms(1, "GO", "GO", 0, 0, 0, Dia(1, 2))), "61");
   ASSERT_EQ(Chave(RetornaRegraIpi(1, 0, 0, Dia(1, 2))), "62");
   ASSERT_EQ(Chave(RetornaRegraPisCofins(1, 0, 0, 0, Dia(1, 2))), "63");
-  Exec("ALTER TABLE norva_fis.parametro_imp_ent_icms RENAME TO regra_icms;"
-       "ALTER TABLE norva_fis.parametro_imp_ent_ipi RENAME TO regra_ipi;"
-       "ALTER TABLE norva_fis.parametro_imp_ent_piscofins RENAME TO regra_piscofins");
-  for (const TRetornaRegra& regra : {RetornaRegraIcms(1, "GO", "GO", 0, 0, 0, Dia(1, 2)),
-                                     RetornaRegraIpi(1, 0, 0, Dia(1, 2)), RetornaRegraPisCofins(1, 0, 0, 0, Dia(1, 2))}) {
+  Exec(
+      "ALTER TABLE norva_fis.parametro_imp_ent_icms RENAME TO regra_icms;"
+      "ALTER TABLE norva_fis.parametro_imp_ent_ipi RENAME TO regra_ipi;"
+      "ALTER TABLE norva_fis.parametro_imp_ent_piscofins RENAME TO regra_piscofins");
+  for (const TRetornaRegra& regra :
+       {RetornaRegraIcms(1, "GO", "GO", 0, 0, 0, Dia(1, 2)), RetornaRegraIpi(1, 0, 0, Dia(1, 2)),
+        RetornaRegraPisCofins(1, 0, 0, 0, Dia(1, 2))}) {
     ASSERT_EQ(regra.size(), 1u);
     EXPECT_EQ(regra[0].Kind(), VariantKind::Integer);
     EXPECT_EQ(regra[0].AsInteger(), 0);

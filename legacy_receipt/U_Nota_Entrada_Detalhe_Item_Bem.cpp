@@ -53,7 +53,7 @@ void TF_Nota_Entrada_Detalhe_Item::CriaBem() {
   const auto Texto = [&](TWinControl* pai, const char* nome, TBounds b, const char* campo) {
     return Add<TDBText>(this, nome, {.Parent = pai, .Bounds = b, .DataSource = ds, .DataField = campo});
   };
-  const auto Botao = [&](TWinControl* pai, const char* nome, TBounds b, void (F::*clique)(TObject*)) {
+  const auto Botao = [&](TWinControl* pai, const char* nome, TBounds b, auto clique) {
     return Add<TSpeedButton>(this, nome, {.Parent = pai, .Bounds = b, .Caption = "...", .OnClick = Bind(this, clique)});
   };
 

@@ -17,7 +17,7 @@
 void TF_Nota_Entrada_Detalhe_Item::CriaImportacao() {
   using F = TF_Nota_Entrada_Detalhe_Item;
   TDataSource* ds = &Detalhe->DS_Item_Entrada;
-  const auto Botao = [&](TWinControl* pai, const char* nome, TBounds b, void (F::*clique)(TObject*)) {
+  const auto Botao = [&](TWinControl* pai, const char* nome, TBounds b, auto clique) {
     return Add<TSpeedButton>(this, nome, {.Parent = pai, .Bounds = b, .Caption = "...", .OnClick = Bind(this, clique)});
   };
   const auto Nome = [&](TWinControl* pai, const char* nome, TBounds b, const char* campo) {

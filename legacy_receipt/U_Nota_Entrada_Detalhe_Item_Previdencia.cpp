@@ -33,8 +33,7 @@ void TF_Nota_Entrada_Detalhe_Item::DeclaraPrevidencia() {
     Rotulo(pai, std::string("lbl") + nome, {b.Left, b.Top - 16, b.Width + 80, 16}, titulo);
     return Add<TDBEdit>(this, nome, {.Parent = pai, .Bounds = b, .DataSource = ds, .DataField = campo, .Tag = tag});
   };
-  const auto Libera = [&](TWinControl* pai, const char* nome, TBounds b, const char* campo,
-                          void (F::*clique)(TObject*)) {
+  const auto Libera = [&](TWinControl* pai, const char* nome, TBounds b, const char* campo, auto clique) {
     return Add<TDBCheckBox>(this, nome,
                             {.Parent = pai,
                              .Bounds = b,

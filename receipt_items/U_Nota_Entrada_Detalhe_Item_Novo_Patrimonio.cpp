@@ -117,7 +117,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CriaPatrimonio() {
     return Add<TDBEdit>(this, nome,
                         {.Parent = parent, .Bounds = bounds, .Hint = dica, .DataSource = ds, .DataField = campo});
   };
-  const auto Botao = [&](TWinControl* parent, const char* nome, TBounds bounds, void (F::*clique)(TObject*)) {
+  const auto Botao = [&](TWinControl* parent, const char* nome, TBounds bounds, auto clique) {
     return Add<TSpeedButton>(this, nome,
                              {.Parent = parent, .Bounds = bounds, .Caption = "...", .OnClick = Bind(this, clique)});
   };

@@ -28,7 +28,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CriaPrevidencia() {
         this, nome, {.Parent = pai, .Bounds = b, .Hint = dica, .DataSource = ds, .DataField = campo, .Tag = tag});
     return e;
   };
-  const auto Botao = [&](TWinControl* pai, const char* nome, TBounds b, void (F::*clique)(TObject*)) {
+  const auto Botao = [&](TWinControl* pai, const char* nome, TBounds b, auto clique) {
     return Add<TSpeedButton>(this, nome, {.Parent = pai, .Bounds = b, .Caption = "...", .OnClick = Bind(this, clique)});
   };
   const auto F3 = Bind(this, &F::PrevidenciaKeyDown);

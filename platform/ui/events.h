@@ -12,6 +12,9 @@ using TKeyEvent = std::function<void(TObject* Sender, Word& Key, TShiftState Shi
 // Key is the typed character (#13 for Enter, #8 for Backspace); setting it to 0 swallows it.
 using TKeyPressEvent = std::function<void(TObject* Sender, char32_t& Key)>;
 
+// Take the method pointer with its own class (`auto` in a helper that passes it on): a base's
+// method converted to `void (Derived::*)()` runs on the base part of the object, which the
+// sanitizers' type check reads as a call on the wrong object.
 template <class C, class Object, class... Args>
 auto Bind(Object* object, void (C::*method)(Args...)) {
   return [object, method](Args... args) { (object->*method)(std::forward<Args>(args)...); };

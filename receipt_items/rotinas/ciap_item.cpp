@@ -7,6 +7,8 @@
 #include "platform/db/field_values.h"
 #include "platform/ui/message_box.h"
 
+#include <utility>
+
 void TCiapItem::CriaParcelasCiap() {
   using F = TCiapItem;
   Declara(Q_CiapBem, {.Sql = v_.SqlParcelas,
@@ -167,4 +169,32 @@ void TCiapItem::GravaItemCiap() {
     throw;
   }
   Restaura();
+}
+
+void CopiaBemNoItem(TDataSet& Bem, TDataSet& Item) {
+  // The register's column, then the item's.
+  static constexpr std::pair<const char*, const char*> kCopias[] = {
+      {"DESCRICAO", "DESCRICAO_BEM"},
+      {"ID_BEM", "ID_BEM"},
+      {"COMPLEMENTO", "COMPLEMENTO_BEM"},
+      {"ID_CATEGORIA", "ID_CATEGORIA_BEM"},
+      {"ID_MARCA_BEM", "ID_MARCA_BEM"},
+      {"ID_MODELO_BEM", "ID_MODELO_BEM"},
+      {"NUMERO_SERIE", "NUMERO_SERIE_BEM"},
+      {"VALOR_BASE_DEPRECIACAO", "VALOR_BASE_DEPRECIACAO_BEM"},
+      {"VIDA_UTIL", "VIDA_UTIL_BEM"},
+      {"TAXA_DEPRECIACAO", "TAXA_DEPRECIACAO_BEM"},
+      {"VALOR_DEPRECIACAO_ACUMULADA", "VALOR_DEPRECIACAO_ACUMULADA"},
+      {"CODIGO_OBJETO_CUSTO", "CODIGO_OBJETO_CUSTO_BEM"},
+      {"ID_LOCAL", "ID_LOCAL_BEM"},
+      {"RESPONSAVEL", "RESPONSAVEL_BEM"},
+      {"DESC_CATEGORIA", "DESC_CATEGORIA"},
+      {"CODIGO_MARCA_BEM", "CODIGO_MARCA_BEM"},
+      {"DESC_MARCA_BEM", "DESC_MARCA_BEM"},
+      {"CODIGO_MODELO_BEM", "CODIGO_MODELO_BEM"},
+      {"DESC_MODELO_BEM", "DESC_MODELO_BEM"},
+      {"DESC_OBJETO_CUSTO", "DESC_OBJETO_CUSTO"},
+      {"DESC_LOCAL", "DESC_LOCAL"}};
+  for (const auto& [origem, destino] : kCopias)
+    if (TField* f = Item.FindField(destino)) f->SetValue(Bem.FieldByName(origem).Value());
 }

@@ -82,3 +82,7 @@ protected:
 private:
   const TVariacaoCiap& v_;
 };
+
+// An asset back from repair: the register's row (`Q_Bem`) copied into the item's asset fields
+// that the item's dataset carries.
+void CopiaBemNoItem(TDataSet& Bem, TDataSet& Item);

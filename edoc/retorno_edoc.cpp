@@ -254,6 +254,17 @@ std::optional<std::string> MotivoRetornoRecusado(const TRetornoManager& r, std::
   return std::nullopt;
 }
 
+std::string XmlCancelamentoDoDocumento(std::string xml, std::string_view chave) {
+  if (!xml.empty() && !XmlDoDocumento(xml, Trim(std::string(chave)))) xml.clear();
+  return xml;
+}
+
+std::string DataCancelamentoDoDocumento(const TRetornoManager& consulta, std::string_view chave) {
+  const std::string doRetorno = Trim(consulta.chaveAcesso);
+  if (doRetorno.empty() || doRetorno != Trim(std::string(chave))) return {};
+  return Trim(consulta.dataCancelamento);
+}
+
 std::string ResumoRetorno(const TRetornoManager& r) {
   std::string texto = Trim(Trim(r.codigoRetorno) + " " + r.descricaoRetorno + " " + r.situacao);
   if (texto.empty()) texto = Trim(r.protocolo);  // a line without fields is all in the first

@@ -64,6 +64,11 @@ std::optional<std::string> MotivoRetornoRecusado(const TRetornoManager& r, std::
 // The XML parses and carries `chave`: an element whose text is the key, or an "Id" attribute
 // ending in it ("NFe" + key).
 bool XmlDoDocumento(std::string_view xml, std::string_view chave);
+// A cancellation's XML or date as a follow-up consult gave it, kept only when it is this
+// document's: stored beside the key and later sent on (the insurer's endorsement), a stray
+// answer would speak for another document. Empty otherwise, as when the server gives none.
+std::string XmlCancelamentoDoDocumento(std::string xml, std::string_view chave);
+std::string DataCancelamentoDoDocumento(const TRetornoManager& consulta, std::string_view chave);
 // What the server said, for the log: code, text and situation (or, for a line without fields,
 // the line), cut at 300 characters.
 std::string ResumoRetorno(const TRetornoManager& r);

@@ -139,7 +139,7 @@ std::string TF_eDoc::buscarXMLCancelamentoCTe(const std::string& chave) {
   try {
     const std::string resposta = Get(CaminhoEDoc("cte/consulta/xmlcancelamento", {{"chave", chave}}));
     validaException(resposta);
-    return extrairXMLEventoCTe(resposta);
+    return XmlCancelamentoDoDocumento(extrairXMLEventoCTe(resposta), chave);
   } catch (const EAbort&) {
     throw;
   } catch (const std::exception&) {
@@ -152,12 +152,11 @@ void TF_eDoc::setarSituacaoCTeCancelado(double id_cte, const std::string& chave,
     TRetornoManager consulta;
     consultarCTe(chave, consulta, id_cte);
     const std::string xml = buscarXMLCancelamentoCTe(chave);
+    const std::string data = DataCancelamentoDoDocumento(consulta, chave);
     ExecutaReplicando(
         "UPDATE /*PRG #8208*/ NORVA_FIS.CTE SET SITUACAO = 'C', XML_CANCELAMENTO = :XML,\n"
         "       DATA_CANCELAMENTO = TO_TIMESTAMP(:DATA, 'DD/MM/YYYY HH24:MI:SS') WHERE ID_CTE = :ID_CTE",
-        {{"XML", Variant(xml)},
-         {"DATA", consulta.dataCancelamento.empty() ? Variant() : Variant(consulta.dataCancelamento)},
-         {"ID_CTE", Variant(id_cte)}});
+        {{"XML", Variant(xml)}, {"DATA", data.empty() ? Variant() : Variant(data)}, {"ID_CTE", Variant(id_cte)}});
     if (tipo == "R")
       ExecutaConfirmado("SELECT /*PRG #8208*/ NORVA_FIS.PKG_CTE__CANCELAR_CTE(:ID_CTE, :DATA, 'C')",
                         {{"ID_CTE", Variant(id_cte)}, {"DATA", Variant(DataServidorTexto())}});

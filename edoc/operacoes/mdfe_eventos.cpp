@@ -6,6 +6,7 @@
 
 #include "core/caminhos_edoc.h"
 #include "edoc/operacoes/mdfe_leitura.h"
+#include "edoc/retorno_edoc.h"
 
 #include "core/call_registry.h"
 #include "core/rotinas_tela.h"
@@ -202,6 +203,7 @@ void TF_eDoc::setarSituacaoMDFeCancelado(const std::string& chave, double id_mdf
     TRetornoManager consulta;
     consultarMDFe(chave, id_mdfe, consulta);
     const std::string xml = buscarXMLCancelamentoMDFe(chave);
+    const std::string data = DataCancelamentoDoDocumento(consulta, chave);
     // 2.
     TDatabase& base = BaseModulo();
     if (base.InTransaction()) base.Commit();
@@ -212,9 +214,7 @@ void TF_eDoc::setarSituacaoMDFeCancelado(const std::string& chave, double id_mdf
             "UPDATE /*PRG #8229*/ NORVA_FIS.MDFE SET SITUACAO_MDFE = 'C', USUARIO_CANCELAMENTO = TRIM(USER),\n"
             "       XML_CANCELAMENTO = :XML, DATA_CANCELAMENTO = TO_TIMESTAMP(:DATA, 'DD/MM/YYYY HH24:MI:SS')\n"
             " WHERE ID_MDFE = :ID_MDFE",
-            {{"XML", Variant(xml)},
-             {"DATA", Trim(consulta.dataCancelamento).empty() ? Variant() : Variant(consulta.dataCancelamento)},
-             {"ID_MDFE", Variant(id_mdfe)}});
+            {{"XML", Variant(xml)}, {"DATA", data.empty() ? Variant() : Variant(data)}, {"ID_MDFE", Variant(id_mdfe)}});
       });
       Executa("SELECT /*PRG #8229*/ NORVA.PKG_RPL__DISABLE_REPLICATION_MODE()");
     } catch (const EAbort&) {
@@ -237,7 +237,7 @@ std::string TF_eDoc::buscarXMLCancelamentoMDFe(const std::string& chave) {
   try {
     const std::string resposta = Get(CaminhoEDoc("mdfe/consulta/xmlcancelamento", {{"chave", chave}}));
     validaException(resposta);
-    return XmlCancelamentoMDFe(resposta);
+    return XmlCancelamentoDoDocumento(XmlCancelamentoMDFe(resposta), chave);
   } catch (const EAbort&) {
     throw;
   } catch (const std::exception&) {

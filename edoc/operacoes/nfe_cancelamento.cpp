@@ -355,7 +355,8 @@ void TF_eDoc::setarSituacaoNFeCancelada(const std::string& chave, const std::str
   std::string xml;
   try {
     const std::string resposta = Get(CaminhoEDoc("nfe/consulta/xmlcancelamento", {{"chave", chave}}));
-    if (!validaExceptionSemRetornarExcecao(resposta)) xml = XmlCancelamentoNFe(resposta);
+    if (!validaExceptionSemRetornarExcecao(resposta))
+      xml = XmlCancelamentoDoDocumento(XmlCancelamentoNFe(resposta), chave);
   } catch (const EAbort&) {
     throw;
   } catch (const std::exception&) {

@@ -195,8 +195,11 @@ TDocumentServerStub::TDocumentServerStub()
                         "|100|Autorizado o uso da NF-e|AUTORIZADA|N||||" + numero + "|1||";
           }
         }
-      } else if (alvo.find("/consulta") != std::string::npos && alvo.find("Campos=xmlcanc") != std::string::npos) {
-        // A cancellation XML consult by key answers the defined text of that key.
+      } else if (alvo.find("/consulta") != std::string::npos &&
+                 (alvo.find("Campos=xmlcanc") != std::string::npos ||
+                  alvo.find("Campos=xmlctecancelamento") != std::string::npos)) {
+        // A cancellation XML consult by key (the CT-e's field has its own name) answers the
+        // defined text of that key.
         const auto pos = alvo.find("chave=");
         const auto x = pos == std::string::npos ? estado_->xmlsCancelamento.end()
                                                 : estado_->xmlsCancelamento.find(alvo.substr(pos + 6, 44));

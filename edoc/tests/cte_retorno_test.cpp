@@ -605,6 +605,35 @@ TEST_F(CTeCancelamentoTest, AcceptedCodesCommitTheCancellationOthersRollItBack) 
   }
 }
 
+// After the accepted event the follow-up consult gives the cancellation's date and XML: each is
+// kept only when it is this CT-e's (another key's date or XML is left out, as when none comes).
+TEST_F(CTeCancelamentoTest, TheFollowUpConsultKeepsOnlyThisCTesDateAndXml) {
+  struct Caso {
+    int id;
+    bool consultaDaChave;
+    bool xmlDaChave;
+  };
+  for (const Caso& c : {Caso{87934, true, true}, Caso{87935, false, false}}) {
+    SCOPED_TRACE(c.id);
+    LimpaClausulaIn(15);
+    Autorizado(c.id);
+    const std::string chave = Chave(c.id % 100000);
+    const std::string outra = Chave(c.id % 100000 + 50);
+    stub.DefineDocumento(chave, "1|" + (c.consultaDaChave ? chave : outra) +
+                                    "|135|Evento registrado|CANCELADA|S||18/12/2026 11:20:00|"
+                                    "18/12/2026 10:15:42|" +
+                                    std::to_string(c.id % 100000) + "|1");
+    const std::string xml = "<procEventoCTe><chCTe>" + (c.xmlDaChave ? chave : outra) + "</chCTe></procEventoCTe>";
+    stub.DefineXmlCancelamento(chave, "XMLCANC: " + xml + "|");
+    stub.DefineResposta("/cte/cancela", "131260000111|135|Evento registrado");
+    Cancela({1});
+    EXPECT_EQ(Coluna(c.id, "SITUACAO"), "C");
+    EXPECT_EQ(Coluna(c.id, "XML_CANCELAMENTO"), c.xmlDaChave ? xml : "<nulo>");
+    EXPECT_EQ(Coluna(c.id, "TO_CHAR(DATA_CANCELAMENTO, 'DD/MM/YYYY HH24:MI:SS')"),
+              c.consultaDaChave ? "18/12/2026 11:20:00" : "<nulo>");
+  }
+}
+
 // A hostile server's answers to the cancellation event, in the table's cases the event answer
 // (protocol, code, text) can carry: none cancels the CT-e, which stays in processing as the
 // unconfirmed cancellation leaves it, and a red line says what came.

@@ -454,29 +454,33 @@ TEST_F(MDFeEventosTest, CancellationCheckListsTheManifestsNotAuthorised) {
 }
 
 // A server consult reporting the manifest cancelled records the "C", the cancellation date and
-// the cancellation XML; an answer without its closing tag stores it empty.
+// the cancellation XML; an answer without its closing tag, or the XML of another manifest,
+// stores it empty.
 TEST_F(MDFeEventosTest, AReportedCancellationRecordsTheDateAndTheXml) {
   struct Caso {
     int id;
-    std::string resposta;
-    std::string xml;
+    std::string chaveDoXml;  // empty: the manifest's own
+    bool fechado;
+    bool guardado;
   };
-  const std::string xml = "<procCancMDFe versao=\"3.00\"><retEvento/></procCancMDFe>";
   for (const Caso& c :
-       {Caso{87738, "xmlcanc=\"" + xml + "\"", xml}, Caso{87739, "xmlcanc=\"<procCancMDFe>", "<nulo>"}}) {
+       {Caso{87738, "", true, true}, Caso{87739, "", false, false}, Caso{87740, Chave(87740 - 87380), true, false}}) {
     SCOPED_TRACE(c.id);
     LimpaClausulaIn(16);
     Autorizado(c.id, c.id - 87390, "P");
     const std::string chave = Chave(c.id - 87390);
+    const std::string xml = "<procCancMDFe versao=\"3.00\"><retEvento><chMDFe>" +
+                            (c.chaveDoXml.empty() ? chave : c.chaveDoXml) + "</chMDFe></retEvento>" +
+                            (c.fechado ? "</procCancMDFe>" : "");
     stub.DefineDocumento(chave,
                          "141260000012345|" + chave +
                              "|135|Cancelamento homologado|CANCELADA|N||18/12/2026 17:40:00|18/12/2026 15:02:10|" +
                              std::to_string(c.id - 87390) + "|1|131260000224||");
-    stub.DefineXmlCancelamento(chave, c.resposta);
+    stub.DefineXmlCancelamento(chave, "xmlcanc=\"" + xml + "\"");
     Clica(&TF_eDoc::btnResolve);
     EXPECT_EQ(Coluna(c.id, "SITUACAO_MDFE"), "C");
     EXPECT_EQ(Coluna(c.id, "TO_CHAR(DATA_CANCELAMENTO, 'DD/MM/YYYY HH24:MI:SS')"), "18/12/2026 17:40:00");
-    EXPECT_EQ(Coluna(c.id, "XML_CANCELAMENTO"), c.xml);
+    EXPECT_EQ(Coluna(c.id, "XML_CANCELAMENTO"), c.guardado ? xml : "<nulo>");
   }
 }
 

@@ -280,10 +280,10 @@ void TF_NotasEntrada::FormCreate(TObject* Sender) {
 
 void TF_NotasEntrada::FormDestroy(TObject* Sender) {
   TF_EntryGrid2::FormDestroy(Sender);
-  if (F_NotasEntradaDetalhe) {
-    F_NotasEntradaDetalhe->Release();
-    F_NotasEntradaDetalhe = nullptr;
-  }
+  // The detail is the application's: when it goes down it frees it itself, the last made
+  // first, so the detail may be gone before this list.
+  if (F_NotasEntradaDetalhe && !Application->IsDestroying()) F_NotasEntradaDetalhe->Release();
+  F_NotasEntradaDetalhe = nullptr;
 }
 
 void TF_NotasEntrada::FormShow(TObject* Sender) {

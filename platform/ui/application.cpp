@@ -26,11 +26,17 @@ TScreen* const Screen = &screenObject;
 TApplication::TApplication() : TComponent(nullptr) {}
 
 // The forms it owns are freed while the application is still whole: their destruction
-// calls back into it (posted actions, the driver, OnDestroy handlers).
+// calls back into it (posted actions, the driver, OnDestroy handlers). A form freed here may
+// release the dialogs it made without an owner; those frees are run too, or nothing would.
 TApplication::~TApplication() {
+  RunPostedFrees();
+  BeforeDestruction();
+  RunPostedFrees();
+}
+
+void TApplication::RunPostedFrees() {
   for (std::size_t i = 0; i < posted_.size(); ++i)  // a free may post more
     if (posted_[i].frees && posted_[i].action) std::exchange(posted_[i].action, nullptr)();
-  BeforeDestruction();
 }
 
 void TApplication::HandleException(TObject* sender) {

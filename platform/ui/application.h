@@ -73,6 +73,8 @@ public:
   }
 
 private:
+  void RunPostedFrees();
+
   struct Posted {
     const TComponent* target;
     std::function<void()> action;

@@ -52,6 +52,7 @@ TEST_F(TituloPagarScreenshotTest, TheListShowsTheOpenTitlesInTheGrid) {
     // PagFor: the first title waits for the bank's return, the second does not.
     EXPECT_EQ(model->data(model->index(0, 10), Qt::DecorationRole).value<QIcon>().name(), "mail-send-receive");
     EXPECT_EQ(model->data(model->index(1, 10), Qt::DecorationRole).value<QIcon>().name(), "emblem-default");
+    EXPECT_EQ(model->data(model->index(0, 10)).toString(), "") << "the icon lies over the value";
     // A drag of the PagFor title's edge reaches the column; letting the button go puts it back.
     auto* table = Widget<QTableView>(window, "DBGrid1");
     table->horizontalHeader()->resizeSection(10, 150);

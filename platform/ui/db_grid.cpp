@@ -345,6 +345,8 @@ TCellAppearance TDBGrid::DrawCell(int dataCol, TGridDrawState state) {
   // The cell being typed into shows what was typed.
   const bool pending = cellModified_ && dataCol == selectedIndex_ && !RowWalkRunning();
   std::string text = check ? std::string() : pending ? cellText_ : column->DisplayText();
+  // An image the painter drew lies over the cell's text, as on the canvas it is drawn over it.
+  if (!canvas_.DrawnIcon().empty() && !pending) text.clear();
   return {std::move(text),     canvas_.Brush()->Color(), canvas_.Font()->Color(),   canvas_.Font()->Style(),
           canvas_.DrawnIcon(), column->Editor(),         check && column->Checked()};
 }

@@ -7,7 +7,8 @@
 //                          (BEGIN; DECLARE; FETCH 50; COMMIT), the two in turn first after
 //                          an untimed round of each: `ratio` (goal 1.5); `ratio_one_trip`
 //                          against the same four statements sent as one string (one round
-//                          trip, goal 1.5); `ratio_exec` against reading the whole result,
+//                          trip, goal 1.5); `ratio_one_trip_100` against that trip with the
+//                          list's own first batch of 100 rows; `ratio_exec` against reading the whole result,
 //                          measured apart
 //   BM_NoteListFullScroll  100,000 rows opened and read to the end, time and heap in use
 //                          at the end, against one PQexecParams reading the same values
@@ -232,19 +233,37 @@ void BM_NoteListFirstPage(benchmark::State& state) {
     }
     umaIda += Ms(start);
   };
+  // The same one round trip with the list's own first batch (100 rows): what the open costs
+  // the server and the wire, apart from the client's work.
+  const std::string loteSql =
+      std::string("BEGIN; DECLARE c NO SCROLL CURSOR FOR ") + kNoteList + "; FETCH FORWARD 100 FROM c; COMMIT";
+  double lote = 0;
+  auto readOneTripBatch = [&] {
+    const auto start = Clock::now();
+    PQsendQuery(s.bare, loteSql.c_str());
+    while (PGresult* r = PQgetResult(s.bare)) {
+      if (PQresultStatus(r) == PGRES_TUPLES_OK)
+        for (int i = 0; i < 50 && i < PQntuples(r); ++i) sink += ReadBare(r, i);
+      PQclear(r);
+    }
+    lote += Ms(start);
+  };
   // One untimed round of each first: the list's first open also connects its reader (a
   // screen does that once per session), the floor's first statements warm its connection.
   readOurs();
   readCursor();
   readOneTrip();
-  ours = cursor = umaIda = 0;
+  readOneTripBatch();
+  ours = cursor = umaIda = lote = 0;
   bool oursFirst = true;
   for (auto _ : state) {
     if (oursFirst) {
       readOurs();
       readCursor();
       readOneTrip();
+      readOneTripBatch();
     } else {
+      readOneTripBatch();
       readOneTrip();
       readCursor();
       readOurs();
@@ -268,6 +287,8 @@ void BM_NoteListFirstPage(benchmark::State& state) {
   state.counters["ratio"] = ours / cursor;
   state.counters["libpq_one_trip_ms"] = umaIda / n;
   state.counters["ratio_one_trip"] = ours / umaIda;
+  state.counters["libpq_one_trip_100_ms"] = lote / n;
+  state.counters["ratio_one_trip_100"] = ours / lote;
   state.counters["goal"] = 1.5;
 }
 BENCHMARK(BM_NoteListFirstPage)->Unit(benchmark::kMillisecond)->Iterations(20)->Repetitions(5)->ReportAggregatesOnly();

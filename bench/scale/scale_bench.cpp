@@ -15,12 +15,11 @@
 //   BM_Planos                 a scripted run (the three note lists, default and unfiltered,
 //                             the received XMLs tab, the payable list, a title click on every
 //                             column of the four lists, a note's items in the detail, an NF-e
-//                             import rolled back) on a connection
-//                             that logs the plan of every statement it runs, nested ones
-//                             included (auto_explain); then every sequential scan of
-//                             NOTA_ENTRADA, ITEM_ENTRADA, TITULO_PAGAR, ENTRADA_TRANSFERENCIA or
-//                             DEVOLUCAO_CLIENTE that a filter narrows to under a tenth of the
-//                             table is printed with its statement (seq_scans: how many
+//                             import rolled back, the clerk declining the supplier's advances)
+//                             on a connection that logs the plan of every statement it runs,
+//                             nested ones included (auto_explain); then every sequential scan
+//                             of a table of 10,000 rows or more that a filter narrows to under
+//                             a tenth of the table is printed with its statement (seq_scans: how many
 //                             statements have one; goal 0); scans that keep more (a company's
 //                             notes with the date filter off, a small table hashed for an
 //                             anti-join) are listed apart (whole_table_reads)
@@ -299,6 +298,12 @@ void ImportaNFe(recv::testing::ScriptedDriver& ui, TDatabase& db) {
   ModoMultiCTe = false;
   db.StartTransaction();
   try {
+    // The fill's advance titles of the supplier are offered as the document is read: the clerk
+    // goes on without them.
+    ui.ExpectMessage(
+          "Foram localizados adiantamentos lançados para esse fornecedor. Deseja selecionar os títulos para "
+          "adicionar na Nota Entrada?")
+        .Answer(mrNo);
     PreparaImportacaoDemo(*f, Le(std::string(RECV_SOURCE_DIR) + "/xml_import/tests/fixtures/nfe400_quimica_mt.xml"));
     // What the clerk types where the category has no rule for the item.
     TMemoryData& t = f->RxMemoryData;
@@ -370,10 +375,11 @@ void RodadaRoteirizada(recv::testing::ScriptedDriver& ui, TDatabase& db) {
   ImportaNFe(ui, db);
 }
 
-const std::set<std::string> kTabelas = {"nota_entrada", "item_entrada", "titulo_pagar", "entrada_transferencia",
-                                        "devolucao_cliente"};
+// The tables the plan check watches: every table of the bench database of at least this many
+// rows (the notes, items, titles, learned codes, received NF-e and what grows with them).
+constexpr double kLinhasTabelaGrande = 10000;
 
-// The sequential scans of the five tables that a filter narrows to less than a tenth of the
+// The sequential scans of the large tables that a filter narrows to less than a tenth of the
 // table, as the planner estimates it (an index would serve them); a scan that keeps more (a
 // company's notes with the date filter off, a small table hashed for an anti-join) reads what
 // the statement asks for, and a sequential read is its best plan.
@@ -381,9 +387,9 @@ void SeqScans(const nlohmann::json& no, const std::map<std::string, double>& lin
               std::set<std::string>& inteiras) {
   if (!no.is_object()) return;
   const std::string tabela = no.value("Relation Name", "");
-  if (no.value("Node Type", "") == "Seq Scan" && kTabelas.count(tabela)) {
-    const auto total = linhas.find(tabela);
-    if (total != linhas.end() && no.value("Plan Rows", 0.0) >= total->second / 10)
+  const auto total = linhas.find(tabela);
+  if (no.value("Node Type", "") == "Seq Scan" && total != linhas.end()) {
+    if (no.value("Plan Rows", 0.0) >= total->second / 10)
       inteiras.insert(tabela);
     else
       achadas.insert(tabela);
@@ -434,8 +440,13 @@ void BM_Planos(benchmark::State& state) {
   std::map<std::string, double> linhas;
   {
     Base plana;
-    for (const std::string& t : kTabelas)
-      linhas[t] = std::stod("0" + Valor(plana.db, "SELECT reltuples FROM pg_class WHERE relname = '" + t + "'"));
+    TQuery q;
+    q.SetDatabase(&plana.db);
+    q.SQL.SetText("SELECT relname::text NOME, max(reltuples)::float8 LINHAS FROM pg_class WHERE relkind = 'r' "
+                  "AND reltuples >= :MINIMO GROUP BY relname");
+    q.ParamByName("MINIMO").SetAsFloat(kLinhasTabelaGrande);
+    q.Open();
+    for (; !q.Eof(); q.Next()) linhas[q.FieldByName("NOME").AsString()] = q.FieldByName("LINHAS").AsFloat();
   }
   std::map<std::string, std::pair<std::set<std::string>, int>> achados;  // statement -> tables, times
   std::map<std::string, std::set<std::string>> inteiros;                 // statement -> tables read whole

@@ -4,11 +4,12 @@
 // `mem_ratio`, and the goal each is held to, `goal`, `goal_mem`). The queries are lists (a
 // data source shows them), opened outside a transaction as a list screen opens them:
 //   BM_NoteListFirstPage   open + first 50 rows, against bare libpq fetching one page
-//                          (BEGIN; DECLARE; FETCH 50; COMMIT), the two in turn first after
-//                          an untimed round of each: `ratio` (goal 1.5); `ratio_one_trip`
-//                          against the same four statements sent as one string (one round
-//                          trip, goal 1.5); `ratio_one_trip_100` against that trip with the
-//                          list's own first batch of 100 rows; `ratio_exec` against reading the whole result,
+//                          (BEGIN; DECLARE; FETCH 50; COMMIT), in turn first after an
+//                          untimed round of each, each on a connection of its own: `ratio`
+//                          (goal 1.5); `ratio_one_trip` against the same four statements
+//                          sent as one string (one round trip, goal 1.5);
+//                          `ratio_one_trip_100` against that trip with the list's own first
+//                          batch of 100 rows; `ratio_exec` against reading the whole result,
 //                          measured apart
 //   BM_NoteListFullScroll  100,000 rows opened and read to the end, time and heap in use
 //                          at the end, against one PQexecParams reading the same values
@@ -174,7 +175,7 @@ double ReadBare(const PGresult* r, int row) {
 }
 
 struct Session {
-  explicit Session(const char* conninfo) : db("Bench_Notes") {
+  explicit Session(const char* conninfo) : db("Bench_Notes"), conninfo(conninfo) {
     db.Params.SetValue("SERVER NAME", conninfo);
     db.Open();
     EnsureNoteTable(db.Handle());
@@ -182,6 +183,7 @@ struct Session {
   }
   ~Session() { PQfinish(bare); }
   TDatabase db;
+  std::string conninfo;
   PGconn* bare;
 };
 
@@ -196,9 +198,11 @@ void BM_NoteListFirstPage(benchmark::State& state) {
   TDataSource shown(&q);
   q.SetDatabase(&s.db);
   q.SQL.SetText(kNoteList);
-  // The two page reads run back to back, in turn first, so neither server process has sat
-  // idle through the other's work (a backend woken after a long read answers later on a busy
-  // machine); the whole-result read runs apart, after them.
+  // The page reads run back to back, in turn first and each on a connection of its own, so
+  // every server process sits idle through the others' work alike (a backend woken after a
+  // long wait answers later on a busy machine; floors sharing one connection kept it warm
+  // while the list's reader waited through all of them); the whole-result read runs apart,
+  // after them.
   double ours = 0, exec = 0, cursor = 0, sink = 0;
   auto readOurs = [&] {
     const auto start = Clock::now();
@@ -218,6 +222,8 @@ void BM_NoteListFirstPage(benchmark::State& state) {
     Exec(s.bare, "COMMIT");
     cursor += Ms(start);
   };
+  PGconn* umaIdaConn = PQconnectdb(s.conninfo.c_str());
+  PGconn* loteConn = PQconnectdb(s.conninfo.c_str());
   // The same four statements as one simple-query string: one round trip, the floor of a
   // page however the client sends it.
   const std::string umaIdaSql =
@@ -225,8 +231,8 @@ void BM_NoteListFirstPage(benchmark::State& state) {
   double umaIda = 0;
   auto readOneTrip = [&] {
     const auto start = Clock::now();
-    PQsendQuery(s.bare, umaIdaSql.c_str());
-    while (PGresult* r = PQgetResult(s.bare)) {
+    PQsendQuery(umaIdaConn, umaIdaSql.c_str());
+    while (PGresult* r = PQgetResult(umaIdaConn)) {
       if (PQresultStatus(r) == PGRES_TUPLES_OK)
         for (int i = 0; i < PQntuples(r); ++i) sink += ReadBare(r, i);
       PQclear(r);
@@ -240,8 +246,8 @@ void BM_NoteListFirstPage(benchmark::State& state) {
   double lote = 0;
   auto readOneTripBatch = [&] {
     const auto start = Clock::now();
-    PQsendQuery(s.bare, loteSql.c_str());
-    while (PGresult* r = PQgetResult(s.bare)) {
+    PQsendQuery(loteConn, loteSql.c_str());
+    while (PGresult* r = PQgetResult(loteConn)) {
       if (PQresultStatus(r) == PGRES_TUPLES_OK)
         for (int i = 0; i < 50 && i < PQntuples(r); ++i) sink += ReadBare(r, i);
       PQclear(r);
@@ -270,6 +276,8 @@ void BM_NoteListFirstPage(benchmark::State& state) {
     }
     oursFirst = !oursFirst;
   }
+  PQfinish(umaIdaConn);
+  PQfinish(loteConn);
   constexpr int kWholeReads = 2;
   for (int k = 0; k < kWholeReads; ++k) {
     const auto start = Clock::now();

@@ -10,7 +10,8 @@
 //                          sent as one string (one round trip, goal 1.5);
 //                          `ratio_one_trip_100` against that trip with the list's own first
 //                          batch of 100 rows; `ratio_exec` against reading the whole result,
-//                          measured apart
+//                          measured apart; /0 a list without parameters, /1 one narrowed by
+//                          a bound value (the floors write it into the text)
 //   BM_NoteListFullScroll  100,000 rows opened and read to the end, time and heap in use
 //                          at the end, against one PQexecParams reading the same values
 //                          (goal 1.3 for time, 2 for memory)
@@ -117,6 +118,14 @@ constexpr int kNotes = 1000000;
 const char* kNoteList =
     "SELECT SEQUENCIAL_NOTA_ENTRADA, NOTA_ENTRADA, DATA_ENTRADA, NOME_FORNECEDOR, VALOR_TOTAL, SITUACAO "
     "FROM BENCH_NOTA ORDER BY SEQUENCIAL_NOTA_ENTRADA";
+// The same list narrowed by a bound value, as the screens' lists are (the floors write the
+// value into the text).
+const char* kNoteListFrom =
+    "SELECT SEQUENCIAL_NOTA_ENTRADA, NOTA_ENTRADA, DATA_ENTRADA, NOME_FORNECEDOR, VALOR_TOTAL, SITUACAO "
+    "FROM BENCH_NOTA WHERE SEQUENCIAL_NOTA_ENTRADA >= :DESDE ORDER BY SEQUENCIAL_NOTA_ENTRADA";
+const char* kNoteListFromLiteral =
+    "SELECT SEQUENCIAL_NOTA_ENTRADA, NOTA_ENTRADA, DATA_ENTRADA, NOME_FORNECEDOR, VALOR_TOTAL, SITUACAO "
+    "FROM BENCH_NOTA WHERE SEQUENCIAL_NOTA_ENTRADA >= 1 ORDER BY SEQUENCIAL_NOTA_ENTRADA";
 const char* kHundredThousand =
     "SELECT SEQUENCIAL_NOTA_ENTRADA, NOTA_ENTRADA, DATA_ENTRADA, NOME_FORNECEDOR, VALOR_TOTAL, SITUACAO "
     "FROM BENCH_NOTA WHERE SEQUENCIAL_NOTA_ENTRADA <= 100000 ORDER BY SEQUENCIAL_NOTA_ENTRADA";
@@ -197,7 +206,11 @@ void BM_NoteListFirstPage(benchmark::State& state) {
   TQuery q;
   TDataSource shown(&q);
   q.SetDatabase(&s.db);
-  q.SQL.SetText(kNoteList);
+  // /1: the list with a bound value (its open is a pipeline of BEGIN, DECLARE and FETCH).
+  const bool bound = state.range(0) == 1;
+  const char* floorSql = bound ? kNoteListFromLiteral : kNoteList;
+  q.SQL.SetText(bound ? kNoteListFrom : kNoteList);
+  if (bound) q.ParamByName("DESDE").SetAsFloat(1);
   // The page reads run back to back, in turn first and each on a connection of its own, so
   // every server process sits idle through the others' work alike (a backend woken after a
   // long wait answers later on a busy machine; floors sharing one connection kept it warm
@@ -215,7 +228,7 @@ void BM_NoteListFirstPage(benchmark::State& state) {
   auto readCursor = [&] {
     const auto start = Clock::now();
     Exec(s.bare, "BEGIN");
-    Exec(s.bare, (std::string("DECLARE c NO SCROLL CURSOR FOR ") + kNoteList).c_str());
+    Exec(s.bare, (std::string("DECLARE c NO SCROLL CURSOR FOR ") + floorSql).c_str());
     PGresult* r = PQexec(s.bare, "FETCH FORWARD 50 FROM c");
     for (int i = 0; i < PQntuples(r); ++i) sink += ReadBare(r, i);
     PQclear(r);
@@ -227,7 +240,7 @@ void BM_NoteListFirstPage(benchmark::State& state) {
   // The same four statements as one simple-query string: one round trip, the floor of a
   // page however the client sends it.
   const std::string umaIdaSql =
-      std::string("BEGIN; DECLARE c NO SCROLL CURSOR FOR ") + kNoteList + "; FETCH FORWARD 50 FROM c; COMMIT";
+      std::string("BEGIN; DECLARE c NO SCROLL CURSOR FOR ") + floorSql + "; FETCH FORWARD 50 FROM c; COMMIT";
   double umaIda = 0;
   auto readOneTrip = [&] {
     const auto start = Clock::now();
@@ -242,7 +255,7 @@ void BM_NoteListFirstPage(benchmark::State& state) {
   // The same one round trip with the list's own first batch (100 rows): what the open costs
   // the server and the wire, apart from the client's work.
   const std::string loteSql =
-      std::string("BEGIN; DECLARE c NO SCROLL CURSOR FOR ") + kNoteList + "; FETCH FORWARD 100 FROM c; COMMIT";
+      std::string("BEGIN; DECLARE c NO SCROLL CURSOR FOR ") + floorSql + "; FETCH FORWARD 100 FROM c; COMMIT";
   double lote = 0;
   auto readOneTripBatch = [&] {
     const auto start = Clock::now();
@@ -281,7 +294,7 @@ void BM_NoteListFirstPage(benchmark::State& state) {
   constexpr int kWholeReads = 2;
   for (int k = 0; k < kWholeReads; ++k) {
     const auto start = Clock::now();
-    PGresult* r = PQexecParams(s.bare, kNoteList, 0, nullptr, nullptr, nullptr, nullptr, 0);
+    PGresult* r = PQexecParams(s.bare, floorSql, 0, nullptr, nullptr, nullptr, nullptr, 0);
     for (int i = 0; i < 50 && i < PQntuples(r); ++i) sink += ReadBare(r, i);
     PQclear(r);
     exec += Ms(start);
@@ -299,7 +312,13 @@ void BM_NoteListFirstPage(benchmark::State& state) {
   state.counters["ratio_one_trip_100"] = ours / lote;
   state.counters["goal"] = 1.5;
 }
-BENCHMARK(BM_NoteListFirstPage)->Unit(benchmark::kMillisecond)->Iterations(20)->Repetitions(5)->ReportAggregatesOnly();
+BENCHMARK(BM_NoteListFirstPage)
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(20)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly();
 
 void BM_NoteListFullScroll(benchmark::State& state) {
   const char* conninfo = BenchConninfo();

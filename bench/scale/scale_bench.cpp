@@ -199,16 +199,19 @@ public:
     stub_.DefineVencimentoCertificado("15/12/2099 23:59:59");
     host_ = Valor(db_, "SELECT EDOC_HOST FROM NORVA_NFE.PARAMETROS WHERE CODIGO_EMPRESA = 1");
     porta_ = Valor(db_, "SELECT EDOC_PORTA FROM NORVA_NFE.PARAMETROS WHERE CODIGO_EMPRESA = 1");
-    Define("127.0.0.1", Variant(static_cast<double>(stub_.Porta())));
+    Define(Variant(std::string("127.0.0.1")), Variant(static_cast<double>(stub_.Porta())));
   }
-  ~ServidorEDoc() { Define(host_, porta_.empty() ? Variant::Null() : Variant(std::stod(porta_))); }
+  ~ServidorEDoc() {
+    Define(host_.empty() ? Variant::Null() : Variant(host_),
+           porta_.empty() ? Variant::Null() : Variant(std::stod(porta_)));
+  }
 
 private:
-  void Define(const std::string& host, const Variant& porta) {
+  void Define(const Variant& host, const Variant& porta) {
     TQuery q;
     q.SetDatabase(&db_);
     q.SQL.SetText("UPDATE NORVA_NFE.PARAMETROS SET EDOC_HOST = :HOST, EDOC_PORTA = :PORTA WHERE CODIGO_EMPRESA = 1");
-    q.ParamByName("HOST").SetAsString(host);
+    q.ParamByName("HOST").SetValue(host);
     q.ParamByName("PORTA").SetValue(porta);
     q.ExecSQL();
   }

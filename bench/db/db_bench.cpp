@@ -4,11 +4,14 @@
 // `mem_ratio`, and the goal each is held to, `goal`, `goal_mem`). The queries are lists (a
 // data source shows them), opened outside a transaction as a list screen opens them:
 //   BM_NoteListFirstPage   open + first 50 rows, against bare libpq fetching one page
-//                          (BEGIN; DECLARE; FETCH 50; COMMIT), the two in turn first after
-//                          an untimed round of each: `ratio` (goal 1.5); `ratio_one_trip`
-//                          against the same four statements sent as one string (one round
-//                          trip, goal 1.5); `ratio_exec` against reading the whole result,
-//                          measured apart
+//                          (BEGIN; DECLARE; FETCH 50; COMMIT), in turn first after an
+//                          untimed round of each, each on a connection of its own: `ratio`
+//                          (goal 1.5); `ratio_one_trip` against the same four statements
+//                          sent as one string (one round trip, goal 1.5);
+//                          `ratio_one_trip_100` against that trip with the list's own first
+//                          batch of 100 rows; `ratio_exec` against reading the whole result,
+//                          measured apart; /0 a list without parameters, /1 one narrowed by
+//                          a bound value (the floors write it into the text)
 //   BM_NoteListFullScroll  100,000 rows opened and read to the end, time and heap in use
 //                          at the end, against one PQexecParams reading the same values
 //                          (goal 1.3 for time, 2 for memory)
@@ -115,6 +118,14 @@ constexpr int kNotes = 1000000;
 const char* kNoteList =
     "SELECT SEQUENCIAL_NOTA_ENTRADA, NOTA_ENTRADA, DATA_ENTRADA, NOME_FORNECEDOR, VALOR_TOTAL, SITUACAO "
     "FROM BENCH_NOTA ORDER BY SEQUENCIAL_NOTA_ENTRADA";
+// The same list narrowed by a bound value, as the screens' lists are (the floors write the
+// value into the text).
+const char* kNoteListFrom =
+    "SELECT SEQUENCIAL_NOTA_ENTRADA, NOTA_ENTRADA, DATA_ENTRADA, NOME_FORNECEDOR, VALOR_TOTAL, SITUACAO "
+    "FROM BENCH_NOTA WHERE SEQUENCIAL_NOTA_ENTRADA >= :DESDE ORDER BY SEQUENCIAL_NOTA_ENTRADA";
+const char* kNoteListFromLiteral =
+    "SELECT SEQUENCIAL_NOTA_ENTRADA, NOTA_ENTRADA, DATA_ENTRADA, NOME_FORNECEDOR, VALOR_TOTAL, SITUACAO "
+    "FROM BENCH_NOTA WHERE SEQUENCIAL_NOTA_ENTRADA >= 1 ORDER BY SEQUENCIAL_NOTA_ENTRADA";
 const char* kHundredThousand =
     "SELECT SEQUENCIAL_NOTA_ENTRADA, NOTA_ENTRADA, DATA_ENTRADA, NOME_FORNECEDOR, VALOR_TOTAL, SITUACAO "
     "FROM BENCH_NOTA WHERE SEQUENCIAL_NOTA_ENTRADA <= 100000 ORDER BY SEQUENCIAL_NOTA_ENTRADA";
@@ -173,7 +184,7 @@ double ReadBare(const PGresult* r, int row) {
 }
 
 struct Session {
-  explicit Session(const char* conninfo) : db("Bench_Notes") {
+  explicit Session(const char* conninfo) : db("Bench_Notes"), conninfo(conninfo) {
     db.Params.SetValue("SERVER NAME", conninfo);
     db.Open();
     EnsureNoteTable(db.Handle());
@@ -181,6 +192,7 @@ struct Session {
   }
   ~Session() { PQfinish(bare); }
   TDatabase db;
+  std::string conninfo;
   PGconn* bare;
 };
 
@@ -194,10 +206,16 @@ void BM_NoteListFirstPage(benchmark::State& state) {
   TQuery q;
   TDataSource shown(&q);
   q.SetDatabase(&s.db);
-  q.SQL.SetText(kNoteList);
-  // The two page reads run back to back, in turn first, so neither server process has sat
-  // idle through the other's work (a backend woken after a long read answers later on a busy
-  // machine); the whole-result read runs apart, after them.
+  // /1: the list with a bound value (its open is a pipeline of BEGIN, DECLARE and FETCH).
+  const bool bound = state.range(0) == 1;
+  const char* floorSql = bound ? kNoteListFromLiteral : kNoteList;
+  q.SQL.SetText(bound ? kNoteListFrom : kNoteList);
+  if (bound) q.ParamByName("DESDE").SetAsFloat(1);
+  // The page reads run back to back, in turn first and each on a connection of its own, so
+  // every server process sits idle through the others' work alike (a backend woken after a
+  // long wait answers later on a busy machine; floors sharing one connection kept it warm
+  // while the list's reader waited through all of them); the whole-result read runs apart,
+  // after them.
   double ours = 0, exec = 0, cursor = 0, sink = 0;
   auto readOurs = [&] {
     const auto start = Clock::now();
@@ -210,51 +228,73 @@ void BM_NoteListFirstPage(benchmark::State& state) {
   auto readCursor = [&] {
     const auto start = Clock::now();
     Exec(s.bare, "BEGIN");
-    Exec(s.bare, (std::string("DECLARE c NO SCROLL CURSOR FOR ") + kNoteList).c_str());
+    Exec(s.bare, (std::string("DECLARE c NO SCROLL CURSOR FOR ") + floorSql).c_str());
     PGresult* r = PQexec(s.bare, "FETCH FORWARD 50 FROM c");
     for (int i = 0; i < PQntuples(r); ++i) sink += ReadBare(r, i);
     PQclear(r);
     Exec(s.bare, "COMMIT");
     cursor += Ms(start);
   };
+  PGconn* umaIdaConn = PQconnectdb(s.conninfo.c_str());
+  PGconn* loteConn = PQconnectdb(s.conninfo.c_str());
   // The same four statements as one simple-query string: one round trip, the floor of a
   // page however the client sends it.
   const std::string umaIdaSql =
-      std::string("BEGIN; DECLARE c NO SCROLL CURSOR FOR ") + kNoteList + "; FETCH FORWARD 50 FROM c; COMMIT";
+      std::string("BEGIN; DECLARE c NO SCROLL CURSOR FOR ") + floorSql + "; FETCH FORWARD 50 FROM c; COMMIT";
   double umaIda = 0;
   auto readOneTrip = [&] {
     const auto start = Clock::now();
-    PQsendQuery(s.bare, umaIdaSql.c_str());
-    while (PGresult* r = PQgetResult(s.bare)) {
+    PQsendQuery(umaIdaConn, umaIdaSql.c_str());
+    while (PGresult* r = PQgetResult(umaIdaConn)) {
       if (PQresultStatus(r) == PGRES_TUPLES_OK)
         for (int i = 0; i < PQntuples(r); ++i) sink += ReadBare(r, i);
       PQclear(r);
     }
     umaIda += Ms(start);
   };
+  // The same one round trip with the list's own first batch (100 rows): what the open costs
+  // the server and the wire, apart from the client's work.
+  const std::string loteSql =
+      std::string("BEGIN; DECLARE c NO SCROLL CURSOR FOR ") + floorSql + "; FETCH FORWARD 100 FROM c; COMMIT";
+  double lote = 0;
+  auto readOneTripBatch = [&] {
+    const auto start = Clock::now();
+    PQsendQuery(loteConn, loteSql.c_str());
+    while (PGresult* r = PQgetResult(loteConn)) {
+      if (PQresultStatus(r) == PGRES_TUPLES_OK)
+        for (int i = 0; i < 50 && i < PQntuples(r); ++i) sink += ReadBare(r, i);
+      PQclear(r);
+    }
+    lote += Ms(start);
+  };
   // One untimed round of each first: the list's first open also connects its reader (a
   // screen does that once per session), the floor's first statements warm its connection.
   readOurs();
   readCursor();
   readOneTrip();
-  ours = cursor = umaIda = 0;
+  readOneTripBatch();
+  ours = cursor = umaIda = lote = 0;
   bool oursFirst = true;
   for (auto _ : state) {
     if (oursFirst) {
       readOurs();
       readCursor();
       readOneTrip();
+      readOneTripBatch();
     } else {
+      readOneTripBatch();
       readOneTrip();
       readCursor();
       readOurs();
     }
     oursFirst = !oursFirst;
   }
+  PQfinish(umaIdaConn);
+  PQfinish(loteConn);
   constexpr int kWholeReads = 2;
   for (int k = 0; k < kWholeReads; ++k) {
     const auto start = Clock::now();
-    PGresult* r = PQexecParams(s.bare, kNoteList, 0, nullptr, nullptr, nullptr, nullptr, 0);
+    PGresult* r = PQexecParams(s.bare, floorSql, 0, nullptr, nullptr, nullptr, nullptr, 0);
     for (int i = 0; i < 50 && i < PQntuples(r); ++i) sink += ReadBare(r, i);
     PQclear(r);
     exec += Ms(start);
@@ -268,9 +308,17 @@ void BM_NoteListFirstPage(benchmark::State& state) {
   state.counters["ratio"] = ours / cursor;
   state.counters["libpq_one_trip_ms"] = umaIda / n;
   state.counters["ratio_one_trip"] = ours / umaIda;
+  state.counters["libpq_one_trip_100_ms"] = lote / n;
+  state.counters["ratio_one_trip_100"] = ours / lote;
   state.counters["goal"] = 1.5;
 }
-BENCHMARK(BM_NoteListFirstPage)->Unit(benchmark::kMillisecond)->Iterations(20)->Repetitions(5)->ReportAggregatesOnly();
+BENCHMARK(BM_NoteListFirstPage)
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(20)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly();
 
 void BM_NoteListFullScroll(benchmark::State& state) {
   const char* conninfo = BenchConninfo();

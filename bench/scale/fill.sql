@@ -1,11 +1,11 @@
 -- The bench database of a million notes, filled once over the demo rows (bench/scale/database
 -- runs it): 5 companies, 3,000 suppliers, 500 customers, 5,000 materials, 1,000,000 notes
 -- entered over the 5 years up to the day of the fill, 2,000,000 items, 200,000 payable titles,
--- 300,000 learned supplier codes, 20,000 transfers, 10,000 customer returns and 100,000
--- received NF-e. Every row is a copy of a demo row of the same table with its keys, partners,
--- dates, situations and values drawn anew, so each column the screens read holds a believable
--- value. Generated keys start far above the demo's and the
--- application's sequences: a note the import adds never meets one of them.
+-- 300,000 learned supplier codes, 20,000 transfers, 10,000 customer returns, 100,000
+-- received NF-e and 100,000 emitted NF-e in 5,000 loads. Every row is a copy of a demo row of
+-- the same table with its keys, partners, dates, situations and values drawn anew, so each
+-- column the screens read holds a believable value. Generated keys start far above the demo's
+-- and the application's sequences: a note the import adds never meets one of them.
 \set ON_ERROR_STOP 1
 SET client_min_messages = warning;
 -- No foreign-key checks or row triggers while filling (the rows reference rows that exist).
@@ -200,6 +200,42 @@ INSERT INTO norva_nfe.historico_manifesto (id_historico_manifesto, chave_acesso,
          CASE s WHEN 0 THEN 'CC' ELSE 'CO' END, n.data_emissao + s * interval '1 day', 'BENCH'
     FROM norva_mat.nota_entrada n, generate_series(0, 1) s
    WHERE n.sequencial_nota_entrada > 10000000 AND n.sequencial_nota_entrada % 20 = 3;
+
+-- The NF-e the companies emitted over the five years, as the document manager lists them:
+-- 100,000 sale notes (copies of the demo's authorised note 86601), twenty to a load (5,000
+-- loads, each of one company and one day), their outgoing notes tying them to the load; the
+-- last 100 typed and not yet sent, one in 97 cancelled.
+SELECT pg_temp.copia('norva_ven.romaneio',
+  '(SELECT g FROM generate_series(0, 4999) g) x
+   CROSS JOIN (SELECT r.* FROM norva_ven.romaneio r WHERE r.sequencial_romaneio = 86601) t',
+  jsonb_build_object(
+    'sequencial_romaneio', '70000000 + x.g',
+    'codigo_empresa', '1 + x.g % 5',
+    'data_romaneio', $$date_trunc('day', localtimestamp(0)) - ((4999 - x.g) * 1826 / 5000) * interval '1 day'
+                      + interval '6 hour'$$));
+SELECT pg_temp.copia('norva_nfe.nota_fiscal',
+  '(SELECT g FROM generate_series(0, 99999) g) x
+   CROSS JOIN (SELECT nf.* FROM norva_nfe.nota_fiscal nf WHERE nf.id_nota_fiscal = 86601) t',
+  jsonb_build_object(
+    'id_nota_fiscal', '70000000 + x.g',
+    'codigo_empresa', '1 + (x.g / 20) % 5',
+    'numero_documento', '100000 + x.g',
+    'chave_acesso', $$'5226120348715200015955001' || lpad(x.g::text, 9, '0') || '1' || lpad(x.g::text, 8, '0') || '7'$$,
+    'situacao', $$CASE WHEN x.g >= 99900 THEN 'D' WHEN x.g % 97 = 0 THEN 'C' ELSE 'A' END$$,
+    'valor_total', '100 + (x.g % 50000) * 1.37',
+    'data_emissao', $$current_date - ((99999 - x.g) / 20 * 1826 / 5000) * interval '1 day'$$,
+    'data_criacao', $$date_trunc('day', localtimestamp(0)) - ((99999 - x.g) / 20 * 1826 / 5000) * interval '1 day'
+                     + interval '7 hour'$$));
+SELECT pg_temp.copia('norva_mat.nota_saida',
+  '(SELECT g FROM generate_series(0, 99999) g) x
+   CROSS JOIN (SELECT ns.* FROM norva_mat.nota_saida ns WHERE ns.sequencial_nota_saida = 86601) t',
+  jsonb_build_object(
+    'sequencial_nota_saida', '70000000 + x.g',
+    'id_nota_fiscal', '70000000 + x.g',
+    'sequencial_romaneio', '70000000 + x.g / 20',
+    'nota_saida', '100000 + x.g',
+    'codigo_empresa', '1 + (x.g / 20) % 5',
+    'valor_total', '100 + (x.g % 50000) * 1.37'));
 
 RESET session_replication_role;
 

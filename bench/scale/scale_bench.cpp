@@ -7,19 +7,22 @@
 //                             company, the list's default), through its form
 //   BM_ListaIrma/0, /1        the sister list's first page over the last 60 days / five years
 //   BM_XMLRecebidos           the unified list's "XML Recebidos" tab, its rows in the grid
+//   BM_Gerenciador/0, /1      the document manager shown on a load's 20 NF-e (its load page)
+//                             and on one NF-e (its NF-e page), its rows walked, against the
+//                             document-server stand-in on 127.0.0.1
 //   BM_Ordenacao              a title click on every column of the unified and the older
 //                             list (date filter off), of the payable list and of the sister
 //                             list (last 60 days, "irma"; five years, "irma_anos"): one line
 //                             per column with the seconds up to the sorted first page (median
 //                             of 3)
 //   BM_Planos                 a scripted run (the three note lists, default and unfiltered,
-//                             the received XMLs tab, the payable list, a title click on every
-//                             column of the four lists, a note's items in the detail, an NF-e
-//                             import rolled back) on a connection
-//                             that logs the plan of every statement it runs, nested ones
-//                             included (auto_explain); then every sequential scan of
-//                             NOTA_ENTRADA, ITEM_ENTRADA, TITULO_PAGAR, ENTRADA_TRANSFERENCIA or
-//                             DEVOLUCAO_CLIENTE that a filter narrows to under a tenth of the
+//                             the received XMLs tab, the payable list, the manager's two
+//                             pages, a title click on every column of the four lists, a
+//                             note's items in the detail, an NF-e import rolled back, the
+//                             clerk declining the supplier's advances) on a connection that
+//                             logs the plan of every statement it runs, nested ones included
+//                             (auto_explain); then every sequential scan of a table of 10,000
+//                             rows or more that a filter narrows to under a tenth of the
 //                             table is printed with its statement (seq_scans: how many
 //                             statements have one; goal 0); scans that keep more (a company's
 //                             notes with the date filter off, a small table hashed for an
@@ -48,6 +51,9 @@
 #include <vector>
 
 #include "bench/xml_import/importacao_demo.h"
+#include "core/clausula_in.h"
+#include "edoc/U_eDoc.h"
+#include "edoc/testing/document_server_stub.h"
 #include "legacy_receipt/U_Nota_Entrada.h"
 #include "payables/U_Titulo_Pagar.h"
 #include "platform/base/datetime.h"
@@ -176,6 +182,97 @@ double AbreXMLRecebidos(int& linhas) {
   return s;
 }
 
+// ---- the document manager
+
+// The manager's load page opens on the newest load of company 1 (its 20 NF-e typed, not yet
+// sent); its NF-e page on one authorised note of that company, as a list hands it over.
+constexpr int kCargaGerenciador = 70004995;
+constexpr int kNFeGerenciador = 70099000;
+
+// The document server of company 1 made the stand-in on 127.0.0.1 while it lives (the
+// manager checks the certificate's expiry and the service as it opens); the company's own
+// settings come back after it.
+class ServidorEDoc {
+public:
+  explicit ServidorEDoc(TDatabase& db) : db_(db) {
+    stub_.Start();
+    stub_.DefineVencimentoCertificado("15/12/2099 23:59:59");
+    host_ = Valor(db_, "SELECT EDOC_HOST FROM NORVA_NFE.PARAMETROS WHERE CODIGO_EMPRESA = 1");
+    porta_ = Valor(db_, "SELECT EDOC_PORTA FROM NORVA_NFE.PARAMETROS WHERE CODIGO_EMPRESA = 1");
+    Define(Variant(std::string("127.0.0.1")), Variant(static_cast<double>(stub_.Porta())));
+  }
+  ~ServidorEDoc() {
+    Define(host_.empty() ? Variant::Null() : Variant(host_),
+           porta_.empty() ? Variant::Null() : Variant(std::stod(porta_)));
+  }
+
+private:
+  void Define(const Variant& host, const Variant& porta) {
+    TQuery q;
+    q.SetDatabase(&db_);
+    q.SQL.SetText("UPDATE NORVA_NFE.PARAMETROS SET EDOC_HOST = :HOST, EDOC_PORTA = :PORTA WHERE CODIGO_EMPRESA = 1");
+    q.ParamByName("HOST").SetValue(host);
+    q.ParamByName("PORTA").SetValue(porta);
+    q.ExecSQL();
+  }
+  TDatabase& db_;
+  TDocumentServerStub stub_;
+  std::string host_, porta_;
+};
+
+// The manager opened on the load's notes (its load page) or on one NF-e (its NF-e page): the
+// seconds from the call up to the page's rows walked in the shown form.
+double AbreGerenciador(recv::testing::ScriptedDriver& ui, bool carga, int& linhas) {
+  ComponentPtr<TF_eDoc> form = MakeComponent<TF_eDoc>(nullptr);
+  TF_eDoc* f = form.get();
+  double s = 0;
+  const auto inicio = std::chrono::steady_clock::now();
+  ui.OnForm("F_eDoc")
+      .Do([&](TForm&) {
+        linhas = carga ? PrimeiraPagina(f->Q_Romaneio, "ID_NOTA_FISCAL") : PrimeiraPagina(f->Q_NFe, "ID_NOTA_FISCAL");
+        s = Segundos(inicio);
+      })
+      .Close();
+  if (carga) {
+    LimpaClausulaIn(14);
+    InsereClausulaIn(14, Variant(static_cast<double>(kCargaGerenciador)));
+    f->gerenciarRomaneio();
+  } else {
+    f->gerenciarNFe(kNFeGerenciador);
+  }
+  ui.Verify();
+  form.reset();
+  Application->ProcessMessages();
+  return s;
+}
+
+void BM_Gerenciador(benchmark::State& state) {
+  if (!Conninfo()) {
+    state.SkipWithError("RECV_BENCH_DB not set");
+    return;
+  }
+  recv::testing::ScriptedDriver ui;
+  Base base;
+  if (Valor(base.db, "SELECT count(*) FROM NORVA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_ROMANEIO = " +
+                         std::to_string(kCargaGerenciador)) != "20") {
+    state.SkipWithError("the bench database has no emitted NF-e (filled by an older fill.sql)");
+    return;
+  }
+  ServidorEDoc servidor(base.db);
+  const bool carga = state.range(0) == 0;
+  std::vector<double> tempos;
+  int linhas = 0;
+  for (auto _ : state) {
+    const double s = AbreGerenciador(ui, carga, linhas);
+    tempos.push_back(s);
+    state.SetIterationTime(s);
+  }
+  state.counters["median_s"] = Mediana(tempos);
+  state.counters["rows"] = linhas;
+  state.counters["goal_s"] = 0.3;
+}
+BENCHMARK(BM_Gerenciador)->Arg(0)->Arg(1)->UseManualTime()->Iterations(kRodadas)->Unit(benchmark::kMillisecond);
+
 // Runs ABRE (seconds of one opening, rows of its first page) kRodadas times on the bench
 // database and reports the median.
 template <class Abre>
@@ -299,6 +396,12 @@ void ImportaNFe(recv::testing::ScriptedDriver& ui, TDatabase& db) {
   ModoMultiCTe = false;
   db.StartTransaction();
   try {
+    // The fill's advance titles of the supplier are offered as the document is read: the clerk
+    // goes on without them.
+    ui.ExpectMessage(
+          "Foram localizados adiantamentos lançados para esse fornecedor. Deseja selecionar os títulos para "
+          "adicionar na Nota Entrada?")
+        .Answer(mrNo);
     PreparaImportacaoDemo(*f, Le(std::string(RECV_SOURCE_DIR) + "/xml_import/tests/fixtures/nfe400_quimica_mt.xml"));
     // What the clerk types where the category has no rule for the item.
     TMemoryData& t = f->RxMemoryData;
@@ -347,6 +450,10 @@ void RodadaRoteirizada(recv::testing::ScriptedDriver& ui, TDatabase& db) {
   }
   AbreXMLRecebidos(linhas);
   AbreListaTitulos(linhas);
+  {
+    ServidorEDoc servidor(db);
+    for (bool carga : {true, false}) AbreGerenciador(ui, carga, linhas);
+  }
   // A title click on every column of each list, as the timed clicks make them.
   OrdenaColunas<TF_Nota_Entrada_Novo>(nullptr, NotasUnificadas, "SEQUENCIAL_NOTA_ENTRADA", true, 1);
   OrdenaColunas<TF_Nota_Entrada>(nullptr, NotasAntigas, "SEQUENCIAL_NOTA_ENTRADA", true, 1);
@@ -370,10 +477,11 @@ void RodadaRoteirizada(recv::testing::ScriptedDriver& ui, TDatabase& db) {
   ImportaNFe(ui, db);
 }
 
-const std::set<std::string> kTabelas = {"nota_entrada", "item_entrada", "titulo_pagar", "entrada_transferencia",
-                                        "devolucao_cliente"};
+// The tables the plan check watches: every table of the bench database of at least this many
+// rows (the notes, items, titles, learned codes, received NF-e and what grows with them).
+constexpr double kLinhasTabelaGrande = 10000;
 
-// The sequential scans of the five tables that a filter narrows to less than a tenth of the
+// The sequential scans of the large tables that a filter narrows to less than a tenth of the
 // table, as the planner estimates it (an index would serve them); a scan that keeps more (a
 // company's notes with the date filter off, a small table hashed for an anti-join) reads what
 // the statement asks for, and a sequential read is its best plan.
@@ -381,9 +489,9 @@ void SeqScans(const nlohmann::json& no, const std::map<std::string, double>& lin
               std::set<std::string>& inteiras) {
   if (!no.is_object()) return;
   const std::string tabela = no.value("Relation Name", "");
-  if (no.value("Node Type", "") == "Seq Scan" && kTabelas.count(tabela)) {
-    const auto total = linhas.find(tabela);
-    if (total != linhas.end() && no.value("Plan Rows", 0.0) >= total->second / 10)
+  const auto total = linhas.find(tabela);
+  if (no.value("Node Type", "") == "Seq Scan" && total != linhas.end()) {
+    if (no.value("Plan Rows", 0.0) >= total->second / 10)
       inteiras.insert(tabela);
     else
       achadas.insert(tabela);
@@ -434,8 +542,14 @@ void BM_Planos(benchmark::State& state) {
   std::map<std::string, double> linhas;
   {
     Base plana;
-    for (const std::string& t : kTabelas)
-      linhas[t] = std::stod("0" + Valor(plana.db, "SELECT reltuples FROM pg_class WHERE relname = '" + t + "'"));
+    TQuery q;
+    q.SetDatabase(&plana.db);
+    q.SQL.SetText(
+        "SELECT relname::text NOME, max(reltuples)::float8 LINHAS FROM pg_class WHERE relkind = 'r' "
+        "AND reltuples >= :MINIMO GROUP BY relname");
+    q.ParamByName("MINIMO").SetAsFloat(kLinhasTabelaGrande);
+    q.Open();
+    for (; !q.Eof(); q.Next()) linhas[q.FieldByName("NOME").AsString()] = q.FieldByName("LINHAS").AsFloat();
   }
   std::map<std::string, std::pair<std::set<std::string>, int>> achados;  // statement -> tables, times
   std::map<std::string, std::set<std::string>> inteiros;                 // statement -> tables read whole

@@ -311,7 +311,9 @@ void TDatabase::SetSavepoint() { Connection().Exec("SAVEPOINT recv_statement"); 
 void TDatabase::CloseReaders() { readers_.clear(); }
 
 pg::Connection* TDatabase::TakeReader(std::vector<pg::Connection::Statement> statements, pg::Result& last) {
-  const auto& main = Connection();
+  // The list's open has just asked Connection() whether a transaction is open, which connects
+  // again a lost connection: asking the server once more would only cost its time.
+  const auto& main = connection_ ? *connection_ : Connection();
   std::erase_if(readers_, [](const Reader& r) { return !r.busy && r.connection->Lost(); });
   Reader* reader = nullptr;
   for (Reader& r : readers_)
@@ -386,7 +388,9 @@ void TDatabase::GiveBackReader(pg::Connection* connection) {
   for (Reader& r : readers_) {
     if (r.connection.get() != connection) continue;
     r.busy = false;
-    if (!connection->Lost()) connection->SendOnly("COMMIT");  // answered before its next use
+    // Answered before its next use; on a lost connection it goes nowhere, and the next
+    // TakeReader finds the reader lost.
+    connection->SendOnly("COMMIT");
     return;
   }
 }

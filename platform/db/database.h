@@ -92,7 +92,8 @@ public:
   // most kMostReaders at once), its session settings made those of this connection, with
   // `statements` run in one round trip inside its new transaction; null when no reader can be
   // had or could not run them (the list then opens here, with a held cursor, and reports the
-  // statement's own error). GiveBackReader ends the reader's transaction.
+  // statement's own error). It is asked right after Connection() (which connects a lost
+  // connection again). GiveBackReader ends the reader's transaction.
   static constexpr std::size_t kMostReaders = 4;
   pg::Connection* TakeReader(std::vector<pg::Connection::Statement> statements, pg::Result& last);
   void GiveBackReader(pg::Connection* reader);

@@ -201,10 +201,45 @@ Result Connection::Exec(const std::string& sql, const std::vector<Param>& params
 
 std::vector<Result> Connection::ExecTogether(const std::vector<Statement>& statements, std::size_t* failedAt) const {
   Drain();
+  const bool plain = std::all_of(statements.begin(), statements.end(),
+                                 [](const Statement& s) { return s.params.empty() && !Preparable(s.sql); });
+  if (plain && !statements.empty()) return ExecText(statements, failedAt);
   std::vector<Plan> plans;
   plans.reserve(statements.size());
   for (const Statement& s : statements) plans.push_back(PlanFor(s.sql, s.params));
   return Pipeline(statements, plans, failedAt);
+}
+
+std::vector<Result> Connection::ExecText(const std::vector<Statement>& statements, std::size_t* failedAt) const {
+  std::string text;
+  for (const Statement& s : statements) {
+    if (!text.empty()) text += "\n;";  // the new line ends a comment the statement ends with
+    text += s.sql;
+  }
+  sent_ += statements.size();
+  const bool inTransaction = InServerTransaction();
+  if (!PQsendQuery(conn_, text.c_str())) {
+    if (failedAt) *failedAt = 0;
+    Check(nullptr, inTransaction);  // the connection's own error
+  }
+  // The statements after a failed one are not run and not answered.
+  std::vector<Result> results;
+  Result failure;
+  while (PGresult* r = PQgetResult(conn_)) {
+    const auto status = PQresultStatus(r);
+    if (failure)
+      PQclear(r);
+    else if (status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK)
+      results.emplace_back(r);
+    else
+      failure.reset(r);
+  }
+  if (failure || results.size() != statements.size()) {
+    if (failedAt) *failedAt = std::min(results.size(), statements.size() - 1);
+    if (!failure && PQstatus(conn_) == CONNECTION_OK) throw EDatabaseError("Comandos não executados.");
+    Check(failure.release(), inTransaction);  // throws
+  }
+  return results;
 }
 
 std::vector<Result> Connection::Pipeline(const std::vector<Statement>& statements, const std::vector<Plan>& plans,

@@ -97,6 +97,9 @@ private:
   // Forgets a prepared statement the server no longer has or can no longer run.
   void Forget(const Plan& plan) const;
   void Drain() const;  // answers of SendOnly
+  // Statements without parameters that are never prepared (transaction control, cursors,
+  // settings): one simple-query text, read and answered by the server in one message each way.
+  std::vector<Result> ExecText(const std::vector<Statement>& statements, std::size_t* failedAt) const;
   std::vector<Result> Pipeline(const std::vector<Statement>& statements, const std::vector<Plan>& plans,
                                std::size_t* failedAt) const;
 

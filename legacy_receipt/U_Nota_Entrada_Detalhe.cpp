@@ -11,6 +11,7 @@
 #include "core/control_routines.h"
 #include "core/rotinas_tela.h"
 #include "core/session_routines.h"
+#include "framework/ordena_grid.h"
 #include "platform/base/exceptions.h"
 #include "platform/base/format.h"
 #include "platform/db/field_values.h"
@@ -50,9 +51,11 @@ TF_Nota_Entrada_Detalhe::TF_Nota_Entrada_Detalhe(TComponent* AOwner, TDataSource
       {
           {&b_conferir_nota, "b_conferir_nota", "&Fechar Nota", Bind(this, &F::b_conferir_notaClick),
            "Fecha/Reabre a Nota"},
-          {&b_baixar, "b_baixar", "&Baixar Divergências", {}, "Baixa as divergências da nota"},
+          {&b_baixar, "b_baixar", "&Baixar Divergências", Bind(this, &F::b_baixarClick),
+           "Baixa as divergências da nota"},
           {&b_reabrir, "b_reabrir", "Rea&brir Divergências", Bind(this, &F::b_reabrirClick), "Liberar alteração nota"},
-          {&btnProtocolo, "btnProtocolo", "Protocolo", {}, "Imprime Protocolo de Pagamento"},
+          {&btnProtocolo, "btnProtocolo", "Protocolo", Bind(this, &F::btnProtocoloClick),
+           "Imprime Protocolo de Pagamento"},
       });
   b_baixar->SetEnabled(false);
   b_reabrir->SetEnabled(false);
@@ -60,9 +63,9 @@ TF_Nota_Entrada_Detalhe::TF_Nota_Entrada_Detalhe(TComponent* AOwner, TDataSource
       this, PopupMenu1->Items(),
       {{&N2, "N2", "-"},
        {&FecharNota1, "FecharNota1", "Fechar Nota", "", Bind(this, &F::b_conferir_notaClick)},
-       {&BaixarDivergncias1, "BaixarDivergncias1", "Baixar Divergências"},
+       {&BaixarDivergncias1, "BaixarDivergncias1", "Baixar Divergências", "", Bind(this, &F::b_baixarClick)},
        {&ReabrirDivergncias1, "ReabrirDivergncias1", "Reabrir Divergências", "", Bind(this, &F::b_reabrirClick)},
-       {&Protocolo1, "Protocolo1", "Protocolo"}});
+       {&Protocolo1, "Protocolo1", "Protocolo", "", Bind(this, &F::btnProtocoloClick)}});
   BaixarDivergncias1->SetEnabled(false);
   ReabrirDivergncias1->SetEnabled(false);
 
@@ -105,8 +108,8 @@ TF_Nota_Entrada_Detalhe::TF_Nota_Entrada_Detalhe(TComponent* AOwner, TDataSource
       this, "DBTextSituacao",
       {.Parent = Panel1, .Bounds = {852, 22, 140, 24}, .DataSource = DS, .DataField = "DESCRICAO_SITUACAO"});
 
-  PageControl1 = Add<TPageControl>(this, "PageControl1", {.Align = alClient});
-  PageControl1->OnChange = Bind(this, &F::PageControl1Change);
+  PageControl1 =
+      Add<TPageControl>(this, "PageControl1", {.Align = alClient, .OnChange = Bind(this, &F::PageControl1Change)});
   const std::pair<TTabSheet**, std::pair<const char*, const char*>> abas[] = {
       {&TabSheetDados, {"TabSheetDados", "&Dados"}},
       {&TabSheetItens, {"TabSheetItens", "I&tens"}},
@@ -146,27 +149,46 @@ TF_Nota_Entrada_Detalhe::TF_Nota_Entrada_Detalhe(TComponent* AOwner, TDataSource
       Add<TDBEdit>(this, "DBEdit2",
                    {.Parent = TabSheetDados, .Bounds = {224, 24, 50, 24}, .DataSource = DS, .DataField = "ESPECIE"});
   Label10 = Add<TLabel>(this, "Label10", {.Parent = TabSheetDados, .Bounds = {280, 8, 40, 16}, .Caption = "Série"});
-  DBEdit3 = Add<TDBEdit>(
-      this, "DBEdit3", {.Parent = TabSheetDados, .Bounds = {280, 24, 40, 24}, .DataSource = DS, .DataField = "SERIE"});
+  DBEdit3 = Add<TDBEdit>(this, "DBEdit3",
+                         {.Parent = TabSheetDados,
+                          .Bounds = {280, 24, 40, 24},
+                          .DataSource = DS,
+                          .DataField = "SERIE",
+                          .OnExit = Bind(this, &F::DBEdit3Exit)});
   Label11 = Add<TLabel>(this, "Label11", {.Parent = TabSheetDados, .Bounds = {328, 8, 50, 16}, .Caption = "Modelo"});
-  DBEdtModeloDocumento = Add<TDBEdit>(
-      this, "DBEdtModeloDocumento",
-      {.Parent = TabSheetDados, .Bounds = {328, 24, 40, 24}, .DataSource = DS, .DataField = "CODIGO_MODELO_DOCUMENTO"});
+  DBEdtModeloDocumento = Add<TDBEdit>(this, "DBEdtModeloDocumento",
+                                      {.Parent = TabSheetDados,
+                                       .Bounds = {328, 24, 40, 24},
+                                       .DataSource = DS,
+                                       .DataField = "CODIGO_MODELO_DOCUMENTO",
+                                       .OnExit = Bind(this, &F::DBEdtModeloDocumentoExit),
+                                       .OnKeyDown = Bind(this, &F::CampoCabecalhoKeyDown)});
   Label12 = Add<TLabel>(this, "Label12",
                         {.Parent = TabSheetDados, .Bounds = {376, 8, 120, 16}, .Caption = "Chave de Acesso"});
-  DBEdit_ChaveAcessoNFe = Add<TDBEdit>(
-      this, "DBEdit_ChaveAcessoNFe",
-      {.Parent = TabSheetDados, .Bounds = {376, 24, 300, 24}, .DataSource = DS, .DataField = "CHAVE_ACESSO_NFE"});
+  DBEdit_ChaveAcessoNFe = Add<TDBEdit>(this, "DBEdit_ChaveAcessoNFe",
+                                       {.Parent = TabSheetDados,
+                                        .Bounds = {376, 24, 300, 24},
+                                        .DataSource = DS,
+                                        .DataField = "CHAVE_ACESSO_NFE",
+                                        .OnExit = Bind(this, &F::DBEdit_ChaveAcessoNFeExit)});
   Label19 = Add<TLabel>(this, "Label19", {.Parent = TabSheetDados, .Bounds = {8, 52, 60, 16}, .Caption = "Moeda"});
-  DBEdit31 = Add<TDBEdit>(
-      this, "DBEdit31",
-      {.Parent = TabSheetDados, .Bounds = {8, 68, 48, 24}, .DataSource = DS, .DataField = "CODIGO_INDICE"});
-  b_indice =
-      Add<TSpeedButton>(this, "b_indice", {.Parent = TabSheetDados, .Bounds = {58, 68, 24, 24}, .Caption = "..."});
+  DBEdit31 = Add<TDBEdit>(this, "DBEdit31",
+                          {.Parent = TabSheetDados,
+                           .Bounds = {8, 68, 48, 24},
+                           .DataSource = DS,
+                           .DataField = "CODIGO_INDICE",
+                           .OnExit = Bind(this, &F::DBEdit31Exit),
+                           .OnKeyDown = Bind(this, &F::CampoCabecalhoKeyDown)});
+  b_indice = Add<TSpeedButton>(this, "b_indice",
+                               {.Parent = TabSheetDados,
+                                .Bounds = {58, 68, 24, 24},
+                                .Caption = "...",
+                                .OnClick = Bind(this, &F::b_indiceClick)});
   // The note's nature of operation (CFOP) beside the currency, named as on the unified detail.
   Add<TLabel>(this, "LabelNaturezaOperacao",
               {.Parent = TabSheetDados, .Bounds = {90, 52, 120, 16}, .Caption = "Natureza Operação"});
-  Edit1 = Add<TComboBox>(this, "Edit1", {.Parent = TabSheetDados, .Bounds = {90, 68, 80, 24}});
+  Edit1 = Add<TComboBox>(this, "Edit1",
+                         {.Parent = TabSheetDados, .Bounds = {90, 68, 80, 24}, .OnExit = Bind(this, &F::Edit1Exit)});
   Label32 = Add<TLabel>(this, "Label32", {.Parent = TabSheetDados, .Bounds = {176, 72, 300, 16}});
   Panel24 = Add<TPanel>(this, "Panel24",
                         {.Parent = TabSheetDados, .Bounds = {690, 0, 300, 160}, .OnExit = Bind(this, &F::Panel24Exit)});
@@ -177,71 +199,122 @@ TF_Nota_Entrada_Detalhe::TF_Nota_Entrada_Detalhe(TComponent* AOwner, TDataSource
     TDBEdit** campo;
     const char* nome;
     const char* dado;
+    TNotifyEvent OnEnter{};
+    TNotifyEvent OnExit{};
   };
   const Valor valores[] = {
-      {&lblValorProdutos, "lblValorProdutos", "Valor Produtos", &DBEdit7, "DBEdit7", "TOTAL_PRODUTOS"},
-      {&lblDescontos, "lblDescontos", "Descontos", &DBEdit8, "DBEdit8", "DESCONTOS"},
-      {&lblDespesas, "lblDespesas", "Desp. Acessórias", &DBEdit9, "DBEdit9", "DESPESAS_ACESSORIAS"},
-      {&lblServicos, "lblServicos", "Valor Serviços", &DBEdit29, "DBEdit29", "VALOR_SERVICO"},
-      {&lblFrete, "lblFrete", "Frete", &DBEdit6, "DBEdit6", "FRETE"},
-      {&lblSubstituicao, "lblSubstituicao", "ICMS Subst.", &DBEdit26, "DBEdit26", "SUBSTITUICAO_ICMS"},
-      {&lblValorIPI, "lblValorIPI", "Valor IPI", &DBEditValorIPI, "DBEditValorIPI", "VALOR_IPI"},
-      {&lblValorTotal, "lblValorTotal", "Valor Total", &DBEdit10, "DBEdit10", "VALOR_TOTAL"},
+      {&lblValorProdutos, "lblValorProdutos", "Valor Produtos", &DBEdit7, "DBEdit7", "TOTAL_PRODUTOS",
+       Bind(this, &F::DBEdit7Enter), Bind(this, &F::DBEdit7Exit)},
+      {&lblDescontos, "lblDescontos", "Descontos", &DBEdit8, "DBEdit8", "DESCONTOS", {}, Bind(this, &F::DBEdit8Exit)},
+      {&lblDespesas, "lblDespesas", "Desp. Acessórias", &DBEdit9, "DBEdit9", "DESPESAS_ACESSORIAS",
+       Bind(this, &F::DBEdit9Enter), Bind(this, &F::DBEdit9Exit)},
+      {&lblServicos,
+       "lblServicos",
+       "Valor Serviços",
+       &DBEdit29,
+       "DBEdit29",
+       "VALOR_SERVICO",
+       {},
+       Bind(this, &F::DBEdit29Exit)},
+      {&lblFrete, "lblFrete", "Frete", &DBEdit6, "DBEdit6", "FRETE", {}, Bind(this, &F::DBEdit6Exit)},
+      {&lblSubstituicao,
+       "lblSubstituicao",
+       "ICMS Subst.",
+       &DBEdit26,
+       "DBEdit26",
+       "SUBSTITUICAO_ICMS",
+       {},
+       Bind(this, &F::DBEdit26Exit)},
+      {&lblValorIPI,
+       "lblValorIPI",
+       "Valor IPI",
+       &DBEditValorIPI,
+       "DBEditValorIPI",
+       "VALOR_IPI",
+       {},
+       Bind(this, &F::DBEdit27Exit)},
+      {&lblValorTotal, "lblValorTotal", "Valor Total", &DBEdit10, "DBEdit10", "VALOR_TOTAL",
+       Bind(this, &F::DBEdit10Enter)},
   };
   int posicao = 0;
   for (const Valor& v : valores) {
     const int esquerda = 4 + (posicao % 2) * 106, topo = 4 + (posicao / 2) * 38;
     *v.rotulo =
         Add<TLabel>(this, v.nomeRotulo, {.Parent = Panel24, .Bounds = {esquerda, topo, 100, 16}, .Caption = v.legenda});
-    *v.campo = Add<TDBEdit>(
-        this, v.nome,
-        {.Parent = Panel24, .Bounds = {esquerda, topo + 16, 100, 22}, .DataSource = DS, .DataField = v.dado});
+    *v.campo = Add<TDBEdit>(this, v.nome,
+                            {.Parent = Panel24,
+                             .Bounds = {esquerda, topo + 16, 100, 22},
+                             .DataSource = DS,
+                             .DataField = v.dado,
+                             .OnEnter = v.OnEnter,
+                             .OnExit = v.OnExit});
     ++posicao;
   }
-  DBEdit7->OnEnter = Bind(this, &F::DBEdit7Enter);
-  DBEdit7->OnExit = Bind(this, &F::DBEdit7Exit);
-  DBEdit9->OnEnter = Bind(this, &F::DBEdit9Enter);
-  DBEdit9->OnExit = Bind(this, &F::DBEdit9Exit);
-  DBEdit6->OnExit = Bind(this, &F::DBEdit6Exit);
-  DBEdit10->OnEnter = Bind(this, &F::DBEdit10Enter);
   Panel13 = Add<TPanel>(this, "Panel13", {.Parent = TabSheetDados, .Visible = false});
 
   // Backing-document groups of the data tab.
   GroupBox1 = Add<TGroupBox>(this, "GroupBox1", {.Parent = TabSheetDados, .Caption = "Ordem Compra"});
-  b_add_ordem = Add<TSpeedButton>(this, "b_add_ordem", {.Parent = GroupBox1, .Caption = "Adiciona"});
-  b_exclui_ordem = Add<TSpeedButton>(this, "b_exclui_ordem", {.Parent = GroupBox1, .Caption = "Exclui"});
+  b_add_ordem = Add<TSpeedButton>(
+      this, "b_add_ordem", {.Parent = GroupBox1, .Caption = "Adiciona", .OnClick = Bind(this, &F::b_add_ordemClick)});
+  b_exclui_ordem =
+      Add<TSpeedButton>(this, "b_exclui_ordem",
+                        {.Parent = GroupBox1, .Caption = "Exclui", .OnClick = Bind(this, &F::b_exclui_ordemClick)});
   CriaBoletim(DS);
   gbOrdemAbastecimento = Add<TGroupBox>(this, "gbOrdemAbastecimento",
                                         {.Parent = TabSheetDados, .Caption = "Ordem Abastecimento", .Visible = false});
-  b_add_abastecimento =
-      Add<TSpeedButton>(this, "b_add_abastecimento", {.Parent = gbOrdemAbastecimento, .Caption = "Adiciona"});
-  b_exclui_abastecimento =
-      Add<TSpeedButton>(this, "b_exclui_abastecimento", {.Parent = gbOrdemAbastecimento, .Caption = "Exclui"});
+  b_add_abastecimento = Add<TSpeedButton>(this, "b_add_abastecimento",
+                                          {.Parent = gbOrdemAbastecimento,
+                                           .Caption = "Adiciona",
+                                           .OnClick = Bind(this, &F::btnAdicionaOrdemAbastecimentoClick)});
+  b_exclui_abastecimento = Add<TSpeedButton>(this, "b_exclui_abastecimento",
+                                             {.Parent = gbOrdemAbastecimento,
+                                              .Caption = "Exclui",
+                                              .OnClick = Bind(this, &F::btnExcluiOrdemAbastecimentoClick)});
   PopupAbastecimento = Add<TPopupMenu>(this, "PopupAbastecimento");
   AddMenuItems(this, PopupAbastecimento->Items(),
                {{&MenuItem15, "MenuItem15", "Exclui", "", Bind(this, &F::MenuItem15Click)}});
   groupOrdemCompraAnimais = Add<TGroupBox>(
       this, "groupOrdemCompraAnimais", {.Parent = TabSheetDados, .Caption = "Ordem Compra Animais", .Visible = false});
-  b_add_ordem_animal =
-      Add<TSpeedButton>(this, "b_add_ordem_animal", {.Parent = groupOrdemCompraAnimais, .Caption = "Adiciona"});
-  b_exclui_ordem_animal =
-      Add<TSpeedButton>(this, "b_exclui_ordem_animal", {.Parent = groupOrdemCompraAnimais, .Caption = "Exclui"});
+  b_add_ordem_animal = Add<TSpeedButton>(
+      this, "b_add_ordem_animal",
+      {.Parent = groupOrdemCompraAnimais, .Caption = "Adiciona", .OnClick = Bind(this, &F::btnAdicionaOcClick)});
+  b_exclui_ordem_animal = Add<TSpeedButton>(
+      this, "b_exclui_ordem_animal",
+      {.Parent = groupOrdemCompraAnimais, .Caption = "Exclui", .OnClick = Bind(this, &F::btnExcluiOcClick)});
   grbContratoDespesas = Add<TGroupBox>(this, "grbContratoDespesas",
                                        {.Parent = TabSheetDados, .Caption = "Contrato Despesa", .Visible = false});
   DBEditContrato = Add<TDBEdit>(this, "DBEditContrato",
-                                {.Parent = grbContratoDespesas, .DataSource = DS, .DataField = "ID_CONTRATO"});
-  b_contrato = Add<TSpeedButton>(this, "b_contrato", {.Parent = grbContratoDespesas, .Caption = "..."});
-  DBEditParcela = Add<TDBEdit>(
-      this, "DBEditParcela", {.Parent = grbContratoDespesas, .DataSource = DS, .DataField = "SEQUENCIAL_TITULO_PAGAR"});
-  b_parcela = Add<TSpeedButton>(this, "b_parcela", {.Parent = grbContratoDespesas, .Caption = "..."});
-  DBDateVencimentoParcela =
-      Add<TDBDateEdit>(this, "DBDateVencimentoParcela",
-                       {.Parent = grbContratoDespesas, .DataSource = DS, .DataField = "VENCIMENTO_PARCELA"});
+                                {.Parent = grbContratoDespesas,
+                                 .DataSource = DS,
+                                 .DataField = "ID_CONTRATO",
+                                 .OnExit = Bind(this, &TF_Nota_Entrada_Detalhe::edtContratoExit)});
+  b_contrato = Add<TSpeedButton>(this, "b_contrato",
+                                 {.Parent = grbContratoDespesas,
+                                  .Caption = "...",
+                                  .OnClick = Bind(this, &TF_Nota_Entrada_Detalhe::btnContratoClick)});
+  DBEditParcela = Add<TDBEdit>(this, "DBEditParcela",
+                               {.Parent = grbContratoDespesas,
+                                .DataSource = DS,
+                                .DataField = "SEQUENCIAL_TITULO_PAGAR",
+                                .OnExit = Bind(this, &TF_Nota_Entrada_Detalhe::edtParcelaExit)});
+  b_parcela = Add<TSpeedButton>(this, "b_parcela",
+                                {.Parent = grbContratoDespesas,
+                                 .Caption = "...",
+                                 .OnClick = Bind(this, &TF_Nota_Entrada_Detalhe::btnParcelaClick)});
+  DBDateVencimentoParcela = Add<TDBDateEdit>(this, "DBDateVencimentoParcela",
+                                             {.Parent = grbContratoDespesas,
+                                              .DataSource = DS,
+                                              .DataField = "VENCIMENTO_PARCELA",
+                                              .OnExit = Bind(this, &TF_Nota_Entrada_Detalhe::edtDataVencimentoExit)});
   gbCartaFrete =
       Add<TGroupBox>(this, "gbCartaFrete", {.Parent = TabSheetDados, .Caption = "Carta Frete", .Visible = false});
   panel_Solicitante = Add<TPanel>(this, "panel_Solicitante", {.Parent = TabSheetDados, .Visible = false});
   DBEditSolicitante = Add<TDBEdit>(this, "DBEditSolicitante",
-                                   {.Parent = panel_Solicitante, .DataSource = DS, .DataField = "CODIGO_FUNCIONARIO"});
+                                   {.Parent = panel_Solicitante,
+                                    .DataSource = DS,
+                                    .DataField = "CODIGO_FUNCIONARIO",
+                                    .OnExit = Bind(this, &F::DBEditSolicitanteExit),
+                                    .OnKeyDown = Bind(this, &F::CampoCabecalhoKeyDown)});
   PnlContaCorrente = Add<TPanel>(this, "PnlContaCorrente", {.Parent = TabSheetDados, .Visible = false});
   Pnl_FechamentoComissaEntidade =
       Add<TPanel>(this, "Pnl_FechamentoComissaEntidade", {.Parent = TabSheetDados, .Visible = false});
@@ -265,15 +338,22 @@ TF_Nota_Entrada_Detalhe::TF_Nota_Entrada_Detalhe(TComponent* AOwner, TDataSource
   PnlTransporte = Add<TPanel>(this, "PnlTransporte", {.Parent = tbsTransporte});
   Label18 = Add<TLabel>(this, "Label18", {.Parent = PnlTransporte, .Caption = "Transportadora"});
   DBEdit13 = Add<TDBEdit>(this, "DBEdit13",
-                          {.Parent = PnlTransporte, .DataSource = DS, .DataField = "SEQUENCIAL_TRANSPORTADORA"});
-  b_transportadora = Add<TSpeedButton>(this, "b_transportadora", {.Parent = PnlTransporte, .Caption = "..."});
+                          {.Parent = PnlTransporte,
+                           .DataSource = DS,
+                           .DataField = "SEQUENCIAL_TRANSPORTADORA",
+                           .OnExit = Bind(this, &F::DBEdit13Exit),
+                           .OnKeyDown = Bind(this, &F::CampoTransporteKeyDown)});
+  b_transportadora =
+      Add<TSpeedButton>(this, "b_transportadora",
+                        {.Parent = PnlTransporte, .Caption = "...", .OnClick = Bind(this, &F::b_transportadoraClick)});
   DBEdit14 = Add<TDBEdit>(this, "DBEdit14",
                           {.Parent = PnlTransporte, .ReadOnly = true, .DataSource = DS, .DataField = "RAZAO_SOCIAL"});
   DBEdit15 = Add<TDBEdit>(this, "DBEdit15", {.Parent = PnlTransporte, .DataSource = DS, .DataField = "PESO_BRUTO"});
   Label16 = Add<TLabel>(this, "Label16", {.Parent = PnlTransporte, .Caption = "Peso Líquido"});
   DBEdit18 = Add<TDBEdit>(this, "DBEdit18", {.Parent = PnlTransporte, .DataSource = DS, .DataField = "PESO_LIQUIDO"});
   Label20 = Add<TLabel>(this, "Label20", {.Parent = PnlTransporte, .Caption = "Volumes"});
-  b_modalidade = Add<TSpeedButton>(this, "b_modalidade", {.Parent = PnlTransporte, .Caption = "..."});
+  b_modalidade = Add<TSpeedButton>(
+      this, "b_modalidade", {.Parent = PnlTransporte, .Caption = "...", .OnClick = Bind(this, &F::b_modalidadeClick)});
   DBText18 =
       Add<TDBText>(this, "DBText18", {.Parent = PnlTransporte, .DataSource = DS, .DataField = "ESPECIE_VOLUMES"});
   DBText19 =
@@ -296,9 +376,12 @@ TF_Nota_Entrada_Detalhe::TF_Nota_Entrada_Detalhe(TComponent* AOwner, TDataSource
   PnlModalidadeTransporte = Add<TPanel>(this, "PnlModalidadeTransporte", {.Parent = tbsTransporte});
   lblModalidadeTransporte = Add<TLabel>(this, "lblModalidadeTransporte",
                                         {.Parent = PnlModalidadeTransporte, .Caption = "Modalidade Transporte"});
-  DBEditModalidadeTransporte =
-      Add<TDBEdit>(this, "DBEditModalidadeTransporte",
-                   {.Parent = PnlModalidadeTransporte, .DataSource = DS, .DataField = "CODIGO_MODALIDADE_TRANSPORTE"});
+  DBEditModalidadeTransporte = Add<TDBEdit>(this, "DBEditModalidadeTransporte",
+                                            {.Parent = PnlModalidadeTransporte,
+                                             .DataSource = DS,
+                                             .DataField = "CODIGO_MODALIDADE_TRANSPORTE",
+                                             .OnExit = Bind(this, &F::DBEditModalidadeTransporteExit),
+                                             .OnKeyDown = Bind(this, &F::CampoTransporteKeyDown)});
   CriaFrete(DS);
   CriaOrdensCompra();
   CriaOrdensAnimaisAbastecimento();
@@ -307,26 +390,43 @@ TF_Nota_Entrada_Detalhe::TF_Nota_Entrada_Detalhe(TComponent* AOwner, TDataSource
 
   // Items, taxes and payables, as far as the frame reaches them.
   PanelItens = Add<TPanel>(this, "PanelItens", {.Parent = TabSheetItens, .Align = alTop, .Height = 44});
-  b_add_item = Add<TSpeedButton>(this, "b_add_item", {.Parent = PanelItens, .Caption = "Adiciona"});
-  b_modifica_item = Add<TSpeedButton>(this, "b_modifica_item", {.Parent = PanelItens, .Caption = "Modifica"});
-  b_exclui_item = Add<TSpeedButton>(this, "b_exclui_item", {.Parent = PanelItens, .Caption = "Exclui"});
-  b_seleciona_tudo = Add<TSpeedButton>(this, "b_seleciona_tudo", {.Parent = PanelItens, .Caption = "Seleciona Tudo"});
+  b_add_item = Add<TSpeedButton>(
+      this, "b_add_item", {.Parent = PanelItens, .Caption = "Adiciona", .OnClick = Bind(this, &F::b_add_itemClick)});
+  b_modifica_item =
+      Add<TSpeedButton>(this, "b_modifica_item",
+                        {.Parent = PanelItens, .Caption = "Modifica", .OnClick = Bind(this, &F::b_modifica_itemClick)});
+  b_exclui_item =
+      Add<TSpeedButton>(this, "b_exclui_item",
+                        {.Parent = PanelItens, .Caption = "Exclui", .OnClick = Bind(this, &F::b_exclui_itemClick)});
+  b_seleciona_tudo = Add<TSpeedButton>(
+      this, "b_seleciona_tudo",
+      {.Parent = PanelItens, .Caption = "Seleciona Tudo", .OnClick = Bind(this, &F::B_SelecionarTodosClick)});
   CriaPesquisaItens();
-  DBGrid1 = Add<TDBGrid>(this, "DBGrid1", {.Parent = TabSheetItens, .Align = alClient});
+  DBGrid1 = Add<TDBGrid>(this, "DBGrid1",
+                         {.Parent = TabSheetItens,
+                          .Align = alClient,
+                          .OnDblClick = Bind(this, &F::b_modifica_itemClick),
+                          .OnTitleClick = [this](TColumn* Column) { OrdenaPelaColuna(DBGrid1, Column); }});
   DBGrid1->SetDataSource(&DS_Item_Entrada);
   GrIcmsIpi = Add<TGroupBox>(this, "GrIcmsIpi", {.Parent = TabSheetImpostos, .Caption = "ICMS/IPI/PIS/COFINS/ISS"});
   GrOutrosImpostos =
       Add<TGroupBox>(this, "GrOutrosImpostos", {.Parent = TabSheetImpostos, .Caption = "Outros Impostos"});
   PanelTitulos = Add<TPanel>(this, "PanelTitulos", {.Parent = TabSheetCusto, .Align = alTop, .Height = 44});
-  b_add_vencimento = Add<TSpeedButton>(this, "b_add_vencimento", {.Parent = PanelTitulos, .Caption = "Adiciona"});
-  b_modifica_vencimento =
-      Add<TSpeedButton>(this, "b_modifica_vencimento", {.Parent = PanelTitulos, .Caption = "Modifica"});
-  b_exclui_vencimento = Add<TSpeedButton>(this, "b_exclui_vencimento", {.Parent = PanelTitulos, .Caption = "Exclui"});
+  b_add_vencimento = Add<TSpeedButton>(
+      this, "b_add_vencimento",
+      {.Parent = PanelTitulos, .Caption = "Adiciona", .OnClick = Bind(this, &F::b_add_vencimentoClick)});
+  b_modifica_vencimento = Add<TSpeedButton>(
+      this, "b_modifica_vencimento",
+      {.Parent = PanelTitulos, .Caption = "Modifica", .OnClick = Bind(this, &F::b_modifica_vencimentoClick)});
+  b_exclui_vencimento = Add<TSpeedButton>(
+      this, "b_exclui_vencimento",
+      {.Parent = PanelTitulos, .Caption = "Exclui", .OnClick = Bind(this, &F::b_exclui_vencimentoClick)});
   PopupMenu3 = Add<TPopupMenu>(this, "PopupMenu3");
   AddMenuItems(
       this, PopupMenu3->Items(),
       {{&Adiciona2, "Adiciona2", "Adiciona"}, {&Modifica2, "Modifica2", "Modifica"}, {&Exclui2, "Exclui2", "Exclui"}});
-  DBGrid2 = Add<TDBGrid>(this, "DBGrid2", {.Parent = TabSheetCusto, .Height = 160});
+  DBGrid2 = Add<TDBGrid>(this, "DBGrid2",
+                         {.Parent = TabSheetCusto, .Height = 160, .OnDblClick = Bind(this, &F::DBGrid2DblClick)});
   CriaTitulos();
   GrCusto = Add<TGroupBox>(this, "GrCusto",
                            {.Parent = TabSheetCusto, .Caption = "Distribuição Financeira", .Visible = false});
@@ -341,7 +441,6 @@ TF_Nota_Entrada_Detalhe::TF_Nota_Entrada_Detalhe(TComponent* AOwner, TDataSource
   TimerSefaz->SetEnabled(false);
   CriaChaveSefaz();
   CriaCabecalho();
-  CriaRotinas();
 
   Declara(Q_NumeroNFe,
           {.Sql = "SELECT /*PRG #1753*/ NORVA_MAT.GERAR_NUMERO_NFE(:CODIGO_EMPRESA,:TIPO_NOTA) NUMERO_NOTA FROM DUAL"});

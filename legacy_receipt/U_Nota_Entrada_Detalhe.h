@@ -1029,7 +1029,6 @@ private:
   void CriaInvoices();
   void CriaChaveSefaz();
   void CriaCabecalho();
-  void CriaRotinas();
   void CriaDocumentosRelacionados(TDataSource* DS);
   void expandeRomaneio(TDataSet& Referencia);
   void validaNotaProdutor(TDataSet& Referencia);

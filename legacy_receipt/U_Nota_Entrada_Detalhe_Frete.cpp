@@ -86,7 +86,7 @@ void TF_Nota_Entrada_Detalhe::CriaFrete(TDataSource* DS) {
                        {.FieldName = "RAZAO_SOCIAL", .Title = "Razão Social", .Width = 260},
                        {.FieldName = "VALOR_TOTAL", .Title = "Valor", .Width = 90, .Alignment = taRightJustify}});
 
-  // Transport data: carrier, modality, the freight's cities.
+  // The freight's cities.
   lblCidadeOrigem = Add<TLabel>(this, "lblCidadeOrigem", {.Parent = PnlTransporte, .Caption = "Cidade Origem"});
   DBEdit19 = Add<TDBEdit>(this, "DBEdit19",
                           {.Parent = PnlTransporte,

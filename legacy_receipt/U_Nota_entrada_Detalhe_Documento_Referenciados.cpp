@@ -218,6 +218,7 @@ TF_Nota_entrada_Detalhe_Documento_Referenciados::TF_Nota_entrada_Detalhe_Documen
                           .DataSource = ds,
                           .DataField = "NUMERO_DOCUMENTO"});
   lblSerieNP = rotulo(TabNP, "lblSerieNP", "Série / Sub-Série", 2, 250);
+  // The series is kept in upper case.
   DBEdit8 = edit(TabNP, "DBEdit8", "SERIE", {370, linha(2), 60, 22}, true, {.OnExit = [this](TObject*) {
                    TField& serie = Linha().FieldByName("SERIE");
                    if (!serie.IsNull() && serie.AsString() != UpperCase(serie.AsString())) {
@@ -225,7 +226,6 @@ TF_Nota_entrada_Detalhe_Documento_Referenciados::TF_Nota_entrada_Detalhe_Documen
                      serie.SetAsString(UpperCase(serie.AsString()));
                    }
                  }});
-  // The series is kept in upper case.
   lblPecuarista = rotulo(TabNP, "lblPecuarista", "Pecuarista", 3);
   DBEdit2 = edit(TabNP, "DBEdit2", "CODIGO_ENTIDADE", {130, linha(3), 100, 22}, true,
                  {.OnEnter = Bind(this, &F::DBEdit2Enter),

@@ -980,6 +980,18 @@ protected:
 
 private:
   class TPublicacao;
+  // The steps of DBEdit28Exit, in its order: the category's flags, its defaults for the note,
+  // the producer's series, the fixed-asset credit, the tabs, the transport, the party kind with
+  // the numbering, the reception comparison and the commission panels.
+  void LeMarcasDaCategoria(const Variant& Categoria);
+  void LeCategoria(TQuery& Categoria, bool Inserindo);
+  void AplicaSerieProdutorRural(TQuery& Categoria);
+  void AplicaAtivoPermanente();
+  void MostraAbasDaCategoria(TQuery& Categoria);
+  void MostraTransporteDaCategoria(TQuery& Categoria);
+  void DefineParteENumeracao(TQuery& Categoria, bool Inserindo);
+  void MostraRecepcaoDaCategoria(TQuery& Categoria);
+  void MostraPaineisComissao();
   void CriaTitulos();
   // The due date a payment condition gives: 1 = the note's purchase orders, 0 = the sales
   // orders under key 70; empty when none.

@@ -980,6 +980,11 @@ protected:
 
 private:
   class TPublicacao;
+  // The steps of b_conferir_notaClick: a report's weight loss not resolved in the conference,
+  // a note an issued return NF-e holds closed, and the reopening.
+  void RecusaQuebraPesoPendente(double Chave);
+  void VerificaNotaDevolucao(double Chave);
+  void ReabreNota(double Chave);
   // The steps of DBEdit28Exit, in its order: the category's flags, its defaults for the note,
   // the producer's series, the fixed-asset credit, the tabs, the transport, the party kind with
   // the numbering, the reception comparison and the commission panels.

@@ -589,6 +589,122 @@ void TF_Nota_Entrada_Detalhe::FormShow(TObject* Sender) {
   TQuery& nota = *MainTable;
   const bool inserindo = nota.State() == dsInsert;
   // 1. State of this showing (the window is shown maximised by the front-end's own rule).
+  ReiniciaEstadoDaExibicao();
+  // 2.
+  TF_DetailGrid2::FormShow(Sender);
+  // 3.
+  LembraValoresIniciais(inserindo);
+  // 4. The note's child datasets.
+  AbreDadosDaNota();
+  // 5. Related documents are open to an unclosed, uncancelled note.
+  HabilitaControles(tsDocumentosRelacionados, Situacao() != "F" && Situacao() != "C");
+  // 7. The CFOP's description.
+  if (!Edit1->Text().empty() && nota.State() == dsEdit && Edit1->CanFocus()) {
+    // The taxes area gives the CFOP's exit; until then the label stays as it is.
+  } else {
+    Label32->SetCaption("");
+  }
+  // 8.
+  PageControl1->SetActivePage(TabSheetDados);
+  // 9. and 10. Complement number and document by the settings.
+  MostraComplementoEDocumento();
+  // 11.
+  tbsContabil->SetVisible(RetornaConfig("UTILIZA_OBJETO_CUSTO_ENTRADA").AsInteger() == 1);
+  // 12. A note made by the receivables side keeps its purchase data.
+  HabilitaCompraPelaOrigem();
+  // 13. The category lays the screen out.
+  DBEdit28Exit(this);
+  // 14.
+  HabilitaCategoriaEIndice(inserindo);
+  // 15. Toolbar by situation.
+  HabilitaBarraPelaSituacao();
+  // 16.
+  if (nota.State() == dsEdit) numero_antigo = nota.FieldByName("NOTA_ENTRADA").AsFloat();
+  // 17. The financial distribution from the date the setting names.
+  MostraDistribuicaoFinanceira(inserindo);
+  // 18.
+  plano_contas_unificado = RetornaConfig("PLANO_CONTAS_UNIFICADO").AsInteger();
+  Panel9->SetVisible(plano_contas_unificado == 1 && !TabSheetItens->TabVisible());
+  if (nota.State() == dsEdit && plano_contas_unificado == 1) verifica_conta_contabil();
+  // 19. The category's switches.
+  LeChavesDaCategoria();
+  // 20.
+  const bool boletim = nota.State() == dsEdit && solicita_boletim_ocorrencia == 1;
+  SpeedButton8->SetEnabled(boletim);
+  SpeedButton9->SetEnabled(boletim);
+  // 21.
+  MostraSolicitante();
+  // 22.
+  if (tbsTransporte->Visible()) {
+    const bool placa = nota.FieldByName("UTILIZA_PLACA").AsInteger() == 1;
+    for (TControl* c : std::initializer_list<TControl*>{lblPlaca, DBEditPlaca, DBEditUFPlaca}) c->SetVisible(placa);
+  }
+  // 23. Commission panels.
+  MostraPaineisComissao();
+  // 24.
+  AbreBO();
+  valida_ordem_compra_animais = true;
+  if (DBEdit28->CanFocus()) DBEdit28->SetFocus();
+  // 25.
+  new_despesas_acessorias = old_despesas_acessorias = nota.FieldByName("DESPESAS_ACESSORIAS").AsFloat();
+  new_total_produtos = old_total_produtos = nota.FieldByName("TOTAL_PRODUTOS").AsFloat();
+  new_descontos = old_descontos = nota.FieldByName("DESCONTOS").AsFloat();
+  // 26.
+  if (TF_Nota_Entrada_Detalhe_Item* item = FormItem()) item->configurarCampoDesconto(0, 0, "N");
+  // 27. Receipt stamps and the tax name of the company's country.
+  AplicaPaisDaEmpresa();
+  // 29.
+  Reabre(Q_NotaReferenciada, "SEQUENCIAL_NOTA_ENTRADA", nota.FieldByName("SEQUENCIAL_NOTA_ENTRADA").Value());
+  // 30.
+  gbCartaFrete->SetVisible(!nota.FieldByName("SEQUENCIAL_CARTA_FRETE").IsNull());
+  // 31.
+  alternaCamposTransparentes();
+  verificaWorkflow();
+  habilitaDesabilitaCampos();
+  // 32.
+  ativaDesativaTela(!Fechada());
+  exibePageControlInferior();
+  // 33.
+  Reabre(Q_EspecieSerie, "CODIGO_MODELO_DOCUMENTO", nota.FieldByName("CODIGO_MODELO_DOCUMENTO").Value());
+  Panel24->SetCaption("");
+  // 34.
+  if (GRB_RegraFinanceira->Visible()) cxDB_RegraFinanceira->SetEnabled(!verificaBOVendaCartao());
+  // 35.
+  LembraModeloECategoria();
+  // 36.
+  V_Carrega_CPF_CNPJ = true;
+  // The partner's CNPJ or CPF, kept as digits, shows with its punctuation.
+  for (const char* campo : {"CGC_FORNECEDOR", "CGC_CLIENTE"})
+    if (TField* documento = nota.FindField(campo)) documento->EditMask = MascaraDocumento(documento->AsString());
+  nota.DisableControls();
+  nota.EnableControls();
+  // 37. Compensated receivables share the financial tab with the distribution.
+  DivideAbaFinanceira();
+}
+
+void TF_Nota_Entrada_Detalhe::MostraSolicitante() {
+  {
+    std::unique_ptr<TQuery> grupo;
+    TQuery* q = AbreConsulta(grupo,
+                             "SELECT /*PRG #1754*/ NVL(ATIVO, 0) ATIVO FROM NORVA_GER.GRUPO_WORKFLOW"
+                             " WHERE ID_TABELA_BASE = 1");
+    utiliza_workflow = q->IsEmpty() ? 0 : Inteiro(q->FieldByName("ATIVO"));
+  }
+  panel_Solicitante->SetVisible(utiliza_workflow == 1 && obriga_ordem_compra == 0 && contrato_despesa == 0);
+}
+
+void TF_Nota_Entrada_Detalhe::LembraModeloECategoria() {
+  TQuery& nota = *MainTable;
+  v_codigo_modelo_documento_old = nota.FieldByName("ID_MODELO_DOCUMENTO_EFD").AsFloat();
+  v_sequencial_categoria_entrada_old = nota.FieldByName("SEQUENCIAL_CATEGORIA_ENTRADA").AsFloat();
+  ErroChaveAcessoSefaz = "N";
+  v_ChaveAcessoNfe.clear();
+  sincronizacao = 0;
+  AtualizaPainelChaveAcesso();
+}
+
+void TF_Nota_Entrada_Detalhe::ReiniciaEstadoDaExibicao() {
+  TQuery& nota = *MainTable;
   V_Carrega_CPF_CNPJ = false;
   v_credito_icms_ativo_permanente = 0;
   nao_gravou_detalhe = false;
@@ -598,9 +714,10 @@ void TF_Nota_Entrada_Detalhe::FormShow(TObject* Sender) {
   OnCommit = [this](int op) { enviaReclassificacaoNota(op); };
   FirstTabField = DBEdit1;
   vCGCFornecedorold = nota.FieldByName("CODIGO_FORNECEDOR").AsString();
-  // 2.
-  TF_DetailGrid2::FormShow(Sender);
-  // 3.
+}
+
+void TF_Nota_Entrada_Detalhe::LembraValoresIniciais(bool inserindo) {
+  TQuery& nota = *MainTable;
   quebraPeso.clear();
   utilizaQuantidadeCaixa.clear();
   vNFE_Produtor_Rural.clear();
@@ -610,7 +727,10 @@ void TF_Nota_Entrada_Detalhe::FormShow(TObject* Sender) {
   v_codigo_fornecedor_old = nota.FieldByName("CODIGO_FORNECEDOR").AsFloat();
   b_seleciona_tudo->SetCaption("Se&leciona \nTudo");
   GERAR_ITEM_ENTRADA = RetornaConfig("GERAR_ITEM_ENTRADA").AsInteger();
-  // 4. The note's child datasets.
+}
+
+void TF_Nota_Entrada_Detalhe::AbreDadosDaNota() {
+  TQuery& nota = *MainTable;
   Reabre(Q_Parametros, "CODIGO_EMPRESA", nota.FieldByName("CODIGO_EMPRESA").Value());
   Reabre(Q_Item_Entrada, "SEQUENCIAL_NOTA_ENTRADA", nota.FieldByName("SEQUENCIAL_NOTA_ENTRADA").Value());
   Reabre(Q_TituloPagar, "SEQUENCIAL_NOTA_ENTRADA", nota.FieldByName("SEQUENCIAL_NOTA_ENTRADA").Value());
@@ -624,17 +744,9 @@ void TF_Nota_Entrada_Detalhe::FormShow(TObject* Sender) {
                                  FormatFloat("0", ChaveNota()) + "\n ORDER BY SEQUENCIAL_TRIBUTACAO_ENTRADA");
     Edit1->SetText(q->IsEmpty() ? std::string() : q->Fields(0).AsString());
   }
-  // 5. Related documents are open to an unclosed, uncancelled note.
-  HabilitaControles(tsDocumentosRelacionados, Situacao() != "F" && Situacao() != "C");
-  // 7. The CFOP's description.
-  if (!Edit1->Text().empty() && nota.State() == dsEdit && Edit1->CanFocus()) {
-    // The taxes area gives the CFOP's exit; until then the label stays as it is.
-  } else {
-    Label32->SetCaption("");
-  }
-  // 8.
-  PageControl1->SetActivePage(TabSheetDados);
-  // 9. and 10. Complement number and document by the settings.
+}
+
+void TF_Nota_Entrada_Detalhe::MostraComplementoEDocumento() {
   const bool complemento = RetornaConfig("VISUALIZA_NUMERO_COMPLEMENTO").AsInteger() == 1;
   DBEdit30->SetVisible(complemento);
   Label29->SetVisible(complemento);
@@ -653,9 +765,10 @@ void TF_Nota_Entrada_Detalhe::FormShow(TObject* Sender) {
     DBEdit25->SetTabOrder(3);
     DBEdit30->SetTabOrder(4);
   }
-  // 11.
-  tbsContabil->SetVisible(RetornaConfig("UTILIZA_OBJETO_CUSTO_ENTRADA").AsInteger() == 1);
-  // 12. A note made by the receivables side keeps its purchase data.
+}
+
+void TF_Nota_Entrada_Detalhe::HabilitaCompraPelaOrigem() {
+  TQuery& nota = *MainTable;
   const bool naoRecebivel = nota.FieldByName("ORIGEM").AsString() != "R";
   for (TSpeedButton* b :
        {b_add_vencimento, b_modifica_vencimento, b_exclui_vencimento, b_add_item, b_exclui_item, b_seleciona_tudo})
@@ -664,9 +777,9 @@ void TF_Nota_Entrada_Detalhe::FormShow(TObject* Sender) {
   DBGrid2->SetEnabled(true);
   GroupBox1->SetEnabled(naoRecebivel);
   Panel24->SetEnabled(naoRecebivel);
-  // 13. The category lays the screen out.
-  DBEdit28Exit(this);
-  // 14.
+}
+
+void TF_Nota_Entrada_Detalhe::HabilitaCategoriaEIndice(bool inserindo) {
   DBEdit28->SetEnabled(inserindo);
   DBEdit28->SetColor(inserindo ? clWindow : clMenu);
   b_categoria->SetEnabled(inserindo);
@@ -679,7 +792,9 @@ void TF_Nota_Entrada_Detalhe::FormShow(TObject* Sender) {
     else
       PageControl1->SetActivePage(TabSheetDados);
   }
-  // 15. Toolbar by situation.
+}
+
+void TF_Nota_Entrada_Detalhe::HabilitaBarraPelaSituacao() {
   const std::string situacao = Situacao();
   b_baixar->SetEnabled(situacao == "V" && !b_reabrir->Enabled());
   BaixarDivergncias1->SetEnabled(situacao == "V");
@@ -687,88 +802,46 @@ void TF_Nota_Entrada_Detalhe::FormShow(TObject* Sender) {
   b_conferir_nota->SetEnabled(situacao != "C" && situacao != "R");
   btnProtocolo->SetEnabled(situacao == "F");
   Protocolo1->SetEnabled(situacao == "F");
-  // 16.
-  if (nota.State() == dsEdit) numero_antigo = nota.FieldByName("NOTA_ENTRADA").AsFloat();
-  // 17. The financial distribution from the date the setting names.
-  {
-    const Variant inicio = RetornaConfig("DATA_SISTEMA_CUSTO_NE");
-    if (inserindo) {
-      GrCusto->SetVisible(!inicio.IsNull());
-      if (!inicio.IsNull()) {
-        DBGrid2->SetEnabled(true);
-        for (TSpeedButton* b : {b_add_vencimento, b_modifica_vencimento, b_exclui_vencimento}) b->SetEnabled(false);
-        for (TMenuItem* m : {Adiciona2, Modifica2, Exclui2}) m->SetEnabled(false);
-      }
-    } else {
-      const TField& entrada = nota.FieldByName("DATA_ENTRADA");
-      GrCusto->SetVisible(!inicio.IsNull() && !entrada.IsNull() && inicio.AsFloat() <= entrada.AsDateTime());
+}
+
+void TF_Nota_Entrada_Detalhe::MostraDistribuicaoFinanceira(bool inserindo) {
+  TQuery& nota = *MainTable;
+  const Variant inicio = RetornaConfig("DATA_SISTEMA_CUSTO_NE");
+  if (inserindo) {
+    GrCusto->SetVisible(!inicio.IsNull());
+    if (!inicio.IsNull()) {
+      DBGrid2->SetEnabled(true);
+      for (TSpeedButton* b : {b_add_vencimento, b_modifica_vencimento, b_exclui_vencimento}) b->SetEnabled(false);
+      for (TMenuItem* m : {Adiciona2, Modifica2, Exclui2}) m->SetEnabled(false);
     }
-  }
-  // 18.
-  plano_contas_unificado = RetornaConfig("PLANO_CONTAS_UNIFICADO").AsInteger();
-  Panel9->SetVisible(plano_contas_unificado == 1 && !TabSheetItens->TabVisible());
-  if (nota.State() == dsEdit && plano_contas_unificado == 1) verifica_conta_contabil();
-  // 19. The category's switches.
-  {
-    TQuery categoria("Q_CategoriaSwitches");
-    categoria.DatabaseName = "Data_Base";
-    categoria.SQL.SetText(
-        "SELECT /*PRG #1754*/ NVL(OBRIGATORIO_ORDEM_COMPRA, 1) OBRIGATORIO_ORDEM_COMPRA,\n"
-        "       NVL(CONTRATO_DESPESA, 0) CONTRATO_DESPESA, SOLICITAR_BOLETIM_OCORRENCIA, VALIDA_COMISSAO,\n"
-        "       VALIDA_COMISSAO_COMPRA, VALIDA_FECHAMENTO_FRETE_COMPRA\n"
-        "  FROM NORVA_MAT.CATEGORIA_NOTA_ENTRADA WHERE SEQUENCIAL_CATEGORIA_ENTRADA = :CATEGORIA");
-    categoria.ParamByName("CATEGORIA").SetValue(nota.FieldByName("SEQUENCIAL_CATEGORIA_ENTRADA").Value());
-    categoria.Open();
-    const bool achou = !categoria.IsEmpty();
-    obriga_ordem_compra = achou ? Inteiro(categoria.FieldByName("OBRIGATORIO_ORDEM_COMPRA")) : 1;
-    contrato_despesa = achou ? Inteiro(categoria.FieldByName("CONTRATO_DESPESA")) : 0;
-    solicita_boletim_ocorrencia = achou ? Inteiro(categoria.FieldByName("SOLICITAR_BOLETIM_OCORRENCIA")) : 0;
-    valida_comissao = achou && Inteiro(categoria.FieldByName("VALIDA_COMISSAO")) == 1;
-    valida_comissao_compra = achou && Inteiro(categoria.FieldByName("VALIDA_COMISSAO_COMPRA")) == 1;
-    valida_fechamento_frete_compra = achou && Inteiro(categoria.FieldByName("VALIDA_FECHAMENTO_FRETE_COMPRA")) == 1;
-  }
-  // 20.
-  const bool boletim = nota.State() == dsEdit && solicita_boletim_ocorrencia == 1;
-  SpeedButton8->SetEnabled(boletim);
-  SpeedButton9->SetEnabled(boletim);
-  // 21.
-  {
-    std::unique_ptr<TQuery> grupo;
-    TQuery* q = AbreConsulta(grupo,
-                             "SELECT /*PRG #1754*/ NVL(ATIVO, 0) ATIVO FROM NORVA_GER.GRUPO_WORKFLOW"
-                             " WHERE ID_TABELA_BASE = 1");
-    utiliza_workflow = q->IsEmpty() ? 0 : Inteiro(q->FieldByName("ATIVO"));
-  }
-  panel_Solicitante->SetVisible(utiliza_workflow == 1 && obriga_ordem_compra == 0 && contrato_despesa == 0);
-  // 22.
-  if (tbsTransporte->Visible()) {
-    const bool placa = nota.FieldByName("UTILIZA_PLACA").AsInteger() == 1;
-    for (TControl* c : std::initializer_list<TControl*>{lblPlaca, DBEditPlaca, DBEditUFPlaca}) c->SetVisible(placa);
-  }
-  // 23. Commission panels.
-  if (valida_comissao) {
-    PnlContaCorrente->SetVisible(true);
-    Pnl_FechamentoComissaEntidade->SetVisible(false);
-  } else if (valida_comissao_compra || valida_fechamento_frete_compra) {
-    PnlContaCorrente->SetVisible(false);
-    Pnl_FechamentoComissaEntidade->SetVisible(true);
-    Pnl_FechamentoComissaEntidade->SetAlign(alTop);
-    Lb_ComissaoEntidade->SetCaption(valida_comissao_compra ? "Fechamento Comissão Compra" : "Fechamento Frete Compra");
   } else {
-    PnlContaCorrente->SetVisible(false);
-    Pnl_FechamentoComissaEntidade->SetVisible(false);
+    const TField& entrada = nota.FieldByName("DATA_ENTRADA");
+    GrCusto->SetVisible(!inicio.IsNull() && !entrada.IsNull() && inicio.AsFloat() <= entrada.AsDateTime());
   }
-  // 24.
-  AbreBO();
-  valida_ordem_compra_animais = true;
-  if (DBEdit28->CanFocus()) DBEdit28->SetFocus();
-  // 25.
-  new_despesas_acessorias = old_despesas_acessorias = nota.FieldByName("DESPESAS_ACESSORIAS").AsFloat();
-  new_total_produtos = old_total_produtos = nota.FieldByName("TOTAL_PRODUTOS").AsFloat();
-  new_descontos = old_descontos = nota.FieldByName("DESCONTOS").AsFloat();
-  // 26.
-  if (TF_Nota_Entrada_Detalhe_Item* item = FormItem()) item->configurarCampoDesconto(0, 0, "N");
-  // 27. Receipt stamps and the tax name of the company's country.
+}
+
+void TF_Nota_Entrada_Detalhe::LeChavesDaCategoria() {
+  TQuery& nota = *MainTable;
+  TQuery categoria("Q_CategoriaSwitches");
+  categoria.DatabaseName = "Data_Base";
+  categoria.SQL.SetText(
+      "SELECT /*PRG #1754*/ NVL(OBRIGATORIO_ORDEM_COMPRA, 1) OBRIGATORIO_ORDEM_COMPRA,\n"
+      "       NVL(CONTRATO_DESPESA, 0) CONTRATO_DESPESA, SOLICITAR_BOLETIM_OCORRENCIA, VALIDA_COMISSAO,\n"
+      "       VALIDA_COMISSAO_COMPRA, VALIDA_FECHAMENTO_FRETE_COMPRA\n"
+      "  FROM NORVA_MAT.CATEGORIA_NOTA_ENTRADA WHERE SEQUENCIAL_CATEGORIA_ENTRADA = :CATEGORIA");
+  categoria.ParamByName("CATEGORIA").SetValue(nota.FieldByName("SEQUENCIAL_CATEGORIA_ENTRADA").Value());
+  categoria.Open();
+  const bool achou = !categoria.IsEmpty();
+  obriga_ordem_compra = achou ? Inteiro(categoria.FieldByName("OBRIGATORIO_ORDEM_COMPRA")) : 1;
+  contrato_despesa = achou ? Inteiro(categoria.FieldByName("CONTRATO_DESPESA")) : 0;
+  solicita_boletim_ocorrencia = achou ? Inteiro(categoria.FieldByName("SOLICITAR_BOLETIM_OCORRENCIA")) : 0;
+  valida_comissao = achou && Inteiro(categoria.FieldByName("VALIDA_COMISSAO")) == 1;
+  valida_comissao_compra = achou && Inteiro(categoria.FieldByName("VALIDA_COMISSAO_COMPRA")) == 1;
+  valida_fechamento_frete_compra = achou && Inteiro(categoria.FieldByName("VALIDA_FECHAMENTO_FRETE_COMPRA")) == 1;
+}
+
+void TF_Nota_Entrada_Detalhe::AplicaPaisDaEmpresa() {
+  TQuery& nota = *MainTable;
   const bool paraguai = RetornaConfig("CODIGO_PAIS_EMPRESA").AsInteger() == 5860;
   PnlControleTimbrado->SetVisible(paraguai);
   GrIcmsIpi->SetCaption(paraguai ? "IVA" : "ICMS/IPI/PIS/COFINS/ISS");
@@ -778,37 +851,10 @@ void TF_Nota_Entrada_Detalhe::FormShow(TObject* Sender) {
     nota.FieldByName("NOTA_ENTRADA").DisplayFormat.clear();
     nota.FieldByName("NOTA_ENTRADA").EditMask.clear();
   }
-  // 29.
-  Reabre(Q_NotaReferenciada, "SEQUENCIAL_NOTA_ENTRADA", nota.FieldByName("SEQUENCIAL_NOTA_ENTRADA").Value());
-  // 30.
-  gbCartaFrete->SetVisible(!nota.FieldByName("SEQUENCIAL_CARTA_FRETE").IsNull());
-  // 31.
-  alternaCamposTransparentes();
-  verificaWorkflow();
-  habilitaDesabilitaCampos();
-  // 32.
-  ativaDesativaTela(!Fechada());
-  exibePageControlInferior();
-  // 33.
-  Reabre(Q_EspecieSerie, "CODIGO_MODELO_DOCUMENTO", nota.FieldByName("CODIGO_MODELO_DOCUMENTO").Value());
-  Panel24->SetCaption("");
-  // 34.
-  if (GRB_RegraFinanceira->Visible()) cxDB_RegraFinanceira->SetEnabled(!verificaBOVendaCartao());
-  // 35.
-  v_codigo_modelo_documento_old = nota.FieldByName("ID_MODELO_DOCUMENTO_EFD").AsFloat();
-  v_sequencial_categoria_entrada_old = nota.FieldByName("SEQUENCIAL_CATEGORIA_ENTRADA").AsFloat();
-  ErroChaveAcessoSefaz = "N";
-  v_ChaveAcessoNfe.clear();
-  sincronizacao = 0;
-  AtualizaPainelChaveAcesso();
-  // 36.
-  V_Carrega_CPF_CNPJ = true;
-  // The partner's CNPJ or CPF, kept as digits, shows with its punctuation.
-  for (const char* campo : {"CGC_FORNECEDOR", "CGC_CLIENTE"})
-    if (TField* documento = nota.FindField(campo)) documento->EditMask = MascaraDocumento(documento->AsString());
-  nota.DisableControls();
-  nota.EnableControls();
-  // 37. Compensated receivables share the financial tab with the distribution.
+}
+
+void TF_Nota_Entrada_Detalhe::DivideAbaFinanceira() {
+  TQuery& nota = *MainTable;
   const int altura = TabSheetCusto->Height();
   if (BuscaCampo("NORVA_FIN.PARAMETROS", "UTILIZA_COMPENSACAO_FINANCEIRA", "CODIGO_EMPRESA", "",
                  nota.FieldByName("CODIGO_EMPRESA").Value())

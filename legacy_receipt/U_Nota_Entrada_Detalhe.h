@@ -980,6 +980,20 @@ protected:
 
 private:
   class TPublicacao;
+  // The steps of FormShow, in its order.
+  void ReiniciaEstadoDaExibicao();
+  void LembraValoresIniciais(bool Inserindo);
+  void AbreDadosDaNota();
+  void MostraComplementoEDocumento();
+  void HabilitaCompraPelaOrigem();
+  void HabilitaCategoriaEIndice(bool Inserindo);
+  void HabilitaBarraPelaSituacao();
+  void MostraDistribuicaoFinanceira(bool Inserindo);
+  void LeChavesDaCategoria();
+  void AplicaPaisDaEmpresa();
+  void DivideAbaFinanceira();
+  void MostraSolicitante();
+  void LembraModeloECategoria();
   // The steps of b_conferir_notaClick: a report's weight loss not resolved in the conference,
   // a note an issued return NF-e holds closed, and the reopening.
   void RecusaQuebraPesoPendente(double Chave);

@@ -999,6 +999,17 @@ private:
   void RecusaQuebraPesoPendente(double Chave);
   void VerificaNotaDevolucao(double Chave);
   void ReabreNota(double Chave);
+  // The steps of b_add_vencimentoClick: the advances and the receivables offered, the
+  // collecting company and who is paid.
+  void OfereceAdiantamentos(double Chave, double Total);
+  void OfereceCompensacao(double Chave, int Compensacao);
+  Variant EmpresaCobranca();
+  Variant CredorDaNota();
+  // The steps of PageControl1Change: the taxes, the items, the reception grid and the costs.
+  void MostraImpostosDaNota();
+  void MostraItensDaNota(const std::string& Situacao);
+  void ArrumaGradeRecepcao(TTabSheet* Aba);
+  void MostraCustosDaNota(const std::string& Situacao);
   // The steps of DBEdit28Exit, in its order: the category's flags, its defaults for the note,
   // the producer's series, the fixed-asset credit, the tabs, the transport, the party kind with
   // the numbering, the reception comparison and the commission panels.

@@ -759,6 +759,72 @@ void TF_NotasEntradaDetalhe::FormShow(TObject* Sender) {
   if (devolucao) B_Sair->SetEnabled(true);
   // 7.
   const Variant chave = nota.FieldByName("SEQUENCIAL_NOTA_ENTRADA").Value();
+  AbreDadosDaNota(chave);
+  // 8-10.
+  const bool documento = RetornaConfig("Documento_Nota_Entrada").AsInteger() == 1;
+  DBEdit25->SetVisible(documento);
+  Label25->SetVisible(documento);
+  Label30->SetLeft(documento ? 1072 : 976);
+  DBEdit30->SetLeft(documento ? 1072 : 976);
+  const bool complemento = RetornaConfig("VISUALIZA_NUMERO_COMPLEMENTO").AsInteger() == 1;
+  DBEdit30->SetVisible(complemento);
+  Label30->SetVisible(complemento);
+  pnlEmpenho->SetVisible(RetornaConfig("Utiliza_Objeto_Custo_Entrada").AsInteger() == 1);
+  // 11-13.
+  qryTipoLigacao.Close();
+  qryTipoLigacao.Open();
+  qryGrupoTensao.Close();
+  qryGrupoTensao.Open();
+  ConfiguraNotaEnergia();
+  if (Editando(nota)) numero_antigo = Inteiro(nota, "NOTA_ENTRADA");
+  Panel3->SetEnabled(origem != "R");
+  // 14. Item tabs by origin.
+  const bool suprimentos = MostraAbasDeItens(devolucao, pecuaria, chave);
+  // 15.
+  MostraFolders();
+  SetarNotaSuprimento(suprimentos ? 1 : 0);
+  // 16. Value fields by origin.
+  HabilitaValoresPelaOrigem(devolucao, pecuaria, origem);
+  // 17-18.
+  Valida_UF_Destino();
+  plano_contas_unificado = static_cast<int>(RetornaConfig("plano_contas_unificado").AsInteger());
+  if (Editando(nota) && plano_contas_unificado == 1) verifica_conta_contabil(Num(nota, "CODIGO_EMPENHO"));
+  Label52->SetCaption(plano_contas_unificado == 1 ? "Conta Contábil" : "Empenho");
+  // 19-21.
+  v_AlterouQuery = false;
+  v_ConfirmaAlteracao = false;
+  // "Modifica" has lines to open (set again at every open of the other taxes).
+  b_modifica_outros_impostos->SetEnabled(Q_Outra_Tributacao.Active() && !Q_Outra_Tributacao.IsEmpty());
+  Modifica5->SetEnabled(b_modifica_outros_impostos->Enabled());
+  if (TabSheet4->TabVisible()) {
+    b_adiciona_outros_impostos->SetEnabled(false);
+    b_modifica_outros_impostos->SetEnabled(false);
+    Modifica5->SetEnabled(false);
+  }
+  TabSheet9->SetTabVisible(origem == "M" && !RetornaConfig("Data_Sistema_Custo_NE").IsNull());
+  // 22.
+  const bool unificado = plano_contas_unificado == 1;
+  Panel19->SetVisible(unificado && !TabSheet2->TabVisible());
+  DBGrid9->Columns(1)->SetTitleCaption(unificado ? "Conta Contábil" : "Empenho");
+  DBGrid9->Columns(4)->SetVisible(!unificado);
+  DBGrid9->Columns(5)->SetVisible(!unificado);
+  // 23.
+  Q_DistribuicaoCusto.Close();
+  Q_DistribuicaoCusto.ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetValue(chave);
+  Q_DistribuicaoCusto.Open();
+  AbreTotais();
+  new_descontos = old_descontos = Num(nota, "DESCONTOS");
+  // 24. Country.
+  const bool paraguai = Inteiro(F_NotasEntrada->Q_ConfigNorva, "CODIGO_PAIS_EMPRESA") == 5860;
+  PnlControleTimbrado->SetVisible(paraguai);
+  GrIcmsIpi->SetCaption(paraguai ? "IVA" : "ICMS/IPI/PIS/COFINS/ISS");
+  b_update_tributacao->SetEnabled(!paraguai);
+  Modificar1->SetEnabled(!paraguai);
+}
+
+// Step 7 of FormShow: the note's datasets.
+void TF_NotasEntradaDetalhe::AbreDadosDaNota(const Variant& chave) {
+  TQuery& nota = Nota();
   const Variant frete = Variant(Num(nota, "EH_FRETE"));
   for (TQuery* q : {&Q_Titulo_Pagar, &Q_Vencimentos_Nota, &Q_Item_Entrada, &Q_Frete_Nota}) {
     q->Close();
@@ -784,25 +850,11 @@ void TF_NotasEntradaDetalhe::FormShow(TObject* Sender) {
                            "pais.id_pais = empresa.id_pais", nota.FieldByName("CODIGO_EMPRESA").Value()));
   Q_Outra_Tributacao.ParamByName("FRETE").SetValue(frete);
   Q_Outra_Tributacao.Open();
-  // 8-10.
-  const bool documento = RetornaConfig("Documento_Nota_Entrada").AsInteger() == 1;
-  DBEdit25->SetVisible(documento);
-  Label25->SetVisible(documento);
-  Label30->SetLeft(documento ? 1072 : 976);
-  DBEdit30->SetLeft(documento ? 1072 : 976);
-  const bool complemento = RetornaConfig("VISUALIZA_NUMERO_COMPLEMENTO").AsInteger() == 1;
-  DBEdit30->SetVisible(complemento);
-  Label30->SetVisible(complemento);
-  pnlEmpenho->SetVisible(RetornaConfig("Utiliza_Objeto_Custo_Entrada").AsInteger() == 1);
-  // 11-13.
-  qryTipoLigacao.Close();
-  qryTipoLigacao.Open();
-  qryGrupoTensao.Close();
-  qryGrupoTensao.Open();
-  ConfiguraNotaEnergia();
-  if (Editando(nota)) numero_antigo = Inteiro(nota, "NOTA_ENTRADA");
-  Panel3->SetEnabled(origem != "R");
-  // 14. Item tabs by origin.
+}
+
+// Step 14 of FormShow: the item tabs by origin; whether the note is a supplies one.
+bool TF_NotasEntradaDetalhe::MostraAbasDeItens(bool devolucao, bool pecuaria, const Variant& chave) {
+  TQuery& nota = Nota();
   bool suprimentos = false;
   if (!devolucao) {
     TabSheet4->SetTabVisible(false);
@@ -839,10 +891,12 @@ void TF_NotasEntradaDetalhe::FormShow(TObject* Sender) {
     Q_Item_Devolucao.ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetValue(chave);
     Q_Item_Devolucao.Open();
   }
-  // 15.
-  MostraFolders();
-  SetarNotaSuprimento(suprimentos ? 1 : 0);
-  // 16. Value fields by origin.
+  return suprimentos;
+}
+
+// Step 16 of FormShow: the value fields by origin.
+void TF_NotasEntradaDetalhe::HabilitaValoresPelaOrigem(bool devolucao, bool pecuaria, const std::string& origem) {
+  TQuery& nota = Nota();
   if (pecuaria) {
     Habilita(DBEdit32, true, clWhite);
     SpeedButton5->SetEnabled(true);
@@ -867,41 +921,6 @@ void TF_NotasEntradaDetalhe::FormShow(TObject* Sender) {
     Habilita(DBEdit37, true);
     Habilita(DBEdit42, true);
   }
-  // 17-18.
-  Valida_UF_Destino();
-  plano_contas_unificado = static_cast<int>(RetornaConfig("plano_contas_unificado").AsInteger());
-  if (Editando(nota) && plano_contas_unificado == 1) verifica_conta_contabil(Num(nota, "CODIGO_EMPENHO"));
-  Label52->SetCaption(plano_contas_unificado == 1 ? "Conta Contábil" : "Empenho");
-  // 19-21.
-  v_AlterouQuery = false;
-  v_ConfirmaAlteracao = false;
-  // "Modifica" has lines to open (set again at every open of the other taxes).
-  b_modifica_outros_impostos->SetEnabled(Q_Outra_Tributacao.Active() && !Q_Outra_Tributacao.IsEmpty());
-  Modifica5->SetEnabled(b_modifica_outros_impostos->Enabled());
-  if (TabSheet4->TabVisible()) {
-    b_adiciona_outros_impostos->SetEnabled(false);
-    b_modifica_outros_impostos->SetEnabled(false);
-    Modifica5->SetEnabled(false);
-  }
-  TabSheet9->SetTabVisible(origem == "M" && !RetornaConfig("Data_Sistema_Custo_NE").IsNull());
-  // 22.
-  const bool unificado = plano_contas_unificado == 1;
-  Panel19->SetVisible(unificado && !TabSheet2->TabVisible());
-  DBGrid9->Columns(1)->SetTitleCaption(unificado ? "Conta Contábil" : "Empenho");
-  DBGrid9->Columns(4)->SetVisible(!unificado);
-  DBGrid9->Columns(5)->SetVisible(!unificado);
-  // 23.
-  Q_DistribuicaoCusto.Close();
-  Q_DistribuicaoCusto.ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetValue(chave);
-  Q_DistribuicaoCusto.Open();
-  AbreTotais();
-  new_descontos = old_descontos = Num(nota, "DESCONTOS");
-  // 24. Country.
-  const bool paraguai = Inteiro(F_NotasEntrada->Q_ConfigNorva, "CODIGO_PAIS_EMPRESA") == 5860;
-  PnlControleTimbrado->SetVisible(paraguai);
-  GrIcmsIpi->SetCaption(paraguai ? "IVA" : "ICMS/IPI/PIS/COFINS/ISS");
-  b_update_tributacao->SetEnabled(!paraguai);
-  Modificar1->SetEnabled(!paraguai);
 }
 
 // The entry date can change only while nothing depends on it: no payable title and no item

@@ -1027,6 +1027,39 @@ void TF_NotasEntradaDetalhe::MostraFolders() {
     TabSheet8->SetTabVisible(false);
     TabSheet4->SetTabVisible(true);
   }
+  // 6-7. Complement group and transport.
+  MostraTransporte(*f, editando, pecuaria, origem);
+  // 8-9.
+  TabSheet5->SetTabVisible(false);
+  if (flag("LIVRO_FISCAL") != 0 || flag("CONTA_DEBITO") != 0) {
+    TabSheet3->SetTabVisible(true);
+    GrIcmsIpi->SetVisible(flag("LIVRO_FISCAL") == 1);
+    if ((flag("CONTA_DEBITO") == 1 && origem == "M") || pecuaria || devolucao) GrIcmsIpi->SetHeight(253);
+    GrOutrosImpostos->SetVisible(!(flag("CONTA_DEBITO") != 1 && !pecuaria && !devolucao));
+  } else {
+    TabSheet3->SetTabVisible(false);
+  }
+  // 10.
+  if (RetornaConfig("Utiliza_Objeto_Custo_Entrada").AsInteger() == 1 && flag("OBJETO_CUSTO_ITEM_NOTA_ENTRADA") == 1)
+    pnlEmpenho->SetVisible(false);
+  // 11. Party of the note.
+  if (!Editando(nota)) nota.Edit();
+  const bool cliente = devolucao || flag("DEVOLUCAO") == 1;
+  DefineParte(cliente);
+  nota.FieldByName(cliente ? "CGC_FORNECEDOR" : "CGC_CLIENTE").Clear();
+  // 12. Service items.
+  const bool servicos =
+      (flag("SERVICOS") == 1 && !TabSheet7->TabVisible() && !TabSheet8->TabVisible()) ||
+      (flag("FRETE") == 1 && !TabSheet4->TabVisible() && !TabSheet7->TabVisible() && !TabSheet8->TabVisible());
+  TabSheet10->SetTabVisible(servicos);
+  if (servicos) TabSheet2->SetTabVisible(false);
+}
+
+// Steps 6-7 of MostraFolders: the complement group and the transport fields by the category.
+void TF_NotasEntradaDetalhe::MostraTransporte(TQuery& categoria, bool editando, bool pecuaria,
+                                              const std::string& origem) {
+  TQuery& nota = Nota();
+  const auto flag = [&](const char* campo) { return Num(categoria, campo); };
   // 6. Complement group.
   GroupBox2->SetVisible(true);
   PnlComplemento->SetVisible(false);
@@ -1071,30 +1104,6 @@ void TF_NotasEntradaDetalhe::MostraFolders() {
     transporteVisivel(false);
     HabilitaControles(PnlTransportadora, false);
   }
-  // 8-9.
-  TabSheet5->SetTabVisible(false);
-  if (flag("LIVRO_FISCAL") != 0 || flag("CONTA_DEBITO") != 0) {
-    TabSheet3->SetTabVisible(true);
-    GrIcmsIpi->SetVisible(flag("LIVRO_FISCAL") == 1);
-    if ((flag("CONTA_DEBITO") == 1 && origem == "M") || pecuaria || devolucao) GrIcmsIpi->SetHeight(253);
-    GrOutrosImpostos->SetVisible(!(flag("CONTA_DEBITO") != 1 && !pecuaria && !devolucao));
-  } else {
-    TabSheet3->SetTabVisible(false);
-  }
-  // 10.
-  if (RetornaConfig("Utiliza_Objeto_Custo_Entrada").AsInteger() == 1 && flag("OBJETO_CUSTO_ITEM_NOTA_ENTRADA") == 1)
-    pnlEmpenho->SetVisible(false);
-  // 11. Party of the note.
-  if (!Editando(nota)) nota.Edit();
-  const bool cliente = devolucao || flag("DEVOLUCAO") == 1;
-  DefineParte(cliente);
-  nota.FieldByName(cliente ? "CGC_FORNECEDOR" : "CGC_CLIENTE").Clear();
-  // 12. Service items.
-  const bool servicos =
-      (flag("SERVICOS") == 1 && !TabSheet7->TabVisible() && !TabSheet8->TabVisible()) ||
-      (flag("FRETE") == 1 && !TabSheet4->TabVisible() && !TabSheet7->TabVisible() && !TabSheet8->TabVisible());
-  TabSheet10->SetTabVisible(servicos);
-  if (servicos) TabSheet2->SetTabVisible(false);
 }
 
 void TF_NotasEntradaDetalhe::Valida_UF_Destino() {

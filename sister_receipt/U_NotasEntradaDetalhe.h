@@ -441,6 +441,7 @@ private:
   void AbreDadosDaNota(const Variant& Chave);
   bool MostraAbasDeItens(bool Devolucao, bool Pecuaria, const Variant& Chave);
   void HabilitaValoresPelaOrigem(bool Devolucao, bool Pecuaria, const std::string& Origem);
+  void MostraTransporte(TQuery& Categoria, bool Editando, bool Pecuaria, const std::string& Origem);
   // The entry-date rule of the cost system; refuses adding and generating rows before it.
   void ChecaDataSistemaCusto();
   // The rights to change (Excluir false) or delete (true) a distribution row.

@@ -34,6 +34,7 @@ class TF_Nota_Entrada_Detalhe_Item;
 class TF_Nota_Entrada_Detalhe_Custo;
 class TF_Nota_Entrada_Detalhe_Anexos;
 class TF_Nota_entrada_Detalhe_Documento_Referenciados;
+class ITituloPagarNota;
 
 class TF_Nota_Entrada_Detalhe : public TF_DetailGrid2 {
 public:
@@ -1005,6 +1006,11 @@ private:
   void OfereceCompensacao(double Chave, int Compensacao);
   Variant EmpresaCobranca();
   Variant CredorDaNota();
+  // The steps of GeraTituloUnico: the title's species, the payment condition's due date and
+  // the automatic save.
+  void VerificaEspecieDoTitulo(const Variant& Empresa);
+  std::string VencimentoDaCondicao();
+  void GravaTituloAutomatico(ITituloPagarNota& Lista, double Chave);
   // The steps of PageControl1Change: the taxes, the items, the reception grid and the costs.
   void MostraImpostosDaNota();
   void MostraItensDaNota(const std::string& Situacao);

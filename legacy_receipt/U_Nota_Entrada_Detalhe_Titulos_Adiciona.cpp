@@ -327,38 +327,14 @@ double TF_Nota_Entrada_Detalhe::GeraTituloUnico(double Restante, double Retido, 
   TQuery& nota = *MainTable;
   const Variant empresa = nota.FieldByName("CODIGO_EMPRESA").Value();
   // 14.1 A check only: the payables' insert gives the title its species.
-  {
-    const Variant especie = EspecieCategoriaPermitida(nota.FieldByName("SEQUENCIAL_CATEGORIA_ENTRADA").Value());
-    if (especie.IsNull() || especie.AsFloat() == 0) {
-      std::unique_ptr<TQuery> q = NovaConsulta(
-          "SELECT /*PRG #1754*/ 1 FROM NORVA_MAT.PARAMETRO_MATERIAIS P\n"
-          "  JOIN NORVA_FIN.ESPECIE_TITULO_USUARIO U ON U.ID_ESPECIE_TITULO = P.SEQUENCIAL_ESPECIE_DEFAULT\n"
-          " WHERE P.CODIGO_EMPRESA = :CODIGO_EMPRESA AND U.USUARIO = :USUARIO");
-      q->ParamByName("CODIGO_EMPRESA").SetValue(empresa);
-      q->ParamByName("USUARIO").SetAsString(UpperCase(Trim(UsuarioBanco())));
-      q->Open();
-      if (q->IsEmpty()) {
-        MessageDlg("Espécie de Título não permitida para o usuário! Verifique!", mtError, {mbOK});
-        Abort();
-      }
-    }
-  }
+  VerificaEspecieDoTitulo(empresa);
   if (!CriaTituloPagarNota) {
     ChamaEntrada("TF_Titulo_Pagar", {});
     return 0;
   }
   // 14.2 The due date of a payment condition: the return's sales orders, else the note's
   // purchase orders.
-  std::string vencimentoCondicao;
-  LimpaClausulaIn(70);
-  AbreBO();
-  if (!Q_BO.IsEmpty()) {
-    for (Q_BO.First(); !Q_BO.Eof(); Q_BO.Next()) InsereClausulaIn(70, Q_BO.FieldByName("SEQUENCIAL_PEDIDO").Value());
-    buscaVencimentoCondicaoPagamento(0, vencimentoCondicao);
-  } else {
-    if (!Q_Ordem_Compra_Entregue.Active()) AbreOrdensCompra();
-    if (!Q_Ordem_Compra_Entregue.IsEmpty()) buscaVencimentoCondicaoPagamento(1, vencimentoCondicao);
-  }
+  const std::string vencimentoCondicao = VencimentoDaCondicao();
   // 14.3
   std::unique_ptr<ITituloPagarNota> lista = CriaTituloPagarNota();
   lista->AbreTitulo(1);
@@ -426,50 +402,91 @@ double TF_Nota_Entrada_Detalhe::GeraTituloUnico(double Restante, double Retido, 
   // 14.8
   lista->LimpaAtalhoNovo();
   // 14.9 Stored before the clerk sees it.
-  if (RetornaConfig("INSERE_TITULO_AUTOMATICO_NF").AsFloat() == 1) {
-    if (t.FieldByName("VALOR").AsFloat() <= 0) {
-      t.Cancel();
-    } else {
-      t.Post();
-      t.ApplyUpdates();
-      t.CommitUpdates();
-      t.Close();
-      t.ParamByName("CHAVE").SetAsFloat(chave);
-      lista->AtivaCriterioChave();
-      t.Open();
-      t.Edit();
-      const Variant inicioCusto = RetornaConfig("DATA_SISTEMA_CUSTO_NE");
-      if (!inicioCusto.IsNull() && !nota.FieldByName("DATA_ENTRADA").IsNull() &&
-          inicioCusto.AsFloat() <= nota.FieldByName("DATA_ENTRADA").AsDateTime() &&
-          nota.FieldByName("VALOR_TOTAL").AsFloat() > 0) {
-        std::unique_ptr<TQuery> custo = NovaConsulta(
-            "INSERT /*+RULE*/ INTO NORVA_FIN.CUSTO_TITULO_PAGAR (ID_CUSTO_TITULO_PAGAR, SEQUENCIAL_TITULO_PAGAR,\n"
-            "  CODIGO_OBJETO_CUSTO, CODIGO_EMPENHO, VALOR)\n"
-            "SELECT NORVA_FIN.SQ_CUSTO_TITULO_PAGAR.NEXTVAL, X.* FROM (\n"
-            "SELECT T.SEQUENCIAL_TITULO_PAGAR, E.CODIGO_OBJETO_CUSTO, OC.CODIGO_EMPENHO,\n"
-            "       ROUND(OC.VALOR_TOTAL * NVL(NULLIF(NORVA_FIN.VALOR_INDICE(OC.CODIGO_INDICE, N.DATA_EMISSAO), 0), "
-            "1)\n"
-            "             / N.VALOR_TOTAL * T.VALOR, 2)\n"
-            "  FROM NORVA_FIN.TITULO_PAGAR T\n"
-            "  JOIN NORVA_MAT.NOTA_ENTRADA N ON N.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA\n"
-            "  JOIN NORVA_FIS.EMPRESA E ON E.CODIGO_EMPRESA = N.CODIGO_EMPRESA\n"
-            "  JOIN NORVA_MAT.ORDEM_COMPRA_ENTREGUE OE ON OE.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA\n"
-            "  JOIN NORVA_MAT.ORDEM_COMPRA OC ON OC.NUMERO_ORDEM_COMPRA = OE.NUMERO_ORDEM_COMPRA\n"
-            "                                AND OC.ANO_ORDEM_COMPRA = OE.ANO_ORDEM_COMPRA\n"
-            " WHERE T.SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR\n"
-            "   AND E.CODIGO_OBJETO_CUSTO IS NOT NULL AND OC.CODIGO_EMPENHO IS NOT NULL\n"
-            "   AND ROWNUM = 1) X");
-        custo->ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(ChaveNota());
-        custo->ParamByName("SEQUENCIAL_TITULO_PAGAR").SetAsFloat(chave);
-        custo->ExecSQL();
-      }
-    }
-  }
+  if (RetornaConfig("INSERE_TITULO_AUTOMATICO_NF").AsFloat() == 1) GravaTituloAutomatico(*lista, chave);
   // 14.10
   lista->AtivaOuDesativa() = true;
   lista->PreparaDetalheNota();
   lista->MostraDetalhe();
   return chave;
+}
+
+// Step 14.1 of GeraTituloUnico: without a species of its category, the user must be allowed the
+// company's default one.
+void TF_Nota_Entrada_Detalhe::VerificaEspecieDoTitulo(const Variant& empresa) {
+  TQuery& nota = *MainTable;
+  const Variant especie = EspecieCategoriaPermitida(nota.FieldByName("SEQUENCIAL_CATEGORIA_ENTRADA").Value());
+  if (especie.IsNull() || especie.AsFloat() == 0) {
+    std::unique_ptr<TQuery> q = NovaConsulta(
+        "SELECT /*PRG #1754*/ 1 FROM NORVA_MAT.PARAMETRO_MATERIAIS P\n"
+        "  JOIN NORVA_FIN.ESPECIE_TITULO_USUARIO U ON U.ID_ESPECIE_TITULO = P.SEQUENCIAL_ESPECIE_DEFAULT\n"
+        " WHERE P.CODIGO_EMPRESA = :CODIGO_EMPRESA AND U.USUARIO = :USUARIO");
+    q->ParamByName("CODIGO_EMPRESA").SetValue(empresa);
+    q->ParamByName("USUARIO").SetAsString(UpperCase(Trim(UsuarioBanco())));
+    q->Open();
+    if (q->IsEmpty()) {
+      MessageDlg("Espécie de Título não permitida para o usuário! Verifique!", mtError, {mbOK});
+      Abort();
+    }
+  }
+}
+
+// Step 14.2 of GeraTituloUnico: the due date of a payment condition, the return's sales orders
+// first, else the note's purchase orders; empty when none.
+std::string TF_Nota_Entrada_Detalhe::VencimentoDaCondicao() {
+  std::string vencimentoCondicao;
+  LimpaClausulaIn(70);
+  AbreBO();
+  if (!Q_BO.IsEmpty()) {
+    for (Q_BO.First(); !Q_BO.Eof(); Q_BO.Next()) InsereClausulaIn(70, Q_BO.FieldByName("SEQUENCIAL_PEDIDO").Value());
+    buscaVencimentoCondicaoPagamento(0, vencimentoCondicao);
+  } else {
+    if (!Q_Ordem_Compra_Entregue.Active()) AbreOrdensCompra();
+    if (!Q_Ordem_Compra_Entregue.IsEmpty()) buscaVencimentoCondicaoPagamento(1, vencimentoCondicao);
+  }
+  return vencimentoCondicao;
+}
+
+// Step 14.9 of GeraTituloUnico: the title stored before the clerk sees it, with its cost share.
+void TF_Nota_Entrada_Detalhe::GravaTituloAutomatico(ITituloPagarNota& lista, double chave) {
+  TQuery& nota = *MainTable;
+  TQuery& t = lista.Q_TituloPagar();
+  if (t.FieldByName("VALOR").AsFloat() <= 0) {
+    t.Cancel();
+  } else {
+    t.Post();
+    t.ApplyUpdates();
+    t.CommitUpdates();
+    t.Close();
+    t.ParamByName("CHAVE").SetAsFloat(chave);
+    lista.AtivaCriterioChave();
+    t.Open();
+    t.Edit();
+    const Variant inicioCusto = RetornaConfig("DATA_SISTEMA_CUSTO_NE");
+    if (!inicioCusto.IsNull() && !nota.FieldByName("DATA_ENTRADA").IsNull() &&
+        inicioCusto.AsFloat() <= nota.FieldByName("DATA_ENTRADA").AsDateTime() &&
+        nota.FieldByName("VALOR_TOTAL").AsFloat() > 0) {
+      std::unique_ptr<TQuery> custo = NovaConsulta(
+          "INSERT /*+RULE*/ INTO NORVA_FIN.CUSTO_TITULO_PAGAR (ID_CUSTO_TITULO_PAGAR, SEQUENCIAL_TITULO_PAGAR,\n"
+          "  CODIGO_OBJETO_CUSTO, CODIGO_EMPENHO, VALOR)\n"
+          "SELECT NORVA_FIN.SQ_CUSTO_TITULO_PAGAR.NEXTVAL, X.* FROM (\n"
+          "SELECT T.SEQUENCIAL_TITULO_PAGAR, E.CODIGO_OBJETO_CUSTO, OC.CODIGO_EMPENHO,\n"
+          "       ROUND(OC.VALOR_TOTAL * NVL(NULLIF(NORVA_FIN.VALOR_INDICE(OC.CODIGO_INDICE, N.DATA_EMISSAO), 0), "
+          "1)\n"
+          "             / N.VALOR_TOTAL * T.VALOR, 2)\n"
+          "  FROM NORVA_FIN.TITULO_PAGAR T\n"
+          "  JOIN NORVA_MAT.NOTA_ENTRADA N ON N.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA\n"
+          "  JOIN NORVA_FIS.EMPRESA E ON E.CODIGO_EMPRESA = N.CODIGO_EMPRESA\n"
+          "  JOIN NORVA_MAT.ORDEM_COMPRA_ENTREGUE OE ON OE.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA\n"
+          "  JOIN NORVA_MAT.ORDEM_COMPRA OC ON OC.NUMERO_ORDEM_COMPRA = OE.NUMERO_ORDEM_COMPRA\n"
+          "                                AND OC.ANO_ORDEM_COMPRA = OE.ANO_ORDEM_COMPRA\n"
+          " WHERE T.SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR\n"
+          "   AND E.CODIGO_OBJETO_CUSTO IS NOT NULL AND OC.CODIGO_EMPENHO IS NOT NULL\n"
+          "   AND ROWNUM = 1) X");
+      custo->ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(ChaveNota());
+      custo->ParamByName("SEQUENCIAL_TITULO_PAGAR").SetAsFloat(chave);
+      custo->ExecSQL();
+    }
+  }
 }
 
 void TF_Nota_Entrada_Detalhe::VinculaCompensacao(int UtilizaCompensacao, double NovoTitulo) {

@@ -1026,6 +1026,7 @@ private:
   void MostraAbasDaCategoria(TQuery& Categoria);
   void MostraTransporteDaCategoria(TQuery& Categoria);
   void DefineParteENumeracao(TQuery& Categoria, bool Inserindo);
+  void AplicaPadroesDoModelo(TQuery& Categoria, bool Inserindo, bool NaNumeracao);
   void MostraRecepcaoDaCategoria(TQuery& Categoria);
   void MostraPaineisComissao();
   void CriaTitulos();

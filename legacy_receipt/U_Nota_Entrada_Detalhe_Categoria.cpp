@@ -307,26 +307,7 @@ void TF_Nota_Entrada_Detalhe::DefineParteENumeracao(TQuery& c, bool inserindo) {
   TQuery& nota = *MainTable;
   auto flag = [&](const char* coluna) { return Inteiro(c.FieldByName(coluna)); };
   // 5.16 Party kind.
-  auto padroesDoModelo = [&](bool naNumeracao) {
-    Q_EspecieSerie.Close();
-    Q_EspecieSerie.ParamByName("CODIGO_MODELO_DOCUMENTO").SetValue(nota.FieldByName("CODIGO_MODELO_DOCUMENTO").Value());
-    Q_EspecieSerie.Open();
-    TQuery& m = Q_EspecieSerie;
-    const bool achou = !m.IsEmpty();
-    if (achou && !m.FieldByName("SERIE_PADRAO").IsNull())
-      nota.FieldByName("SERIE").SetValue(m.FieldByName("SERIE_PADRAO").Value());
-    if (naNumeracao) {
-      if (achou && inserindo && !m.FieldByName("ESPECIE_PADRAO").IsNull())
-        nota.FieldByName("ESPECIE").SetValue(m.FieldByName("ESPECIE_PADRAO").Value());
-      if (achou && !m.FieldByName("FORMATO_SERIE").IsNull() && !m.FieldByName("SERIE_PADRAO").IsNull())
-        nota.FieldByName("SERIE").SetValue(m.FieldByName("SERIE_FORMATADA").Value());
-    } else {
-      nota.FieldByName("ESPECIE").SetValue(achou ? m.FieldByName("ESPECIE_PADRAO").Value() : Variant::Null());
-      if (achou && !m.FieldByName("FORMATO_SERIE").IsNull())
-        nota.FieldByName("SERIE").SetValue(m.FieldByName("SERIE_FORMATADA").Value());
-    }
-    AplicaSerieProdutorRural(c);
-  };
+
   const std::string situacaoLista = Situacao();
   if (flag("DEVOLUCAO") == 1) {
     Label1->SetCaption("Cliente");
@@ -340,7 +321,7 @@ void TF_Nota_Entrada_Detalhe::DefineParteENumeracao(TQuery& c, bool inserindo) {
       Q_Parametros.ParamByName("CODIGO_EMPRESA").SetValue(nota.FieldByName("CODIGO_EMPRESA").Value());
       Q_Parametros.Open();
       if (Inteiro(Q_Parametros.FieldByName("CONTROLA_NUMERACAO_NOTA")) != 1) {
-        if (situacaoLista != "F") padroesDoModelo(false);
+        if (situacaoLista != "F") AplicaPadroesDoModelo(c, inserindo, false);
       } else {
         nota.FieldByName("SERIE").SetValue(Q_Parametros.FieldByName("SERIE_MATERIA_PRIMA").Value());
         nota.FieldByName("ESPECIE").SetValue(Q_Parametros.FieldByName("ESPECIE_MATERIA_PRIMA").Value());
@@ -407,8 +388,32 @@ void TF_Nota_Entrada_Detalhe::DefineParteENumeracao(TQuery& c, bool inserindo) {
   } else {
     if (inserindo) nota.FieldByName("ORIGEM").SetAsString("M");
     for (TDBEdit* e : numeracao) e->SetEnabled(true);
-    if (situacaoLista != "F") padroesDoModelo(true);
+    if (situacaoLista != "F") AplicaPadroesDoModelo(c, inserindo, true);
   }
+}
+
+// The species and series the note's document model gives, in the party step (a return's own
+// note) or in the numbering step; then the producer's series.
+void TF_Nota_Entrada_Detalhe::AplicaPadroesDoModelo(TQuery& c, bool inserindo, bool naNumeracao) {
+  TQuery& nota = *MainTable;
+  Q_EspecieSerie.Close();
+  Q_EspecieSerie.ParamByName("CODIGO_MODELO_DOCUMENTO").SetValue(nota.FieldByName("CODIGO_MODELO_DOCUMENTO").Value());
+  Q_EspecieSerie.Open();
+  TQuery& m = Q_EspecieSerie;
+  const bool achou = !m.IsEmpty();
+  if (achou && !m.FieldByName("SERIE_PADRAO").IsNull())
+    nota.FieldByName("SERIE").SetValue(m.FieldByName("SERIE_PADRAO").Value());
+  if (naNumeracao) {
+    if (achou && inserindo && !m.FieldByName("ESPECIE_PADRAO").IsNull())
+      nota.FieldByName("ESPECIE").SetValue(m.FieldByName("ESPECIE_PADRAO").Value());
+    if (achou && !m.FieldByName("FORMATO_SERIE").IsNull() && !m.FieldByName("SERIE_PADRAO").IsNull())
+      nota.FieldByName("SERIE").SetValue(m.FieldByName("SERIE_FORMATADA").Value());
+  } else {
+    nota.FieldByName("ESPECIE").SetValue(achou ? m.FieldByName("ESPECIE_PADRAO").Value() : Variant::Null());
+    if (achou && !m.FieldByName("FORMATO_SERIE").IsNull())
+      nota.FieldByName("SERIE").SetValue(m.FieldByName("SERIE_FORMATADA").Value());
+  }
+  AplicaSerieProdutorRural(c);
 }
 
 void TF_Nota_Entrada_Detalhe::MostraRecepcaoDaCategoria(TQuery& c) {

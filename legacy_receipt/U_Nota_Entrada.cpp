@@ -240,7 +240,9 @@ TF_Nota_Entrada::TF_Nota_Entrada(TComponent* AOwner) : TF_EntryGrid2(AOwner) {
                          {.Align = alClient,
                           .ReadOnly = true,
                           .DataSource = &DS_Nota_Entrada,
-                          .OnDblClick = Bind(this, &F::DBGrid1DblClick)});
+                          .OnDblClick = Bind(this, &F::DBGrid1DblClick),
+                          .OnTitleClick = Bind(this, &F::DBGrid1TitleClick),
+                          .OnDrawColumnCell = Bind(this, &F::DBGrid1DrawColumnCell)});
   SetColumns(DBGrid1, {
                           {.FieldName = "CODIGO_EMPRESA", .Title = "Emp.", .Width = 36},
                           {.FieldName = "CODIGO_MODELO_DOCUMENTO", .Title = "Mod.", .Width = 36},
@@ -257,8 +259,6 @@ TF_Nota_Entrada::TF_Nota_Entrada(TComponent* AOwner) : TF_EntryGrid2(AOwner) {
                           {.FieldName = "VALOR_TOTAL", .Title = "Valor Total", .Width = 90},
                           {.FieldName = "CRIACAO", .Title = "Criação", .Width = 120},
                       });
-  DBGrid1->OnTitleClick = Bind(this, &F::DBGrid1TitleClick);
-  DBGrid1->OnDrawColumnCell = Bind(this, &F::DBGrid1DrawColumnCell);
 
   AddToolButtons(this, ToolBar1, {.Width = 76, .Height = 38, .Left = 7 * LarguraBotao},
                  {

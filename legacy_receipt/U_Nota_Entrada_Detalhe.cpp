@@ -11,6 +11,7 @@
 #include "core/control_routines.h"
 #include "core/rotinas_tela.h"
 #include "core/session_routines.h"
+#include "framework/ordena_grid.h"
 #include "platform/base/exceptions.h"
 #include "platform/base/format.h"
 #include "platform/db/field_values.h"
@@ -50,9 +51,11 @@ TF_Nota_Entrada_Detalhe::TF_Nota_Entrada_Detalhe(TComponent* AOwner, TDataSource
       {
           {&b_conferir_nota, "b_conferir_nota", "&Fechar Nota", Bind(this, &F::b_conferir_notaClick),
            "Fecha/Reabre a Nota"},
-          {&b_baixar, "b_baixar", "&Baixar Divergências", {}, "Baixa as divergências da nota"},
+          {&b_baixar, "b_baixar", "&Baixar Divergências", Bind(this, &F::b_baixarClick),
+           "Baixa as divergências da nota"},
           {&b_reabrir, "b_reabrir", "Rea&brir Divergências", Bind(this, &F::b_reabrirClick), "Liberar alteração nota"},
-          {&btnProtocolo, "btnProtocolo", "Protocolo", {}, "Imprime Protocolo de Pagamento"},
+          {&btnProtocolo, "btnProtocolo", "Protocolo", Bind(this, &F::btnProtocoloClick),
+           "Imprime Protocolo de Pagamento"},
       });
   b_baixar->SetEnabled(false);
   b_reabrir->SetEnabled(false);
@@ -60,9 +63,9 @@ TF_Nota_Entrada_Detalhe::TF_Nota_Entrada_Detalhe(TComponent* AOwner, TDataSource
       this, PopupMenu1->Items(),
       {{&N2, "N2", "-"},
        {&FecharNota1, "FecharNota1", "Fechar Nota", "", Bind(this, &F::b_conferir_notaClick)},
-       {&BaixarDivergncias1, "BaixarDivergncias1", "Baixar Divergências"},
+       {&BaixarDivergncias1, "BaixarDivergncias1", "Baixar Divergências", "", Bind(this, &F::b_baixarClick)},
        {&ReabrirDivergncias1, "ReabrirDivergncias1", "Reabrir Divergências", "", Bind(this, &F::b_reabrirClick)},
-       {&Protocolo1, "Protocolo1", "Protocolo"}});
+       {&Protocolo1, "Protocolo1", "Protocolo", "", Bind(this, &F::btnProtocoloClick)}});
   BaixarDivergncias1->SetEnabled(false);
   ReabrirDivergncias1->SetEnabled(false);
 
@@ -105,8 +108,8 @@ TF_Nota_Entrada_Detalhe::TF_Nota_Entrada_Detalhe(TComponent* AOwner, TDataSource
       this, "DBTextSituacao",
       {.Parent = Panel1, .Bounds = {852, 22, 140, 24}, .DataSource = DS, .DataField = "DESCRICAO_SITUACAO"});
 
-  PageControl1 = Add<TPageControl>(this, "PageControl1", {.Align = alClient});
-  PageControl1->OnChange = Bind(this, &F::PageControl1Change);
+  PageControl1 =
+      Add<TPageControl>(this, "PageControl1", {.Align = alClient, .OnChange = Bind(this, &F::PageControl1Change)});
   const std::pair<TTabSheet**, std::pair<const char*, const char*>> abas[] = {
       {&TabSheetDados, {"TabSheetDados", "&Dados"}},
       {&TabSheetItens, {"TabSheetItens", "I&tens"}},
@@ -146,27 +149,46 @@ TF_Nota_Entrada_Detalhe::TF_Nota_Entrada_Detalhe(TComponent* AOwner, TDataSource
       Add<TDBEdit>(this, "DBEdit2",
                    {.Parent = TabSheetDados, .Bounds = {224, 24, 50, 24}, .DataSource = DS, .DataField = "ESPECIE"});
   Label10 = Add<TLabel>(this, "Label10", {.Parent = TabSheetDados, .Bounds = {280, 8, 40, 16}, .Caption = "Série"});
-  DBEdit3 = Add<TDBEdit>(
-      this, "DBEdit3", {.Parent = TabSheetDados, .Bounds = {280, 24, 40, 24}, .DataSource = DS, .DataField = "SERIE"});
+  DBEdit3 = Add<TDBEdit>(this, "DBEdit3",
+                         {.Parent = TabSheetDados,
+                          .Bounds = {280, 24, 40, 24},
+                          .DataSource = DS,
+                          .DataField = "SERIE",
+                          .OnExit = Bind(this, &F::DBEdit3Exit)});
   Label11 = Add<TLabel>(this, "Label11", {.Parent = TabSheetDados, .Bounds = {328, 8, 50, 16}, .Caption = "Modelo"});
-  DBEdtModeloDocumento = Add<TDBEdit>(
-      this, "DBEdtModeloDocumento",
-      {.Parent = TabSheetDados, .Bounds = {328, 24, 40, 24}, .DataSource = DS, .DataField = "CODIGO_MODELO_DOCUMENTO"});
+  DBEdtModeloDocumento = Add<TDBEdit>(this, "DBEdtModeloDocumento",
+                                      {.Parent = TabSheetDados,
+                                       .Bounds = {328, 24, 40, 24},
+                                       .DataSource = DS,
+                                       .DataField = "CODIGO_MODELO_DOCUMENTO",
+                                       .OnExit = Bind(this, &F::DBEdtModeloDocumentoExit),
+                                       .OnKeyDown = Bind(this, &F::CampoCabecalhoKeyDown)});
   Label12 = Add<TLabel>(this, "Label12",
                         {.Parent = TabSheetDados, .Bounds = {376, 8, 120, 16}, .Caption = "Chave de Acesso"});
-  DBEdit_ChaveAcessoNFe = Add<TDBEdit>(
-      this, "DBEdit_ChaveAcessoNFe",
-      {.Parent = TabSheetDados, .Bounds = {376, 24, 300, 24}, .DataSource = DS, .DataField = "CHAVE_ACESSO_NFE"});
+  DBEdit_ChaveAcessoNFe = Add<TDBEdit>(this, "DBEdit_ChaveAcessoNFe",
+                                       {.Parent = TabSheetDados,
+                                        .Bounds = {376, 24, 300, 24},
+                                        .DataSource = DS,
+                                        .DataField = "CHAVE_ACESSO_NFE",
+                                        .OnExit = Bind(this, &F::DBEdit_ChaveAcessoNFeExit)});
   Label19 = Add<TLabel>(this, "Label19", {.Parent = TabSheetDados, .Bounds = {8, 52, 60, 16}, .Caption = "Moeda"});
-  DBEdit31 = Add<TDBEdit>(
-      this, "DBEdit31",
-      {.Parent = TabSheetDados, .Bounds = {8, 68, 48, 24}, .DataSource = DS, .DataField = "CODIGO_INDICE"});
-  b_indice =
-      Add<TSpeedButton>(this, "b_indice", {.Parent = TabSheetDados, .Bounds = {58, 68, 24, 24}, .Caption = "..."});
+  DBEdit31 = Add<TDBEdit>(this, "DBEdit31",
+                          {.Parent = TabSheetDados,
+                           .Bounds = {8, 68, 48, 24},
+                           .DataSource = DS,
+                           .DataField = "CODIGO_INDICE",
+                           .OnExit = Bind(this, &F::DBEdit31Exit),
+                           .OnKeyDown = Bind(this, &F::CampoCabecalhoKeyDown)});
+  b_indice = Add<TSpeedButton>(this, "b_indice",
+                               {.Parent = TabSheetDados,
+                                .Bounds = {58, 68, 24, 24},
+                                .Caption = "...",
+                                .OnClick = Bind(this, &F::b_indiceClick)});
   // The note's nature of operation (CFOP) beside the currency, named as on the unified detail.
   Add<TLabel>(this, "LabelNaturezaOperacao",
               {.Parent = TabSheetDados, .Bounds = {90, 52, 120, 16}, .Caption = "Natureza Operação"});
-  Edit1 = Add<TComboBox>(this, "Edit1", {.Parent = TabSheetDados, .Bounds = {90, 68, 80, 24}});
+  Edit1 = Add<TComboBox>(this, "Edit1",
+                         {.Parent = TabSheetDados, .Bounds = {90, 68, 80, 24}, .OnExit = Bind(this, &F::Edit1Exit)});
   Label32 = Add<TLabel>(this, "Label32", {.Parent = TabSheetDados, .Bounds = {176, 72, 300, 16}});
   Panel24 = Add<TPanel>(this, "Panel24",
                         {.Parent = TabSheetDados, .Bounds = {690, 0, 300, 160}, .OnExit = Bind(this, &F::Panel24Exit)});
@@ -177,71 +199,122 @@ TF_Nota_Entrada_Detalhe::TF_Nota_Entrada_Detalhe(TComponent* AOwner, TDataSource
     TDBEdit** campo;
     const char* nome;
     const char* dado;
+    TNotifyEvent OnEnter{};
+    TNotifyEvent OnExit{};
   };
   const Valor valores[] = {
-      {&lblValorProdutos, "lblValorProdutos", "Valor Produtos", &DBEdit7, "DBEdit7", "TOTAL_PRODUTOS"},
-      {&lblDescontos, "lblDescontos", "Descontos", &DBEdit8, "DBEdit8", "DESCONTOS"},
-      {&lblDespesas, "lblDespesas", "Desp. Acessórias", &DBEdit9, "DBEdit9", "DESPESAS_ACESSORIAS"},
-      {&lblServicos, "lblServicos", "Valor Serviços", &DBEdit29, "DBEdit29", "VALOR_SERVICO"},
-      {&lblFrete, "lblFrete", "Frete", &DBEdit6, "DBEdit6", "FRETE"},
-      {&lblSubstituicao, "lblSubstituicao", "ICMS Subst.", &DBEdit26, "DBEdit26", "SUBSTITUICAO_ICMS"},
-      {&lblValorIPI, "lblValorIPI", "Valor IPI", &DBEditValorIPI, "DBEditValorIPI", "VALOR_IPI"},
-      {&lblValorTotal, "lblValorTotal", "Valor Total", &DBEdit10, "DBEdit10", "VALOR_TOTAL"},
+      {&lblValorProdutos, "lblValorProdutos", "Valor Produtos", &DBEdit7, "DBEdit7", "TOTAL_PRODUTOS",
+       Bind(this, &F::DBEdit7Enter), Bind(this, &F::DBEdit7Exit)},
+      {&lblDescontos, "lblDescontos", "Descontos", &DBEdit8, "DBEdit8", "DESCONTOS", {}, Bind(this, &F::DBEdit8Exit)},
+      {&lblDespesas, "lblDespesas", "Desp. Acessórias", &DBEdit9, "DBEdit9", "DESPESAS_ACESSORIAS",
+       Bind(this, &F::DBEdit9Enter), Bind(this, &F::DBEdit9Exit)},
+      {&lblServicos,
+       "lblServicos",
+       "Valor Serviços",
+       &DBEdit29,
+       "DBEdit29",
+       "VALOR_SERVICO",
+       {},
+       Bind(this, &F::DBEdit29Exit)},
+      {&lblFrete, "lblFrete", "Frete", &DBEdit6, "DBEdit6", "FRETE", {}, Bind(this, &F::DBEdit6Exit)},
+      {&lblSubstituicao,
+       "lblSubstituicao",
+       "ICMS Subst.",
+       &DBEdit26,
+       "DBEdit26",
+       "SUBSTITUICAO_ICMS",
+       {},
+       Bind(this, &F::DBEdit26Exit)},
+      {&lblValorIPI,
+       "lblValorIPI",
+       "Valor IPI",
+       &DBEditValorIPI,
+       "DBEditValorIPI",
+       "VALOR_IPI",
+       {},
+       Bind(this, &F::DBEdit27Exit)},
+      {&lblValorTotal, "lblValorTotal", "Valor Total", &DBEdit10, "DBEdit10", "VALOR_TOTAL",
+       Bind(this, &F::DBEdit10Enter)},
   };
   int posicao = 0;
   for (const Valor& v : valores) {
     const int esquerda = 4 + (posicao % 2) * 106, topo = 4 + (posicao / 2) * 38;
     *v.rotulo =
         Add<TLabel>(this, v.nomeRotulo, {.Parent = Panel24, .Bounds = {esquerda, topo, 100, 16}, .Caption = v.legenda});
-    *v.campo = Add<TDBEdit>(
-        this, v.nome,
-        {.Parent = Panel24, .Bounds = {esquerda, topo + 16, 100, 22}, .DataSource = DS, .DataField = v.dado});
+    *v.campo = Add<TDBEdit>(this, v.nome,
+                            {.Parent = Panel24,
+                             .Bounds = {esquerda, topo + 16, 100, 22},
+                             .DataSource = DS,
+                             .DataField = v.dado,
+                             .OnEnter = v.OnEnter,
+                             .OnExit = v.OnExit});
     ++posicao;
   }
-  DBEdit7->OnEnter = Bind(this, &F::DBEdit7Enter);
-  DBEdit7->OnExit = Bind(this, &F::DBEdit7Exit);
-  DBEdit9->OnEnter = Bind(this, &F::DBEdit9Enter);
-  DBEdit9->OnExit = Bind(this, &F::DBEdit9Exit);
-  DBEdit6->OnExit = Bind(this, &F::DBEdit6Exit);
-  DBEdit10->OnEnter = Bind(this, &F::DBEdit10Enter);
   Panel13 = Add<TPanel>(this, "Panel13", {.Parent = TabSheetDados, .Visible = false});
 
   // Backing-document groups of the data tab.
   GroupBox1 = Add<TGroupBox>(this, "GroupBox1", {.Parent = TabSheetDados, .Caption = "Ordem Compra"});
-  b_add_ordem = Add<TSpeedButton>(this, "b_add_ordem", {.Parent = GroupBox1, .Caption = "Adiciona"});
-  b_exclui_ordem = Add<TSpeedButton>(this, "b_exclui_ordem", {.Parent = GroupBox1, .Caption = "Exclui"});
+  b_add_ordem = Add<TSpeedButton>(
+      this, "b_add_ordem", {.Parent = GroupBox1, .Caption = "Adiciona", .OnClick = Bind(this, &F::b_add_ordemClick)});
+  b_exclui_ordem =
+      Add<TSpeedButton>(this, "b_exclui_ordem",
+                        {.Parent = GroupBox1, .Caption = "Exclui", .OnClick = Bind(this, &F::b_exclui_ordemClick)});
   CriaBoletim(DS);
   gbOrdemAbastecimento = Add<TGroupBox>(this, "gbOrdemAbastecimento",
                                         {.Parent = TabSheetDados, .Caption = "Ordem Abastecimento", .Visible = false});
-  b_add_abastecimento =
-      Add<TSpeedButton>(this, "b_add_abastecimento", {.Parent = gbOrdemAbastecimento, .Caption = "Adiciona"});
-  b_exclui_abastecimento =
-      Add<TSpeedButton>(this, "b_exclui_abastecimento", {.Parent = gbOrdemAbastecimento, .Caption = "Exclui"});
+  b_add_abastecimento = Add<TSpeedButton>(this, "b_add_abastecimento",
+                                          {.Parent = gbOrdemAbastecimento,
+                                           .Caption = "Adiciona",
+                                           .OnClick = Bind(this, &F::btnAdicionaOrdemAbastecimentoClick)});
+  b_exclui_abastecimento = Add<TSpeedButton>(this, "b_exclui_abastecimento",
+                                             {.Parent = gbOrdemAbastecimento,
+                                              .Caption = "Exclui",
+                                              .OnClick = Bind(this, &F::btnExcluiOrdemAbastecimentoClick)});
   PopupAbastecimento = Add<TPopupMenu>(this, "PopupAbastecimento");
   AddMenuItems(this, PopupAbastecimento->Items(),
                {{&MenuItem15, "MenuItem15", "Exclui", "", Bind(this, &F::MenuItem15Click)}});
   groupOrdemCompraAnimais = Add<TGroupBox>(
       this, "groupOrdemCompraAnimais", {.Parent = TabSheetDados, .Caption = "Ordem Compra Animais", .Visible = false});
-  b_add_ordem_animal =
-      Add<TSpeedButton>(this, "b_add_ordem_animal", {.Parent = groupOrdemCompraAnimais, .Caption = "Adiciona"});
-  b_exclui_ordem_animal =
-      Add<TSpeedButton>(this, "b_exclui_ordem_animal", {.Parent = groupOrdemCompraAnimais, .Caption = "Exclui"});
+  b_add_ordem_animal = Add<TSpeedButton>(
+      this, "b_add_ordem_animal",
+      {.Parent = groupOrdemCompraAnimais, .Caption = "Adiciona", .OnClick = Bind(this, &F::btnAdicionaOcClick)});
+  b_exclui_ordem_animal = Add<TSpeedButton>(
+      this, "b_exclui_ordem_animal",
+      {.Parent = groupOrdemCompraAnimais, .Caption = "Exclui", .OnClick = Bind(this, &F::btnExcluiOcClick)});
   grbContratoDespesas = Add<TGroupBox>(this, "grbContratoDespesas",
                                        {.Parent = TabSheetDados, .Caption = "Contrato Despesa", .Visible = false});
   DBEditContrato = Add<TDBEdit>(this, "DBEditContrato",
-                                {.Parent = grbContratoDespesas, .DataSource = DS, .DataField = "ID_CONTRATO"});
-  b_contrato = Add<TSpeedButton>(this, "b_contrato", {.Parent = grbContratoDespesas, .Caption = "..."});
-  DBEditParcela = Add<TDBEdit>(
-      this, "DBEditParcela", {.Parent = grbContratoDespesas, .DataSource = DS, .DataField = "SEQUENCIAL_TITULO_PAGAR"});
-  b_parcela = Add<TSpeedButton>(this, "b_parcela", {.Parent = grbContratoDespesas, .Caption = "..."});
-  DBDateVencimentoParcela =
-      Add<TDBDateEdit>(this, "DBDateVencimentoParcela",
-                       {.Parent = grbContratoDespesas, .DataSource = DS, .DataField = "VENCIMENTO_PARCELA"});
+                                {.Parent = grbContratoDespesas,
+                                 .DataSource = DS,
+                                 .DataField = "ID_CONTRATO",
+                                 .OnExit = Bind(this, &TF_Nota_Entrada_Detalhe::edtContratoExit)});
+  b_contrato = Add<TSpeedButton>(this, "b_contrato",
+                                 {.Parent = grbContratoDespesas,
+                                  .Caption = "...",
+                                  .OnClick = Bind(this, &TF_Nota_Entrada_Detalhe::btnContratoClick)});
+  DBEditParcela = Add<TDBEdit>(this, "DBEditParcela",
+                               {.Parent = grbContratoDespesas,
+                                .DataSource = DS,
+                                .DataField = "SEQUENCIAL_TITULO_PAGAR",
+                                .OnExit = Bind(this, &TF_Nota_Entrada_Detalhe::edtParcelaExit)});
+  b_parcela = Add<TSpeedButton>(this, "b_parcela",
+                                {.Parent = grbContratoDespesas,
+                                 .Caption = "...",
+                                 .OnClick = Bind(this, &TF_Nota_Entrada_Detalhe::btnParcelaClick)});
+  DBDateVencimentoParcela = Add<TDBDateEdit>(this, "DBDateVencimentoParcela",
+                                             {.Parent = grbContratoDespesas,
+                                              .DataSource = DS,
+                                              .DataField = "VENCIMENTO_PARCELA",
+                                              .OnExit = Bind(this, &TF_Nota_Entrada_Detalhe::edtDataVencimentoExit)});
   gbCartaFrete =
       Add<TGroupBox>(this, "gbCartaFrete", {.Parent = TabSheetDados, .Caption = "Carta Frete", .Visible = false});
   panel_Solicitante = Add<TPanel>(this, "panel_Solicitante", {.Parent = TabSheetDados, .Visible = false});
   DBEditSolicitante = Add<TDBEdit>(this, "DBEditSolicitante",
-                                   {.Parent = panel_Solicitante, .DataSource = DS, .DataField = "CODIGO_FUNCIONARIO"});
+                                   {.Parent = panel_Solicitante,
+                                    .DataSource = DS,
+                                    .DataField = "CODIGO_FUNCIONARIO",
+                                    .OnExit = Bind(this, &F::DBEditSolicitanteExit),
+                                    .OnKeyDown = Bind(this, &F::CampoCabecalhoKeyDown)});
   PnlContaCorrente = Add<TPanel>(this, "PnlContaCorrente", {.Parent = TabSheetDados, .Visible = false});
   Pnl_FechamentoComissaEntidade =
       Add<TPanel>(this, "Pnl_FechamentoComissaEntidade", {.Parent = TabSheetDados, .Visible = false});
@@ -265,15 +338,22 @@ TF_Nota_Entrada_Detalhe::TF_Nota_Entrada_Detalhe(TComponent* AOwner, TDataSource
   PnlTransporte = Add<TPanel>(this, "PnlTransporte", {.Parent = tbsTransporte});
   Label18 = Add<TLabel>(this, "Label18", {.Parent = PnlTransporte, .Caption = "Transportadora"});
   DBEdit13 = Add<TDBEdit>(this, "DBEdit13",
-                          {.Parent = PnlTransporte, .DataSource = DS, .DataField = "SEQUENCIAL_TRANSPORTADORA"});
-  b_transportadora = Add<TSpeedButton>(this, "b_transportadora", {.Parent = PnlTransporte, .Caption = "..."});
+                          {.Parent = PnlTransporte,
+                           .DataSource = DS,
+                           .DataField = "SEQUENCIAL_TRANSPORTADORA",
+                           .OnExit = Bind(this, &F::DBEdit13Exit),
+                           .OnKeyDown = Bind(this, &F::CampoTransporteKeyDown)});
+  b_transportadora =
+      Add<TSpeedButton>(this, "b_transportadora",
+                        {.Parent = PnlTransporte, .Caption = "...", .OnClick = Bind(this, &F::b_transportadoraClick)});
   DBEdit14 = Add<TDBEdit>(this, "DBEdit14",
                           {.Parent = PnlTransporte, .ReadOnly = true, .DataSource = DS, .DataField = "RAZAO_SOCIAL"});
   DBEdit15 = Add<TDBEdit>(this, "DBEdit15", {.Parent = PnlTransporte, .DataSource = DS, .DataField = "PESO_BRUTO"});
   Label16 = Add<TLabel>(this, "Label16", {.Parent = PnlTransporte, .Caption = "Peso Líquido"});
   DBEdit18 = Add<TDBEdit>(this, "DBEdit18", {.Parent = PnlTransporte, .DataSource = DS, .DataField = "PESO_LIQUIDO"});
   Label20 = Add<TLabel>(this, "Label20", {.Parent = PnlTransporte, .Caption = "Volumes"});
-  b_modalidade = Add<TSpeedButton>(this, "b_modalidade", {.Parent = PnlTransporte, .Caption = "..."});
+  b_modalidade = Add<TSpeedButton>(
+      this, "b_modalidade", {.Parent = PnlTransporte, .Caption = "...", .OnClick = Bind(this, &F::b_modalidadeClick)});
   DBText18 =
       Add<TDBText>(this, "DBText18", {.Parent = PnlTransporte, .DataSource = DS, .DataField = "ESPECIE_VOLUMES"});
   DBText19 =
@@ -296,9 +376,12 @@ TF_Nota_Entrada_Detalhe::TF_Nota_Entrada_Detalhe(TComponent* AOwner, TDataSource
   PnlModalidadeTransporte = Add<TPanel>(this, "PnlModalidadeTransporte", {.Parent = tbsTransporte});
   lblModalidadeTransporte = Add<TLabel>(this, "lblModalidadeTransporte",
                                         {.Parent = PnlModalidadeTransporte, .Caption = "Modalidade Transporte"});
-  DBEditModalidadeTransporte =
-      Add<TDBEdit>(this, "DBEditModalidadeTransporte",
-                   {.Parent = PnlModalidadeTransporte, .DataSource = DS, .DataField = "CODIGO_MODALIDADE_TRANSPORTE"});
+  DBEditModalidadeTransporte = Add<TDBEdit>(this, "DBEditModalidadeTransporte",
+                                            {.Parent = PnlModalidadeTransporte,
+                                             .DataSource = DS,
+                                             .DataField = "CODIGO_MODALIDADE_TRANSPORTE",
+                                             .OnExit = Bind(this, &F::DBEditModalidadeTransporteExit),
+                                             .OnKeyDown = Bind(this, &F::CampoTransporteKeyDown)});
   CriaFrete(DS);
   CriaOrdensCompra();
   CriaOrdensAnimaisAbastecimento();
@@ -307,26 +390,43 @@ TF_Nota_Entrada_Detalhe::TF_Nota_Entrada_Detalhe(TComponent* AOwner, TDataSource
 
   // Items, taxes and payables, as far as the frame reaches them.
   PanelItens = Add<TPanel>(this, "PanelItens", {.Parent = TabSheetItens, .Align = alTop, .Height = 44});
-  b_add_item = Add<TSpeedButton>(this, "b_add_item", {.Parent = PanelItens, .Caption = "Adiciona"});
-  b_modifica_item = Add<TSpeedButton>(this, "b_modifica_item", {.Parent = PanelItens, .Caption = "Modifica"});
-  b_exclui_item = Add<TSpeedButton>(this, "b_exclui_item", {.Parent = PanelItens, .Caption = "Exclui"});
-  b_seleciona_tudo = Add<TSpeedButton>(this, "b_seleciona_tudo", {.Parent = PanelItens, .Caption = "Seleciona Tudo"});
+  b_add_item = Add<TSpeedButton>(
+      this, "b_add_item", {.Parent = PanelItens, .Caption = "Adiciona", .OnClick = Bind(this, &F::b_add_itemClick)});
+  b_modifica_item =
+      Add<TSpeedButton>(this, "b_modifica_item",
+                        {.Parent = PanelItens, .Caption = "Modifica", .OnClick = Bind(this, &F::b_modifica_itemClick)});
+  b_exclui_item =
+      Add<TSpeedButton>(this, "b_exclui_item",
+                        {.Parent = PanelItens, .Caption = "Exclui", .OnClick = Bind(this, &F::b_exclui_itemClick)});
+  b_seleciona_tudo = Add<TSpeedButton>(
+      this, "b_seleciona_tudo",
+      {.Parent = PanelItens, .Caption = "Seleciona Tudo", .OnClick = Bind(this, &F::B_SelecionarTodosClick)});
   CriaPesquisaItens();
-  DBGrid1 = Add<TDBGrid>(this, "DBGrid1", {.Parent = TabSheetItens, .Align = alClient});
+  DBGrid1 = Add<TDBGrid>(this, "DBGrid1",
+                         {.Parent = TabSheetItens,
+                          .Align = alClient,
+                          .OnDblClick = Bind(this, &F::b_modifica_itemClick),
+                          .OnTitleClick = [this](TColumn* Column) { OrdenaPelaColuna(DBGrid1, Column); }});
   DBGrid1->SetDataSource(&DS_Item_Entrada);
   GrIcmsIpi = Add<TGroupBox>(this, "GrIcmsIpi", {.Parent = TabSheetImpostos, .Caption = "ICMS/IPI/PIS/COFINS/ISS"});
   GrOutrosImpostos =
       Add<TGroupBox>(this, "GrOutrosImpostos", {.Parent = TabSheetImpostos, .Caption = "Outros Impostos"});
   PanelTitulos = Add<TPanel>(this, "PanelTitulos", {.Parent = TabSheetCusto, .Align = alTop, .Height = 44});
-  b_add_vencimento = Add<TSpeedButton>(this, "b_add_vencimento", {.Parent = PanelTitulos, .Caption = "Adiciona"});
-  b_modifica_vencimento =
-      Add<TSpeedButton>(this, "b_modifica_vencimento", {.Parent = PanelTitulos, .Caption = "Modifica"});
-  b_exclui_vencimento = Add<TSpeedButton>(this, "b_exclui_vencimento", {.Parent = PanelTitulos, .Caption = "Exclui"});
+  b_add_vencimento = Add<TSpeedButton>(
+      this, "b_add_vencimento",
+      {.Parent = PanelTitulos, .Caption = "Adiciona", .OnClick = Bind(this, &F::b_add_vencimentoClick)});
+  b_modifica_vencimento = Add<TSpeedButton>(
+      this, "b_modifica_vencimento",
+      {.Parent = PanelTitulos, .Caption = "Modifica", .OnClick = Bind(this, &F::b_modifica_vencimentoClick)});
+  b_exclui_vencimento = Add<TSpeedButton>(
+      this, "b_exclui_vencimento",
+      {.Parent = PanelTitulos, .Caption = "Exclui", .OnClick = Bind(this, &F::b_exclui_vencimentoClick)});
   PopupMenu3 = Add<TPopupMenu>(this, "PopupMenu3");
   AddMenuItems(
       this, PopupMenu3->Items(),
       {{&Adiciona2, "Adiciona2", "Adiciona"}, {&Modifica2, "Modifica2", "Modifica"}, {&Exclui2, "Exclui2", "Exclui"}});
-  DBGrid2 = Add<TDBGrid>(this, "DBGrid2", {.Parent = TabSheetCusto, .Height = 160});
+  DBGrid2 = Add<TDBGrid>(this, "DBGrid2",
+                         {.Parent = TabSheetCusto, .Height = 160, .OnDblClick = Bind(this, &F::DBGrid2DblClick)});
   CriaTitulos();
   GrCusto = Add<TGroupBox>(this, "GrCusto",
                            {.Parent = TabSheetCusto, .Caption = "Distribuição Financeira", .Visible = false});
@@ -341,7 +441,6 @@ TF_Nota_Entrada_Detalhe::TF_Nota_Entrada_Detalhe(TComponent* AOwner, TDataSource
   TimerSefaz->SetEnabled(false);
   CriaChaveSefaz();
   CriaCabecalho();
-  CriaRotinas();
 
   Declara(Q_NumeroNFe,
           {.Sql = "SELECT /*PRG #1753*/ NORVA_MAT.GERAR_NUMERO_NFE(:CODIGO_EMPRESA,:TIPO_NOTA) NUMERO_NOTA FROM DUAL"});
@@ -490,6 +589,122 @@ void TF_Nota_Entrada_Detalhe::FormShow(TObject* Sender) {
   TQuery& nota = *MainTable;
   const bool inserindo = nota.State() == dsInsert;
   // 1. State of this showing (the window is shown maximised by the front-end's own rule).
+  ReiniciaEstadoDaExibicao();
+  // 2.
+  TF_DetailGrid2::FormShow(Sender);
+  // 3.
+  LembraValoresIniciais(inserindo);
+  // 4. The note's child datasets.
+  AbreDadosDaNota();
+  // 5. Related documents are open to an unclosed, uncancelled note.
+  HabilitaControles(tsDocumentosRelacionados, Situacao() != "F" && Situacao() != "C");
+  // 7. The CFOP's description.
+  if (!Edit1->Text().empty() && nota.State() == dsEdit && Edit1->CanFocus()) {
+    // The taxes area gives the CFOP's exit; until then the label stays as it is.
+  } else {
+    Label32->SetCaption("");
+  }
+  // 8.
+  PageControl1->SetActivePage(TabSheetDados);
+  // 9. and 10. Complement number and document by the settings.
+  MostraComplementoEDocumento();
+  // 11.
+  tbsContabil->SetVisible(RetornaConfig("UTILIZA_OBJETO_CUSTO_ENTRADA").AsInteger() == 1);
+  // 12. A note made by the receivables side keeps its purchase data.
+  HabilitaCompraPelaOrigem();
+  // 13. The category lays the screen out.
+  DBEdit28Exit(this);
+  // 14.
+  HabilitaCategoriaEIndice(inserindo);
+  // 15. Toolbar by situation.
+  HabilitaBarraPelaSituacao();
+  // 16.
+  if (nota.State() == dsEdit) numero_antigo = nota.FieldByName("NOTA_ENTRADA").AsFloat();
+  // 17. The financial distribution from the date the setting names.
+  MostraDistribuicaoFinanceira(inserindo);
+  // 18.
+  plano_contas_unificado = RetornaConfig("PLANO_CONTAS_UNIFICADO").AsInteger();
+  Panel9->SetVisible(plano_contas_unificado == 1 && !TabSheetItens->TabVisible());
+  if (nota.State() == dsEdit && plano_contas_unificado == 1) verifica_conta_contabil();
+  // 19. The category's switches.
+  LeChavesDaCategoria();
+  // 20.
+  const bool boletim = nota.State() == dsEdit && solicita_boletim_ocorrencia == 1;
+  SpeedButton8->SetEnabled(boletim);
+  SpeedButton9->SetEnabled(boletim);
+  // 21.
+  MostraSolicitante();
+  // 22.
+  if (tbsTransporte->Visible()) {
+    const bool placa = nota.FieldByName("UTILIZA_PLACA").AsInteger() == 1;
+    for (TControl* c : std::initializer_list<TControl*>{lblPlaca, DBEditPlaca, DBEditUFPlaca}) c->SetVisible(placa);
+  }
+  // 23. Commission panels.
+  MostraPaineisComissao();
+  // 24.
+  AbreBO();
+  valida_ordem_compra_animais = true;
+  if (DBEdit28->CanFocus()) DBEdit28->SetFocus();
+  // 25.
+  new_despesas_acessorias = old_despesas_acessorias = nota.FieldByName("DESPESAS_ACESSORIAS").AsFloat();
+  new_total_produtos = old_total_produtos = nota.FieldByName("TOTAL_PRODUTOS").AsFloat();
+  new_descontos = old_descontos = nota.FieldByName("DESCONTOS").AsFloat();
+  // 26.
+  if (TF_Nota_Entrada_Detalhe_Item* item = FormItem()) item->configurarCampoDesconto(0, 0, "N");
+  // 27. Receipt stamps and the tax name of the company's country.
+  AplicaPaisDaEmpresa();
+  // 29.
+  Reabre(Q_NotaReferenciada, "SEQUENCIAL_NOTA_ENTRADA", nota.FieldByName("SEQUENCIAL_NOTA_ENTRADA").Value());
+  // 30.
+  gbCartaFrete->SetVisible(!nota.FieldByName("SEQUENCIAL_CARTA_FRETE").IsNull());
+  // 31.
+  alternaCamposTransparentes();
+  verificaWorkflow();
+  habilitaDesabilitaCampos();
+  // 32.
+  ativaDesativaTela(!Fechada());
+  exibePageControlInferior();
+  // 33.
+  Reabre(Q_EspecieSerie, "CODIGO_MODELO_DOCUMENTO", nota.FieldByName("CODIGO_MODELO_DOCUMENTO").Value());
+  Panel24->SetCaption("");
+  // 34.
+  if (GRB_RegraFinanceira->Visible()) cxDB_RegraFinanceira->SetEnabled(!verificaBOVendaCartao());
+  // 35.
+  LembraModeloECategoria();
+  // 36.
+  V_Carrega_CPF_CNPJ = true;
+  // The partner's CNPJ or CPF, kept as digits, shows with its punctuation.
+  for (const char* campo : {"CGC_FORNECEDOR", "CGC_CLIENTE"})
+    if (TField* documento = nota.FindField(campo)) documento->EditMask = MascaraDocumento(documento->AsString());
+  nota.DisableControls();
+  nota.EnableControls();
+  // 37. Compensated receivables share the financial tab with the distribution.
+  DivideAbaFinanceira();
+}
+
+void TF_Nota_Entrada_Detalhe::MostraSolicitante() {
+  {
+    std::unique_ptr<TQuery> grupo;
+    TQuery* q = AbreConsulta(grupo,
+                             "SELECT /*PRG #1754*/ NVL(ATIVO, 0) ATIVO FROM NORVA_GER.GRUPO_WORKFLOW"
+                             " WHERE ID_TABELA_BASE = 1");
+    utiliza_workflow = q->IsEmpty() ? 0 : Inteiro(q->FieldByName("ATIVO"));
+  }
+  panel_Solicitante->SetVisible(utiliza_workflow == 1 && obriga_ordem_compra == 0 && contrato_despesa == 0);
+}
+
+void TF_Nota_Entrada_Detalhe::LembraModeloECategoria() {
+  TQuery& nota = *MainTable;
+  v_codigo_modelo_documento_old = nota.FieldByName("ID_MODELO_DOCUMENTO_EFD").AsFloat();
+  v_sequencial_categoria_entrada_old = nota.FieldByName("SEQUENCIAL_CATEGORIA_ENTRADA").AsFloat();
+  ErroChaveAcessoSefaz = "N";
+  v_ChaveAcessoNfe.clear();
+  sincronizacao = 0;
+  AtualizaPainelChaveAcesso();
+}
+
+void TF_Nota_Entrada_Detalhe::ReiniciaEstadoDaExibicao() {
+  TQuery& nota = *MainTable;
   V_Carrega_CPF_CNPJ = false;
   v_credito_icms_ativo_permanente = 0;
   nao_gravou_detalhe = false;
@@ -499,9 +714,10 @@ void TF_Nota_Entrada_Detalhe::FormShow(TObject* Sender) {
   OnCommit = [this](int op) { enviaReclassificacaoNota(op); };
   FirstTabField = DBEdit1;
   vCGCFornecedorold = nota.FieldByName("CODIGO_FORNECEDOR").AsString();
-  // 2.
-  TF_DetailGrid2::FormShow(Sender);
-  // 3.
+}
+
+void TF_Nota_Entrada_Detalhe::LembraValoresIniciais(bool inserindo) {
+  TQuery& nota = *MainTable;
   quebraPeso.clear();
   utilizaQuantidadeCaixa.clear();
   vNFE_Produtor_Rural.clear();
@@ -511,7 +727,10 @@ void TF_Nota_Entrada_Detalhe::FormShow(TObject* Sender) {
   v_codigo_fornecedor_old = nota.FieldByName("CODIGO_FORNECEDOR").AsFloat();
   b_seleciona_tudo->SetCaption("Se&leciona \nTudo");
   GERAR_ITEM_ENTRADA = RetornaConfig("GERAR_ITEM_ENTRADA").AsInteger();
-  // 4. The note's child datasets.
+}
+
+void TF_Nota_Entrada_Detalhe::AbreDadosDaNota() {
+  TQuery& nota = *MainTable;
   Reabre(Q_Parametros, "CODIGO_EMPRESA", nota.FieldByName("CODIGO_EMPRESA").Value());
   Reabre(Q_Item_Entrada, "SEQUENCIAL_NOTA_ENTRADA", nota.FieldByName("SEQUENCIAL_NOTA_ENTRADA").Value());
   Reabre(Q_TituloPagar, "SEQUENCIAL_NOTA_ENTRADA", nota.FieldByName("SEQUENCIAL_NOTA_ENTRADA").Value());
@@ -525,17 +744,9 @@ void TF_Nota_Entrada_Detalhe::FormShow(TObject* Sender) {
                                  FormatFloat("0", ChaveNota()) + "\n ORDER BY SEQUENCIAL_TRIBUTACAO_ENTRADA");
     Edit1->SetText(q->IsEmpty() ? std::string() : q->Fields(0).AsString());
   }
-  // 5. Related documents are open to an unclosed, uncancelled note.
-  HabilitaControles(tsDocumentosRelacionados, Situacao() != "F" && Situacao() != "C");
-  // 7. The CFOP's description.
-  if (!Edit1->Text().empty() && nota.State() == dsEdit && Edit1->CanFocus()) {
-    // The taxes area gives the CFOP's exit; until then the label stays as it is.
-  } else {
-    Label32->SetCaption("");
-  }
-  // 8.
-  PageControl1->SetActivePage(TabSheetDados);
-  // 9. and 10. Complement number and document by the settings.
+}
+
+void TF_Nota_Entrada_Detalhe::MostraComplementoEDocumento() {
   const bool complemento = RetornaConfig("VISUALIZA_NUMERO_COMPLEMENTO").AsInteger() == 1;
   DBEdit30->SetVisible(complemento);
   Label29->SetVisible(complemento);
@@ -554,9 +765,10 @@ void TF_Nota_Entrada_Detalhe::FormShow(TObject* Sender) {
     DBEdit25->SetTabOrder(3);
     DBEdit30->SetTabOrder(4);
   }
-  // 11.
-  tbsContabil->SetVisible(RetornaConfig("UTILIZA_OBJETO_CUSTO_ENTRADA").AsInteger() == 1);
-  // 12. A note made by the receivables side keeps its purchase data.
+}
+
+void TF_Nota_Entrada_Detalhe::HabilitaCompraPelaOrigem() {
+  TQuery& nota = *MainTable;
   const bool naoRecebivel = nota.FieldByName("ORIGEM").AsString() != "R";
   for (TSpeedButton* b :
        {b_add_vencimento, b_modifica_vencimento, b_exclui_vencimento, b_add_item, b_exclui_item, b_seleciona_tudo})
@@ -565,9 +777,9 @@ void TF_Nota_Entrada_Detalhe::FormShow(TObject* Sender) {
   DBGrid2->SetEnabled(true);
   GroupBox1->SetEnabled(naoRecebivel);
   Panel24->SetEnabled(naoRecebivel);
-  // 13. The category lays the screen out.
-  DBEdit28Exit(this);
-  // 14.
+}
+
+void TF_Nota_Entrada_Detalhe::HabilitaCategoriaEIndice(bool inserindo) {
   DBEdit28->SetEnabled(inserindo);
   DBEdit28->SetColor(inserindo ? clWindow : clMenu);
   b_categoria->SetEnabled(inserindo);
@@ -580,7 +792,9 @@ void TF_Nota_Entrada_Detalhe::FormShow(TObject* Sender) {
     else
       PageControl1->SetActivePage(TabSheetDados);
   }
-  // 15. Toolbar by situation.
+}
+
+void TF_Nota_Entrada_Detalhe::HabilitaBarraPelaSituacao() {
   const std::string situacao = Situacao();
   b_baixar->SetEnabled(situacao == "V" && !b_reabrir->Enabled());
   BaixarDivergncias1->SetEnabled(situacao == "V");
@@ -588,88 +802,46 @@ void TF_Nota_Entrada_Detalhe::FormShow(TObject* Sender) {
   b_conferir_nota->SetEnabled(situacao != "C" && situacao != "R");
   btnProtocolo->SetEnabled(situacao == "F");
   Protocolo1->SetEnabled(situacao == "F");
-  // 16.
-  if (nota.State() == dsEdit) numero_antigo = nota.FieldByName("NOTA_ENTRADA").AsFloat();
-  // 17. The financial distribution from the date the setting names.
-  {
-    const Variant inicio = RetornaConfig("DATA_SISTEMA_CUSTO_NE");
-    if (inserindo) {
-      GrCusto->SetVisible(!inicio.IsNull());
-      if (!inicio.IsNull()) {
-        DBGrid2->SetEnabled(true);
-        for (TSpeedButton* b : {b_add_vencimento, b_modifica_vencimento, b_exclui_vencimento}) b->SetEnabled(false);
-        for (TMenuItem* m : {Adiciona2, Modifica2, Exclui2}) m->SetEnabled(false);
-      }
-    } else {
-      const TField& entrada = nota.FieldByName("DATA_ENTRADA");
-      GrCusto->SetVisible(!inicio.IsNull() && !entrada.IsNull() && inicio.AsFloat() <= entrada.AsDateTime());
+}
+
+void TF_Nota_Entrada_Detalhe::MostraDistribuicaoFinanceira(bool inserindo) {
+  TQuery& nota = *MainTable;
+  const Variant inicio = RetornaConfig("DATA_SISTEMA_CUSTO_NE");
+  if (inserindo) {
+    GrCusto->SetVisible(!inicio.IsNull());
+    if (!inicio.IsNull()) {
+      DBGrid2->SetEnabled(true);
+      for (TSpeedButton* b : {b_add_vencimento, b_modifica_vencimento, b_exclui_vencimento}) b->SetEnabled(false);
+      for (TMenuItem* m : {Adiciona2, Modifica2, Exclui2}) m->SetEnabled(false);
     }
-  }
-  // 18.
-  plano_contas_unificado = RetornaConfig("PLANO_CONTAS_UNIFICADO").AsInteger();
-  Panel9->SetVisible(plano_contas_unificado == 1 && !TabSheetItens->TabVisible());
-  if (nota.State() == dsEdit && plano_contas_unificado == 1) verifica_conta_contabil();
-  // 19. The category's switches.
-  {
-    TQuery categoria("Q_CategoriaSwitches");
-    categoria.DatabaseName = "Data_Base";
-    categoria.SQL.SetText(
-        "SELECT /*PRG #1754*/ NVL(OBRIGATORIO_ORDEM_COMPRA, 1) OBRIGATORIO_ORDEM_COMPRA,\n"
-        "       NVL(CONTRATO_DESPESA, 0) CONTRATO_DESPESA, SOLICITAR_BOLETIM_OCORRENCIA, VALIDA_COMISSAO,\n"
-        "       VALIDA_COMISSAO_COMPRA, VALIDA_FECHAMENTO_FRETE_COMPRA\n"
-        "  FROM NORVA_MAT.CATEGORIA_NOTA_ENTRADA WHERE SEQUENCIAL_CATEGORIA_ENTRADA = :CATEGORIA");
-    categoria.ParamByName("CATEGORIA").SetValue(nota.FieldByName("SEQUENCIAL_CATEGORIA_ENTRADA").Value());
-    categoria.Open();
-    const bool achou = !categoria.IsEmpty();
-    obriga_ordem_compra = achou ? Inteiro(categoria.FieldByName("OBRIGATORIO_ORDEM_COMPRA")) : 1;
-    contrato_despesa = achou ? Inteiro(categoria.FieldByName("CONTRATO_DESPESA")) : 0;
-    solicita_boletim_ocorrencia = achou ? Inteiro(categoria.FieldByName("SOLICITAR_BOLETIM_OCORRENCIA")) : 0;
-    valida_comissao = achou && Inteiro(categoria.FieldByName("VALIDA_COMISSAO")) == 1;
-    valida_comissao_compra = achou && Inteiro(categoria.FieldByName("VALIDA_COMISSAO_COMPRA")) == 1;
-    valida_fechamento_frete_compra = achou && Inteiro(categoria.FieldByName("VALIDA_FECHAMENTO_FRETE_COMPRA")) == 1;
-  }
-  // 20.
-  const bool boletim = nota.State() == dsEdit && solicita_boletim_ocorrencia == 1;
-  SpeedButton8->SetEnabled(boletim);
-  SpeedButton9->SetEnabled(boletim);
-  // 21.
-  {
-    std::unique_ptr<TQuery> grupo;
-    TQuery* q = AbreConsulta(grupo,
-                             "SELECT /*PRG #1754*/ NVL(ATIVO, 0) ATIVO FROM NORVA_GER.GRUPO_WORKFLOW"
-                             " WHERE ID_TABELA_BASE = 1");
-    utiliza_workflow = q->IsEmpty() ? 0 : Inteiro(q->FieldByName("ATIVO"));
-  }
-  panel_Solicitante->SetVisible(utiliza_workflow == 1 && obriga_ordem_compra == 0 && contrato_despesa == 0);
-  // 22.
-  if (tbsTransporte->Visible()) {
-    const bool placa = nota.FieldByName("UTILIZA_PLACA").AsInteger() == 1;
-    for (TControl* c : std::initializer_list<TControl*>{lblPlaca, DBEditPlaca, DBEditUFPlaca}) c->SetVisible(placa);
-  }
-  // 23. Commission panels.
-  if (valida_comissao) {
-    PnlContaCorrente->SetVisible(true);
-    Pnl_FechamentoComissaEntidade->SetVisible(false);
-  } else if (valida_comissao_compra || valida_fechamento_frete_compra) {
-    PnlContaCorrente->SetVisible(false);
-    Pnl_FechamentoComissaEntidade->SetVisible(true);
-    Pnl_FechamentoComissaEntidade->SetAlign(alTop);
-    Lb_ComissaoEntidade->SetCaption(valida_comissao_compra ? "Fechamento Comissão Compra" : "Fechamento Frete Compra");
   } else {
-    PnlContaCorrente->SetVisible(false);
-    Pnl_FechamentoComissaEntidade->SetVisible(false);
+    const TField& entrada = nota.FieldByName("DATA_ENTRADA");
+    GrCusto->SetVisible(!inicio.IsNull() && !entrada.IsNull() && inicio.AsFloat() <= entrada.AsDateTime());
   }
-  // 24.
-  AbreBO();
-  valida_ordem_compra_animais = true;
-  if (DBEdit28->CanFocus()) DBEdit28->SetFocus();
-  // 25.
-  new_despesas_acessorias = old_despesas_acessorias = nota.FieldByName("DESPESAS_ACESSORIAS").AsFloat();
-  new_total_produtos = old_total_produtos = nota.FieldByName("TOTAL_PRODUTOS").AsFloat();
-  new_descontos = old_descontos = nota.FieldByName("DESCONTOS").AsFloat();
-  // 26.
-  if (TF_Nota_Entrada_Detalhe_Item* item = FormItem()) item->configurarCampoDesconto(0, 0, "N");
-  // 27. Receipt stamps and the tax name of the company's country.
+}
+
+void TF_Nota_Entrada_Detalhe::LeChavesDaCategoria() {
+  TQuery& nota = *MainTable;
+  TQuery categoria("Q_CategoriaSwitches");
+  categoria.DatabaseName = "Data_Base";
+  categoria.SQL.SetText(
+      "SELECT /*PRG #1754*/ NVL(OBRIGATORIO_ORDEM_COMPRA, 1) OBRIGATORIO_ORDEM_COMPRA,\n"
+      "       NVL(CONTRATO_DESPESA, 0) CONTRATO_DESPESA, SOLICITAR_BOLETIM_OCORRENCIA, VALIDA_COMISSAO,\n"
+      "       VALIDA_COMISSAO_COMPRA, VALIDA_FECHAMENTO_FRETE_COMPRA\n"
+      "  FROM NORVA_MAT.CATEGORIA_NOTA_ENTRADA WHERE SEQUENCIAL_CATEGORIA_ENTRADA = :CATEGORIA");
+  categoria.ParamByName("CATEGORIA").SetValue(nota.FieldByName("SEQUENCIAL_CATEGORIA_ENTRADA").Value());
+  categoria.Open();
+  const bool achou = !categoria.IsEmpty();
+  obriga_ordem_compra = achou ? Inteiro(categoria.FieldByName("OBRIGATORIO_ORDEM_COMPRA")) : 1;
+  contrato_despesa = achou ? Inteiro(categoria.FieldByName("CONTRATO_DESPESA")) : 0;
+  solicita_boletim_ocorrencia = achou ? Inteiro(categoria.FieldByName("SOLICITAR_BOLETIM_OCORRENCIA")) : 0;
+  valida_comissao = achou && Inteiro(categoria.FieldByName("VALIDA_COMISSAO")) == 1;
+  valida_comissao_compra = achou && Inteiro(categoria.FieldByName("VALIDA_COMISSAO_COMPRA")) == 1;
+  valida_fechamento_frete_compra = achou && Inteiro(categoria.FieldByName("VALIDA_FECHAMENTO_FRETE_COMPRA")) == 1;
+}
+
+void TF_Nota_Entrada_Detalhe::AplicaPaisDaEmpresa() {
+  TQuery& nota = *MainTable;
   const bool paraguai = RetornaConfig("CODIGO_PAIS_EMPRESA").AsInteger() == 5860;
   PnlControleTimbrado->SetVisible(paraguai);
   GrIcmsIpi->SetCaption(paraguai ? "IVA" : "ICMS/IPI/PIS/COFINS/ISS");
@@ -679,37 +851,10 @@ void TF_Nota_Entrada_Detalhe::FormShow(TObject* Sender) {
     nota.FieldByName("NOTA_ENTRADA").DisplayFormat.clear();
     nota.FieldByName("NOTA_ENTRADA").EditMask.clear();
   }
-  // 29.
-  Reabre(Q_NotaReferenciada, "SEQUENCIAL_NOTA_ENTRADA", nota.FieldByName("SEQUENCIAL_NOTA_ENTRADA").Value());
-  // 30.
-  gbCartaFrete->SetVisible(!nota.FieldByName("SEQUENCIAL_CARTA_FRETE").IsNull());
-  // 31.
-  alternaCamposTransparentes();
-  verificaWorkflow();
-  habilitaDesabilitaCampos();
-  // 32.
-  ativaDesativaTela(!Fechada());
-  exibePageControlInferior();
-  // 33.
-  Reabre(Q_EspecieSerie, "CODIGO_MODELO_DOCUMENTO", nota.FieldByName("CODIGO_MODELO_DOCUMENTO").Value());
-  Panel24->SetCaption("");
-  // 34.
-  if (GRB_RegraFinanceira->Visible()) cxDB_RegraFinanceira->SetEnabled(!verificaBOVendaCartao());
-  // 35.
-  v_codigo_modelo_documento_old = nota.FieldByName("ID_MODELO_DOCUMENTO_EFD").AsFloat();
-  v_sequencial_categoria_entrada_old = nota.FieldByName("SEQUENCIAL_CATEGORIA_ENTRADA").AsFloat();
-  ErroChaveAcessoSefaz = "N";
-  v_ChaveAcessoNfe.clear();
-  sincronizacao = 0;
-  AtualizaPainelChaveAcesso();
-  // 36.
-  V_Carrega_CPF_CNPJ = true;
-  // The partner's CNPJ or CPF, kept as digits, shows with its punctuation.
-  for (const char* campo : {"CGC_FORNECEDOR", "CGC_CLIENTE"})
-    if (TField* documento = nota.FindField(campo)) documento->EditMask = MascaraDocumento(documento->AsString());
-  nota.DisableControls();
-  nota.EnableControls();
-  // 37. Compensated receivables share the financial tab with the distribution.
+}
+
+void TF_Nota_Entrada_Detalhe::DivideAbaFinanceira() {
+  TQuery& nota = *MainTable;
   const int altura = TabSheetCusto->Height();
   if (BuscaCampo("NORVA_FIN.PARAMETROS", "UTILIZA_COMPENSACAO_FINANCEIRA", "CODIGO_EMPRESA", "",
                  nota.FieldByName("CODIGO_EMPRESA").Value())

@@ -34,6 +34,7 @@ class TF_Nota_Entrada_Detalhe_Item;
 class TF_Nota_Entrada_Detalhe_Custo;
 class TF_Nota_Entrada_Detalhe_Anexos;
 class TF_Nota_entrada_Detalhe_Documento_Referenciados;
+class ITituloPagarNota;
 
 class TF_Nota_Entrada_Detalhe : public TF_DetailGrid2 {
 public:
@@ -980,6 +981,54 @@ protected:
 
 private:
   class TPublicacao;
+  // The steps of FormShow, in its order.
+  void ReiniciaEstadoDaExibicao();
+  void LembraValoresIniciais(bool Inserindo);
+  void AbreDadosDaNota();
+  void MostraComplementoEDocumento();
+  void HabilitaCompraPelaOrigem();
+  void HabilitaCategoriaEIndice(bool Inserindo);
+  void HabilitaBarraPelaSituacao();
+  void MostraDistribuicaoFinanceira(bool Inserindo);
+  void LeChavesDaCategoria();
+  void AplicaPaisDaEmpresa();
+  void DivideAbaFinanceira();
+  void MostraSolicitante();
+  void LembraModeloECategoria();
+  // The steps of b_conferir_notaClick: a report's weight loss not resolved in the conference,
+  // a note an issued return NF-e holds closed, and the reopening.
+  void RecusaQuebraPesoPendente(double Chave);
+  void VerificaNotaDevolucao(double Chave);
+  void ReabreNota(double Chave);
+  // The steps of b_add_vencimentoClick: the advances and the receivables offered, the
+  // collecting company and who is paid.
+  void OfereceAdiantamentos(double Chave, double Total);
+  void OfereceCompensacao(double Chave, int Compensacao);
+  Variant EmpresaCobranca();
+  Variant CredorDaNota();
+  // The steps of GeraTituloUnico: the title's species, the payment condition's due date and
+  // the automatic save.
+  void VerificaEspecieDoTitulo(const Variant& Empresa);
+  std::string VencimentoDaCondicao();
+  void GravaTituloAutomatico(ITituloPagarNota& Lista, double Chave);
+  // The steps of PageControl1Change: the taxes, the items, the reception grid and the costs.
+  void MostraImpostosDaNota();
+  void MostraItensDaNota(const std::string& Situacao);
+  void ArrumaGradeRecepcao(TTabSheet* Aba);
+  void MostraCustosDaNota(const std::string& Situacao);
+  // The steps of DBEdit28Exit, in its order: the category's flags, its defaults for the note,
+  // the producer's series, the fixed-asset credit, the tabs, the transport, the party kind with
+  // the numbering, the reception comparison and the commission panels.
+  void LeMarcasDaCategoria(const Variant& Categoria);
+  void LeCategoria(TQuery& Categoria, bool Inserindo);
+  void AplicaSerieProdutorRural(TQuery& Categoria);
+  void AplicaAtivoPermanente();
+  void MostraAbasDaCategoria(TQuery& Categoria);
+  void MostraTransporteDaCategoria(TQuery& Categoria);
+  void DefineParteENumeracao(TQuery& Categoria, bool Inserindo);
+  void AplicaPadroesDoModelo(TQuery& Categoria, bool Inserindo, bool NaNumeracao);
+  void MostraRecepcaoDaCategoria(TQuery& Categoria);
+  void MostraPaineisComissao();
   void CriaTitulos();
   // The due date a payment condition gives: 1 = the note's purchase orders, 0 = the sales
   // orders under key 70; empty when none.
@@ -1029,7 +1078,6 @@ private:
   void CriaInvoices();
   void CriaChaveSefaz();
   void CriaCabecalho();
-  void CriaRotinas();
   void CriaDocumentosRelacionados(TDataSource* DS);
   void expandeRomaneio(TDataSet& Referencia);
   void validaNotaProdutor(TDataSet& Referencia);

@@ -66,9 +66,12 @@ void TF_Nota_Entrada_Detalhe::CriaAnexos() {
                {{&Adiciona14, "Adiciona14", "Adiciona", "Ins", Bind(this, &F::B_AdicionaAnexosClick)},
                 {&Modifica14, "Modifica14", "Modifica", "Alt+Enter", Bind(this, &F::B_ModificaAnexosClick)},
                 {&Exclui14, "Exclui14", "Exclui", "Ctrl+Del", Bind(this, &F::B_ExcluiAnexosClick)}});
-  cxGridAnexosDBTV = Add<TDBGrid>(
-      this, "cxGridAnexosDBTV",
-      {.Parent = tabAnexos, .Align = alClient, .DataSource = &DS_NotaEntradaAnexos, .PopupMenu = PopupMenu14});
+  cxGridAnexosDBTV = Add<TDBGrid>(this, "cxGridAnexosDBTV",
+                                  {.Parent = tabAnexos,
+                                   .Align = alClient,
+                                   .DataSource = &DS_NotaEntradaAnexos,
+                                   .PopupMenu = PopupMenu14,
+                                   .OnDblClick = Bind(this, &F::cxGridAnexosDBTVDblClick)});
   SetColumns(cxGridAnexosDBTV,
              {{.FieldName = "ORIGEM", .Title = "Origem", .Width = 160, .ReadOnly = true},
               {.FieldName = "DESCRICAO",
@@ -83,7 +86,6 @@ void TF_Nota_Entrada_Detalhe::CriaAnexos() {
                .ReadOnly = true,
                .Editor = ceHyperlink,
                .OnButtonClick = [this](TColumn* c, int) { cxGridAnexosDBTVNOME_ARQUIVOPropertiesStartClick(c); }}});
-  cxGridAnexosDBTV->OnDblClick = Bind(this, &F::cxGridAnexosDBTVDblClick);
 }
 
 void TF_Nota_Entrada_Detalhe::CriaDialogoAnexos() {

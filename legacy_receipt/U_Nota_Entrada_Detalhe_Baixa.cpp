@@ -16,11 +16,6 @@
 #include <memory>
 
 void TF_Nota_Entrada_Detalhe::CriaBaixa() {
-  using F = TF_Nota_Entrada_Detalhe;
-  b_baixar->OnClick = Bind(this, &F::b_baixarClick);
-  BaixarDivergncias1->OnClick = Bind(this, &F::b_baixarClick);
-  b_seleciona_tudo->OnClick = Bind(this, &F::B_SelecionarTodosClick);
-  Seleciona3->OnClick = Bind(this, &F::B_SelecionarTodosClick);
   Declara(Q_PermissaoBaixarDivergencias,
           {.Sql = "SELECT /*PRG #1754*/ 1 FROM NORVA_MAT.PARAMETRO_MATERIAIS_USUARIO_CP\n"
                   " WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA AND USUARIO = TRIM(UPPER(:USUARIO))"});

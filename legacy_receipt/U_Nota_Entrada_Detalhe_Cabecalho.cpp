@@ -29,30 +29,18 @@ bool ModeloEnergia(const std::string& modelo) {
 
 void TF_Nota_Entrada_Detalhe::CriaCabecalho() {
   using F = TF_Nota_Entrada_Detalhe;
-  DBEdtModeloDocumento->OnExit = Bind(this, &F::DBEdtModeloDocumentoExit);
-  DBEdtModeloDocumento->OnKeyDown = Bind(this, &F::CampoCabecalhoKeyDown);
   B_ModeloDocumento =
       Add<TSpeedButton>(this, "B_ModeloDocumento",
                         {.Parent = TabSheetDados, .Caption = "...", .OnClick = Bind(this, &F::B_ModeloDocumentoClick)});
-  DBEdit3->OnExit = Bind(this, &F::DBEdit3Exit);
   lblTimbrado = Add<TLabel>(this, "lblTimbrado", {.Parent = PnlControleTimbrado, .Caption = "Nº Timbrado"});
   DBETimbrado = Add<TDBEdit>(this, "DBETimbrado",
                              {.Parent = PnlControleTimbrado,
                               .DataSource = DBEdit3->DataSource(),
                               .DataField = "NUMERO_TIMBRADO",
                               .OnExit = Bind(this, &F::DBETimbradoExit)});
-  DBEdit32->OnExit = Bind(this, &F::DBEdit32Exit);
-  DBEdit32->OnKeyDown = Bind(this, &F::CampoCabecalhoKeyDown);
-  b_propriedade->OnClick = Bind(this, &F::b_propriedadeClick);
-  DBEdit31->OnExit = Bind(this, &F::DBEdit31Exit);
-  DBEdit31->OnKeyDown = Bind(this, &F::CampoCabecalhoKeyDown);
-  b_indice->OnClick = Bind(this, &F::b_indiceClick);
-  DBEditSolicitante->OnExit = Bind(this, &F::DBEditSolicitanteExit);
-  DBEditSolicitante->OnKeyDown = Bind(this, &F::CampoCabecalhoKeyDown);
   b_solicitante =
       Add<TSpeedButton>(this, "b_solicitante",
                         {.Parent = panel_Solicitante, .Caption = "...", .OnClick = Bind(this, &F::b_solicitanteClick)});
-  Edit1->OnExit = Bind(this, &F::Edit1Exit);
 }
 
 void TF_Nota_Entrada_Detalhe::CampoCabecalhoKeyDown(TObject* Sender, Word& Key, TShiftState) {

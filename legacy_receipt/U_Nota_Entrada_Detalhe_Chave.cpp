@@ -9,7 +9,6 @@
 
 void TF_Nota_Entrada_Detalhe::CriaChaveSefaz() {
   using F = TF_Nota_Entrada_Detalhe;
-  DBEdit_ChaveAcessoNFe->OnExit = Bind(this, &F::DBEdit_ChaveAcessoNFeExit);
   PnConsultaChaveAcesso = Add<TPanel>(this, "PnConsultaChaveAcesso", {.Parent = TabSheetDados, .Visible = false});
   SBConsultaSEFAZ = Add<TSpeedButton>(this, "SBConsultaSEFAZ",
                                       {.Parent = PnConsultaChaveAcesso,

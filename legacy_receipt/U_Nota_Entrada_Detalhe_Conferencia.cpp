@@ -48,14 +48,17 @@ std::string QtdeRecebida(const std::string& p, const std::string& quantidade) {
 
 void TF_Nota_Entrada_Detalhe::CriaConferencia() {
   using F = TF_Nota_Entrada_Detalhe;
-  cxGrdConferencia = Add<TDBGrid>(
-      this, "cxGrdConferencia",
-      {.Parent = TabSheetConferencia, .Align = alTop, .Height = 150, .ReadOnly = true, .DataSource = &DS_Compra});
+  cxGrdConferencia = Add<TDBGrid>(this, "cxGrdConferencia",
+                                  {.Parent = TabSheetConferencia,
+                                   .Align = alTop,
+                                   .Height = 150,
+                                   .ReadOnly = true,
+                                   .DataSource = &DS_Compra,
+                                   .OnDrawColumnCell = Bind(this, &F::cxGrdConferenciaDBTableView1CustomDrawCell)});
   SetColumns(cxGrdConferencia, {{.FieldName = "TIPO", .Title = "Tipo", .Width = 40},
                                 {.FieldName = "OCORRENCIA", .Title = "Ocorrência", .Width = 742, .ReadOnly = true},
                                 {.FieldName = "VALOR_A", .Title = "Valor A", .Width = 90},
                                 {.FieldName = "VALOR_B", .Title = "Valor B", .Width = 90}});
-  cxGrdConferencia->OnDrawColumnCell = Bind(this, &F::cxGrdConferenciaDBTableView1CustomDrawCell);
   grpRecepcaoFisica = Add<TGroupBox>(
       this, "grpRecepcaoFisica",
       {.Parent = TabSheetConferencia, .Align = alClient, .Caption = "Detalhes da Recepção Física", .Visible = false});

@@ -18,8 +18,11 @@ void TF_Nota_Entrada_Detalhe::CriaContabil(TDataSource* DS) {
                            .DataField = "CODIGO_EMPENHO",
                            .OnExit = Bind(this, &F::DBEdit23Exit),
                            .OnKeyDown = Bind(this, &F::DBEdit23KeyDown)});
-  b_empenho =
-      Add<TSpeedButton>(this, "b_empenho", {.Parent = tbsContabil, .Bounds = {100, 24, 24, 22}, .Caption = "..."});
+  b_empenho = Add<TSpeedButton>(this, "b_empenho",
+                                {.Parent = tbsContabil,
+                                 .Bounds = {100, 24, 24, 22},
+                                 .Caption = "...",
+                                 .OnClick = Bind(this, &F::b_empenhoClick)});
   DBTextEmpenho = Add<TDBText>(
       this, "DBTextEmpenho",
       {.Parent = tbsContabil, .Bounds = {130, 26, 400, 18}, .DataSource = DS, .DataField = "DESCRICAO_EMPENHO"});
@@ -32,8 +35,11 @@ void TF_Nota_Entrada_Detalhe::CriaContabil(TDataSource* DS) {
                            .DataField = "CODIGO_OBJETO_CUSTO",
                            .OnExit = Bind(this, &F::DBEdit24Exit),
                            .OnKeyDown = Bind(this, &F::DBEdit24KeyDown)});
-  b_objeto_custo =
-      Add<TSpeedButton>(this, "b_objeto_custo", {.Parent = tbsContabil, .Bounds = {100, 68, 24, 22}, .Caption = "..."});
+  b_objeto_custo = Add<TSpeedButton>(this, "b_objeto_custo",
+                                     {.Parent = tbsContabil,
+                                      .Bounds = {100, 68, 24, 22},
+                                      .Caption = "...",
+                                      .OnClick = Bind(this, &F::b_objeto_custoClick)});
   DBTextObjetoCusto = Add<TDBText>(
       this, "DBTextObjetoCusto",
       {.Parent = tbsContabil, .Bounds = {130, 70, 400, 18}, .DataSource = DS, .DataField = "DESCRICAO_OBJETO_CUSTO"});

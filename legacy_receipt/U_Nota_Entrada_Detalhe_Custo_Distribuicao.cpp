@@ -164,7 +164,8 @@ void TF_Nota_Entrada_Detalhe::CriaDistribuicao() {
                           .ReadOnly = true,
                           .DataSource = &DS_DistribuicaoCusto,
                           .PopupMenu = PopupCusto,
-                          .OnDblClick = [this](TObject* Sender) { b_ModificaCustoClick(Sender); }});
+                          .OnDblClick = [this](TObject* Sender) { b_ModificaCustoClick(Sender); },
+                          .OnTitleClick = [this](TColumn* Coluna) { OrdenaGridPeloTitulo(DBGrid8, Coluna); }});
   SetColumns(DBGrid8,
              {{.FieldName = "CODIGO_EMPENHO", .Title = "Cód.", .Width = 60},
               {.FieldName = "DESCRICAO_EMPENHO", .Title = "Empenho", .Width = 180},
@@ -173,9 +174,6 @@ void TF_Nota_Entrada_Detalhe::CriaDistribuicao() {
               {.FieldName = "CONTA", .Title = "Cód.", .Width = 80, .Color = clInfoBk},
               {.FieldName = "DESCRICAO_CONTA_CONTABIL", .Title = "Conta Contábil", .Width = 180, .Color = clInfoBk},
               {.FieldName = "VALOR", .Title = "Valor", .Width = 90, .Alignment = taRightJustify}});
-  DBGrid8->OnTitleClick = [this](TColumn* Coluna) { OrdenaGridPeloTitulo(DBGrid8, Coluna); };
-  b_empenho->OnClick = Bind(this, &F::b_empenhoClick);
-  b_objeto_custo->OnClick = Bind(this, &F::b_objeto_custoClick);
 }
 
 void TF_Nota_Entrada_Detalhe::CriaDialogoCusto() {

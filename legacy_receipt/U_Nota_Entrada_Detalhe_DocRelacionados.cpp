@@ -247,11 +247,11 @@ void TF_Nota_Entrada_Detalhe::CriaDocumentosRelacionados(TDataSource* DS) {
                                        {.Parent = pnlDocumentosRelacionados,
                                         .Bounds = {48, 10, 180, 24},
                                         .DataSource = DS,
-                                        .DataField = "TIPO_DOCUMENTOS_RELACIONADOS"});
+                                        .DataField = "TIPO_DOCUMENTOS_RELACIONADOS",
+                                        .OnCloseUp = Bind(this, &F::dbcomboTipoCloseUp)});
   dbcomboTipo->SetListSource(&DS_TipoDocRelacionados);
   dbcomboTipo->SetKeyField("CODIGO");
   dbcomboTipo->SetListField("DESCRICAO");
-  dbcomboTipo->OnCloseUp = Bind(this, &F::dbcomboTipoCloseUp);
   checkRateioManual = Add<TDBCheckBox>(this, "checkRateioManual",
                                        {.Parent = pnlDocumentosRelacionados,
                                         .Bounds = {240, 12, 110, 20},

@@ -54,10 +54,10 @@ void TF_Nota_Entrada_Detalhe::CriaEquipamento() {
                           .Align = alClient,
                           .ReadOnly = true,
                           .DataSource = &DS_HistoricoEquip,
-                          .PopupMenu = PopupEquipamento});
-  DBGrid9->OnDblClick = [this](TObject* Sender) {
-    if (b_ModificaHist->Enabled()) b_ModificaHistClick(Sender);
-  };
+                          .PopupMenu = PopupEquipamento,
+                          .OnDblClick = [this](TObject* Sender) {
+                            if (b_ModificaHist->Enabled()) b_ModificaHistClick(Sender);
+                          }});
   SetColumns(DBGrid9, {
                           {.FieldName = "CODIGO_BEM", .Title = "Bem", .Width = 70},
                           {.FieldName = "DESCRICAO", .Title = "Descrição", .Width = 250},

@@ -189,96 +189,19 @@ void TF_Nota_Entrada_Detalhe::PageControl1Change(TObject*) {
   // 1.
   AbreDaNota(Q_NotaReferenciada, nota);
   // 2. Taxes: the automatic lines are generated on the server when there are none.
-  if (aba == TabSheetImpostos && GrIcmsIpi->Visible()) {
-    std::unique_ptr<TQuery> linhas;
-    TQuery* q = AbreConsulta(linhas,
-                             "SELECT /*PRG #1754*/ DISTINCT CODIGO_NATUREZA_OPERACAO\n"
-                             "  FROM NORVA_MAT.TRIBUTACAO_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = " +
-                                 FormatFloat("0", ChaveNota()) + "\n ORDER BY 1");
-    if (q->IsEmpty()) {
-      ExecutaBlocoNota(
-          "BEGIN\n norva_mat.pkg_tributacao_entrada.gera_tributacao_item(:sequencial_nota);\n  COMMIT; \nEND;");
-      q->Close();
-      q->Open();
-    }
-    TStringList cfops;
-    for (q->First(); !q->Eof(); q->Next()) cfops.Add(q->Fields(0).AsString());
-    Edit1->SetItems(cfops);
-    if (cfops.Count() > 0) Edit1->SetItemIndex(0);
-    if (Edit1->Text().empty()) Label32->SetCaption("");
-    atualizaGridsTributacao();
-  }
+  if (aba == TabSheetImpostos && GrIcmsIpi->Visible()) MostraImpostosDaNota();
   // 3. Items: generated on the server from the note's orders when there are none.
-  if (aba == TabSheetItens) {
-    AbreDaNota(Q_Item_Entrada, nota);
-    if (Q_Item_Entrada.IsEmpty() && GERAR_ITEM_ENTRADA == 1) {
-      if (situacao != "F") GravaEEdita();
-      ExecutaBlocoNota("BEGIN\n norva_mat.pkg_item_entrada.gera_item_entrada(:sequencial_nota);\n  COMMIT; \nEND;");
-      AbreDaNota(Q_Item_Entrada, nota);
-    }
-    cbCampoPesq->SetItemIndex(0);
-    edtPesq->SetText("");
-    if (TabSheetItens->Enabled() && edtPesq->CanFocus()) edtPesq->SetFocus();
-    // The remittance note is shown only when the category records it on the items.
-    if (TColumn* remessa = DBGrid1->ColumnByFieldName("NOTA_REMESSA"))
-      remessa->SetVisible(vRealizaApontamentoRetornoNotaRemessa == 1);
-  }
+  if (aba == TabSheetItens) MostraItensDaNota(situacao);
   // 4.
   if (aba == TabSheetDados) habilitaDesabilitaCampos();
   // 5. The reception grid's layout: return reports compare with what was shipped.
-  {
-    TDBGrid& grade = *cxGridDBRecepcaoFisica;
-    TColumn* produto = grade.ColumnByFieldName("PRODUTO");
-    TColumn* tolerancia = grade.ColumnByFieldName("TOLERANCIA_DESC");
-    produto->SetWidth(v_larguracoluna);
-    const bool boletim = solicita_boletim_ocorrencia == 1 && aba == TabSheetConferencia;
-    grade.Bands(6)->SetVisible(boletim);
-    grade.Bands(7)->SetVisible(!boletim);
-    grade.Bands(8)->SetVisible(!boletim);
-    // The components' columns follow the products' one for one.
-    TDBGrid& componentes = *cxGridDBRecepcaoFisicaDet;
-    const auto mostra = [&](const char* campo, const char* campoComponente, bool visivel) {
-      grade.ColumnByFieldName(campo)->SetVisible(visivel);
-      componentes.ColumnByFieldName(campoComponente)->SetVisible(visivel);
-    };
-    mostra("PESO_SAIDA", "PESO_SAIDA", boletim);
-    mostra("QUANTIDADE_SAIDA", "QUANTIDADE_SAIDA", boletim);
-    mostra("PESO_NF_COMPLEMENTO", "PESO_COMPLEMENTO", !boletim);
-    mostra("QTDE_NF_COMPLEMENTO", "QTDE_COMPLEMENTO", !boletim);
-    mostra("PESO_NF_DEVOLUCAO", "PESO_DEVOLUCAO", !boletim);
-    mostra("QTDE_NF_DEVOLUCAO", "QTDE_DEVOLUCAO", !boletim);
-    mostra("TOLERANCIA_DESC", "TOLERANCIA_DESC", !boletim);
-    if (boletim) {
-      produto->SetWidth(v_larguracoluna + tolerancia->Width());
-      tolerancia->SetBandIndex(-1);
-    } else {
-      tolerancia->SetBandIndex(0);
-    }
-    grade.BandChanged();
-  }
+  ArrumaGradeRecepcao(aba);
   // 6.
   if (aba == TabSheetConferencia) AbreConferencia();
   // 7.
   if (aba == TabSheetEquipamento) AbreHistoricoEquipamento();
   // 8. Costs: saved first, then the freight costs are generated from the setting's date on.
-  if (aba == TabSheetCusto) {
-    if (situacao != "F") GravaEEdita();
-    const Variant inicio = RetornaConfig("DATA_SISTEMA_CUSTO_NE");
-    if (!inicio.IsNull()) {
-      const TField& entrada = nota.FieldByName("DATA_ENTRADA");
-      if (entrada.IsNull() || inicio.AsFloat() > entrada.AsDateTime()) {
-        GrCusto->SetVisible(false);
-      } else {
-        GrCusto->SetVisible(true);
-        ExecutaBlocoNota(
-            "BEGIN\n norva_mat.pkg_nota_entrada_custo.Gera_Custo_Nota_Frete(:sequencial_nota);\n COMMIT; \nEND;");
-      }
-    } else {
-      GrCusto->SetVisible(false);
-    }
-    AbreDistribuicao();
-    if (GrTitulosCompensados->Visible()) AbreCompensados();
-  }
+  if (aba == TabSheetCusto) MostraCustosDaNota(situacao);
   // 9. Without an items tab the items come from the tax lines.
   if (!TabSheetItens->TabVisible()) {
     std::unique_ptr<TQuery> linhas;
@@ -307,6 +230,93 @@ void TF_Nota_Entrada_Detalhe::PageControl1Change(TObject*) {
   if (aba == tsDocumentosRelacionados) ativaDocumentosRelacionados();
   // 16.
   verificaWorkflow();
+}
+
+void TF_Nota_Entrada_Detalhe::MostraImpostosDaNota() {
+  std::unique_ptr<TQuery> linhas;
+  TQuery* q = AbreConsulta(linhas,
+                           "SELECT /*PRG #1754*/ DISTINCT CODIGO_NATUREZA_OPERACAO\n"
+                           "  FROM NORVA_MAT.TRIBUTACAO_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = " +
+                               FormatFloat("0", ChaveNota()) + "\n ORDER BY 1");
+  if (q->IsEmpty()) {
+    ExecutaBlocoNota(
+        "BEGIN\n norva_mat.pkg_tributacao_entrada.gera_tributacao_item(:sequencial_nota);\n  COMMIT; \nEND;");
+    q->Close();
+    q->Open();
+  }
+  TStringList cfops;
+  for (q->First(); !q->Eof(); q->Next()) cfops.Add(q->Fields(0).AsString());
+  Edit1->SetItems(cfops);
+  if (cfops.Count() > 0) Edit1->SetItemIndex(0);
+  if (Edit1->Text().empty()) Label32->SetCaption("");
+  atualizaGridsTributacao();
+}
+
+void TF_Nota_Entrada_Detalhe::MostraItensDaNota(const std::string& situacao) {
+  TQuery& nota = *MainTable;
+  AbreDaNota(Q_Item_Entrada, nota);
+  if (Q_Item_Entrada.IsEmpty() && GERAR_ITEM_ENTRADA == 1) {
+    if (situacao != "F") GravaEEdita();
+    ExecutaBlocoNota("BEGIN\n norva_mat.pkg_item_entrada.gera_item_entrada(:sequencial_nota);\n  COMMIT; \nEND;");
+    AbreDaNota(Q_Item_Entrada, nota);
+  }
+  cbCampoPesq->SetItemIndex(0);
+  edtPesq->SetText("");
+  if (TabSheetItens->Enabled() && edtPesq->CanFocus()) edtPesq->SetFocus();
+  // The remittance note is shown only when the category records it on the items.
+  if (TColumn* remessa = DBGrid1->ColumnByFieldName("NOTA_REMESSA"))
+    remessa->SetVisible(vRealizaApontamentoRetornoNotaRemessa == 1);
+}
+
+void TF_Nota_Entrada_Detalhe::ArrumaGradeRecepcao(TTabSheet* aba) {
+  TDBGrid& grade = *cxGridDBRecepcaoFisica;
+  TColumn* produto = grade.ColumnByFieldName("PRODUTO");
+  TColumn* tolerancia = grade.ColumnByFieldName("TOLERANCIA_DESC");
+  produto->SetWidth(v_larguracoluna);
+  const bool boletim = solicita_boletim_ocorrencia == 1 && aba == TabSheetConferencia;
+  grade.Bands(6)->SetVisible(boletim);
+  grade.Bands(7)->SetVisible(!boletim);
+  grade.Bands(8)->SetVisible(!boletim);
+  // The components' columns follow the products' one for one.
+  TDBGrid& componentes = *cxGridDBRecepcaoFisicaDet;
+  const auto mostra = [&](const char* campo, const char* campoComponente, bool visivel) {
+    grade.ColumnByFieldName(campo)->SetVisible(visivel);
+    componentes.ColumnByFieldName(campoComponente)->SetVisible(visivel);
+  };
+  mostra("PESO_SAIDA", "PESO_SAIDA", boletim);
+  mostra("QUANTIDADE_SAIDA", "QUANTIDADE_SAIDA", boletim);
+  mostra("PESO_NF_COMPLEMENTO", "PESO_COMPLEMENTO", !boletim);
+  mostra("QTDE_NF_COMPLEMENTO", "QTDE_COMPLEMENTO", !boletim);
+  mostra("PESO_NF_DEVOLUCAO", "PESO_DEVOLUCAO", !boletim);
+  mostra("QTDE_NF_DEVOLUCAO", "QTDE_DEVOLUCAO", !boletim);
+  mostra("TOLERANCIA_DESC", "TOLERANCIA_DESC", !boletim);
+  if (boletim) {
+    produto->SetWidth(v_larguracoluna + tolerancia->Width());
+    tolerancia->SetBandIndex(-1);
+  } else {
+    tolerancia->SetBandIndex(0);
+  }
+  grade.BandChanged();
+}
+
+void TF_Nota_Entrada_Detalhe::MostraCustosDaNota(const std::string& situacao) {
+  TQuery& nota = *MainTable;
+  if (situacao != "F") GravaEEdita();
+  const Variant inicio = RetornaConfig("DATA_SISTEMA_CUSTO_NE");
+  if (!inicio.IsNull()) {
+    const TField& entrada = nota.FieldByName("DATA_ENTRADA");
+    if (entrada.IsNull() || inicio.AsFloat() > entrada.AsDateTime()) {
+      GrCusto->SetVisible(false);
+    } else {
+      GrCusto->SetVisible(true);
+      ExecutaBlocoNota(
+          "BEGIN\n norva_mat.pkg_nota_entrada_custo.Gera_Custo_Nota_Frete(:sequencial_nota);\n COMMIT; \nEND;");
+    }
+  } else {
+    GrCusto->SetVisible(false);
+  }
+  AbreDistribuicao();
+  if (GrTitulosCompensados->Visible()) AbreCompensados();
 }
 
 bool TF_Nota_Entrada_Detalhe::verificaNovaDevolucaoFinanceira() {

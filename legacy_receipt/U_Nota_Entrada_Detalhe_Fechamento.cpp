@@ -57,32 +57,7 @@ void TF_Nota_Entrada_Detalhe::b_conferir_notaClick(TObject*) {
   const bool fechar = b_conferir_nota->Caption() == "&Fechar Nota";
   const double chave = ChaveNota();
   // 2. A weight loss of a report without physical return must be resolved in the conference.
-  if (fechar && GroupBox6->Visible()) {
-    Q_Parametros.Close();
-    Q_Parametros.ParamByName("CODIGO_EMPRESA").SetValue(nota.FieldByName("CODIGO_EMPRESA").Value());
-    Q_Parametros.Open();
-    std::unique_ptr<TQuery> boletim;
-    TQuery* b = AbreConsulta(boletim,
-                             "SELECT /*PRG #1754*/ B.GERA_RECEPCAO_FISICA, M.QUEBRA_PESO\n"
-                             "  FROM NORVA_VEN.BOLETIM_OCORRENCIA_DEV B\n"
-                             "  JOIN NORVA_VEN.MOTIVO_DEVOLUCAO_VENDA M ON M.CODIGO_MOTIVO_DEVOLUCAO_VENDA = "
-                             "B.CODIGO_MOTIVO_DEVOLUCAO_VENDA\n"
-                             " WHERE B.SEQUENCIAL_NOTA_ENTRADA = " +
-                                 FormatFloat("0", chave) + "\n ORDER BY B.ID_BOLETIM_OCORRENCIA_DEV");
-    if (!b->IsEmpty() && b->FieldByName("GERA_RECEPCAO_FISICA").AsInteger() == 0 &&
-        b->FieldByName("QUEBRA_PESO").AsInteger() == 1 && !Q_Parametros.IsEmpty() &&
-        Q_Parametros.FieldByName("LIMITE_QUEBRA_PESO").AsFloat() > 0) {
-      std::unique_ptr<TQuery> diferenca;
-      TQuery* d = AbreConsulta(diferenca,
-                               "SELECT /*PRG #1754*/ COUNT(*) QTD\n"
-                               "  FROM NORVA_MAT.PKG_NOTA_ENTRADA.PPL_DIVERGENCIA_NOTA(" +
-                                   FormatFloat("0", chave) +
-                                   ") X\n"
-                                   " WHERE X.DIFERENCA_AJUSTE_MANUAL >= 1");
-      if (d->FieldByName("QTD").AsInteger() > 0)
-        Recusa("Existe divergência, por favor verificar na aba conferência, detalhes da recepção física (Diferença)!");
-    }
-  }
+  if (fechar && GroupBox6->Visible()) RecusaQuebraPesoPendente(chave);
   // 3.
   if (!nota.FieldByName("IMPORTACAO_ZENTROVA_API").IsNull())
     Recusa(
@@ -101,29 +76,7 @@ void TF_Nota_Entrada_Detalhe::b_conferir_notaClick(TObject*) {
         "Verifique.",
         {.Tipo = mtWarning});
   // 8. A note returned by an issued return NF-e stays closed.
-  {
-    std::unique_ptr<TQuery> devolucao;
-    TQuery* q = AbreConsulta(devolucao,
-                             "SELECT /*PRG #1754*/ NFE.SITUACAO SITUACAO_DEVOLUCAO\n"
-                             "  FROM NORVA_MAT.ENTRADA_NOTA_DEVOLUCAO ED, NORVA_MAT.NOTA_DEVOLUCAO ND,\n"
-                             "       NORVA_MAT.NOTA_SAIDA NS, NORVA_NFE.NOTA_FISCAL NFE\n"
-                             " WHERE ND.ID_NOTA_DEVOLUCAO = ED.ID_NOTA_DEVOLUCAO\n"
-                             "   AND NS.SEQUENCIAL_NOTA_SAIDA = ND.SEQUENCIAL_NOTA_SAIDA\n"
-                             "   AND NFE.ID_NOTA_FISCAL = NS.ID_NOTA_FISCAL\n"
-                             "   AND ED.SEQUENCIAL_NOTA_ENTRADA = " +
-                                 FormatFloat("0", chave));
-    if (!q->IsEmpty()) {
-      const std::string situacaoDevolucao = q->FieldByName("SITUACAO_DEVOLUCAO").AsString();
-      if (situacaoDevolucao != "C" && Situacao() == "F")
-        Recusa(
-            "Atenção! Não é possivel reabrir a Nota, pois a mesma esta vinculada a uma Nota de Devolução. \n"
-            "Por favor, verifique!");
-      if (situacaoDevolucao == "C") {
-        if (!Editando()) nota.Edit();
-        nota.FieldByName("IMPORTADA").SetAsInteger(0);
-      }
-    }
-  }
+  VerificaNotaDevolucao(chave);
 
   // 9. to 12. run in one transaction, which the save joins: a refusal leaves the lots, the
   // receptions and the titles' text as they were.
@@ -135,75 +88,7 @@ void TF_Nota_Entrada_Detalhe::b_conferir_notaClick(TObject*) {
   try {
     MarcaLotesDevolucao(chave, true);
     if (!fechar) {
-      if (verificaInventario("Reabrir")) Abort();
-      if (verificaApuracaoFechada(chave)) Abort();
-      ExecutaBlocoNota(
-          "BEGIN\n NORVA.PKG_RPL.ENABLE_REPLICATION_MODE;\n"
-          " NORVA_FIN.PKG_TITULO_PAGAR.APAGAR_ITENS_OBS_TITULO(:SEQUENCIAL_NOTA);\n"
-          " NORVA.PKG_RPL.DISABLE_REPLICATION_MODE;\nEND;");
-      MarcaLotesDevolucao(chave, false);
-      {
-        TQuery recepcao("Q_RecepcaoReaberta");
-        recepcao.DatabaseName = "Data_Base";
-        recepcao.SQL.SetText(
-            "BEGIN\n UPDATE NORVA_VEN.RECEPCAO_PRODUTO SET DATA_FIM_PROCESSO = NULL, USUARIO_FIM_PROCESSO = NULL\n"
-            "  WHERE NUMERO_NOTA_ENTRADA = :NOTA_ENTRADA AND SERIE = :SERIE;\n"
-            " NORVA.PKG_RPL.DISABLE_REPLICATION_MODE;\nEND;");
-        recepcao.ParamByName("NOTA_ENTRADA").SetAsFloat(nota.FieldByName("NOTA_ENTRADA").AsFloat());
-        recepcao.ParamByName("SERIE").SetAsString(nota.FieldByName("SERIE").AsString());
-        recepcao.ExecSQL();
-      }
-      Q_ParametrosFinanceiro.Close();
-      Q_ParametrosFinanceiro.ParamByName("CODIGO_EMPRESA").SetValue(nota.FieldByName("CODIGO_EMPRESA").Value());
-      Q_ParametrosFinanceiro.ParamByName("DATA_ENTRADA").SetValue(nota.FieldByName("DATA_ENTRADA").Value());
-      Q_ParametrosFinanceiro.Open();
-      const std::string origem = nota.FieldByName("ORIGEM").AsString();
-      if (RetornaConfig("APROVACAO_PAGAMENTO").AsFloat() == 1 && (origem == "M" || origem == "D" || origem == "R")) {
-        LimpaClausulaIn(10);
-        std::unique_ptr<TQuery> titulos;
-        TQuery* t = AbreConsulta(
-            titulos,
-            "SELECT /*PRG #1754*/ T.SEQUENCIAL_TITULO_PAGAR, NVL(E.NECESSITA_APROVACAO, 0) NECESSITA_APROVACAO,\n"
-            "       T.SITUACAO_APROVACAO\n"
-            "  FROM NORVA_FIN.TITULO_PAGAR T\n"
-            "  LEFT JOIN NORVA_FIN.ESPECIE_TITULO E ON E.SEQUENCIAL_ESPECIE_TITULO = T.SEQUENCIAL_ESPECIE_TITULO\n"
-            " WHERE NVL(T.SITUACAO_APROVACAO, 'X') <> 'C' AND NVL(T.ORIGEM, 'X') NOT IN ('A', 'T')\n"
-            "   AND (T.SEQUENCIAL_TITULO_PAGAR IN (SELECT V.SEQUENCIAL_TITULO_PAGAR FROM NORVA_MAT.VENCIMENTOS_NOTA V\n"
-            "                                       WHERE V.SEQUENCIAL_NOTA_ENTRADA = " +
-                FormatFloat("0", chave) +
-                ")\n"
-                "        OR (T.SEQUENCIAL_NOTA_ENTRADA = " +
-                FormatFloat("0", chave) +
-                "\n"
-                "            AND NOT EXISTS (SELECT 1 FROM NORVA_MAT.VENCIMENTOS_NOTA V\n"
-                "                             WHERE V.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR)))");
-        bool necessitaAprovacao = false, aprovado = false;
-        for (t->First(); !t->Eof(); t->Next()) {
-          InsereClausulaIn(10, t->FieldByName("SEQUENCIAL_TITULO_PAGAR").Value());
-          necessitaAprovacao = necessitaAprovacao || t->FieldByName("NECESSITA_APROVACAO").AsInteger() == 1;
-          const std::string s = t->FieldByName("SITUACAO_APROVACAO").AsString();
-          aprovado = aprovado || s == "V" || s == "A";
-        }
-        TQuery& financeiro = Q_ParametrosFinanceiro;
-        if (!financeiro.IsEmpty() && financeiro.FieldByName("APROVA_TITULO_FECHAMENTO_NOTA").AsInteger() == 0) {
-          const auto criador = financeiro.FieldByName("PERMITE_APROVACAO_CRIADOR").AsInteger();
-          bool recusa = criador == 0 && !necessitaAprovacao && aprovado;
-          if (criador == 1 && necessitaAprovacao && aprovado) {
-            recusa = !UsuarioAprovaTitulosMarcados();
-          }
-          if (recusa)
-            Recusa(
-                "Os títulos a pagar dessa nota já passaram por aprovação financeira! Por favor efetue o "
-                "cancelamento da aprovação para depois reabrir a nota!");
-        }
-      }
-      if (!Editando()) nota.Edit();
-      nota.FieldByName("SITUACAO").SetAsString("A");
-      nota.FieldByName("DESCRICAO_SITUACAO").SetAsString("Aberta");
-      for (const char* campo : {"USUARIO_BAIXA_DIVERGENCIA", "DATA_BAIXA_DIVERGENCIA", "JUSTIFICATIVA_BAIXA_DIVERGEN"})
-        nota.FieldByName(campo).Clear();
-      Tipo_Operacao = "D";
-      EnviaWebHooks = "S";
+      ReabreNota(chave);
     } else {
       if (verificaInventario("Fechar")) Abort();
       Verifica_Divergencia();
@@ -251,6 +136,132 @@ void TF_Nota_Entrada_Detalhe::b_conferir_notaClick(TObject*) {
   b_baixar->SetEnabled(situacao == "D" || situacao == "V");
   // 17.
   AtualizaPainelChaveAcesso();
+}
+
+void TF_Nota_Entrada_Detalhe::RecusaQuebraPesoPendente(double chave) {
+  TQuery& nota = *MainTable;
+  Q_Parametros.Close();
+  Q_Parametros.ParamByName("CODIGO_EMPRESA").SetValue(nota.FieldByName("CODIGO_EMPRESA").Value());
+  Q_Parametros.Open();
+  std::unique_ptr<TQuery> boletim;
+  TQuery* b = AbreConsulta(boletim,
+                           "SELECT /*PRG #1754*/ B.GERA_RECEPCAO_FISICA, M.QUEBRA_PESO\n"
+                           "  FROM NORVA_VEN.BOLETIM_OCORRENCIA_DEV B\n"
+                           "  JOIN NORVA_VEN.MOTIVO_DEVOLUCAO_VENDA M ON M.CODIGO_MOTIVO_DEVOLUCAO_VENDA = "
+                           "B.CODIGO_MOTIVO_DEVOLUCAO_VENDA\n"
+                           " WHERE B.SEQUENCIAL_NOTA_ENTRADA = " +
+                               FormatFloat("0", chave) + "\n ORDER BY B.ID_BOLETIM_OCORRENCIA_DEV");
+  if (!b->IsEmpty() && b->FieldByName("GERA_RECEPCAO_FISICA").AsInteger() == 0 &&
+      b->FieldByName("QUEBRA_PESO").AsInteger() == 1 && !Q_Parametros.IsEmpty() &&
+      Q_Parametros.FieldByName("LIMITE_QUEBRA_PESO").AsFloat() > 0) {
+    std::unique_ptr<TQuery> diferenca;
+    TQuery* d = AbreConsulta(diferenca,
+                             "SELECT /*PRG #1754*/ COUNT(*) QTD\n"
+                             "  FROM NORVA_MAT.PKG_NOTA_ENTRADA.PPL_DIVERGENCIA_NOTA(" +
+                                 FormatFloat("0", chave) +
+                                 ") X\n"
+                                 " WHERE X.DIFERENCA_AJUSTE_MANUAL >= 1");
+    if (d->FieldByName("QTD").AsInteger() > 0)
+      Recusa("Existe divergência, por favor verificar na aba conferência, detalhes da recepção física (Diferença)!");
+  }
+}
+
+void TF_Nota_Entrada_Detalhe::VerificaNotaDevolucao(double chave) {
+  TQuery& nota = *MainTable;
+  std::unique_ptr<TQuery> devolucao;
+  TQuery* q = AbreConsulta(devolucao,
+                           "SELECT /*PRG #1754*/ NFE.SITUACAO SITUACAO_DEVOLUCAO\n"
+                           "  FROM NORVA_MAT.ENTRADA_NOTA_DEVOLUCAO ED, NORVA_MAT.NOTA_DEVOLUCAO ND,\n"
+                           "       NORVA_MAT.NOTA_SAIDA NS, NORVA_NFE.NOTA_FISCAL NFE\n"
+                           " WHERE ND.ID_NOTA_DEVOLUCAO = ED.ID_NOTA_DEVOLUCAO\n"
+                           "   AND NS.SEQUENCIAL_NOTA_SAIDA = ND.SEQUENCIAL_NOTA_SAIDA\n"
+                           "   AND NFE.ID_NOTA_FISCAL = NS.ID_NOTA_FISCAL\n"
+                           "   AND ED.SEQUENCIAL_NOTA_ENTRADA = " +
+                               FormatFloat("0", chave));
+  if (!q->IsEmpty()) {
+    const std::string situacaoDevolucao = q->FieldByName("SITUACAO_DEVOLUCAO").AsString();
+    if (situacaoDevolucao != "C" && Situacao() == "F")
+      Recusa(
+          "Atenção! Não é possivel reabrir a Nota, pois a mesma esta vinculada a uma Nota de Devolução. \n"
+          "Por favor, verifique!");
+    if (situacaoDevolucao == "C") {
+      if (!Editando()) nota.Edit();
+      nota.FieldByName("IMPORTADA").SetAsInteger(0);
+    }
+  }
+}
+
+void TF_Nota_Entrada_Detalhe::ReabreNota(double chave) {
+  TQuery& nota = *MainTable;
+  if (verificaInventario("Reabrir")) Abort();
+  if (verificaApuracaoFechada(chave)) Abort();
+  ExecutaBlocoNota(
+      "BEGIN\n NORVA.PKG_RPL.ENABLE_REPLICATION_MODE;\n"
+      " NORVA_FIN.PKG_TITULO_PAGAR.APAGAR_ITENS_OBS_TITULO(:SEQUENCIAL_NOTA);\n"
+      " NORVA.PKG_RPL.DISABLE_REPLICATION_MODE;\nEND;");
+  MarcaLotesDevolucao(chave, false);
+  {
+    TQuery recepcao("Q_RecepcaoReaberta");
+    recepcao.DatabaseName = "Data_Base";
+    recepcao.SQL.SetText(
+        "BEGIN\n UPDATE NORVA_VEN.RECEPCAO_PRODUTO SET DATA_FIM_PROCESSO = NULL, USUARIO_FIM_PROCESSO = NULL\n"
+        "  WHERE NUMERO_NOTA_ENTRADA = :NOTA_ENTRADA AND SERIE = :SERIE;\n"
+        " NORVA.PKG_RPL.DISABLE_REPLICATION_MODE;\nEND;");
+    recepcao.ParamByName("NOTA_ENTRADA").SetAsFloat(nota.FieldByName("NOTA_ENTRADA").AsFloat());
+    recepcao.ParamByName("SERIE").SetAsString(nota.FieldByName("SERIE").AsString());
+    recepcao.ExecSQL();
+  }
+  Q_ParametrosFinanceiro.Close();
+  Q_ParametrosFinanceiro.ParamByName("CODIGO_EMPRESA").SetValue(nota.FieldByName("CODIGO_EMPRESA").Value());
+  Q_ParametrosFinanceiro.ParamByName("DATA_ENTRADA").SetValue(nota.FieldByName("DATA_ENTRADA").Value());
+  Q_ParametrosFinanceiro.Open();
+  const std::string origem = nota.FieldByName("ORIGEM").AsString();
+  if (RetornaConfig("APROVACAO_PAGAMENTO").AsFloat() == 1 && (origem == "M" || origem == "D" || origem == "R")) {
+    LimpaClausulaIn(10);
+    std::unique_ptr<TQuery> titulos;
+    TQuery* t = AbreConsulta(
+        titulos,
+        "SELECT /*PRG #1754*/ T.SEQUENCIAL_TITULO_PAGAR, NVL(E.NECESSITA_APROVACAO, 0) NECESSITA_APROVACAO,\n"
+        "       T.SITUACAO_APROVACAO\n"
+        "  FROM NORVA_FIN.TITULO_PAGAR T\n"
+        "  LEFT JOIN NORVA_FIN.ESPECIE_TITULO E ON E.SEQUENCIAL_ESPECIE_TITULO = T.SEQUENCIAL_ESPECIE_TITULO\n"
+        " WHERE NVL(T.SITUACAO_APROVACAO, 'X') <> 'C' AND NVL(T.ORIGEM, 'X') NOT IN ('A', 'T')\n"
+        "   AND (T.SEQUENCIAL_TITULO_PAGAR IN (SELECT V.SEQUENCIAL_TITULO_PAGAR FROM NORVA_MAT.VENCIMENTOS_NOTA V\n"
+        "                                       WHERE V.SEQUENCIAL_NOTA_ENTRADA = " +
+            FormatFloat("0", chave) +
+            ")\n"
+            "        OR (T.SEQUENCIAL_NOTA_ENTRADA = " +
+            FormatFloat("0", chave) +
+            "\n"
+            "            AND NOT EXISTS (SELECT 1 FROM NORVA_MAT.VENCIMENTOS_NOTA V\n"
+            "                             WHERE V.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR)))");
+    bool necessitaAprovacao = false, aprovado = false;
+    for (t->First(); !t->Eof(); t->Next()) {
+      InsereClausulaIn(10, t->FieldByName("SEQUENCIAL_TITULO_PAGAR").Value());
+      necessitaAprovacao = necessitaAprovacao || t->FieldByName("NECESSITA_APROVACAO").AsInteger() == 1;
+      const std::string s = t->FieldByName("SITUACAO_APROVACAO").AsString();
+      aprovado = aprovado || s == "V" || s == "A";
+    }
+    TQuery& financeiro = Q_ParametrosFinanceiro;
+    if (!financeiro.IsEmpty() && financeiro.FieldByName("APROVA_TITULO_FECHAMENTO_NOTA").AsInteger() == 0) {
+      const auto criador = financeiro.FieldByName("PERMITE_APROVACAO_CRIADOR").AsInteger();
+      bool recusa = criador == 0 && !necessitaAprovacao && aprovado;
+      if (criador == 1 && necessitaAprovacao && aprovado) {
+        recusa = !UsuarioAprovaTitulosMarcados();
+      }
+      if (recusa)
+        Recusa(
+            "Os títulos a pagar dessa nota já passaram por aprovação financeira! Por favor efetue o "
+            "cancelamento da aprovação para depois reabrir a nota!");
+    }
+  }
+  if (!Editando()) nota.Edit();
+  nota.FieldByName("SITUACAO").SetAsString("A");
+  nota.FieldByName("DESCRICAO_SITUACAO").SetAsString("Aberta");
+  for (const char* campo : {"USUARIO_BAIXA_DIVERGENCIA", "DATA_BAIXA_DIVERGENCIA", "JUSTIFICATIVA_BAIXA_DIVERGEN"})
+    nota.FieldByName(campo).Clear();
+  Tipo_Operacao = "D";
+  EnviaWebHooks = "S";
 }
 
 void TF_Nota_Entrada_Detalhe::Verifica_Divergencia() {

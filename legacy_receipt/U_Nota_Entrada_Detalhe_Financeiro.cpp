@@ -30,11 +30,6 @@ void Limpa(TQuery& nota, std::initializer_list<const char*> campos) {
 }  // namespace
 
 void TF_Nota_Entrada_Detalhe::CriaFinanceiro(TDataSource* DS) {
-  DBEditContrato->OnExit = Bind(this, &TF_Nota_Entrada_Detalhe::edtContratoExit);
-  DBEditParcela->OnExit = Bind(this, &TF_Nota_Entrada_Detalhe::edtParcelaExit);
-  b_contrato->OnClick = Bind(this, &TF_Nota_Entrada_Detalhe::btnContratoClick);
-  b_parcela->OnClick = Bind(this, &TF_Nota_Entrada_Detalhe::btnParcelaClick);
-  DBDateVencimentoParcela->OnExit = Bind(this, &TF_Nota_Entrada_Detalhe::edtDataVencimentoExit);
   DBE_ComissaoEntidade = Add<TDBEdit>(this, "DBE_ComissaoEntidade",
                                       {.Parent = Pnl_FechamentoComissaEntidade,
                                        .Bounds = {8, 20, 90, 22},

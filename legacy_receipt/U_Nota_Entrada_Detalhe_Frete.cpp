@@ -86,13 +86,7 @@ void TF_Nota_Entrada_Detalhe::CriaFrete(TDataSource* DS) {
                        {.FieldName = "RAZAO_SOCIAL", .Title = "Razão Social", .Width = 260},
                        {.FieldName = "VALOR_TOTAL", .Title = "Valor", .Width = 90, .Alignment = taRightJustify}});
 
-  // Transport data: carrier, modality, the freight's cities.
-  DBEdit13->OnExit = Bind(this, &F::DBEdit13Exit);
-  DBEdit13->OnKeyDown = Bind(this, &F::CampoTransporteKeyDown);
-  b_transportadora->OnClick = Bind(this, &F::b_transportadoraClick);
-  b_modalidade->OnClick = Bind(this, &F::b_modalidadeClick);
-  DBEditModalidadeTransporte->OnExit = Bind(this, &F::DBEditModalidadeTransporteExit);
-  DBEditModalidadeTransporte->OnKeyDown = Bind(this, &F::CampoTransporteKeyDown);
+  // The freight's cities.
   lblCidadeOrigem = Add<TLabel>(this, "lblCidadeOrigem", {.Parent = PnlTransporte, .Caption = "Cidade Origem"});
   DBEdit19 = Add<TDBEdit>(this, "DBEdit19",
                           {.Parent = PnlTransporte,

@@ -98,9 +98,9 @@ void TF_Nota_Entrada_Detalhe::CriaImpostos() {
                           .ReadOnly = true,
                           .DataSource = &ds_grid_tributacao,
                           .PopupMenu = PopupTributacao,
-                          .OnKeyPress = Bind(this, &F::DBGrid4KeyPress)});
+                          .OnKeyPress = Bind(this, &F::DBGrid4KeyPress),
+                          .OnCellClick = [this](TColumn*) { DBGrid4CellClick(DBGrid4); }});
   DBGrid4->SetOptions(DBGrid4->Options() + dgRowSelect);
-  DBGrid4->OnCellClick = [this](TColumn*) { DBGrid4CellClick(DBGrid4); };
   SetColumns(DBGrid4, {
                           {.FieldName = "TIPO_IMPOSTO", .Title = "Tipo Imposto", .Width = 70},
                           {.FieldName = "CODIGO_NATUREZA_OPERACAO", .Title = "Natureza", .Width = 60},

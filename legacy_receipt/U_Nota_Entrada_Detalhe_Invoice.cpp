@@ -64,9 +64,12 @@ void TF_Nota_Entrada_Detalhe::CriaInvoices() {
   AddMenuItems(this, PopupInvoice->Items(),
                {{&MenuItem12, "MenuItem12", "Adiciona", "Ins", Bind(this, &F::SpeedButton4Click)},
                 {&MenuItem14, "MenuItem14", "Exclui", "Ctrl+Del", Bind(this, &F::SpeedButton6Click)}});
-  cxGrid1 = Add<TDBGrid>(
-      this, "cxGrid1",
-      {.Parent = TabInvoice, .Align = alClient, .DataSource = &DS_NotaEntradaInvoice, .PopupMenu = PopupInvoice});
+  cxGrid1 = Add<TDBGrid>(this, "cxGrid1",
+                         {.Parent = TabInvoice,
+                          .Align = alClient,
+                          .DataSource = &DS_NotaEntradaInvoice,
+                          .PopupMenu = PopupInvoice,
+                          .OnGetFooterText = Bind(this, &F::cxGrid1GetFooterText)});
   SetColumns(cxGrid1, {{.FieldName = "CODIGO_EMPRESA", .Title = "Empresa", .Width = 60, .ReadOnly = true},
                        {.FieldName = "NUMERO_INVOICE",
                         .Title = "Número Invoice",
@@ -82,7 +85,6 @@ void TF_Nota_Entrada_Detalhe::CriaInvoices() {
                         .Width = 100,
                         .Alignment = taRightJustify,
                         .FooterFormat = "0.00"}});
-  cxGrid1->OnGetFooterText = Bind(this, &F::cxGrid1GetFooterText);
 }
 
 void TF_Nota_Entrada_Detalhe::AbreInvoices() {

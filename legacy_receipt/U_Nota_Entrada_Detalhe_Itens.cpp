@@ -50,9 +50,6 @@ void TF_Nota_Entrada_Detalhe::CriaItens() {
                            .BeforeDelete = Bind(this, &F::Q_Item_EntradaBeforeDelete),
                            .AfterDelete = Bind(this, &F::Q_Item_EntradaAfterDelete),
                            .AfterScroll = Bind(this, &F::Q_Item_EntradaAfterScroll)});
-  b_add_item->OnClick = Bind(this, &F::b_add_itemClick);
-  b_modifica_item->OnClick = Bind(this, &F::b_modifica_itemClick);
-  b_exclui_item->OnClick = Bind(this, &F::b_exclui_itemClick);
   b_exclui_item->SetCaption("Exclui   ");
   int esquerda = 4;
   for (TSpeedButton* b : {b_add_item, b_modifica_item, b_exclui_item, b_seleciona_tudo}) {
@@ -61,8 +58,6 @@ void TF_Nota_Entrada_Detalhe::CriaItens() {
   }
   DBGrid1->SetReadOnly(true);
   DBGrid1->SetOptions(DBGrid1->Options() + dgMultiSelect + dgRowSelect);
-  DBGrid1->OnDblClick = Bind(this, &F::b_modifica_itemClick);
-  DBGrid1->OnTitleClick = [this](TColumn* Column) { OrdenaPelaColuna(DBGrid1, Column); };
   SetColumns(DBGrid1, {
                           {.FieldName = "CODIGO_MATERIAL", .Title = "Produto", .Width = 56},
                           {.FieldName = "CODIGO_MATERIAL_FORNECEDOR", .Title = "Cód Fabricante", .Width = 80},
@@ -85,7 +80,7 @@ void TF_Nota_Entrada_Detalhe::CriaItens() {
                {{&Adiciona3, "Adiciona3", "Adiciona", "Ins", Bind(this, &F::b_add_itemClick)},
                 {&Modifica3, "Modifica3", "Modifica", "Enter", Bind(this, &F::b_modifica_itemClick)},
                 {&Exclui3, "Exclui3", "Exclui", "Ctrl+Del", Bind(this, &F::b_exclui_itemClick)},
-                {&Seleciona3, "Seleciona3", "Seleciona"}});
+                {&Seleciona3, "Seleciona3", "Seleciona", "", Bind(this, &F::B_SelecionarTodosClick)}});
   DBGrid1->SetPopupMenu(PopupItens);
   Declara(Q_VerificaLoteValidade,
           {.Sql = "SELECT /*PRG #1754*/ 1 FROM NORVA_MAT.LOTE_VALIDADE\n"

@@ -81,8 +81,6 @@ void TF_Nota_Entrada_Detalhe::CriaOrdensCompra() {
                                       {.Name = "VALOR_TOTAL", .Type = ftFloat},
                                       {.Name = "PRAZO_PAGAMENTO", .Type = ftString, .Size = 40}});
 
-  b_add_ordem->OnClick = Bind(this, &F::b_add_ordemClick);
-  b_exclui_ordem->OnClick = Bind(this, &F::b_exclui_ordemClick);
   PopupMenu2 = Add<TPopupMenu>(this, "PopupMenu2");
   AddMenuItems(this, PopupMenu2->Items(),
                {{&Adiciona1, "Adiciona1", "Adiciona", "Ins", [this](TObject*) { b_add_ordem->Click(); }},

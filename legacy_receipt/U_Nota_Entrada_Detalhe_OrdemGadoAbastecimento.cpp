@@ -49,8 +49,6 @@ void TF_Nota_Entrada_Detalhe::CriaOrdensAnimaisAbastecimento() {
                                 {.Name = "VALOR_TOTAL", .Type = ftFloat},
                                 {.Name = "PROPRIEDADE", .Type = ftString, .Size = 100},
                                 {.Name = "PECUARISTA", .Type = ftString, .Size = 100}});
-  b_add_ordem_animal->OnClick = Bind(this, &F::btnAdicionaOcClick);
-  b_exclui_ordem_animal->OnClick = Bind(this, &F::btnExcluiOcClick);
   PopupMenu15 = Add<TPopupMenu>(this, "PopupMenu15");
   AddMenuItems(this, PopupMenu15->Items(),
                {{&MenuAdicionaAnimais, "MenuAdicionaAnimais", "Adiciona", "Ins",
@@ -78,8 +76,6 @@ void TF_Nota_Entrada_Detalhe::CriaOrdensAnimaisAbastecimento() {
                                         " WHERE A.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA\n"
                                         " ORDER BY A.CODIGO_ORDEM_ABASTECIMENTO",
                                  .AfterOpen = Bind(this, &F::Q_OrdemAbastecimentoAfterOpen)});
-  b_add_abastecimento->OnClick = Bind(this, &F::btnAdicionaOrdemAbastecimentoClick);
-  b_exclui_abastecimento->OnClick = Bind(this, &F::btnExcluiOrdemAbastecimentoClick);
   AddMenuItems(this, PopupAbastecimento->Items(),
                {{&MenuAdicionaAbastecimento, "MenuAdicionaAbastecimento", "Adiciona", "Ins",
                  [this](TObject*) { btnAdicionaOrdemAbastecimentoClick(b_add_abastecimento); }}});

@@ -40,9 +40,14 @@ void TF_Nota_Entrada_Detalhe::CriaOutrosImpostos() {
        .AfterScroll = Bind(this, &F::Q_Outra_TributacaoAfterScroll)});
   PanelOutrosImpostos =
       Add<TPanel>(this, "PanelOutrosImpostos", {.Parent = GrOutrosImpostos, .Align = alTop, .Height = 34});
-  DBGrid5 = Add<TDBGrid>(
-      this, "DBGrid5",
-      {.Parent = GrOutrosImpostos, .Align = alClient, .ReadOnly = true, .DataSource = &DS_Outra_Tributacao});
+  DBGrid5 = Add<TDBGrid>(this, "DBGrid5",
+                         {.Parent = GrOutrosImpostos,
+                          .Align = alClient,
+                          .ReadOnly = true,
+                          .DataSource = &DS_Outra_Tributacao,
+                          .OnDblClick = [this](TObject* Sender) {
+                            if (b_modifica_tributacao->Enabled()) b_modifica_tributacaoClick(Sender);
+                          }});
   SetColumns(DBGrid5, {
                           {.FieldName = "NOME_IMPOSTO", .Title = "Imposto", .Width = 200},
                           {.FieldName = "BASE_CALCULO", .Title = "Base Cálculo", .Width = 90},
@@ -116,9 +121,6 @@ void TF_Nota_Entrada_Detalhe::CriaBotoesOutrosImpostos() {
                 {&Modifica5, "Modifica5", "Modifica", "Enter", Bind(this, &F::b_modifica_tributacaoClick)},
                 {&Exclui5, "Exclui5", "Exclui", "Ctrl+Del", Bind(this, &F::b_del_tributacaoClick)}});
   DBGrid5->SetPopupMenu(PopupOutrosImpostos);
-  DBGrid5->OnDblClick = [this](TObject* Sender) {
-    if (b_modifica_tributacao->Enabled()) b_modifica_tributacaoClick(Sender);
-  };
 }
 
 void TF_Nota_Entrada_Detalhe::CriaDialogoOutraTributacao() {

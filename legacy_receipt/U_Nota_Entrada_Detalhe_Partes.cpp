@@ -76,9 +76,14 @@ void TF_Nota_Entrada_Detalhe::CriaPartes(TDataSource* DS) {
                              .Bounds = {8, 68, 80, 24},
                              .Visible = false,
                              .DataSource = DS,
-                             .DataField = "NOTA_COMPLEMENTO"});
+                             .DataField = "NOTA_COMPLEMENTO",
+                             .OnKeyDown = Bind(this, &F::dbNFOrigemKeyDown)});
   b_NF_Origem = Add<TSpeedButton>(this, "b_NF_Origem",
-                                  {.Parent = Panel1, .Bounds = {90, 68, 24, 24}, .Caption = "...", .Visible = false});
+                                  {.Parent = Panel1,
+                                   .Bounds = {90, 68, 24, 24},
+                                   .Caption = "...",
+                                   .Visible = false,
+                                   .OnClick = Bind(this, &F::b_NF_OrigemClick)});
   lblSerieOrigem = Add<TLabel>(this, "lblSerieOrigem",
                                {.Parent = Panel1, .Bounds = {120, 52, 60, 16}, .Caption = "Série", .Visible = false});
   dbSerieOrigem = Add<TDBEdit>(this, "dbSerieOrigem",
@@ -91,11 +96,18 @@ void TF_Nota_Entrada_Detalhe::CriaPartes(TDataSource* DS) {
       Add<TPanel>(this, "PnlControleTimbrado", {.Parent = Panel1, .Bounds = {170, 52, 200, 40}, .Visible = false});
   panel_propriedade =
       Add<TPanel>(this, "panel_propriedade", {.Parent = Panel1, .Bounds = {384, 52, 450, 40}, .Visible = false});
-  DBEdit32 = Add<TDBEdit>(
-      this, "DBEdit32",
-      {.Parent = panel_propriedade, .Bounds = {4, 14, 70, 24}, .DataSource = DS, .DataField = "ID_PROPRIEDADE_RURAL"});
+  DBEdit32 = Add<TDBEdit>(this, "DBEdit32",
+                          {.Parent = panel_propriedade,
+                           .Bounds = {4, 14, 70, 24},
+                           .DataSource = DS,
+                           .DataField = "ID_PROPRIEDADE_RURAL",
+                           .OnExit = Bind(this, &F::DBEdit32Exit),
+                           .OnKeyDown = Bind(this, &F::CampoCabecalhoKeyDown)});
   b_propriedade = Add<TSpeedButton>(this, "b_propriedade",
-                                    {.Parent = panel_propriedade, .Bounds = {76, 14, 24, 24}, .Caption = "..."});
+                                    {.Parent = panel_propriedade,
+                                     .Bounds = {76, 14, 24, 24},
+                                     .Caption = "...",
+                                     .OnClick = Bind(this, &F::b_propriedadeClick)});
   DBTextPropriedade = Add<TDBText>(this, "DBTextPropriedade",
                                    {.Parent = panel_propriedade,
                                     .Bounds = {104, 18, 340, 16},

@@ -43,7 +43,6 @@ std::string SqlTitulosProtocolo(const std::string& Origem, const std::string& Fi
 }  // namespace
 
 void TF_Nota_Entrada_Detalhe::CriaProtocolo() {
-  using F = TF_Nota_Entrada_Detalhe;
   Declara(Q_Protocolo,
           {.Sql = "SELECT /*PRG #1754*/ * FROM (\n" +
                   SqlTitulosProtocolo(
@@ -57,8 +56,6 @@ void TF_Nota_Entrada_Detalhe::CriaProtocolo() {
                       "  JOIN NORVA_FIN.V_TITULO_PAGAR T ON T.SEQUENCIAL_TITULO_PAGAR = VN.SEQUENCIAL_TITULO_PAGAR",
                       "   AND VN.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA\n") +
                   ") X ORDER BY DATA_VENCIMENTO"});
-  btnProtocolo->OnClick = Bind(this, &F::btnProtocoloClick);
-  Protocolo1->OnClick = Bind(this, &F::btnProtocoloClick);
 
   ppProtocolo.Name = "ppProtocolo";
   ppProtocolo.PrinterSetup.DocumentName = "Protocolo de Pagamento";

@@ -39,12 +39,6 @@ std::string ConsultaNotasOrigem(bool Cliente, double Empresa, double Parte) {
 
 }  // namespace
 
-void TF_Nota_Entrada_Detalhe::CriaRotinas() {
-  using F = TF_Nota_Entrada_Detalhe;
-  b_NF_Origem->OnClick = Bind(this, &F::b_NF_OrigemClick);
-  dbNFOrigem->OnKeyDown = Bind(this, &F::dbNFOrigemKeyDown);
-}
-
 void TF_Nota_Entrada_Detalhe::dbNFOrigemKeyDown(TObject*, Word& Key, TShiftState) {
   if (Key == VK_F3 && b_NF_Origem->Enabled()) b_NF_Origem->Click();
 }

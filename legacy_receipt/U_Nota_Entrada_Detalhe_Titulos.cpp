@@ -159,9 +159,6 @@ void TF_Nota_Entrada_Detalhe::CriaTitulos() {
     b->SetBounds(esquerda, 4, 76, 36);
     esquerda += 80;
   }
-  b_add_vencimento->OnClick = Bind(this, &F::b_add_vencimentoClick);
-  b_modifica_vencimento->OnClick = Bind(this, &F::b_modifica_vencimentoClick);
-  b_exclui_vencimento->OnClick = Bind(this, &F::b_exclui_vencimentoClick);
   // Each item clicks its button only while the button is enabled.
   const std::pair<TMenuItem*, std::pair<TSpeedButton*, const char*>> itens[] = {
       {Adiciona2, {b_add_vencimento, "Ins"}},
@@ -177,7 +174,6 @@ void TF_Nota_Entrada_Detalhe::CriaTitulos() {
   DBGrid2->SetDataSource(&DS_Titulo_Pagar);
   DBGrid2->SetReadOnly(true);
   DBGrid2->SetPopupMenu(PopupMenu3);
-  DBGrid2->OnDblClick = Bind(this, &F::DBGrid2DblClick);
   SetColumns(DBGrid2, {
                           {.FieldName = "NUMERO_TITULO", .Title = "Número", .Width = 90},
                           {.FieldName = "CODIGO_ESPECIE", .Title = "Espécie", .Width = 50},

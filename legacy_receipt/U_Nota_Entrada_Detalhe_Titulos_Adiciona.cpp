@@ -91,23 +91,7 @@ void TF_Nota_Entrada_Detalhe::b_add_vencimentoClick(TObject*) {
     Q_Empenho.ParamByName("CODIGO_FORNECEDOR").SetAsString(DBEdit1->Text());
     Q_Empenho.Open();
     // 5. The supplier's settled advances, while the advances do not cover the note.
-    const double adiantado = SomaDaNota(
-        "SELECT /*PRG #1754*/ NVL(SUM(VN.VALOR_PAGO), 0) FROM NORVA_MAT.VENCIMENTOS_NOTA VN"
-        " WHERE VN.SEQUENCIAL_NOTA_ENTRADA = :NOTA",
-        chave);
-    if (total > adiantado) {
-      std::unique_ptr<TF_Nota_Entrada_Detalhe_Titulo_Adiantamento> adiantamento(
-          NewComponent<TF_Nota_Entrada_Detalhe_Titulo_Adiantamento>(static_cast<TComponent*>(this)));
-      adiantamento->SequencialNotaEntrada = chave;
-      adiantamento->Q_Titulo_Pagar = &Q_TituloPagar;
-      TQuery& q = adiantamento->Q_Titulo_Adiantamento;
-      q.Close();
-      const std::string cgc = Trim(nota.FieldByName("CGC_FORNECEDOR").AsString());
-      q.ParamByName("CGC_FORNECEDOR").SetAsString(cgc.empty() ? nota.FieldByName("CGC_CLIENTE").AsString() : cgc);
-      q.ParamByName("CODIGO_EMPRESA").SetValue(nota.FieldByName("CODIGO_EMPRESA").Value());
-      q.Open();
-      if (!q.IsEmpty()) adiantamento->ShowModal();
-    }
+    OfereceAdiantamentos(chave, total);
     // 6. What the linked advances and the note's own titles already pay (withheld-tax
     // titles apart).
     const double vinculado =
@@ -145,30 +129,7 @@ void TF_Nota_Entrada_Detalhe::b_add_vencimentoClick(TObject*) {
                              .AsFloat());
     InseriuCompensacao = false;
     // 8. The customer's open receivables, offered for compensation.
-    if (nota.FieldByName("DEVOLUCAO").AsInteger() == 0) {
-      LimpaClausulaIn(3);
-      if (compensacao == 1) {
-        std::unique_ptr<TQuery> q = NovaConsulta(
-            "SELECT /*PRG #1754*/ NVL(SUM(CASE WHEN A.ABERTO > 0 THEN A.ABERTO END), 0) ABERTO\n"
-            "  FROM (SELECT NORVA_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO(R.SEQUENCIAL_TITULO_RECEBER) ABERTO\n"
-            "          FROM NORVA_FIN.TITULO_RECEBER R\n"
-            "         WHERE R.CODIGO_CLIENTE = :CODIGO_CLIENTE AND R.DATA_BAIXA IS NULL) A");
-        q->ParamByName("CODIGO_CLIENTE").SetValue(nota.FieldByName("CODIGO_CLIENTE_FORNECEDOR").Value());
-        q->Open();
-        if (Num(q->Fields(0)) > 0 && MessageDlg("Existem Títulos a Receber abertos a compensar. Deseja utiliza-los?",
-                                                mtConfirmation, {mbYes, mbNo}) == mrYes) {
-          std::unique_ptr<TF_Nota_Entrada_Detalhe_Titulos_Compensacao> dialogo(
-              NewComponent<TF_Nota_Entrada_Detalhe_Titulos_Compensacao>(static_cast<TComponent*>(this)));
-          dialogo->vSequencialNotaEntrada = chave;
-          dialogo->Q_Titulo_Compensacao.Close();
-          dialogo->Q_Titulo_Compensacao.ParamByName("CODIGO_CLIENTE")
-              .SetValue(nota.FieldByName("CODIGO_CLIENTE_FORNECEDOR").Value());
-          dialogo->Q_Titulo_Compensacao.Open();
-          if (!dialogo->Q_Titulo_Compensacao.IsEmpty()) dialogo->ShowModal();
-          InseriuCompensacao = dialogo->InseriuCompensacao;
-        }
-      }
-    }
+    OfereceCompensacao(chave, compensacao);
     // 9. Withheld taxes the note's titles leave out.
     const double retido = SomaDaNota(
         "SELECT /*PRG #1754*/ NVL(SUM(T.IMPOSTO_CREDITADO), 0) FROM NORVA_MAT.TRIBUTACAO_ENTRADA T\n"
@@ -180,32 +141,8 @@ void TF_Nota_Entrada_Detalhe::b_add_vencimentoClick(TObject*) {
     // 10.
     if (RedondaValores(restante, 2) - RedondaValores(retido, 2) > 0) {
       // 11. The collecting company and who is paid.
-      Variant empresaLocal =
-          BuscaCampo("NORVA_FIN.PARAMETROS", "CODIGO_EMPRESA_LOCAL_TIT_PAGAR", "CODIGO_EMPRESA", "", EmpresaAtual());
-      if (empresaLocal.IsNull()) {
-        std::unique_ptr<TQuery> q = NovaConsulta(
-            "SELECT /*PRG #1754*/ CODIGO_EMPRESA_LOCAL FROM NORVA_FIN.PARAMETRO_LOCAL_COBRANCA\n"
-            " WHERE USUARIO = :USUARIO AND CODIGO_EMPRESA = :CODIGO_EMPRESA");
-        q->ParamByName("USUARIO").SetAsString(Trim(UsuarioBanco()));
-        q->ParamByName("CODIGO_EMPRESA").SetValue(nota.FieldByName("CODIGO_EMPRESA").Value());
-        q->Open();
-        empresaLocal = q->IsEmpty() ? EmpresaAtual() : q->Fields(0).Value();
-      }
-      Variant credor = nota.FieldByName("CODIGO_FORNECEDOR").Value();
-      if (credor.IsNull() || credor.AsFloat() == 0) {
-        std::unique_ptr<TQuery> q = NovaConsulta(
-            "SELECT /*PRG #1754*/ 1 FROM NORVA_VEN.ENTIDADE E\n"
-            "  JOIN NORVA_VEN.RELACIONAMENTO_ENTIDADE R ON R.ID_ENTIDADE = E.ID_ENTIDADE\n"
-            "  JOIN NORVA_VEN.TIPO_ENTIDADE T ON T.ID_TIPO_ENTIDADE = R.ID_TIPO_ENTIDADE\n"
-            " WHERE E.CODIGO_ENTIDADE = :CODIGO_CLIENTE AND T.CODIGO_TIPO_ENTIDADE = 3");
-        q->ParamByName("CODIGO_CLIENTE").SetValue(nota.FieldByName("CODIGO_CLIENTE").Value());
-        q->Open();
-        if (q->IsEmpty()) {
-          MessageDlg("Atenção! Este cliente não é um fornecedor!", mtWarning, {mbOK});
-          Abort();
-        }
-        credor = nota.FieldByName("CODIGO_CLIENTE").Value();
-      }
+      const Variant empresaLocal = EmpresaCobranca();
+      const Variant credor = CredorDaNota();
       // 12.
       Q_VerificaTransportadora.Close();
       Q_VerificaTransportadora.ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(chave);
@@ -225,6 +162,95 @@ void TF_Nota_Entrada_Detalhe::b_add_vencimentoClick(TObject*) {
   VoltaNotaDaLista();
   AbreTitulos();
   habilitaDesabilitaCampos();
+}
+
+// Step 5 of b_add_vencimentoClick.
+void TF_Nota_Entrada_Detalhe::OfereceAdiantamentos(double chave, double total) {
+  TQuery& nota = *MainTable;
+  const double adiantado = SomaDaNota(
+      "SELECT /*PRG #1754*/ NVL(SUM(VN.VALOR_PAGO), 0) FROM NORVA_MAT.VENCIMENTOS_NOTA VN"
+      " WHERE VN.SEQUENCIAL_NOTA_ENTRADA = :NOTA",
+      chave);
+  if (total > adiantado) {
+    std::unique_ptr<TF_Nota_Entrada_Detalhe_Titulo_Adiantamento> adiantamento(
+        NewComponent<TF_Nota_Entrada_Detalhe_Titulo_Adiantamento>(static_cast<TComponent*>(this)));
+    adiantamento->SequencialNotaEntrada = chave;
+    adiantamento->Q_Titulo_Pagar = &Q_TituloPagar;
+    TQuery& q = adiantamento->Q_Titulo_Adiantamento;
+    q.Close();
+    const std::string cgc = Trim(nota.FieldByName("CGC_FORNECEDOR").AsString());
+    q.ParamByName("CGC_FORNECEDOR").SetAsString(cgc.empty() ? nota.FieldByName("CGC_CLIENTE").AsString() : cgc);
+    q.ParamByName("CODIGO_EMPRESA").SetValue(nota.FieldByName("CODIGO_EMPRESA").Value());
+    q.Open();
+    if (!q.IsEmpty()) adiantamento->ShowModal();
+  }
+}
+
+// Step 8 of b_add_vencimentoClick.
+void TF_Nota_Entrada_Detalhe::OfereceCompensacao(double chave, int compensacao) {
+  TQuery& nota = *MainTable;
+  if (nota.FieldByName("DEVOLUCAO").AsInteger() == 0) {
+    LimpaClausulaIn(3);
+    if (compensacao == 1) {
+      std::unique_ptr<TQuery> q = NovaConsulta(
+          "SELECT /*PRG #1754*/ NVL(SUM(CASE WHEN A.ABERTO > 0 THEN A.ABERTO END), 0) ABERTO\n"
+          "  FROM (SELECT NORVA_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO(R.SEQUENCIAL_TITULO_RECEBER) ABERTO\n"
+          "          FROM NORVA_FIN.TITULO_RECEBER R\n"
+          "         WHERE R.CODIGO_CLIENTE = :CODIGO_CLIENTE AND R.DATA_BAIXA IS NULL) A");
+      q->ParamByName("CODIGO_CLIENTE").SetValue(nota.FieldByName("CODIGO_CLIENTE_FORNECEDOR").Value());
+      q->Open();
+      if (Num(q->Fields(0)) > 0 && MessageDlg("Existem Títulos a Receber abertos a compensar. Deseja utiliza-los?",
+                                              mtConfirmation, {mbYes, mbNo}) == mrYes) {
+        std::unique_ptr<TF_Nota_Entrada_Detalhe_Titulos_Compensacao> dialogo(
+            NewComponent<TF_Nota_Entrada_Detalhe_Titulos_Compensacao>(static_cast<TComponent*>(this)));
+        dialogo->vSequencialNotaEntrada = chave;
+        dialogo->Q_Titulo_Compensacao.Close();
+        dialogo->Q_Titulo_Compensacao.ParamByName("CODIGO_CLIENTE")
+            .SetValue(nota.FieldByName("CODIGO_CLIENTE_FORNECEDOR").Value());
+        dialogo->Q_Titulo_Compensacao.Open();
+        if (!dialogo->Q_Titulo_Compensacao.IsEmpty()) dialogo->ShowModal();
+        InseriuCompensacao = dialogo->InseriuCompensacao;
+      }
+    }
+  }
+}
+
+// The company the note's title is collected by (step 11 of b_add_vencimentoClick).
+Variant TF_Nota_Entrada_Detalhe::EmpresaCobranca() {
+  TQuery& nota = *MainTable;
+  Variant empresaLocal =
+      BuscaCampo("NORVA_FIN.PARAMETROS", "CODIGO_EMPRESA_LOCAL_TIT_PAGAR", "CODIGO_EMPRESA", "", EmpresaAtual());
+  if (empresaLocal.IsNull()) {
+    std::unique_ptr<TQuery> q = NovaConsulta(
+        "SELECT /*PRG #1754*/ CODIGO_EMPRESA_LOCAL FROM NORVA_FIN.PARAMETRO_LOCAL_COBRANCA\n"
+        " WHERE USUARIO = :USUARIO AND CODIGO_EMPRESA = :CODIGO_EMPRESA");
+    q->ParamByName("USUARIO").SetAsString(Trim(UsuarioBanco()));
+    q->ParamByName("CODIGO_EMPRESA").SetValue(nota.FieldByName("CODIGO_EMPRESA").Value());
+    q->Open();
+    empresaLocal = q->IsEmpty() ? EmpresaAtual() : q->Fields(0).Value();
+  }
+  return empresaLocal;
+}
+
+// Who the note's title pays: its supplier, or its client when that is a supplier too.
+Variant TF_Nota_Entrada_Detalhe::CredorDaNota() {
+  TQuery& nota = *MainTable;
+  Variant credor = nota.FieldByName("CODIGO_FORNECEDOR").Value();
+  if (credor.IsNull() || credor.AsFloat() == 0) {
+    std::unique_ptr<TQuery> q = NovaConsulta(
+        "SELECT /*PRG #1754*/ 1 FROM NORVA_VEN.ENTIDADE E\n"
+        "  JOIN NORVA_VEN.RELACIONAMENTO_ENTIDADE R ON R.ID_ENTIDADE = E.ID_ENTIDADE\n"
+        "  JOIN NORVA_VEN.TIPO_ENTIDADE T ON T.ID_TIPO_ENTIDADE = R.ID_TIPO_ENTIDADE\n"
+        " WHERE E.CODIGO_ENTIDADE = :CODIGO_CLIENTE AND T.CODIGO_TIPO_ENTIDADE = 3");
+    q->ParamByName("CODIGO_CLIENTE").SetValue(nota.FieldByName("CODIGO_CLIENTE").Value());
+    q->Open();
+    if (q->IsEmpty()) {
+      MessageDlg("Atenção! Este cliente não é um fornecedor!", mtWarning, {mbOK});
+      Abort();
+    }
+    credor = nota.FieldByName("CODIGO_CLIENTE").Value();
+  }
+  return credor;
 }
 
 double TF_Nota_Entrada_Detalhe::GeraParcelasFrete(double Restante, double Retido, const Variant& Credor,
@@ -301,38 +327,14 @@ double TF_Nota_Entrada_Detalhe::GeraTituloUnico(double Restante, double Retido, 
   TQuery& nota = *MainTable;
   const Variant empresa = nota.FieldByName("CODIGO_EMPRESA").Value();
   // 14.1 A check only: the payables' insert gives the title its species.
-  {
-    const Variant especie = EspecieCategoriaPermitida(nota.FieldByName("SEQUENCIAL_CATEGORIA_ENTRADA").Value());
-    if (especie.IsNull() || especie.AsFloat() == 0) {
-      std::unique_ptr<TQuery> q = NovaConsulta(
-          "SELECT /*PRG #1754*/ 1 FROM NORVA_MAT.PARAMETRO_MATERIAIS P\n"
-          "  JOIN NORVA_FIN.ESPECIE_TITULO_USUARIO U ON U.ID_ESPECIE_TITULO = P.SEQUENCIAL_ESPECIE_DEFAULT\n"
-          " WHERE P.CODIGO_EMPRESA = :CODIGO_EMPRESA AND U.USUARIO = :USUARIO");
-      q->ParamByName("CODIGO_EMPRESA").SetValue(empresa);
-      q->ParamByName("USUARIO").SetAsString(UpperCase(Trim(UsuarioBanco())));
-      q->Open();
-      if (q->IsEmpty()) {
-        MessageDlg("Espécie de Título não permitida para o usuário! Verifique!", mtError, {mbOK});
-        Abort();
-      }
-    }
-  }
+  VerificaEspecieDoTitulo(empresa);
   if (!CriaTituloPagarNota) {
     ChamaEntrada("TF_Titulo_Pagar", {});
     return 0;
   }
   // 14.2 The due date of a payment condition: the return's sales orders, else the note's
   // purchase orders.
-  std::string vencimentoCondicao;
-  LimpaClausulaIn(70);
-  AbreBO();
-  if (!Q_BO.IsEmpty()) {
-    for (Q_BO.First(); !Q_BO.Eof(); Q_BO.Next()) InsereClausulaIn(70, Q_BO.FieldByName("SEQUENCIAL_PEDIDO").Value());
-    buscaVencimentoCondicaoPagamento(0, vencimentoCondicao);
-  } else {
-    if (!Q_Ordem_Compra_Entregue.Active()) AbreOrdensCompra();
-    if (!Q_Ordem_Compra_Entregue.IsEmpty()) buscaVencimentoCondicaoPagamento(1, vencimentoCondicao);
-  }
+  const std::string vencimentoCondicao = VencimentoDaCondicao();
   // 14.3
   std::unique_ptr<ITituloPagarNota> lista = CriaTituloPagarNota();
   lista->AbreTitulo(1);
@@ -400,50 +402,91 @@ double TF_Nota_Entrada_Detalhe::GeraTituloUnico(double Restante, double Retido, 
   // 14.8
   lista->LimpaAtalhoNovo();
   // 14.9 Stored before the clerk sees it.
-  if (RetornaConfig("INSERE_TITULO_AUTOMATICO_NF").AsFloat() == 1) {
-    if (t.FieldByName("VALOR").AsFloat() <= 0) {
-      t.Cancel();
-    } else {
-      t.Post();
-      t.ApplyUpdates();
-      t.CommitUpdates();
-      t.Close();
-      t.ParamByName("CHAVE").SetAsFloat(chave);
-      lista->AtivaCriterioChave();
-      t.Open();
-      t.Edit();
-      const Variant inicioCusto = RetornaConfig("DATA_SISTEMA_CUSTO_NE");
-      if (!inicioCusto.IsNull() && !nota.FieldByName("DATA_ENTRADA").IsNull() &&
-          inicioCusto.AsFloat() <= nota.FieldByName("DATA_ENTRADA").AsDateTime() &&
-          nota.FieldByName("VALOR_TOTAL").AsFloat() > 0) {
-        std::unique_ptr<TQuery> custo = NovaConsulta(
-            "INSERT /*+RULE*/ INTO NORVA_FIN.CUSTO_TITULO_PAGAR (ID_CUSTO_TITULO_PAGAR, SEQUENCIAL_TITULO_PAGAR,\n"
-            "  CODIGO_OBJETO_CUSTO, CODIGO_EMPENHO, VALOR)\n"
-            "SELECT NORVA_FIN.SQ_CUSTO_TITULO_PAGAR.NEXTVAL, X.* FROM (\n"
-            "SELECT T.SEQUENCIAL_TITULO_PAGAR, E.CODIGO_OBJETO_CUSTO, OC.CODIGO_EMPENHO,\n"
-            "       ROUND(OC.VALOR_TOTAL * NVL(NULLIF(NORVA_FIN.VALOR_INDICE(OC.CODIGO_INDICE, N.DATA_EMISSAO), 0), "
-            "1)\n"
-            "             / N.VALOR_TOTAL * T.VALOR, 2)\n"
-            "  FROM NORVA_FIN.TITULO_PAGAR T\n"
-            "  JOIN NORVA_MAT.NOTA_ENTRADA N ON N.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA\n"
-            "  JOIN NORVA_FIS.EMPRESA E ON E.CODIGO_EMPRESA = N.CODIGO_EMPRESA\n"
-            "  JOIN NORVA_MAT.ORDEM_COMPRA_ENTREGUE OE ON OE.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA\n"
-            "  JOIN NORVA_MAT.ORDEM_COMPRA OC ON OC.NUMERO_ORDEM_COMPRA = OE.NUMERO_ORDEM_COMPRA\n"
-            "                                AND OC.ANO_ORDEM_COMPRA = OE.ANO_ORDEM_COMPRA\n"
-            " WHERE T.SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR\n"
-            "   AND E.CODIGO_OBJETO_CUSTO IS NOT NULL AND OC.CODIGO_EMPENHO IS NOT NULL\n"
-            "   AND ROWNUM = 1) X");
-        custo->ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(ChaveNota());
-        custo->ParamByName("SEQUENCIAL_TITULO_PAGAR").SetAsFloat(chave);
-        custo->ExecSQL();
-      }
-    }
-  }
+  if (RetornaConfig("INSERE_TITULO_AUTOMATICO_NF").AsFloat() == 1) GravaTituloAutomatico(*lista, chave);
   // 14.10
   lista->AtivaOuDesativa() = true;
   lista->PreparaDetalheNota();
   lista->MostraDetalhe();
   return chave;
+}
+
+// Step 14.1 of GeraTituloUnico: without a species of its category, the user must be allowed the
+// company's default one.
+void TF_Nota_Entrada_Detalhe::VerificaEspecieDoTitulo(const Variant& empresa) {
+  TQuery& nota = *MainTable;
+  const Variant especie = EspecieCategoriaPermitida(nota.FieldByName("SEQUENCIAL_CATEGORIA_ENTRADA").Value());
+  if (especie.IsNull() || especie.AsFloat() == 0) {
+    std::unique_ptr<TQuery> q = NovaConsulta(
+        "SELECT /*PRG #1754*/ 1 FROM NORVA_MAT.PARAMETRO_MATERIAIS P\n"
+        "  JOIN NORVA_FIN.ESPECIE_TITULO_USUARIO U ON U.ID_ESPECIE_TITULO = P.SEQUENCIAL_ESPECIE_DEFAULT\n"
+        " WHERE P.CODIGO_EMPRESA = :CODIGO_EMPRESA AND U.USUARIO = :USUARIO");
+    q->ParamByName("CODIGO_EMPRESA").SetValue(empresa);
+    q->ParamByName("USUARIO").SetAsString(UpperCase(Trim(UsuarioBanco())));
+    q->Open();
+    if (q->IsEmpty()) {
+      MessageDlg("Espécie de Título não permitida para o usuário! Verifique!", mtError, {mbOK});
+      Abort();
+    }
+  }
+}
+
+// Step 14.2 of GeraTituloUnico: the due date of a payment condition, the return's sales orders
+// first, else the note's purchase orders; empty when none.
+std::string TF_Nota_Entrada_Detalhe::VencimentoDaCondicao() {
+  std::string vencimentoCondicao;
+  LimpaClausulaIn(70);
+  AbreBO();
+  if (!Q_BO.IsEmpty()) {
+    for (Q_BO.First(); !Q_BO.Eof(); Q_BO.Next()) InsereClausulaIn(70, Q_BO.FieldByName("SEQUENCIAL_PEDIDO").Value());
+    buscaVencimentoCondicaoPagamento(0, vencimentoCondicao);
+  } else {
+    if (!Q_Ordem_Compra_Entregue.Active()) AbreOrdensCompra();
+    if (!Q_Ordem_Compra_Entregue.IsEmpty()) buscaVencimentoCondicaoPagamento(1, vencimentoCondicao);
+  }
+  return vencimentoCondicao;
+}
+
+// Step 14.9 of GeraTituloUnico: the title stored before the clerk sees it, with its cost share.
+void TF_Nota_Entrada_Detalhe::GravaTituloAutomatico(ITituloPagarNota& lista, double chave) {
+  TQuery& nota = *MainTable;
+  TQuery& t = lista.Q_TituloPagar();
+  if (t.FieldByName("VALOR").AsFloat() <= 0) {
+    t.Cancel();
+  } else {
+    t.Post();
+    t.ApplyUpdates();
+    t.CommitUpdates();
+    t.Close();
+    t.ParamByName("CHAVE").SetAsFloat(chave);
+    lista.AtivaCriterioChave();
+    t.Open();
+    t.Edit();
+    const Variant inicioCusto = RetornaConfig("DATA_SISTEMA_CUSTO_NE");
+    if (!inicioCusto.IsNull() && !nota.FieldByName("DATA_ENTRADA").IsNull() &&
+        inicioCusto.AsFloat() <= nota.FieldByName("DATA_ENTRADA").AsDateTime() &&
+        nota.FieldByName("VALOR_TOTAL").AsFloat() > 0) {
+      std::unique_ptr<TQuery> custo = NovaConsulta(
+          "INSERT /*+RULE*/ INTO NORVA_FIN.CUSTO_TITULO_PAGAR (ID_CUSTO_TITULO_PAGAR, SEQUENCIAL_TITULO_PAGAR,\n"
+          "  CODIGO_OBJETO_CUSTO, CODIGO_EMPENHO, VALOR)\n"
+          "SELECT NORVA_FIN.SQ_CUSTO_TITULO_PAGAR.NEXTVAL, X.* FROM (\n"
+          "SELECT T.SEQUENCIAL_TITULO_PAGAR, E.CODIGO_OBJETO_CUSTO, OC.CODIGO_EMPENHO,\n"
+          "       ROUND(OC.VALOR_TOTAL * NVL(NULLIF(NORVA_FIN.VALOR_INDICE(OC.CODIGO_INDICE, N.DATA_EMISSAO), 0), "
+          "1)\n"
+          "             / N.VALOR_TOTAL * T.VALOR, 2)\n"
+          "  FROM NORVA_FIN.TITULO_PAGAR T\n"
+          "  JOIN NORVA_MAT.NOTA_ENTRADA N ON N.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA\n"
+          "  JOIN NORVA_FIS.EMPRESA E ON E.CODIGO_EMPRESA = N.CODIGO_EMPRESA\n"
+          "  JOIN NORVA_MAT.ORDEM_COMPRA_ENTREGUE OE ON OE.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA\n"
+          "  JOIN NORVA_MAT.ORDEM_COMPRA OC ON OC.NUMERO_ORDEM_COMPRA = OE.NUMERO_ORDEM_COMPRA\n"
+          "                                AND OC.ANO_ORDEM_COMPRA = OE.ANO_ORDEM_COMPRA\n"
+          " WHERE T.SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR\n"
+          "   AND E.CODIGO_OBJETO_CUSTO IS NOT NULL AND OC.CODIGO_EMPENHO IS NOT NULL\n"
+          "   AND ROWNUM = 1) X");
+      custo->ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(ChaveNota());
+      custo->ParamByName("SEQUENCIAL_TITULO_PAGAR").SetAsFloat(chave);
+      custo->ExecSQL();
+    }
+  }
 }
 
 void TF_Nota_Entrada_Detalhe::VinculaCompensacao(int UtilizaCompensacao, double NovoTitulo) {

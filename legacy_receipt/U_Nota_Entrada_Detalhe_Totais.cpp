@@ -14,11 +14,7 @@
 
 void TF_Nota_Entrada_Detalhe::CriaTotais() {
   using F = TF_Nota_Entrada_Detalhe;
-  DBEdit8->OnExit = Bind(this, &F::DBEdit8Exit);
-  DBEdit26->OnExit = Bind(this, &F::DBEdit26Exit);
   DBEdit26->SetEnabled(false);
-  DBEditValorIPI->OnExit = Bind(this, &F::DBEdit27Exit);
-  DBEdit29->OnExit = Bind(this, &F::DBEdit29Exit);
   b_gera_tributacao = Add<TSpeedButton>(this, "b_gera_tributacao",
                                         {.Parent = PanelTributacao,
                                          .Bounds = {180, 4, 90, 26},

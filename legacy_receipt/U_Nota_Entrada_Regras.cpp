@@ -163,18 +163,46 @@ TRetornoNFOrigem TF_Nota_Entrada::BuscaNFOrigem(TRetornoNFOrigem NF) {
   }
 }
 
-void TF_Nota_Entrada::Q_Nota_EntradaBeforePost(TDataSet& DataSet) {
-  TF_Nota_Entrada_Detalhe* const detalhe = F_Nota_Entrada_Detalhe;
-  const bool inserindo = DataSet.State() == dsInsert;
-  const bool reabrir = detalhe && detalhe->b_conferir_nota->Caption() == "&Reabrir Nota";
-  const double chave = DataSet.FieldByName("SEQUENCIAL_NOTA_ENTRADA").AsFloat();
-  const int empresa = static_cast<int>(DataSet.FieldByName("CODIGO_EMPRESA").AsInteger());
-  const Variant categoria = DataSet.FieldByName("SEQUENCIAL_CATEGORIA_ENTRADA").Value();
-  auto Categoria = [&](const std::string& coluna) {
-    return BuscaCampo("NORVA_MAT.CATEGORIA_NOTA_ENTRADA", coluna, "SEQUENCIAL_CATEGORIA_ENTRADA", "", categoria);
-  };
-  auto Um = [](const Variant& v) { return !v.IsNull() && v.AsFloat() == 1; };
+namespace {
 
+// The checks before a note is saved, in their order, over what they all read: the list that
+// saves it, its row, the detail form when it is open and the row's keys.
+struct TGravacaoNota {
+  TF_Nota_Entrada& lista;
+  TDataSet& DataSet;
+  TF_Nota_Entrada_Detalhe* const detalhe;
+  const bool inserindo;
+  const bool reabrir;
+  const double chave;
+  const int empresa;
+  const Variant categoria;
+  bool exigeOrdemAnimais = false;  // read with the reception, checked with the livestock orders
+
+  Variant Categoria(const std::string& coluna) const {
+    return BuscaCampo("NORVA_MAT.CATEGORIA_NOTA_ENTRADA", coluna, "SEQUENCIAL_CATEGORIA_ENTRADA", "", categoria);
+  }
+  static bool Um(const Variant& v) { return !v.IsNull() && v.AsFloat() == 1; }
+
+  void RecusaDocumentoBloqueado();
+  void ConfirmaDocumentoRepetido();
+  void RecusaParceiroInativo();
+  void VerificaModeloECategoria();
+  void VerificaChaveAcesso();
+  void VerificaComplementoEOrdens();
+  void VerificaRecepcao();
+  void VerificaPlanoContas();
+  void VerificaOrigemDevolucao();
+  void TravaNumeracaoPropria();
+  void AcompanhaNfeCancelada();
+  void NumeraNotaImpressa();
+  void VerificaOrdensAnimaisETotal();
+  void VerificaTimbrado();
+  void VerificaVencimentoContrato();
+  void VerificaPermissaoERecepcaoFisica();
+  void VerificaMunicipiosFrete();
+};
+
+void TGravacaoNota::RecusaDocumentoBloqueado() {
   // 1. Documents of the accounting API are kept elsewhere.
   if (!DataSet.FieldByName("IMPORTACAO_ZENTROVA_API").IsNull())
     Recusa(
@@ -206,7 +234,9 @@ void TF_Nota_Entrada::Q_Nota_EntradaBeforePost(TDataSet& DataSet) {
   if (detalhe && Trim(detalhe->DBEdit1->Text()).empty())
     Recusa("Informe o " + detalhe->Label1->Caption() + " para prosseguir com o cadastro da Nota de Entrada",
            {.Tipo = mtError});
+}
 
+void TGravacaoNota::ConfirmaDocumentoRepetido() {
   // 5. The same document typed before, perhaps with another case of its kind.
   {
     const bool comFornecedor =
@@ -238,7 +268,9 @@ void TF_Nota_Entrada::Q_Nota_EntradaBeforePost(TDataSet& DataSet) {
                    mtConfirmation, {mbYes, mbNo}) != mrYes)
       Abort();
   }
+}
 
+void TGravacaoNota::RecusaParceiroInativo() {
   // 6. Partners whose entity was switched off.
   {
     struct Parceiro {
@@ -264,7 +296,9 @@ void TF_Nota_Entrada::Q_Nota_EntradaBeforePost(TDataSet& DataSet) {
       if (EntidadeAtiva(entidade.IsNull() ? 0 : entidade.AsFloat()) == 0) Recusa(p.mensagem, {.Tipo = mtError});
     }
   }
+}
 
+void TGravacaoNota::VerificaModeloECategoria() {
   // 7. The document model.
   if (!reabrir && Vazio(DataSet, "CODIGO_MODELO_DOCUMENTO"))
     RecusaNoCampo(detalhe, detalhe ? detalhe->DBEdtModeloDocumento : nullptr,
@@ -296,7 +330,9 @@ void TF_Nota_Entrada::Q_Nota_EntradaBeforePost(TDataSet& DataSet) {
         Recusa("Categoria informada não está ativa!", {.Tipo = mtError});
     }
   }
+}
 
+void TGravacaoNota::VerificaChaveAcesso() {
   // 9. Who issued the document, and the company it is addressed to.
   std::string documentoEmitente;
   if (!Vazio(DataSet, "ID_PROPRIEDADE_RURAL")) {
@@ -316,13 +352,14 @@ void TF_Nota_Entrada::Q_Nota_EntradaBeforePost(TDataSet& DataSet) {
         Vazio(DataSet, "CODIGO_FORNECEDOR") ? Texto(DataSet, "CGC_CLIENTE") : Texto(DataSet, "CGC_FORNECEDOR");
   }
   std::string documentoEmpresa;
-  if (EmpresaSelecionada() != 0) {
-    const Variant cgc = BuscaCampo("NORVA_FIS.EMPRESA", "CGC", "CODIGO_EMPRESA", "", Variant(EmpresaSelecionada()));
+  if (lista.EmpresaSelecionada() != 0) {
+    const Variant cgc =
+        BuscaCampo("NORVA_FIS.EMPRESA", "CGC", "CODIGO_EMPRESA", "", Variant(lista.EmpresaSelecionada()));
     documentoEmpresa = cgc.IsNull() ? "" : ApenasDigitos(cgc.AsString());
   }
 
   // 10. The access key of an electronic document.
-  if (verificaModeloEletronico()) {
+  if (lista.verificaModeloEletronico()) {
     TWinControl* campoChave = detalhe ? detalhe->DBEdit_ChaveAcessoNFe : nullptr;
     if (Vazio(DataSet, "CHAVE_ACESSO_NFE"))
       RecusaNoCampo(detalhe, campoChave,
@@ -355,7 +392,9 @@ void TF_Nota_Entrada::Q_Nota_EntradaBeforePost(TDataSet& DataSet) {
   } else {
     DataSet.FieldByName("CHAVE_ACESSO_NFE").Clear();
   }
+}
 
+void TGravacaoNota::VerificaComplementoEOrdens() {
   // 11. A complement of itself.
   {
     const double numero =
@@ -384,12 +423,14 @@ void TF_Nota_Entrada::Q_Nota_EntradaBeforePost(TDataSet& DataSet) {
   // 13. A new return note is the firm's own when the category prints it.
   if (inserindo && Um(Categoria("DEVOLUCAO")))
     DataSet.FieldByName("ORIGEM").SetAsString(Um(Categoria("IMPRIME_NOTA_DEVOLUCAO")) ? "D" : "M");
+}
 
+void TGravacaoNota::VerificaRecepcao() {
   // 14. The goods received at the gate.
   const bool solicitaRecepcao = Um(Categoria("SOLICITA_NUMERO_RECEPCAO"));
-  const bool exigeOrdemAnimais = Um(Categoria("EXIGE_ORDEM_COMPRA_ANIMAIS"));
+  exigeOrdemAnimais = Um(Categoria("EXIGE_ORDEM_COMPRA_ANIMAIS"));
   const bool semRecepcao = DataSet.FieldByName("ID_RECEPCAO_PRODUTO").IsNull();
-  if (vFluxoEntrada == "EN" && !Um(Categoria("DEVOLUCAO"))) {
+  if (lista.vFluxoEntrada == "EN" && !Um(Categoria("DEVOLUCAO"))) {
     TRetornoNFOrigem nf{.codigo_empresa = empresa,
                         .sequencial_nota_entrada = chave,
                         .cod_cli_for = DataSet.FieldByName("CODIGO_FORNECEDOR").AsFloat(),
@@ -398,7 +439,7 @@ void TF_Nota_Entrada::Q_Nota_EntradaBeforePost(TDataSet& DataSet) {
                         .Serie = Texto(DataSet, "SERIE"),
                         .Nota_Complemento = DataSet.FieldByName("NOTA_COMPLEMENTO").AsFloat(),
                         .Serie_Complemento = Texto(DataSet, "SERIE_COMPLEMENTO")};
-    if (Um(Categoria("NOTA_COMPLEMENTO"))) nf = BuscaNFOrigem(nf);
+    if (Um(Categoria("NOTA_COMPLEMENTO"))) nf = lista.BuscaNFOrigem(nf);
     auto q = NovaConsulta(
         "SELECT /*PRG #1753*/ COUNT(*) QTD FROM NORVA_VEN.RECEPCAO_PRODUTO R\n"
         " WHERE R.NUMERO_NOTA_ENTRADA = :NUMERO AND R.SERIE = :SERIE\n"
@@ -427,7 +468,9 @@ void TF_Nota_Entrada::Q_Nota_EntradaBeforePost(TDataSet& DataSet) {
         "A categoria usada esta marcada que Solicita Recepção , porém não existe recepção para esta nota.\r"
         "Informe uma Recepção!",
         {.Tipo = mtError});
+}
 
+void TGravacaoNota::VerificaPlanoContas() {
   // 16. The unified chart of accounts.
   if (detalhe && detalhe->plano_contas_unificado == 1) {
     detalhe->verifica_conta_contabil();
@@ -469,7 +512,9 @@ void TF_Nota_Entrada::Q_Nota_EntradaBeforePost(TDataSet& DataSet) {
             {.Tipo = mtError});
     }
   }
+}
 
+void TGravacaoNota::VerificaOrigemDevolucao() {
   // 17. A complementary return needs its origin before it closes.
   if (Um(Categoria("NOTA_COMPLEMENTO")) && Um(Categoria("DEVOLUCAO"))) {
     auto q = NovaConsulta(
@@ -488,14 +533,18 @@ void TF_Nota_Entrada::Q_Nota_EntradaBeforePost(TDataSet& DataSet) {
                  Texto(DataSet, "NOTA_COMPLEMENTO") + "-" + Texto(DataSet, "SERIE_COMPLEMENTO") + ") não existe.",
              {.Tipo = mtWarning, .Titulo = ".:: Advertência ::."});
   }
+}
 
+void TGravacaoNota::TravaNumeracaoPropria() {
   // 18. Own-issued numbers in production are taken one save at a time.
-  if (utiliza_nfe == 1 && tipo_ambiente == 1 && Texto(DataSet, "ORIGEM") == "D" && inserindo) {
+  if (lista.utiliza_nfe == 1 && lista.tipo_ambiente == 1 && Texto(DataSet, "ORIGEM") == "D" && inserindo) {
     auto q = NovaConsulta(
         "begin\n  lock table /*PRG #1753*/ norva_mat.nota_saida, norva_mat.nota_entrada in exclusive mode;\nend;");
     q->ExecSQL();
   }
+}
 
+void TGravacaoNota::AcompanhaNfeCancelada() {
   // 19. An NF-e the tax authority cancelled cancels the note.
   {
     auto q = NovaConsulta(
@@ -506,7 +555,9 @@ void TF_Nota_Entrada::Q_Nota_EntradaBeforePost(TDataSet& DataSet) {
     if (q->FieldByName("SITUACAO").AsString() == "C" && Texto(DataSet, "SITUACAO") != "C")
       DataSet.FieldByName("SITUACAO").SetAsString("C");
   }
+}
 
+void TGravacaoNota::NumeraNotaImpressa() {
   // 20. The number of a note the firm prints.
   if (inserindo && DataSet.FieldByName("IMPRIME_NOTA").AsInteger() == 1 && detalhe) {
     const std::string tipo = Um(Categoria("DEVOLUCAO")) ? "DS" : detalhe->vNFE_Produtor_Rural == "1" ? "NEP" : "NE";
@@ -517,7 +568,9 @@ void TF_Nota_Entrada::Q_Nota_EntradaBeforePost(TDataSet& DataSet) {
     numero.Open();
     DataSet.FieldByName("NOTA_ENTRADA").SetAsFloat(numero.FieldByName("NUMERO_NOTA").AsFloat());
   }
+}
 
+void TGravacaoNota::VerificaOrdensAnimaisETotal() {
   // 21. Livestock orders.
   if (exigeOrdemAnimais && detalhe && detalhe->valida_ordem_compra_animais &&
       (!detalhe->qryOrdCompAnimais.Active() || detalhe->qryOrdCompAnimais.IsEmpty()))
@@ -530,10 +583,12 @@ void TF_Nota_Entrada::Q_Nota_EntradaBeforePost(TDataSet& DataSet) {
         "O valor total não pode ser negativo! Por favor, verifique se já foi informado o valor total dos Produtos "
         "ou dos Serviços ou se o valor do desconto não está deixando o total da nota com valor Negativo!",
         {.Tipo = mtWarning});
+}
 
+void TGravacaoNota::VerificaTimbrado() {
   // 23. The receipt stamp (Paraguay); a foreign party may carry any letterhead number.
-  if (!Q_ConfigNorva.Active()) Q_ConfigNorva.Open();
-  if (Q_ConfigNorva.FieldByName("CODIGO_PAIS_EMPRESA").AsInteger() == 5860 &&
+  if (!lista.Q_ConfigNorva.Active()) lista.Q_ConfigNorva.Open();
+  if (lista.Q_ConfigNorva.FieldByName("CODIGO_PAIS_EMPRESA").AsInteger() == 5860 &&
       !DataSet.FieldByName("NUMERO_TIMBRADO").IsNull() && Texto(DataSet, "TIPO_ENTIDADE") != "E") {
     auto q = NovaConsulta(
         "SELECT /*PRG #1753*/ T.ID_CONTROLE_TIMBRADO, T.DATA_VALIDADE FROM NORVA_FIS.CONTROLE_TIMBRADO T\n"
@@ -552,7 +607,9 @@ void TF_Nota_Entrada::Q_Nota_EntradaBeforePost(TDataSet& DataSet) {
     DataSet.FieldByName("ID_CONTROLE_TIMBRADO").SetValue(q->FieldByName("ID_CONTROLE_TIMBRADO").Value());
     DataSet.FieldByName("DATA_VALIDADE").SetValue(q->FieldByName("DATA_VALIDADE").Value());
   }
+}
 
+void TGravacaoNota::VerificaVencimentoContrato() {
   // 24. The contract instalment falls due after the entry.
   if (detalhe && detalhe->contrato_despesa == 1 && !DataSet.FieldByName("ID_CONTRATO").IsNull() &&
       !DataSet.FieldByName("VENCIMENTO_PARCELA").IsNull() &&
@@ -561,7 +618,9 @@ void TF_Nota_Entrada::Q_Nota_EntradaBeforePost(TDataSet& DataSet) {
         "Atenção! A data de entrada da nota não pode ser maior que a data de vencimento da parcela do título do "
         "contrato!",
         {.Tipo = mtError});
+}
 
+void TGravacaoNota::VerificaPermissaoERecepcaoFisica() {
   // 25. Who may use the category.
   {
     auto q = NovaConsulta(
@@ -609,7 +668,9 @@ void TF_Nota_Entrada::Q_Nota_EntradaBeforePost(TDataSet& DataSet) {
       }
     }
   }
+}
 
+void TGravacaoNota::VerificaMunicipiosFrete() {
   // 27. Where a freight document's transport starts and ends.
   if (!reabrir) {
     const std::string modelo = Trim(Texto(DataSet, "CODIGO_MODELO_DOCUMENTO"));
@@ -628,4 +689,35 @@ void TF_Nota_Entrada::Q_Nota_EntradaBeforePost(TDataSet& DataSet) {
             {.Tipo = mtError});
     }
   }
+}
+
+}  // namespace
+
+void TF_Nota_Entrada::Q_Nota_EntradaBeforePost(TDataSet& DataSet) {
+  TF_Nota_Entrada_Detalhe* const detalhe = F_Nota_Entrada_Detalhe;
+  TGravacaoNota nota{.lista = *this,
+                     .DataSet = DataSet,
+                     .detalhe = detalhe,
+                     .inserindo = DataSet.State() == dsInsert,
+                     .reabrir = detalhe && detalhe->b_conferir_nota->Caption() == "&Reabrir Nota",
+                     .chave = DataSet.FieldByName("SEQUENCIAL_NOTA_ENTRADA").AsFloat(),
+                     .empresa = static_cast<int>(DataSet.FieldByName("CODIGO_EMPRESA").AsInteger()),
+                     .categoria = DataSet.FieldByName("SEQUENCIAL_CATEGORIA_ENTRADA").Value()};
+  nota.RecusaDocumentoBloqueado();
+  nota.ConfirmaDocumentoRepetido();
+  nota.RecusaParceiroInativo();
+  nota.VerificaModeloECategoria();
+  nota.VerificaChaveAcesso();
+  nota.VerificaComplementoEOrdens();
+  nota.VerificaRecepcao();
+  nota.VerificaPlanoContas();
+  nota.VerificaOrigemDevolucao();
+  nota.TravaNumeracaoPropria();
+  nota.AcompanhaNfeCancelada();
+  nota.NumeraNotaImpressa();
+  nota.VerificaOrdensAnimaisETotal();
+  nota.VerificaTimbrado();
+  nota.VerificaVencimentoContrato();
+  nota.VerificaPermissaoERecepcaoFisica();
+  nota.VerificaMunicipiosFrete();
 }

@@ -71,14 +71,16 @@ TF_Nota_entrada_Detalhe_Documento_Referenciados::TF_Nota_entrada_Detalhe_Documen
   TDataSource* ds = &detalhe_->ds_DocumentosRelacionados;
   // Rows of 28 pixels: caption on the left, then the edit, its lookup and what it shows.
   const auto linha = [](int n) { return 8 + 28 * n; };
-  const auto edit = [&](TWinControl* pai, const char* nome, const char* campo, TBounds b, bool habilitado = true) {
-    return Add<TDBEdit>(this, nome,
-                        {.Parent = pai,
-                         .Bounds = b,
-                         .Enabled = habilitado,
-                         .Color = habilitado ? clWindow : clMenu,
-                         .DataSource = ds,
-                         .DataField = campo});
+  // An edit's events come in `ev`.
+  const auto edit = [&](TWinControl* pai, const char* nome, const char* campo, TBounds b, bool habilitado = true,
+                        TControlInit ev = {}) {
+    ev.Parent = pai;
+    ev.Bounds = b;
+    ev.Enabled = habilitado;
+    ev.Color = habilitado ? clWindow : clMenu;
+    ev.DataSource = ds;
+    ev.DataField = campo;
+    return Add<TDBEdit>(this, nome, std::move(ev));
   };
   const auto rotulo = [&](TWinControl* pai, const char* nome, const std::string& texto, int n, int x = 8) {
     return Add<TLabel>(this, nome, {.Parent = pai, .Bounds = {x, linha(n) + 4, 120, 16}, .Caption = texto});
@@ -92,8 +94,7 @@ TF_Nota_entrada_Detalhe_Documento_Referenciados::TF_Nota_entrada_Detalhe_Documen
                               .OnClick = std::move(clique)});
   };
 
-  pc_Notas = Add<TPageControl>(this, "pc_Notas", {.Align = alClient});
-  pc_Notas->OnChange = Bind(this, &F::pc_NotasChange);
+  pc_Notas = Add<TPageControl>(this, "pc_Notas", {.Align = alClient, .OnChange = Bind(this, &F::pc_NotasChange)});
   const std::pair<TTabSheet**, std::pair<const char*, const char*>> paginas[] = {
       {&ts_nota_entrada, {"ts_nota_entrada", "Nota Entrada"}},
       {&ts_nota_saida, {"ts_nota_saida", "Nota Saída"}},
@@ -113,19 +114,19 @@ TF_Nota_entrada_Detalhe_Documento_Referenciados::TF_Nota_entrada_Detalhe_Documen
   lblEmpresaNE->SetWidth(480);
   lblFornecedorClienteNE = rotulo(ts_nota_entrada, "lblFornecedorClienteNE", "Fornecedor/Cliente", 1);
   edt_fornecedor_cliente_ne =
-      edit(ts_nota_entrada, "edt_fornecedor_cliente_ne", "CODIGO_FORNECEDOR", {130, linha(1), 130, 22});
-  edt_fornecedor_cliente_ne->OnEnter = Bind(this, &F::edt_fornecedor_cliente_neEnter);
-  edt_fornecedor_cliente_ne->OnExit = Bind(this, &F::edt_fornecedor_cliente_neExit);
-  edt_fornecedor_cliente_ne->OnKeyDown = Bind(this, &F::edt_fornecedor_cliente_neKeyDown);
+      edit(ts_nota_entrada, "edt_fornecedor_cliente_ne", "CODIGO_FORNECEDOR", {130, linha(1), 130, 22}, true,
+           {.OnEnter = Bind(this, &F::edt_fornecedor_cliente_neEnter),
+            .OnExit = Bind(this, &F::edt_fornecedor_cliente_neExit),
+            .OnKeyDown = Bind(this, &F::edt_fornecedor_cliente_neKeyDown)});
   b_fornecedor_cliente_ne =
       lupa(ts_nota_entrada, "b_fornecedor_cliente_ne", Bind(this, &F::b_fornecedor_cliente_neClick), 1, 262);
   txt_fornecedor_cliente_ne =
       edit(ts_nota_entrada, "txt_fornecedor_cliente_ne", "CLIENTE_FORNECEDOR", {288, linha(1), 330, 22}, false);
   lblNumeroNE = rotulo(ts_nota_entrada, "lblNumeroNE", "Nº Nota", 2);
-  edt_numero_nota_ne = edit(ts_nota_entrada, "edt_numero_nota_ne", "NUMERO_DOCUMENTO", {130, linha(2), 100, 22});
-  edt_numero_nota_ne->OnEnter = Bind(this, &F::edt_numero_nota_neEnter);
-  edt_numero_nota_ne->OnExit = Bind(this, &F::edt_numero_nota_neExit);
-  edt_numero_nota_ne->OnKeyDown = Bind(this, &F::edt_numero_nota_neKeyDown);
+  edt_numero_nota_ne = edit(ts_nota_entrada, "edt_numero_nota_ne", "NUMERO_DOCUMENTO", {130, linha(2), 100, 22}, true,
+                            {.OnEnter = Bind(this, &F::edt_numero_nota_neEnter),
+                             .OnExit = Bind(this, &F::edt_numero_nota_neExit),
+                             .OnKeyDown = Bind(this, &F::edt_numero_nota_neKeyDown)});
   b_numero_nota_ne = lupa(ts_nota_entrada, "b_numero_nota_ne", Bind(this, &F::b_numero_nota_neClick), 2, 232);
   rotulo(ts_nota_entrada, "lblSerieNE", "Série", 3);
   edt_serie_ne = edit(ts_nota_entrada, "edt_serie_ne", "SERIE", {130, linha(3), 50, 22}, false);
@@ -142,16 +143,16 @@ TF_Nota_entrada_Detalhe_Documento_Referenciados::TF_Nota_entrada_Detalhe_Documen
   lblEmpresaNS = rotulo(ts_nota_saida, "lblEmpresaNS", empresa, 0);
   lblEmpresaNS->SetWidth(480);
   lblRomaneioNS = rotulo(ts_nota_saida, "lblRomaneioNS", "Romaneio", 1);
-  edt_romaneio_ns = edit(ts_nota_saida, "edt_romaneio_ns", "SEQUENCIAL_ROMANEIO", {130, linha(1), 100, 22});
-  edt_romaneio_ns->OnEnter = Bind(this, &F::edt_romaneio_nsEnter);
-  edt_romaneio_ns->OnExit = Bind(this, &F::edt_romaneio_nsExit);
-  edt_romaneio_ns->OnKeyDown = Bind(this, &F::edt_romaneio_nsKeyDown);
+  edt_romaneio_ns = edit(ts_nota_saida, "edt_romaneio_ns", "SEQUENCIAL_ROMANEIO", {130, linha(1), 100, 22}, true,
+                         {.OnEnter = Bind(this, &F::edt_romaneio_nsEnter),
+                          .OnExit = Bind(this, &F::edt_romaneio_nsExit),
+                          .OnKeyDown = Bind(this, &F::edt_romaneio_nsKeyDown)});
   b_romaneio_ns = lupa(ts_nota_saida, "b_romaneio_ns", Bind(this, &F::b_romaneio_nsClick), 1, 232);
   lblNumeroNS = rotulo(ts_nota_saida, "lblNumeroNS", "Nº Nota", 2);
-  edt_numero_nota_ns = edit(ts_nota_saida, "edt_numero_nota_ns", "NUMERO_DOCUMENTO", {130, linha(2), 100, 22});
-  edt_numero_nota_ns->OnEnter = Bind(this, &F::edt_numero_nota_nsEnter);
-  edt_numero_nota_ns->OnExit = Bind(this, &F::edt_numero_nota_nsExit);
-  edt_numero_nota_ns->OnKeyDown = Bind(this, &F::edt_numero_nota_nsKeyDown);
+  edt_numero_nota_ns = edit(ts_nota_saida, "edt_numero_nota_ns", "NUMERO_DOCUMENTO", {130, linha(2), 100, 22}, true,
+                            {.OnEnter = Bind(this, &F::edt_numero_nota_nsEnter),
+                             .OnExit = Bind(this, &F::edt_numero_nota_nsExit),
+                             .OnKeyDown = Bind(this, &F::edt_numero_nota_nsKeyDown)});
   b_numero_nota_ns = lupa(ts_nota_saida, "b_numero_nota_ns", Bind(this, &F::b_numero_nota_nsClick), 2, 232);
   txt_numero_documento_ns =
       edit(ts_nota_saida, "txt_numero_documento_ns", "CLIENTE_FORNECEDOR", {260, linha(2), 358, 22}, false);
@@ -166,16 +167,14 @@ TF_Nota_entrada_Detalhe_Documento_Referenciados::TF_Nota_entrada_Detalhe_Documen
   lblEmpresaRG = rotulo(TabNFP, "lblEmpresaRG", empresa, 0);
   lblEmpresaRG->SetWidth(480);
   lblFornecedorRG = rotulo(TabNFP, "lblFornecedorRG", "Fornecedor", 1);
-  edtforn = edit(TabNFP, "edtforn", "CODIGO_FORNECEDOR", {130, linha(1), 100, 22});
-  edtforn->OnExit = Bind(this, &F::edtfornExit);
-  edtforn->OnKeyDown = Bind(this, &F::edtfornKeyDown);
+  edtforn = edit(TabNFP, "edtforn", "CODIGO_FORNECEDOR", {130, linha(1), 100, 22}, true,
+                 {.OnExit = Bind(this, &F::edtfornExit), .OnKeyDown = Bind(this, &F::edtfornKeyDown)});
   B_FORN = lupa(TabNFP, "B_FORN", Bind(this, &F::B_FORNClick), 1, 232);
   txt_descricao_fornecedor =
       edit(TabNFP, "txt_descricao_fornecedor", "DESCRICAO_FORNECEDOR", {260, linha(1), 358, 22}, false);
   lblNotaRG = rotulo(TabNFP, "lblNotaRG", "Nota", 2);
-  EDTnfp = edit(TabNFP, "EDTnfp", "ID_NOTA_FISCAL_PRODUTOR", {130, linha(2), 100, 22});
-  EDTnfp->OnExit = Bind(this, &F::EDTnfpExit);
-  EDTnfp->OnKeyDown = Bind(this, &F::EDTnfpKeyDown);
+  EDTnfp = edit(TabNFP, "EDTnfp", "ID_NOTA_FISCAL_PRODUTOR", {130, linha(2), 100, 22}, true,
+                {.OnExit = Bind(this, &F::EDTnfpExit), .OnKeyDown = Bind(this, &F::EDTnfpKeyDown)});
   BT_NFP = lupa(TabNFP, "BT_NFP", Bind(this, &F::BT_NFPClick), 2, 232);
   txt_descricao_nota = edit(TabNFP, "txt_descricao_nota", "DESCRICAO_NOTA", {260, linha(2), 358, 22}, false);
   rotulo(TabNFP, "lblSerieRG", "Série", 3);
@@ -184,9 +183,9 @@ TF_Nota_entrada_Detalhe_Documento_Referenciados::TF_Nota_entrada_Detalhe_Documen
   Editvalor = edit(TabNFP, "Editvalor", "VALOR_TOTAL", {130, linha(4), 100, 22}, false);
   txt_valor_frete = edit(TabNFP, "txt_valor_frete", "VALOR_FRETE", {260, linha(4), 100, 22}, false);
   lblRecebimento = rotulo(TabNFP, "lblRecebimento", "Recebimento", 5);
-  edtRecebimento = edit(TabNFP, "edtRecebimento", "ID_RECEBIMENTO_GADO", {130, linha(5), 100, 22});
-  edtRecebimento->OnExit = Bind(this, &F::edtRecebimentoExit);
-  edtRecebimento->OnKeyDown = Bind(this, &F::edtRecebimentoKeyDown);
+  edtRecebimento =
+      edit(TabNFP, "edtRecebimento", "ID_RECEBIMENTO_GADO", {130, linha(5), 100, 22}, true,
+           {.OnExit = Bind(this, &F::edtRecebimentoExit), .OnKeyDown = Bind(this, &F::edtRecebimentoKeyDown)});
   b_recebimento = lupa(TabNFP, "b_recebimento", Bind(this, &F::b_recebimentoClick), 5, 232);
 
   // "Nota Fiscal Produtor"
@@ -196,11 +195,11 @@ TF_Nota_entrada_Detalhe_Documento_Referenciados::TF_Nota_entrada_Detalhe_Documen
                                               .Bounds = {130, linha(0), 260, 22},
                                               .DataSource = ds,
                                               .DataField = "NP_MODELO_DOCUMENTO_FISCAL",
-                                              .OnExit = Bind(this, &F::DBLookupComboBox1Exit)});
+                                              .OnExit = Bind(this, &F::DBLookupComboBox1Exit),
+                                              .OnCloseUp = Bind(this, &F::DBLookupComboBox1CloseUp)});
   DBLookupComboBox1->SetListSource(&DS_modeloDocumentoFiscal);
   DBLookupComboBox1->SetKeyField("MODELO_DOCUMENTO_FISCAL");
   DBLookupComboBox1->SetListField("DESCRICAO_DOCUMENTO_FISCAL");
-  DBLookupComboBox1->OnCloseUp = Bind(this, &F::DBLookupComboBox1CloseUp);
   lblEspecieNP = rotulo(TabNP, "lblEspecieNP", "Espécie", 0, 410);
   DBComboBox1 = Add<TDBComboBox>(this, "DBComboBox1",
                                  {.Parent = TabNP,
@@ -219,26 +218,24 @@ TF_Nota_entrada_Detalhe_Documento_Referenciados::TF_Nota_entrada_Detalhe_Documen
                           .DataSource = ds,
                           .DataField = "NUMERO_DOCUMENTO"});
   lblSerieNP = rotulo(TabNP, "lblSerieNP", "Série / Sub-Série", 2, 250);
-  DBEdit8 = edit(TabNP, "DBEdit8", "SERIE", {370, linha(2), 60, 22});
   // The series is kept in upper case.
-  DBEdit8->OnExit = [this](TObject*) {
-    TField& serie = Linha().FieldByName("SERIE");
-    if (!serie.IsNull() && serie.AsString() != UpperCase(serie.AsString())) {
-      EditaLinha();
-      serie.SetAsString(UpperCase(serie.AsString()));
-    }
-  };
+  DBEdit8 = edit(TabNP, "DBEdit8", "SERIE", {370, linha(2), 60, 22}, true, {.OnExit = [this](TObject*) {
+                   TField& serie = Linha().FieldByName("SERIE");
+                   if (!serie.IsNull() && serie.AsString() != UpperCase(serie.AsString())) {
+                     EditaLinha();
+                     serie.SetAsString(UpperCase(serie.AsString()));
+                   }
+                 }});
   lblPecuarista = rotulo(TabNP, "lblPecuarista", "Pecuarista", 3);
-  DBEdit2 = edit(TabNP, "DBEdit2", "CODIGO_ENTIDADE", {130, linha(3), 100, 22});
-  DBEdit2->OnEnter = Bind(this, &F::DBEdit2Enter);
-  DBEdit2->OnExit = Bind(this, &F::DBEdit2Exit);
-  DBEdit2->OnKeyDown = Bind(this, &F::DBEdit2KeyDown);
+  DBEdit2 = edit(TabNP, "DBEdit2", "CODIGO_ENTIDADE", {130, linha(3), 100, 22}, true,
+                 {.OnEnter = Bind(this, &F::DBEdit2Enter),
+                  .OnExit = Bind(this, &F::DBEdit2Exit),
+                  .OnKeyDown = Bind(this, &F::DBEdit2KeyDown)});
   SpeedButton3 = lupa(TabNP, "SpeedButton3", Bind(this, &F::SpeedButton3Click), 3, 232, "Pesquisa Proprietários");
   txt_pecuarista = edit(TabNP, "txt_pecuarista", "CLIENTE_FORNECEDOR", {260, linha(3), 358, 22}, false);
   lblPropriedade = rotulo(TabNP, "lblPropriedade", "Propriedade Rural", 4);
-  DBEdit3 = edit(TabNP, "DBEdit3", "NP_ID_PROPRIEDADE_RURAL", {130, linha(4), 100, 22});
-  DBEdit3->OnExit = Bind(this, &F::DBEdit3Exit);
-  DBEdit3->OnKeyDown = Bind(this, &F::DBEdit3KeyDown);
+  DBEdit3 = edit(TabNP, "DBEdit3", "NP_ID_PROPRIEDADE_RURAL", {130, linha(4), 100, 22}, true,
+                 {.OnExit = Bind(this, &F::DBEdit3Exit), .OnKeyDown = Bind(this, &F::DBEdit3KeyDown)});
   SpeedButton12 =
       lupa(TabNP, "SpeedButton12", Bind(this, &F::SpeedButton12Click), 4, 232, "Pesquisa Propriedades Rurais");
   txt_propriedade = edit(TabNP, "txt_propriedade", "DESC_PROPRIEDADE_RURAL", {260, linha(4), 358, 22}, false);
@@ -249,10 +246,10 @@ TF_Nota_entrada_Detalhe_Documento_Referenciados::TF_Nota_entrada_Detalhe_Documen
 
   // "CT-e"
   lblCTe = rotulo(TabCTe, "lblCTe", "CT-e", 0);
-  edtNumeroCTe = edit(TabCTe, "edtNumeroCTe", "ID_CTE", {130, linha(0), 100, 22});
-  edtNumeroCTe->OnEnter = Bind(this, &F::edtNumeroCTeEnter);
-  edtNumeroCTe->OnExit = Bind(this, &F::edtNumeroCTeExit);
-  edtNumeroCTe->OnKeyDown = Bind(this, &F::edtNumeroCTeKeyDown);
+  edtNumeroCTe = edit(TabCTe, "edtNumeroCTe", "ID_CTE", {130, linha(0), 100, 22}, true,
+                      {.OnEnter = Bind(this, &F::edtNumeroCTeEnter),
+                       .OnExit = Bind(this, &F::edtNumeroCTeExit),
+                       .OnKeyDown = Bind(this, &F::edtNumeroCTeKeyDown)});
   spbBuscaCTe = lupa(TabCTe, "spbBuscaCTe", Bind(this, &F::spbBuscaCTeClick), 0, 232);
   rotulo(TabCTe, "lblEspecieCTe", "Espécie", 1);
   edt_especie_cte = edit(TabCTe, "edt_especie_cte", "ESPECIE", {130, linha(1), 60, 22}, false);

@@ -18,15 +18,17 @@ TF_Consulta_Divergencia_Detalhe::TF_Consulta_Divergencia_Detalhe(TComponent* AOw
                             " WHERE SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA\n"
                             " ORDER BY TIPO DESC, ID_NOTA_ENTRADA_DIVERGENCIA",
                      .AfterOpen = FormataValoresDivergencia});
-  grdDivergencias =
-      Add<TDBGrid>(this, "grdDivergencias", {.Align = alClient, .ReadOnly = true, .DataSource = &DS_Compra});
+  grdDivergencias = Add<TDBGrid>(this, "grdDivergencias",
+                                 {.Align = alClient,
+                                  .ReadOnly = true,
+                                  .DataSource = &DS_Compra,
+                                  .OnDrawColumnCell = Bind(this, &F::grdDivergenciasDrawColumnCell)});
   SetColumns(grdDivergencias, {
                                   {.FieldName = "TIPO", .Title = "Tipo", .Width = 40},
                                   {.FieldName = "OCORRENCIA", .Title = "Ocorrência", .Width = 380, .ReadOnly = true},
                                   {.FieldName = "VALOR_A", .Title = "Valor A", .Width = 90},
                                   {.FieldName = "VALOR_B", .Title = "Valor B", .Width = 90},
                               });
-  grdDivergencias->OnDrawColumnCell = Bind(this, &F::grdDivergenciasDrawColumnCell);
 }
 
 void TF_Consulta_Divergencia_Detalhe::AbreDivergencias(double SequencialNota) {

@@ -277,11 +277,14 @@ TF_Nota_Entrada_Novo::TF_Nota_Entrada_Novo(TComponent* AOwner) : TF_EntryGrid2(A
                                     .Caption = "Desmarcar Todos",
                                     .OnClick = Bind(this, &F::btnDesmarcarTodosClick)});
   pnlResultado = Add<TPanel>(this, "pnlResultado", {.Parent = TabSheetXML, .Align = alBottom, .Height = 120});
-  grdResultado = Add<TDBGrid>(
-      this, "grdResultado", {.Parent = pnlResultado, .Align = alClient, .ReadOnly = true, .DataSource = &DS_Resultado});
+  grdResultado = Add<TDBGrid>(this, "grdResultado",
+                              {.Parent = pnlResultado,
+                               .Align = alClient,
+                               .ReadOnly = true,
+                               .DataSource = &DS_Resultado,
+                               .OnDrawColumnCell = Bind(this, &F::grdResultadoDrawColumnCell)});
   SetColumns(grdResultado, {{.FieldName = "CHAVE", .Title = "Chave", .Width = 320},
                             {.FieldName = "RESULTADO", .Title = "Resultado", .Width = 600}});
-  grdResultado->OnDrawColumnCell = Bind(this, &F::grdResultadoDrawColumnCell);
   grdXML = Add<TDBGrid>(this, "grdXML",
                         {.Parent = TabSheetXML,
                          .Align = alClient,
@@ -402,7 +405,9 @@ TF_Nota_Entrada_Novo::TF_Nota_Entrada_Novo(TComponent* AOwner) : TF_EntryGrid2(A
                           .Align = alClient,
                           .ReadOnly = true,
                           .DataSource = &DS_Nota_Entrada,
-                          .OnDblClick = Bind(this, &F::B_AlteraClick)});
+                          .OnDblClick = Bind(this, &F::B_AlteraClick),
+                          .OnTitleClick = Bind(this, &F::DBGrid1TitleClick),
+                          .OnDrawColumnCell = Bind(this, &F::DBGrid1DrawColumnCell)});
   SetColumns(DBGrid1, {
                           {.FieldName = "CODIGO_EMPRESA", .Title = "Emp.", .Width = 36},
                           {.FieldName = "CODIGO_MODELO_DOCUMENTO", .Title = "Mod.", .Width = 36},
@@ -419,8 +424,6 @@ TF_Nota_Entrada_Novo::TF_Nota_Entrada_Novo(TComponent* AOwner) : TF_EntryGrid2(A
                           {.FieldName = "VALOR_TOTAL", .Title = "Valor Total", .Width = 90},
                           {.FieldName = "CRIACAO", .Title = "Criação", .Width = 120},
                       });
-  DBGrid1->OnTitleClick = Bind(this, &F::DBGrid1TitleClick);
-  DBGrid1->OnDrawColumnCell = Bind(this, &F::DBGrid1DrawColumnCell);
 
   AddToolButtons(this, ToolBar1, {.Width = 96, .Height = 38, .Left = 7 * LarguraBotao},
                  {

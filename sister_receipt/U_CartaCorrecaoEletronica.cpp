@@ -174,7 +174,11 @@ TF_CartaCorrecaoEletronica::TF_CartaCorrecaoEletronica(TComponent* AOwner) : TF_
         {.Parent = Panel1, .Bounds = c.Onde, .ReadOnly = true, .DataSource = &DS_NFe, .DataField = c.Campo});
   }
 
-  cxGrid1 = Add<TDBGrid>(this, "cxGrid1", {.Align = alClient, .ReadOnly = true, .DataSource = &DS_CartaCorrecao});
+  cxGrid1 = Add<TDBGrid>(this, "cxGrid1",
+                         {.Align = alClient,
+                          .ReadOnly = true,
+                          .DataSource = &DS_CartaCorrecao,
+                          .OnDrawColumnCell = Bind(this, &F::cxGrid1DrawColumnCell)});
   SetColumns(cxGrid1, {{.FieldName = "SEQUENCIAL_EVENTO", .Title = "Id Evento", .Width = 70, .ReadOnly = true},
                        {.FieldName = "NUMERO_PROTOCOLO", .Title = "Protocolo", .Width = 130, .ReadOnly = true},
                        {.FieldName = "DATA_REGISTRO_EVENTO", .Title = "Registrado em", .Width = 140, .ReadOnly = true},
@@ -186,7 +190,6 @@ TF_CartaCorrecaoEletronica::TF_CartaCorrecaoEletronica(TComponent* AOwner) : TF_
                         .Editor = ceMemo,
                         .PopupWidth = 600},
                        {.FieldName = "EMAIL", .Title = "Último Email", .Width = 190, .ReadOnly = true}});
-  cxGrid1->OnDrawColumnCell = Bind(this, &F::cxGrid1DrawColumnCell);
 }
 
 void TF_CartaCorrecaoEletronica::FormCreate(TObject* Sender) {

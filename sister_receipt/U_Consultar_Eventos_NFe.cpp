@@ -167,7 +167,11 @@ TF_Consultar_Eventos_NFe::TF_Consultar_Eventos_NFe(TComponent* AOwner) : TForm(A
                                          .Hint = "Inverter Seleção",
                                          .Flat = true,
                                          .OnClick = Bind(this, &F::sbInverterSelecaoClick)});
-  DBGrid1 = Add<TDBGrid>(this, "DBGrid1", {.Parent = GroupBox2, .Align = alClient, .DataSource = &DS_Eventos});
+  DBGrid1 = Add<TDBGrid>(this, "DBGrid1",
+                         {.Parent = GroupBox2,
+                          .Align = alClient,
+                          .DataSource = &DS_Eventos,
+                          .OnDrawColumnCell = Bind(this, &F::DBGrid1DrawColumnCell)});
   SetColumns(DBGrid1, {{.FieldName = "CHECK",
                         .Title = " ",
                         .Width = 28,
@@ -180,7 +184,6 @@ TF_Consultar_Eventos_NFe::TF_Consultar_Eventos_NFe(TComponent* AOwner) : TForm(A
                        {.FieldName = "PROTOCOLO", .Title = "Protocolo", .Width = 130, .ReadOnly = true},
                        {.FieldName = "SITUACAO", .Title = "Situação", .Width = 120, .ReadOnly = true},
                        {.FieldName = "MOTIVO", .Title = "Retorno SEFAZ", .Width = 360, .ReadOnly = true}});
-  DBGrid1->OnDrawColumnCell = Bind(this, &F::DBGrid1DrawColumnCell);
 
   SelecionaPasta = Add<TOpenDialog>(this, "SelecionaPasta");
   SelecionaPasta->SetTitle("Selecione a pasta de destino");

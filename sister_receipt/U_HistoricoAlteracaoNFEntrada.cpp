@@ -20,7 +20,11 @@ TF_HistoricoAlteracaoNFEntrada::TF_HistoricoAlteracaoNFEntrada(TComponent* AOwne
                                "   ORDER BY H.DATA, H.NOME_TABELA, H.NOME_CAMPO) V",
                         .BeforeOpen = Bind(this, &F::Q_HistoricoBeforeOpen)});
 
-  DBGrid1 = Add<TDBGrid>(this, "DBGrid1", {.Align = alClient, .ReadOnly = true, .DataSource = &DS_Historico});
+  DBGrid1 = Add<TDBGrid>(this, "DBGrid1",
+                         {.Align = alClient,
+                          .ReadOnly = true,
+                          .DataSource = &DS_Historico,
+                          .OnTitleClick = Bind(this, &F::DBGrid1TitleClick)});
   SetColumns(DBGrid1, {
                           {.FieldName = "DATA", .Title = "Data", .Width = 120},
                           {.FieldName = "USUARIO", .Title = "Usuário", .Width = 90},
@@ -29,7 +33,6 @@ TF_HistoricoAlteracaoNFEntrada::TF_HistoricoAlteracaoNFEntrada(TComponent* AOwne
                           {.FieldName = "VALOR_ANTERIOR", .Title = "Valor Anterior", .Width = 200},
                           {.FieldName = "VALOR_NOVO", .Title = "Valor Novo", .Width = 200},
                       });
-  DBGrid1->OnTitleClick = Bind(this, &F::DBGrid1TitleClick);
 }
 
 void TF_HistoricoAlteracaoNFEntrada::FormShow(TObject* Sender) {

@@ -217,7 +217,9 @@ TF_NotasEntrada::TF_NotasEntrada(TComponent* AOwner) : TF_EntryGrid2(AOwner), pu
                          {.Align = alClient,
                           .ReadOnly = true,
                           .DataSource = &DS_Nota_Entrada,
-                          .OnDblClick = Bind(this, &F::DBGrid1DblClick)});
+                          .OnDblClick = Bind(this, &F::DBGrid1DblClick),
+                          .OnTitleClick = Bind(this, &F::DBGrid1TitleClick),
+                          .OnDrawColumnCell = Bind(this, &F::DBGrid1DrawColumnCell)});
   SetColumns(DBGrid1, {
                           {.FieldName = "CODIGO_MODELO_DOCUMENTO", .Title = "Mod.", .Width = 38},
                           {.FieldName = "ESPECIE", .Title = "Esp.", .Width = 40},
@@ -234,8 +236,6 @@ TF_NotasEntrada::TF_NotasEntrada(TComponent* AOwner) : TF_EntryGrid2(AOwner), pu
                           {.FieldName = "CCE", .Title = "CCe", .Width = 40, .Color = TColor(13434363)},
                           {.FieldName = "CRIACAO", .Title = "Criação", .Width = 140},
                       });
-  DBGrid1->OnTitleClick = Bind(this, &F::DBGrid1TitleClick);
-  DBGrid1->OnDrawColumnCell = Bind(this, &F::DBGrid1DrawColumnCell);
 
   AddToolButtons(this, ToolBar1, {.Width = 100, .Height = 38, .Left = 6 * LarguraBotao},
                  {

@@ -36,9 +36,6 @@ void Habilita(TWinControl* c, bool habilita, TColor ligado = clWindow) {
   c->SetColor(habilita ? ligado : clMenuCor);
 }
 
-// A command whose dialog comes with another area of this screen.
-void Indisponivel(TObject*) { MessageDlg(std::string(MensagemFuncaoIndisponivel), mtInformation, {mbOK}); }
-
 }  // namespace
 
 TF_NotasEntradaDetalhe::TF_NotasEntradaDetalhe(TComponent* AOwner, TDataSource* Lista)
@@ -55,16 +52,22 @@ TF_NotasEntradaDetalhe::TF_NotasEntradaDetalhe(TComponent* AOwner, TDataSource* 
   CriaCabecalho();
   PageControl1 =
       Add<TPageControl>(this, "PageControl1", {.Align = alClient, .OnChange = Bind(this, &F::PageControl1Change)});
-  const std::pair<TTabSheet**, std::pair<const char*, const char*>> abas[] = {
-      {&TabSheet1, {"TabSheet1", "Dados"}},      {&TabSheet2, {"TabSheet2", "Itens"}},
-      {&TabSheet10, {"TabSheet10", "Itens"}},    {&TabSheet7, {"TabSheet7", "Itens"}},
-      {&TabSheet8, {"TabSheet8", "Itens"}},      {&TabSheet4, {"TabSheet4", "Itens"}},
-      {&TabSheet3, {"TabSheet3", "Impostos"}},   {&TabSheet5, {"TabSheet5", "Rateio de Frete"}},
-      {&TabSheet9, {"TabSheet9", "Financeiro"}},
+  struct Aba {
+    TTabSheet** campo;
+    const char* nome;
+    const char* titulo;
+    TNotifyEvent OnShow{};
   };
-  for (const auto& [aba, nomes] : abas) {
-    *aba = Add<TTabSheet>(this, nomes.first, {.Parent = PageControl1, .Caption = nomes.second});
-    (*aba)->SetPageControl(PageControl1);
+  const Aba abas[] = {
+      {&TabSheet1, "TabSheet1", "Dados"},      {&TabSheet2, "TabSheet2", "Itens", Bind(this, &F::TabSheet2Show)},
+      {&TabSheet10, "TabSheet10", "Itens"},    {&TabSheet7, "TabSheet7", "Itens"},
+      {&TabSheet8, "TabSheet8", "Itens"},      {&TabSheet4, "TabSheet4", "Itens"},
+      {&TabSheet3, "TabSheet3", "Impostos"},   {&TabSheet5, "TabSheet5", "Rateio de Frete"},
+      {&TabSheet9, "TabSheet9", "Financeiro"},
+  };
+  for (const Aba& a : abas) {
+    *a.campo = Add<TTabSheet>(this, a.nome, {.Parent = PageControl1, .Caption = a.titulo, .OnShow = a.OnShow});
+    (*a.campo)->SetPageControl(PageControl1);
   }
   PageControl1->SetActivePage(TabSheet1);
   CriaAbaDados();
@@ -149,10 +152,12 @@ void TF_NotasEntradaDetalhe::CriaCabecalho() {
     const char* nome;
     const char* legenda;
     const char* coluna;
+    TNotifyEvent OnExit{};
   };
   const Valor valores[] = {
       {&Label37, "Label37", &DBEdit37, "DBEdit37", "Total Produtos", "TOTAL_PRODUTOS"},
-      {&Label39Descontos, "Label39Descontos", &DBEdit39, "DBEdit39", "Descontos", "DESCONTOS"},
+      {&Label39Descontos, "Label39Descontos", &DBEdit39, "DBEdit39", "Descontos", "DESCONTOS",
+       Bind(this, &F::DBEdit39Exit)},
       {&Label40, "Label40", &DBEdit40, "DBEdit40", "Frete", "FRETE"},
       {&Label41, "Label41", &DBEdit41, "DBEdit41", "Despesas Acessórias", "DESPESAS_ACESSORIAS"},
       {&Label45, "Label45", &DBEdit45, "DBEdit45", "Valor IPI", "VALOR_IPI"},
@@ -164,11 +169,14 @@ void TF_NotasEntradaDetalhe::CriaCabecalho() {
   for (const Valor& v : valores) {
     *v.rotulo =
         Add<TLabel>(this, v.nomeRotulo, {.Parent = Panel3, .Bounds = {esquerda, 4, 130, 16}, .Caption = v.legenda});
-    *v.campo = Add<TDBEdit>(
-        this, v.nome, {.Parent = Panel3, .Bounds = {esquerda, 20, 130, 23}, .DataSource = DS, .DataField = v.coluna});
+    *v.campo = Add<TDBEdit>(this, v.nome,
+                            {.Parent = Panel3,
+                             .Bounds = {esquerda, 20, 130, 23},
+                             .DataSource = DS,
+                             .DataField = v.coluna,
+                             .OnExit = v.OnExit});
     esquerda += 140;
   }
-  DBEdit39->OnExit = Bind(this, &F::DBEdit39Exit);
 }
 
 void TF_NotasEntradaDetalhe::CriaAbaDados() {
@@ -451,14 +459,24 @@ void TF_NotasEntradaDetalhe::CriaAbaDados() {
 }
 
 void TF_NotasEntradaDetalhe::CriaAbasItens() {
+  using F = TF_NotasEntradaDetalhe;
+  // Each tab's "Modifica" opens its row in its dialog; the grid's events come in `ev`.
   const auto grade = [this](const char* nome, TTabSheet* aba, TDataSource* fonte, const char* nomeBotao,
-                            TSpeedButton** botao) {
+                            TSpeedButton** botao, TNotifyEvent modifica, TControlInit ev = {}) {
     TPanel* barra = Add<TPanel>(this, std::string("pnl") + nomeBotao, {.Parent = aba, .Align = alTop, .Height = 34});
     *botao = Add<TSpeedButton>(
-        this, nomeBotao, {.Parent = barra, .Bounds = {4, 4, 90, 26}, .Caption = "Modifica", .OnClick = Indisponivel});
-    return Add<TDBGrid>(this, nome, {.Parent = aba, .Align = alClient, .ReadOnly = true, .DataSource = fonte});
+        this, nomeBotao,
+        {.Parent = barra, .Bounds = {4, 4, 90, 26}, .Caption = "Modifica", .OnClick = std::move(modifica)});
+    ev.Parent = aba;
+    ev.Align = alClient;
+    ev.ReadOnly = true;
+    ev.DataSource = fonte;
+    return Add<TDBGrid>(this, nome, std::move(ev));
   };
-  DBGrid3 = grade("DBGrid3", TabSheet2, &DS_Item_Entrada, "b_modifica_item", &b_modifica_item);
+  DBGrid3 = grade("DBGrid3", TabSheet2, &DS_Item_Entrada, "b_modifica_item", &b_modifica_item,
+                  Bind(this, &F::b_modifica_itemClick),
+                  {.OnDblClick = [this](TObject*) { b_modifica_item->Click(); },
+                   .OnTitleClick = [this](TColumn* coluna) { OrdenaGridPeloTitulo(DBGrid3, coluna); }});
   SetColumns(DBGrid3, {{.FieldName = "SEQUENCIAL_ITEM_ENTRADA", .Title = "Item", .Width = 60},
                        {.FieldName = "MATERIAL", .Title = "Material", .Width = 320},
                        {.FieldName = "QUANTIDADE", .Title = "Quantidade", .Width = 90},
@@ -466,17 +484,13 @@ void TF_NotasEntradaDetalhe::CriaAbasItens() {
                        {.FieldName = "VALOR_MERCADORIA", .Title = "Valor Mercadoria", .Width = 110},
                        {.FieldName = "DESCONTO_NOTA", .Title = "Desconto", .Width = 90},
                        {.FieldName = "VALOR_TOTAL", .Title = "Valor Total", .Width = 110}});
-  DBGrid10 = grade("DBGrid10", TabSheet10, &DS_Item_Entrada, "SpeedButton1", &SpeedButton1);
+  DBGrid10 = grade("DBGrid10", TabSheet10, &DS_Item_Entrada, "SpeedButton1", &SpeedButton1,
+                   Bind(this, &F::b_modifica_itemClick),
+                   {.OnDblClick = [this](TObject*) { b_modifica_item->Click(); },
+                    .OnTitleClick = [this](TColumn* coluna) { OrdenaGridPeloTitulo(DBGrid10, coluna); }});
   SetColumns(DBGrid10, {{.FieldName = "MATERIAL", .Title = "Serviço", .Width = 320},
                         {.FieldName = "QUANTIDADE", .Title = "Quantidade", .Width = 90},
                         {.FieldName = "VALOR_TOTAL", .Title = "Valor Total", .Width = 110}});
-  // The material items open in the item form; SpeedButton1 and the grids follow b_modifica_item.
-  b_modifica_item->OnClick = Bind(this, &TF_NotasEntradaDetalhe::b_modifica_itemClick);
-  SpeedButton1->OnClick = Bind(this, &TF_NotasEntradaDetalhe::b_modifica_itemClick);
-  DBGrid3->OnDblClick = [this](TObject*) { b_modifica_item->Click(); };
-  DBGrid10->OnDblClick = [this](TObject*) { b_modifica_item->Click(); };
-  DBGrid3->OnTitleClick = [this](TColumn* coluna) { OrdenaGridPeloTitulo(DBGrid3, coluna); };
-  DBGrid10->OnTitleClick = [this](TColumn* coluna) { OrdenaGridPeloTitulo(DBGrid10, coluna); };
   // Items are neither added nor deleted here: the pop-up offers "&Modifica" only.
   PopupMenuItens = Add<TPopupMenu>(this, "PopupMenuItens");
   AddMenuItems(this, PopupMenuItens->Items(),
@@ -487,13 +501,14 @@ void TF_NotasEntradaDetalhe::CriaAbasItens() {
   Exclui3->SetVisible(false);
   DBGrid3->SetPopupMenu(PopupMenuItens);
   DBGrid10->SetPopupMenu(PopupMenuItens);
-  TabSheet2->OnShow = Bind(this, &TF_NotasEntradaDetalhe::TabSheet2Show);
   DS_Item_Entrada.OnDataChange = Bind(this, &TF_NotasEntradaDetalhe::DS_Item_EntradaDataChange);
-  DBGrid1 = grade("DBGrid1", TabSheet7, &DS_ItemNotaServico, "SpeedButton2", &SpeedButton2);
+  DBGrid1 = grade("DBGrid1", TabSheet7, &DS_ItemNotaServico, "SpeedButton2", &SpeedButton2,
+                  Bind(this, &F::SpeedButton2Click));
   SetColumns(DBGrid1, {{.FieldName = "DESCRICAO", .Title = "Descrição", .Width = 320},
                        {.FieldName = "QUANTIDADE", .Title = "Quantidade", .Width = 90},
                        {.FieldName = "VALOR_UNITARIO", .Title = "Valor Unitário", .Width = 110}});
-  DBGrid2 = grade("DBGrid2", TabSheet8, &DS_ItemEspecieNota, "SpeedButton3", &SpeedButton3);
+  DBGrid2 = grade("DBGrid2", TabSheet8, &DS_ItemEspecieNota, "SpeedButton3", &SpeedButton3,
+                  Bind(this, &F::SpeedButton3Click));
   SetColumns(DBGrid2, {{.FieldName = "DESCRICAO", .Title = "Espécie", .Width = 200},
                        {.FieldName = "QUANTIDADE", .Title = "Quantidade", .Width = 90},
                        {.FieldName = "VALOR_UNITARIO", .Title = "Valor Unitário", .Width = 110},
@@ -502,7 +517,9 @@ void TF_NotasEntradaDetalhe::CriaAbasItens() {
                        {.FieldName = "NCM", .Title = "NCM", .Width = 90},
                        {.FieldName = "CODIGO_SITUACAO_TRIBUTARIA", .Title = "CST", .Width = 50},
                        {.FieldName = "ICMS_DIFERIDO", .Title = "% Diferido", .Width = 80}});
-  DBGrid8 = grade("DBGrid8", TabSheet4, &DS_Item_Devolucao, "b_modifica_item_devolucao", &b_modifica_item_devolucao);
+  DBGrid8 = grade("DBGrid8", TabSheet4, &DS_Item_Devolucao, "b_modifica_item_devolucao", &b_modifica_item_devolucao,
+                  Bind(this, &F::b_modifica_item_devolucaoClick),
+                  {.OnDblClick = [this](TObject*) { b_modifica_item_devolucao->Click(); }});
   SetColumns(DBGrid8, {{.FieldName = "NOTA_SAIDA", .Title = "Nota Venda", .Width = 80},
                        {.FieldName = "CODIGO_PRODUTO", .Title = "Produto", .Width = 70},
                        {.FieldName = "DESCRICAO_PRODUTO", .Title = "Descrição", .Width = 240},
@@ -512,11 +529,6 @@ void TF_NotasEntradaDetalhe::CriaAbasItens() {
                        {.FieldName = "VALOR_TOTAL", .Title = "Valor Total", .Width = 100},
                        {.FieldName = "CODIGO_NATUREZA_OPERACAO", .Title = "CFOP", .Width = 60},
                        {.FieldName = "VALOR_FRETE", .Title = "Frete", .Width = 80}});
-  // Each tab's "Modifica" opens its row in its dialog; the grids and pop-ups follow it.
-  SpeedButton2->OnClick = Bind(this, &TF_NotasEntradaDetalhe::SpeedButton2Click);
-  SpeedButton3->OnClick = Bind(this, &TF_NotasEntradaDetalhe::SpeedButton3Click);
-  b_modifica_item_devolucao->OnClick = Bind(this, &TF_NotasEntradaDetalhe::b_modifica_item_devolucaoClick);
-  DBGrid8->OnDblClick = [this](TObject*) { b_modifica_item_devolucao->Click(); };
   PopupMenuEspecie = Add<TPopupMenu>(this, "PopupMenuEspecie");
   AddMenuItems(this, PopupMenuEspecie->Items(),
                {{&Modifica6, "Modifica6", "&Modifica", "Enter", [this](TObject*) { SpeedButton3->Click(); }}});
@@ -537,9 +549,14 @@ void TF_NotasEntradaDetalhe::CriaAbaImpostos() {
                                            .Bounds = {8, 18, 90, 26},
                                            .Caption = "M&odifica",
                                            .OnClick = Bind(this, &F::b_update_tributacaoClick)});
-  DBGrid4 = Add<TDBGrid>(
-      this, "DBGrid4",
-      {.Parent = GrIcmsIpi, .Bounds = {8, 48, 1200, 196}, .ReadOnly = true, .DataSource = &ds_grid_tributacao});
+  DBGrid4 = Add<TDBGrid>(this, "DBGrid4",
+                         {.Parent = GrIcmsIpi,
+                          .Bounds = {8, 48, 1200, 196},
+                          .ReadOnly = true,
+                          .DataSource = &ds_grid_tributacao,
+                          .OnDblClick = [this](TObject*) {
+                            if (b_update_tributacao->Enabled()) b_update_tributacao->Click();
+                          }});
   SetColumns(DBGrid4, {{.FieldName = "TIPO_IMPOSTO", .Title = "Tipo Imposto", .Width = 90},
                        {.FieldName = "CODIGO_NATUREZA_OPERACAO", .Title = "Natureza", .Width = 70},
                        {.FieldName = "DESCRICAO_NATUREZA_OPERACAO", .Title = "Descrição", .Width = 280},
@@ -551,9 +568,6 @@ void TF_NotasEntradaDetalhe::CriaAbaImpostos() {
   PopupMenuTributacao = Add<TPopupMenu>(this, "PopupMenuTributacao");
   AddMenuItems(this, PopupMenuTributacao->Items(),
                {{&Modificar1, "Modificar1", "Modifica", "", [this](TObject*) { b_update_tributacao->Click(); }}});
-  DBGrid4->OnDblClick = [this](TObject*) {
-    if (b_update_tributacao->Enabled()) b_update_tributacao->Click();
-  };
   DBGrid4->SetPopupMenu(PopupMenuTributacao);
   GrOutrosImpostos =
       Add<TGroupBox>(this, "GrOutrosImpostos", {.Parent = TabSheet3, .Align = alClient, .Caption = "Outros Impostos"});
@@ -572,9 +586,14 @@ void TF_NotasEntradaDetalhe::CriaAbaImpostos() {
                                         .Bounds = {192, 18, 90, 26},
                                         .Caption = "Exclui",
                                         .OnClick = Bind(this, &F::b_del_tributacaoClick)});
-  DBGrid5 = Add<TDBGrid>(
-      this, "DBGrid5",
-      {.Parent = GrOutrosImpostos, .Bounds = {8, 48, 1200, 120}, .ReadOnly = true, .DataSource = &DS_Outra_Tributacao});
+  DBGrid5 = Add<TDBGrid>(this, "DBGrid5",
+                         {.Parent = GrOutrosImpostos,
+                          .Bounds = {8, 48, 1200, 120},
+                          .ReadOnly = true,
+                          .DataSource = &DS_Outra_Tributacao,
+                          .OnDblClick = [this](TObject*) {
+                            if (b_modifica_outros_impostos->Enabled()) b_modifica_outros_impostos->Click();
+                          }});
   SetColumns(DBGrid5, {{.FieldName = "CODIGO_TIPO_IMPOSTO", .Title = "Código", .Width = 60},
                        {.FieldName = "NOME_IMPOSTO", .Title = "Imposto", .Width = 220},
                        {.FieldName = "CODIGO_NATUREZA_OPERACAO", .Title = "Natureza", .Width = 70},
@@ -587,9 +606,6 @@ void TF_NotasEntradaDetalhe::CriaAbaImpostos() {
                {{&Adiciona5, "Adiciona5", "A&diciona", "", [this](TObject*) { b_adiciona_outros_impostos->Click(); }},
                 {&Modifica5, "Modifica5", "&Modifica", "", [this](TObject*) { b_modifica_outros_impostos->Click(); }},
                 {&Exclui5, "Exclui5", "&Exclui", "", [this](TObject*) { b_del_tributacao->Click(); }}});
-  DBGrid5->OnDblClick = [this](TObject*) {
-    if (b_modifica_outros_impostos->Enabled()) b_modifica_outros_impostos->Click();
-  };
   DBGrid5->SetPopupMenu(PopupMenuOutros);
   DBGrid6 = Add<TDBGrid>(this, "DBGrid6",
                          {.Parent = TabSheet5, .Align = alClient, .ReadOnly = true, .DataSource = &DS_Frete_Nota});
@@ -652,7 +668,8 @@ void TF_NotasEntradaDetalhe::CriaAbaFinanceiro() {
                           .Align = alClient,
                           .ReadOnly = true,
                           .DataSource = &DS_DistribuicaoCusto,
-                          .OnDblClick = Bind(this, &F::b_ModificaCustoClick)});
+                          .OnDblClick = Bind(this, &F::b_ModificaCustoClick),
+                          .OnTitleClick = Bind(this, &F::DBGrid9TitleClick)});
   SetColumns(DBGrid9, {{.FieldName = "CODIGO_EMPENHO", .Title = "Cód.", .Width = 60},
                        {.FieldName = "DESCRICAO_EMPENHO", .Title = "Empenho", .Width = 240},
                        {.FieldName = "CODIGO_OBJETO_CUSTO", .Title = "Cód.", .Width = 60},
@@ -660,7 +677,6 @@ void TF_NotasEntradaDetalhe::CriaAbaFinanceiro() {
                        {.FieldName = "CONTA", .Title = "Cód.", .Width = 90},
                        {.FieldName = "DESCRICAO_CONTA_CONTABIL", .Title = "Conta Contábil", .Width = 240},
                        {.FieldName = "VALOR", .Title = "Valor", .Width = 110}});
-  DBGrid9->OnTitleClick = Bind(this, &F::DBGrid9TitleClick);
   PopupMenuCusto = Add<TPopupMenu>(this, "PopupMenuCusto");
   // The popup's "&Exclui" opens the modification too, as the clerks know it.
   AddMenuItems(this, PopupMenuCusto->Items(),
@@ -743,6 +759,72 @@ void TF_NotasEntradaDetalhe::FormShow(TObject* Sender) {
   if (devolucao) B_Sair->SetEnabled(true);
   // 7.
   const Variant chave = nota.FieldByName("SEQUENCIAL_NOTA_ENTRADA").Value();
+  AbreDadosDaNota(chave);
+  // 8-10.
+  const bool documento = RetornaConfig("Documento_Nota_Entrada").AsInteger() == 1;
+  DBEdit25->SetVisible(documento);
+  Label25->SetVisible(documento);
+  Label30->SetLeft(documento ? 1072 : 976);
+  DBEdit30->SetLeft(documento ? 1072 : 976);
+  const bool complemento = RetornaConfig("VISUALIZA_NUMERO_COMPLEMENTO").AsInteger() == 1;
+  DBEdit30->SetVisible(complemento);
+  Label30->SetVisible(complemento);
+  pnlEmpenho->SetVisible(RetornaConfig("Utiliza_Objeto_Custo_Entrada").AsInteger() == 1);
+  // 11-13.
+  qryTipoLigacao.Close();
+  qryTipoLigacao.Open();
+  qryGrupoTensao.Close();
+  qryGrupoTensao.Open();
+  ConfiguraNotaEnergia();
+  if (Editando(nota)) numero_antigo = Inteiro(nota, "NOTA_ENTRADA");
+  Panel3->SetEnabled(origem != "R");
+  // 14. Item tabs by origin.
+  const bool suprimentos = MostraAbasDeItens(devolucao, pecuaria, chave);
+  // 15.
+  MostraFolders();
+  SetarNotaSuprimento(suprimentos ? 1 : 0);
+  // 16. Value fields by origin.
+  HabilitaValoresPelaOrigem(devolucao, pecuaria, origem);
+  // 17-18.
+  Valida_UF_Destino();
+  plano_contas_unificado = static_cast<int>(RetornaConfig("plano_contas_unificado").AsInteger());
+  if (Editando(nota) && plano_contas_unificado == 1) verifica_conta_contabil(Num(nota, "CODIGO_EMPENHO"));
+  Label52->SetCaption(plano_contas_unificado == 1 ? "Conta Contábil" : "Empenho");
+  // 19-21.
+  v_AlterouQuery = false;
+  v_ConfirmaAlteracao = false;
+  // "Modifica" has lines to open (set again at every open of the other taxes).
+  b_modifica_outros_impostos->SetEnabled(Q_Outra_Tributacao.Active() && !Q_Outra_Tributacao.IsEmpty());
+  Modifica5->SetEnabled(b_modifica_outros_impostos->Enabled());
+  if (TabSheet4->TabVisible()) {
+    b_adiciona_outros_impostos->SetEnabled(false);
+    b_modifica_outros_impostos->SetEnabled(false);
+    Modifica5->SetEnabled(false);
+  }
+  TabSheet9->SetTabVisible(origem == "M" && !RetornaConfig("Data_Sistema_Custo_NE").IsNull());
+  // 22.
+  const bool unificado = plano_contas_unificado == 1;
+  Panel19->SetVisible(unificado && !TabSheet2->TabVisible());
+  DBGrid9->Columns(1)->SetTitleCaption(unificado ? "Conta Contábil" : "Empenho");
+  DBGrid9->Columns(4)->SetVisible(!unificado);
+  DBGrid9->Columns(5)->SetVisible(!unificado);
+  // 23.
+  Q_DistribuicaoCusto.Close();
+  Q_DistribuicaoCusto.ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetValue(chave);
+  Q_DistribuicaoCusto.Open();
+  AbreTotais();
+  new_descontos = old_descontos = Num(nota, "DESCONTOS");
+  // 24. Country.
+  const bool paraguai = Inteiro(F_NotasEntrada->Q_ConfigNorva, "CODIGO_PAIS_EMPRESA") == 5860;
+  PnlControleTimbrado->SetVisible(paraguai);
+  GrIcmsIpi->SetCaption(paraguai ? "IVA" : "ICMS/IPI/PIS/COFINS/ISS");
+  b_update_tributacao->SetEnabled(!paraguai);
+  Modificar1->SetEnabled(!paraguai);
+}
+
+// Step 7 of FormShow: the note's datasets.
+void TF_NotasEntradaDetalhe::AbreDadosDaNota(const Variant& chave) {
+  TQuery& nota = Nota();
   const Variant frete = Variant(Num(nota, "EH_FRETE"));
   for (TQuery* q : {&Q_Titulo_Pagar, &Q_Vencimentos_Nota, &Q_Item_Entrada, &Q_Frete_Nota}) {
     q->Close();
@@ -768,25 +850,11 @@ void TF_NotasEntradaDetalhe::FormShow(TObject* Sender) {
                            "pais.id_pais = empresa.id_pais", nota.FieldByName("CODIGO_EMPRESA").Value()));
   Q_Outra_Tributacao.ParamByName("FRETE").SetValue(frete);
   Q_Outra_Tributacao.Open();
-  // 8-10.
-  const bool documento = RetornaConfig("Documento_Nota_Entrada").AsInteger() == 1;
-  DBEdit25->SetVisible(documento);
-  Label25->SetVisible(documento);
-  Label30->SetLeft(documento ? 1072 : 976);
-  DBEdit30->SetLeft(documento ? 1072 : 976);
-  const bool complemento = RetornaConfig("VISUALIZA_NUMERO_COMPLEMENTO").AsInteger() == 1;
-  DBEdit30->SetVisible(complemento);
-  Label30->SetVisible(complemento);
-  pnlEmpenho->SetVisible(RetornaConfig("Utiliza_Objeto_Custo_Entrada").AsInteger() == 1);
-  // 11-13.
-  qryTipoLigacao.Close();
-  qryTipoLigacao.Open();
-  qryGrupoTensao.Close();
-  qryGrupoTensao.Open();
-  ConfiguraNotaEnergia();
-  if (Editando(nota)) numero_antigo = Inteiro(nota, "NOTA_ENTRADA");
-  Panel3->SetEnabled(origem != "R");
-  // 14. Item tabs by origin.
+}
+
+// Step 14 of FormShow: the item tabs by origin; whether the note is a supplies one.
+bool TF_NotasEntradaDetalhe::MostraAbasDeItens(bool devolucao, bool pecuaria, const Variant& chave) {
+  TQuery& nota = Nota();
   bool suprimentos = false;
   if (!devolucao) {
     TabSheet4->SetTabVisible(false);
@@ -823,10 +891,12 @@ void TF_NotasEntradaDetalhe::FormShow(TObject* Sender) {
     Q_Item_Devolucao.ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetValue(chave);
     Q_Item_Devolucao.Open();
   }
-  // 15.
-  MostraFolders();
-  SetarNotaSuprimento(suprimentos ? 1 : 0);
-  // 16. Value fields by origin.
+  return suprimentos;
+}
+
+// Step 16 of FormShow: the value fields by origin.
+void TF_NotasEntradaDetalhe::HabilitaValoresPelaOrigem(bool devolucao, bool pecuaria, const std::string& origem) {
+  TQuery& nota = Nota();
   if (pecuaria) {
     Habilita(DBEdit32, true, clWhite);
     SpeedButton5->SetEnabled(true);
@@ -851,41 +921,6 @@ void TF_NotasEntradaDetalhe::FormShow(TObject* Sender) {
     Habilita(DBEdit37, true);
     Habilita(DBEdit42, true);
   }
-  // 17-18.
-  Valida_UF_Destino();
-  plano_contas_unificado = static_cast<int>(RetornaConfig("plano_contas_unificado").AsInteger());
-  if (Editando(nota) && plano_contas_unificado == 1) verifica_conta_contabil(Num(nota, "CODIGO_EMPENHO"));
-  Label52->SetCaption(plano_contas_unificado == 1 ? "Conta Contábil" : "Empenho");
-  // 19-21.
-  v_AlterouQuery = false;
-  v_ConfirmaAlteracao = false;
-  // "Modifica" has lines to open (set again at every open of the other taxes).
-  b_modifica_outros_impostos->SetEnabled(Q_Outra_Tributacao.Active() && !Q_Outra_Tributacao.IsEmpty());
-  Modifica5->SetEnabled(b_modifica_outros_impostos->Enabled());
-  if (TabSheet4->TabVisible()) {
-    b_adiciona_outros_impostos->SetEnabled(false);
-    b_modifica_outros_impostos->SetEnabled(false);
-    Modifica5->SetEnabled(false);
-  }
-  TabSheet9->SetTabVisible(origem == "M" && !RetornaConfig("Data_Sistema_Custo_NE").IsNull());
-  // 22.
-  const bool unificado = plano_contas_unificado == 1;
-  Panel19->SetVisible(unificado && !TabSheet2->TabVisible());
-  DBGrid9->Columns(1)->SetTitleCaption(unificado ? "Conta Contábil" : "Empenho");
-  DBGrid9->Columns(4)->SetVisible(!unificado);
-  DBGrid9->Columns(5)->SetVisible(!unificado);
-  // 23.
-  Q_DistribuicaoCusto.Close();
-  Q_DistribuicaoCusto.ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetValue(chave);
-  Q_DistribuicaoCusto.Open();
-  AbreTotais();
-  new_descontos = old_descontos = Num(nota, "DESCONTOS");
-  // 24. Country.
-  const bool paraguai = Inteiro(F_NotasEntrada->Q_ConfigNorva, "CODIGO_PAIS_EMPRESA") == 5860;
-  PnlControleTimbrado->SetVisible(paraguai);
-  GrIcmsIpi->SetCaption(paraguai ? "IVA" : "ICMS/IPI/PIS/COFINS/ISS");
-  b_update_tributacao->SetEnabled(!paraguai);
-  Modificar1->SetEnabled(!paraguai);
 }
 
 // The entry date can change only while nothing depends on it: no payable title and no item
@@ -992,6 +1027,39 @@ void TF_NotasEntradaDetalhe::MostraFolders() {
     TabSheet8->SetTabVisible(false);
     TabSheet4->SetTabVisible(true);
   }
+  // 6-7. Complement group and transport.
+  MostraTransporte(*f, editando, pecuaria, origem);
+  // 8-9.
+  TabSheet5->SetTabVisible(false);
+  if (flag("LIVRO_FISCAL") != 0 || flag("CONTA_DEBITO") != 0) {
+    TabSheet3->SetTabVisible(true);
+    GrIcmsIpi->SetVisible(flag("LIVRO_FISCAL") == 1);
+    if ((flag("CONTA_DEBITO") == 1 && origem == "M") || pecuaria || devolucao) GrIcmsIpi->SetHeight(253);
+    GrOutrosImpostos->SetVisible(!(flag("CONTA_DEBITO") != 1 && !pecuaria && !devolucao));
+  } else {
+    TabSheet3->SetTabVisible(false);
+  }
+  // 10.
+  if (RetornaConfig("Utiliza_Objeto_Custo_Entrada").AsInteger() == 1 && flag("OBJETO_CUSTO_ITEM_NOTA_ENTRADA") == 1)
+    pnlEmpenho->SetVisible(false);
+  // 11. Party of the note.
+  if (!Editando(nota)) nota.Edit();
+  const bool cliente = devolucao || flag("DEVOLUCAO") == 1;
+  DefineParte(cliente);
+  nota.FieldByName(cliente ? "CGC_FORNECEDOR" : "CGC_CLIENTE").Clear();
+  // 12. Service items.
+  const bool servicos =
+      (flag("SERVICOS") == 1 && !TabSheet7->TabVisible() && !TabSheet8->TabVisible()) ||
+      (flag("FRETE") == 1 && !TabSheet4->TabVisible() && !TabSheet7->TabVisible() && !TabSheet8->TabVisible());
+  TabSheet10->SetTabVisible(servicos);
+  if (servicos) TabSheet2->SetTabVisible(false);
+}
+
+// Steps 6-7 of MostraFolders: the complement group and the transport fields by the category.
+void TF_NotasEntradaDetalhe::MostraTransporte(TQuery& categoria, bool editando, bool pecuaria,
+                                              const std::string& origem) {
+  TQuery& nota = Nota();
+  const auto flag = [&](const char* campo) { return Num(categoria, campo); };
   // 6. Complement group.
   GroupBox2->SetVisible(true);
   PnlComplemento->SetVisible(false);
@@ -1036,30 +1104,6 @@ void TF_NotasEntradaDetalhe::MostraFolders() {
     transporteVisivel(false);
     HabilitaControles(PnlTransportadora, false);
   }
-  // 8-9.
-  TabSheet5->SetTabVisible(false);
-  if (flag("LIVRO_FISCAL") != 0 || flag("CONTA_DEBITO") != 0) {
-    TabSheet3->SetTabVisible(true);
-    GrIcmsIpi->SetVisible(flag("LIVRO_FISCAL") == 1);
-    if ((flag("CONTA_DEBITO") == 1 && origem == "M") || pecuaria || devolucao) GrIcmsIpi->SetHeight(253);
-    GrOutrosImpostos->SetVisible(!(flag("CONTA_DEBITO") != 1 && !pecuaria && !devolucao));
-  } else {
-    TabSheet3->SetTabVisible(false);
-  }
-  // 10.
-  if (RetornaConfig("Utiliza_Objeto_Custo_Entrada").AsInteger() == 1 && flag("OBJETO_CUSTO_ITEM_NOTA_ENTRADA") == 1)
-    pnlEmpenho->SetVisible(false);
-  // 11. Party of the note.
-  if (!Editando(nota)) nota.Edit();
-  const bool cliente = devolucao || flag("DEVOLUCAO") == 1;
-  DefineParte(cliente);
-  nota.FieldByName(cliente ? "CGC_FORNECEDOR" : "CGC_CLIENTE").Clear();
-  // 12. Service items.
-  const bool servicos =
-      (flag("SERVICOS") == 1 && !TabSheet7->TabVisible() && !TabSheet8->TabVisible()) ||
-      (flag("FRETE") == 1 && !TabSheet4->TabVisible() && !TabSheet7->TabVisible() && !TabSheet8->TabVisible());
-  TabSheet10->SetTabVisible(servicos);
-  if (servicos) TabSheet2->SetTabVisible(false);
 }
 
 void TF_NotasEntradaDetalhe::Valida_UF_Destino() {

@@ -437,6 +437,13 @@ private:
   TQuery& Nota() const;
   bool ParteCliente() const;
   void DefineParte(bool Cliente);
+  // The longer steps of FormShow.
+  void AbreDadosDaNota(const Variant& Chave);
+  bool MostraAbasDeItens(bool Devolucao, bool Pecuaria, const Variant& Chave);
+  void HabilitaValoresPelaOrigem(bool Devolucao, bool Pecuaria, const std::string& Origem);
+  void MostraTransporte(TQuery& Categoria, bool Editando, bool Pecuaria, const std::string& Origem);
+  // Step 10 of Q_Item_EntradaBeforePost.
+  void VerificaSubstituicaoIcms(TDataSet& Item, TF_NotasEntradaDetalheItem& Form);
   // The entry-date rule of the cost system; refuses adding and generating rows before it.
   void ChecaDataSistemaCusto();
   // The rights to change (Excluir false) or delete (true) a distribution row.

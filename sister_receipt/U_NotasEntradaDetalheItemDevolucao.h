@@ -131,10 +131,12 @@ private:
   std::map<const TDBEdit*, std::string> entrada_;
 
   void DeclaraImpostos();
-  void DeclaraEventos();
   TDataSet& Item() const;
-  // Recomputes when the edit's text differs from the one it had when entered.
+  // Remembers the edit's text on entering; recomputes when it differs on leaving.
+  void LembraEntrada(TObject* Sender);
   void RecalculaSeMudou(TObject* Sender, bool todos);
+  // An edit closed to the clerk until its tax applies.
+  static void FechaCampo(TDBEdit* e);
   void Habilita_Impostos(const std::string& icms, const std::string& ipi, const std::string& pis);
   void Habilita_Impostos();
 };

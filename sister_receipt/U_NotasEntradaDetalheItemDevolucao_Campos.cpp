@@ -59,40 +59,12 @@ int TipoTributacao(const char* tabela, const char* chave, const std::string& cod
 
 TDataSet& F::Item() const { return *itens_->DataSet(); }
 
-void F::DeclaraEventos() {
-  const auto lembra = [this](TObject* s) {
-    const auto* e = static_cast<const TDBEdit*>(s);
-    entrada_[e] = TextoDe(e);
-  };
-  const auto todos = [this](TObject* s) { RecalculaSeMudou(s, true); };
-  const auto impostos = [this](TObject* s) { RecalculaSeMudou(s, false); };
-  for (TDBEdit* e : {DBEdit3, DBEdit2, DBEditSeguro, DBEditFrete, DBEdtReducaoICMS, DBEdtAliquotaICMSST,
-                     DBEdtReducaoICMSST, DBEdtAliquotaIPI})
-    e->OnEnter = lembra;
-  DBEdit1->OnExit = Bind(this, &F::DBEdit1Exit);
-  DBEdit3->OnExit = Bind(this, &F::DBEdit3Exit);
-  DBEdit2->OnExit = Bind(this, &F::DBEdit3Exit);
-  DBEdit4->OnExit = Bind(this, &F::DBEdit4Exit);
-  for (TDBEdit* e : {DBEditSeguro, DBEditFrete}) e->OnExit = todos;
-  for (TDBEdit* e : {DBEdtReducaoICMS, DBEdtAliquotaICMSST, DBEdtReducaoICMSST, DBEdtAliquotaIPI}) e->OnExit = impostos;
-  DBEditCFOP->OnEnter = Bind(this, &F::DBEditCFOPEnter);
-  DBEditCFOP->OnExit = Bind(this, &F::DBEditCFOPExit);
-  DBEdit5->OnEnter = Bind(this, &F::DBEditCFOPEnter);
-  DBEdit5->OnExit = Bind(this, &F::DBEditCFOPExit);
-  DBEdtSTributariaICMS->OnEnter = Bind(this, &F::DBEdtSTributariaICMSEnter);
-  DBEdtSTributariaICMS->OnExit = Bind(this, &F::DBEdtSTributariaICMSExit);
-  DBEdtAliquotaICMS->OnEnter = Bind(this, &F::DBEdtAliquotaICMSEnter);
-  DBEdtAliquotaICMS->OnExit = Bind(this, &F::DBEdtAliquotaICMSExit);
-  edtIcmsDiferido->OnExit = Bind(this, &F::edtIcmsDiferidoExit);
-  DBEditSTributariaIPI->OnEnter = Bind(this, &F::DBEditSTributariaIPIEnter);
-  DBEditSTributariaIPI->OnExit = Bind(this, &F::DBEditSTributariaIPIExit);
-  DBEdit49->OnExit = Bind(this, &F::DBEdit49Exit);
-  DBEdit50->OnExit = Bind(this, &F::DBEdit50Exit);
-  DBEdit51->OnExit = Bind(this, &F::DBEdit51Exit);
-  DBEdit53->OnExit = Bind(this, &F::DBEdit53Exit);
-  DBEdit54->OnExit = Bind(this, &F::DBEdit53Exit);
-  for (TDBEdit* e : {DBEdtReducaoICMSST, DBEdtBCICMSST, DBEdtValorICMSST, DBEdtAliquotaICMSST}) Abre(e, false, clMenu);
+void F::LembraEntrada(TObject* Sender) {
+  const auto* e = static_cast<const TDBEdit*>(Sender);
+  entrada_[e] = TextoDe(e);
 }
+
+void F::FechaCampo(TDBEdit* e) { Abre(e, false, clMenu); }
 
 // ---------------------------------------------------------------- show
 

@@ -45,21 +45,22 @@ TF_NotasEntradaDetalheItemNota::TF_NotasEntradaDetalheItemNota(TComponent* AOwne
   Novo1->SetVisible(false);
   const TKeyEvent f3 = Bind(this, &F::CampoKeyDown);  // the code edits' search key
   Panel1 = Add<TPanel>(this, "Panel1", {.Align = alTop, .Height = 152});
-  AddCaptionedFields<TDBEdit>(this, {.Parent = Panel1, .DataSource = Itens},
-                              {
-                                  {&DBEdit1, "DBEdit1", "Descrição", "DESCRICAO", {8, 6, 400}},
-                                  {&DBEdit2,
-                                   "DBEdit2",
-                                   "Unidade",
-                                   "CODIGO_UNIDADE_MEDIDA",
-                                   {420, 6, 60},
-                                   {"SpeedButton1", &SpeedButton1, Bind(this, &F::SpeedButton1Click)},
-                                   {},
-                                   f3},
-                                  {&DBEdit3, "DBEdit3", "Quantidade", "QUANTIDADE", {8, 54, 110}},
-                                  {&DBEdit4, "DBEdit4", "Peso", "PESO", {130, 54, 110}},
-                                  {&DBEdit5, "DBEdit5", "Valor Unitário", "VALOR_UNITARIO", {252, 54, 110}},
-                              });
+  AddCaptionedFields<TDBEdit>(
+      this, {.Parent = Panel1, .DataSource = Itens},
+      {
+          {&DBEdit1, "DBEdit1", "Descrição", "DESCRICAO", {8, 6, 400}},
+          {&DBEdit2,
+           "DBEdit2",
+           "Unidade",
+           "CODIGO_UNIDADE_MEDIDA",
+           {420, 6, 60},
+           {"SpeedButton1", &SpeedButton1, Bind(this, &F::SpeedButton1Click)},
+           Bind(this, &F::DBEdit2Exit),
+           f3},
+          {&DBEdit3, "DBEdit3", "Quantidade", "QUANTIDADE", {8, 54, 110}, {}, Bind(this, &F::DBEdit3Exit)},
+          {&DBEdit4, "DBEdit4", "Peso", "PESO", {130, 54, 110}, {}, Bind(this, &F::DBEdit3Exit)},
+          {&DBEdit5, "DBEdit5", "Valor Unitário", "VALOR_UNITARIO", {252, 54, 110}, {}, Bind(this, &F::DBEdit3Exit)},
+      });
   DBText2 = Add<TDBText>(
       this, "DBText2",
       {.Parent = Panel1, .Bounds = {510, 26, 290, 17}, .DataSource = Itens, .DataField = "DESCRICAO_UNIDADE_MEDIDA"});
@@ -74,7 +75,7 @@ TF_NotasEntradaDetalheItemNota::TF_NotasEntradaDetalheItemNota(TComponent* AOwne
            "CODIGO_CLASSIFICACAO_FISCAL",
            {8, 102, 110},
            {"b_classificacao_fiscal", &b_classificacao_fiscal, Bind(this, &F::b_classificacao_fiscalClick)},
-           {},
+           Bind(this, &F::DBEdit11Exit),
            f3},
           {&DBEdit12, "DBEdit12", "NCM", "NCM", {420, 102, 110}},
       });
@@ -90,7 +91,8 @@ TF_NotasEntradaDetalheItemNota::TF_NotasEntradaDetalheItemNota(TComponent* AOwne
       this, "txtCfop",
       {.Parent = Panel1, .Bounds = {542, 122, 270, 17}, .DataSource = Itens, .DataField = "NOME_NATUREZA_OPERACAO"});
 
-  pcTrbutacao = Add<TPageControl>(this, "pcTrbutacao", {.Align = alClient});
+  pcTrbutacao =
+      Add<TPageControl>(this, "pcTrbutacao", {.Align = alClient, .OnChange = Bind(this, &F::pcTrbutacaoChange)});
   tbsIcms = Add<TTabSheet>(this, "tbsIcms", {.Parent = pcTrbutacao, .Caption = "ICMS"});
   tbsIcms->SetPageControl(pcTrbutacao);
   AddCaptionedFields<TDBEdit>(
@@ -102,12 +104,18 @@ TF_NotasEntradaDetalheItemNota::TF_NotasEntradaDetalheItemNota(TComponent* AOwne
            "CODIGO_SITUACAO_TRIBUTARIA",
            {8, 8, 50},
            {"SpeedButton2", &SpeedButton2, Bind(this, &F::SpeedButton2Click)},
-           {},
+           Bind(this, &F::DBEdit9Exit),
            f3},
-          {&DBEdit6, "DBEdit6", "Alíquota ICMS", "ALIQUOTA_ICMS", {8, 56, 100}},
+          {&DBEdit6, "DBEdit6", "Alíquota ICMS", "ALIQUOTA_ICMS", {8, 56, 100}, {}, Bind(this, &F::DBEdit6Exit)},
           {&DBEdit7, "DBEdit7", "% Redução", "REDUCAO_ICMS", {150, 56, 100}},
           {&dbeValorIcms, "dbeValorIcms", "Valor ICMS", "VALOR_ICMS_NFE", {292, 56, 120}},
-          {&Edt_IcmsDiferido, "Edt_IcmsDiferido", "% ICMS Diferido", "ICMS_DIFERIDO", {454, 56, 100}},
+          {&Edt_IcmsDiferido,
+           "Edt_IcmsDiferido",
+           "% ICMS Diferido",
+           "ICMS_DIFERIDO",
+           {454, 56, 100},
+           {},
+           Bind(this, &F::DBEdit6Exit)},
       });
   DBText3 = Add<TDBText>(this, "DBText3",
                          {.Parent = tbsIcms,
@@ -117,19 +125,20 @@ TF_NotasEntradaDetalheItemNota::TF_NotasEntradaDetalheItemNota(TComponent* AOwne
 
   tbsIpi = Add<TTabSheet>(this, "tbsIpi", {.Parent = pcTrbutacao, .Caption = "IPI"});
   tbsIpi->SetPageControl(pcTrbutacao);
-  AddCaptionedFields<TDBEdit>(this, {.Parent = tbsIpi, .DataSource = Itens},
-                              {
-                                  {&DBEdit10,
-                                   "DBEdit10",
-                                   "Situação Tributária",
-                                   "SITUACAO_TRIBUTARIA_IPI",
-                                   {8, 8, 50},
-                                   {"SpeedButton3", &SpeedButton3, Bind(this, &F::SpeedButton3Click)},
-                                   {},
-                                   f3},
-                                  {&DBEdit8, "DBEdit8", "Alíquota IPI", "ALIQUOTA_IPI", {8, 56, 100}},
-                                  {&dbeValorIpi, "dbeValorIpi", "Valor IPI", "VALOR_IPI", {150, 56, 120}},
-                              });
+  AddCaptionedFields<TDBEdit>(
+      this, {.Parent = tbsIpi, .DataSource = Itens},
+      {
+          {&DBEdit10,
+           "DBEdit10",
+           "Situação Tributária",
+           "SITUACAO_TRIBUTARIA_IPI",
+           {8, 8, 50},
+           {"SpeedButton3", &SpeedButton3, Bind(this, &F::SpeedButton3Click)},
+           Bind(this, &F::DBEdit10Exit),
+           f3},
+          {&DBEdit8, "DBEdit8", "Alíquota IPI", "ALIQUOTA_IPI", {8, 56, 100}, {}, Bind(this, &F::DBEdit8Exit)},
+          {&dbeValorIpi, "dbeValorIpi", "Valor IPI", "VALOR_IPI", {150, 56, 120}},
+      });
   DBText4 = Add<TDBText>(
       this, "DBText4",
       {.Parent = tbsIpi, .Bounds = {88, 28, 600, 17}, .DataSource = Itens, .DataField = "DESCRICAO_SITUACAO_IPI"});
@@ -145,7 +154,7 @@ TF_NotasEntradaDetalheItemNota::TF_NotasEntradaDetalheItemNota(TComponent* AOwne
            "CODIGO_BASE_CREDITO_PISCOFINS",
            {8, 8, 50},
            {"btnBaseCreditoPisCofins", &btnBaseCreditoPisCofins, Bind(this, &F::btnBaseCreditoPisCofinsClick)},
-           {},
+           Bind(this, &F::dbeBaseCreditoPisCofinsExit),
            f3},
           {&dbeTipoCreditoPisCofins,
            "dbeTipoCreditoPisCofins",
@@ -153,7 +162,7 @@ TF_NotasEntradaDetalheItemNota::TF_NotasEntradaDetalheItemNota(TComponent* AOwne
            "CODIGO_TIPO_CREDITO_PISCOFINS",
            {8, 54, 50},
            {"btnTipoCreditoPisCofins", &btnTipoCreditoPisCofins, Bind(this, &F::btnTipoCreditoPisCofinsClick)},
-           {},
+           Bind(this, &F::dbeTipoCreditoPisCofinsExit),
            f3},
           {&dbeSituacaoTributariaPisCofins,
            "dbeSituacaoTributariaPisCofins",
@@ -162,11 +171,23 @@ TF_NotasEntradaDetalheItemNota::TF_NotasEntradaDetalheItemNota(TComponent* AOwne
            {8, 100, 50},
            {"btnSituacaoTributariaPisCofins", &btnSituacaoTributariaPisCofins,
             Bind(this, &F::btnSituacaoTributariaPisCofinsClick)},
-           {},
+           Bind(this, &F::dbeSituacaoTributariaPisCofinsExit),
            f3},
           {&dbeBaseCalculoPisCofins, "dbeBaseCalculoPisCofins", "Base de Cálculo", "BASE_CALCULO_PIS", {8, 150, 110}},
-          {&dbeAliquotaPis, "dbeAliquotaPis", "Alíquota PIS", "ALIQUOTA_PERCENTUAL_PIS", {130, 150, 90}},
-          {&dbeAliquotaCofins, "dbeAliquotaCofins", "Alíquota COFINS", "ALIQUOTA_PERCENTUAL_COFINS", {260, 150, 90}},
+          {&dbeAliquotaPis,
+           "dbeAliquotaPis",
+           "Alíquota PIS",
+           "ALIQUOTA_PERCENTUAL_PIS",
+           {130, 150, 90},
+           {},
+           Bind(this, &F::dbeAliquotaPisExit)},
+          {&dbeAliquotaCofins,
+           "dbeAliquotaCofins",
+           "Alíquota COFINS",
+           "ALIQUOTA_PERCENTUAL_COFINS",
+           {260, 150, 90},
+           {},
+           Bind(this, &F::dbeAliquotaPisExit)},
           {&dbeCreditoPresumidoPisCofins,
            "dbeCreditoPresumidoPisCofins",
            "% Créd. Presumido",
@@ -184,21 +205,6 @@ TF_NotasEntradaDetalheItemNota::TF_NotasEntradaDetalheItemNota(TComponent* AOwne
   txtDescSituacaoTributariaPisCofins = Add<TDBText>(
       this, "txtDescSituacaoTributariaPisCofins",
       {.Parent = tbsPisCofins, .Bounds = {88, 120, 600, 17}, .DataSource = Itens, .DataField = "ST_PIS_COFINS"});
-
-  for (TDBEdit* e : {DBEdit3, DBEdit4, DBEdit5}) e->OnExit = Bind(this, &F::DBEdit3Exit);
-  DBEdit2->OnExit = Bind(this, &F::DBEdit2Exit);
-  DBEdit11->OnExit = Bind(this, &F::DBEdit11Exit);
-  DBEdit9->OnExit = Bind(this, &F::DBEdit9Exit);
-  DBEdit6->OnExit = Bind(this, &F::DBEdit6Exit);
-  Edt_IcmsDiferido->OnExit = Bind(this, &F::DBEdit6Exit);
-  DBEdit10->OnExit = Bind(this, &F::DBEdit10Exit);
-  DBEdit8->OnExit = Bind(this, &F::DBEdit8Exit);
-  dbeBaseCreditoPisCofins->OnExit = Bind(this, &F::dbeBaseCreditoPisCofinsExit);
-  dbeTipoCreditoPisCofins->OnExit = Bind(this, &F::dbeTipoCreditoPisCofinsExit);
-  dbeSituacaoTributariaPisCofins->OnExit = Bind(this, &F::dbeSituacaoTributariaPisCofinsExit);
-  dbeAliquotaPis->OnExit = Bind(this, &F::dbeAliquotaPisExit);
-  dbeAliquotaCofins->OnExit = Bind(this, &F::dbeAliquotaPisExit);
-  pcTrbutacao->OnChange = Bind(this, &F::pcTrbutacaoChange);
 }
 
 TDataSet& F::Item() const { return *itens_->DataSet(); }

@@ -100,10 +100,12 @@ void TF_NotasEntradaDetalheItem::DeclaraLote(TDataSource*) {
   AddMenuItems(this, PopupMenu3->Items(),
                {{&Adiciona1, "Adiciona1", "Adiciona", "Ins", Bind(this, &F::Adiciona1Click)},
                 {&Exclui1, "Exclui1", "Exclui", "Ctrl+Del", Bind(this, &F::Exclui1Click)}});
-  DBGrid2 =
-      Add<TDBGrid>(this, "DBGrid2",
-                   {.Parent = TabSheet3, .Align = alClient, .DataSource = &DS_LoteValidade, .PopupMenu = PopupMenu3});
-  DBGrid2->OnColExit = Bind(this, &F::DBGrid2ColExit);
+  DBGrid2 = Add<TDBGrid>(this, "DBGrid2",
+                         {.Parent = TabSheet3,
+                          .Align = alClient,
+                          .DataSource = &DS_LoteValidade,
+                          .PopupMenu = PopupMenu3,
+                          .OnColExit = Bind(this, &F::DBGrid2ColExit)});
   SetColumns(DBGrid2, {{.FieldName = "ID_LOTE_VALIDADE", .Title = "Nº Lote", .Width = 70, .ReadOnly = true},
                        {.FieldName = "CODIGO_PRODUTO", .Title = "Código", .Width = 80, .ReadOnly = true},
                        {.FieldName = "DESCRICAO", .Title = "Produto", .Width = 260, .ReadOnly = true},

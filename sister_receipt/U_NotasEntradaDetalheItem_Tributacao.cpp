@@ -62,29 +62,39 @@ void TF_NotasEntradaDetalheItem::DeclaraDifal(TDataSource* ds) {
   const auto Rotulo = [&](TWinControl* pai, const char* nome, TBounds b, const char* titulo) {
     return Add<TLabel>(this, nome, {.Parent = pai, .Bounds = b, .Caption = titulo});
   };
-  const auto Campo = [&](TWinControl* pai, const char* nome, TBounds b, const char* campo) {
-    return Add<TDBEdit>(this, nome, {.Parent = pai, .Bounds = b, .DataSource = ds, .DataField = campo});
+  // The edits take their events in `ev`.
+  const auto Campo = [&](TWinControl* pai, const char* nome, TBounds b, const char* campo, TControlInit ev = {}) {
+    ev.Parent = pai;
+    ev.Bounds = b;
+    ev.DataSource = ds;
+    ev.DataField = campo;
+    return Add<TDBEdit>(this, nome, std::move(ev));
   };
   GroupBoxDifAliquota =
       Add<TGroupBox>(this, "GroupBoxDifAliquota",
                      {.Parent = TabSheet5, .Bounds = {4, 96, 986, 68}, .Caption = "Diferencial de Alíquota"});
   TGroupBox* g = GroupBoxDifAliquota;
   LabelEstadoOrigem = Rotulo(g, "LabelEstadoOrigem", {8, 18, 110, 16}, "Alíquota Origem");
-  Edt_AliquotaEstadoOrigem = Campo(g, "Edt_AliquotaEstadoOrigem", {8, 34, 90, 23}, "ALIQUOTA_ESTADO_ORIGEM");
+  Edt_AliquotaEstadoOrigem =
+      Campo(g, "Edt_AliquotaEstadoOrigem", {8, 34, 90, 23}, "ALIQUOTA_ESTADO_ORIGEM",
+            {.OnEnter = Bind(this, &F::CampoEnter), .OnExit = Bind(this, &F::Edt_AliquotaEstadoOrigemExit)});
   Label37 = Rotulo(g, "Label37", {120, 18, 120, 16}, "Aliq. ICMS Interno");
-  DBEdit37 = Campo(g, "DBEdit37", {120, 34, 90, 23}, "ALIQUOTA_ICMS_INTERNO");
+  DBEdit37 = Campo(g, "DBEdit37", {120, 34, 90, 23}, "ALIQUOTA_ICMS_INTERNO",
+                   {.OnEnter = Bind(this, &F::CampoEnter), .OnExit = Bind(this, &F::DBEdit37Exit)});
   Label45 = Rotulo(g, "Label45", {232, 18, 130, 16}, "Diferencial Alíquota");
   DBEdit45 = Campo(g, "DBEdit45", {232, 34, 90, 23}, "DIFERENCIAL_ALIQUOTA");
   DBEdit45->SetEnabled(false);
   LabelBaseDif = Rotulo(g, "LabelBaseDif", {344, 18, 100, 16}, "Base Cálculo");
-  DBEditbasedif = Campo(g, "DBEditbasedif", {344, 34, 120, 23}, "BASE_DIFERENCIAL_ALIQUOTA");
+  DBEditbasedif = Campo(g, "DBEditbasedif", {344, 34, 120, 23}, "BASE_DIFERENCIAL_ALIQUOTA",
+                        {.OnExit = Bind(this, &F::DBEditbasedifExit)});
   chkliberadifaliq = Add<TDBCheckBox>(this, "chkliberadifaliq",
                                       {.Parent = g,
                                        .Bounds = {470, 38, 20, 17},
                                        .DataSource = ds,
                                        .DataField = "LIBERA_BASE_DIF_ALIQUOTA",
                                        .ValueChecked = "1",
-                                       .ValueUnchecked = "0"});
+                                       .ValueUnchecked = "0",
+                                       .OnClick = Bind(this, &F::chkliberadifaliqClick)});
   chkliberadifaliq->SetHint("Alterar o valor da base de cálculo diferencial aliquota");
   LabelValorDifal = Rotulo(g, "LabelValorDifal", {504, 18, 130, 16}, "Valor Dif. Alíquota");
   Edt_ValorDiferencialAliquota =
@@ -112,19 +122,13 @@ void TF_NotasEntradaDetalheItem::DeclaraDifal(TDataSource* ds) {
   LabelDifaPobreza = Rotulo(t, "LabelDifaPobreza", {320, 52, 130, 16}, "% Combate Pobreza");
   edtDifaPercentualPobreza = Campo(t, "edtDifaPercentualPobreza", {320, 68, 100, 23}, "DIFAL_PERCENTUAL_POBREZA");
   LabelCombatePobreza = Rotulo(t, "LabelCombatePobreza", {490, 52, 150, 16}, "Valor Combate Pobreza");
-  edtDifaValorCombatePobreza =
-      Campo(t, "edtDifaValorCombatePobreza", {490, 68, 130, 23}, "DIFAL_VALOR_COMBATE_POBREZA");
+  edtDifaValorCombatePobreza = Campo(t, "edtDifaValorCombatePobreza", {490, 68, 130, 23}, "DIFAL_VALOR_COMBATE_POBREZA",
+                                     {.OnExit = Bind(this, &F::edtDifaValorCombatePobrezaExit)});
   btnCalculoDifal = Add<TButton>(this, "btnCalculoDifal",
                                  {.Parent = t,
                                   .Bounds = {640, 66, 100, 27},
                                   .Caption = "Calcular",
                                   .OnClick = Bind(this, &F::btnCalculoDifalClick)});
-  t->OnShow = Bind(this, &F::tbDifalShow);
-
-  Edt_AliquotaEstadoOrigem->OnExit = Bind(this, &F::Edt_AliquotaEstadoOrigemExit);
-  DBEdit37->OnExit = Bind(this, &F::DBEdit37Exit);
-  DBEditbasedif->OnExit = Bind(this, &F::DBEditbasedifExit);
-  chkliberadifaliq->OnClick = Bind(this, &F::chkliberadifaliqClick);
 }
 
 // ICMS situation.

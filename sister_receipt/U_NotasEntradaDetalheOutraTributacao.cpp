@@ -45,35 +45,47 @@ TF_NotasEntradaDetalheOutraTributacao::TF_NotasEntradaDetalheOutraTributacao(TCo
   const auto Rotulo = [&](TWinControl* pai, const char* nome, TBounds b, const char* titulo) {
     return Add<TLabel>(this, nome, {.Parent = pai, .Bounds = b, .Caption = titulo});
   };
-  const auto Campo = [&](TWinControl* pai, const char* nome, TBounds b, const char* campo) {
-    return Add<TDBEdit>(this, nome, {.Parent = pai, .Bounds = b, .DataSource = ds, .DataField = campo});
+  // The edits and buttons take their events in `ev`.
+  const auto Campo = [&](TWinControl* pai, const char* nome, TBounds b, const char* campo, TControlInit ev = {}) {
+    ev.Parent = pai;
+    ev.Bounds = b;
+    ev.DataSource = ds;
+    ev.DataField = campo;
+    return Add<TDBEdit>(this, nome, std::move(ev));
   };
   const auto Texto = [&](TWinControl* pai, const char* nome, TBounds b, const char* campo) {
     return Add<TDBText>(this, nome, {.Parent = pai, .Bounds = b, .DataSource = ds, .DataField = campo});
   };
-  const auto Botao = [&](TWinControl* pai, const char* nome, TBounds b) {
-    return Add<TSpeedButton>(this, nome, {.Parent = pai, .Bounds = b, .Caption = "..."});
+  const auto Botao = [&](TWinControl* pai, const char* nome, TBounds b, TControlInit ev = {}) {
+    ev.Parent = pai;
+    ev.Bounds = b;
+    ev.Caption = "...";
+    return Add<TSpeedButton>(this, nome, std::move(ev));
   };
   const auto f3 = Bind(this, &F::CampoKeyDown);
   PanelTopo = Add<TPanel>(this, "PanelTopo", {.Align = alTop, .Height = 100});
   Label5 = Rotulo(PanelTopo, "Label5", {8, 4, 150, 16}, "Natureza Operação");
-  DBEdit5 = Campo(PanelTopo, "DBEdit5", {8, 20, 70, 23}, "CODIGO_NATUREZA_OPERACAO");
-  btnNatureza = Botao(PanelTopo, "btnNatureza", {80, 20, 23, 23});
+  DBEdit5 = Campo(PanelTopo, "DBEdit5", {8, 20, 70, 23}, "CODIGO_NATUREZA_OPERACAO",
+                  {.OnExit = Bind(this, &F::DBEdit5Exit), .OnKeyDown = f3});
+  btnNatureza = Botao(PanelTopo, "btnNatureza", {80, 20, 23, 23}, {.OnClick = Bind(this, &F::btnNaturezaClick)});
   DBTextNatureza = Texto(PanelTopo, "DBTextNatureza", {108, 24, 430, 17}, "DESCRICAO_NATUREZA_OPERACAO");
   Label4 = Rotulo(PanelTopo, "Label4", {8, 50, 100, 16}, "Imposto");
-  DBEdit4 = Campo(PanelTopo, "DBEdit4", {8, 66, 70, 23}, "CODIGO_TIPO_IMPOSTO");
-  b_imposto = Botao(PanelTopo, "b_imposto", {80, 66, 23, 23});
+  DBEdit4 = Campo(PanelTopo, "DBEdit4", {8, 66, 70, 23}, "CODIGO_TIPO_IMPOSTO",
+                  {.OnExit = Bind(this, &F::DBEdit4Exit), .OnKeyDown = f3});
+  b_imposto = Botao(PanelTopo, "b_imposto", {80, 66, 23, 23}, {.OnClick = Bind(this, &F::b_impostoClick)});
   DBTextImposto = Texto(PanelTopo, "DBTextImposto", {108, 70, 430, 17}, "NOME_IMPOSTO");
   PanelCodigoRetencao = Add<TPanel>(this, "PanelCodigoRetencao", {.Align = alTop, .Height = 50, .Visible = false});
   Label6 = Rotulo(PanelCodigoRetencao, "Label6", {8, 2, 150, 16}, "Código Retenção");
-  DBEdit6 = Campo(PanelCodigoRetencao, "DBEdit6", {8, 18, 70, 23}, "CODIGO_RETENCAO");
-  b_CodigoRetencao = Botao(PanelCodigoRetencao, "b_CodigoRetencao", {80, 18, 23, 23});
+  DBEdit6 = Campo(PanelCodigoRetencao, "DBEdit6", {8, 18, 70, 23}, "CODIGO_RETENCAO",
+                  {.OnExit = Bind(this, &F::DBEdit6Exit), .OnKeyDown = f3});
+  b_CodigoRetencao = Botao(PanelCodigoRetencao, "b_CodigoRetencao", {80, 18, 23, 23},
+                           {.OnClick = Bind(this, &F::b_CodigoRetencaoClick)});
   DBTextRetencao = Texto(PanelCodigoRetencao, "DBTextRetencao", {108, 22, 430, 17}, "DESCRICAO_CODIGO_RETENCAO");
   PanelValores = Add<TPanel>(this, "PanelValores", {.Align = alClient});
   Label1 = Rotulo(PanelValores, "Label1", {8, 4, 110, 16}, "Base Cálculo");
-  DBEdit1 = Campo(PanelValores, "DBEdit1", {8, 20, 120, 23}, "BASE_CALCULO");
+  DBEdit1 = Campo(PanelValores, "DBEdit1", {8, 20, 120, 23}, "BASE_CALCULO", {.OnExit = Bind(this, &F::DBEdit1Exit)});
   Label2 = Rotulo(PanelValores, "Label2", {140, 4, 80, 16}, "Alíquota %");
-  DBEdit2 = Campo(PanelValores, "DBEdit2", {140, 20, 80, 23}, "ALIQUOTA");
+  DBEdit2 = Campo(PanelValores, "DBEdit2", {140, 20, 80, 23}, "ALIQUOTA", {.OnExit = Bind(this, &F::DBEdit2Exit)});
   Label3 = Rotulo(PanelValores, "Label3", {232, 4, 80, 16}, "Valor");
   DBEdit3 = Campo(PanelValores, "DBEdit3", {232, 20, 120, 23}, "IMPOSTO_CREDITADO");
   chkDestacado = Add<TDBCheckBox>(this, "chkDestacado",
@@ -84,15 +96,6 @@ TF_NotasEntradaDetalheOutraTributacao::TF_NotasEntradaDetalheOutraTributacao(TCo
                                    .DataField = "DESTACADO",
                                    .ValueChecked = "1",
                                    .ValueUnchecked = "0"});
-  DBEdit5->OnExit = Bind(this, &F::DBEdit5Exit);
-  DBEdit4->OnExit = Bind(this, &F::DBEdit4Exit);
-  DBEdit6->OnExit = Bind(this, &F::DBEdit6Exit);
-  DBEdit1->OnExit = Bind(this, &F::DBEdit1Exit);
-  DBEdit2->OnExit = Bind(this, &F::DBEdit2Exit);
-  for (TDBEdit* e : {DBEdit5, DBEdit4, DBEdit6}) e->OnKeyDown = f3;
-  btnNatureza->OnClick = Bind(this, &F::btnNaturezaClick);
-  b_imposto->OnClick = Bind(this, &F::b_impostoClick);
-  b_CodigoRetencao->OnClick = Bind(this, &F::b_CodigoRetencaoClick);
   FirstTabField = DBEdit5;
 }
 

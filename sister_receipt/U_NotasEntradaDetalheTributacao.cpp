@@ -31,33 +31,35 @@ TF_NotasEntradaDetalheTributacao::TF_NotasEntradaDetalheTributacao(TComponent* A
                                         .Caption = "Tipo Imposto",
                                         .DataSource = ds,
                                         .DataField = "CODIGO_TIPO_IMPOSTO",
-                                        .Items = {"ICMS", "IPI", "PIS", "COFINS", "ISS"}});
+                                        .Items = {"ICMS", "IPI", "PIS", "COFINS", "ISS"},
+                                        .OnClick = Bind(this, &F::cxDBRadioGroup1Click)});
   cxDBRadioGroup1->SetValues({"1", "2", "3", "4", "11"});
   cxDBRadioGroup1->SetColumns(3);
-  cxDBRadioGroup1->OnClick = Bind(this, &F::cxDBRadioGroup1Click);
   cx = Add<TDBRadioGroup>(this, "cx",
                           {.Parent = PnlTributacao,
                            .Bounds = {306, 4, 300, 80},
                            .Caption = "Tipo",
                            .DataSource = ds,
                            .DataField = "CODIGO_TIPO_TRIBUTACAO",
-                           .Items = {"Tributado", "Isentas", "Outras", "Difirença", "Substituição Tributária"}});
+                           .Items = {"Tributado", "Isentas", "Outras", "Difirença", "Substituição Tributária"},
+                           .OnClick = Bind(this, &F::cxClick)});
   cx->SetValues({"1", "2", "3", "4", "5"});
   cx->SetColumns(2);
-  cx->OnClick = Bind(this, &F::cxClick);
   const auto Campo = [&](TLabel*& label, const char* nomeRotulo, const char* titulo, TDBEdit*& edit, const char* nome,
-                         const char* campo, TBounds b) {
+                         const char* campo, TBounds b, TNotifyEvent saida = {}) {
     label = Add<TLabel>(this, nomeRotulo,
                         {.Parent = PnlTributacao, .Bounds = {b.Left, b.Top - 16, 150, 16}, .Caption = titulo});
-    edit = Add<TDBEdit>(this, nome, {.Parent = PnlTributacao, .Bounds = b, .DataSource = ds, .DataField = campo});
+    edit = Add<TDBEdit>(
+        this, nome,
+        {.Parent = PnlTributacao, .Bounds = b, .DataSource = ds, .DataField = campo, .OnExit = std::move(saida)});
   };
   Campo(Label1, "Label1", "Base Cálculo", DBEdit6, "DBEdit6", "BASE_CALCULO", {8, 110, 130, 23});
-  Campo(Label2, "Label2", "Alíquota %", DBEdit7, "DBEdit7", "ALIQUOTA", {150, 110, 90, 23});
+  Campo(Label2, "Label2", "Alíquota %", DBEdit7, "DBEdit7", "ALIQUOTA", {150, 110, 90, 23},
+        Bind(this, &F::DBEdit7Exit));
   Campo(Label3, "Label3", "Valor Imposto", DBEdit8, "DBEdit8", "IMPOSTO_CREDITADO", {252, 110, 130, 23});
   Campo(Label4, "Label4", "Alíquota Correspondente %", DBEdit9, "DBEdit9", "ALIQUOTA_ICMS_CORRESP",
         {394, 110, 110, 23});
   Campo(Label5, "Label5", "Observações", DBEdit10, "DBEdit10", "OBSERVACOES", {8, 160, 596, 23});
-  DBEdit7->OnExit = Bind(this, &F::DBEdit7Exit);
   // As the line is the server's, its values are shown only.
   cxDBRadioGroup1->SetEnabled(false);
   cx->SetEnabled(false);

@@ -250,33 +250,7 @@ void TF_NotasEntradaDetalhe::Q_Item_EntradaBeforePost(TDataSet& d) {
   // 9.
   d.FieldByName("APLICACAO_DIRETA").SetAsFloat(form.CheckBox1->Checked() ? 1 : 0);
   // 10. ICMS substitution with or without credit.
-  const Variant st = BuscaCampo("norva_fis.situacao_tributaria", "substituicao_tributaria",
-                                "codigo_situacao_tributaria", "", d.FieldByName("CODIGO_SITUACAO_TRIBUTARIA").Value());
-  if (!st.IsNull() && st.AsFloat() == 1) {
-    RecusaSe(NuloOuZero(d, "BASE_CALCULO_ICMS_ST"), "Informe Base Calculo ICMS ST ",
-             {.Foco = form.DbEdtBaseCalculoAproveitamentoICMSST});
-    RecusaSe(NuloOuZero(d, "ALIQUOTA_ICMS_ST"), "Informe Aliquota ICMS ST ",
-             {.Foco = form.DbEdtAliquotaAproveitamentoICMSST});
-    RecusaSe(NuloOuZero(d, "VALOR_ICMS_ST"), "Informe Valor ICMS ST ", {.Foco = form.DbEdtValorAproveitamentoICMSST});
-  } else {
-    for (const char* c : {"BASE_CALCULO_ICMS_ST", "ALIQUOTA_ICMS_ST", "ALIQUOTA_REDUCAO_ICMS_ST"})
-      d.FieldByName(c).SetAsFloat(0);
-    const TRecusa formato{.Foco = form.DBLCBFormatoICMSST, .Aba = form.TabSheet4};
-    const std::string f = Texto(d, "FORMATO_ICMS_ST_RETIDO");
-    RecusaSe(
-        Num(d, "VALOR_ICMS_ST") > 0 && f != "1" && f != "2",
-        "Quando ICMS ST Sem Aproveitamento de Crédito e for informado o valor de ICMS ST, é Obrigatório Informar o "
-        "Formato!",
-        formato);
-    RecusaSe(f == "2" && (NuloOuZero(d, "BASE_CALCULO_ICMS_ST_RETIDO") || NuloOuZero(d, "ALIQUOTA_ICMS_ST_RETIDO")),
-             "Quando ICMS ST Sem Aproveitamento de Crédito e Formato ICMS/ST Apurado no Momento da Entrada no "
-             "Estabecimento, é Obrigatório Informar Base de Calculo, Aliquota e Valor!",
-             formato);
-    RecusaSe((f == "1" || f == "2") && NuloOuZero(d, "VALOR_ICMS_ST_RETIDO"),
-             "Quando ICMS ST Sem Aproveitamento de Crédito for informado o Formato, é Obrigatório Informar o valor de "
-             "ICMS ST!",
-             formato);
-  }
+  VerificaSubstituicaoIcms(d, form);
   // 11-12.
   if (!Vazio(d, "NCM")) validaNcm(Texto(d, "NCM"));
   if (vRealizaApontamentoRetornoNotaRemessa == 1) {
@@ -305,6 +279,37 @@ void TF_NotasEntradaDetalhe::Q_Item_EntradaBeforePost(TDataSet& d) {
              "Atenção! Para Forma de Base Calculo Dupla é necessário Informar a Aliquota Interna referente ao "
              "Diferencial de Alíquota.",
              {.Foco = form.DBEdit37});
+}
+
+// Step 10 of Q_Item_EntradaBeforePost: ICMS substitution with or without credit.
+void TF_NotasEntradaDetalhe::VerificaSubstituicaoIcms(TDataSet& d, TF_NotasEntradaDetalheItem& form) {
+  const Variant st = BuscaCampo("norva_fis.situacao_tributaria", "substituicao_tributaria",
+                                "codigo_situacao_tributaria", "", d.FieldByName("CODIGO_SITUACAO_TRIBUTARIA").Value());
+  if (!st.IsNull() && st.AsFloat() == 1) {
+    RecusaSe(NuloOuZero(d, "BASE_CALCULO_ICMS_ST"), "Informe Base Calculo ICMS ST ",
+             {.Foco = form.DbEdtBaseCalculoAproveitamentoICMSST});
+    RecusaSe(NuloOuZero(d, "ALIQUOTA_ICMS_ST"), "Informe Aliquota ICMS ST ",
+             {.Foco = form.DbEdtAliquotaAproveitamentoICMSST});
+    RecusaSe(NuloOuZero(d, "VALOR_ICMS_ST"), "Informe Valor ICMS ST ", {.Foco = form.DbEdtValorAproveitamentoICMSST});
+  } else {
+    for (const char* c : {"BASE_CALCULO_ICMS_ST", "ALIQUOTA_ICMS_ST", "ALIQUOTA_REDUCAO_ICMS_ST"})
+      d.FieldByName(c).SetAsFloat(0);
+    const TRecusa formato{.Foco = form.DBLCBFormatoICMSST, .Aba = form.TabSheet4};
+    const std::string f = Texto(d, "FORMATO_ICMS_ST_RETIDO");
+    RecusaSe(
+        Num(d, "VALOR_ICMS_ST") > 0 && f != "1" && f != "2",
+        "Quando ICMS ST Sem Aproveitamento de Crédito e for informado o valor de ICMS ST, é Obrigatório Informar o "
+        "Formato!",
+        formato);
+    RecusaSe(f == "2" && (NuloOuZero(d, "BASE_CALCULO_ICMS_ST_RETIDO") || NuloOuZero(d, "ALIQUOTA_ICMS_ST_RETIDO")),
+             "Quando ICMS ST Sem Aproveitamento de Crédito e Formato ICMS/ST Apurado no Momento da Entrada no "
+             "Estabecimento, é Obrigatório Informar Base de Calculo, Aliquota e Valor!",
+             formato);
+    RecusaSe((f == "1" || f == "2") && NuloOuZero(d, "VALOR_ICMS_ST_RETIDO"),
+             "Quando ICMS ST Sem Aproveitamento de Crédito for informado o Formato, é Obrigatório Informar o valor de "
+             "ICMS ST!",
+             formato);
+  }
 }
 
 // The posted change stays in the cache: the item form's save applies it in its transaction.

@@ -71,6 +71,13 @@ struct TControlInit {
   TNotifyEvent OnChange{};
   TKeyPressEvent OnKeyPress{};
   TKeyEvent OnKeyDown{};
+  TNotifyEvent OnCloseUp{};          // a lookup combo's list closed
+  TNotifyEvent OnShow{};             // a tab sheet brought forward
+  TDBGridClickEvent OnTitleClick{};  // grids
+  TDBGridClickEvent OnCellClick{};
+  TNotifyEvent OnColExit{};
+  TDrawColumnCellEvent OnDrawColumnCell{};
+  TColumnGetTextEvent OnGetFooterText{};
 };
 
 namespace recv::ui::detail {
@@ -169,6 +176,39 @@ requires std::derived_from<T, TControl> T* Add(TComponent* owner, std::string na
       "OnKeyDown", [&](auto& x) requires requires { x.OnKeyDown = init.OnKeyDown; } {
         x.OnKeyDown = std::move(init.OnKeyDown);
       });
+  Set(
+      *c, static_cast<bool>(init.OnCloseUp),
+      "OnCloseUp", [&](auto& x) requires requires { x.OnCloseUp = init.OnCloseUp; } {
+        x.OnCloseUp = std::move(init.OnCloseUp);
+      });
+  Set(
+      *c, static_cast<bool>(init.OnShow),
+      "OnShow", [&](auto& x) requires requires { x.OnShow = init.OnShow; } { x.OnShow = std::move(init.OnShow); });
+  Set(
+      *c, static_cast<bool>(init.OnTitleClick),
+      "OnTitleClick", [&](auto& x) requires requires { x.OnTitleClick = init.OnTitleClick; } {
+        x.OnTitleClick = std::move(init.OnTitleClick);
+      });
+  Set(
+      *c, static_cast<bool>(init.OnCellClick),
+      "OnCellClick", [&](auto& x) requires requires { x.OnCellClick = init.OnCellClick; } {
+        x.OnCellClick = std::move(init.OnCellClick);
+      });
+  Set(
+      *c, static_cast<bool>(init.OnColExit),
+      "OnColExit", [&](auto& x) requires requires { x.OnColExit = init.OnColExit; } {
+        x.OnColExit = std::move(init.OnColExit);
+      });
+  Set(
+      *c, static_cast<bool>(init.OnDrawColumnCell),
+      "OnDrawColumnCell", [&](auto& x) requires requires { x.OnDrawColumnCell = init.OnDrawColumnCell; } {
+        x.OnDrawColumnCell = std::move(init.OnDrawColumnCell);
+      });
+  Set(
+      *c, static_cast<bool>(init.OnGetFooterText),
+      "OnGetFooterText", [&](auto& x) requires requires { x.OnGetFooterText = init.OnGetFooterText; } {
+        x.OnGetFooterText = std::move(init.OnGetFooterText);
+      });
   guard.control = nullptr;
   return c;
 }
@@ -258,7 +298,7 @@ requires std::derived_from<TEditControl, TControl> TCaptionedField<TEditControl>
 
 // One field of a dialog laid out in rows: the member that holds its edit, its name, caption,
 // column and place; a code field's search button; its exit and key handlers (no key handler:
-// the dialog's).
+// the dialog's); its entry handler.
 struct TRowButton {
   const char* Name = "";  // empty: no button
   TSpeedButton** Field = nullptr;
@@ -275,6 +315,7 @@ struct TCaptionedFieldRow {
   TRowButton Button{};
   TNotifyEvent OnExit{};
   TKeyEvent OnKeyDown{};
+  TNotifyEvent OnEnter{};
 };
 
 // The rows, in order, each on what `shared` gives them all (parent, data source, key handler):
@@ -297,6 +338,7 @@ void AddCaptionedFields(TComponent* owner, const TCaptionedFieldInit& shared,
     init.OnButtonClick = row.Button.OnClick;
     init.OnExit = row.OnExit;
     if (row.OnKeyDown) init.OnKeyDown = row.OnKeyDown;
+    if (row.OnEnter) init.OnEnter = row.OnEnter;
     const TCaptionedField<TEditControl> field = AddCaptionedField<TEditControl>(owner, row.Name, std::move(init));
     if (row.Field) *row.Field = field.Edit;
     if (row.Button.Field) *row.Button.Field = field.Button;

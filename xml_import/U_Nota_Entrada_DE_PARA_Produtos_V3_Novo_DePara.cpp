@@ -4,6 +4,7 @@
 #include "xml_import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
 
 #include "receipt_items/rotinas/U_RegraImpostoEntrada.h"
+#include "xml_import/controles_suspensos.h"
 #include "xml_import/documento_xml.h"
 #include "xml_import/grupos_impostos.h"
 
@@ -296,10 +297,13 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::buscaDeParaCategoria() {
     if (Editando(RxMemoryData)) RxMemoryData.Cancel();
     RxMemoryData.EmptyTable();
   }
-  if (TipoDocumento() == "NFe")
-    buscaDeParaNFe(categoria);
-  else
-    buscaDeParaCTe(categoria);
+  {
+    TControlesSuspensos suspensos(RxMemoryData);
+    if (TipoDocumento() == "NFe")
+      buscaDeParaNFe(categoria);
+    else
+      buscaDeParaCTe(categoria);
+  }
   BuscaDeParaConcluida = true;
 }
 

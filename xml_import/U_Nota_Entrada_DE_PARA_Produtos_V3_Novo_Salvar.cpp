@@ -2,6 +2,7 @@
 // side writes in one transaction, then the hand-over to the goods-receipt screens.
 #include "xml_import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
 
+#include "xml_import/controles_suspensos.h"
 #include "xml_import/documento_xml.h"
 
 #include "core/call_registry.h"
@@ -154,7 +155,10 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::B_GravaClick(TObject* Sender) {
   double chaveNota = 0;
   parametroCteAprendido_ = false;
   try {
-    GravaNota(chaveNota);
+    {
+      TControlesSuspensos suspensos(RxMemoryData);
+      GravaNota(chaveNota);
+    }
     // S24.
     ImportadoComInconsistencia = false;
     NotaImportadaXML = true;

@@ -264,6 +264,10 @@ void Importa(recv::testing::ScriptedDriver& ui, const std::string& xml, std::str
   f = form.get();
   PreparaImportacaoDemo(*f, xml);
   TMemoryData& t = f->RxMemoryData;
+  // The clerk's PARA columns, filled in one go: with the grid attached each post would sum its
+  // footers again over all 990 rows, a cost of this loop (a clerk posts one row at a time),
+  // not of the import.
+  t.DisableControls();
   for (t.First(); !t.Eof(); t.Next()) {
     t.Edit();
     if (t.FieldByName("CfopPara").AsString().empty()) t.FieldByName("CfopPara").SetAsString("2101");
@@ -274,6 +278,7 @@ void Importa(recv::testing::ScriptedDriver& ui, const std::string& xml, std::str
       t.FieldByName("QuantidadeConvertida").SetAsFloat(t.FieldByName("ProdutoQtde").AsFloat());
     t.Post();
   }
+  t.EnableControls();
   ui.ExpectMessage("Documento 123456 - Dados Importados com sucesso.").Answer(mrOk);
   try {
     f->B_GravaClick(f);

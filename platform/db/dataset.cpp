@@ -284,10 +284,7 @@ void TDataSet::WriteField(TField& field, const Variant& value) {
 
 // ------------------------------------------------------------------ calculated, filter
 
-bool TDataSet::HasCalculated() const {
-  if (OnCalcFields) return true;
-  return std::any_of(fields_.begin(), fields_.end(), [](const auto& f) { return f->FieldKind() != fkData; });
-}
+bool TDataSet::HasCalculated() const { return OnCalcFields || calculatedFields_; }
 
 void TDataSet::Calculate(Row& row) {
   Made(row);

@@ -4,8 +4,10 @@
 #include "xml_import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
 
 #include "receipt_items/rotinas/U_RegraImpostoEntrada.h"
+#include "xml_import/controles_suspensos.h"
 #include "xml_import/documento_xml.h"
 #include "xml_import/grupos_impostos.h"
+#include "xml_import/lidos_por_nome.h"
 
 #include "core/module_query.h"
 #include "core/number_routines.h"
@@ -296,10 +298,13 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::buscaDeParaCategoria() {
     if (Editando(RxMemoryData)) RxMemoryData.Cancel();
     RxMemoryData.EmptyTable();
   }
-  if (TipoDocumento() == "NFe")
-    buscaDeParaNFe(categoria);
-  else
-    buscaDeParaCTe(categoria);
+  {
+    TControlesSuspensos suspensos(RxMemoryData);
+    if (TipoDocumento() == "NFe")
+      buscaDeParaNFe(categoria);
+    else
+      buscaDeParaCTe(categoria);
+  }
   BuscaDeParaConcluida = true;
 }
 
@@ -433,6 +438,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::buscaDeParaNFe(double Categoria) 
     }
   }
   TPassagemMateriais passagem(*this, materiais);
+  TLidosPorNome<TField> campoItem([&t](std::string_view nome) -> TField& { return t.FieldByName(nome); });
   for (IXMLNode* det : itens) {
     if (progresso) AvancaProgresso();
     IXMLNode* prod = ElementoFilho(det, "prod");
@@ -441,26 +447,26 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::buscaDeParaNFe(double Categoria) 
     t.Append();
     const std::string codigoDe = TextoCodigo(TextoFilho(prod, "cProd"));
     const std::string doItem = " do item " + det->GetAttribute("nItem");
-    t.FieldByName("ProdutoDe").SetAsString(codigoDe);
-    t.FieldByName("ProdutoDescricao").SetAsString(TextoFilho(prod, "xProd"));
-    t.FieldByName("id_item").SetAsInteger(static_cast<int>(ValorDocumento(det->GetAttribute("nItem"), "nItem")));
-    t.FieldByName("ProdutoQtde").SetAsFloat(ValorDocumento(TextoFilho(prod, "qCom"), "qCom" + doItem));
-    t.FieldByName("UnidadeMedida").SetAsString(TextoCodigo(TextoFilho(prod, "uCom")));
-    t.FieldByName("ProdutoUnitario").SetAsFloat(ValorDocumento(TextoFilho(prod, "vUnCom"), "vUnCom" + doItem));
-    t.FieldByName("ProdutoValor").SetAsFloat(ValorDocumento(TextoFilho(prod, "vProd"), "vProd" + doItem));
+    campoItem("ProdutoDe").SetAsString(codigoDe);
+    campoItem("ProdutoDescricao").SetAsString(TextoFilho(prod, "xProd"));
+    campoItem("id_item").SetAsInteger(static_cast<int>(ValorDocumento(det->GetAttribute("nItem"), "nItem")));
+    campoItem("ProdutoQtde").SetAsFloat(ValorDocumento(TextoFilho(prod, "qCom"), "qCom" + doItem));
+    campoItem("UnidadeMedida").SetAsString(TextoCodigo(TextoFilho(prod, "uCom")));
+    campoItem("ProdutoUnitario").SetAsFloat(ValorDocumento(TextoFilho(prod, "vUnCom"), "vUnCom" + doItem));
+    campoItem("ProdutoValor").SetAsFloat(ValorDocumento(TextoFilho(prod, "vProd"), "vProd" + doItem));
     if (ElementoFilho(prod, "vFrete"))
-      t.FieldByName("ValorFrete").SetAsFloat(ValorDocumento(TextoFilho(prod, "vFrete"), "vFrete" + doItem));
+      campoItem("ValorFrete").SetAsFloat(ValorDocumento(TextoFilho(prod, "vFrete"), "vFrete" + doItem));
     if (ElementoFilho(prod, "vDesc"))
-      t.FieldByName("DescontoItem").SetAsFloat(ValorDocumento(TextoFilho(prod, "vDesc"), "vDesc" + doItem));
+      campoItem("DescontoItem").SetAsFloat(ValorDocumento(TextoFilho(prod, "vDesc"), "vDesc" + doItem));
     if (ElementoFilho(prod, "vOutro"))
-      t.FieldByName("DespesasAcessorias").SetAsFloat(ValorDocumento(TextoFilho(prod, "vOutro"), "vOutro" + doItem));
+      campoItem("DespesasAcessorias").SetAsFloat(ValorDocumento(TextoFilho(prod, "vOutro"), "vOutro" + doItem));
     const std::string cfopDe = TextoCodigo(TextoFilho(prod, "CFOP"));
-    t.FieldByName("CfopDe").SetAsString(cfopDe);
+    campoItem("CfopDe").SetAsString(cfopDe);
     // 2.
-    double liquido = Num(t.FieldByName("ProdutoValor"));
-    if (Num(t.FieldByName("DescontoItem")) > 0) liquido -= Num(t.FieldByName("DescontoItem"));
-    if (Num(t.FieldByName("DespesasAcessorias")) > 0) liquido += Num(t.FieldByName("DespesasAcessorias"));
-    t.FieldByName("ProdutoValorLiquido").SetAsFloat(liquido);
+    double liquido = Num(campoItem("ProdutoValor"));
+    if (Num(campoItem("DescontoItem")) > 0) liquido -= Num(campoItem("DescontoItem"));
+    if (Num(campoItem("DespesasAcessorias")) > 0) liquido += Num(campoItem("DespesasAcessorias"));
+    campoItem("ProdutoValorLiquido").SetAsFloat(liquido);
     if (Variacao.OrdemDoItem) {
       const std::string pedido = TextoFilho(prod, "xPed");
       if (!pedido.empty()) {
@@ -475,12 +481,12 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::buscaDeParaNFe(double Categoria) 
     if (!mat.empty()) {
       IdClassificacaoFiscal = mat[1].IsNull() ? 0 : mat[1].AsInteger();
       fornecedorMaterial = CodigoNaLinha(mat, 2);
-      t.FieldByName("ProdutoPara").SetAsString(CodigoNaLinha(mat, 0));
+      campoItem("ProdutoPara").SetAsString(CodigoNaLinha(mat, 0));
       if (!Editando(t)) t.Edit();
     } else {
       IdClassificacaoFiscal = 0;
       for (const char* campo : {"ProdutoPara", "DescricaoProdutoPara", "CodigoAlmoxarifado", "AplicacaoDireta"})
-        t.FieldByName(campo).Clear();
+        campoItem(campo).Clear();
     }
     // 4.
     const auto& cfopPara = cfop.Busca({{"DE", Variant(StrToFloatDef(cfopDe, 0))}, {"CATEGORIA", categoria}});
@@ -489,39 +495,39 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::buscaDeParaNFe(double Categoria) 
                        ValorICMSST, AliquotaICMSReducao, AliquotaICMSReducaoST, CstICMS);
     CstICMS = SemMenosUm(CstICMS);
     if (!Variacao.ReducaoDoDocumento) AliquotaICMSReducao.clear(), AliquotaICMSReducaoST.clear();
-    t.FieldByName("IcmsDe").SetAsString(CstICMS);
+    campoItem("IcmsDe").SetAsString(CstICMS);
     const auto& icmsPara = icms.Busca({{"DE", Variant(CstICMS)}, {"CATEGORIA", categoria}});
     if (vImpostoEntradaAutomatico) {
       regras.Icms(true);
     } else {
-      t.FieldByName("CfopPara").SetAsString(CodigoNaLinha(cfopPara, 0));
-      t.FieldByName("IcmsPara").SetAsString(TextoNaLinha(icmsPara, 0));
+      campoItem("CfopPara").SetAsString(CodigoNaLinha(cfopPara, 0));
+      campoItem("IcmsPara").SetAsString(TextoNaLinha(icmsPara, 0));
     }
     // 6.
     retornaIpiItemNFe(ElementoFilho(imposto, "IPI"), AliquotaIPI, BaseIPI, ValorIPI, CstIPI);
     CstIPI = SemMenosUm(CstIPI);
     if (!Editando(t)) t.Edit();
-    t.FieldByName("IpiDe").SetAsString(CstIPI);
+    campoItem("IpiDe").SetAsString(CstIPI);
     const auto& ipiPara = ipi.Busca({{"DE", Variant(CstIpiChave(CstIPI))}, {"CATEGORIA", categoria}});
     if (vImpostoEntradaAutomatico) {
       regras.Ipi();
     } else {
-      t.FieldByName("IpiPara").SetAsString(TextoNaLinha(ipiPara, 0));
+      campoItem("IpiPara").SetAsString(TextoNaLinha(ipiPara, 0));
       if (Variacao.HistoricoIpi && CstIPI.empty() && !mat.empty()) {
         const auto& anterior = historico.Busca({{"MATERIAL", mat[0]},
                                                 {"CFOP", Variant(cfopPara.empty() ? 0.0 : cfopPara[0].AsFloat())},
                                                 {"FORNECEDOR", mat[2]}});
-        if (!anterior.empty()) t.FieldByName("IpiPara").SetAsString(TextoNaLinha(anterior, 0));
+        if (!anterior.empty()) campoItem("IpiPara").SetAsString(TextoNaLinha(anterior, 0));
       }
     }
     // 7.
     retornaCofinsItemNFe(ElementoFilho(imposto, "COFINS"), AliquotaCOFINS, BaseCOFINS, ValorCOFINS, CstCOFINS);
     CstCOFINS = SemMenosUm(CstCOFINS);
     if (!Editando(t)) t.Edit();
-    t.FieldByName("CofinsDe").SetAsString(CstCOFINS);
+    campoItem("CofinsDe").SetAsString(CstCOFINS);
     retornaPisItemNFe(ElementoFilho(imposto, "PIS"), AliquotaPIS, BasePIS, ValorPIS, CstPIS);
     CstPIS = SemMenosUm(CstPIS);
-    t.FieldByName("CofinsDe").SetAsString(CstPIS);
+    campoItem("CofinsDe").SetAsString(CstPIS);
     if (vImpostoEntradaAutomatico) {
       regras.PisCofins();
       btnVisualizaRegrasImpostos->SetVisible(true);
@@ -534,26 +540,26 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::buscaDeParaNFe(double Categoria) 
       GravaNumero(t, "ValorPIS", ValorPIS);
       if (!Variacao.PisCofinsPadraoEmpresa) {
         const auto& pc = pisCofinsCategoria.Busca({{"DE", Variant(CstCOFINS)}, {"CATEGORIA", categoria}});
-        t.FieldByName("CofinsPara").SetAsString(TextoNaLinha(pc, 0));
+        campoItem("CofinsPara").SetAsString(TextoNaLinha(pc, 0));
       } else if (const auto& pc = pisCofins.Busca(
                      {{"DE", Variant(CstCOFINS)}, {"EMPRESA", Variant(CodigoEmpresa)}, {"CATEGORIA", categoria}});
                  !pc.empty()) {
         // The situation goes in first: its validation brings the situation's own rates, and
         // the company's default rates below must be what stays.
-        t.FieldByName("CofinsPara").SetAsString(TextoNaLinha(pc, 0));
+        campoItem("CofinsPara").SetAsString(TextoNaLinha(pc, 0));
         // The learned situation's default rate replaces the document's and recomputes the value.
         auto padrao = [&](size_t coluna, const char* aliquota, const char* base, const char* valor) {
           const double taxa = pc[coluna].IsNull() ? 0 : pc[coluna].AsFloat();
           if (taxa <= 0) return;
-          t.FieldByName(aliquota).SetAsFloat(taxa);
-          if (Num(t.FieldByName(base)) == 0) t.FieldByName(base).SetAsFloat(Num(t.FieldByName("ProdutoValorLiquido")));
-          t.FieldByName(valor).SetAsFloat(RoundHalfEven(taxa * Num(t.FieldByName(base)) / 100, 2));
+          campoItem(aliquota).SetAsFloat(taxa);
+          if (Num(campoItem(base)) == 0) campoItem(base).SetAsFloat(Num(campoItem("ProdutoValorLiquido")));
+          campoItem(valor).SetAsFloat(RoundHalfEven(taxa * Num(campoItem(base)) / 100, 2));
           permiteAlterarAliqPISCOFINS = true;
         };
         padrao(1, "AliquotaPis", "BaseCalculoPIS", "ValorPIS");
         padrao(2, "AliquotaCofins", "BaseCalculoCofins", "ValorCofins");
       } else {
-        t.FieldByName("CofinsPara").SetAsString("");
+        campoItem("CofinsPara").SetAsString("");
       }
     }
     // The document's own ICMS and IPI, whatever the automatic switch says: the switch decides
@@ -562,7 +568,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::buscaDeParaNFe(double Categoria) 
     GravaNumero(t, "ValorIcmsDocumento", ValorICMS);
     if (vImpostoEntradaAutomatico) {
       GravaNumero(t, "BaseCalculoIPI", BaseIPI);
-      if (!ValorIPI.empty()) t.FieldByName("ValorIPI").SetAsFloat(ValorDocumento(ValorIPI));
+      if (!ValorIPI.empty()) campoItem("ValorIPI").SetAsFloat(ValorDocumento(ValorIPI));
     }
     // 8.
     if (!vImpostoEntradaAutomatico) {
@@ -581,22 +587,22 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::buscaDeParaNFe(double Categoria) 
         GravaNumero(t, "ALIQUOTA_RED_ICMS_ST_RETIDO", AliquotaICMSReducaoST);
         GravaNumero(t, "BASE_CALCULO_ICMS_ST_RETIDO", BaseICMSST);
         if (!ValorICMSST.empty() && ValorICMSST != "0")
-          t.FieldByName("FORMATO_ICMS_ST_RETIDO").SetAsFloat(1);
+          campoItem("FORMATO_ICMS_ST_RETIDO").SetAsFloat(1);
         else
-          t.FieldByName("FORMATO_ICMS_ST_RETIDO").Clear();
+          campoItem("FORMATO_ICMS_ST_RETIDO").Clear();
       }
       if (!ValorIPI.empty() && !Variacao.IpiNoLiquido) {
-        t.FieldByName("ValorIPI").SetAsFloat(ValorDocumento(ValorIPI));
+        campoItem("ValorIPI").SetAsFloat(ValorDocumento(ValorIPI));
       } else if (!ValorIPI.empty()) {
         const double valorIpi = ValorDocumento(ValorIPI);
-        t.FieldByName("ValorIPI").SetAsFloat(valorIpi);
-        t.FieldByName("ProdutoValorLiquido").SetAsFloat(Num(t.FieldByName("ProdutoValorLiquido")) + valorIpi);
-        if (Num(t.FieldByName("BaseCalculoPIS")) != 0)
-          t.FieldByName("BaseCalculoPIS").SetAsFloat(Num(t.FieldByName("BaseCalculoPIS")) + valorIpi);
+        campoItem("ValorIPI").SetAsFloat(valorIpi);
+        campoItem("ProdutoValorLiquido").SetAsFloat(Num(campoItem("ProdutoValorLiquido")) + valorIpi);
+        if (Num(campoItem("BaseCalculoPIS")) != 0)
+          campoItem("BaseCalculoPIS").SetAsFloat(Num(campoItem("BaseCalculoPIS")) + valorIpi);
       }
-      if (Variacao.FreteNoLiquido && Num(t.FieldByName("ValorFrete")) > 0)
-        t.FieldByName("ProdutoValorLiquido")
-            .SetAsFloat(Num(t.FieldByName("ProdutoValorLiquido")) + Num(t.FieldByName("ValorFrete")));
+      if (Variacao.FreteNoLiquido && Num(campoItem("ValorFrete")) > 0)
+        campoItem("ProdutoValorLiquido")
+            .SetAsFloat(Num(campoItem("ProdutoValorLiquido")) + Num(campoItem("ValorFrete")));
       btnVisualizaRegrasImpostos->SetVisible(false);
     }
     // 9.

@@ -2,7 +2,9 @@
 // side writes in one transaction, then the hand-over to the goods-receipt screens.
 #include "xml_import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
 
+#include "xml_import/controles_suspensos.h"
 #include "xml_import/documento_xml.h"
+#include "xml_import/lidos_por_nome.h"
 
 #include "core/call_registry.h"
 #include "core/config_routines.h"
@@ -154,7 +156,10 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::B_GravaClick(TObject* Sender) {
   double chaveNota = 0;
   parametroCteAprendido_ = false;
   try {
-    GravaNota(chaveNota);
+    {
+      TControlesSuspensos suspensos(RxMemoryData);
+      GravaNota(chaveNota);
+    }
     // S24.
     ImportadoComInconsistencia = false;
     NotaImportadaXML = true;
@@ -798,14 +803,16 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::AgrupaItens() {
                                    "ValorIcmsDocumento"};
   static const char* kAliquotas[] = {"AliquotaIPI",  "AliquotaPis",    "AliquotaCofins",
                                      "AliquotaIcms", "AliquotaIcmsST", "AliquotaIcmsDocumento"};
-  auto copia = [&](const char* campo) { a.FieldByName(campo).SetValue(t.FieldByName(campo).Value()); };
+  TLidosPorNome<TField> de([&t](std::string_view nome) -> TField& { return t.FieldByName(nome); });
+  TLidosPorNome<TField> para([&a](std::string_view nome) -> TField& { return a.FieldByName(nome); });
+  auto copia = [&](const char* campo) { para(campo).SetValue(de(campo).Value()); };
   t.First();
   while (!t.Eof()) {
-    const double material = StrToFloatDef(t.FieldByName("ProdutoPara").AsString(), 0);
-    const double remessa = Num(t.FieldByName("SequencialNotaSaida"));
+    const double material = StrToFloatDef(de("ProdutoPara").AsString(), 0);
+    const double remessa = Num(de("SequencialNotaSaida"));
     // 1.
-    if (!Agrupar(t) && ((exigeQuantidade && Num(t.FieldByName("QuantidadeConvertida")) == 0) ||
-                        (QuantidadeVaziaSempreRecusada() && t.FieldByName("QuantidadeConvertida").IsNull())))
+    if (!Agrupar(t) && ((exigeQuantidade && Num(de("QuantidadeConvertida")) == 0) ||
+                        (QuantidadeVaziaSempreRecusada() && de("QuantidadeConvertida").IsNull())))
       Recusa(std::string(Variacao.RecusaEmCaixa ? " - " : "") +
                  "Atenção! Existem itens sem quantidade informada!\r\nPara gravar o item é necessário que a "
                  "quantidade esteja preenchida! Por Favor Verifique os itens!",
@@ -827,50 +834,50 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::AgrupaItens() {
     std::map<std::string, double> somas;
     Variant formato;
     // 4.
-    for (; !t.Eof() && StrToFloatDef(t.FieldByName("ProdutoPara").AsString(), 0) == material &&
-           Num(t.FieldByName("SequencialNotaSaida")) == remessa;
+    for (; !t.Eof() && StrToFloatDef(de("ProdutoPara").AsString(), 0) == material &&
+           Num(de("SequencialNotaSaida")) == remessa;
          t.Next()) {
       AvancaProgresso();
-      valor += Num(t.FieldByName("ProdutoValor"));
+      valor += Num(de("ProdutoValor"));
       if (Agrupar(t)) {
-        qtde = Num(t.FieldByName("ProdutoQtde"));
-        convertida = Num(t.FieldByName("QuantidadeConvertida"));
-        if (Num(t.FieldByName("CodigoAlmoxarifado")) > 0) {
+        qtde = Num(de("ProdutoQtde"));
+        convertida = Num(de("QuantidadeConvertida"));
+        if (Num(de("CodigoAlmoxarifado")) > 0) {
           copia("CodigoAlmoxarifado");
-          almoxarifadoReserva_ = Num(t.FieldByName("CodigoAlmoxarifado"));
+          almoxarifadoReserva_ = Num(de("CodigoAlmoxarifado"));
         }
         for (const char* c : {"UnidadeMedida", "UnidadeMaterial", "UnidadeEstoque"})
-          if (!t.FieldByName(c).AsString().empty()) copia(c);
+          if (!de(c).AsString().empty()) copia(c);
       } else {
-        qtde += Num(t.FieldByName("ProdutoQtde"));
-        convertida += Num(t.FieldByName("QuantidadeConvertida"));
+        qtde += Num(de("ProdutoQtde"));
+        convertida += Num(de("QuantidadeConvertida"));
         for (const char* c : {"CodigoAlmoxarifado", "UnidadeMedida", "UnidadeMaterial", "UnidadeEstoque", "ValorFrete",
                               "CfopPara", "IcmsPara", "CofinsPara", "IpiPara"})
           copia(c);
-        almoxarifadoReserva_ = Num(t.FieldByName("CodigoAlmoxarifado"));
+        almoxarifadoReserva_ = Num(de("CodigoAlmoxarifado"));
       }
       if (!cte)
         for (const char* c : kAliquotas) copia(c);
       copia("ReducaoIcms");
-      for (const char* c : kSomados) somas[c] += Num(t.FieldByName(c));
-      formato = t.FieldByName("FORMATO_ICMS_ST_RETIDO").Value();
+      for (const char* c : kSomados) somas[c] += Num(de(c));
+      formato = de("FORMATO_ICMS_ST_RETIDO").Value();
     }
     // 5.
-    a.FieldByName("ProdutoValor").SetAsFloat(valor);
-    a.FieldByName("ProdutoQtde").SetAsFloat(qtde);
-    a.FieldByName("QuantidadeConvertida").SetAsFloat(convertida);
-    a.FieldByName("ProdutoUnitario").SetAsFloat(qtde > 0 ? valor / qtde : 0);
-    for (const char* c : kSomados) a.FieldByName(c).SetAsFloat(somas[c]);
+    para("ProdutoValor").SetAsFloat(valor);
+    para("ProdutoQtde").SetAsFloat(qtde);
+    para("QuantidadeConvertida").SetAsFloat(convertida);
+    para("ProdutoUnitario").SetAsFloat(qtde > 0 ? valor / qtde : 0);
+    for (const char* c : kSomados) para(c).SetAsFloat(somas[c]);
     if (vImpostoEntradaAutomatico)
-      a.FieldByName("FORMATO_ICMS_ST_RETIDO").SetValue(formato);
+      para("FORMATO_ICMS_ST_RETIDO").SetValue(formato);
     else if (somas["ValorIcmsST"] > 0)
-      a.FieldByName("FORMATO_ICMS_ST_RETIDO").SetAsFloat(1);
+      para("FORMATO_ICMS_ST_RETIDO").SetAsFloat(1);
     else
-      a.FieldByName("FORMATO_ICMS_ST_RETIDO").Clear();
-    if (somas["ValorPIS"] == 0 && Num(a.FieldByName("AliquotaPis")) > 0)
-      a.FieldByName("ValorPIS").SetAsFloat(Num(a.FieldByName("AliquotaPis")) * somas["BaseCalculoPIS"] / 100);
-    if (somas["ValorCofins"] == 0 && Num(a.FieldByName("AliquotaCofins")) > 0)
-      a.FieldByName("ValorCofins").SetAsFloat(Num(a.FieldByName("AliquotaCofins")) * somas["BaseCalculoCofins"] / 100);
+      para("FORMATO_ICMS_ST_RETIDO").Clear();
+    if (somas["ValorPIS"] == 0 && Num(para("AliquotaPis")) > 0)
+      para("ValorPIS").SetAsFloat(Num(para("AliquotaPis")) * somas["BaseCalculoPIS"] / 100);
+    if (somas["ValorCofins"] == 0 && Num(para("AliquotaCofins")) > 0)
+      para("ValorCofins").SetAsFloat(Num(para("AliquotaCofins")) * somas["BaseCalculoCofins"] / 100);
     a.Post();
   }
 }
@@ -1105,6 +1112,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GravaItens(double ChaveNota, doub
   // The rows go to the server together (one pipeline, each answer checked); the query only
   // holds the parameters of the row being composed.
   auto insere = NovaConsulta(textoInsere);
+  TLidosPorNome<TField> coluna([&a](std::string_view nome) -> TField& { return a.FieldByName(nome); });
+  TLidosPorNome<TParam> parametro([&insere](std::string_view nome) -> TParam& { return insere->ParamByName(nome); });
   TBatch lote(insere->Database());
   if (!SemAtendente()) pbGerandoNota->SetMax(pbGerandoNota->Position() + a.RecordCount());
   // The situations' rows, read once per code (the items of a document mostly share them).
@@ -1131,8 +1140,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GravaItens(double ChaveNota, doub
     estoquesLidos_.clear();  // a failed save may have left some
     std::string pares;
     for (a.First(); !a.Eof(); a.Next()) {
-      const std::pair<double, double> par{Num(a.FieldByName("CodigoAlmoxarifado")),
-                                          StrToFloatDef(a.FieldByName("ProdutoPara").AsString(), 0)};
+      const std::pair<double, double> par{Num(coluna("CodigoAlmoxarifado")),
+                                          StrToFloatDef(coluna("ProdutoPara").AsString(), 0)};
       if (!estoquesLidos_.emplace(par, false).second) continue;
       pares += (pares.empty() ? "" : ",") + FormatFloat("0", par.first) + ":" + FormatFloat("0", par.second);
     }
@@ -1151,75 +1160,74 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GravaItens(double ChaveNota, doub
   for (a.First(); !a.Eof(); a.Next()) {
     AvancaProgresso();
     const double chaveItem = chaves.at(proximaChave++);
-    const double material = StrToFloatDef(a.FieldByName("ProdutoPara").AsString(), 0);
-    if (!validaAlmoxarifadoMaterial(Num(a.FieldByName("CodigoAlmoxarifado")), material)) Abort();
-    if (unidadesValidas.insert(a.FieldByName("UnidadeMaterial").AsString()).second)
-      validaUnidadeMedida(a.FieldByName("UnidadeMaterial").AsString());
-    const double valor = Num(a.FieldByName("ProdutoValor"));
-    const double desconto = Num(a.FieldByName("DescontoItem"));
-    const double convertida = Num(a.FieldByName("QuantidadeConvertida"));
+    const double material = StrToFloatDef(coluna("ProdutoPara").AsString(), 0);
+    if (!validaAlmoxarifadoMaterial(Num(coluna("CodigoAlmoxarifado")), material)) Abort();
+    if (unidadesValidas.insert(coluna("UnidadeMaterial").AsString()).second)
+      validaUnidadeMedida(coluna("UnidadeMaterial").AsString());
+    const double valor = Num(coluna("ProdutoValor"));
+    const double desconto = Num(coluna("DescontoItem"));
+    const double convertida = Num(coluna("QuantidadeConvertida"));
     // The fallback base of an NF-e item whose grouped base is 0.
     const double reserva = RoundHalfEven(valor, 2) - RoundHalfEven(desconto, 2) +
-                           RoundHalfEven(Num(a.FieldByName("DespesasAcessorias")), 2) +
-                           RoundHalfEven(Num(a.FieldByName("ValorFrete")), 2);
+                           RoundHalfEven(Num(coluna("DespesasAcessorias")), 2) +
+                           RoundHalfEven(Num(coluna("ValorFrete")), 2);
     auto base = [&](const char* campo) {
-      if (cte) return Num(a.FieldByName(campo));
-      if (Num(a.FieldByName(campo)) == 0) a.FieldByName(campo).SetAsFloat(reserva);
-      return Num(a.FieldByName(campo));
+      if (cte) return Num(coluna(campo));
+      if (Num(coluna(campo)) == 0) coluna(campo).SetAsFloat(reserva);
+      return Num(coluna(campo));
     };
     a.Edit();
-    auto p = [&](const char* nome, const Variant& v) { insere->ParamByName(nome).SetValue(v); };
+    auto p = [&](const char* nome, const Variant& v) { parametro(nome).SetValue(v); };
     // IPI.
     const auto& ipiSit = situacao(
         "SELECT CODIGO_TIPO_TRIBUTACAO FROM NORVA_FIS.SITUACAO_TRIBUTARIA_IPI"
         " WHERE CODIGO_SITUACAO_IPI = :C",
-        Tres(a.FieldByName("IpiPara").AsString()));
+        Tres(coluna("IpiPara").AsString()));
     double creditaIpi = 0, aliquotaIpiNfe = 0, baseIpi = 0;
     if (ipiSit.empty() || (!ipiSit[0].IsNull() && ipiSit[0].AsInteger() == 1)) {
       creditaIpi = 1;
-      aliquotaIpiNfe = Num(a.FieldByName("AliquotaIPI"));
+      aliquotaIpiNfe = Num(coluna("AliquotaIPI"));
       baseIpi = cte ? ValorTotalNota : base("BaseCalculoIPI");
       geraCustoMedio = true;
     }
-    p("VALOR_IPI", Variant(Num(a.FieldByName("ValorIPI"))));
-    p("IPI", Variant(Num(a.FieldByName("AliquotaIPI"))));
-    if (aliquotaIpiNfe > 0) a.FieldByName("ValorIPI").SetAsFloat(aliquotaIpiNfe * baseIpi / 100);
+    p("VALOR_IPI", Variant(Num(coluna("ValorIPI"))));
+    p("IPI", Variant(Num(coluna("AliquotaIPI"))));
+    if (aliquotaIpiNfe > 0) coluna("ValorIPI").SetAsFloat(aliquotaIpiNfe * baseIpi / 100);
     p("CREDITA_IPI", Variant(creditaIpi));
     p("ALIQUOTA_IPI_NFE", Variant(aliquotaIpiNfe));
     p("BASE_CALCULO_IPI", Variant(baseIpi));
-    p("VALOR_IPI_NFE", Variant(Num(a.FieldByName("ValorIPI"))));
+    p("VALOR_IPI_NFE", Variant(Num(coluna("ValorIPI"))));
     // ICMS.
     const auto& icmsSit = situacao(
         "SELECT CODIGO_TIPO_TRIBUTACAO, SUBSTITUICAO_TRIBUTARIA FROM NORVA_FIS.SITUACAO_TRIBUTARIA"
         " WHERE CODIGO_SITUACAO_TRIBUTARIA = :C",
-        Tres(a.FieldByName("IcmsPara").AsString()));
+        Tres(coluna("IcmsPara").AsString()));
     // Automatic entry taxes: the item's ICMS computed from its own values (the item's discount
     // and expenses are its whole shares) goes into the item before the decision. A CT-e's
     // freight is credited at its rule's rate over the ICMS base the CT-e states (its service
     // value when it states none): the carrier's base is the one the credit may take.
     if (vImpostoEntradaAutomatico) {
-      double aliquota = Num(a.FieldByName("AliquotaIcms")), reducao = Num(a.FieldByName("ReducaoIcms"));
+      double aliquota = Num(coluna("AliquotaIcms")), reducao = Num(coluna("ReducaoIcms"));
       double baseIcms = base("BaseCalculoIcms"), descontoItem = 0, despesasItem = 0, valorIcms = 0;
       const double tipo = icmsSit.empty() || icmsSit[0].IsNull() ? 1 : icmsSit[0].AsFloat();
-      CalculaIcmsItem(aliquota, reducao, baseIcms, desconto, valor - desconto, valor,
-                      Num(a.FieldByName("DespesasAcessorias")), Num(a.FieldByName("ValorFrete")), 0, tipo, 0,
-                      descontoItem, despesasItem, valorIcms, cte ? 0 : 1, 1, ChaveNota, chaveItem, 0, 0, 0, desconto, 0,
-                      0);
+      CalculaIcmsItem(aliquota, reducao, baseIcms, desconto, valor - desconto, valor, Num(coluna("DespesasAcessorias")),
+                      Num(coluna("ValorFrete")), 0, tipo, 0, descontoItem, despesasItem, valorIcms, cte ? 0 : 1, 1,
+                      ChaveNota, chaveItem, 0, 0, 0, desconto, 0, 0);
       // Over the CT-e's own base at its own rate the computation only rounds again what the
       // carrier stated: the credit is the stated value, never a cent above it.
-      if (cte && !a.FieldByName("ValorIcmsDocumento").IsNull() && Num(a.FieldByName("BaseCalculoIcms")) != 0 &&
-          aliquota == Num(a.FieldByName("AliquotaIcmsDocumento")))
-        valorIcms = Num(a.FieldByName("ValorIcmsDocumento"));
-      a.FieldByName("BaseCalculoIcms").SetAsFloat(baseIcms);
-      a.FieldByName("ValorIcms").SetAsFloat(valorIcms);
+      if (cte && !coluna("ValorIcmsDocumento").IsNull() && Num(coluna("BaseCalculoIcms")) != 0 &&
+          aliquota == Num(coluna("AliquotaIcmsDocumento")))
+        valorIcms = Num(coluna("ValorIcmsDocumento"));
+      coluna("BaseCalculoIcms").SetAsFloat(baseIcms);
+      coluna("ValorIcms").SetAsFloat(valorIcms);
     }
     if (!icmsSit.empty() && (icmsSit[0].IsNull() || icmsSit[0].AsInteger() != 1)) {
       p("ICMS", Variant(0.0));
       p("VALOR_ICMS_NFE", Variant(0.0));
       p("CREDITA_ICMS", Variant(0.0));
     } else {
-      p("ICMS", Variant(Num(a.FieldByName("AliquotaIcms"))));
-      p("VALOR_ICMS_NFE", Variant(Num(a.FieldByName("ValorIcms"))));
+      p("ICMS", Variant(Num(coluna("AliquotaIcms"))));
+      p("VALOR_ICMS_NFE", Variant(Num(coluna("ValorIcms"))));
       p("CREDITA_ICMS", Variant(1.0));
       geraCustoMedio = true;
     }
@@ -1232,54 +1240,54 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GravaItens(double ChaveNota, doub
     const auto& pcSit = situacao(
         "SELECT CODIGO_TIPO_TRIBUTACAO, TRIBUTADO_ALIQUOTA_ZERO FROM"
         " NORVA_FIS.SITUACAO_TRIBUTARIA_PIS_COFINS WHERE CODIGO_SITUACAO_PIS_COFINS = :C",
-        a.FieldByName("CofinsPara").AsString());
+        coluna("CofinsPara").AsString());
     const bool creditaPc = pcSit.empty() || (!pcSit[0].IsNull() && pcSit[0].AsInteger() == 1 &&
                                              (pcSit[1].IsNull() || pcSit[1].AsInteger() != 1));
     // A CT-e's row comes without PIS/COFINS bases: its service value is the base its rates apply to.
     auto basePisCofins = [&](const char* campo) {
-      if (cte && Num(a.FieldByName(campo)) == 0) a.FieldByName(campo).SetAsFloat(RoundHalfEven(valor - desconto, 2));
+      if (cte && Num(coluna(campo)) == 0) coluna(campo).SetAsFloat(RoundHalfEven(valor - desconto, 2));
       return base(campo);
     };
     const double basePis = basePisCofins("BaseCalculoPIS"), baseCofins = basePisCofins("BaseCalculoCofins");
-    const double aliqPis = creditaPc ? Num(a.FieldByName("AliquotaPis")) : 0;
-    const double aliqCofins = creditaPc ? Num(a.FieldByName("AliquotaCofins")) : 0;
-    if (aliqPis > 0) a.FieldByName("ValorPIS").SetAsFloat(aliqPis * basePis / 100);
-    if (aliqCofins > 0) a.FieldByName("ValorCofins").SetAsFloat(aliqCofins * baseCofins / 100);
+    const double aliqPis = creditaPc ? Num(coluna("AliquotaPis")) : 0;
+    const double aliqCofins = creditaPc ? Num(coluna("AliquotaCofins")) : 0;
+    if (aliqPis > 0) coluna("ValorPIS").SetAsFloat(aliqPis * basePis / 100);
+    if (aliqCofins > 0) coluna("ValorCofins").SetAsFloat(aliqCofins * baseCofins / 100);
     if (creditaPc) geraCustoMedio = true;
     p("ALIQUOTA_PIS", Variant(aliqPis));
     p("ALIQUOTA_COFINS", Variant(aliqCofins));
-    p("VALOR_PIS_NFE", Variant(creditaPc ? Num(a.FieldByName("ValorPIS")) : 0.0));
-    p("VALOR_COFINS_NFE", Variant(creditaPc ? Num(a.FieldByName("ValorCofins")) : 0.0));
+    p("VALOR_PIS_NFE", Variant(creditaPc ? Num(coluna("ValorPIS")) : 0.0));
+    p("VALOR_COFINS_NFE", Variant(creditaPc ? Num(coluna("ValorCofins")) : 0.0));
     p("CREDITA_PIS", Variant(creditaPc ? 1.0 : 0.0));
     p("BASE_CALCULO_PIS", Variant(basePis));
     p("BASE_CALCULO_COFINS", Variant(baseCofins));
     // The rest of the row.
-    const double valorIpi = Num(a.FieldByName("ValorIPI"));
+    const double valorIpi = Num(coluna("ValorIPI"));
     p("SEQUENCIAL_ITEM_ENTRADA", Variant(chaveItem));
     p("SEQUENCIAL_NOTA_ENTRADA", Variant(ChaveNota));
     p("CODIGO_MATERIAL", Variant(material));
-    p("CODIGO_ALMOXARIFADO", NumeroOuNulo(a.FieldByName("CodigoAlmoxarifado")));
-    p("CODIGO_UNIDADE_MEDIDA", NuloSeVazio(a.FieldByName("UnidadeMaterial").AsString()));
-    p("UNIDADE_ENTRADA", NuloSeVazio(a.FieldByName("UnidadeEstoque").AsString()));
+    p("CODIGO_ALMOXARIFADO", NumeroOuNulo(coluna("CodigoAlmoxarifado")));
+    p("CODIGO_UNIDADE_MEDIDA", NuloSeVazio(coluna("UnidadeMaterial").AsString()));
+    p("UNIDADE_ENTRADA", NuloSeVazio(coluna("UnidadeEstoque").AsString()));
     const bool agrupado = Variacao.ItemComoAgrupado;
     const double quantidade = agrupado || convertida > 0 ? convertida : 0.0;
     p("QUANTIDADE", Variant(quantidade));
-    p("QUANTIDADE_UND", Variant(QuantidadeUnidade(material, Num(a.FieldByName("ProdutoQtde")), quantidade,
-                                                  a.FieldByName("UnidadeMaterial").AsString())));
-    p("QUANTIDADE_CONVERSAO", Variant(agrupado || convertida > 0 ? Num(a.FieldByName("ProdutoQtde")) : 0.0));
+    p("QUANTIDADE_UND", Variant(QuantidadeUnidade(material, Num(coluna("ProdutoQtde")), quantidade,
+                                                  coluna("UnidadeMaterial").AsString())));
+    p("QUANTIDADE_CONVERSAO", Variant(agrupado || convertida > 0 ? Num(coluna("ProdutoQtde")) : 0.0));
     p("VALOR_UNITARIO", Variant(convertida > 0 ? valor / convertida : valor));
-    p("VALOR_UNITARIO_ITEM", Variant(Num(a.FieldByName("ProdutoUnitario"))));
+    p("VALOR_UNITARIO_ITEM", Variant(Num(coluna("ProdutoUnitario"))));
     p("VALOR_MERCADORIA", Variant(valor - desconto));
     p("VALOR_TOTAL", Variant(valor - desconto + (valorIpi > 0 && !agrupado ? valorIpi : 0)));
     p("VALOR_DESCONTO_ITEM", Variant(desconto));
-    p("DESPESAS_ACESSORIAS", Variant(Num(a.FieldByName("DespesasAcessorias"))));
-    p("VALOR_FRETE", Variant(Num(a.FieldByName("ValorFrete"))));
-    p("APLICACAO_DIRETA", NumeroOuNulo(a.FieldByName("AplicacaoDireta")));
-    p("CODIGO_NATUREZA_OPERACAO", Variant(StrToFloatDef(a.FieldByName("CfopPara").AsString(), 0)));
-    p("CODIGO_SITUACAO_TRIBUTARIA", Variant(a.FieldByName("IcmsPara").AsString()));
-    p("SITUACAO_TRIBUTARIA_IPI", Variant(a.FieldByName("IpiPara").AsString()));
+    p("DESPESAS_ACESSORIAS", Variant(Num(coluna("DespesasAcessorias"))));
+    p("VALOR_FRETE", Variant(Num(coluna("ValorFrete"))));
+    p("APLICACAO_DIRETA", NumeroOuNulo(coluna("AplicacaoDireta")));
+    p("CODIGO_NATUREZA_OPERACAO", Variant(StrToFloatDef(coluna("CfopPara").AsString(), 0)));
+    p("CODIGO_SITUACAO_TRIBUTARIA", Variant(coluna("IcmsPara").AsString()));
+    p("SITUACAO_TRIBUTARIA_IPI", Variant(coluna("IpiPara").AsString()));
     p("SITUACAO_TRIBUTARIA_ICMS",
-      agrupado || Variacao.SituacaoIcmsNoItem ? Variant(a.FieldByName("IcmsPara").AsString()) : Variant());
+      agrupado || Variacao.SituacaoIcmsNoItem ? Variant(coluna("IcmsPara").AsString()) : Variant());
     // The older third generation credits what its category says and nothing of ST, PIS or COFINS.
     if (Variacao.CreditoPelaCategoria) {
       const bool categoria = q_CategoriaEntrada.Active() && !q_CategoriaEntrada.IsEmpty();
@@ -1288,25 +1296,24 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GravaItens(double ChaveNota, doub
       p("CREDITA_ICMS_ST", Variant(0.0));
       p("CREDITA_PIS", Variant(0.0));
     }
-    p("SITUACAO_TRIBUTARIA_PIS", Variant(a.FieldByName("CofinsPara").AsString()));
-    p("REDUCAO_ICMS", NumeroOuNulo(a.FieldByName("ReducaoIcms")));
-    p("BASE_CALCULO_ICMS_ST", Variant(Num(a.FieldByName("BaseCalculoIcmsST"))));
-    p("ALIQUOTA_ICMS_ST", Variant(Num(a.FieldByName("AliquotaIcmsST"))));
-    p("VALOR_ICMS_ST", Variant(Num(a.FieldByName("ValorIcmsST"))));
+    p("SITUACAO_TRIBUTARIA_PIS", Variant(coluna("CofinsPara").AsString()));
+    p("REDUCAO_ICMS", NumeroOuNulo(coluna("ReducaoIcms")));
+    p("BASE_CALCULO_ICMS_ST", Variant(Num(coluna("BaseCalculoIcmsST"))));
+    p("ALIQUOTA_ICMS_ST", Variant(Num(coluna("AliquotaIcmsST"))));
+    p("VALOR_ICMS_ST", Variant(Num(coluna("ValorIcmsST"))));
     for (const char* c : {"FORMATO_ICMS_ST_RETIDO", "BASE_CALCULO_ICMS_ST_RETIDO", "ALIQUOTA_ICMS_ST_RETIDO",
                           "ALIQUOTA_RED_ICMS_ST_RETIDO", "VALOR_ICMS_ST_RETIDO"})
-      p(c, NumeroOuNulo(a.FieldByName(c)));
-    p("QUANTIDADE_CAIXA", NumeroOuNulo(a.FieldByName("QtdeCxPc")));
+      p(c, NumeroOuNulo(coluna(c)));
+    p("QUANTIDADE_CAIXA", NumeroOuNulo(coluna("QtdeCxPc")));
     p("SEQUENCIAL_NOTA_SAIDA",
-      vRealizaApontamentoRetornoNotaRemessa == 1 ? NumeroOuNulo(a.FieldByName("SequencialNotaSaida")) : Variant());
-    p("ID_ICMS", vImpostoEntradaAutomatico ? NumeroOuNulo(a.FieldByName("id_parametro_imp_ent_ICMS")) : Variant());
-    p("ID_IPI", vImpostoEntradaAutomatico ? NumeroOuNulo(a.FieldByName("id_parametro_imp_ent_IPI")) : Variant());
-    p("ID_PISCOFINS",
-      vImpostoEntradaAutomatico ? NumeroOuNulo(a.FieldByName("id_parametro_imp_ent_PISCOFINS")) : Variant());
+      vRealizaApontamentoRetornoNotaRemessa == 1 ? NumeroOuNulo(coluna("SequencialNotaSaida")) : Variant());
+    p("ID_ICMS", vImpostoEntradaAutomatico ? NumeroOuNulo(coluna("id_parametro_imp_ent_ICMS")) : Variant());
+    p("ID_IPI", vImpostoEntradaAutomatico ? NumeroOuNulo(coluna("id_parametro_imp_ent_IPI")) : Variant());
+    p("ID_PISCOFINS", vImpostoEntradaAutomatico ? NumeroOuNulo(coluna("id_parametro_imp_ent_PISCOFINS")) : Variant());
     p("IMPOSTO_AUTOMATICO", Variant(vImpostoEntradaAutomatico ? 0.0 : 1.0));
     // What the document states, beside the credit above (a CT-e's row holds its share of the
     // ICMS its header states).
-    p("VALOR_ICMS_DESTACADO_NFE", NumeroOuNulo(a.FieldByName("ValorIcmsDocumento")));
+    p("VALOR_ICMS_DESTACADO_NFE", NumeroOuNulo(coluna("ValorIcmsDocumento")));
     a.Post();
     lote.Add(textoInsere, insere->Params());
     chaveItemGravado_ = chaveItem;

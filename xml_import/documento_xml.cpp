@@ -3,6 +3,7 @@
 #include "platform/base/exceptions.h"
 #include "platform/base/text.h"
 #include "platform/xml/load_checks.h"
+#include "platform/xml/names.h"
 #include "platform/xml/node.h"
 #include "platform/xml/xml_values.h"
 
@@ -91,19 +92,39 @@ std::string TextoUtf8Documento(const std::string& Bytes) {
   return DeclaracaoUtf8(Converte(Bytes, de));
 }
 
+namespace {
+
+// The element a node object wraps (none for a node not in the document).
+pugi::xml_node Elemento(IXMLNode* No) {
+  auto* objeto = static_cast<TXMLNode*>(No->QueryInterface(&IID_TXMLNode));
+  return objeto ? objeto->Element() : pugi::xml_node();
+}
+
+bool ENomeado(pugi::xml_node No, const std::string& Nome) {
+  return No.type() == pugi::node_element && xml_names::Local(No.name()) == Nome;
+}
+
+// The positions among the child nodes of `Pai` (those of ChildNodes) of its child elements
+// named `Nome`, the first only when `Todos` is false: read off the parsed tree, so that no
+// node object is made for the children passed over.
+std::vector<int> Posicoes(IXMLNode* Pai, const std::string& Nome, bool Todos) {
+  std::vector<int> posicoes;
+  int i = 0;
+  for (pugi::xml_node filho = Elemento(Pai).first_child(); filho; filho = filho.next_sibling(), ++i)
+    if (ENomeado(filho, Nome)) {
+      posicoes.push_back(i);
+      if (!Todos) break;
+    }
+  return posicoes;
+}
+
+}  // namespace
+
 std::vector<IXMLNode*> ElementosIrmaos(IXMLNode* Pai, const std::string& Nome) {
   std::vector<IXMLNode*> elementos;
   if (!Pai) return elementos;
-  IXMLNodeList* filhos = Pai->ChildNodes();
-  IXMLNode* no = nullptr;
-  for (int i = 0; i < filhos->Count(); ++i) {
-    IXMLNode* filho = filhos->Get(i);
-    if (filho->NodeType() == ntElement && filho->LocalName() == Nome) {
-      no = filho;
-      break;
-    }
-  }
-  for (; no; no = no->NextSibling())
+  const std::vector<int> primeiro = Posicoes(Pai, Nome, false);
+  for (IXMLNode* no = primeiro.empty() ? nullptr : Pai->ChildNodes()->Get(primeiro[0]); no; no = no->NextSibling())
     if (no->NodeType() == ntElement) elementos.push_back(no);
   return elementos;
 }
@@ -112,29 +133,28 @@ std::vector<IXMLNode*> ElementosFilhos(IXMLNode* Pai, const std::string& Nome) {
   std::vector<IXMLNode*> elementos;
   if (!Pai) return elementos;
   IXMLNodeList* filhos = Pai->ChildNodes();
-  for (int i = 0; i < filhos->Count(); ++i) {
-    IXMLNode* filho = filhos->Get(i);
-    if (filho->NodeType() == ntElement && filho->LocalName() == Nome) elementos.push_back(filho);
-  }
+  for (int i : Posicoes(Pai, Nome, true)) elementos.push_back(filhos->Get(i));
   return elementos;
 }
 
 IXMLNode* ElementoFilho(IXMLNode* Pai, const std::string& Nome) {
   if (!Pai) return nullptr;
-  IXMLNodeList* filhos = Pai->ChildNodes();
-  for (int i = 0; i < filhos->Count(); ++i) {
-    IXMLNode* filho = filhos->Get(i);
-    if (filho->NodeType() == ntElement && filho->LocalName() == Nome) return filho;
-  }
-  return nullptr;
+  const std::vector<int> primeiro = Posicoes(Pai, Nome, false);
+  return primeiro.empty() ? nullptr : Pai->ChildNodes()->Get(primeiro[0]);
 }
 
 std::string TextoFilho(IXMLNode* No, const std::string& Nome) {
   if (!No) return {};
-  IXMLNodeList* filhos = No->ChildNodes();
-  for (int i = 0; i < filhos->Count(); ++i) {
-    IXMLNode* filho = filhos->Get(i);
-    if (filho->NodeType() == ntElement && filho->LocalName() == Nome) return filho->Text();
+  int i = 0;
+  for (pugi::xml_node filho = Elemento(No).first_child(); filho; filho = filho.next_sibling(), ++i) {
+    if (!ENomeado(filho, Nome)) continue;
+    // A single text is read off the tree; anything else through the node object, whose
+    // refusal names the element.
+    const pugi::xml_node texto = filho.first_child();
+    if (!texto) return {};
+    if (!texto.next_sibling() && (texto.type() == pugi::node_pcdata || texto.type() == pugi::node_cdata))
+      return texto.value();
+    return No->ChildNodes()->Get(i)->Text();
   }
   return {};
 }

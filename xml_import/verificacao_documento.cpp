@@ -8,6 +8,7 @@
 #include "platform/base/format.h"
 #include "platform/base/text.h"
 #include "platform/xml/errors.h"
+#include "platform/xml/names.h"
 #include "platform/xml/node.h"
 #include "platform/xml/xml_values.h"
 
@@ -55,7 +56,7 @@ bool Maiuscula(char c) { return c >= 'A' && c <= 'Z'; }
 
 // The decimals of the layouts: amounts (v...), quantities (q...) and rates (p...), each with
 // the largest value the note's columns hold.
-double Limite(const std::string& nome) {
+double Limite(std::string_view nome) {
   if (nome == "pesoB" || nome == "pesoL") return 1e11;  // the volumes' weights, read as amounts too
   if (nome.size() < 2 || !Maiuscula(nome[1])) return 0;
   if (nome == "vUnCom" || nome == "vUnTrib") return 1e9;
@@ -67,7 +68,7 @@ double Limite(const std::string& nome) {
   }
 }
 
-bool Data(const std::string& nome) {
+bool Data(std::string_view nome) {
   return nome == "dhEmi" || nome == "dEmi" || nome == "dhSaiEnt" || nome == "dSaiEnt" || nome == "dVenc";
 }
 
@@ -190,6 +191,59 @@ void Percorre(IXMLNode* no, const TLimites& limites) {
   }
 }
 
+// The walk above straight over the parsed tree, with no node object made: false at the first
+// element it would refuse, and the walk above then runs to word the refusal. A document of
+// hundreds of items is checked without a second walk through the node objects.
+bool Texto(pugi::xml_node no) { return no.type() == pugi::node_pcdata || no.type() == pugi::node_cdata; }
+
+bool AceitaComprimento(pugi::xml_node no, std::string_view nome, std::string_view texto) {
+  std::string_view imposto;
+  const pugi::xml_node pai = no.parent();
+  const pugi::xml_node avo = pai.type() == pugi::node_element ? pai.parent() : pugi::xml_node();
+  for (pugi::xml_node p : {pai, avo}) {
+    if (p.type() != pugi::node_element) break;
+    const std::string_view local = xml_names::Local(p.name());
+    for (const char* i : {"ICMS", "IPI", "PIS", "COFINS"})
+      if (local == i) imposto = i;
+    if (!imposto.empty()) break;
+  }
+  for (const TColunaTexto& c : kColunasTexto)
+    if (nome == c.Elemento && imposto == c.Imposto) return Length(texto) <= static_cast<int>(c.Tamanho);
+  return true;
+}
+
+bool Aceita(pugi::xml_node no, const TLimites& limites) {
+  for (pugi::xml_node filho = no.first_child(); filho; filho = filho.next_sibling()) {
+    if (filho.type() != pugi::node_element) continue;
+    bool elementos = false;
+    for (pugi::xml_node f = filho.first_child(); f && !elementos; f = f.next_sibling())
+      elementos = f.type() == pugi::node_element;
+    if (elementos) {
+      for (pugi::xml_node f = filho.first_child(); f; f = f.next_sibling())
+        if (Texto(f) && !Trim(f.value()).empty()) return false;
+      if (!Aceita(filho, limites)) return false;
+      continue;
+    }
+    const pugi::xml_node unico = filho.first_child();
+    if (unico && (unico.next_sibling() || !Texto(unico))) return false;
+    const std::string_view nome = xml_names::Local(filho.name());
+    const std::string_view texto = unico ? unico.value() : "";
+    if (const double limite = Limite(nome); limite > 0) {
+      double valor = 0;
+      if (!TryXmlDecimal(texto, valor) || valor < 0 || !(std::fabs(valor) < limite)) return false;
+    } else if (Data(nome)) {
+      if (Trim(texto).empty()) continue;
+      TXmlDateTime partes;
+      if (!TryXmlDateTime(texto, partes) && !TryXmlDate(texto, partes)) return false;
+      const TDateTime dia = EncodeDate(partes.Year, partes.Month, partes.Day);
+      if (dia < limites.Minima || dia > limites.Maxima) return false;
+    } else if (!AceitaComprimento(filho, nome, texto)) {
+      return false;
+    }
+  }
+  return true;
+}
+
 // The key of the Id ("NFe" or "CTe" and 44 digits), its check digit, and the model, series,
 // number and issuer it carries against the document's own.
 void VerificaChave(IXMLNode* inf, IXMLNode* ide, IXMLNode* emit, bool cte) {
@@ -274,7 +328,8 @@ void VerificaDocumentoFiscal(IXMLNode* Raiz, bool Cte, TDateTime Hoje) {
              std::to_string(MaximoItensNFe) + ".");
   }
   const TLimites limites{EncodeDate(2000, 1, 1), IncMonth(std::floor(Hoje), 12)};
-  Percorre(inf, limites);
+  auto* objeto = static_cast<TXMLNode*>(inf->QueryInterface(&IID_TXMLNode));
+  if (!objeto || !Aceita(objeto->Element(), limites)) Percorre(inf, limites);
 }
 
 void LeDocumentoLigado(IXMLNode* Raiz, bool Cte, const std::function<void()>& Leitura) {

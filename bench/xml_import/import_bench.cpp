@@ -11,6 +11,8 @@
 //   ratio_batch   the import's seconds over one transaction inserting the same header and the
 //                 same 990 item rows in two statements: the physical floor
 //   seconds       the import end to end (goal < 1)
+//   client_cpu_seconds  the CPU the import's own thread used (the rest of `seconds` is waiting
+//                 for the server)
 //   statements    the statements the import sends; logical: those the floor replays;
 //   round_trips   the waits for the server (a statement alone, or a pipeline)
 //
@@ -29,6 +31,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <fstream>
 #include <map>
 #include <optional>
@@ -264,6 +267,10 @@ void Importa(recv::testing::ScriptedDriver& ui, const std::string& xml, std::str
   f = form.get();
   PreparaImportacaoDemo(*f, xml);
   TMemoryData& t = f->RxMemoryData;
+  // The clerk's PARA columns, filled in one go: with the grid attached each post would sum its
+  // footers again over all 990 rows, a cost of this loop (a clerk posts one row at a time),
+  // not of the import.
+  t.DisableControls();
   for (t.First(); !t.Eof(); t.Next()) {
     t.Edit();
     if (t.FieldByName("CfopPara").AsString().empty()) t.FieldByName("CfopPara").SetAsString("2101");
@@ -274,6 +281,7 @@ void Importa(recv::testing::ScriptedDriver& ui, const std::string& xml, std::str
       t.FieldByName("QuantidadeConvertida").SetAsFloat(t.FieldByName("ProdutoQtde").AsFloat());
     t.Post();
   }
+  t.EnableControls();
   ui.ExpectMessage("Documento 123456 - Dados Importados com sucesso.").Answer(mrOk);
   try {
     f->B_GravaClick(f);
@@ -287,6 +295,13 @@ constexpr const char* kSemAdiantamentos =
 
 double Segundos(std::chrono::steady_clock::time_point inicio) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
+}
+
+// The CPU seconds this thread has used: the client's own share of the import's time.
+double SegundosCpu() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
 }
 
 // What PostgreSQL prepares: the rest (transaction control, cursors, DO blocks) is sent as it
@@ -532,13 +547,15 @@ void BM_Import990(benchmark::State& state) {
     return;
   }
 
-  double importa = 0, repete = 0, lote = 0;
+  double importa = 0, repete = 0, lote = 0, cpu = 0;
   for (auto _ : state) {
     db.StartTransaction();
     Executa(db, kSemAdiantamentos);
     auto inicio = std::chrono::steady_clock::now();
+    const double cpuInicio = SegundosCpu();
     Importa(ui, xml, erro);
     const double s = Segundos(inicio);
+    cpu += SegundosCpu() - cpuInicio;
     if (db.InTransaction()) db.Rollback();
     importa += s;
     state.SetIterationTime(s);
@@ -560,6 +577,7 @@ void BM_Import990(benchmark::State& state) {
   }
   const double n = static_cast<double>(state.iterations());
   state.counters["seconds"] = importa / n;
+  state.counters["client_cpu_seconds"] = cpu / n;
   state.counters["replay_seconds"] = repete / n;
   state.counters["batch_seconds"] = lote / n;
   state.counters["ratio_replay"] = importa / repete;

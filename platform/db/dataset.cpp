@@ -284,10 +284,7 @@ void TDataSet::WriteField(TField& field, const Variant& value) {
 
 // ------------------------------------------------------------------ calculated, filter
 
-bool TDataSet::HasCalculated() const {
-  if (OnCalcFields) return true;
-  return std::any_of(fields_.begin(), fields_.end(), [](const auto& f) { return f->FieldKind() != fkData; });
-}
+bool TDataSet::HasCalculated() const { return OnCalcFields || calculatedFields_; }
 
 void TDataSet::Calculate(Row& row) {
   Made(row);
@@ -629,13 +626,23 @@ void TDataSet::Post() {
   CheckRequired();
   const bool inserting = state_ == dsInsert;
   Row* row = CurrentRow();
-  Row posted = *editRow_;
-  Made(posted).original = Made(*row).original;
+  // The edit buffer, with the row's values as read, becomes the row: moved, not copied (a
+  // table of hundreds of rows is filled by a post per row).
+  std::swap(Made(*editRow_).original, Made(*row).original);
+  if (!CachedUpdates) {
+    try {
+      WriteThrough(*editRow_, inserting ? ukInsert : ukModify);
+    } catch (...) {  // the row stays in edit, both as they were
+      std::swap(Made(*editRow_).original, Made(*row).original);
+      throw;
+    }
+  }
+  Row posted;
+  posted = std::move(*editRow_);
   if (CachedUpdates) {
     posted.status = inserting || row->status == usInserted ? usInserted : usModified;
     posted.applied = false;
   } else {
-    WriteThrough(posted, inserting ? ukInsert : ukModify);  // may throw: the row stays in edit
     posted.made->original = posted.made->values;
     posted.status = usUnmodified;
   }

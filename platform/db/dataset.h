@@ -245,12 +245,17 @@ private:
   // added, dropped when they are removed or reordered.
   mutable std::unordered_map<std::string_view, TField*, TextKeyHash, TextKeyEqual> fieldIndex_;
   mutable bool fieldIndexBuilt_ = false;
+  // Whether a field is calculated or a lookup, kept as the fields change: asked at every write.
+  bool calculatedFields_ = false;
   void FieldsChanged() {
     fieldIndex_.clear();
     fieldIndexBuilt_ = false;
+    calculatedFields_ = false;
+    for (const auto& f : fields_) calculatedFields_ = calculatedFields_ || f->FieldKind() != fkData;
   }
   void FieldAppended() {
     if (fieldIndexBuilt_) fieldIndex_.try_emplace(fields_.back()->FieldName(), fields_.back().get());
+    if (fields_.back()->FieldKind() != fkData) calculatedFields_ = true;
   }
   std::vector<std::unique_ptr<Row>> rows_;
   std::vector<Row*> view_;

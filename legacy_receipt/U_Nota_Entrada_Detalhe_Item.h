@@ -35,6 +35,7 @@
 #include "receipt_items/rotinas/adicao_item.h"
 #include "receipt_items/rotinas/ciap_item.h"
 #include "receipt_items/rotinas/distribuicao_item.h"
+#include "receipt_items/rotinas/localizacao_item.h"
 #include "receipt_items/rotinas/lote_item.h"
 #include "receipt_items/rotinas/previdencia_item.h"
 
@@ -56,13 +57,16 @@ extern const TVariacaoPrevidencia kVariacaoPrevidenciaAntiga;
 extern const TVariacaoAdicao kVariacaoAdicaoAntiga;
 // And of the shared CIAP rules (_Ciap).
 extern const TVariacaoCiap kVariacaoCiapAntiga;
+// And of the shared cost-object history (_Ciap).
+extern const TVariacaoLocalizacao kVariacaoLocalizacaoAntiga;
 
 class TF_Nota_Entrada_Detalhe_Item : public TF_DetailGrid2,
                                      public TDistribuicaoItem,
                                      public TLoteItem,
                                      public TPrevidenciaItem,
                                      public TAdicaoItem,
-                                     public TCiapItem {
+                                     public TCiapItem,
+                                     public TLocalizacaoItem {
 public:
   // Datasets (all on "Data_Base").
   TQuery Q_Categoria{"Q_Categoria"};
@@ -75,9 +79,6 @@ public:
   TQuery Q_ValidaNotaAlmoxarifado{"Q_ValidaNotaAlmoxarifado"};
   TQuery Q_Bem{"Q_Bem"};
   TQuery Q_Bens{"Q_Bens"};
-  TQuery Q_Localizacao_Bem{"Q_Localizacao_Bem"};
-  TDataSource DS_Localizacao_Bem{"DS_Localizacao_Bem", &Q_Localizacao_Bem};
-  TUpdateSQL Upd_Localizacao_Bem{"Upd_Localizacao_Bem"};
   TUpdateSQL UPD_SeriePlaca{"UPD_SeriePlaca"};
   TQuery Q_SeriePlaca{"Q_SeriePlaca"};
   TDataSource DS_SeriePlaca{"DS_SeriePlaca", &Q_SeriePlaca};
@@ -361,10 +362,6 @@ public:
   TDBEdit* DBValorOriginal;  // VALOR_ORIGINAL_CIAP_BEM
   TButton* bGerarParcelas;
   TDBGrid* grdCiap;
-  // Location history: the cost objects where the units stand ("Objeto Custo").
-  TButton* b_AdicionaHistorico;
-  TButton* b_ExcluiHistorico;
-  TDBGrid* cxGrid1;
   // Import (_Importacao).
   TLabel* LabelUfDesembaraco;
   TDBEdit* DBEdit66;  // UF_DESEMBARACO
@@ -669,8 +666,6 @@ public:
   void DBEdit25Exit(TObject* Sender);
   void DBEdit24Exit(TObject* Sender);
   void DBEdit35Exit(TObject* Sender);
-  void cxGrid1DBTableView1CODIGO_OBJETO_CUSTOPropertiesButtonClick(TObject* Sender);
-  void cxGrid1DBTableView1CODIGO_OBJETO_CUSTOPropertiesValidate(TField& Sender);
   void TabSheet1Enter(TObject* Sender);
   void pcPatrimonioChange(TObject* Sender);
   void AbreSeriePlaca();
@@ -688,14 +683,6 @@ public:
   void cbGerarCIAPClick(TObject* Sender);
   void cbNumeroParcelaChange(TObject* Sender) override;
   void cbNumeroParcelaExit(TObject* Sender);
-  void b_AdicionaHistoricoClick(TObject* Sender);
-  void b_ExcluiHistoricoClick(TObject* Sender);
-  void Q_Localizacao_BemAfterInsert(TDataSet& DataSet);
-  void Q_Localizacao_BemAfterPost(TDataSet& DataSet);
-  void Q_Localizacao_BemAfterDelete(TDataSet& DataSet);
-  void AbreLocalizacao();
-  // The history's sum in qtde_objeto, refused above the item's purchase quantity.
-  void SomaLocalizacao();
   // The close's asset steps: the CIAP check, the history against the purchase quantity, and
   // the history's cost objects handed to the item's assets in key order. False keeps the form.
   bool FechaPatrimonio();
@@ -735,6 +722,11 @@ private:
   void MostraValorParcela(double Valor) override;
   bool ValorParcelaVisivel() override;
   void PreparaItemCiap() override;
+  // The shared cost-object history's hooks (_Ciap).
+  TDataSet& ItemLocalizado() override;
+  void GravaItemLocalizado() override;
+  void GuardaSomaLocalizacao(double Soma) override;
+  Variant PesquisaObjetoCustoLocalizacao() override;
   // The shared addition page's hooks (_Adicao).
   TDataSet& ItemDaAdicao() override;
   TF_DetailGrid5* DialogoAdicao() override;

@@ -142,19 +142,6 @@ void TF_Nota_Entrada_Detalhe_Item::CriaBem() {
                              {.FieldName = "CODIGO_BEM", .Title = "Código Bem", .Width = 90, .ReadOnly = true},
                              {.FieldName = "NUMERO_SERIE", .Title = "Número de Série", .Width = 220},
                              {.FieldName = "NUMERO_PLACA_REGISTRO", .Title = "Número Placa (Registro)", .Width = 220}});
-
-  // The history grid's cost object: a button (and F3) to search, its description when typed.
-  if (TColumn* coluna = cxGrid1->ColumnByFieldName("CODIGO_OBJETO_CUSTO")) {
-    coluna->SetEditor(ceButton);
-    coluna->SetButtonOnF3(true);
-    coluna->OnButtonClick = [this](TColumn*, int) {
-      cxGrid1DBTableView1CODIGO_OBJETO_CUSTOPropertiesButtonClick(cxGrid1);
-    };
-  }
-  Q_Localizacao_Bem.AfterOpen = [this](TDataSet& d) {
-    d.FieldByName("CODIGO_OBJETO_CUSTO").OnChange =
-        Bind(this, &F::cxGrid1DBTableView1CODIGO_OBJETO_CUSTOPropertiesValidate);
-  };
 }
 
 // Layout --------------------------------------------------------------------------------------
@@ -413,18 +400,6 @@ void TF_Nota_Entrada_Detalhe_Item::DBEdit35Exit(TObject*) {
 
 // Location history's cost object -------------------------------------------------------------------
 
-void TF_Nota_Entrada_Detalhe_Item::cxGrid1DBTableView1CODIGO_OBJETO_CUSTOPropertiesButtonClick(TObject*) {
-  const Variant codigo = F_PesquisaGlobal2->Open(SqlObjetosCusto, 2, 1, 1, pgWordSearch);
-  if (codigo.IsNull() || !Q_Localizacao_Bem.Active()) return;
-  if (!Editando(Q_Localizacao_Bem)) Q_Localizacao_Bem.Edit();
-  Q_Localizacao_Bem.FieldByName("CODIGO_OBJETO_CUSTO").SetValue(codigo);
-}
-
-// A typed or chosen cost object brings its description (an inactive one none).
-void TF_Nota_Entrada_Detalhe_Item::cxGrid1DBTableView1CODIGO_OBJETO_CUSTOPropertiesValidate(TField& Sender) {
-  if (!Editando(Q_Localizacao_Bem)) return;
-  Q_Localizacao_Bem.FieldByName("DESCRICAO")
-      .SetValue(Sender.IsNull() ? Variant()
-                                : BuscaCampo("NORVA_GER.OBJETO_CUSTO", "DESCRICAO", "CODIGO_OBJETO_CUSTO", "ATIVO = 1",
-                                             Sender.Value()));
+Variant TF_Nota_Entrada_Detalhe_Item::PesquisaObjetoCustoLocalizacao() {
+  return F_PesquisaGlobal2->Open(SqlObjetosCusto, 2, 1, 1, pgWordSearch);
 }

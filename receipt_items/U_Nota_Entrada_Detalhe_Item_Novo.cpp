@@ -16,7 +16,8 @@ TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo(TComponent*
       TLoteItem(kVariacaoLoteNova),
       TPrevidenciaItem(kVariacaoPrevidenciaNova),
       TAdicaoItem(kVariacaoAdicaoNova),
-      TCiapItem(kVariacaoCiapNova) {
+      TCiapItem(kVariacaoCiapNova),
+      TLocalizacaoItem(kVariacaoLocalizacaoNova) {
   SetName("F_Nota_Entrada_Detalhe_Item_Novo");
   SetCaption("Detalhes Item Entrada");
   SetWidth(1010);

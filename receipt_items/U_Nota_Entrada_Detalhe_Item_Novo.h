@@ -29,6 +29,7 @@
 #include "receipt_items/rotinas/adicao_item.h"
 #include "receipt_items/rotinas/ciap_item.h"
 #include "receipt_items/rotinas/distribuicao_item.h"
+#include "receipt_items/rotinas/localizacao_item.h"
 #include "receipt_items/rotinas/lote_item.h"
 #include "receipt_items/rotinas/previdencia_item.h"
 
@@ -45,6 +46,8 @@ extern const TVariacaoPrevidencia kVariacaoPrevidenciaNova;
 extern const TVariacaoAdicao kVariacaoAdicaoNova;
 // And of the shared CIAP rules (_Ciap).
 extern const TVariacaoCiap kVariacaoCiapNova;
+// And of the shared cost-object history (_Patrimonio).
+extern const TVariacaoLocalizacao kVariacaoLocalizacaoNova;
 
 class TF_Nota_Entrada_Detalhe_Item_Novo : public TF_DetailGrid2,
                                           public INotaEntradaDetalheItem,
@@ -52,7 +55,8 @@ class TF_Nota_Entrada_Detalhe_Item_Novo : public TF_DetailGrid2,
                                           public TLoteItem,
                                           public TPrevidenciaItem,
                                           public TAdicaoItem,
-                                          public TCiapItem {
+                                          public TCiapItem,
+                                          public TLocalizacaoItem {
 public:
   // The item dataset of the note detail form.
   TDataSource DS_Item_Entrada{"DS_Item_Entrada", nullptr};
@@ -268,9 +272,6 @@ public:
   // item over cost objects, and the ICMS asset credit (CIAP) instalments.
   TQuery Q_Bem{"Q_Bem"};
   TQuery Q_Bens{"Q_Bens"};
-  TUpdateSQL Upd_Localizacao_Bem{"Upd_Localizacao_Bem"};
-  TQuery Q_Localizacao_Bem{"Q_Localizacao_Bem"};
-  TDataSource DS_Localizacao_Bem{"DS_Localizacao_Bem", &Q_Localizacao_Bem};
   TUpdateSQL UPD_SeriePlaca{"UPD_SeriePlaca"};
   TQuery Q_SeriePlaca{"Q_SeriePlaca"};
   TDataSource DS_SeriePlaca{"DS_SeriePlaca", &Q_SeriePlaca};
@@ -312,9 +313,6 @@ public:
   TSpeedButton* SpeedButton9;
   TDBText* DBTextAgregado;
   TDBGrid* dbgSeriePlaca;
-  TDBGrid* cxGrid1;
-  TButton* b_AdicionaHistorico;
-  TButton* b_ExcluiHistorico;
   TPopupMenu* PopupMenu3;  // the spread grid's
   TMenuItem* MenuItem1;
   TMenuItem* MenuItem2;
@@ -364,17 +362,6 @@ public:
   void Q_SeriePlacaBeforePost(TDataSet& DataSet);
   void Q_SeriePlacaAfterPost(TDataSet& DataSet);
   void AbreSeriePlaca();
-  void b_AdicionaHistoricoClick(TObject* Sender);
-  void b_ExcluiHistoricoClick(TObject* Sender);
-  void Q_Localizacao_BemNewRecord(TDataSet& DataSet);
-  void Q_Localizacao_BemAfterPost(TDataSet& DataSet);
-  void Q_Localizacao_BemAfterDelete(TDataSet& DataSet);
-  void Q_Localizacao_BemCODIGO_OBJETO_CUSTOChange(TField& Sender);
-  void cxGrid1ObjetoCustoButtonClick(TObject* Sender);
-  void AbreLocalizacaoBem();
-  // The footer's sum of the spread quantities; a sum above the purchase quantity is refused.
-  void TotalizaObjetoCusto();
-  double SomaLocalizacaoBem();
   // The close's hand-over of the spread's cost objects to the item's assets.
   bool RepassaObjetoCustoBens();
   // CIAP.
@@ -763,6 +750,12 @@ private:
   bool ValorParcelaVisivel() override;
   void PreparaItemCiap() override;
   void ExecutaBlocoCiap(const std::string& Sql, const TParametros& Parametros) override;
+  // The shared cost-object history's hooks (_Patrimonio).
+  TDataSet& ItemLocalizado() override;
+  void GravaItemLocalizado() override;
+  void GuardaSomaLocalizacao(double Soma) override;
+  Variant PesquisaObjetoCustoLocalizacao() override;
+  void ExecutaRepasse(const std::string& Sql, const TParametros& Parametros) override;
   // The shared lot page's hooks (_Lote).
   TDataSet* ItemDoLote() override;
   bool& AdicionandoLote() override;

@@ -47,9 +47,22 @@ Variant ComoNumero(TDataSet& d, const char* campo) {
 
 }  // namespace
 
+// The spread is summed from the stored rows and shown in its label; a typed cost object always
+// brings its description; a row of quantity 0 or less takes all the assets that remain.
+const TVariacaoLocalizacao kVariacaoLocalizacaoNova{
+    .EsquerdaBotoes = 8,
+    .Grade = {8, 32, 600, 150},
+    .LarguraDescricao = 300,
+    .FormatoRodape = "#,##0.####",
+    .ChavesNoNovoRegistro = true,
+    .DescricaoSoEditando = false,
+    .SomaGravada = true,
+    .QuantidadeZeroTomaResto = true,
+};
+
 void TF_Nota_Entrada_Detalhe_Item_Novo::CriaPatrimonio() {
   using F = TF_Nota_Entrada_Detalhe_Item_Novo;
-  for (TQuery* q : {&Q_Bem, &Q_Bens, &Q_Localizacao_Bem, &Q_SeriePlaca, &Q_CiapBem}) q->DatabaseName = "Data_Base";
+  for (TQuery* q : {&Q_Bem, &Q_Bens, &Q_SeriePlaca, &Q_CiapBem}) q->DatabaseName = "Data_Base";
   Q_Bem.SQL.SetText(
       "SELECT /*PRG #1757*/ B.*, C.DESCRICAO DESC_CATEGORIA, MB.CODIGO CODIGO_MARCA_BEM, MB.DESCRICAO DESC_MARCA_BEM,\n"
       "       MO.CODIGO CODIGO_MODELO_BEM, MO.DESCRICAO DESC_MODELO_BEM, O.DESCRICAO DESC_OBJETO_CUSTO,\n"
@@ -65,31 +78,6 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CriaPatrimonio() {
   Q_Bens.SQL.SetText(
       "SELECT /*PRG #1757*/ B.ID_BEM, B.CODIGO_BEM FROM NORVA_FIS.BEM B\n"
       " WHERE B.SEQUENCIAL_ITEM_ENTRADA = :SEQUENCIAL_ITEM_ENTRADA ORDER BY B.ID_BEM");
-
-  Q_Localizacao_Bem.SQL.SetText(
-      "SELECT /*PRG #1757*/ L.ID_LOCALIZACAO_BEM, L.SEQUENCIAL_ITEM_ENTRADA, L.CODIGO_OBJETO_CUSTO, L.QUANTIDADE,\n"
-      "       O.DESCRICAO\n"
-      "  FROM NORVA_FIS.LOCALIZACAO_BEM L\n"
-      "  LEFT JOIN NORVA_GER.OBJETO_CUSTO O ON O.CODIGO_OBJETO_CUSTO = L.CODIGO_OBJETO_CUSTO\n"
-      " WHERE L.SEQUENCIAL_ITEM_ENTRADA = :SEQUENCIAL_ITEM_ENTRADA\n"
-      " ORDER BY L.ID_LOCALIZACAO_BEM");
-  Upd_Localizacao_Bem.InsertSQL.SetText(
-      "INSERT /*PRG #1757*/ INTO NORVA_FIS.LOCALIZACAO_BEM (ID_LOCALIZACAO_BEM, SEQUENCIAL_ITEM_ENTRADA,"
-      " CODIGO_OBJETO_CUSTO, QUANTIDADE)\n"
-      "VALUES (:ID_LOCALIZACAO_BEM, :SEQUENCIAL_ITEM_ENTRADA, :CODIGO_OBJETO_CUSTO, :QUANTIDADE)");
-  Upd_Localizacao_Bem.ModifySQL.SetText(
-      "UPDATE /*PRG #1757*/ NORVA_FIS.LOCALIZACAO_BEM SET CODIGO_OBJETO_CUSTO = :CODIGO_OBJETO_CUSTO,"
-      " QUANTIDADE = :QUANTIDADE\n WHERE ID_LOCALIZACAO_BEM = :OLD_ID_LOCALIZACAO_BEM");
-  Upd_Localizacao_Bem.DeleteSQL.SetText(
-      "DELETE /*PRG #1757*/ FROM NORVA_FIS.LOCALIZACAO_BEM WHERE ID_LOCALIZACAO_BEM = :OLD_ID_LOCALIZACAO_BEM");
-  Q_Localizacao_Bem.CachedUpdates = true;
-  Q_Localizacao_Bem.UpdateObject = &Upd_Localizacao_Bem;
-  Q_Localizacao_Bem.OnNewRecord = Bind(this, &F::Q_Localizacao_BemNewRecord);
-  Q_Localizacao_Bem.AfterPost = Bind(this, &F::Q_Localizacao_BemAfterPost);
-  Q_Localizacao_Bem.AfterDelete = Bind(this, &F::Q_Localizacao_BemAfterDelete);
-  Q_Localizacao_Bem.AfterOpen = [this](TDataSet& d) {
-    d.FieldByName("CODIGO_OBJETO_CUSTO").OnChange = Bind(this, &F::Q_Localizacao_BemCODIGO_OBJETO_CUSTOChange);
-  };
 
   Q_SeriePlaca.SQL.SetText(
       "SELECT /*PRG #1757*/ ROW_NUMBER() OVER (ORDER BY IB.ID_ITEM_ENTRADA_BEM) SEQ, IB.ID_ITEM_ENTRADA_BEM,\n"
@@ -220,30 +208,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CriaPatrimonio() {
   AddMenuItems(this, PopupMenu3->Items(),
                {{&MenuItem1, "MenuItem1", "Adiciona", "Ins", Bind(this, &F::b_AdicionaHistoricoClick)},
                 {&MenuItem2, "MenuItem2", "Exclui", "Ctrl+Del", Bind(this, &F::b_ExcluiHistoricoClick)}});
-  b_AdicionaHistorico = Add<TButton>(this, "b_AdicionaHistorico",
-                                     {.Parent = TabSheet9,
-                                      .Bounds = {8, 4, 80, 24},
-                                      .Caption = "Adiciona",
-                                      .OnClick = Bind(this, &F::b_AdicionaHistoricoClick)});
-  b_ExcluiHistorico = Add<TButton>(this, "b_ExcluiHistorico",
-                                   {.Parent = TabSheet9,
-                                    .Bounds = {92, 4, 80, 24},
-                                    .Caption = "Exclui",
-                                    .OnClick = Bind(this, &F::b_ExcluiHistoricoClick)});
-  cxGrid1 = Add<TDBGrid>(this, "cxGrid1", {.Parent = TabSheet9, .Bounds = {8, 32, 600, 150}, .PopupMenu = PopupMenu3});
-  cxGrid1->SetDataSource(&DS_Localizacao_Bem);
-  SetColumns(cxGrid1, {{.FieldName = "CODIGO_OBJETO_CUSTO",
-                        .Title = "Objeto Custo",
-                        .Width = 90,
-                        .Editor = ceButton,
-                        .ButtonOnF3 = true,
-                        .OnButtonClick = [this](TColumn*, int) { cxGrid1ObjetoCustoButtonClick(cxGrid1); }},
-                       {.FieldName = "DESCRICAO", .Title = "Descrição", .Width = 300, .ReadOnly = true},
-                       {.FieldName = "QUANTIDADE",
-                        .Title = "Quantidade",
-                        .Width = 90,
-                        .FooterSum = true,
-                        .FooterFormat = "#,##0.####"}});
+  CriaLocalizacao(this, TabSheet9, PopupMenu3);
   lblTotalObjeto =
       Add<TLabel>(this, "lblTotalObjeto", {.Parent = TabSheet9, .Bounds = {520, 186, 90, 16}, .Caption = "0"});
 
@@ -663,122 +628,30 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::Q_SeriePlacaBeforePost(TDataSet& DataSet
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::Q_SeriePlacaAfterPost(TDataSet&) { GravaFilho(Q_SeriePlaca); }
 
-void TF_Nota_Entrada_Detalhe_Item_Novo::AbreLocalizacaoBem() {
-  Q_Localizacao_Bem.Close();
-  Q_Localizacao_Bem.ParamByName("SEQUENCIAL_ITEM_ENTRADA").SetAsFloat(Num(*MainTable, "SEQUENCIAL_ITEM_ENTRADA"));
-  Q_Localizacao_Bem.Open();
-  TotalizaObjetoCusto();
+void TF_Nota_Entrada_Detalhe_Item_Novo::GuardaSomaLocalizacao(double Soma) {
+  qtde_objeto = Variant(Soma);
+  lblTotalObjeto->SetCaption(FormatFloat("#,##0.####", Soma));
 }
 
-void TF_Nota_Entrada_Detalhe_Item_Novo::b_AdicionaHistoricoClick(TObject*) {
-  TDataSet& item = *MainTable;
-  if (Editando(item)) {
-    Grava();
-    item.Edit();
-  }
-  if (!Q_Localizacao_Bem.Active()) AbreLocalizacaoBem();
-  if (cxGrid1->CanFocus()) cxGrid1->SetFocus();
-  Q_Localizacao_Bem.Insert();
-}
-
-void TF_Nota_Entrada_Detalhe_Item_Novo::b_ExcluiHistoricoClick(TObject*) {
-  TDataSet& item = *MainTable;
-  if (Editando(item)) {
-    Grava();
-    item.Edit();
-  }
-  if (!Q_Localizacao_Bem.Active() || Q_Localizacao_Bem.IsEmpty()) return;
-  if (MessageDlg("Deseja excluir registro?", mtConfirmation, {mbYes, mbNo}) == mrYes) Q_Localizacao_Bem.Delete();
-}
-
-void TF_Nota_Entrada_Detalhe_Item_Novo::Q_Localizacao_BemNewRecord(TDataSet& DataSet) {
-  DataSet.FieldByName("ID_LOCALIZACAO_BEM").SetAsFloat(ProximaSequencia("NORVA_FIS.SQ_LOCALIZACAO_BEM"));
-  DataSet.FieldByName("SEQUENCIAL_ITEM_ENTRADA").SetAsFloat(Num(*MainTable, "SEQUENCIAL_ITEM_ENTRADA"));
-}
-
-void TF_Nota_Entrada_Detalhe_Item_Novo::Q_Localizacao_BemAfterPost(TDataSet&) {
-  GravaFilho(Q_Localizacao_Bem);
-  TotalizaObjetoCusto();
-}
-
-void TF_Nota_Entrada_Detalhe_Item_Novo::Q_Localizacao_BemAfterDelete(TDataSet&) {
-  GravaFilho(Q_Localizacao_Bem);
-  TotalizaObjetoCusto();
-}
-
-void TF_Nota_Entrada_Detalhe_Item_Novo::Q_Localizacao_BemCODIGO_OBJETO_CUSTOChange(TField& Sender) {
-  Q_Localizacao_Bem.FieldByName("DESCRICAO")
-      .SetValue(Sender.IsNull() ? Variant()
-                                : BuscaCampo("NORVA_GER.OBJETO_CUSTO", "DESCRICAO", "CODIGO_OBJETO_CUSTO", "ATIVO = 1",
-                                             Sender.Value()));
-}
+TDataSet& TF_Nota_Entrada_Detalhe_Item_Novo::ItemLocalizado() { return *MainTable; }
+void TF_Nota_Entrada_Detalhe_Item_Novo::GravaItemLocalizado() { Grava(); }
 
 // The cost-object column's button: the active cost objects.
-void TF_Nota_Entrada_Detalhe_Item_Novo::cxGrid1ObjetoCustoButtonClick(TObject*) {
-  const Variant codigo =
-      Pesquisa(*F_PesquisaGlobal,
-               "SELECT /*PRG #1757*/ DESCRICAO \"Objeto Custo\", CODIGO_OBJETO_CUSTO \"Código\""
-               " FROM NORVA_GER.OBJETO_CUSTO WHERE ATIVO = 1 AND UPPER(DESCRICAO) LIKE :WordSearch ORDER BY DESCRICAO",
-               {.ResultField = 2, .WordSearch = true});
-  if (codigo.IsNull()) return;
-  if (!Editando(Q_Localizacao_Bem)) Q_Localizacao_Bem.Edit();
-  Q_Localizacao_Bem.FieldByName("CODIGO_OBJETO_CUSTO").SetValue(codigo);
+Variant TF_Nota_Entrada_Detalhe_Item_Novo::PesquisaObjetoCustoLocalizacao() {
+  return Pesquisa(
+      *F_PesquisaGlobal,
+      "SELECT /*PRG #1757*/ DESCRICAO \"Objeto Custo\", CODIGO_OBJETO_CUSTO \"Código\""
+      " FROM NORVA_GER.OBJETO_CUSTO WHERE ATIVO = 1 AND UPPER(DESCRICAO) LIKE :WordSearch ORDER BY DESCRICAO",
+      {.ResultField = 2, .WordSearch = true});
 }
 
-double TF_Nota_Entrada_Detalhe_Item_Novo::SomaLocalizacaoBem() {
-  TQuery q("Q_SomaLocalizacao");
-  q.DatabaseName = "Data_Base";
-  q.SQL.SetText(
-      "SELECT /*PRG #1757*/ NVL(SUM(QUANTIDADE), 0) QUANTIDADE FROM NORVA_FIS.LOCALIZACAO_BEM"
-      " WHERE SEQUENCIAL_ITEM_ENTRADA = :SEQUENCIAL_ITEM_ENTRADA");
-  q.ParamByName("SEQUENCIAL_ITEM_ENTRADA").SetAsFloat(Num(*MainTable, "SEQUENCIAL_ITEM_ENTRADA"));
-  q.Open();
-  return q.FieldByName("QUANTIDADE").AsFloat();
+void TF_Nota_Entrada_Detalhe_Item_Novo::ExecutaRepasse(const std::string& Sql, const TParametros& Parametros) {
+  ExecutaBlocoCiap(Sql, Parametros);
 }
 
-void TF_Nota_Entrada_Detalhe_Item_Novo::TotalizaObjetoCusto() {
-  // Every row is stored as soon as it is posted: the stored rows are the grid's.
-  const double soma = SomaLocalizacaoBem();
-  qtde_objeto = Variant(soma);
-  lblTotalObjeto->SetCaption(FormatFloat("#,##0.####", soma));
-  if (soma > 0 && soma > Num(*MainTable, "QUANTIDADE_CONVERSAO")) {
-    MessageDlg("A soma das quantidades não poderá ultrapassar a quantidade Compra do Item da Nota! ", mtError, {mbOK});
-    if (cxGrid1->CanFocus()) cxGrid1->SetFocus();
-  }
-}
-
-// Each spread row gives its cost object to the next assets of the item, as many as its
-// quantity (at least one; a quantity of 0 or less takes all that remain).
 bool TF_Nota_Entrada_Detalhe_Item_Novo::RepassaObjetoCustoBens() {
   if (!TabSheet1->TabVisible() || !TabSheet9->TabVisible()) return true;
-  TDataSet& item = *MainTable;
-  const double soma = SomaLocalizacaoBem();
-  qtde_objeto = Variant(soma);
-  if (!item.FieldByName("QUANTIDADE_CONVERSAO").IsNull() && soma != Num(item, "QUANTIDADE_CONVERSAO") &&
-      MessageDlg("A soma das quantidades informada na aba Patrimônio->Localização->Objeto Custo deverá ser igual a "
-                 "quantidade Compra do Item da Nota! Deseja continuar?",
-                 mtConfirmation, {mbYes, mbNo}) != mrYes)
-    return false;
-  Q_Localizacao_Bem.Close();
-  Q_Localizacao_Bem.ParamByName("SEQUENCIAL_ITEM_ENTRADA").SetAsFloat(Num(item, "SEQUENCIAL_ITEM_ENTRADA"));
-  Q_Localizacao_Bem.Open();
-  Q_Bens.Close();
-  Q_Bens.ParamByName("SEQUENCIAL_ITEM_ENTRADA").SetAsFloat(Num(item, "SEQUENCIAL_ITEM_ENTRADA"));
-  Q_Bens.Open();
-  Q_Bens.First();
-  for (Q_Localizacao_Bem.First(); !Q_Localizacao_Bem.Eof() && !Q_Bens.Eof(); Q_Localizacao_Bem.Next()) {
-    const int quantidade = Q_Localizacao_Bem.FieldByName("QUANTIDADE").AsInteger();
-    int servidos = 0;
-    while (!Q_Bens.Eof() && (quantidade <= 0 || servidos < std::max(quantidade, 1))) {
-      ExecutaImediato(
-          "UPDATE /*PRG #1757*/ NORVA_FIS.BEM SET CODIGO_OBJETO_CUSTO = :CODIGO_OBJETO_CUSTO WHERE ID_BEM = :ID_BEM",
-          {{"CODIGO_OBJETO_CUSTO", Q_Localizacao_Bem.FieldByName("CODIGO_OBJETO_CUSTO").Value()},
-           {"ID_BEM", Q_Bens.FieldByName("ID_BEM").AsFloat()}});
-      ++servidos;
-      Q_Bens.Next();
-    }
-  }
-  return true;
+  return RepassaObjetoCusto(Q_Bens);
 }
 
 // FormShow's asset layout, by the category's operation: acquisition, transfer, or return

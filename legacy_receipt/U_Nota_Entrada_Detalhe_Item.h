@@ -739,6 +739,8 @@ private:
   std::vector<TWinControl*> PaineisPrevidencia() override;
   bool DescontoDesconsiderado() override;
   void GravaItemRetido() override;
+  TDBEdit* EditRetencao(TWinControl* Pai, const char* Nome, const TCampoRetencao& Posicao, const char* DataField,
+                        long Tag, TNotifyEvent Saida) override;
   // The shared lot page's hooks (_Lote).
   TDataSet* ItemDoLote() override;
   bool& AdicionandoLote() override;

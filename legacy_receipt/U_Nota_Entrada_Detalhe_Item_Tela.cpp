@@ -353,8 +353,6 @@ void TF_Nota_Entrada_Detalhe_Item::CriaLayout() {
   chkPossuiContribuicao =
       Caixa(P, "chkPossuiContribuicao", {8, 8, 320, 17}, "Possui Retenção da Contribuição Previdenciária",
             "PREV_POSSUI_CONTRIBUICAO", Bind(this, &F::chkPossuiContribuicaoClick));
-  lblPrevProcessoPrincipal = Rotulo(P, "lblPrevProcessoPrincipal", {8, 34, 60, 16}, "Detalhes");
-  lblPrevProcessoAdicional = Rotulo(P, "lblPrevProcessoAdicional", {80, 34, 60, 16}, "Detalhes");
 
   // The code row: material, storage-shipment note, supplier's code, direct application.
   pnlCodigo = Add<TPanel>(this, "pnlCodigo", {.Parent = Panel1, .Bounds = {4, 224, 1000, 96}});

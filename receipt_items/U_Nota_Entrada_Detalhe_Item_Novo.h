@@ -735,6 +735,8 @@ private:
   std::vector<TWinControl*> PaineisPrevidencia() override;
   bool DescontoDesconsiderado() override;
   void GravaItemRetido() override;
+  TDBEdit* EditRetencao(TWinControl* Pai, const char* Nome, const TCampoRetencao& Posicao, const char* DataField,
+                        long Tag, TNotifyEvent Saida) override;
   // The shared addition page's hooks (_Adicao).
   TDataSet& ItemDaAdicao() override;
   TF_DetailGrid5* DialogoAdicao() override;

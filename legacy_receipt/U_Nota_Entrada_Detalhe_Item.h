@@ -38,6 +38,7 @@
 #include "receipt_items/rotinas/localizacao_item.h"
 #include "receipt_items/rotinas/lote_item.h"
 #include "receipt_items/rotinas/previdencia_item.h"
+#include "receipt_items/rotinas/serie_placa_item.h"
 
 #include <memory>
 #include <string>
@@ -59,6 +60,8 @@ extern const TVariacaoAdicao kVariacaoAdicaoAntiga;
 extern const TVariacaoCiap kVariacaoCiapAntiga;
 // And of the shared cost-object history (_Ciap).
 extern const TVariacaoLocalizacao kVariacaoLocalizacaoAntiga;
+// And of the shared series and plates page (_Bem).
+extern const TVariacaoSeriePlaca kVariacaoSeriePlacaAntiga;
 
 class TF_Nota_Entrada_Detalhe_Item : public TF_DetailGrid2,
                                      public TDistribuicaoItem,
@@ -66,7 +69,8 @@ class TF_Nota_Entrada_Detalhe_Item : public TF_DetailGrid2,
                                      public TPrevidenciaItem,
                                      public TAdicaoItem,
                                      public TCiapItem,
-                                     public TLocalizacaoItem {
+                                     public TLocalizacaoItem,
+                                     public TSeriePlacaItem {
 public:
   // Datasets (all on "Data_Base").
   TQuery Q_Categoria{"Q_Categoria"};
@@ -79,9 +83,6 @@ public:
   TQuery Q_ValidaNotaAlmoxarifado{"Q_ValidaNotaAlmoxarifado"};
   TQuery Q_Bem{"Q_Bem"};
   TQuery Q_Bens{"Q_Bens"};
-  TUpdateSQL UPD_SeriePlaca{"UPD_SeriePlaca"};
-  TQuery Q_SeriePlaca{"Q_SeriePlaca"};
-  TDataSource DS_SeriePlaca{"DS_SeriePlaca", &Q_SeriePlaca};
   TQuery Q_FormatoICMSSTRetido{"Q_FormatoICMSSTRetido"};
   TDataSource DS_FormatoICMSSTRetido{"DS_FormatoICMSSTRetido", &Q_FormatoICMSSTRetido};
   TQuery Q_BaseCreditoCFOP{"Q_BaseCreditoCFOP"};
@@ -341,7 +342,6 @@ public:
   TDBEdit* DBEdit35;  // CODIGO_AGREGADO
   TSpeedButton* SpeedButton9;
   TDBText* DBTextAgregado;
-  TDBGrid* dbgSeriePlaca;
   // Assets and CIAP (_Ciap).
   TLabel* LabelCodigoBem;
   TDBEdit* DBEdit34;  // CODIGO_BEM_INICIAL
@@ -668,11 +668,6 @@ public:
   void DBEdit35Exit(TObject* Sender);
   void TabSheet1Enter(TObject* Sender);
   void pcPatrimonioChange(TObject* Sender);
-  void AbreSeriePlaca();
-  void Q_SeriePlacaBeforeInsert(TDataSet& DataSet);
-  void Q_SeriePlacaBeforeDelete(TDataSet& DataSet);
-  void Q_SeriePlacaBeforePost(TDataSet& DataSet);
-  void Q_SeriePlacaAfterPost(TDataSet& DataSet);
 
   // Assets and CIAP (_Patrimonio, _Ciap).
   void DBEdit29Exit(TObject* Sender);
@@ -722,6 +717,9 @@ private:
   void MostraValorParcela(double Valor) override;
   bool ValorParcelaVisivel() override;
   void PreparaItemCiap() override;
+  // The shared series and plates page's hooks (_Bem).
+  TDataSet& ItemSeriePlaca() override;
+  void GravaItemSeriePlaca() override;
   // The shared cost-object history's hooks (_Ciap).
   TDataSet& ItemLocalizado() override;
   void GravaItemLocalizado() override;

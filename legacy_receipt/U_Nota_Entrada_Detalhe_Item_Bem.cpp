@@ -41,6 +41,14 @@ constexpr const char* SqlObjetosCusto =
 
 }  // namespace
 
+// The grid at its place; the unit's asset is written back with its serial and plate.
+const TVariacaoSeriePlaca kVariacaoSeriePlacaAntiga{
+    .GravaBem = true,
+    .GradeNaPagina = false,
+    .Grade = {4, 30, 620, 120},
+    .LarguraSeriePlaca = 220,
+};
+
 void TF_Nota_Entrada_Detalhe_Item::CriaBem() {
   using F = TF_Nota_Entrada_Detalhe_Item;
   TDataSource* ds = &Detalhe->DS_Item_Entrada;
@@ -126,22 +134,7 @@ void TF_Nota_Entrada_Detalhe_Item::CriaBem() {
   DBTextAgregado = Texto(TabSheet7, "DBTextAgregado", {116, 22, 400, 16}, "DESC_AGREGADO");
 
   // "Série e Placa (Registro)": one row per unit, made by the server.
-  UPD_SeriePlaca.ModifySQL.SetText(
-      "UPDATE /*PRG #1757*/ NORVA_MAT.ITEM_ENTRADA_BEM SET SEQUENCIAL_ITEM_ENTRADA = :SEQUENCIAL_ITEM_ENTRADA,\n"
-      "       ID_BEM = :ID_BEM, NUMERO_SERIE = :NUMERO_SERIE, NUMERO_PLACA_REGISTRO = :NUMERO_PLACA_REGISTRO\n"
-      " WHERE ID_ITEM_ENTRADA_BEM = :OLD_ID_ITEM_ENTRADA_BEM");
-  Q_SeriePlaca.CachedUpdates = true;
-  Q_SeriePlaca.UpdateObject = &UPD_SeriePlaca;
-  Q_SeriePlaca.BeforeInsert = Bind(this, &F::Q_SeriePlacaBeforeInsert);
-  Q_SeriePlaca.BeforeDelete = Bind(this, &F::Q_SeriePlacaBeforeDelete);
-  Q_SeriePlaca.BeforePost = Bind(this, &F::Q_SeriePlacaBeforePost);
-  Q_SeriePlaca.AfterPost = Bind(this, &F::Q_SeriePlacaAfterPost);
-  dbgSeriePlaca = Add<TDBGrid>(this, "dbgSeriePlaca", {.Parent = tsSeriePlaca, .Bounds = {4, 30, 620, 120}});
-  dbgSeriePlaca->SetDataSource(&DS_SeriePlaca);
-  SetColumns(dbgSeriePlaca, {{.FieldName = "SEQ", .Title = "Seq", .Width = 40, .ReadOnly = true},
-                             {.FieldName = "CODIGO_BEM", .Title = "Código Bem", .Width = 90, .ReadOnly = true},
-                             {.FieldName = "NUMERO_SERIE", .Title = "Número de Série", .Width = 220},
-                             {.FieldName = "NUMERO_PLACA_REGISTRO", .Title = "Número Placa (Registro)", .Width = 220}});
+  CriaSeriePlaca(this, tsSeriePlaca);
 }
 
 // Layout --------------------------------------------------------------------------------------
@@ -207,14 +200,8 @@ void TF_Nota_Entrada_Detalhe_Item::TabSheet1Enter(TObject*) {
 }
 
 void TF_Nota_Entrada_Detalhe_Item::pcPatrimonioChange(TObject*) {
-  TQuery& item = Item();
   if (pcPatrimonio->ActivePage() == tsSeriePlaca) {
-    AbreSeriePlaca();
-    // The unit rows come from the server once the item is stored.
-    if (Q_SeriePlaca.IsEmpty() && Editando(item)) {
-      GravaItemCiap();
-      AbreSeriePlaca();
-    }
+    MostraSeriePlaca();
   } else if (pcPatrimonio->ActivePage() == tsCiap) {
     const bool fechada = Copy(::Texto(Nota(), "SITUACAO"), 1, 1) == "F";
     if (TColumn* valor = grdCiap->ColumnByFieldName("VALOR"))
@@ -224,24 +211,9 @@ void TF_Nota_Entrada_Detalhe_Item::pcPatrimonioChange(TObject*) {
 
 // Series and plates ------------------------------------------------------------------------------
 
-void TF_Nota_Entrada_Detalhe_Item::AbreSeriePlaca() {
-  Q_SeriePlaca.Close();
-  Q_SeriePlaca.ParamByName("SEQUENCIAL_ITEM_ENTRADA").SetAsFloat(Num(Item(), "SEQUENCIAL_ITEM_ENTRADA"));
-  Q_SeriePlaca.Open();
-  dbgSeriePlaca->SetReadOnly(Copy(::Texto(Nota(), "SITUACAO"), 1, 1) == "F");
-}
-
-void TF_Nota_Entrada_Detalhe_Item::Q_SeriePlacaBeforeInsert(TDataSet&) { Abort(); }
-void TF_Nota_Entrada_Detalhe_Item::Q_SeriePlacaBeforeDelete(TDataSet&) { Abort(); }
-
-void TF_Nota_Entrada_Detalhe_Item::Q_SeriePlacaBeforePost(TDataSet& DataSet) {
-  DataSet.FieldByName("SEQUENCIAL_ITEM_ENTRADA").SetAsFloat(Num(Item(), "SEQUENCIAL_ITEM_ENTRADA"));
-}
-
-void TF_Nota_Entrada_Detalhe_Item::Q_SeriePlacaAfterPost(TDataSet&) {
-  NaTransacao(Q_SeriePlaca.Database(), [&] { Q_SeriePlaca.ApplyUpdates(); });
-  Q_SeriePlaca.CommitUpdates();
-}
+// The item is stored as the CIAP page stores it.
+TDataSet& TF_Nota_Entrada_Detalhe_Item::ItemSeriePlaca() { return Item(); }
+void TF_Nota_Entrada_Detalhe_Item::GravaItemSeriePlaca() { GravaItemCiap(); }
 
 // Searches ----------------------------------------------------------------------------------------
 

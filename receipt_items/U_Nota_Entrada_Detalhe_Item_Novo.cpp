@@ -17,7 +17,8 @@ TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo(TComponent*
       TPrevidenciaItem(kVariacaoPrevidenciaNova),
       TAdicaoItem(kVariacaoAdicaoNova),
       TCiapItem(kVariacaoCiapNova),
-      TLocalizacaoItem(kVariacaoLocalizacaoNova) {
+      TLocalizacaoItem(kVariacaoLocalizacaoNova),
+      TSeriePlacaItem(kVariacaoSeriePlacaNova) {
   SetName("F_Nota_Entrada_Detalhe_Item_Novo");
   SetCaption("Detalhes Item Entrada");
   SetWidth(1010);

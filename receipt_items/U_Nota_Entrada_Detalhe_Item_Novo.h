@@ -32,6 +32,7 @@
 #include "receipt_items/rotinas/localizacao_item.h"
 #include "receipt_items/rotinas/lote_item.h"
 #include "receipt_items/rotinas/previdencia_item.h"
+#include "receipt_items/rotinas/serie_placa_item.h"
 
 #include <memory>
 #include <string>
@@ -48,6 +49,8 @@ extern const TVariacaoAdicao kVariacaoAdicaoNova;
 extern const TVariacaoCiap kVariacaoCiapNova;
 // And of the shared cost-object history (_Patrimonio).
 extern const TVariacaoLocalizacao kVariacaoLocalizacaoNova;
+// And of the shared series and plates page (_Patrimonio).
+extern const TVariacaoSeriePlaca kVariacaoSeriePlacaNova;
 
 class TF_Nota_Entrada_Detalhe_Item_Novo : public TF_DetailGrid2,
                                           public INotaEntradaDetalheItem,
@@ -56,7 +59,8 @@ class TF_Nota_Entrada_Detalhe_Item_Novo : public TF_DetailGrid2,
                                           public TPrevidenciaItem,
                                           public TAdicaoItem,
                                           public TCiapItem,
-                                          public TLocalizacaoItem {
+                                          public TLocalizacaoItem,
+                                          public TSeriePlacaItem {
 public:
   // The item dataset of the note detail form.
   TDataSource DS_Item_Entrada{"DS_Item_Entrada", nullptr};
@@ -272,9 +276,6 @@ public:
   // item over cost objects, and the ICMS asset credit (CIAP) instalments.
   TQuery Q_Bem{"Q_Bem"};
   TQuery Q_Bens{"Q_Bens"};
-  TUpdateSQL UPD_SeriePlaca{"UPD_SeriePlaca"};
-  TQuery Q_SeriePlaca{"Q_SeriePlaca"};
-  TDataSource DS_SeriePlaca{"DS_SeriePlaca", &Q_SeriePlaca};
   TPanel* PnlPatrimonioGeral;
   TLabel* Label34;
   TDBEdit* DBEdit34;
@@ -312,7 +313,6 @@ public:
   TDBEdit* DBEdit35;
   TSpeedButton* SpeedButton9;
   TDBText* DBTextAgregado;
-  TDBGrid* dbgSeriePlaca;
   TPopupMenu* PopupMenu3;  // the spread grid's
   TMenuItem* MenuItem1;
   TMenuItem* MenuItem2;
@@ -357,11 +357,6 @@ public:
   void PatrimonioKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
   void TabSheet1Show(TObject* Sender);
   void pcPatrimonioChange(TObject* Sender);
-  void Q_SeriePlacaBeforeInsert(TDataSet& DataSet);
-  void Q_SeriePlacaBeforeDelete(TDataSet& DataSet);
-  void Q_SeriePlacaBeforePost(TDataSet& DataSet);
-  void Q_SeriePlacaAfterPost(TDataSet& DataSet);
-  void AbreSeriePlaca();
   // The close's hand-over of the spread's cost objects to the item's assets.
   bool RepassaObjetoCustoBens();
   // CIAP.
@@ -752,6 +747,9 @@ private:
   bool ValorParcelaVisivel() override;
   void PreparaItemCiap() override;
   void ExecutaBlocoCiap(const std::string& Sql, const TParametros& Parametros) override;
+  // The shared series and plates page's hooks (_Patrimonio).
+  TDataSet& ItemSeriePlaca() override;
+  void GravaItemSeriePlaca() override;
   // The shared cost-object history's hooks (_Patrimonio).
   TDataSet& ItemLocalizado() override;
   void GravaItemLocalizado() override;

@@ -27,12 +27,6 @@ void Liga(TControl* c, bool ligado) {
   c->SetColor(ligado ? clWindow : clMenu);
 }
 
-// Applies a child grid's cached change at once and clears the cache.
-void GravaFilho(TQuery& q) {
-  NaTransacao(q.Database(), [&] { q.ApplyUpdates(); });
-  q.CommitUpdates();
-}
-
 // The value a field holds as a text parameter ("" for null), as the asset routine takes them.
 Variant ComoTexto(TDataSet& d, const char* campo) {
   TField* f = d.FindField(campo);
@@ -49,6 +43,14 @@ Variant ComoNumero(TDataSet& d, const char* campo) {
 
 // The spread is summed from the stored rows and shown in its label; a typed cost object always
 // brings its description; a row of quantity 0 or less takes all the assets that remain.
+// The grid fills the page; only the serial and plate are written.
+const TVariacaoSeriePlaca kVariacaoSeriePlacaNova{
+    .GravaBem = false,
+    .GradeNaPagina = true,
+    .Grade = {},
+    .LarguraSeriePlaca = 200,
+};
+
 const TVariacaoLocalizacao kVariacaoLocalizacaoNova{
     .EsquerdaBotoes = 8,
     .Grade = {8, 32, 600, 150},
@@ -62,7 +64,7 @@ const TVariacaoLocalizacao kVariacaoLocalizacaoNova{
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::CriaPatrimonio() {
   using F = TF_Nota_Entrada_Detalhe_Item_Novo;
-  for (TQuery* q : {&Q_Bem, &Q_Bens, &Q_SeriePlaca, &Q_CiapBem}) q->DatabaseName = "Data_Base";
+  for (TQuery* q : {&Q_Bem, &Q_Bens, &Q_CiapBem}) q->DatabaseName = "Data_Base";
   Q_Bem.SQL.SetText(
       "SELECT /*PRG #1757*/ B.*, C.DESCRICAO DESC_CATEGORIA, MB.CODIGO CODIGO_MARCA_BEM, MB.DESCRICAO DESC_MARCA_BEM,\n"
       "       MO.CODIGO CODIGO_MODELO_BEM, MO.DESCRICAO DESC_MODELO_BEM, O.DESCRICAO DESC_OBJETO_CUSTO,\n"
@@ -78,24 +80,6 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CriaPatrimonio() {
   Q_Bens.SQL.SetText(
       "SELECT /*PRG #1757*/ B.ID_BEM, B.CODIGO_BEM FROM NORVA_FIS.BEM B\n"
       " WHERE B.SEQUENCIAL_ITEM_ENTRADA = :SEQUENCIAL_ITEM_ENTRADA ORDER BY B.ID_BEM");
-
-  Q_SeriePlaca.SQL.SetText(
-      "SELECT /*PRG #1757*/ ROW_NUMBER() OVER (ORDER BY IB.ID_ITEM_ENTRADA_BEM) SEQ, IB.ID_ITEM_ENTRADA_BEM,\n"
-      "       IB.SEQUENCIAL_ITEM_ENTRADA, IB.ID_BEM, B.CODIGO_BEM, IB.NUMERO_SERIE, IB.NUMERO_PLACA_REGISTRO\n"
-      "  FROM NORVA_MAT.ITEM_ENTRADA_BEM IB\n"
-      "  LEFT JOIN NORVA_FIS.BEM B ON B.ID_BEM = IB.ID_BEM\n"
-      " WHERE IB.SEQUENCIAL_ITEM_ENTRADA = :SEQUENCIAL_ITEM_ENTRADA\n"
-      " ORDER BY IB.ID_ITEM_ENTRADA_BEM");
-  UPD_SeriePlaca.ModifySQL.SetText(
-      "UPDATE /*PRG #1757*/ NORVA_MAT.ITEM_ENTRADA_BEM SET SEQUENCIAL_ITEM_ENTRADA = :SEQUENCIAL_ITEM_ENTRADA,"
-      " NUMERO_SERIE = :NUMERO_SERIE, NUMERO_PLACA_REGISTRO = :NUMERO_PLACA_REGISTRO\n"
-      " WHERE ID_ITEM_ENTRADA_BEM = :OLD_ID_ITEM_ENTRADA_BEM");
-  Q_SeriePlaca.CachedUpdates = true;
-  Q_SeriePlaca.UpdateObject = &UPD_SeriePlaca;
-  Q_SeriePlaca.BeforeInsert = Bind(this, &F::Q_SeriePlacaBeforeInsert);
-  Q_SeriePlaca.BeforeDelete = Bind(this, &F::Q_SeriePlacaBeforeDelete);
-  Q_SeriePlaca.BeforePost = Bind(this, &F::Q_SeriePlacaBeforePost);
-  Q_SeriePlaca.AfterPost = Bind(this, &F::Q_SeriePlacaAfterPost);
 
   CriaParcelasCiap();
 
@@ -197,12 +181,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CriaPatrimonio() {
   SpeedButton9 = Botao(TabSheet7, "SpeedButton9", {90, 20, 21, 21}, &F::SpeedButton9Click);
   DBTextAgregado = Texto(TabSheet7, "DBTextAgregado", {116, 22, 300, 17}, "DESC_AGREGADO");
 
-  dbgSeriePlaca = Add<TDBGrid>(this, "dbgSeriePlaca", {.Parent = tsSeriePlaca, .Align = alClient});
-  dbgSeriePlaca->SetDataSource(&DS_SeriePlaca);
-  SetColumns(dbgSeriePlaca, {{.FieldName = "SEQ", .Title = "Seq", .Width = 40, .ReadOnly = true},
-                             {.FieldName = "CODIGO_BEM", .Title = "Código Bem", .Width = 90, .ReadOnly = true},
-                             {.FieldName = "NUMERO_SERIE", .Title = "Número de Série", .Width = 200},
-                             {.FieldName = "NUMERO_PLACA_REGISTRO", .Title = "Número Placa (Registro)", .Width = 200}});
+  CriaSeriePlaca(this, tsSeriePlaca);
 
   PopupMenu3 = Add<TPopupMenu>(this, "PopupMenu3");
   AddMenuItems(this, PopupMenu3->Items(),
@@ -601,32 +580,14 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::TabSheet1Show(TObject*) {
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::pcPatrimonioChange(TObject*) {
   if (pcPatrimonio->ActivePage() == tsSeriePlaca) {
-    AbreSeriePlaca();
-    if (Q_SeriePlaca.IsEmpty() && Editando(*MainTable)) {
-      GravaItemCiap();
-      AbreSeriePlaca();
-    }
+    MostraSeriePlaca();
   } else if (pcPatrimonio->ActivePage() == tsCiap) {
     tsCiapShow(tsCiap);
   }
 }
 
-void TF_Nota_Entrada_Detalhe_Item_Novo::AbreSeriePlaca() {
-  Q_SeriePlaca.Close();
-  Q_SeriePlaca.ParamByName("SEQUENCIAL_ITEM_ENTRADA").SetAsFloat(Num(*MainTable, "SEQUENCIAL_ITEM_ENTRADA"));
-  Q_SeriePlaca.Open();
-  dbgSeriePlaca->SetReadOnly(Copy(Texto(Nota(), "SITUACAO"), 1, 1) == "F");
-}
-
-// One row per asset, made by the server: the grid neither adds nor removes any.
-void TF_Nota_Entrada_Detalhe_Item_Novo::Q_SeriePlacaBeforeInsert(TDataSet&) { Abort(); }
-void TF_Nota_Entrada_Detalhe_Item_Novo::Q_SeriePlacaBeforeDelete(TDataSet&) { Abort(); }
-
-void TF_Nota_Entrada_Detalhe_Item_Novo::Q_SeriePlacaBeforePost(TDataSet& DataSet) {
-  DataSet.FieldByName("SEQUENCIAL_ITEM_ENTRADA").SetAsFloat(Num(*MainTable, "SEQUENCIAL_ITEM_ENTRADA"));
-}
-
-void TF_Nota_Entrada_Detalhe_Item_Novo::Q_SeriePlacaAfterPost(TDataSet&) { GravaFilho(Q_SeriePlaca); }
+TDataSet& TF_Nota_Entrada_Detalhe_Item_Novo::ItemSeriePlaca() { return *MainTable; }
+void TF_Nota_Entrada_Detalhe_Item_Novo::GravaItemSeriePlaca() { GravaItemCiap(); }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::GuardaSomaLocalizacao(double Soma) {
   qtde_objeto = Variant(Soma);

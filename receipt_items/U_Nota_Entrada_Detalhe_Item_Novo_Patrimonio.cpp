@@ -4,6 +4,7 @@
 #include "receipt_items/U_Nota_Entrada_Detalhe_Item_Novo.h"
 
 #include "receipt_items/execucao_imediata.h"
+#include "receipt_items/rotinas/bem_item.h"
 
 #include "receipt/U_Nota_Entrada_Detalhe_Novo.h"
 
@@ -25,18 +26,6 @@ namespace {
 void Liga(TControl* c, bool ligado) {
   c->SetEnabled(ligado);
   c->SetColor(ligado ? clWindow : clMenu);
-}
-
-// The value a field holds as a text parameter ("" for null), as the asset routine takes them.
-Variant ComoTexto(TDataSet& d, const char* campo) {
-  TField* f = d.FindField(campo);
-  if (!f || f->IsNull()) return Variant(std::string{});
-  return Variant(f->AsString());
-}
-
-Variant ComoNumero(TDataSet& d, const char* campo) {
-  TField* f = d.FindField(campo);
-  return f && !f->IsNull() ? Variant(f->AsFloat()) : Variant();
 }
 
 }  // namespace
@@ -236,52 +225,12 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::GerarBem() {
   ExecutaImediato("BEGIN NORVA_MAT.PKG_ITEM_ENTRADA.EXCLUIR_BEM(:SEQUENCIAL_ITEM_ENTRADA); END;",
                   {{"SEQUENCIAL_ITEM_ENTRADA", sequencial}});
 
-  // A code held by another asset, in any company, is replaced by the next free one.
-  TQuery q("Q_CodigoBem");
-  q.DatabaseName = "Data_Base";
-  q.SQL.SetText(
-      "SELECT /*PRG #1757*/ ID_BEM FROM NORVA_FIS.BEM WHERE CODIGO_BEM = :CODIGO_BEM"
-      " AND NVL(SEQUENCIAL_ITEM_ENTRADA, -1) <> :SEQUENCIAL_ITEM_ENTRADA");
-  q.ParamByName("CODIGO_BEM").SetAsFloat(codBemNew);
-  q.ParamByName("SEQUENCIAL_ITEM_ENTRADA").SetAsFloat(sequencial);
-  q.Open();
-  if (!q.IsEmpty()) {
+  // A code held by another asset, in any company, is replaced by the next free one; the
+  // asset routine takes a null text as "".
+  if (CodigoBemOcupado(codBemNew, sequencial)) {
     codBemNew = ProximoCodigoBem();
-    ExecutaImediato(
-        "BEGIN NORVA_MAT.PKG_ITEM_ENTRADA.INCLUIR_BEM(:SEQUENCIAL_NOTA_ENTRADA, :QUANTIDADE, :SEQUENCIAL_ITEM_ENTRADA,"
-        " :DESCRICAO_BEM, :COMPLEMENTO_BEM, :ID_CATEGORIA_BEM, :ID_MARCA_BEM, :ID_MODELO_BEM, :VALOR_TOTAL,"
-        " :VALOR_BASE_DEPRECIACAO_BEM, :VIDA_UTIL_BEM, :TAXA_DEPRECIACAO_BEM, :VALOR_DEPRECIACAO_ACUMULADA,"
-        " :CODIGO_OBJETO_CUSTO_BEM, :ID_LOCAL_BEM, :RESPONSAVEL_BEM, :ID_BEM, :OBSERVACAO_LOCAL_BEM, "
-        ":CODIGO_BEM_INICIAL,"
-        " :VALOR_BASE_CIAP, :CREDITA_PIS, :ALIQUOTA_PIS, :CREDITA_COFINS, :ALIQUOTA_COFINS, :ID_AGREGADO,"
-        " :NUMERO_PARCELA_CIAP_BEM, :VALOR_ORIGINAL_CIAP_BEM); END;",
-        {{"SEQUENCIAL_NOTA_ENTRADA", Num(Nota(), "SEQUENCIAL_NOTA_ENTRADA")},
-         {"QUANTIDADE", Num(item, "QUANTIDADE_UND")},
-         {"SEQUENCIAL_ITEM_ENTRADA", sequencial},
-         {"DESCRICAO_BEM", ComoTexto(item, "DESCRICAO_BEM")},
-         {"COMPLEMENTO_BEM", ComoTexto(item, "COMPLEMENTO_BEM")},
-         {"ID_CATEGORIA_BEM", ComoNumero(item, "ID_CATEGORIA_BEM")},
-         {"ID_MARCA_BEM", ComoNumero(item, "ID_MARCA_BEM")},
-         {"ID_MODELO_BEM", ComoNumero(item, "ID_MODELO_BEM")},
-         {"VALOR_TOTAL", Num(item, "VALOR_UNITARIO_ITEM")},
-         {"VALOR_BASE_DEPRECIACAO_BEM", Num(item, "VALOR_BASE_DEPRECIACAO_BEM")},
-         {"VIDA_UTIL_BEM", Num(item, "VIDA_UTIL_BEM")},
-         {"TAXA_DEPRECIACAO_BEM", Num(item, "TAXA_DEPRECIACAO_BEM")},
-         {"VALOR_DEPRECIACAO_ACUMULADA", Num(item, "VALOR_DEPRECIACAO_ACUMULADA")},
-         {"CODIGO_OBJETO_CUSTO_BEM", ComoTexto(item, "CODIGO_OBJETO_CUSTO_BEM")},
-         {"ID_LOCAL_BEM", ComoTexto(item, "ID_LOCAL_BEM")},
-         {"RESPONSAVEL_BEM", ComoTexto(item, "RESPONSAVEL_BEM")},
-         {"ID_BEM", ComoNumero(item, "ID_BEM")},
-         {"OBSERVACAO_LOCAL_BEM", ComoTexto(item, "OBSERVACAO_LOCAL_BEM")},
-         {"CODIGO_BEM_INICIAL", Variant(FormatFloat("0", codBemNew))},
-         {"VALOR_BASE_CIAP", Num(item, "VALOR_BASE_CIAP_BEM")},
-         {"CREDITA_PIS", Num(item, "CREDITA_PIS")},
-         {"ALIQUOTA_PIS", Num(item, "ALIQUOTA_PIS")},
-         {"CREDITA_COFINS", Num(item, "CREDITA_COFINS")},
-         {"ALIQUOTA_COFINS", Num(item, "ALIQUOTA_COFINS")},
-         {"ID_AGREGADO", ComoTexto(item, "ID_AGREGADO")},
-         {"NUMERO_PARCELA_CIAP_BEM", Num(item, "NUMERO_PARCELA_CIAP_BEM")},
-         {"VALOR_ORIGINAL_CIAP_BEM", Num(item, "VALOR_ORIGINAL_CIAP_BEM")}});
+    ExecutaBlocoCiap(kSqlIncluirBem,
+                     ParametrosIncluirBem(item, Num(Nota(), "SEQUENCIAL_NOTA_ENTRADA"), codBemNew, true));
     if (Editando(item)) item.FieldByName("CODIGO_BEM_INICIAL").SetAsFloat(codBemNew);
   }
   AbreSeriePlaca();
@@ -290,38 +239,9 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::GerarBem() {
 void TF_Nota_Entrada_Detalhe_Item_Novo::atualizaDadosBemPatrimonio() {
   TDataSet& item = *MainTable;
   const double idBem = buscaIdBem(Num(item, "CODIGO_EMPRESA"), Num(item, "CODIGO_BEM_INICIAL"));
-  ExecutaImediato(
-      "UPDATE /*PRG #1757*/ NORVA_FIS.BEM SET DESCRICAO = :DESCRICAO, COMPLEMENTO = :COMPLEMENTO,"
-      " ID_CATEGORIA = :ID_CATEGORIA, ID_MARCA_BEM = :ID_MARCA_BEM, ID_MODELO_BEM = :ID_MODELO_BEM,"
-      " VALOR_AQUISICAO = :VALOR_AQUISICAO, VALOR_BASE_DEPRECIACAO = :VALOR_BASE_DEPRECIACAO,"
-      " VALOR_DEPRECIACAO_ACUMULADA = :VALOR_DEPRECIACAO_ACUMULADA, VIDA_UTIL = :VIDA_UTIL,"
-      " TAXA_DEPRECIACAO = :TAXA_DEPRECIACAO, CODIGO_OBJETO_CUSTO = :CODIGO_OBJETO_CUSTO, ID_LOCAL = :ID_LOCAL,"
-      " RESPONSAVEL = :RESPONSAVEL, OBSERVACAO_LOCAL = :OBSERVACAO_LOCAL, VALOR_BASE_CIAP = :VALOR_BASE_CIAP,"
-      " CREDITA_PIS = :CREDITA_PIS, ALIQUOTA_PIS = :ALIQUOTA_PIS, CREDITA_COFINS = :CREDITA_COFINS,"
-      " ALIQUOTA_COFINS = :ALIQUOTA_COFINS, NUMERO_PARCELA_CIAP = :NUMERO_PARCELA_CIAP,"
-      " VALOR_ORIGINAL_CIAP = :VALOR_ORIGINAL_CIAP\n WHERE ID_BEM = :ID_BEM",
-      {{"DESCRICAO", item.FieldByName("DESCRICAO_BEM").Value()},
-       {"COMPLEMENTO", item.FieldByName("COMPLEMENTO_BEM").Value()},
-       {"ID_CATEGORIA", item.FieldByName("ID_CATEGORIA_BEM").Value()},
-       {"ID_MARCA_BEM", item.FieldByName("ID_MARCA_BEM").Value()},
-       {"ID_MODELO_BEM", item.FieldByName("ID_MODELO_BEM").Value()},
-       {"VALOR_AQUISICAO", item.FieldByName("VALOR_UNITARIO_ITEM").Value()},
-       {"VALOR_BASE_DEPRECIACAO", item.FieldByName("VALOR_BASE_DEPRECIACAO_BEM").Value()},
-       {"VALOR_DEPRECIACAO_ACUMULADA", item.FieldByName("VALOR_DEPRECIACAO_ACUMULADA").Value()},
-       {"VIDA_UTIL", item.FieldByName("VIDA_UTIL_BEM").Value()},
-       {"TAXA_DEPRECIACAO", item.FieldByName("TAXA_DEPRECIACAO_BEM").Value()},
-       {"CODIGO_OBJETO_CUSTO", item.FieldByName("CODIGO_OBJETO_CUSTO_BEM").Value()},
-       {"ID_LOCAL", item.FieldByName("ID_LOCAL_BEM").Value()},
-       {"RESPONSAVEL", item.FieldByName("RESPONSAVEL_BEM").Value()},
-       {"OBSERVACAO_LOCAL", item.FieldByName("OBSERVACAO_LOCAL_BEM").Value()},
-       {"VALOR_BASE_CIAP", item.FieldByName("VALOR_BASE_CIAP_BEM").Value()},
-       {"CREDITA_PIS", item.FieldByName("CREDITA_PIS").Value()},
-       {"ALIQUOTA_PIS", item.FieldByName("ALIQUOTA_PIS").Value()},
-       {"CREDITA_COFINS", item.FieldByName("CREDITA_COFINS").Value()},
-       {"ALIQUOTA_COFINS", item.FieldByName("ALIQUOTA_COFINS").Value()},
-       {"NUMERO_PARCELA_CIAP", item.FieldByName("NUMERO_PARCELA_CIAP_BEM").Value()},
-       {"VALOR_ORIGINAL_CIAP", item.FieldByName("VALOR_ORIGINAL_CIAP_BEM").Value()},
-       {"ID_BEM", idBem}});
+  TParametros valores = ParametrosAtualizaBem(item);
+  valores.emplace_back("ID_BEM", Variant(idBem));
+  ExecutaBlocoCiap(SqlAtualizaBem("ID_BEM = :ID_BEM"), valores);
 }
 
 // The depreciation base follows the unit cost less the CIAP credit, unless it is set and

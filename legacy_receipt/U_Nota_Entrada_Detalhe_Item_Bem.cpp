@@ -3,6 +3,8 @@
 // asset operation — acquisition (A), transfer (T) or an asset back from repair (R).
 #include "legacy_receipt/U_Nota_Entrada_Detalhe_Item.h"
 
+#include "receipt_items/rotinas/bem_item.h"
+
 #include "legacy_receipt/U_Nota_Entrada_Detalhe.h"
 
 #include "framework/C_PesquisaGlobal2.h"
@@ -192,8 +194,7 @@ void TF_Nota_Entrada_Detalhe_Item::LayoutPatrimonio() {
 void TF_Nota_Entrada_Detalhe_Item::TabSheet1Enter(TObject*) {
   TQuery& item = Item();
   if (item.State() != dsInsert) return;
-  for (const char* campo :
-       {"CODIGO_BEM_INICIAL", "DESCRICAO_BEM", "ID_CATEGORIA_BEM", "CODIGO_MARCA_BEM", "CODIGO_MODELO_BEM"})
+  for (const char* campo : kCamposIdentificacaoBem)
     if (TField* f = item.FindField(campo); f && !Vazio(*f)) return;
   Grava();
   item.Edit();
@@ -319,9 +320,7 @@ void TF_Nota_Entrada_Detalhe_Item::DBEdit35KeyDown(TObject*, Word& Key, TShiftSt
 void TF_Nota_Entrada_Detalhe_Item::DBEdit23Exit(TObject*) {
   TQuery& item = Item();
   if (Vazio(item, "CODIGO_OBJETO_CUSTO_BEM") || !Editando(item)) return;
-  item.FieldByName("DESC_OBJETO_CUSTO")
-      .SetValue(BuscaCampo("NORVA_GER.OBJETO_CUSTO", "DESCRICAO", "CODIGO_OBJETO_CUSTO", "ATIVO = 1",
-                           item.FieldByName("CODIGO_OBJETO_CUSTO_BEM").Value()));
+  MostraObjetoCustoBem(item);
 }
 
 void TF_Nota_Entrada_Detalhe_Item::DBEdit28Exit(TObject*) {
@@ -362,12 +361,7 @@ void TF_Nota_Entrada_Detalhe_Item::DBEdit35Exit(TObject*) {
     }
     return;
   }
-  Q_Bem.Close();
-  Q_Bem.ParamByName("CODIGO_BEM").SetAsFloat(Num(item, "CODIGO_AGREGADO"));
-  Q_Bem.Open();
-  if (Q_Bem.IsEmpty() || !Editando(item)) return;
-  item.FieldByName("DESC_AGREGADO").SetValue(Q_Bem.FieldByName("DESCRICAO").Value());
-  item.FieldByName("ID_AGREGADO").SetValue(Q_Bem.FieldByName("ID_BEM").Value());
+  MostraAgregado(Q_Bem, item);
 }
 
 // Location history's cost object -------------------------------------------------------------------

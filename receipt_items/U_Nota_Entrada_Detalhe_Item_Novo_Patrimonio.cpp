@@ -356,9 +356,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit31Exit(TObject*) {
 void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit23Exit(TObject*) {
   TDataSet& item = *MainTable;
   if (item.FieldByName("CODIGO_OBJETO_CUSTO_BEM").IsNull()) return;
-  item.FieldByName("DESC_OBJETO_CUSTO")
-      .SetValue(BuscaCampo("NORVA_GER.OBJETO_CUSTO", "DESCRICAO", "CODIGO_OBJETO_CUSTO", "ATIVO = 1",
-                           item.FieldByName("CODIGO_OBJETO_CUSTO_BEM").Value()));
+  MostraObjetoCustoBem(item);
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit28Exit(TObject*) {
@@ -377,12 +375,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit35Exit(TObject*) {
     }
     return;
   }
-  Q_Bem.Close();
-  Q_Bem.ParamByName("CODIGO_BEM").SetAsFloat(Num(item, "CODIGO_AGREGADO"));
-  Q_Bem.Open();
-  if (Q_Bem.IsEmpty() || !Editando(item)) return;
-  item.FieldByName("DESC_AGREGADO").SetValue(Q_Bem.FieldByName("DESCRICAO").Value());
-  item.FieldByName("ID_AGREGADO").SetValue(Q_Bem.FieldByName("ID_BEM").Value());
+  MostraAgregado(Q_Bem, item);
 }
 
 namespace {
@@ -491,8 +484,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::SpeedButton6Click(TObject*) {
 void TF_Nota_Entrada_Detalhe_Item_Novo::TabSheet1Show(TObject*) {
   TDataSet& item = *MainTable;
   if (item.State() != dsInsert) return;
-  for (const char* campo :
-       {"CODIGO_BEM_INICIAL", "DESCRICAO_BEM", "ID_CATEGORIA_BEM", "CODIGO_MARCA_BEM", "CODIGO_MODELO_BEM"})
+  for (const char* campo : kCamposIdentificacaoBem)
     if (!item.FieldByName(campo).IsNull()) return;
   Grava();
   item.Edit();

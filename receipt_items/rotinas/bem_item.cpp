@@ -1,8 +1,10 @@
 #include "receipt_items/rotinas/bem_item.h"
 
+#include "core/config_routines.h"
 #include "platform/base/format.h"
 #include "platform/db/dataset.h"
 #include "platform/db/field_values.h"
+#include "platform/db/query.h"
 
 #include <utility>
 
@@ -105,4 +107,22 @@ TParametros ParametrosAtualizaBem(const TDataSet& Item) {
   TParametros p;
   for (const auto& [coluna, campo] : kColunas) p.emplace_back(coluna, Item.FieldByName(campo).Value());
   return p;
+}
+
+const char* const kCamposIdentificacaoBem[5] = {"CODIGO_BEM_INICIAL", "DESCRICAO_BEM", "ID_CATEGORIA_BEM",
+                                                "CODIGO_MARCA_BEM", "CODIGO_MODELO_BEM"};
+
+void MostraAgregado(TQuery& Bem, TDataSet& Item) {
+  Bem.Close();
+  Bem.ParamByName("CODIGO_BEM").SetAsFloat(Num(Item, "CODIGO_AGREGADO"));
+  Bem.Open();
+  if (Bem.IsEmpty() || !Editando(Item)) return;
+  Item.FieldByName("DESC_AGREGADO").SetValue(Bem.FieldByName("DESCRICAO").Value());
+  Item.FieldByName("ID_AGREGADO").SetValue(Bem.FieldByName("ID_BEM").Value());
+}
+
+void MostraObjetoCustoBem(TDataSet& Item) {
+  Item.FieldByName("DESC_OBJETO_CUSTO")
+      .SetValue(BuscaCampo("NORVA_GER.OBJETO_CUSTO", "DESCRICAO", "CODIGO_OBJETO_CUSTO", "ATIVO = 1",
+                           Item.FieldByName("CODIGO_OBJETO_CUSTO_BEM").Value()));
 }

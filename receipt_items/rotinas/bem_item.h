@@ -7,6 +7,7 @@
 #include <string>
 
 class TDataSet;
+class TQuery;
 
 // "INCLUIR_BEM" of the item's assets.
 extern const char* const kSqlIncluirBem;
@@ -22,3 +23,12 @@ bool CodigoBemOcupado(double Codigo, double SequencialItem);
 std::string SqlAtualizaBem(const std::string& Onde);
 // The update's values, nulls kept.
 TParametros ParametrosAtualizaBem(const TDataSet& Item);
+
+// The item's asset fields that, all empty, leave a new item without asset data.
+extern const char* const kCamposIdentificacaoBem[5];
+
+// The asset the item is added to (Bem: the register's row by CODIGO_BEM): its description and
+// key on the item while it is edited; a code not found changes nothing.
+void MostraAgregado(TQuery& Bem, TDataSet& Item);
+// The description of the item's asset cost object (an inactive one none).
+void MostraObjetoCustoBem(TDataSet& Item);

@@ -454,7 +454,6 @@ public:
   void DBEdit1Exit(TObject* Sender);
   void DBEdit1KeyDown(TObject* Sender, Word& Key, TShiftState Shift);
   void b_fornecedorClick(TObject* Sender);
-  void CorGridPesquisa(TObject* Sender, const TRect& Rect, int DataCol, TColumn* Column, TGridDrawState State);
   void Edit1Exit(TObject* Sender);
   void b_almoxarifadoClick(TObject* Sender);
   void DBEdit11Exit(TObject* Sender);

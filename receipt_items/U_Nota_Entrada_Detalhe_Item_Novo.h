@@ -441,7 +441,6 @@ public:
   // Material, supplier code, unit and warehouse.
   void DBEdit1Exit(TObject* Sender);
   void b_fornecedorClick(TObject* Sender);
-  void CorGridPesquisa(TObject* Sender, const TRect& Rect, int DataCol, TColumn* Column, TGridDrawState State);
   void b_almoxarifadoClick(TObject* Sender);
   // The material search's statement, by the supplier-code setting and the category.
   std::string SqlPesquisaMaterial();

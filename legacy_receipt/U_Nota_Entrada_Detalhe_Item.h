@@ -751,6 +751,7 @@ private:
   bool AlmoxarifadoRecusado() override;
   void RecusaAlmoxarifado() override;
   void MaterialEditavel(bool Editavel) override;
+  void ExcluiDistribuicaoItem() override;
   void CriaImportacao();
   void AbreCategoria();
   std::string SituacaoNota() override;

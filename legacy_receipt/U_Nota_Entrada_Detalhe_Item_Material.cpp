@@ -331,6 +331,20 @@ bool TF_Nota_Entrada_Detalhe_Item::ExisteItemCompraAprovado(double material, dou
   return ExisteCompraAprovada(material, notaEntrada);
 }
 
+void TF_Nota_Entrada_Detalhe_Item::ExcluiDistribuicaoItem() {
+  TQuery& item = Item();
+  Executa(
+      "BEGIN\n"
+      "  DELETE /*PRG #1757*/ FROM norva_mat.objeto_custo_item_entrada WHERE sequencial_nota_entrada = "
+      ":sequencial_nota_entrada\n"
+      "     AND codigo_material = :codigo_material AND codigo_almoxarifado = :codigo_almoxarifado;\n"
+      "  COMMIT;\n"
+      "END;",
+      {{"sequencial_nota_entrada", Num(item, "SEQUENCIAL_NOTA_ENTRADA")},
+       {"codigo_material", Num(item, "CODIGO_MATERIAL")},
+       {"codigo_almoxarifado", Num(item, "CODIGO_ALMOXARIFADO")}});
+}
+
 void TF_Nota_Entrada_Detalhe_Item::cbTipoAplicacaoClick(TObject*) {
   TQuery& item = Item();
   // 1. The distribution rows keep the item a direct application.
@@ -347,32 +361,7 @@ void TF_Nota_Entrada_Detalhe_Item::cbTipoAplicacaoClick(TObject*) {
   const Variant porItem =
       BuscaCampo("NORVA_MAT.CATEGORIA_NOTA_ENTRADA", "NVL(OBJETO_CUSTO_ITEM_NOTA_ENTRADA, 0)",
                  "SEQUENCIAL_CATEGORIA_ENTRADA", "", Nota().FieldByName("SEQUENCIAL_CATEGORIA_ENTRADA").Value());
-  if (!porItem.IsNull() && porItem.AsFloat() != 0) {
-    TabSheet2->SetTabVisible(true);
-    TabSheet2Show(TabSheet2);
-  } else if (cbTipoAplicacao->Checked()) {
-    TabSheet2->SetTabVisible(true);
-    TabSheet2Show(TabSheet2);
-    DBMemo1->SetEnabled(true);
-    DBMemo1->SetColor(clWindow);
-  } else {
-    TabSheet2->SetTabVisible(false);
-    DBMemo1->SetEnabled(false);
-    DBMemo1->SetColor(clMenu);
-    // The distribution goes at once, whatever becomes of the item.
-    Executa(
-        "BEGIN\n"
-        "  DELETE /*PRG #1757*/ FROM norva_mat.objeto_custo_item_entrada WHERE sequencial_nota_entrada = "
-        ":sequencial_nota_entrada\n"
-        "     AND codigo_material = :codigo_material AND codigo_almoxarifado = :codigo_almoxarifado;\n"
-        "  COMMIT;\n"
-        "END;",
-        {{"sequencial_nota_entrada", Num(item, "SEQUENCIAL_NOTA_ENTRADA")},
-         {"codigo_material", Num(item, "CODIGO_MATERIAL")},
-         {"codigo_almoxarifado", Num(item, "CODIGO_ALMOXARIFADO")}});
-    Q_Objeto_Custo_Empenho.Close();
-    Q_Objeto_Custo_Empenho.Open();
-  }
+  MostraDistribuicaoPorAplicacao(!porItem.IsNull() && porItem.AsFloat() != 0, TabSheet2, DBMemo1);
   AjustaForm();
 }
 

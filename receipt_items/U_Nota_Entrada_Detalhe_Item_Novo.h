@@ -768,6 +768,7 @@ private:
   bool AlmoxarifadoRecusado() override;
   void RecusaAlmoxarifado() override;
   void MaterialEditavel(bool Editavel) override;
+  void ExcluiDistribuicaoItem() override;
   void ExecutaGeracaoDaTabela(const std::string& Sql, const TParametros& Parametros) override;
   void CriaImportacao();
   void CriaPrevidencia();

@@ -54,8 +54,15 @@ const TVariacaoSeriePlaca kVariacaoSeriePlacaAntiga{
 void TF_Nota_Entrada_Detalhe_Item::CriaBem() {
   using F = TF_Nota_Entrada_Detalhe_Item;
   TDataSource* ds = &Detalhe->DS_Item_Entrada;
-  const auto Campo = [&](TWinControl* pai, const char* nome, TBounds b, const char* campo) {
-    return Add<TDBEdit>(this, nome, {.Parent = pai, .Bounds = b, .DataSource = ds, .DataField = campo});
+  const auto Campo = [&](TWinControl* pai, const char* nome, TBounds b, const char* campo, TNotifyEvent sai = {},
+                         TKeyEvent tecla = {}) {
+    return Add<TDBEdit>(this, nome,
+                        {.Parent = pai,
+                         .Bounds = b,
+                         .DataSource = ds,
+                         .DataField = campo,
+                         .OnExit = std::move(sai),
+                         .OnKeyDown = std::move(tecla)});
   };
   const auto Rotulo = [&](TWinControl* pai, const char* nome, TBounds b, const char* titulo) {
     return Add<TLabel>(this, nome, {.Parent = pai, .Bounds = b, .Caption = titulo});
@@ -80,15 +87,13 @@ void TF_Nota_Entrada_Detalhe_Item::CriaBem() {
 
   PnlPatrimonioGeral = Add<TPanel>(this, "PnlPatrimonioGeral", {.Parent = PnlBem, .Bounds = {490, 0, 520, 46}});
   Rotulo(PnlPatrimonioGeral, "LabelMarca", {8, 4, 60, 16}, "Marca");
-  DBEdit25 = Campo(PnlPatrimonioGeral, "DBEdit25", {8, 20, 60, 21}, "CODIGO_MARCA_BEM");
-  DBEdit25->OnExit = Bind(this, &F::DBEdit25Exit);
-  DBEdit25->OnKeyDown = Bind(this, &F::DBEdit25KeyDown);
+  DBEdit25 = Campo(PnlPatrimonioGeral, "DBEdit25", {8, 20, 60, 21}, "CODIGO_MARCA_BEM", Bind(this, &F::DBEdit25Exit),
+                   Bind(this, &F::DBEdit25KeyDown));
   B_Marca = Botao(PnlPatrimonioGeral, "B_Marca", {70, 20, 21, 21}, &F::B_MarcaClick);
   DBTextMarca = Texto(PnlPatrimonioGeral, "DBTextMarca", {96, 22, 150, 16}, "DESC_MARCA_BEM");
   Rotulo(PnlPatrimonioGeral, "LabelModelo", {260, 4, 60, 16}, "Modelo");
-  DBEdit24 = Campo(PnlPatrimonioGeral, "DBEdit24", {260, 20, 60, 21}, "CODIGO_MODELO_BEM");
-  DBEdit24->OnExit = Bind(this, &F::DBEdit24Exit);
-  DBEdit24->OnKeyDown = Bind(this, &F::DBEdit24KeyDown);
+  DBEdit24 = Campo(PnlPatrimonioGeral, "DBEdit24", {260, 20, 60, 21}, "CODIGO_MODELO_BEM", Bind(this, &F::DBEdit24Exit),
+                   Bind(this, &F::DBEdit24KeyDown));
   SpeedButton4 = Botao(PnlPatrimonioGeral, "SpeedButton4", {322, 20, 21, 21}, &F::SpeedButton4Click);
   DBTextModelo = Texto(PnlPatrimonioGeral, "DBTextModelo", {348, 22, 160, 16}, "DESC_MODELO_BEM");
 
@@ -104,20 +109,17 @@ void TF_Nota_Entrada_Detalhe_Item::CriaBem() {
   PnlLocalizacaoObjetoGeral =
       Add<TPanel>(this, "PnlLocalizacaoObjetoGeral", {.Parent = TabSheet8, .Bounds = {0, 46, 600, 46}});
   Rotulo(PnlLocalizacaoObjetoGeral, "LabelObjetoCustoBem", {8, 4, 90, 16}, "Objeto Custo");
-  DBEdit23 = Campo(PnlLocalizacaoObjetoGeral, "DBEdit23", {8, 20, 60, 21}, "CODIGO_OBJETO_CUSTO_BEM");
-  DBEdit23->OnExit = Bind(this, &F::DBEdit23Exit);
-  DBEdit23->OnKeyDown = Bind(this, &F::DBEdit23KeyDown);
+  DBEdit23 = Campo(PnlLocalizacaoObjetoGeral, "DBEdit23", {8, 20, 60, 21}, "CODIGO_OBJETO_CUSTO_BEM",
+                   Bind(this, &F::DBEdit23Exit), Bind(this, &F::DBEdit23KeyDown));
   SpeedButton7 = Botao(PnlLocalizacaoObjetoGeral, "SpeedButton7", {70, 20, 21, 21}, &F::SpeedButton7Click);
   DBTextObjetoCusto = Texto(PnlLocalizacaoObjetoGeral, "DBTextObjetoCusto", {96, 22, 300, 16}, "DESC_OBJETO_CUSTO");
   Rotulo(TabSheet8, "LabelLocal", {8, 96, 60, 16}, "Local");
-  DBEdit28 = Campo(TabSheet8, "DBEdit28", {8, 112, 60, 21}, "ID_LOCAL_BEM");
-  DBEdit28->OnExit = Bind(this, &F::DBEdit28Exit);
-  DBEdit28->OnKeyDown = Bind(this, &F::DBEdit28KeyDown);
+  DBEdit28 = Campo(TabSheet8, "DBEdit28", {8, 112, 60, 21}, "ID_LOCAL_BEM", Bind(this, &F::DBEdit28Exit),
+                   Bind(this, &F::DBEdit28KeyDown));
   SpeedButton5 = Botao(TabSheet8, "SpeedButton5", {70, 112, 21, 21}, &F::SpeedButton5Click);
   DBTextLocal = Texto(TabSheet8, "DBTextLocal", {96, 114, 200, 16}, "DESC_LOCAL");
   Rotulo(TabSheet8, "LabelResponsavel", {310, 96, 90, 16}, "Responsável");
-  DBEdit33 = Campo(TabSheet8, "DBEdit33", {310, 112, 240, 21}, "RESPONSAVEL_BEM");
-  DBEdit33->OnKeyDown = Bind(this, &F::DBEdit33KeyDown);
+  DBEdit33 = Campo(TabSheet8, "DBEdit33", {310, 112, 240, 21}, "RESPONSAVEL_BEM", {}, Bind(this, &F::DBEdit33KeyDown));
   SpeedButton6 = Botao(TabSheet8, "SpeedButton6", {552, 112, 21, 21}, &F::SpeedButton6Click);
   Rotulo(TabSheet8, "LabelObservacaoLocal", {8, 140, 90, 16}, "Observação");
   DBMemoObservacaoLocal = Add<TDBMemo>(
@@ -129,9 +131,8 @@ void TF_Nota_Entrada_Detalhe_Item::CriaBem() {
 
   // "Agregado": the asset the item is added to.
   Rotulo(TabSheet7, "LabelAgregado", {8, 4, 150, 16}, "Bem a ser Agregado");
-  DBEdit35 = Campo(TabSheet7, "DBEdit35", {8, 20, 80, 21}, "CODIGO_AGREGADO");
-  DBEdit35->OnExit = Bind(this, &F::DBEdit35Exit);
-  DBEdit35->OnKeyDown = Bind(this, &F::DBEdit35KeyDown);
+  DBEdit35 = Campo(TabSheet7, "DBEdit35", {8, 20, 80, 21}, "CODIGO_AGREGADO", Bind(this, &F::DBEdit35Exit),
+                   Bind(this, &F::DBEdit35KeyDown));
   SpeedButton9 = Botao(TabSheet7, "SpeedButton9", {90, 20, 21, 21}, &F::SpeedButton9Click);
   DBTextAgregado = Texto(TabSheet7, "DBTextAgregado", {116, 22, 400, 16}, "DESC_AGREGADO");
 

@@ -110,9 +110,8 @@ void TF_Nota_Entrada_Detalhe_Item::CriaCiap() {
   for (TControl* c : std::initializer_list<TControl*>{pnlCiap, grdCiap}) c->SetVisible(false);
 
   // The location history of the units.
-  Q_Bens.SQL.SetText(
-      "SELECT /*PRG #1757*/ ID_BEM FROM NORVA_FIS.BEM WHERE SEQUENCIAL_ITEM_ENTRADA = :SEQUENCIAL_ITEM_ENTRADA"
-      " ORDER BY ID_BEM");
+  Declara(Q_Bens, {.Sql = "SELECT /*PRG #1757*/ ID_BEM FROM NORVA_FIS.BEM WHERE SEQUENCIAL_ITEM_ENTRADA = "
+                          ":SEQUENCIAL_ITEM_ENTRADA ORDER BY ID_BEM"});
   CriaLocalizacao(this, TabSheet9, PopupMenuLocalizacao);
   AdicionaLocalizacao->OnClick = Bind(this, &F::b_AdicionaHistoricoClick);
   ExcluiLocalizacao->OnClick = Bind(this, &F::b_ExcluiHistoricoClick);

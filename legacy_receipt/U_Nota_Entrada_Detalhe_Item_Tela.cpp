@@ -10,7 +10,7 @@
 void TF_Nota_Entrada_Detalhe_Item::CriaDatasets() {
   for (TQuery* q :
        {&Q_Objeto_Custo_Empenho, &Q_Total_Custo, &Q_Viagem_Despesa, &Q_VerificaOrdemServicoIndustrial, &Q_LoteValidade,
-        &Q_TotalLote, &Q_Bens, &Q_Localizacao_Bem, &Q_SeriePlaca, &Q_CiapBem, &Q_BaseCreditoCFOP, &Q_Adicao})
+        &Q_TotalLote, &Q_Localizacao_Bem, &Q_SeriePlaca, &Q_CiapBem, &Q_BaseCreditoCFOP, &Q_Adicao})
     q->DatabaseName = "Data_Base";
   Declara(
       Q_Categoria,

@@ -43,8 +43,15 @@ const TVariacaoLocalizacao kVariacaoLocalizacaoAntiga{
 void TF_Nota_Entrada_Detalhe_Item::CriaCiap() {
   using F = TF_Nota_Entrada_Detalhe_Item;
   TDataSource* ds = &Detalhe->DS_Item_Entrada;
-  const auto Campo = [&](TWinControl* pai, const char* nome, TBounds b, const char* campo) {
-    return Add<TDBEdit>(this, nome, {.Parent = pai, .Bounds = b, .DataSource = ds, .DataField = campo});
+  const auto Campo = [&](TWinControl* pai, const char* nome, TBounds b, const char* campo, TNotifyEvent sai = {},
+                         TNotifyEvent entra = {}) {
+    return Add<TDBEdit>(this, nome,
+                        {.Parent = pai,
+                         .Bounds = b,
+                         .DataSource = ds,
+                         .DataField = campo,
+                         .OnEnter = std::move(entra),
+                         .OnExit = std::move(sai)});
   };
   const auto Rotulo = [&](TWinControl* pai, const char* nome, TBounds b, const char* titulo) {
     return Add<TLabel>(this, nome, {.Parent = pai, .Bounds = b, .Caption = titulo});
@@ -53,29 +60,25 @@ void TF_Nota_Entrada_Detalhe_Item::CriaCiap() {
   DBEdit29->OnExit = Bind(this, &F::DBEdit29Exit);
   // The first asset's code and the depreciation data.
   LabelCodigoBem = Rotulo(tsSeriePlaca, "LabelCodigoBem", {8, 8, 120, 16}, "Código Bem Inicial");
-  DBEdit34 = Campo(tsSeriePlaca, "DBEdit34", {130, 4, 90, 21}, "CODIGO_BEM_INICIAL");
-  DBEdit34->OnEnter = Bind(this, &F::DBEdit34Enter);
-  DBEdit34->OnExit = Bind(this, &F::DBEdit34Exit);
+  DBEdit34 = Campo(tsSeriePlaca, "DBEdit34", {130, 4, 90, 21}, "CODIGO_BEM_INICIAL", Bind(this, &F::DBEdit34Exit),
+                   Bind(this, &F::DBEdit34Enter));
   LabelCategoria = Rotulo(TabSheet4, "LabelCategoria", {8, 8, 70, 16}, "Categoria");
-  DBEdit22 = Campo(TabSheet4, "DBEdit22", {80, 4, 60, 21}, "ID_CATEGORIA_BEM");
-  DBEdit22->OnExit = Bind(this, &F::DBEdit22Exit);
+  DBEdit22 = Campo(TabSheet4, "DBEdit22", {80, 4, 60, 21}, "ID_CATEGORIA_BEM", Bind(this, &F::DBEdit22Exit));
   DBTextCategoria =
       Add<TDBText>(this, "DBTextCategoria",
                    {.Parent = TabSheet4, .Bounds = {146, 8, 300, 16}, .DataSource = ds, .DataField = "DESC_CATEGORIA"});
   Rotulo(TabSheet4, "LabelVidaUtil", {8, 36, 70, 16}, "Vida Útil");
   DBEdit30 = Campo(TabSheet4, "DBEdit30", {80, 32, 60, 21}, "VIDA_UTIL_BEM");
   Rotulo(TabSheet4, "LabelTaxa", {150, 36, 60, 16}, "Taxa %");
-  DBEdit31 = Campo(TabSheet4, "DBEdit31", {212, 32, 60, 21}, "TAXA_DEPRECIACAO_BEM");
-  DBEdit31->OnExit = Bind(this, &F::DBEdit31Exit);
+  DBEdit31 = Campo(TabSheet4, "DBEdit31", {212, 32, 60, 21}, "TAXA_DEPRECIACAO_BEM", Bind(this, &F::DBEdit31Exit));
   Rotulo(TabSheet4, "LabelBaseDepreciacao", {8, 64, 120, 16}, "Base Depreciação");
   DBEditBaseDepreciacao = Campo(TabSheet4, "DBEditBaseDepreciacao", {130, 60, 100, 21}, "VALOR_BASE_DEPRECIACAO_BEM");
 
   // CIAP: the credit, the count, the instalment value and the original credit.
   pnlCiap = Add<TPanel>(this, "pnlCiap", {.Parent = tsCiap, .Bounds = {0, 30, 900, 56}});
   lblValorCredito = Rotulo(pnlCiap, "lblValorCredito", {8, 4, 130, 16}, "Valor ICMS Unitário");
-  DBValorCredito = Campo(pnlCiap, "DBValorCredito", {8, 22, 100, 21}, "VALOR_BASE_CIAP_BEM");
-  DBValorCredito->OnEnter = Bind(this, &F::DBValorCreditoEnter);
-  DBValorCredito->OnExit = Bind(this, &F::DBValorCreditoExit);
+  DBValorCredito = Campo(pnlCiap, "DBValorCredito", {8, 22, 100, 21}, "VALOR_BASE_CIAP_BEM",
+                         Bind(this, &F::DBValorCreditoExit), Bind(this, &F::DBValorCreditoEnter));
   lblNumeroParcela = Rotulo(pnlCiap, "lblNumeroParcela", {140, 4, 100, 16}, "Nº Parcelas");
   TStringList parcelas;
   parcelas.Add("");

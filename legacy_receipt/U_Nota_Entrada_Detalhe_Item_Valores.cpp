@@ -4,6 +4,7 @@
 #include "legacy_receipt/U_Nota_Entrada_Detalhe_Item.h"
 
 #include "legacy_receipt/U_Nota_Entrada_Detalhe.h"
+#include "receipt_items/rotinas/custo_cadeia.h"
 
 #include "core/config_routines.h"
 #include "core/number_routines.h"
@@ -348,21 +349,9 @@ void TF_Nota_Entrada_Detalhe_Item::Valor_Unitario(TObject*) {
   double total = 0, divisor = 0;
   vistas = {chave};
   do {
-    if (chave != inicio) {
-      Q_NF_Item.Close();
-      Q_NF_Item.ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(chave);
-      Q_NF_Item.ParamByName("CODIGO_MATERIAL").SetAsFloat(Num(item, "CODIGO_MATERIAL"));
-      Q_NF_Item.Open();
-      if (!Q_NF_Item.IsEmpty()) total = RedondaFormatado(total + CustoItemEstoque(Q_NF_Item, divisor));
-      Q_NF_Item.Close();
-    } else {
-      item.FieldByName("CODIGO_EMPRESA").SetValue(nota.FieldByName("CODIGO_EMPRESA").Value());
-      item.FieldByName("TOTAL_PRODUTOS_NOTA").SetValue(nota.FieldByName("TOTAL_PRODUTOS").Value());
-      item.FieldByName("DESCONTOS_NOTA").SetValue(nota.FieldByName("DESCONTOS").Value());
-      item.FieldByName("DESPESAS_ACESSORIAS_NOTA").SetValue(nota.FieldByName("DESPESAS_ACESSORIAS").Value());
-      item.FieldByName("FRETE_NOTA").SetValue(nota.FieldByName("FRETE").Value());
-      total = RedondaFormatado(total + CustoItemEstoque(item, divisor));
-    }
+    const auto custo = CustoDaNotaNaCadeia(chave == inicio, chave, Q_NF_Item, nota, item,
+                                           [&](TDataSet& linha) { return CustoItemEstoque(linha, divisor); });
+    if (custo) total = RedondaFormatado(total + *custo);
   } while (Passo(Q_NF_Origem));
   // 4.
   if (divisor == 0) divisor = 1;

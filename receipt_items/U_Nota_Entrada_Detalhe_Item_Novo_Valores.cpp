@@ -4,6 +4,7 @@
 #include "receipt_items/U_Nota_Entrada_Detalhe_Item_Novo.h"
 
 #include "receipt/U_Nota_Entrada_Detalhe_Novo.h"
+#include "receipt_items/rotinas/custo_cadeia.h"
 
 #include "core/config_routines.h"
 #include "core/nota_entrada_lista.h"
@@ -85,21 +86,9 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::Valor_Unitario() {
   passadas = {};
   do {
     if (!passadas.insert(sequencial).second) break;
-    if (sequencial != notaEditada) {
-      Q_NF_Item.Close();
-      Q_NF_Item.ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(sequencial);
-      Q_NF_Item.ParamByName("CODIGO_MATERIAL").SetAsFloat(Num(item, "CODIGO_MATERIAL"));
-      Q_NF_Item.Open();
-      if (!Q_NF_Item.IsEmpty()) total = RedondaFormatado(total + CustoItemNota(Q_NF_Item, quantidade));
-      Q_NF_Item.Close();
-    } else {
-      item.FieldByName("CODIGO_EMPRESA").SetValue(nota.FieldByName("CODIGO_EMPRESA").Value());
-      item.FieldByName("TOTAL_PRODUTOS_NOTA").SetValue(nota.FieldByName("TOTAL_PRODUTOS").Value());
-      item.FieldByName("DESCONTOS_NOTA").SetValue(nota.FieldByName("DESCONTOS").Value());
-      item.FieldByName("DESPESAS_ACESSORIAS_NOTA").SetValue(nota.FieldByName("DESPESAS_ACESSORIAS").Value());
-      item.FieldByName("FRETE_NOTA").SetValue(nota.FieldByName("FRETE").Value());
-      total = RedondaFormatado(total + CustoItemNota(item, quantidade));
-    }
+    const auto custo = CustoDaNotaNaCadeia(sequencial == notaEditada, sequencial, Q_NF_Item, nota, item,
+                                           [&](TDataSet& linha) { return CustoItemNota(linha, quantidade); });
+    if (custo) total = RedondaFormatado(total + *custo);
   } while (Abre(Q_NF_Origem));
 
   if (quantidade == 0) quantidade = 1;

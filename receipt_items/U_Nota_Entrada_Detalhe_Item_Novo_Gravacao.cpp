@@ -4,6 +4,7 @@
 #include "receipt_items/U_Nota_Entrada_Detalhe_Item_Novo.h"
 
 #include "receipt_items/execucao_imediata.h"
+#include "receipt_items/rotinas/novo_item.h"
 
 #include "receipt/U_Nota_Entrada_Detalhe_Novo.h"
 
@@ -35,19 +36,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::B_GravaClick(TObject* Sender) {
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::B_NovoClick(TObject* Sender) {
-  Novo = true;
-  cbGerarCIAP->SetTag(0);
-  try {
-    TF_DetailGrid2::B_NovoClick(Sender);
-  } catch (...) {
-    Novo = false;
-    throw;
-  }
-  Novo = false;
-  DBEdit11->SetEnabled(true);
-  b_almoxarifado->SetEnabled(true);
-  MainTable->FieldByName("CODIGO_MATERIAL").ReadOnly = false;
-  b_fornecedor->SetEnabled(true);
+  InsereNovoItem(Novo, cbGerarCIAP, [&] { TF_DetailGrid2::B_NovoClick(Sender); }, *MainTable,
+                 {DBEdit11, b_almoxarifado, b_fornecedor});
 }
 
 // A read-only note leaves without a question, dropping what was typed.

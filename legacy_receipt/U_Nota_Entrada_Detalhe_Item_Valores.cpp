@@ -5,6 +5,7 @@
 
 #include "legacy_receipt/U_Nota_Entrada_Detalhe.h"
 #include "receipt_items/rotinas/custo_cadeia.h"
+#include "receipt_items/rotinas/valores_item.h"
 
 #include "core/config_routines.h"
 #include "core/number_routines.h"
@@ -239,26 +240,11 @@ void TF_Nota_Entrada_Detalhe_Item::cbNaoConsideraDescontoClick(TObject*) {
 
 void TF_Nota_Entrada_Detalhe_Item::Valor_Total_Item(TObject*) {
   TQuery& item = Item();
-  // 1.
-  const double bruto = Redonda(Num(item, "QUANTIDADE_CONVERSAO") * Num(item, "VALOR_UNITARIO_ITEM"), 2);
-  // 2.
-  if (Num(item, "VALOR_DESCONTO_ITEM") > bruto) {
-    MessageDlg("O Valor do Desconto não pode ser maior que o Total de Produtos/Serviços.", mtWarning, {mbOK});
-    item.FieldByName("VALOR_DESCONTO_ITEM").SetAsFloat(0);
-    if (DBEdit17->CanFocus()) DBEdit17->SetFocus();
-  }
-  // 3.
-  const double percentual = Num(item, "PERCENTUAL_DESCONTO_ITEM");
-  const double desconto = percentual != 0 ? bruto * percentual / 100 : Num(item, "VALOR_DESCONTO_ITEM");
-  // 4.
-  if (bruto != 0) item.FieldByName("VALOR_MERCADORIA").SetAsFloat(bruto - desconto);
+  CalculaValorMercadoria(item, Redonda(Num(item, "QUANTIDADE_CONVERSAO") * Num(item, "VALOR_UNITARIO_ITEM"), 2),
+                         DBEdit17);
 }
 
-void TF_Nota_Entrada_Detalhe_Item::Valor_Total(TObject*) {
-  TQuery& item = Item();
-  item.FieldByName("VALOR_TOTAL")
-      .SetAsFloat(Num(item, "VALOR_MERCADORIA") + Num(item, "VALOR_IPI") + Num(item, "VALOR_ICMS_ST"));
-}
+void TF_Nota_Entrada_Detalhe_Item::Valor_Total(TObject*) { CalculaValorTotal(Item()); }
 
 // A zero divisor (no quantity, a 100 % discount) leaves the unit price as it is.
 void TF_Nota_Entrada_Detalhe_Item::Valor_Unitario_Item(TObject*) {

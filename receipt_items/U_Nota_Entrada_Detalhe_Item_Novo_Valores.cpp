@@ -5,6 +5,7 @@
 
 #include "receipt/U_Nota_Entrada_Detalhe_Novo.h"
 #include "receipt_items/rotinas/custo_cadeia.h"
+#include "receipt_items/rotinas/valores_item.h"
 
 #include "core/config_routines.h"
 #include "core/nota_entrada_lista.h"
@@ -110,25 +111,17 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::Valor_Unitario_Item(TObject*) {
   item.FieldByName("VALOR_UNITARIO_ITEM").SetAsFloat(bruto / quantidade);
 }
 
+// The gross total by the server's rounding.
 void TF_Nota_Entrada_Detalhe_Item_Novo::Valor_Total_Item(TObject*) {
   TDataSet& item = *MainTable;
-  const double total = Redonda(Num(item, "QUANTIDADE_CONVERSAO") * Num(item, "VALOR_UNITARIO_ITEM"), 2);
-  if (Num(item, "VALOR_DESCONTO_ITEM") > total) {
-    MessageDlg("O Valor do Desconto não pode ser maior que o Total de Produtos/Serviços.", mtWarning, {mbOK});
-    item.FieldByName("VALOR_DESCONTO_ITEM").SetAsFloat(0);
-    if (DBEdit17->CanFocus()) DBEdit17->SetFocus();
-  }
-  const double percentual = Num(item, "PERCENTUAL_DESCONTO_ITEM");
-  const double desconto = percentual != 0 ? total * percentual / 100 : Num(item, "VALOR_DESCONTO_ITEM");
-  if (total != 0) item.FieldByName("VALOR_MERCADORIA").SetAsFloat(total - desconto);
+  CalculaValorMercadoria(item, Redonda(Num(item, "QUANTIDADE_CONVERSAO") * Num(item, "VALOR_UNITARIO_ITEM"), 2),
+                         DBEdit17);
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::Valor_Total(TObject*) {
-  TDataSet& item = *MainTable;
-  item.FieldByName("VALOR_TOTAL")
-      .SetAsFloat(Num(item, "VALOR_MERCADORIA") + Num(item, "VALOR_IPI") + Num(item, "VALOR_ICMS_ST"));
+  CalculaValorTotal(*MainTable);
   old_total_item = new_total_item;
-  new_total_item = Num(item, "VALOR_TOTAL");
+  new_total_item = Num(*MainTable, "VALOR_TOTAL");
 }
 
 double TF_Nota_Entrada_Detalhe_Item_Novo::Redonda(double VR, int casasDecimais) {

@@ -27,6 +27,8 @@ TF_Nota_Entrada_Detalhe_Item::TF_Nota_Entrada_Detalhe_Item(TComponent* AOwner, T
       TPrevidenciaItem(kVariacaoPrevidenciaAntiga),
       TAdicaoItem(kVariacaoAdicaoAntiga),
       TCiapItem(kVariacaoCiapAntiga),
+      TLocalizacaoItem(kVariacaoLocalizacaoAntiga),
+      TSeriePlacaItem(kVariacaoSeriePlacaAntiga),
       Detalhe(ADetalhe),
       publicacao_(std::make_unique<TPublicacao>(*this)) {
   using F = TF_Nota_Entrada_Detalhe_Item;

@@ -35,8 +35,10 @@
 #include "receipt_items/rotinas/adicao_item.h"
 #include "receipt_items/rotinas/ciap_item.h"
 #include "receipt_items/rotinas/distribuicao_item.h"
+#include "receipt_items/rotinas/localizacao_item.h"
 #include "receipt_items/rotinas/lote_item.h"
 #include "receipt_items/rotinas/previdencia_item.h"
+#include "receipt_items/rotinas/serie_placa_item.h"
 
 #include <memory>
 #include <string>
@@ -56,13 +58,19 @@ extern const TVariacaoPrevidencia kVariacaoPrevidenciaAntiga;
 extern const TVariacaoAdicao kVariacaoAdicaoAntiga;
 // And of the shared CIAP rules (_Ciap).
 extern const TVariacaoCiap kVariacaoCiapAntiga;
+// And of the shared cost-object history (_Ciap).
+extern const TVariacaoLocalizacao kVariacaoLocalizacaoAntiga;
+// And of the shared series and plates page (_Bem).
+extern const TVariacaoSeriePlaca kVariacaoSeriePlacaAntiga;
 
 class TF_Nota_Entrada_Detalhe_Item : public TF_DetailGrid2,
                                      public TDistribuicaoItem,
                                      public TLoteItem,
                                      public TPrevidenciaItem,
                                      public TAdicaoItem,
-                                     public TCiapItem {
+                                     public TCiapItem,
+                                     public TLocalizacaoItem,
+                                     public TSeriePlacaItem {
 public:
   // Datasets (all on "Data_Base").
   TQuery Q_Categoria{"Q_Categoria"};
@@ -75,12 +83,6 @@ public:
   TQuery Q_ValidaNotaAlmoxarifado{"Q_ValidaNotaAlmoxarifado"};
   TQuery Q_Bem{"Q_Bem"};
   TQuery Q_Bens{"Q_Bens"};
-  TQuery Q_Localizacao_Bem{"Q_Localizacao_Bem"};
-  TDataSource DS_Localizacao_Bem{"DS_Localizacao_Bem", &Q_Localizacao_Bem};
-  TUpdateSQL Upd_Localizacao_Bem{"Upd_Localizacao_Bem"};
-  TUpdateSQL UPD_SeriePlaca{"UPD_SeriePlaca"};
-  TQuery Q_SeriePlaca{"Q_SeriePlaca"};
-  TDataSource DS_SeriePlaca{"DS_SeriePlaca", &Q_SeriePlaca};
   TQuery Q_FormatoICMSSTRetido{"Q_FormatoICMSSTRetido"};
   TDataSource DS_FormatoICMSSTRetido{"DS_FormatoICMSSTRetido", &Q_FormatoICMSSTRetido};
   TQuery Q_BaseCreditoCFOP{"Q_BaseCreditoCFOP"};
@@ -340,7 +342,6 @@ public:
   TDBEdit* DBEdit35;  // CODIGO_AGREGADO
   TSpeedButton* SpeedButton9;
   TDBText* DBTextAgregado;
-  TDBGrid* dbgSeriePlaca;
   // Assets and CIAP (_Ciap).
   TLabel* LabelCodigoBem;
   TDBEdit* DBEdit34;  // CODIGO_BEM_INICIAL
@@ -361,10 +362,6 @@ public:
   TDBEdit* DBValorOriginal;  // VALOR_ORIGINAL_CIAP_BEM
   TButton* bGerarParcelas;
   TDBGrid* grdCiap;
-  // Location history: the cost objects where the units stand ("Objeto Custo").
-  TButton* b_AdicionaHistorico;
-  TButton* b_ExcluiHistorico;
-  TDBGrid* cxGrid1;
   // Import (_Importacao).
   TLabel* LabelUfDesembaraco;
   TDBEdit* DBEdit66;  // UF_DESEMBARACO
@@ -457,7 +454,6 @@ public:
   void DBEdit1Exit(TObject* Sender);
   void DBEdit1KeyDown(TObject* Sender, Word& Key, TShiftState Shift);
   void b_fornecedorClick(TObject* Sender);
-  void CorGridPesquisa(TObject* Sender, const TRect& Rect, int DataCol, TColumn* Column, TGridDrawState State);
   void Edit1Exit(TObject* Sender);
   void b_almoxarifadoClick(TObject* Sender);
   void DBEdit11Exit(TObject* Sender);
@@ -669,15 +665,8 @@ public:
   void DBEdit25Exit(TObject* Sender);
   void DBEdit24Exit(TObject* Sender);
   void DBEdit35Exit(TObject* Sender);
-  void cxGrid1DBTableView1CODIGO_OBJETO_CUSTOPropertiesButtonClick(TObject* Sender);
-  void cxGrid1DBTableView1CODIGO_OBJETO_CUSTOPropertiesValidate(TField& Sender);
   void TabSheet1Enter(TObject* Sender);
   void pcPatrimonioChange(TObject* Sender);
-  void AbreSeriePlaca();
-  void Q_SeriePlacaBeforeInsert(TDataSet& DataSet);
-  void Q_SeriePlacaBeforeDelete(TDataSet& DataSet);
-  void Q_SeriePlacaBeforePost(TDataSet& DataSet);
-  void Q_SeriePlacaAfterPost(TDataSet& DataSet);
 
   // Assets and CIAP (_Patrimonio, _Ciap).
   void DBEdit29Exit(TObject* Sender);
@@ -688,14 +677,6 @@ public:
   void cbGerarCIAPClick(TObject* Sender);
   void cbNumeroParcelaChange(TObject* Sender) override;
   void cbNumeroParcelaExit(TObject* Sender);
-  void b_AdicionaHistoricoClick(TObject* Sender);
-  void b_ExcluiHistoricoClick(TObject* Sender);
-  void Q_Localizacao_BemAfterInsert(TDataSet& DataSet);
-  void Q_Localizacao_BemAfterPost(TDataSet& DataSet);
-  void Q_Localizacao_BemAfterDelete(TDataSet& DataSet);
-  void AbreLocalizacao();
-  // The history's sum in qtde_objeto, refused above the item's purchase quantity.
-  void SomaLocalizacao();
   // The close's asset steps: the CIAP check, the history against the purchase quantity, and
   // the history's cost objects handed to the item's assets in key order. False keeps the form.
   bool FechaPatrimonio();
@@ -735,6 +716,14 @@ private:
   void MostraValorParcela(double Valor) override;
   bool ValorParcelaVisivel() override;
   void PreparaItemCiap() override;
+  // The shared series and plates page's hooks (_Bem).
+  TDataSet& ItemSeriePlaca() override;
+  void GravaItemSeriePlaca() override;
+  // The shared cost-object history's hooks (_Ciap).
+  TDataSet& ItemLocalizado() override;
+  void GravaItemLocalizado() override;
+  void GuardaSomaLocalizacao(double Soma) override;
+  Variant PesquisaObjetoCustoLocalizacao() override;
   // The shared addition page's hooks (_Adicao).
   TDataSet& ItemDaAdicao() override;
   TF_DetailGrid5* DialogoAdicao() override;
@@ -747,6 +736,8 @@ private:
   std::vector<TWinControl*> PaineisPrevidencia() override;
   bool DescontoDesconsiderado() override;
   void GravaItemRetido() override;
+  TDBEdit* EditRetencao(TWinControl* Pai, const char* Nome, const TCampoRetencao& Posicao, const char* DataField,
+                        long Tag, TNotifyEvent Saida) override;
   // The shared lot page's hooks (_Lote).
   TDataSet* ItemDoLote() override;
   bool& AdicionandoLote() override;
@@ -760,6 +751,7 @@ private:
   bool AlmoxarifadoRecusado() override;
   void RecusaAlmoxarifado() override;
   void MaterialEditavel(bool Editavel) override;
+  void ExcluiDistribuicaoItem() override;
   void CriaImportacao();
   void AbreCategoria();
   std::string SituacaoNota() override;

@@ -3,6 +3,8 @@
 // asset operation — acquisition (A), transfer (T) or an asset back from repair (R).
 #include "legacy_receipt/U_Nota_Entrada_Detalhe_Item.h"
 
+#include "receipt_items/rotinas/bem_item.h"
+
 #include "legacy_receipt/U_Nota_Entrada_Detalhe.h"
 
 #include "framework/C_PesquisaGlobal2.h"
@@ -41,11 +43,26 @@ constexpr const char* SqlObjetosCusto =
 
 }  // namespace
 
+// The grid at its place; the unit's asset is written back with its serial and plate.
+const TVariacaoSeriePlaca kVariacaoSeriePlacaAntiga{
+    .GravaBem = true,
+    .GradeNaPagina = false,
+    .Grade = {4, 30, 620, 120},
+    .LarguraSeriePlaca = 220,
+};
+
 void TF_Nota_Entrada_Detalhe_Item::CriaBem() {
   using F = TF_Nota_Entrada_Detalhe_Item;
   TDataSource* ds = &Detalhe->DS_Item_Entrada;
-  const auto Campo = [&](TWinControl* pai, const char* nome, TBounds b, const char* campo) {
-    return Add<TDBEdit>(this, nome, {.Parent = pai, .Bounds = b, .DataSource = ds, .DataField = campo});
+  const auto Campo = [&](TWinControl* pai, const char* nome, TBounds b, const char* campo, TNotifyEvent sai = {},
+                         TKeyEvent tecla = {}) {
+    return Add<TDBEdit>(this, nome,
+                        {.Parent = pai,
+                         .Bounds = b,
+                         .DataSource = ds,
+                         .DataField = campo,
+                         .OnExit = std::move(sai),
+                         .OnKeyDown = std::move(tecla)});
   };
   const auto Rotulo = [&](TWinControl* pai, const char* nome, TBounds b, const char* titulo) {
     return Add<TLabel>(this, nome, {.Parent = pai, .Bounds = b, .Caption = titulo});
@@ -70,15 +87,13 @@ void TF_Nota_Entrada_Detalhe_Item::CriaBem() {
 
   PnlPatrimonioGeral = Add<TPanel>(this, "PnlPatrimonioGeral", {.Parent = PnlBem, .Bounds = {490, 0, 520, 46}});
   Rotulo(PnlPatrimonioGeral, "LabelMarca", {8, 4, 60, 16}, "Marca");
-  DBEdit25 = Campo(PnlPatrimonioGeral, "DBEdit25", {8, 20, 60, 21}, "CODIGO_MARCA_BEM");
-  DBEdit25->OnExit = Bind(this, &F::DBEdit25Exit);
-  DBEdit25->OnKeyDown = Bind(this, &F::DBEdit25KeyDown);
+  DBEdit25 = Campo(PnlPatrimonioGeral, "DBEdit25", {8, 20, 60, 21}, "CODIGO_MARCA_BEM", Bind(this, &F::DBEdit25Exit),
+                   Bind(this, &F::DBEdit25KeyDown));
   B_Marca = Botao(PnlPatrimonioGeral, "B_Marca", {70, 20, 21, 21}, &F::B_MarcaClick);
   DBTextMarca = Texto(PnlPatrimonioGeral, "DBTextMarca", {96, 22, 150, 16}, "DESC_MARCA_BEM");
   Rotulo(PnlPatrimonioGeral, "LabelModelo", {260, 4, 60, 16}, "Modelo");
-  DBEdit24 = Campo(PnlPatrimonioGeral, "DBEdit24", {260, 20, 60, 21}, "CODIGO_MODELO_BEM");
-  DBEdit24->OnExit = Bind(this, &F::DBEdit24Exit);
-  DBEdit24->OnKeyDown = Bind(this, &F::DBEdit24KeyDown);
+  DBEdit24 = Campo(PnlPatrimonioGeral, "DBEdit24", {260, 20, 60, 21}, "CODIGO_MODELO_BEM", Bind(this, &F::DBEdit24Exit),
+                   Bind(this, &F::DBEdit24KeyDown));
   SpeedButton4 = Botao(PnlPatrimonioGeral, "SpeedButton4", {322, 20, 21, 21}, &F::SpeedButton4Click);
   DBTextModelo = Texto(PnlPatrimonioGeral, "DBTextModelo", {348, 22, 160, 16}, "DESC_MODELO_BEM");
 
@@ -94,20 +109,17 @@ void TF_Nota_Entrada_Detalhe_Item::CriaBem() {
   PnlLocalizacaoObjetoGeral =
       Add<TPanel>(this, "PnlLocalizacaoObjetoGeral", {.Parent = TabSheet8, .Bounds = {0, 46, 600, 46}});
   Rotulo(PnlLocalizacaoObjetoGeral, "LabelObjetoCustoBem", {8, 4, 90, 16}, "Objeto Custo");
-  DBEdit23 = Campo(PnlLocalizacaoObjetoGeral, "DBEdit23", {8, 20, 60, 21}, "CODIGO_OBJETO_CUSTO_BEM");
-  DBEdit23->OnExit = Bind(this, &F::DBEdit23Exit);
-  DBEdit23->OnKeyDown = Bind(this, &F::DBEdit23KeyDown);
+  DBEdit23 = Campo(PnlLocalizacaoObjetoGeral, "DBEdit23", {8, 20, 60, 21}, "CODIGO_OBJETO_CUSTO_BEM",
+                   Bind(this, &F::DBEdit23Exit), Bind(this, &F::DBEdit23KeyDown));
   SpeedButton7 = Botao(PnlLocalizacaoObjetoGeral, "SpeedButton7", {70, 20, 21, 21}, &F::SpeedButton7Click);
   DBTextObjetoCusto = Texto(PnlLocalizacaoObjetoGeral, "DBTextObjetoCusto", {96, 22, 300, 16}, "DESC_OBJETO_CUSTO");
   Rotulo(TabSheet8, "LabelLocal", {8, 96, 60, 16}, "Local");
-  DBEdit28 = Campo(TabSheet8, "DBEdit28", {8, 112, 60, 21}, "ID_LOCAL_BEM");
-  DBEdit28->OnExit = Bind(this, &F::DBEdit28Exit);
-  DBEdit28->OnKeyDown = Bind(this, &F::DBEdit28KeyDown);
+  DBEdit28 = Campo(TabSheet8, "DBEdit28", {8, 112, 60, 21}, "ID_LOCAL_BEM", Bind(this, &F::DBEdit28Exit),
+                   Bind(this, &F::DBEdit28KeyDown));
   SpeedButton5 = Botao(TabSheet8, "SpeedButton5", {70, 112, 21, 21}, &F::SpeedButton5Click);
   DBTextLocal = Texto(TabSheet8, "DBTextLocal", {96, 114, 200, 16}, "DESC_LOCAL");
   Rotulo(TabSheet8, "LabelResponsavel", {310, 96, 90, 16}, "Responsável");
-  DBEdit33 = Campo(TabSheet8, "DBEdit33", {310, 112, 240, 21}, "RESPONSAVEL_BEM");
-  DBEdit33->OnKeyDown = Bind(this, &F::DBEdit33KeyDown);
+  DBEdit33 = Campo(TabSheet8, "DBEdit33", {310, 112, 240, 21}, "RESPONSAVEL_BEM", {}, Bind(this, &F::DBEdit33KeyDown));
   SpeedButton6 = Botao(TabSheet8, "SpeedButton6", {552, 112, 21, 21}, &F::SpeedButton6Click);
   Rotulo(TabSheet8, "LabelObservacaoLocal", {8, 140, 90, 16}, "Observação");
   DBMemoObservacaoLocal = Add<TDBMemo>(
@@ -119,42 +131,13 @@ void TF_Nota_Entrada_Detalhe_Item::CriaBem() {
 
   // "Agregado": the asset the item is added to.
   Rotulo(TabSheet7, "LabelAgregado", {8, 4, 150, 16}, "Bem a ser Agregado");
-  DBEdit35 = Campo(TabSheet7, "DBEdit35", {8, 20, 80, 21}, "CODIGO_AGREGADO");
-  DBEdit35->OnExit = Bind(this, &F::DBEdit35Exit);
-  DBEdit35->OnKeyDown = Bind(this, &F::DBEdit35KeyDown);
+  DBEdit35 = Campo(TabSheet7, "DBEdit35", {8, 20, 80, 21}, "CODIGO_AGREGADO", Bind(this, &F::DBEdit35Exit),
+                   Bind(this, &F::DBEdit35KeyDown));
   SpeedButton9 = Botao(TabSheet7, "SpeedButton9", {90, 20, 21, 21}, &F::SpeedButton9Click);
   DBTextAgregado = Texto(TabSheet7, "DBTextAgregado", {116, 22, 400, 16}, "DESC_AGREGADO");
 
   // "Série e Placa (Registro)": one row per unit, made by the server.
-  UPD_SeriePlaca.ModifySQL.SetText(
-      "UPDATE /*PRG #1757*/ NORVA_MAT.ITEM_ENTRADA_BEM SET SEQUENCIAL_ITEM_ENTRADA = :SEQUENCIAL_ITEM_ENTRADA,\n"
-      "       ID_BEM = :ID_BEM, NUMERO_SERIE = :NUMERO_SERIE, NUMERO_PLACA_REGISTRO = :NUMERO_PLACA_REGISTRO\n"
-      " WHERE ID_ITEM_ENTRADA_BEM = :OLD_ID_ITEM_ENTRADA_BEM");
-  Q_SeriePlaca.CachedUpdates = true;
-  Q_SeriePlaca.UpdateObject = &UPD_SeriePlaca;
-  Q_SeriePlaca.BeforeInsert = Bind(this, &F::Q_SeriePlacaBeforeInsert);
-  Q_SeriePlaca.BeforeDelete = Bind(this, &F::Q_SeriePlacaBeforeDelete);
-  Q_SeriePlaca.BeforePost = Bind(this, &F::Q_SeriePlacaBeforePost);
-  Q_SeriePlaca.AfterPost = Bind(this, &F::Q_SeriePlacaAfterPost);
-  dbgSeriePlaca = Add<TDBGrid>(this, "dbgSeriePlaca", {.Parent = tsSeriePlaca, .Bounds = {4, 30, 620, 120}});
-  dbgSeriePlaca->SetDataSource(&DS_SeriePlaca);
-  SetColumns(dbgSeriePlaca, {{.FieldName = "SEQ", .Title = "Seq", .Width = 40, .ReadOnly = true},
-                             {.FieldName = "CODIGO_BEM", .Title = "Código Bem", .Width = 90, .ReadOnly = true},
-                             {.FieldName = "NUMERO_SERIE", .Title = "Número de Série", .Width = 220},
-                             {.FieldName = "NUMERO_PLACA_REGISTRO", .Title = "Número Placa (Registro)", .Width = 220}});
-
-  // The history grid's cost object: a button (and F3) to search, its description when typed.
-  if (TColumn* coluna = cxGrid1->ColumnByFieldName("CODIGO_OBJETO_CUSTO")) {
-    coluna->SetEditor(ceButton);
-    coluna->SetButtonOnF3(true);
-    coluna->OnButtonClick = [this](TColumn*, int) {
-      cxGrid1DBTableView1CODIGO_OBJETO_CUSTOPropertiesButtonClick(cxGrid1);
-    };
-  }
-  Q_Localizacao_Bem.AfterOpen = [this](TDataSet& d) {
-    d.FieldByName("CODIGO_OBJETO_CUSTO").OnChange =
-        Bind(this, &F::cxGrid1DBTableView1CODIGO_OBJETO_CUSTOPropertiesValidate);
-  };
+  CriaSeriePlaca(this, tsSeriePlaca);
 }
 
 // Layout --------------------------------------------------------------------------------------
@@ -212,22 +195,15 @@ void TF_Nota_Entrada_Detalhe_Item::LayoutPatrimonio() {
 void TF_Nota_Entrada_Detalhe_Item::TabSheet1Enter(TObject*) {
   TQuery& item = Item();
   if (item.State() != dsInsert) return;
-  for (const char* campo :
-       {"CODIGO_BEM_INICIAL", "DESCRICAO_BEM", "ID_CATEGORIA_BEM", "CODIGO_MARCA_BEM", "CODIGO_MODELO_BEM"})
+  for (const char* campo : kCamposIdentificacaoBem)
     if (TField* f = item.FindField(campo); f && !Vazio(*f)) return;
   Grava();
   item.Edit();
 }
 
 void TF_Nota_Entrada_Detalhe_Item::pcPatrimonioChange(TObject*) {
-  TQuery& item = Item();
   if (pcPatrimonio->ActivePage() == tsSeriePlaca) {
-    AbreSeriePlaca();
-    // The unit rows come from the server once the item is stored.
-    if (Q_SeriePlaca.IsEmpty() && Editando(item)) {
-      GravaItemCiap();
-      AbreSeriePlaca();
-    }
+    MostraSeriePlaca();
   } else if (pcPatrimonio->ActivePage() == tsCiap) {
     const bool fechada = Copy(::Texto(Nota(), "SITUACAO"), 1, 1) == "F";
     if (TColumn* valor = grdCiap->ColumnByFieldName("VALOR"))
@@ -237,24 +213,9 @@ void TF_Nota_Entrada_Detalhe_Item::pcPatrimonioChange(TObject*) {
 
 // Series and plates ------------------------------------------------------------------------------
 
-void TF_Nota_Entrada_Detalhe_Item::AbreSeriePlaca() {
-  Q_SeriePlaca.Close();
-  Q_SeriePlaca.ParamByName("SEQUENCIAL_ITEM_ENTRADA").SetAsFloat(Num(Item(), "SEQUENCIAL_ITEM_ENTRADA"));
-  Q_SeriePlaca.Open();
-  dbgSeriePlaca->SetReadOnly(Copy(::Texto(Nota(), "SITUACAO"), 1, 1) == "F");
-}
-
-void TF_Nota_Entrada_Detalhe_Item::Q_SeriePlacaBeforeInsert(TDataSet&) { Abort(); }
-void TF_Nota_Entrada_Detalhe_Item::Q_SeriePlacaBeforeDelete(TDataSet&) { Abort(); }
-
-void TF_Nota_Entrada_Detalhe_Item::Q_SeriePlacaBeforePost(TDataSet& DataSet) {
-  DataSet.FieldByName("SEQUENCIAL_ITEM_ENTRADA").SetAsFloat(Num(Item(), "SEQUENCIAL_ITEM_ENTRADA"));
-}
-
-void TF_Nota_Entrada_Detalhe_Item::Q_SeriePlacaAfterPost(TDataSet&) {
-  NaTransacao(Q_SeriePlaca.Database(), [&] { Q_SeriePlaca.ApplyUpdates(); });
-  Q_SeriePlaca.CommitUpdates();
-}
+// The item is stored as the CIAP page stores it.
+TDataSet& TF_Nota_Entrada_Detalhe_Item::ItemSeriePlaca() { return Item(); }
+void TF_Nota_Entrada_Detalhe_Item::GravaItemSeriePlaca() { GravaItemCiap(); }
 
 // Searches ----------------------------------------------------------------------------------------
 
@@ -360,9 +321,7 @@ void TF_Nota_Entrada_Detalhe_Item::DBEdit35KeyDown(TObject*, Word& Key, TShiftSt
 void TF_Nota_Entrada_Detalhe_Item::DBEdit23Exit(TObject*) {
   TQuery& item = Item();
   if (Vazio(item, "CODIGO_OBJETO_CUSTO_BEM") || !Editando(item)) return;
-  item.FieldByName("DESC_OBJETO_CUSTO")
-      .SetValue(BuscaCampo("NORVA_GER.OBJETO_CUSTO", "DESCRICAO", "CODIGO_OBJETO_CUSTO", "ATIVO = 1",
-                           item.FieldByName("CODIGO_OBJETO_CUSTO_BEM").Value()));
+  MostraObjetoCustoBem(item);
 }
 
 void TF_Nota_Entrada_Detalhe_Item::DBEdit28Exit(TObject*) {
@@ -403,28 +362,11 @@ void TF_Nota_Entrada_Detalhe_Item::DBEdit35Exit(TObject*) {
     }
     return;
   }
-  Q_Bem.Close();
-  Q_Bem.ParamByName("CODIGO_BEM").SetAsFloat(Num(item, "CODIGO_AGREGADO"));
-  Q_Bem.Open();
-  if (Q_Bem.IsEmpty() || !Editando(item)) return;
-  item.FieldByName("DESC_AGREGADO").SetValue(Q_Bem.FieldByName("DESCRICAO").Value());
-  item.FieldByName("ID_AGREGADO").SetValue(Q_Bem.FieldByName("ID_BEM").Value());
+  MostraAgregado(Q_Bem, item);
 }
 
 // Location history's cost object -------------------------------------------------------------------
 
-void TF_Nota_Entrada_Detalhe_Item::cxGrid1DBTableView1CODIGO_OBJETO_CUSTOPropertiesButtonClick(TObject*) {
-  const Variant codigo = F_PesquisaGlobal2->Open(SqlObjetosCusto, 2, 1, 1, pgWordSearch);
-  if (codigo.IsNull() || !Q_Localizacao_Bem.Active()) return;
-  if (!Editando(Q_Localizacao_Bem)) Q_Localizacao_Bem.Edit();
-  Q_Localizacao_Bem.FieldByName("CODIGO_OBJETO_CUSTO").SetValue(codigo);
-}
-
-// A typed or chosen cost object brings its description (an inactive one none).
-void TF_Nota_Entrada_Detalhe_Item::cxGrid1DBTableView1CODIGO_OBJETO_CUSTOPropertiesValidate(TField& Sender) {
-  if (!Editando(Q_Localizacao_Bem)) return;
-  Q_Localizacao_Bem.FieldByName("DESCRICAO")
-      .SetValue(Sender.IsNull() ? Variant()
-                                : BuscaCampo("NORVA_GER.OBJETO_CUSTO", "DESCRICAO", "CODIGO_OBJETO_CUSTO", "ATIVO = 1",
-                                             Sender.Value()));
+Variant TF_Nota_Entrada_Detalhe_Item::PesquisaObjetoCustoLocalizacao() {
+  return F_PesquisaGlobal2->Open(SqlObjetosCusto, 2, 1, 1, pgWordSearch);
 }

@@ -27,11 +27,31 @@ void Habilita(TWinControl* c, bool habilita, TColor desabilitada) {
 
 }  // namespace
 
+// The history is summed over the grid's rows; a typed cost object brings its description
+// only while the row is edited; a row of quantity 0 or less gives its cost object to none.
+const TVariacaoLocalizacao kVariacaoLocalizacaoAntiga{
+    .EsquerdaBotoes = 4,
+    .Grade = {4, 32, 520, 200},
+    .LarguraDescricao = 280,
+    .FormatoRodape = ",0.##",
+    .ChavesNoNovoRegistro = false,
+    .DescricaoSoEditando = true,
+    .SomaGravada = false,
+    .QuantidadeZeroTomaResto = false,
+};
+
 void TF_Nota_Entrada_Detalhe_Item::CriaCiap() {
   using F = TF_Nota_Entrada_Detalhe_Item;
   TDataSource* ds = &Detalhe->DS_Item_Entrada;
-  const auto Campo = [&](TWinControl* pai, const char* nome, TBounds b, const char* campo) {
-    return Add<TDBEdit>(this, nome, {.Parent = pai, .Bounds = b, .DataSource = ds, .DataField = campo});
+  const auto Campo = [&](TWinControl* pai, const char* nome, TBounds b, const char* campo, TNotifyEvent sai = {},
+                         TNotifyEvent entra = {}) {
+    return Add<TDBEdit>(this, nome,
+                        {.Parent = pai,
+                         .Bounds = b,
+                         .DataSource = ds,
+                         .DataField = campo,
+                         .OnEnter = std::move(entra),
+                         .OnExit = std::move(sai)});
   };
   const auto Rotulo = [&](TWinControl* pai, const char* nome, TBounds b, const char* titulo) {
     return Add<TLabel>(this, nome, {.Parent = pai, .Bounds = b, .Caption = titulo});
@@ -40,29 +60,25 @@ void TF_Nota_Entrada_Detalhe_Item::CriaCiap() {
   DBEdit29->OnExit = Bind(this, &F::DBEdit29Exit);
   // The first asset's code and the depreciation data.
   LabelCodigoBem = Rotulo(tsSeriePlaca, "LabelCodigoBem", {8, 8, 120, 16}, "Código Bem Inicial");
-  DBEdit34 = Campo(tsSeriePlaca, "DBEdit34", {130, 4, 90, 21}, "CODIGO_BEM_INICIAL");
-  DBEdit34->OnEnter = Bind(this, &F::DBEdit34Enter);
-  DBEdit34->OnExit = Bind(this, &F::DBEdit34Exit);
+  DBEdit34 = Campo(tsSeriePlaca, "DBEdit34", {130, 4, 90, 21}, "CODIGO_BEM_INICIAL", Bind(this, &F::DBEdit34Exit),
+                   Bind(this, &F::DBEdit34Enter));
   LabelCategoria = Rotulo(TabSheet4, "LabelCategoria", {8, 8, 70, 16}, "Categoria");
-  DBEdit22 = Campo(TabSheet4, "DBEdit22", {80, 4, 60, 21}, "ID_CATEGORIA_BEM");
-  DBEdit22->OnExit = Bind(this, &F::DBEdit22Exit);
+  DBEdit22 = Campo(TabSheet4, "DBEdit22", {80, 4, 60, 21}, "ID_CATEGORIA_BEM", Bind(this, &F::DBEdit22Exit));
   DBTextCategoria =
       Add<TDBText>(this, "DBTextCategoria",
                    {.Parent = TabSheet4, .Bounds = {146, 8, 300, 16}, .DataSource = ds, .DataField = "DESC_CATEGORIA"});
   Rotulo(TabSheet4, "LabelVidaUtil", {8, 36, 70, 16}, "Vida Útil");
   DBEdit30 = Campo(TabSheet4, "DBEdit30", {80, 32, 60, 21}, "VIDA_UTIL_BEM");
   Rotulo(TabSheet4, "LabelTaxa", {150, 36, 60, 16}, "Taxa %");
-  DBEdit31 = Campo(TabSheet4, "DBEdit31", {212, 32, 60, 21}, "TAXA_DEPRECIACAO_BEM");
-  DBEdit31->OnExit = Bind(this, &F::DBEdit31Exit);
+  DBEdit31 = Campo(TabSheet4, "DBEdit31", {212, 32, 60, 21}, "TAXA_DEPRECIACAO_BEM", Bind(this, &F::DBEdit31Exit));
   Rotulo(TabSheet4, "LabelBaseDepreciacao", {8, 64, 120, 16}, "Base Depreciação");
   DBEditBaseDepreciacao = Campo(TabSheet4, "DBEditBaseDepreciacao", {130, 60, 100, 21}, "VALOR_BASE_DEPRECIACAO_BEM");
 
   // CIAP: the credit, the count, the instalment value and the original credit.
   pnlCiap = Add<TPanel>(this, "pnlCiap", {.Parent = tsCiap, .Bounds = {0, 30, 900, 56}});
   lblValorCredito = Rotulo(pnlCiap, "lblValorCredito", {8, 4, 130, 16}, "Valor ICMS Unitário");
-  DBValorCredito = Campo(pnlCiap, "DBValorCredito", {8, 22, 100, 21}, "VALOR_BASE_CIAP_BEM");
-  DBValorCredito->OnEnter = Bind(this, &F::DBValorCreditoEnter);
-  DBValorCredito->OnExit = Bind(this, &F::DBValorCreditoExit);
+  DBValorCredito = Campo(pnlCiap, "DBValorCredito", {8, 22, 100, 21}, "VALOR_BASE_CIAP_BEM",
+                         Bind(this, &F::DBValorCreditoExit), Bind(this, &F::DBValorCreditoEnter));
   lblNumeroParcela = Rotulo(pnlCiap, "lblNumeroParcela", {140, 4, 100, 16}, "Nº Parcelas");
   TStringList parcelas;
   parcelas.Add("");
@@ -97,50 +113,11 @@ void TF_Nota_Entrada_Detalhe_Item::CriaCiap() {
   for (TControl* c : std::initializer_list<TControl*>{pnlCiap, grdCiap}) c->SetVisible(false);
 
   // The location history of the units.
-  Q_Bens.SQL.SetText(
-      "SELECT /*PRG #1757*/ ID_BEM FROM NORVA_FIS.BEM WHERE SEQUENCIAL_ITEM_ENTRADA = :SEQUENCIAL_ITEM_ENTRADA"
-      " ORDER BY ID_BEM");
-  Q_Localizacao_Bem.SQL.SetText(
-      "SELECT /*PRG #1757*/ L.ID_LOCALIZACAO_BEM, L.SEQUENCIAL_ITEM_ENTRADA, L.CODIGO_OBJETO_CUSTO, L.QUANTIDADE,\n"
-      "       O.DESCRICAO\n"
-      "  FROM NORVA_FIS.LOCALIZACAO_BEM L\n"
-      "  LEFT JOIN NORVA_GER.OBJETO_CUSTO O ON O.CODIGO_OBJETO_CUSTO = L.CODIGO_OBJETO_CUSTO\n"
-      " WHERE L.SEQUENCIAL_ITEM_ENTRADA = :SEQUENCIAL_ITEM_ENTRADA\n"
-      " ORDER BY L.ID_LOCALIZACAO_BEM");
-  Upd_Localizacao_Bem.InsertSQL.SetText(
-      "INSERT /*PRG #1757*/ INTO NORVA_FIS.LOCALIZACAO_BEM (ID_LOCALIZACAO_BEM, SEQUENCIAL_ITEM_ENTRADA,\n"
-      "       CODIGO_OBJETO_CUSTO, QUANTIDADE)\n"
-      "VALUES (:ID_LOCALIZACAO_BEM, :SEQUENCIAL_ITEM_ENTRADA, :CODIGO_OBJETO_CUSTO, :QUANTIDADE)");
-  Upd_Localizacao_Bem.ModifySQL.SetText(
-      "UPDATE /*PRG #1757*/ NORVA_FIS.LOCALIZACAO_BEM SET CODIGO_OBJETO_CUSTO = :CODIGO_OBJETO_CUSTO,\n"
-      "       QUANTIDADE = :QUANTIDADE WHERE ID_LOCALIZACAO_BEM = :OLD_ID_LOCALIZACAO_BEM");
-  Upd_Localizacao_Bem.DeleteSQL.SetText(
-      "DELETE /*PRG #1757*/ FROM NORVA_FIS.LOCALIZACAO_BEM WHERE ID_LOCALIZACAO_BEM = :OLD_ID_LOCALIZACAO_BEM");
-  Q_Localizacao_Bem.CachedUpdates = true;
-  Q_Localizacao_Bem.UpdateObject = &Upd_Localizacao_Bem;
-  Q_Localizacao_Bem.AfterInsert = Bind(this, &F::Q_Localizacao_BemAfterInsert);
-  Q_Localizacao_Bem.AfterPost = Bind(this, &F::Q_Localizacao_BemAfterPost);
-  Q_Localizacao_Bem.AfterDelete = Bind(this, &F::Q_Localizacao_BemAfterDelete);
-  b_AdicionaHistorico = Add<TButton>(this, "b_AdicionaHistorico",
-                                     {.Parent = TabSheet9,
-                                      .Bounds = {4, 4, 80, 24},
-                                      .Caption = "Adiciona",
-                                      .OnClick = Bind(this, &F::b_AdicionaHistoricoClick)});
-  b_ExcluiHistorico = Add<TButton>(this, "b_ExcluiHistorico",
-                                   {.Parent = TabSheet9,
-                                    .Bounds = {88, 4, 80, 24},
-                                    .Caption = "Exclui",
-                                    .OnClick = Bind(this, &F::b_ExcluiHistoricoClick)});
+  Declara(Q_Bens, {.Sql = "SELECT /*PRG #1757*/ ID_BEM FROM NORVA_FIS.BEM WHERE SEQUENCIAL_ITEM_ENTRADA = "
+                          ":SEQUENCIAL_ITEM_ENTRADA ORDER BY ID_BEM"});
+  CriaLocalizacao(this, TabSheet9, PopupMenuLocalizacao);
   AdicionaLocalizacao->OnClick = Bind(this, &F::b_AdicionaHistoricoClick);
   ExcluiLocalizacao->OnClick = Bind(this, &F::b_ExcluiHistoricoClick);
-  cxGrid1 = Add<TDBGrid>(this, "cxGrid1",
-                         {.Parent = TabSheet9, .Bounds = {4, 32, 520, 200}, .PopupMenu = PopupMenuLocalizacao});
-  cxGrid1->SetDataSource(&DS_Localizacao_Bem);
-  SetColumns(
-      cxGrid1,
-      {{.FieldName = "CODIGO_OBJETO_CUSTO", .Title = "Objeto Custo", .Width = 90},
-       {.FieldName = "DESCRICAO", .Title = "Descrição", .Width = 280, .ReadOnly = true},
-       {.FieldName = "QUANTIDADE", .Title = "Quantidade", .Width = 90, .FooterSum = true, .FooterFormat = ",0.##"}});
 }
 
 void TF_Nota_Entrada_Detalhe_Item::Q_CiapBemAfterOpen(TDataSet& DataSet) {
@@ -177,7 +154,7 @@ void TF_Nota_Entrada_Detalhe_Item::MostraPatrimonio() {
   valorBaseCiapOld = valorBaseCiapNew = Num(item, "VALOR_BASE_CIAP_BEM");
   LayoutPatrimonio();
   if (controle_patrimonial != 1) return;
-  AbreLocalizacao();
+  AbreLocalizacaoBem();
   const double parcelas = Num(item, "NUMERO_PARCELA_CIAP_BEM");
   cbNumeroParcela->SetItemIndex(parcelas >= 1 && parcelas <= 48 ? static_cast<int>(parcelas) : 0);
   cbGerarCIAP->SetTag(0);
@@ -395,90 +372,14 @@ void TF_Nota_Entrada_Detalhe_Item::PreparaItemCiap() { Detalhe->BeforePostItemEn
 
 // Location history ----------------------------------------------------------------------------
 
-void TF_Nota_Entrada_Detalhe_Item::AbreLocalizacao() {
-  Q_Localizacao_Bem.Close();
-  Q_Localizacao_Bem.ParamByName("SEQUENCIAL_ITEM_ENTRADA").SetAsFloat(Num(Item(), "SEQUENCIAL_ITEM_ENTRADA"));
-  Q_Localizacao_Bem.Open();
-  SomaLocalizacao();
-}
-
-void TF_Nota_Entrada_Detalhe_Item::SomaLocalizacao() {
-  double soma = 0;
-  TQuery& h = Q_Localizacao_Bem;
-  if (h.Active() && !h.IsEmpty()) {
-    const TBookmark marca = h.GetBookmark();
-    h.DisableControls();
-    for (h.First(); !h.Eof(); h.Next()) soma += Num(h, "QUANTIDADE");
-    h.GotoBookmark(marca);
-    h.EnableControls();
-  }
-  qtde_objeto = soma;
-  if (soma > 0 && soma > Num(Item(), "QUANTIDADE_CONVERSAO")) {
-    MessageDlg("A soma das quantidades não poderá ultrapassar a quantidade Compra do Item da Nota! ", mtError, {mbOK});
-    if (cxGrid1->CanFocus()) cxGrid1->SetFocus();
-  }
-}
-
-void TF_Nota_Entrada_Detalhe_Item::Q_Localizacao_BemAfterInsert(TDataSet& DataSet) {
-  DataSet.FieldByName("ID_LOCALIZACAO_BEM").SetAsFloat(ProximaSequencia("NORVA_FIS.SQ_LOCALIZACAO_BEM"));
-  DataSet.FieldByName("SEQUENCIAL_ITEM_ENTRADA").SetAsFloat(Num(Item(), "SEQUENCIAL_ITEM_ENTRADA"));
-}
-
-void TF_Nota_Entrada_Detalhe_Item::Q_Localizacao_BemAfterPost(TDataSet&) {
-  NaTransacao(Q_Localizacao_Bem.Database(), [&] { Q_Localizacao_Bem.ApplyUpdates(); });
-  Q_Localizacao_Bem.CommitUpdates();
-  SomaLocalizacao();
-}
-
-void TF_Nota_Entrada_Detalhe_Item::Q_Localizacao_BemAfterDelete(TDataSet& DataSet) {
-  Q_Localizacao_BemAfterPost(DataSet);
-}
-
-void TF_Nota_Entrada_Detalhe_Item::b_AdicionaHistoricoClick(TObject*) {
-  TQuery& item = Item();
-  if (Editando(item)) {
-    Grava();
-    item.Edit();
-  }
-  if (!Q_Localizacao_Bem.Active()) AbreLocalizacao();
-  if (cxGrid1->CanFocus()) cxGrid1->SetFocus();
-  Q_Localizacao_Bem.Insert();
-}
-
-void TF_Nota_Entrada_Detalhe_Item::b_ExcluiHistoricoClick(TObject*) {
-  TQuery& item = Item();
-  if (Editando(item)) {
-    Grava();
-    item.Edit();
-  }
-  if (!Q_Localizacao_Bem.Active() || Q_Localizacao_Bem.IsEmpty()) return;
-  if (MessageDlg("Deseja excluir registro?", mtConfirmation, {mbYes, mbNo}) != mrYes) return;
-  Q_Localizacao_Bem.Delete();
-}
+TDataSet& TF_Nota_Entrada_Detalhe_Item::ItemLocalizado() { return Item(); }
+void TF_Nota_Entrada_Detalhe_Item::GravaItemLocalizado() { Grava(); }
+void TF_Nota_Entrada_Detalhe_Item::GuardaSomaLocalizacao(double Soma) { qtde_objeto = Soma; }
 
 bool TF_Nota_Entrada_Detalhe_Item::FechaPatrimonio() {
   if (!validaSomaParcelaCIAPBem()) return false;
-  TQuery& item = Item();
   // The history page shows for an acquisition or a transfer only.
   const std::string op = vOperacaoControlePatrimonial;
   if (controle_patrimonial != 1 || (op != "A" && op != "T")) return true;
-  if (!Q_Localizacao_Bem.Active()) AbreLocalizacao();
-  if (!Vazio(item, "QUANTIDADE_CONVERSAO") && qtde_objeto != Num(item, "QUANTIDADE_CONVERSAO") &&
-      MessageDlg("A soma das quantidades informada na aba Patrimônio->Localização->Objeto Custo deverá ser igual a "
-                 "quantidade Compra do Item da Nota! Deseja continuar?",
-                 mtConfirmation, {mbYes, mbNo}) != mrYes)
-    return false;
-  // Each history row gives its cost object to the next assets of the item, as many as its quantity.
-  AbreLocalizacao();
-  Q_Bens.Close();
-  Q_Bens.ParamByName("SEQUENCIAL_ITEM_ENTRADA").SetAsFloat(Num(item, "SEQUENCIAL_ITEM_ENTRADA"));
-  Q_Bens.Open();
-  Q_Bens.First();
-  TQuery& h = Q_Localizacao_Bem;
-  for (h.First(); !h.Eof() && !Q_Bens.Eof(); h.Next())
-    for (int n = static_cast<int>(Num(h, "QUANTIDADE")); n > 0 && !Q_Bens.Eof(); --n, Q_Bens.Next())
-      Executa(
-          "UPDATE /*PRG #1757*/ NORVA_FIS.BEM SET CODIGO_OBJETO_CUSTO = :CODIGO_OBJETO_CUSTO WHERE ID_BEM = :ID_BEM",
-          {{"CODIGO_OBJETO_CUSTO", Num(h, "CODIGO_OBJETO_CUSTO")}, {"ID_BEM", Num(Q_Bens, "ID_BEM")}});
-  return true;
+  return RepassaObjetoCusto(Q_Bens);
 }

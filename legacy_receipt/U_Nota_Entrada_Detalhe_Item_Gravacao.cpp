@@ -3,6 +3,7 @@
 #include "legacy_receipt/U_Nota_Entrada_Detalhe_Item.h"
 
 #include "legacy_receipt/U_Nota_Entrada_Detalhe.h"
+#include "receipt_items/rotinas/novo_item.h"
 
 #include "core/rotinas_tela.h"
 #include "platform/db/field_values.h"
@@ -38,19 +39,8 @@ void TF_Nota_Entrada_Detalhe_Item::B_GravaClick(TObject* Sender) {
 
 void TF_Nota_Entrada_Detalhe_Item::B_NovoClick(TObject* Sender) {
   VerificaRetencao();
-  Novo = true;
-  cbGerarCIAP->SetTag(0);
-  try {
-    TF_DetailGrid2::B_NovoClick(Sender);
-  } catch (...) {
-    Novo = false;
-    throw;
-  }
-  Novo = false;
-  DBEdit11->SetEnabled(true);
-  b_almoxarifado->SetEnabled(true);
-  MainTable->FieldByName("CODIGO_MATERIAL").ReadOnly = false;
-  b_fornecedor->SetEnabled(true);
+  InsereNovoItem(Novo, cbGerarCIAP, [&] { TF_DetailGrid2::B_NovoClick(Sender); }, *MainTable,
+                 {DBEdit11, b_almoxarifado, b_fornecedor});
 }
 
 // A closed note leaves without a question, dropping what was typed.

@@ -272,21 +272,12 @@ void TF_Nota_Entrada_Detalhe_Item::verifica_situacao(const std::string& situacao
   }
   // 9.-13. The bases and values the caller asked for; the situations zero what they exclude.
   const double mercadoria = Num(item, "VALOR_MERCADORIA"), frete = Num(item, "VALOR_FRETE");
-  const double descontoImpostos = semDesconto ? 0 : n;
   TLinhaDataSet linha(item, true, [&] { DeduzIcmsBasePisCofins(mercadoria, d, n, frete); });
-  RecalculaTributosItem(linha, {.Ipi = static_cast<int>(tipoIpi), .PisCofins = static_cast<int>(tipoPis)},
-                        {.Ipi = mercadoria + d - descontoImpostos,
-                         .Frete = frete,
-                         .PisCofins = mercadoria + d - n + frete,
-                         .Iss = mercadoria + d - descontoImpostos,
-                         .PisCofinsFixas = Num(nota, "CATEGORIA_NOTA_COMPLEMENTO") != 0},
-                        {.atualiza_base_ipi = atualiza_base_ipi,
-                         .atualiza_valor_ipi = atualiza_valor_ipi,
-                         .atualiza_base_pis_cofins = atualiza_base_pis_cofins,
-                         .atualiza_valor_pis = atualiza_valor_pis,
-                         .atualiza_valor_cofins = atualiza_valor_cofins,
-                         .atualiza_base_iss = atualiza_base_iss,
-                         .atualiza_valor_iss = atualiza_valor_iss});
+  const TFlagsRecalculo flags{atualiza_base_ipi,     atualiza_valor_ipi, atualiza_base_pis_cofins, atualiza_valor_pis,
+                              atualiza_valor_cofins, atualiza_base_iss,  atualiza_valor_iss};
+  RecalculaTributosItem(
+      linha, {.Ipi = static_cast<int>(tipoIpi), .PisCofins = static_cast<int>(tipoPis)},
+      BasesDoItem({mercadoria, d, n, frete, semDesconto, Num(nota, "CATEGORIA_NOTA_COMPLEMENTO") != 0}), flags);
   // 14.
   if (sit_trib_Old != sit_trib_New || sit_trib_pis_cofins_old != sit_trib_pis_cofins_new ||
       sitTribIPIOld != sitTribIPINew)

@@ -3,6 +3,9 @@
 // application, the occurrence-bulletin lock and the small lookups the other areas call.
 #include "legacy_receipt/U_Nota_Entrada_Detalhe_Item.h"
 
+#include "receipt_items/rotinas/aplicacao_direta.h"
+#include "receipt_items/rotinas/pesquisa_material.h"
+
 #include "legacy_receipt/U_Nota_Entrada_Detalhe.h"
 
 #include "framework/C_PesquisaGlobal.h"
@@ -222,34 +225,11 @@ void TF_Nota_Entrada_Detalhe_Item::b_fornecedorClick(TObject*) {
         "\n   AND EXISTS (SELECT 1 FROM NORVA_VEN.BOLETIM_OCORRENCIA_DEV_ITEM BI JOIN NORVA_VEN.PRODUTO PB\n"
         "                 ON PB.SEQUENCIAL_PRODUTO = BI.SEQUENCIAL_PRODUTO WHERE PB.CODIGO_MATERIAL = "
         "M.CODIGO_MATERIAL)";
-  // The grid is lent the form's painter for this call only.
-  F_PesquisaGlobal2->DBGrid1->OnDrawColumnCell = Bind(this, &TF_Nota_Entrada_Detalhe_Item::CorGridPesquisa);
-  Variant codigo;
-  try {
-    codigo = F_PesquisaGlobal2->Open(sql, 2, 1, 1, pgWordSearch);
-  } catch (...) {
-    F_PesquisaGlobal2->DBGrid1->OnDrawColumnCell = nullptr;
-    throw;
-  }
-  F_PesquisaGlobal2->DBGrid1->OnDrawColumnCell = nullptr;
+  const Variant codigo = PesquisaMaterial(sql);
   TQuery& item = Item();
   if (codigo.IsNull() || item.FieldByName("CODIGO_MATERIAL").ReadOnly) return;
   item.FieldByName("CODIGO_MATERIAL").SetValue(codigo);
   DBEdit1Exit(DBEdit1);
-}
-
-// Blocked materials in red; the selected cell of the focused grid in white.
-void TF_Nota_Entrada_Detalhe_Item::CorGridPesquisa(TObject* Sender, const TRect& Rect, int DataCol, TColumn* Column,
-                                                   TGridDrawState State) {
-  auto* grade = dynamic_cast<TDBGrid*>(Sender);
-  if (!grade) return;
-  if (State.Contains(gdSelected) && grade->Focused()) {
-    grade->Canvas()->Brush()->SetColor(clWhite);
-  } else if (TField* situacao = grade->DataSet() ? grade->DataSet()->FindField("Situação") : nullptr;
-             situacao && situacao->AsString() == "Bloqueado") {
-    grade->Canvas()->Brush()->SetColor(clRed);
-  }
-  grade->DefaultDrawColumnCell(Rect, DataCol, Column, State);
 }
 
 void TF_Nota_Entrada_Detalhe_Item::Edit1Exit(TObject*) {
@@ -344,41 +324,25 @@ void TF_Nota_Entrada_Detalhe_Item::DBEdit11Exit(TObject*) {
 }
 
 void TF_Nota_Entrada_Detalhe_Item::VerificaAplicacaoDireta() {
-  TQuery& item = Item();
-  auto q = Consulta(
-      "SELECT /*PRG #1757*/ NVL(APLICACAO_DIRETA, 0) APLICACAO_DIRETA, TIPO_MATERIAL FROM NORVA_MAT.MATERIAL\n"
-      " WHERE CODIGO_MATERIAL = :CODIGO_MATERIAL",
-      {{"CODIGO_MATERIAL", Num(item, "CODIGO_MATERIAL")}});
-  if (q->IsEmpty()) return;
-  const std::string tipo = Texto(*q, "TIPO_MATERIAL");
-  if (tipo == "P" && cbTipoAplicacao->Checked()) {
-    MessageDlg(
-        "ATENÇÃO! Não é possível selecionar a opção Aplicação Direta pois se trata de um produto e Aplicação "
-        "Direta somente é permitido para Material e Serviço. Por favor verifique.",
-        mtError, {mbOK});
-    if (Editando(item)) item.FieldByName("APLICACAO_DIRETA").SetAsFloat(0);
-    Abort();
-  }
-  if (tipo == "M" && Editando(item) &&
-      !ExisteItemCompraAprovado(Num(item, "CODIGO_MATERIAL"), Num(Nota(), "SEQUENCIAL_NOTA_ENTRADA"))) {
-    if (Num(*q, "APLICACAO_DIRETA") == 1) {
-      item.FieldByName("APLICACAO_DIRETA").SetAsFloat(1);
-      cbTipoAplicacao->SetEnabled(false);
-    } else {
-      cbTipoAplicacao->SetEnabled(true);
-    }
-  }
+  ConfereAplicacaoDireta(Item(), cbTipoAplicacao, Num(Nota(), "SEQUENCIAL_NOTA_ENTRADA"));
 }
 
 bool TF_Nota_Entrada_Detalhe_Item::ExisteItemCompraAprovado(double material, double notaEntrada) {
-  return !Consulta(
-              "SELECT /*PRG #1757*/ 1 EXISTE FROM NORVA_MAT.V_ORDEM_COMPRA_ENTREGUE O\n"
-              "  JOIN NORVA_MAT.ITEM_COMPRA I ON I.NUMERO_ORDEM_COMPRA = O.NUMERO_ORDEM_COMPRA\n"
-              "       AND I.ANO_ORDEM_COMPRA = O.ANO_ORDEM_COMPRA\n"
-              " WHERE O.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA AND I.APROVADO = 1\n"
-              "   AND I.CODIGO_MATERIAL = :CODIGO_MATERIAL",
-              {{"SEQUENCIAL_NOTA_ENTRADA", notaEntrada}, {"CODIGO_MATERIAL", material}})
-              ->IsEmpty();
+  return ExisteCompraAprovada(material, notaEntrada);
+}
+
+void TF_Nota_Entrada_Detalhe_Item::ExcluiDistribuicaoItem() {
+  TQuery& item = Item();
+  Executa(
+      "BEGIN\n"
+      "  DELETE /*PRG #1757*/ FROM norva_mat.objeto_custo_item_entrada WHERE sequencial_nota_entrada = "
+      ":sequencial_nota_entrada\n"
+      "     AND codigo_material = :codigo_material AND codigo_almoxarifado = :codigo_almoxarifado;\n"
+      "  COMMIT;\n"
+      "END;",
+      {{"sequencial_nota_entrada", Num(item, "SEQUENCIAL_NOTA_ENTRADA")},
+       {"codigo_material", Num(item, "CODIGO_MATERIAL")},
+       {"codigo_almoxarifado", Num(item, "CODIGO_ALMOXARIFADO")}});
 }
 
 void TF_Nota_Entrada_Detalhe_Item::cbTipoAplicacaoClick(TObject*) {
@@ -397,32 +361,7 @@ void TF_Nota_Entrada_Detalhe_Item::cbTipoAplicacaoClick(TObject*) {
   const Variant porItem =
       BuscaCampo("NORVA_MAT.CATEGORIA_NOTA_ENTRADA", "NVL(OBJETO_CUSTO_ITEM_NOTA_ENTRADA, 0)",
                  "SEQUENCIAL_CATEGORIA_ENTRADA", "", Nota().FieldByName("SEQUENCIAL_CATEGORIA_ENTRADA").Value());
-  if (!porItem.IsNull() && porItem.AsFloat() != 0) {
-    TabSheet2->SetTabVisible(true);
-    TabSheet2Show(TabSheet2);
-  } else if (cbTipoAplicacao->Checked()) {
-    TabSheet2->SetTabVisible(true);
-    TabSheet2Show(TabSheet2);
-    DBMemo1->SetEnabled(true);
-    DBMemo1->SetColor(clWindow);
-  } else {
-    TabSheet2->SetTabVisible(false);
-    DBMemo1->SetEnabled(false);
-    DBMemo1->SetColor(clMenu);
-    // The distribution goes at once, whatever becomes of the item.
-    Executa(
-        "BEGIN\n"
-        "  DELETE /*PRG #1757*/ FROM norva_mat.objeto_custo_item_entrada WHERE sequencial_nota_entrada = "
-        ":sequencial_nota_entrada\n"
-        "     AND codigo_material = :codigo_material AND codigo_almoxarifado = :codigo_almoxarifado;\n"
-        "  COMMIT;\n"
-        "END;",
-        {{"sequencial_nota_entrada", Num(item, "SEQUENCIAL_NOTA_ENTRADA")},
-         {"codigo_material", Num(item, "CODIGO_MATERIAL")},
-         {"codigo_almoxarifado", Num(item, "CODIGO_ALMOXARIFADO")}});
-    Q_Objeto_Custo_Empenho.Close();
-    Q_Objeto_Custo_Empenho.Open();
-  }
+  MostraDistribuicaoPorAplicacao(!porItem.IsNull() && porItem.AsFloat() != 0, TabSheet2, DBMemo1);
   AjustaForm();
 }
 

@@ -20,32 +20,34 @@ const TVariacaoPrevidencia kVariacaoPrevidenciaAntiga{
     .NotaFechadaAborta = true,
 };
 
+const TLayoutRetencoes kLayoutRetencoesAntigo{
+    .Paginas = {4, 38, 812, 68},
+    .Base = {{4, 17, 90, 21}, "Base Retenção"},
+    .Aliquota = {{98, 17, 60, 21}, "Alíquota"},
+    .Apurada = {{162, 17, 90, 21}, "Retenção Apurada (+)"},
+    .Subcontratados = {{320, 17, 100, 21}, "Ret. Subcontratados (-)"},
+    .Processos = {{456, 17, 100, 21}, "Não Retidos por Processos (-)"},
+    .Total = {{680, 17, 100, 21}, "TOTAL   = "},
+    .Libera = {256, 19, 60, 17},
+    .Detalhes = {624, 20, 50, 16},
+    .Base15 = {{4, 17, 80, 21}, "15 anos"},
+    .Aliquota15 = {{86, 17, 50, 21}, "%"},
+    .Base20 = {{140, 17, 80, 21}, "20 anos"},
+    .Aliquota20 = {{222, 17, 50, 21}, "%"},
+    .Base25 = {{276, 17, 80, 21}, "25 anos"},
+    .Aliquota25 = {{358, 17, 50, 21}, "%"},
+    .ApuradaAdicional = {{412, 17, 90, 21}, "Retenção Apurada (+)"},
+    .ProcessosAdicional = {{570, 17, 100, 21}, "Não Retido por Processo (-)"},
+    .TotalAdicional = {{730, 17, 76, 21}, "TOTAL    ="},
+    .LiberaAdicional = {506, 19, 60, 17},
+    .DetalhesAdicional = {674, 20, 50, 16},
+    .TotalGeral = {{8, 60, 110, 21}, "Total Retenção"},
+    .TituloLibera = "Libera",
+};
+
 void TF_Nota_Entrada_Detalhe_Item::DeclaraPrevidencia() {
   using F = TF_Nota_Entrada_Detalhe_Item;
   TDataSource* ds = &Detalhe->DS_Item_Entrada;
-  const auto Rotulo = [&](TWinControl* pai, const std::string& nome, TBounds b, const char* titulo) {
-    return Add<TLabel>(this, nome, {.Parent = pai, .Bounds = b, .Caption = titulo});
-  };
-  // An edit under its caption (room for a caption longer than the edit); tag 1 marks what the
-  // contribution box opens for typing.
-  const auto Edit = [&](TWinControl* pai, const char* nome, TBounds b, const char* titulo, const char* campo,
-                        long tag = 0) {
-    Rotulo(pai, std::string("lbl") + nome, {b.Left, b.Top - 16, b.Width + 80, 16}, titulo);
-    return Add<TDBEdit>(this, nome, {.Parent = pai, .Bounds = b, .DataSource = ds, .DataField = campo, .Tag = tag});
-  };
-  const auto Libera = [&](TWinControl* pai, const char* nome, TBounds b, const char* campo, auto clique) {
-    return Add<TDBCheckBox>(this, nome,
-                            {.Parent = pai,
-                             .Bounds = b,
-                             .Caption = "Libera",
-                             .DataSource = ds,
-                             .DataField = campo,
-                             .ValueChecked = "1",
-                             .ValueUnchecked = "0",
-                             .OnClick = Bind(this, clique)});
-  };
-  const auto Calcula = Bind(this, &F::edtPrevBaseCalculoExit);
-  const auto CalculaAliquota = Bind(this, &F::edtPrincipalAliqExit);
   tbPrevidencia->OnShow = Bind(this, &F::tbPrevidenciaShow);
 
   pnlPrevClient =
@@ -53,73 +55,37 @@ void TF_Nota_Entrada_Detalhe_Item::DeclaraPrevidencia() {
   pnlTotalPrev =
       Add<TPanel>(this, "pnlTotalPrev", {.Parent = tbPrevidencia, .Bounds = {822, 22, 150, 106}, .BevelOuter = bvNone});
   TWinControl* P = pnlPrevClient;
-  edtTipoImposto = Edit(P, "edtTipoImposto", {8, 14, 50, 21}, "Tipo Imposto", "CODIGO_TIPO_IMPOSTO", 1);
-  edtTipoImposto->OnExit = Bind(this, &F::edtTipoImpostoExit);
+  edtTipoImposto = EditRetencao(P, "edtTipoImposto", {{8, 14, 50, 21}, "Tipo Imposto"}, "CODIGO_TIPO_IMPOSTO", 1,
+                                Bind(this, &F::edtTipoImpostoExit));
   edtTipoImposto->OnKeyDown = Bind(this, &F::edtTipoImpostoKeyDown);
   btnTipoImposto =
       Add<TSpeedButton>(this, "btnTipoImposto", {.Parent = P, .Bounds = {60, 14, 21, 21}, .Caption = "...", .Tag = 1});
   Add<TDBText>(this, "DBTextTipoImposto",
                {.Parent = P, .Bounds = {86, 17, 300, 16}, .DataSource = ds, .DataField = "DESCRICAO_TIPO_IMPOSTO"});
-  edtTipoServico = Edit(P, "edtTipoServico", {360, 14, 70, 21}, "Tipo Serviço", "CODIGO_TIPO_SERVICO", 1);
-  edtTipoServico->OnExit = Bind(this, &F::edtTipoServicoExit);
+  edtTipoServico = EditRetencao(P, "edtTipoServico", {{360, 14, 70, 21}, "Tipo Serviço"}, "CODIGO_TIPO_SERVICO", 1,
+                                Bind(this, &F::edtTipoServicoExit));
   edtTipoServico->OnKeyDown = Bind(this, &F::edtTipoServicoKeyDown);
   btnTipoServico =
       Add<TSpeedButton>(this, "btnTipoServico", {.Parent = P, .Bounds = {432, 14, 21, 21}, .Caption = "...", .Tag = 1});
   Add<TDBText>(this, "DBTextTipoServico",
                {.Parent = P, .Bounds = {458, 17, 360, 16}, .DataSource = ds, .DataField = "DESCRICAO_TIPO_SERVICO"});
 
-  pgctrlPrevidRetencoes = Add<TPageControl>(this, "pgctrlPrevidRetencoes", {.Parent = P, .Bounds = {4, 38, 812, 68}});
-  tbPrincipal = Add<TTabSheet>(this, "tbPrincipal", {.Parent = pgctrlPrevidRetencoes, .Caption = "Retenção Principal"});
-  tbPrincipal->SetPageControl(pgctrlPrevidRetencoes);
-  tbAdicional = Add<TTabSheet>(this, "tbAdicional", {.Parent = pgctrlPrevidRetencoes, .Caption = "Retenção Adicional"});
-  tbAdicional->SetPageControl(pgctrlPrevidRetencoes);
+  CriaRetencoes(this, pnlPrevClient, pnlTotalPrev, ds, kLayoutRetencoesAntigo);
+}
 
-  P = tbPrincipal;
-  edtPrevBaseCalculo = Edit(P, "edtPrevBaseCalculo", {4, 17, 90, 21}, "Base Retenção", "PREV_BASE_CALCULO", 1);
-  edtPrevBaseCalculo->OnExit = Calcula;
-  edtPrincipalAliq = Edit(P, "edtPrincipalAliq", {98, 17, 60, 21}, "Alíquota", "PREV_ALIQUOTA");
-  edtPrincipalAliq->OnExit = CalculaAliquota;
-  edtPrincipalRetApurada =
-      Edit(P, "edtPrincipalRetApurada", {162, 17, 90, 21}, "Retenção Apurada (+)", "PREV_RETENCAO_PRINCIPAL");
-  edtPrincipalRetApurada->OnExit = Bind(this, &F::edtPrincipalRetApuradaExit);
-  chkLiberaRetencaoPrincipal = Libera(P, "chkLiberaRetencaoPrincipal", {256, 19, 60, 17}, "LIBERA_RETENCAO_PRINCIPAL",
-                                      &F::chkLiberaRetencaoPrincipalClick);
-  edtPrincipalSub =
-      Edit(P, "edtPrincipalSub", {320, 17, 100, 21}, "Ret. Subcontratados (-)", "PREV_RETENCAO_SUBCONTRATADO", 1);
-  edtPrincipalSub->OnExit = Calcula;
-  edtPrincipalRetido = Edit(P, "edtPrincipalRetido", {456, 17, 100, 21}, "Não Retidos por Processos (-)",
-                            "PREV_VALOR_PROCESSO_PRINCIPAL");
-  lblPrevProcessoPrincipal->SetParent(P);
-  lblPrevProcessoPrincipal->SetBounds(624, 20, 50, 16);
-  lblPrevProcessoPrincipal->SetTag(1);
-  edtPrincipalTotal = Edit(P, "edtPrincipalTotal", {680, 17, 100, 21}, "TOTAL   = ", "PREV_TOTAL_PRINCIPAL");
-
-  P = tbAdicional;
-  edt15Anos = Edit(P, "edt15Anos", {4, 17, 80, 21}, "15 anos", "PREV_BASE_15_ANOS", 1);
-  edtAliq15Anos = Edit(P, "edtAliq15Anos", {86, 17, 50, 21}, "%", "PREV_ALIQUOTA_15_ANOS");
-  edt20anos = Edit(P, "edt20anos", {140, 17, 80, 21}, "20 anos", "PREV_BASE_20_ANOS", 1);
-  edtAliq20Anos = Edit(P, "edtAliq20Anos", {222, 17, 50, 21}, "%", "PREV_ALIQUOTA_20_ANOS");
-  edt25Anos = Edit(P, "edt25Anos", {276, 17, 80, 21}, "25 anos", "PREV_BASE_25_ANOS", 1);
-  edtAliq25Anos = Edit(P, "edtAliq25Anos", {358, 17, 50, 21}, "%", "PREV_ALIQUOTA_25_ANOS");
-  for (TDBEdit* e : {edt15Anos, edt20anos, edt25Anos}) e->OnExit = Calcula;
-  for (TDBEdit* e : {edtAliq15Anos, edtAliq20Anos, edtAliq25Anos}) e->OnExit = CalculaAliquota;
-  edtAdicionalApurada =
-      Edit(P, "edtAdicionalApurada", {412, 17, 90, 21}, "Retenção Apurada (+)", "PREV_RETENCAO_ADICIONAL");
-  edtAdicionalApurada->OnExit = Bind(this, &F::edtAdicionalApuradaExit);
-  chkLiberaRetencaoAdicional = Libera(P, "chkLiberaRetencaoAdicional", {506, 19, 60, 17}, "LIBERA_RETENCAO_ADICIONAL",
-                                      &F::chkLiberaRetencaoAdicionalClick);
-  edtValorProcessoAdicional = Edit(P, "edtValorProcessoAdicional", {570, 17, 100, 21}, "Não Retido por Processo (-)",
-                                   "PREV_VALOR_PROCESSO_ADICIONAL");
-  lblPrevProcessoAdicional->SetParent(P);
-  lblPrevProcessoAdicional->SetBounds(674, 20, 50, 16);
-  lblPrevProcessoAdicional->SetTag(1);
-  edtAdicionalTotal = Edit(P, "edtAdicionalTotal", {730, 17, 76, 21}, "TOTAL    =", "PREV_TOTAL_ADICIONAL");
-
-  edtTotalGeralPrevidencia =
-      Edit(pnlTotalPrev, "edtTotalGeralPrevidencia", {8, 60, 110, 21}, "Total Retenção", "PREV_TOTAL_GERAL");
-  for (TDBEdit* e :
-       {edtPrincipalRetido, edtPrincipalTotal, edtValorProcessoAdicional, edtAdicionalTotal, edtTotalGeralPrevidencia})
-    e->SetReadOnly(true);
+// Captions over the edits, room for a caption longer than the edit.
+TDBEdit* TF_Nota_Entrada_Detalhe_Item::EditRetencao(TWinControl* Pai, const char* Nome, const TCampoRetencao& Posicao,
+                                                    const char* DataField, long Tag, TNotifyEvent Saida) {
+  const TBounds b = Posicao.Bounds;
+  Add<TLabel>(this, std::string("lbl") + Nome,
+              {.Parent = Pai, .Bounds = {b.Left, b.Top - 16, b.Width + 80, 16}, .Caption = Posicao.Titulo});
+  return Add<TDBEdit>(this, Nome,
+                      {.Parent = Pai,
+                       .Bounds = b,
+                       .DataSource = &Detalhe->DS_Item_Entrada,
+                       .DataField = DataField,
+                       .Tag = Tag,
+                       .OnExit = std::move(Saida)});
 }
 
 // The withholding tax types of entries, for every category or for the note's.

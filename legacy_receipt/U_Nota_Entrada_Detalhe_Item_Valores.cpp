@@ -4,6 +4,8 @@
 #include "legacy_receipt/U_Nota_Entrada_Detalhe_Item.h"
 
 #include "legacy_receipt/U_Nota_Entrada_Detalhe.h"
+#include "receipt_items/rotinas/custo_cadeia.h"
+#include "receipt_items/rotinas/valores_item.h"
 
 #include "core/config_routines.h"
 #include "core/number_routines.h"
@@ -238,26 +240,11 @@ void TF_Nota_Entrada_Detalhe_Item::cbNaoConsideraDescontoClick(TObject*) {
 
 void TF_Nota_Entrada_Detalhe_Item::Valor_Total_Item(TObject*) {
   TQuery& item = Item();
-  // 1.
-  const double bruto = Redonda(Num(item, "QUANTIDADE_CONVERSAO") * Num(item, "VALOR_UNITARIO_ITEM"), 2);
-  // 2.
-  if (Num(item, "VALOR_DESCONTO_ITEM") > bruto) {
-    MessageDlg("O Valor do Desconto não pode ser maior que o Total de Produtos/Serviços.", mtWarning, {mbOK});
-    item.FieldByName("VALOR_DESCONTO_ITEM").SetAsFloat(0);
-    if (DBEdit17->CanFocus()) DBEdit17->SetFocus();
-  }
-  // 3.
-  const double percentual = Num(item, "PERCENTUAL_DESCONTO_ITEM");
-  const double desconto = percentual != 0 ? bruto * percentual / 100 : Num(item, "VALOR_DESCONTO_ITEM");
-  // 4.
-  if (bruto != 0) item.FieldByName("VALOR_MERCADORIA").SetAsFloat(bruto - desconto);
+  CalculaValorMercadoria(item, Redonda(Num(item, "QUANTIDADE_CONVERSAO") * Num(item, "VALOR_UNITARIO_ITEM"), 2),
+                         DBEdit17);
 }
 
-void TF_Nota_Entrada_Detalhe_Item::Valor_Total(TObject*) {
-  TQuery& item = Item();
-  item.FieldByName("VALOR_TOTAL")
-      .SetAsFloat(Num(item, "VALOR_MERCADORIA") + Num(item, "VALOR_IPI") + Num(item, "VALOR_ICMS_ST"));
-}
+void TF_Nota_Entrada_Detalhe_Item::Valor_Total(TObject*) { CalculaValorTotal(Item()); }
 
 // A zero divisor (no quantity, a 100 % discount) leaves the unit price as it is.
 void TF_Nota_Entrada_Detalhe_Item::Valor_Unitario_Item(TObject*) {
@@ -348,21 +335,9 @@ void TF_Nota_Entrada_Detalhe_Item::Valor_Unitario(TObject*) {
   double total = 0, divisor = 0;
   vistas = {chave};
   do {
-    if (chave != inicio) {
-      Q_NF_Item.Close();
-      Q_NF_Item.ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(chave);
-      Q_NF_Item.ParamByName("CODIGO_MATERIAL").SetAsFloat(Num(item, "CODIGO_MATERIAL"));
-      Q_NF_Item.Open();
-      if (!Q_NF_Item.IsEmpty()) total = RedondaFormatado(total + CustoItemEstoque(Q_NF_Item, divisor));
-      Q_NF_Item.Close();
-    } else {
-      item.FieldByName("CODIGO_EMPRESA").SetValue(nota.FieldByName("CODIGO_EMPRESA").Value());
-      item.FieldByName("TOTAL_PRODUTOS_NOTA").SetValue(nota.FieldByName("TOTAL_PRODUTOS").Value());
-      item.FieldByName("DESCONTOS_NOTA").SetValue(nota.FieldByName("DESCONTOS").Value());
-      item.FieldByName("DESPESAS_ACESSORIAS_NOTA").SetValue(nota.FieldByName("DESPESAS_ACESSORIAS").Value());
-      item.FieldByName("FRETE_NOTA").SetValue(nota.FieldByName("FRETE").Value());
-      total = RedondaFormatado(total + CustoItemEstoque(item, divisor));
-    }
+    const auto custo = CustoDaNotaNaCadeia(chave == inicio, chave, Q_NF_Item, nota, item,
+                                           [&](TDataSet& linha) { return CustoItemEstoque(linha, divisor); });
+    if (custo) total = RedondaFormatado(total + *custo);
   } while (Passo(Q_NF_Origem));
   // 4.
   if (divisor == 0) divisor = 1;

@@ -29,8 +29,10 @@
 #include "receipt_items/rotinas/adicao_item.h"
 #include "receipt_items/rotinas/ciap_item.h"
 #include "receipt_items/rotinas/distribuicao_item.h"
+#include "receipt_items/rotinas/localizacao_item.h"
 #include "receipt_items/rotinas/lote_item.h"
 #include "receipt_items/rotinas/previdencia_item.h"
+#include "receipt_items/rotinas/serie_placa_item.h"
 
 #include <memory>
 #include <string>
@@ -45,6 +47,10 @@ extern const TVariacaoPrevidencia kVariacaoPrevidenciaNova;
 extern const TVariacaoAdicao kVariacaoAdicaoNova;
 // And of the shared CIAP rules (_Ciap).
 extern const TVariacaoCiap kVariacaoCiapNova;
+// And of the shared cost-object history (_Patrimonio).
+extern const TVariacaoLocalizacao kVariacaoLocalizacaoNova;
+// And of the shared series and plates page (_Patrimonio).
+extern const TVariacaoSeriePlaca kVariacaoSeriePlacaNova;
 
 class TF_Nota_Entrada_Detalhe_Item_Novo : public TF_DetailGrid2,
                                           public INotaEntradaDetalheItem,
@@ -52,7 +58,9 @@ class TF_Nota_Entrada_Detalhe_Item_Novo : public TF_DetailGrid2,
                                           public TLoteItem,
                                           public TPrevidenciaItem,
                                           public TAdicaoItem,
-                                          public TCiapItem {
+                                          public TCiapItem,
+                                          public TLocalizacaoItem,
+                                          public TSeriePlacaItem {
 public:
   // The item dataset of the note detail form.
   TDataSource DS_Item_Entrada{"DS_Item_Entrada", nullptr};
@@ -268,12 +276,6 @@ public:
   // item over cost objects, and the ICMS asset credit (CIAP) instalments.
   TQuery Q_Bem{"Q_Bem"};
   TQuery Q_Bens{"Q_Bens"};
-  TUpdateSQL Upd_Localizacao_Bem{"Upd_Localizacao_Bem"};
-  TQuery Q_Localizacao_Bem{"Q_Localizacao_Bem"};
-  TDataSource DS_Localizacao_Bem{"DS_Localizacao_Bem", &Q_Localizacao_Bem};
-  TUpdateSQL UPD_SeriePlaca{"UPD_SeriePlaca"};
-  TQuery Q_SeriePlaca{"Q_SeriePlaca"};
-  TDataSource DS_SeriePlaca{"DS_SeriePlaca", &Q_SeriePlaca};
   TPanel* PnlPatrimonioGeral;
   TLabel* Label34;
   TDBEdit* DBEdit34;
@@ -311,10 +313,6 @@ public:
   TDBEdit* DBEdit35;
   TSpeedButton* SpeedButton9;
   TDBText* DBTextAgregado;
-  TDBGrid* dbgSeriePlaca;
-  TDBGrid* cxGrid1;
-  TButton* b_AdicionaHistorico;
-  TButton* b_ExcluiHistorico;
   TPopupMenu* PopupMenu3;  // the spread grid's
   TMenuItem* MenuItem1;
   TMenuItem* MenuItem2;
@@ -359,22 +357,6 @@ public:
   void PatrimonioKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
   void TabSheet1Show(TObject* Sender);
   void pcPatrimonioChange(TObject* Sender);
-  void Q_SeriePlacaBeforeInsert(TDataSet& DataSet);
-  void Q_SeriePlacaBeforeDelete(TDataSet& DataSet);
-  void Q_SeriePlacaBeforePost(TDataSet& DataSet);
-  void Q_SeriePlacaAfterPost(TDataSet& DataSet);
-  void AbreSeriePlaca();
-  void b_AdicionaHistoricoClick(TObject* Sender);
-  void b_ExcluiHistoricoClick(TObject* Sender);
-  void Q_Localizacao_BemNewRecord(TDataSet& DataSet);
-  void Q_Localizacao_BemAfterPost(TDataSet& DataSet);
-  void Q_Localizacao_BemAfterDelete(TDataSet& DataSet);
-  void Q_Localizacao_BemCODIGO_OBJETO_CUSTOChange(TField& Sender);
-  void cxGrid1ObjetoCustoButtonClick(TObject* Sender);
-  void AbreLocalizacaoBem();
-  // The footer's sum of the spread quantities; a sum above the purchase quantity is refused.
-  void TotalizaObjetoCusto();
-  double SomaLocalizacaoBem();
   // The close's hand-over of the spread's cost objects to the item's assets.
   bool RepassaObjetoCustoBens();
   // CIAP.
@@ -459,7 +441,6 @@ public:
   // Material, supplier code, unit and warehouse.
   void DBEdit1Exit(TObject* Sender);
   void b_fornecedorClick(TObject* Sender);
-  void CorGridPesquisa(TObject* Sender, const TRect& Rect, int DataCol, TColumn* Column, TGridDrawState State);
   void b_almoxarifadoClick(TObject* Sender);
   // The material search's statement, by the supplier-code setting and the category.
   std::string SqlPesquisaMaterial();
@@ -748,6 +729,8 @@ private:
   std::vector<TWinControl*> PaineisPrevidencia() override;
   bool DescontoDesconsiderado() override;
   void GravaItemRetido() override;
+  TDBEdit* EditRetencao(TWinControl* Pai, const char* Nome, const TCampoRetencao& Posicao, const char* DataField,
+                        long Tag, TNotifyEvent Saida) override;
   // The shared addition page's hooks (_Adicao).
   TDataSet& ItemDaAdicao() override;
   TF_DetailGrid5* DialogoAdicao() override;
@@ -763,6 +746,15 @@ private:
   bool ValorParcelaVisivel() override;
   void PreparaItemCiap() override;
   void ExecutaBlocoCiap(const std::string& Sql, const TParametros& Parametros) override;
+  // The shared series and plates page's hooks (_Patrimonio).
+  TDataSet& ItemSeriePlaca() override;
+  void GravaItemSeriePlaca() override;
+  // The shared cost-object history's hooks (_Patrimonio).
+  TDataSet& ItemLocalizado() override;
+  void GravaItemLocalizado() override;
+  void GuardaSomaLocalizacao(double Soma) override;
+  Variant PesquisaObjetoCustoLocalizacao() override;
+  void ExecutaRepasse(const std::string& Sql, const TParametros& Parametros) override;
   // The shared lot page's hooks (_Lote).
   TDataSet* ItemDoLote() override;
   bool& AdicionandoLote() override;
@@ -776,6 +768,7 @@ private:
   bool AlmoxarifadoRecusado() override;
   void RecusaAlmoxarifado() override;
   void MaterialEditavel(bool Editavel) override;
+  void ExcluiDistribuicaoItem() override;
   void ExecutaGeracaoDaTabela(const std::string& Sql, const TParametros& Parametros) override;
   void CriaImportacao();
   void CriaPrevidencia();

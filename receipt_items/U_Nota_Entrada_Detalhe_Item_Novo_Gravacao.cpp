@@ -4,6 +4,7 @@
 #include "receipt_items/U_Nota_Entrada_Detalhe_Item_Novo.h"
 
 #include "receipt_items/execucao_imediata.h"
+#include "receipt_items/rotinas/novo_item.h"
 
 #include "receipt/U_Nota_Entrada_Detalhe_Novo.h"
 
@@ -35,19 +36,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::B_GravaClick(TObject* Sender) {
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::B_NovoClick(TObject* Sender) {
-  Novo = true;
-  cbGerarCIAP->SetTag(0);
-  try {
-    TF_DetailGrid2::B_NovoClick(Sender);
-  } catch (...) {
-    Novo = false;
-    throw;
-  }
-  Novo = false;
-  DBEdit11->SetEnabled(true);
-  b_almoxarifado->SetEnabled(true);
-  MainTable->FieldByName("CODIGO_MATERIAL").ReadOnly = false;
-  b_fornecedor->SetEnabled(true);
+  InsereNovoItem(Novo, cbGerarCIAP, [&] { TF_DetailGrid2::B_NovoClick(Sender); }, *MainTable,
+                 {DBEdit11, b_almoxarifado, b_fornecedor});
 }
 
 // A read-only note leaves without a question, dropping what was typed.
@@ -157,6 +147,16 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::PageControl1Change(TObject*) {
   }
 }
 
+void TF_Nota_Entrada_Detalhe_Item_Novo::ExcluiDistribuicaoItem() {
+  ExecutaImediato(
+      "BEGIN DELETE /*PRG #1757*/ FROM NORVA_MAT.OBJETO_CUSTO_ITEM_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA ="
+      " :SEQUENCIAL_NOTA_ENTRADA AND CODIGO_MATERIAL = :CODIGO_MATERIAL AND CODIGO_ALMOXARIFADO ="
+      " :CODIGO_ALMOXARIFADO; END;",
+      {{"SEQUENCIAL_NOTA_ENTRADA", Num(Nota(), "SEQUENCIAL_NOTA_ENTRADA")},
+       {"CODIGO_MATERIAL", Num(*MainTable, "CODIGO_MATERIAL")},
+       {"CODIGO_ALMOXARIFADO", Num(*MainTable, "CODIGO_ALMOXARIFADO")}});
+}
+
 void TF_Nota_Entrada_Detalhe_Item_Novo::cbTipoAplicacaoClick(TObject*) {
   TDataSet& item = *MainTable;
   const bool temRateio = Q_Objeto_Custo_Empenho.Active() && !Q_Objeto_Custo_Empenho.IsEmpty();
@@ -172,28 +172,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::cbTipoAplicacaoClick(TObject*) {
     const bool objetoPorItem = !Q_Categoria.Active() || Q_Categoria.IsEmpty()
                                    ? false
                                    : Q_Categoria.FieldByName("OBJETO_CUSTO_ITEM_NOTA_ENTRADA").AsFloat() != 0;
-    if (objetoPorItem) {
-      TabSheet2->SetTabVisible(true);
-      TabSheet2Show(TabSheet2);
-    } else if (cbTipoAplicacao->Checked()) {
-      TabSheet2->SetTabVisible(true);
-      TabSheet2Show(TabSheet2);
-      DBMemo1->SetEnabled(true);
-      DBMemo1->SetColor(clWindow);
-    } else {
-      TabSheet2->SetTabVisible(false);
-      DBMemo1->SetEnabled(false);
-      DBMemo1->SetColor(clMenu);
-      ExecutaImediato(
-          "BEGIN DELETE /*PRG #1757*/ FROM NORVA_MAT.OBJETO_CUSTO_ITEM_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA ="
-          " :SEQUENCIAL_NOTA_ENTRADA AND CODIGO_MATERIAL = :CODIGO_MATERIAL AND CODIGO_ALMOXARIFADO ="
-          " :CODIGO_ALMOXARIFADO; END;",
-          {{"SEQUENCIAL_NOTA_ENTRADA", Num(Nota(), "SEQUENCIAL_NOTA_ENTRADA")},
-           {"CODIGO_MATERIAL", Num(item, "CODIGO_MATERIAL")},
-           {"CODIGO_ALMOXARIFADO", Num(item, "CODIGO_ALMOXARIFADO")}});
-      Q_Objeto_Custo_Empenho.Close();
-      Q_Objeto_Custo_Empenho.Open();
-    }
+    MostraDistribuicaoPorAplicacao(objetoPorItem, TabSheet2, DBMemo1);
   }
   AjustaForm();
 }

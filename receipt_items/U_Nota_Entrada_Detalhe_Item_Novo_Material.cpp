@@ -6,6 +6,7 @@
 #include "receipt/U_Nota_Entrada_Detalhe_Novo.h"
 #include "receipt_items/rotinas/U_MsgRegraNaoLocalizada.h"
 #include "receipt_items/rotinas/U_RegraImpostoEntrada.h"
+#include "receipt_items/rotinas/aplicacao_direta.h"
 
 #include "core/config_routines.h"
 #include "core/module_query.h"
@@ -115,14 +116,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::SituacaoMaterial(const std::string& Codi
 }
 
 bool TF_Nota_Entrada_Detalhe_Item_Novo::ExisteOrdemCompraMaterial(double CodigoMaterial, double SequencialNota) {
-  auto q = NovaConsulta(
-      "SELECT /*PRG #1757*/ 1 EXISTE FROM NORVA_MAT.V_ORDEM_COMPRA_ENTREGUE O, NORVA_MAT.ITEM_COMPRA I\n"
-      " WHERE O.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA AND I.NUMERO_ORDEM_COMPRA = O.NUMERO_ORDEM_COMPRA\n"
-      "   AND I.ANO_ORDEM_COMPRA = O.ANO_ORDEM_COMPRA AND I.APROVADO = 1 AND I.CODIGO_MATERIAL = :CODIGO_MATERIAL");
-  q->ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(SequencialNota);
-  q->ParamByName("CODIGO_MATERIAL").SetAsFloat(CodigoMaterial);
-  q->Open();
-  return !q->IsEmpty();
+  return ExisteCompraAprovada(CodigoMaterial, SequencialNota);
 }
 
 double TF_Nota_Entrada_Detalhe_Item_Novo::ContaProdutosMaterial() {
@@ -138,31 +132,7 @@ double TF_Nota_Entrada_Detalhe_Item_Novo::ContaProdutosMaterial() {
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::VerificaAplicacaoDireta() {
-  TDataSet& item = *MainTable;
-  auto q = NovaConsulta(
-      "SELECT /*PRG #1757*/ NVL(APLICACAO_DIRETA, 0) APLICACAO_DIRETA, TIPO_MATERIAL"
-      " FROM NORVA_MAT.MATERIAL WHERE CODIGO_MATERIAL = :CODIGO_MATERIAL");
-  q->ParamByName("CODIGO_MATERIAL").SetAsFloat(Num(item, "CODIGO_MATERIAL"));
-  q->Open();
-  if (q->IsEmpty()) return;
-  const std::string tipo = q->FieldByName("TIPO_MATERIAL").AsString();
-  if (tipo == "P" && cbTipoAplicacao->Checked()) {
-    MessageDlg(
-        "ATENÇÃO! Não é possível selecionar a opção Aplicação Direta pois se trata de um produto e Aplicação "
-        "Direta somente é permitido para Material e Serviço. Por favor verifique.",
-        mtError, {mbOK});
-    if (Editando(item)) item.FieldByName("APLICACAO_DIRETA").SetAsInteger(0);
-    Abort();
-  }
-  if (tipo == "M" && Editando(item) &&
-      !ExisteOrdemCompraMaterial(Num(item, "CODIGO_MATERIAL"), Num(Nota(), "SEQUENCIAL_NOTA_ENTRADA"))) {
-    if (q->FieldByName("APLICACAO_DIRETA").AsInteger() == 1) {
-      item.FieldByName("APLICACAO_DIRETA").SetAsInteger(1);
-      cbTipoAplicacao->SetEnabled(false);
-    } else {
-      cbTipoAplicacao->SetEnabled(true);
-    }
-  }
+  ConfereAplicacaoDireta(*MainTable, cbTipoAplicacao, Num(Nota(), "SEQUENCIAL_NOTA_ENTRADA"));
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit1KeyDown(TObject*, Word& Key, TShiftState) {

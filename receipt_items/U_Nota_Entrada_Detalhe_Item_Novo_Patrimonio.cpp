@@ -4,6 +4,7 @@
 #include "receipt_items/U_Nota_Entrada_Detalhe_Item_Novo.h"
 
 #include "receipt_items/execucao_imediata.h"
+#include "receipt_items/rotinas/bem_item.h"
 
 #include "receipt/U_Nota_Entrada_Detalhe_Novo.h"
 
@@ -27,29 +28,32 @@ void Liga(TControl* c, bool ligado) {
   c->SetColor(ligado ? clWindow : clMenu);
 }
 
-// Applies a child grid's cached change at once and clears the cache.
-void GravaFilho(TQuery& q) {
-  NaTransacao(q.Database(), [&] { q.ApplyUpdates(); });
-  q.CommitUpdates();
-}
-
-// The value a field holds as a text parameter ("" for null), as the asset routine takes them.
-Variant ComoTexto(TDataSet& d, const char* campo) {
-  TField* f = d.FindField(campo);
-  if (!f || f->IsNull()) return Variant(std::string{});
-  return Variant(f->AsString());
-}
-
-Variant ComoNumero(TDataSet& d, const char* campo) {
-  TField* f = d.FindField(campo);
-  return f && !f->IsNull() ? Variant(f->AsFloat()) : Variant();
-}
-
 }  // namespace
+
+// The spread is summed from the stored rows and shown in its label; a typed cost object always
+// brings its description; a row of quantity 0 or less takes all the assets that remain.
+// The grid fills the page; only the serial and plate are written.
+const TVariacaoSeriePlaca kVariacaoSeriePlacaNova{
+    .GravaBem = false,
+    .GradeNaPagina = true,
+    .Grade = {},
+    .LarguraSeriePlaca = 200,
+};
+
+const TVariacaoLocalizacao kVariacaoLocalizacaoNova{
+    .EsquerdaBotoes = 8,
+    .Grade = {8, 32, 600, 150},
+    .LarguraDescricao = 300,
+    .FormatoRodape = "#,##0.####",
+    .ChavesNoNovoRegistro = true,
+    .DescricaoSoEditando = false,
+    .SomaGravada = true,
+    .QuantidadeZeroTomaResto = true,
+};
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::CriaPatrimonio() {
   using F = TF_Nota_Entrada_Detalhe_Item_Novo;
-  for (TQuery* q : {&Q_Bem, &Q_Bens, &Q_Localizacao_Bem, &Q_SeriePlaca, &Q_CiapBem}) q->DatabaseName = "Data_Base";
+  for (TQuery* q : {&Q_Bem, &Q_Bens, &Q_CiapBem}) q->DatabaseName = "Data_Base";
   Q_Bem.SQL.SetText(
       "SELECT /*PRG #1757*/ B.*, C.DESCRICAO DESC_CATEGORIA, MB.CODIGO CODIGO_MARCA_BEM, MB.DESCRICAO DESC_MARCA_BEM,\n"
       "       MO.CODIGO CODIGO_MODELO_BEM, MO.DESCRICAO DESC_MODELO_BEM, O.DESCRICAO DESC_OBJETO_CUSTO,\n"
@@ -65,49 +69,6 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CriaPatrimonio() {
   Q_Bens.SQL.SetText(
       "SELECT /*PRG #1757*/ B.ID_BEM, B.CODIGO_BEM FROM NORVA_FIS.BEM B\n"
       " WHERE B.SEQUENCIAL_ITEM_ENTRADA = :SEQUENCIAL_ITEM_ENTRADA ORDER BY B.ID_BEM");
-
-  Q_Localizacao_Bem.SQL.SetText(
-      "SELECT /*PRG #1757*/ L.ID_LOCALIZACAO_BEM, L.SEQUENCIAL_ITEM_ENTRADA, L.CODIGO_OBJETO_CUSTO, L.QUANTIDADE,\n"
-      "       O.DESCRICAO\n"
-      "  FROM NORVA_FIS.LOCALIZACAO_BEM L\n"
-      "  LEFT JOIN NORVA_GER.OBJETO_CUSTO O ON O.CODIGO_OBJETO_CUSTO = L.CODIGO_OBJETO_CUSTO\n"
-      " WHERE L.SEQUENCIAL_ITEM_ENTRADA = :SEQUENCIAL_ITEM_ENTRADA\n"
-      " ORDER BY L.ID_LOCALIZACAO_BEM");
-  Upd_Localizacao_Bem.InsertSQL.SetText(
-      "INSERT /*PRG #1757*/ INTO NORVA_FIS.LOCALIZACAO_BEM (ID_LOCALIZACAO_BEM, SEQUENCIAL_ITEM_ENTRADA,"
-      " CODIGO_OBJETO_CUSTO, QUANTIDADE)\n"
-      "VALUES (:ID_LOCALIZACAO_BEM, :SEQUENCIAL_ITEM_ENTRADA, :CODIGO_OBJETO_CUSTO, :QUANTIDADE)");
-  Upd_Localizacao_Bem.ModifySQL.SetText(
-      "UPDATE /*PRG #1757*/ NORVA_FIS.LOCALIZACAO_BEM SET CODIGO_OBJETO_CUSTO = :CODIGO_OBJETO_CUSTO,"
-      " QUANTIDADE = :QUANTIDADE\n WHERE ID_LOCALIZACAO_BEM = :OLD_ID_LOCALIZACAO_BEM");
-  Upd_Localizacao_Bem.DeleteSQL.SetText(
-      "DELETE /*PRG #1757*/ FROM NORVA_FIS.LOCALIZACAO_BEM WHERE ID_LOCALIZACAO_BEM = :OLD_ID_LOCALIZACAO_BEM");
-  Q_Localizacao_Bem.CachedUpdates = true;
-  Q_Localizacao_Bem.UpdateObject = &Upd_Localizacao_Bem;
-  Q_Localizacao_Bem.OnNewRecord = Bind(this, &F::Q_Localizacao_BemNewRecord);
-  Q_Localizacao_Bem.AfterPost = Bind(this, &F::Q_Localizacao_BemAfterPost);
-  Q_Localizacao_Bem.AfterDelete = Bind(this, &F::Q_Localizacao_BemAfterDelete);
-  Q_Localizacao_Bem.AfterOpen = [this](TDataSet& d) {
-    d.FieldByName("CODIGO_OBJETO_CUSTO").OnChange = Bind(this, &F::Q_Localizacao_BemCODIGO_OBJETO_CUSTOChange);
-  };
-
-  Q_SeriePlaca.SQL.SetText(
-      "SELECT /*PRG #1757*/ ROW_NUMBER() OVER (ORDER BY IB.ID_ITEM_ENTRADA_BEM) SEQ, IB.ID_ITEM_ENTRADA_BEM,\n"
-      "       IB.SEQUENCIAL_ITEM_ENTRADA, IB.ID_BEM, B.CODIGO_BEM, IB.NUMERO_SERIE, IB.NUMERO_PLACA_REGISTRO\n"
-      "  FROM NORVA_MAT.ITEM_ENTRADA_BEM IB\n"
-      "  LEFT JOIN NORVA_FIS.BEM B ON B.ID_BEM = IB.ID_BEM\n"
-      " WHERE IB.SEQUENCIAL_ITEM_ENTRADA = :SEQUENCIAL_ITEM_ENTRADA\n"
-      " ORDER BY IB.ID_ITEM_ENTRADA_BEM");
-  UPD_SeriePlaca.ModifySQL.SetText(
-      "UPDATE /*PRG #1757*/ NORVA_MAT.ITEM_ENTRADA_BEM SET SEQUENCIAL_ITEM_ENTRADA = :SEQUENCIAL_ITEM_ENTRADA,"
-      " NUMERO_SERIE = :NUMERO_SERIE, NUMERO_PLACA_REGISTRO = :NUMERO_PLACA_REGISTRO\n"
-      " WHERE ID_ITEM_ENTRADA_BEM = :OLD_ID_ITEM_ENTRADA_BEM");
-  Q_SeriePlaca.CachedUpdates = true;
-  Q_SeriePlaca.UpdateObject = &UPD_SeriePlaca;
-  Q_SeriePlaca.BeforeInsert = Bind(this, &F::Q_SeriePlacaBeforeInsert);
-  Q_SeriePlaca.BeforeDelete = Bind(this, &F::Q_SeriePlacaBeforeDelete);
-  Q_SeriePlaca.BeforePost = Bind(this, &F::Q_SeriePlacaBeforePost);
-  Q_SeriePlaca.AfterPost = Bind(this, &F::Q_SeriePlacaAfterPost);
 
   CriaParcelasCiap();
 
@@ -209,41 +170,13 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CriaPatrimonio() {
   SpeedButton9 = Botao(TabSheet7, "SpeedButton9", {90, 20, 21, 21}, &F::SpeedButton9Click);
   DBTextAgregado = Texto(TabSheet7, "DBTextAgregado", {116, 22, 300, 17}, "DESC_AGREGADO");
 
-  dbgSeriePlaca = Add<TDBGrid>(this, "dbgSeriePlaca", {.Parent = tsSeriePlaca, .Align = alClient});
-  dbgSeriePlaca->SetDataSource(&DS_SeriePlaca);
-  SetColumns(dbgSeriePlaca, {{.FieldName = "SEQ", .Title = "Seq", .Width = 40, .ReadOnly = true},
-                             {.FieldName = "CODIGO_BEM", .Title = "Código Bem", .Width = 90, .ReadOnly = true},
-                             {.FieldName = "NUMERO_SERIE", .Title = "Número de Série", .Width = 200},
-                             {.FieldName = "NUMERO_PLACA_REGISTRO", .Title = "Número Placa (Registro)", .Width = 200}});
+  CriaSeriePlaca(this, tsSeriePlaca);
 
   PopupMenu3 = Add<TPopupMenu>(this, "PopupMenu3");
   AddMenuItems(this, PopupMenu3->Items(),
                {{&MenuItem1, "MenuItem1", "Adiciona", "Ins", Bind(this, &F::b_AdicionaHistoricoClick)},
                 {&MenuItem2, "MenuItem2", "Exclui", "Ctrl+Del", Bind(this, &F::b_ExcluiHistoricoClick)}});
-  b_AdicionaHistorico = Add<TButton>(this, "b_AdicionaHistorico",
-                                     {.Parent = TabSheet9,
-                                      .Bounds = {8, 4, 80, 24},
-                                      .Caption = "Adiciona",
-                                      .OnClick = Bind(this, &F::b_AdicionaHistoricoClick)});
-  b_ExcluiHistorico = Add<TButton>(this, "b_ExcluiHistorico",
-                                   {.Parent = TabSheet9,
-                                    .Bounds = {92, 4, 80, 24},
-                                    .Caption = "Exclui",
-                                    .OnClick = Bind(this, &F::b_ExcluiHistoricoClick)});
-  cxGrid1 = Add<TDBGrid>(this, "cxGrid1", {.Parent = TabSheet9, .Bounds = {8, 32, 600, 150}, .PopupMenu = PopupMenu3});
-  cxGrid1->SetDataSource(&DS_Localizacao_Bem);
-  SetColumns(cxGrid1, {{.FieldName = "CODIGO_OBJETO_CUSTO",
-                        .Title = "Objeto Custo",
-                        .Width = 90,
-                        .Editor = ceButton,
-                        .ButtonOnF3 = true,
-                        .OnButtonClick = [this](TColumn*, int) { cxGrid1ObjetoCustoButtonClick(cxGrid1); }},
-                       {.FieldName = "DESCRICAO", .Title = "Descrição", .Width = 300, .ReadOnly = true},
-                       {.FieldName = "QUANTIDADE",
-                        .Title = "Quantidade",
-                        .Width = 90,
-                        .FooterSum = true,
-                        .FooterFormat = "#,##0.####"}});
+  CriaLocalizacao(this, TabSheet9, PopupMenu3);
   lblTotalObjeto =
       Add<TLabel>(this, "lblTotalObjeto", {.Parent = TabSheet9, .Bounds = {520, 186, 90, 16}, .Caption = "0"});
 
@@ -292,52 +225,12 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::GerarBem() {
   ExecutaImediato("BEGIN NORVA_MAT.PKG_ITEM_ENTRADA.EXCLUIR_BEM(:SEQUENCIAL_ITEM_ENTRADA); END;",
                   {{"SEQUENCIAL_ITEM_ENTRADA", sequencial}});
 
-  // A code held by another asset, in any company, is replaced by the next free one.
-  TQuery q("Q_CodigoBem");
-  q.DatabaseName = "Data_Base";
-  q.SQL.SetText(
-      "SELECT /*PRG #1757*/ ID_BEM FROM NORVA_FIS.BEM WHERE CODIGO_BEM = :CODIGO_BEM"
-      " AND NVL(SEQUENCIAL_ITEM_ENTRADA, -1) <> :SEQUENCIAL_ITEM_ENTRADA");
-  q.ParamByName("CODIGO_BEM").SetAsFloat(codBemNew);
-  q.ParamByName("SEQUENCIAL_ITEM_ENTRADA").SetAsFloat(sequencial);
-  q.Open();
-  if (!q.IsEmpty()) {
+  // A code held by another asset, in any company, is replaced by the next free one; the
+  // asset routine takes a null text as "".
+  if (CodigoBemOcupado(codBemNew, sequencial)) {
     codBemNew = ProximoCodigoBem();
-    ExecutaImediato(
-        "BEGIN NORVA_MAT.PKG_ITEM_ENTRADA.INCLUIR_BEM(:SEQUENCIAL_NOTA_ENTRADA, :QUANTIDADE, :SEQUENCIAL_ITEM_ENTRADA,"
-        " :DESCRICAO_BEM, :COMPLEMENTO_BEM, :ID_CATEGORIA_BEM, :ID_MARCA_BEM, :ID_MODELO_BEM, :VALOR_TOTAL,"
-        " :VALOR_BASE_DEPRECIACAO_BEM, :VIDA_UTIL_BEM, :TAXA_DEPRECIACAO_BEM, :VALOR_DEPRECIACAO_ACUMULADA,"
-        " :CODIGO_OBJETO_CUSTO_BEM, :ID_LOCAL_BEM, :RESPONSAVEL_BEM, :ID_BEM, :OBSERVACAO_LOCAL_BEM, "
-        ":CODIGO_BEM_INICIAL,"
-        " :VALOR_BASE_CIAP, :CREDITA_PIS, :ALIQUOTA_PIS, :CREDITA_COFINS, :ALIQUOTA_COFINS, :ID_AGREGADO,"
-        " :NUMERO_PARCELA_CIAP_BEM, :VALOR_ORIGINAL_CIAP_BEM); END;",
-        {{"SEQUENCIAL_NOTA_ENTRADA", Num(Nota(), "SEQUENCIAL_NOTA_ENTRADA")},
-         {"QUANTIDADE", Num(item, "QUANTIDADE_UND")},
-         {"SEQUENCIAL_ITEM_ENTRADA", sequencial},
-         {"DESCRICAO_BEM", ComoTexto(item, "DESCRICAO_BEM")},
-         {"COMPLEMENTO_BEM", ComoTexto(item, "COMPLEMENTO_BEM")},
-         {"ID_CATEGORIA_BEM", ComoNumero(item, "ID_CATEGORIA_BEM")},
-         {"ID_MARCA_BEM", ComoNumero(item, "ID_MARCA_BEM")},
-         {"ID_MODELO_BEM", ComoNumero(item, "ID_MODELO_BEM")},
-         {"VALOR_TOTAL", Num(item, "VALOR_UNITARIO_ITEM")},
-         {"VALOR_BASE_DEPRECIACAO_BEM", Num(item, "VALOR_BASE_DEPRECIACAO_BEM")},
-         {"VIDA_UTIL_BEM", Num(item, "VIDA_UTIL_BEM")},
-         {"TAXA_DEPRECIACAO_BEM", Num(item, "TAXA_DEPRECIACAO_BEM")},
-         {"VALOR_DEPRECIACAO_ACUMULADA", Num(item, "VALOR_DEPRECIACAO_ACUMULADA")},
-         {"CODIGO_OBJETO_CUSTO_BEM", ComoTexto(item, "CODIGO_OBJETO_CUSTO_BEM")},
-         {"ID_LOCAL_BEM", ComoTexto(item, "ID_LOCAL_BEM")},
-         {"RESPONSAVEL_BEM", ComoTexto(item, "RESPONSAVEL_BEM")},
-         {"ID_BEM", ComoNumero(item, "ID_BEM")},
-         {"OBSERVACAO_LOCAL_BEM", ComoTexto(item, "OBSERVACAO_LOCAL_BEM")},
-         {"CODIGO_BEM_INICIAL", Variant(FormatFloat("0", codBemNew))},
-         {"VALOR_BASE_CIAP", Num(item, "VALOR_BASE_CIAP_BEM")},
-         {"CREDITA_PIS", Num(item, "CREDITA_PIS")},
-         {"ALIQUOTA_PIS", Num(item, "ALIQUOTA_PIS")},
-         {"CREDITA_COFINS", Num(item, "CREDITA_COFINS")},
-         {"ALIQUOTA_COFINS", Num(item, "ALIQUOTA_COFINS")},
-         {"ID_AGREGADO", ComoTexto(item, "ID_AGREGADO")},
-         {"NUMERO_PARCELA_CIAP_BEM", Num(item, "NUMERO_PARCELA_CIAP_BEM")},
-         {"VALOR_ORIGINAL_CIAP_BEM", Num(item, "VALOR_ORIGINAL_CIAP_BEM")}});
+    ExecutaBlocoCiap(kSqlIncluirBem,
+                     ParametrosIncluirBem(item, Num(Nota(), "SEQUENCIAL_NOTA_ENTRADA"), codBemNew, true));
     if (Editando(item)) item.FieldByName("CODIGO_BEM_INICIAL").SetAsFloat(codBemNew);
   }
   AbreSeriePlaca();
@@ -346,38 +239,9 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::GerarBem() {
 void TF_Nota_Entrada_Detalhe_Item_Novo::atualizaDadosBemPatrimonio() {
   TDataSet& item = *MainTable;
   const double idBem = buscaIdBem(Num(item, "CODIGO_EMPRESA"), Num(item, "CODIGO_BEM_INICIAL"));
-  ExecutaImediato(
-      "UPDATE /*PRG #1757*/ NORVA_FIS.BEM SET DESCRICAO = :DESCRICAO, COMPLEMENTO = :COMPLEMENTO,"
-      " ID_CATEGORIA = :ID_CATEGORIA, ID_MARCA_BEM = :ID_MARCA_BEM, ID_MODELO_BEM = :ID_MODELO_BEM,"
-      " VALOR_AQUISICAO = :VALOR_AQUISICAO, VALOR_BASE_DEPRECIACAO = :VALOR_BASE_DEPRECIACAO,"
-      " VALOR_DEPRECIACAO_ACUMULADA = :VALOR_DEPRECIACAO_ACUMULADA, VIDA_UTIL = :VIDA_UTIL,"
-      " TAXA_DEPRECIACAO = :TAXA_DEPRECIACAO, CODIGO_OBJETO_CUSTO = :CODIGO_OBJETO_CUSTO, ID_LOCAL = :ID_LOCAL,"
-      " RESPONSAVEL = :RESPONSAVEL, OBSERVACAO_LOCAL = :OBSERVACAO_LOCAL, VALOR_BASE_CIAP = :VALOR_BASE_CIAP,"
-      " CREDITA_PIS = :CREDITA_PIS, ALIQUOTA_PIS = :ALIQUOTA_PIS, CREDITA_COFINS = :CREDITA_COFINS,"
-      " ALIQUOTA_COFINS = :ALIQUOTA_COFINS, NUMERO_PARCELA_CIAP = :NUMERO_PARCELA_CIAP,"
-      " VALOR_ORIGINAL_CIAP = :VALOR_ORIGINAL_CIAP\n WHERE ID_BEM = :ID_BEM",
-      {{"DESCRICAO", item.FieldByName("DESCRICAO_BEM").Value()},
-       {"COMPLEMENTO", item.FieldByName("COMPLEMENTO_BEM").Value()},
-       {"ID_CATEGORIA", item.FieldByName("ID_CATEGORIA_BEM").Value()},
-       {"ID_MARCA_BEM", item.FieldByName("ID_MARCA_BEM").Value()},
-       {"ID_MODELO_BEM", item.FieldByName("ID_MODELO_BEM").Value()},
-       {"VALOR_AQUISICAO", item.FieldByName("VALOR_UNITARIO_ITEM").Value()},
-       {"VALOR_BASE_DEPRECIACAO", item.FieldByName("VALOR_BASE_DEPRECIACAO_BEM").Value()},
-       {"VALOR_DEPRECIACAO_ACUMULADA", item.FieldByName("VALOR_DEPRECIACAO_ACUMULADA").Value()},
-       {"VIDA_UTIL", item.FieldByName("VIDA_UTIL_BEM").Value()},
-       {"TAXA_DEPRECIACAO", item.FieldByName("TAXA_DEPRECIACAO_BEM").Value()},
-       {"CODIGO_OBJETO_CUSTO", item.FieldByName("CODIGO_OBJETO_CUSTO_BEM").Value()},
-       {"ID_LOCAL", item.FieldByName("ID_LOCAL_BEM").Value()},
-       {"RESPONSAVEL", item.FieldByName("RESPONSAVEL_BEM").Value()},
-       {"OBSERVACAO_LOCAL", item.FieldByName("OBSERVACAO_LOCAL_BEM").Value()},
-       {"VALOR_BASE_CIAP", item.FieldByName("VALOR_BASE_CIAP_BEM").Value()},
-       {"CREDITA_PIS", item.FieldByName("CREDITA_PIS").Value()},
-       {"ALIQUOTA_PIS", item.FieldByName("ALIQUOTA_PIS").Value()},
-       {"CREDITA_COFINS", item.FieldByName("CREDITA_COFINS").Value()},
-       {"ALIQUOTA_COFINS", item.FieldByName("ALIQUOTA_COFINS").Value()},
-       {"NUMERO_PARCELA_CIAP", item.FieldByName("NUMERO_PARCELA_CIAP_BEM").Value()},
-       {"VALOR_ORIGINAL_CIAP", item.FieldByName("VALOR_ORIGINAL_CIAP_BEM").Value()},
-       {"ID_BEM", idBem}});
+  TParametros valores = ParametrosAtualizaBem(item);
+  valores.emplace_back("ID_BEM", Variant(idBem));
+  ExecutaBlocoCiap(SqlAtualizaBem("ID_BEM = :ID_BEM"), valores);
 }
 
 // The depreciation base follows the unit cost less the CIAP credit, unless it is set and
@@ -492,9 +356,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit31Exit(TObject*) {
 void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit23Exit(TObject*) {
   TDataSet& item = *MainTable;
   if (item.FieldByName("CODIGO_OBJETO_CUSTO_BEM").IsNull()) return;
-  item.FieldByName("DESC_OBJETO_CUSTO")
-      .SetValue(BuscaCampo("NORVA_GER.OBJETO_CUSTO", "DESCRICAO", "CODIGO_OBJETO_CUSTO", "ATIVO = 1",
-                           item.FieldByName("CODIGO_OBJETO_CUSTO_BEM").Value()));
+  MostraObjetoCustoBem(item);
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit28Exit(TObject*) {
@@ -513,12 +375,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit35Exit(TObject*) {
     }
     return;
   }
-  Q_Bem.Close();
-  Q_Bem.ParamByName("CODIGO_BEM").SetAsFloat(Num(item, "CODIGO_AGREGADO"));
-  Q_Bem.Open();
-  if (Q_Bem.IsEmpty() || !Editando(item)) return;
-  item.FieldByName("DESC_AGREGADO").SetValue(Q_Bem.FieldByName("DESCRICAO").Value());
-  item.FieldByName("ID_AGREGADO").SetValue(Q_Bem.FieldByName("ID_BEM").Value());
+  MostraAgregado(Q_Bem, item);
 }
 
 namespace {
@@ -627,8 +484,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::SpeedButton6Click(TObject*) {
 void TF_Nota_Entrada_Detalhe_Item_Novo::TabSheet1Show(TObject*) {
   TDataSet& item = *MainTable;
   if (item.State() != dsInsert) return;
-  for (const char* campo :
-       {"CODIGO_BEM_INICIAL", "DESCRICAO_BEM", "ID_CATEGORIA_BEM", "CODIGO_MARCA_BEM", "CODIGO_MODELO_BEM"})
+  for (const char* campo : kCamposIdentificacaoBem)
     if (!item.FieldByName(campo).IsNull()) return;
   Grava();
   item.Edit();
@@ -636,149 +492,39 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::TabSheet1Show(TObject*) {
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::pcPatrimonioChange(TObject*) {
   if (pcPatrimonio->ActivePage() == tsSeriePlaca) {
-    AbreSeriePlaca();
-    if (Q_SeriePlaca.IsEmpty() && Editando(*MainTable)) {
-      GravaItemCiap();
-      AbreSeriePlaca();
-    }
+    MostraSeriePlaca();
   } else if (pcPatrimonio->ActivePage() == tsCiap) {
     tsCiapShow(tsCiap);
   }
 }
 
-void TF_Nota_Entrada_Detalhe_Item_Novo::AbreSeriePlaca() {
-  Q_SeriePlaca.Close();
-  Q_SeriePlaca.ParamByName("SEQUENCIAL_ITEM_ENTRADA").SetAsFloat(Num(*MainTable, "SEQUENCIAL_ITEM_ENTRADA"));
-  Q_SeriePlaca.Open();
-  dbgSeriePlaca->SetReadOnly(Copy(Texto(Nota(), "SITUACAO"), 1, 1) == "F");
+TDataSet& TF_Nota_Entrada_Detalhe_Item_Novo::ItemSeriePlaca() { return *MainTable; }
+void TF_Nota_Entrada_Detalhe_Item_Novo::GravaItemSeriePlaca() { GravaItemCiap(); }
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::GuardaSomaLocalizacao(double Soma) {
+  qtde_objeto = Variant(Soma);
+  lblTotalObjeto->SetCaption(FormatFloat("#,##0.####", Soma));
 }
 
-// One row per asset, made by the server: the grid neither adds nor removes any.
-void TF_Nota_Entrada_Detalhe_Item_Novo::Q_SeriePlacaBeforeInsert(TDataSet&) { Abort(); }
-void TF_Nota_Entrada_Detalhe_Item_Novo::Q_SeriePlacaBeforeDelete(TDataSet&) { Abort(); }
-
-void TF_Nota_Entrada_Detalhe_Item_Novo::Q_SeriePlacaBeforePost(TDataSet& DataSet) {
-  DataSet.FieldByName("SEQUENCIAL_ITEM_ENTRADA").SetAsFloat(Num(*MainTable, "SEQUENCIAL_ITEM_ENTRADA"));
-}
-
-void TF_Nota_Entrada_Detalhe_Item_Novo::Q_SeriePlacaAfterPost(TDataSet&) { GravaFilho(Q_SeriePlaca); }
-
-void TF_Nota_Entrada_Detalhe_Item_Novo::AbreLocalizacaoBem() {
-  Q_Localizacao_Bem.Close();
-  Q_Localizacao_Bem.ParamByName("SEQUENCIAL_ITEM_ENTRADA").SetAsFloat(Num(*MainTable, "SEQUENCIAL_ITEM_ENTRADA"));
-  Q_Localizacao_Bem.Open();
-  TotalizaObjetoCusto();
-}
-
-void TF_Nota_Entrada_Detalhe_Item_Novo::b_AdicionaHistoricoClick(TObject*) {
-  TDataSet& item = *MainTable;
-  if (Editando(item)) {
-    Grava();
-    item.Edit();
-  }
-  if (!Q_Localizacao_Bem.Active()) AbreLocalizacaoBem();
-  if (cxGrid1->CanFocus()) cxGrid1->SetFocus();
-  Q_Localizacao_Bem.Insert();
-}
-
-void TF_Nota_Entrada_Detalhe_Item_Novo::b_ExcluiHistoricoClick(TObject*) {
-  TDataSet& item = *MainTable;
-  if (Editando(item)) {
-    Grava();
-    item.Edit();
-  }
-  if (!Q_Localizacao_Bem.Active() || Q_Localizacao_Bem.IsEmpty()) return;
-  if (MessageDlg("Deseja excluir registro?", mtConfirmation, {mbYes, mbNo}) == mrYes) Q_Localizacao_Bem.Delete();
-}
-
-void TF_Nota_Entrada_Detalhe_Item_Novo::Q_Localizacao_BemNewRecord(TDataSet& DataSet) {
-  DataSet.FieldByName("ID_LOCALIZACAO_BEM").SetAsFloat(ProximaSequencia("NORVA_FIS.SQ_LOCALIZACAO_BEM"));
-  DataSet.FieldByName("SEQUENCIAL_ITEM_ENTRADA").SetAsFloat(Num(*MainTable, "SEQUENCIAL_ITEM_ENTRADA"));
-}
-
-void TF_Nota_Entrada_Detalhe_Item_Novo::Q_Localizacao_BemAfterPost(TDataSet&) {
-  GravaFilho(Q_Localizacao_Bem);
-  TotalizaObjetoCusto();
-}
-
-void TF_Nota_Entrada_Detalhe_Item_Novo::Q_Localizacao_BemAfterDelete(TDataSet&) {
-  GravaFilho(Q_Localizacao_Bem);
-  TotalizaObjetoCusto();
-}
-
-void TF_Nota_Entrada_Detalhe_Item_Novo::Q_Localizacao_BemCODIGO_OBJETO_CUSTOChange(TField& Sender) {
-  Q_Localizacao_Bem.FieldByName("DESCRICAO")
-      .SetValue(Sender.IsNull() ? Variant()
-                                : BuscaCampo("NORVA_GER.OBJETO_CUSTO", "DESCRICAO", "CODIGO_OBJETO_CUSTO", "ATIVO = 1",
-                                             Sender.Value()));
-}
+TDataSet& TF_Nota_Entrada_Detalhe_Item_Novo::ItemLocalizado() { return *MainTable; }
+void TF_Nota_Entrada_Detalhe_Item_Novo::GravaItemLocalizado() { Grava(); }
 
 // The cost-object column's button: the active cost objects.
-void TF_Nota_Entrada_Detalhe_Item_Novo::cxGrid1ObjetoCustoButtonClick(TObject*) {
-  const Variant codigo =
-      Pesquisa(*F_PesquisaGlobal,
-               "SELECT /*PRG #1757*/ DESCRICAO \"Objeto Custo\", CODIGO_OBJETO_CUSTO \"Código\""
-               " FROM NORVA_GER.OBJETO_CUSTO WHERE ATIVO = 1 AND UPPER(DESCRICAO) LIKE :WordSearch ORDER BY DESCRICAO",
-               {.ResultField = 2, .WordSearch = true});
-  if (codigo.IsNull()) return;
-  if (!Editando(Q_Localizacao_Bem)) Q_Localizacao_Bem.Edit();
-  Q_Localizacao_Bem.FieldByName("CODIGO_OBJETO_CUSTO").SetValue(codigo);
+Variant TF_Nota_Entrada_Detalhe_Item_Novo::PesquisaObjetoCustoLocalizacao() {
+  return Pesquisa(
+      *F_PesquisaGlobal,
+      "SELECT /*PRG #1757*/ DESCRICAO \"Objeto Custo\", CODIGO_OBJETO_CUSTO \"Código\""
+      " FROM NORVA_GER.OBJETO_CUSTO WHERE ATIVO = 1 AND UPPER(DESCRICAO) LIKE :WordSearch ORDER BY DESCRICAO",
+      {.ResultField = 2, .WordSearch = true});
 }
 
-double TF_Nota_Entrada_Detalhe_Item_Novo::SomaLocalizacaoBem() {
-  TQuery q("Q_SomaLocalizacao");
-  q.DatabaseName = "Data_Base";
-  q.SQL.SetText(
-      "SELECT /*PRG #1757*/ NVL(SUM(QUANTIDADE), 0) QUANTIDADE FROM NORVA_FIS.LOCALIZACAO_BEM"
-      " WHERE SEQUENCIAL_ITEM_ENTRADA = :SEQUENCIAL_ITEM_ENTRADA");
-  q.ParamByName("SEQUENCIAL_ITEM_ENTRADA").SetAsFloat(Num(*MainTable, "SEQUENCIAL_ITEM_ENTRADA"));
-  q.Open();
-  return q.FieldByName("QUANTIDADE").AsFloat();
+void TF_Nota_Entrada_Detalhe_Item_Novo::ExecutaRepasse(const std::string& Sql, const TParametros& Parametros) {
+  ExecutaBlocoCiap(Sql, Parametros);
 }
 
-void TF_Nota_Entrada_Detalhe_Item_Novo::TotalizaObjetoCusto() {
-  // Every row is stored as soon as it is posted: the stored rows are the grid's.
-  const double soma = SomaLocalizacaoBem();
-  qtde_objeto = Variant(soma);
-  lblTotalObjeto->SetCaption(FormatFloat("#,##0.####", soma));
-  if (soma > 0 && soma > Num(*MainTable, "QUANTIDADE_CONVERSAO")) {
-    MessageDlg("A soma das quantidades não poderá ultrapassar a quantidade Compra do Item da Nota! ", mtError, {mbOK});
-    if (cxGrid1->CanFocus()) cxGrid1->SetFocus();
-  }
-}
-
-// Each spread row gives its cost object to the next assets of the item, as many as its
-// quantity (at least one; a quantity of 0 or less takes all that remain).
 bool TF_Nota_Entrada_Detalhe_Item_Novo::RepassaObjetoCustoBens() {
   if (!TabSheet1->TabVisible() || !TabSheet9->TabVisible()) return true;
-  TDataSet& item = *MainTable;
-  const double soma = SomaLocalizacaoBem();
-  qtde_objeto = Variant(soma);
-  if (!item.FieldByName("QUANTIDADE_CONVERSAO").IsNull() && soma != Num(item, "QUANTIDADE_CONVERSAO") &&
-      MessageDlg("A soma das quantidades informada na aba Patrimônio->Localização->Objeto Custo deverá ser igual a "
-                 "quantidade Compra do Item da Nota! Deseja continuar?",
-                 mtConfirmation, {mbYes, mbNo}) != mrYes)
-    return false;
-  Q_Localizacao_Bem.Close();
-  Q_Localizacao_Bem.ParamByName("SEQUENCIAL_ITEM_ENTRADA").SetAsFloat(Num(item, "SEQUENCIAL_ITEM_ENTRADA"));
-  Q_Localizacao_Bem.Open();
-  Q_Bens.Close();
-  Q_Bens.ParamByName("SEQUENCIAL_ITEM_ENTRADA").SetAsFloat(Num(item, "SEQUENCIAL_ITEM_ENTRADA"));
-  Q_Bens.Open();
-  Q_Bens.First();
-  for (Q_Localizacao_Bem.First(); !Q_Localizacao_Bem.Eof() && !Q_Bens.Eof(); Q_Localizacao_Bem.Next()) {
-    const int quantidade = Q_Localizacao_Bem.FieldByName("QUANTIDADE").AsInteger();
-    int servidos = 0;
-    while (!Q_Bens.Eof() && (quantidade <= 0 || servidos < std::max(quantidade, 1))) {
-      ExecutaImediato(
-          "UPDATE /*PRG #1757*/ NORVA_FIS.BEM SET CODIGO_OBJETO_CUSTO = :CODIGO_OBJETO_CUSTO WHERE ID_BEM = :ID_BEM",
-          {{"CODIGO_OBJETO_CUSTO", Q_Localizacao_Bem.FieldByName("CODIGO_OBJETO_CUSTO").Value()},
-           {"ID_BEM", Q_Bens.FieldByName("ID_BEM").AsFloat()}});
-      ++servidos;
-      Q_Bens.Next();
-    }
-  }
-  return true;
+  return RepassaObjetoCusto(Q_Bens);
 }
 
 // FormShow's asset layout, by the category's operation: acquisition, transfer, or return

@@ -1,6 +1,8 @@
 // The material and warehouse searches of the item form.
 #include "receipt_items/U_Nota_Entrada_Detalhe_Item_Novo.h"
 
+#include "receipt_items/rotinas/pesquisa_material.h"
+
 #include "framework/C_PesquisaGlobal.h"
 #include "framework/C_PesquisaGlobal2.h"
 
@@ -45,33 +47,10 @@ std::string TF_Nota_Entrada_Detalhe_Item_Novo::SqlPesquisaMaterial() {
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::b_fornecedorClick(TObject*) {
   if (DBEdit1->CanFocus()) DBEdit1->SetFocus();
-  const std::string sql = SqlPesquisaMaterial();
-  F_PesquisaGlobal2->DBGrid1->OnDrawColumnCell = Bind(this, &TF_Nota_Entrada_Detalhe_Item_Novo::CorGridPesquisa);
-  Variant codigo;
-  try {
-    codigo = F_PesquisaGlobal2->Open(sql, 2, 1, 1, pgWordSearch);
-  } catch (...) {
-    F_PesquisaGlobal2->DBGrid1->OnDrawColumnCell = nullptr;
-    throw;
-  }
-  F_PesquisaGlobal2->DBGrid1->OnDrawColumnCell = nullptr;
+  const Variant codigo = PesquisaMaterial(SqlPesquisaMaterial());
   if (codigo.IsNull() || MainTable->FieldByName("CODIGO_MATERIAL").ReadOnly) return;
   MainTable->FieldByName("CODIGO_MATERIAL").SetValue(codigo);
   DBEdit1Exit(DBEdit1);
-}
-
-// Blocked materials in red; the selected cell of the focused grid in white.
-void TF_Nota_Entrada_Detalhe_Item_Novo::CorGridPesquisa(TObject* Sender, const TRect& Rect, int DataCol,
-                                                        TColumn* Column, TGridDrawState State) {
-  auto* grade = dynamic_cast<TDBGrid*>(Sender);
-  if (!grade) return;
-  if (State.Contains(gdSelected) && grade->Focused()) {
-    grade->Canvas()->Brush()->SetColor(clWhite);
-  } else if (TField* situacao = grade->DataSet() ? grade->DataSet()->FindField("Situação") : nullptr;
-             situacao && situacao->AsString() == "Bloqueado") {
-    grade->Canvas()->Brush()->SetColor(clRed);
-  }
-  grade->DefaultDrawColumnCell(Rect, DataCol, Column, State);
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::b_almoxarifadoClick(TObject*) {

@@ -19,99 +19,70 @@ const TVariacaoPrevidencia kVariacaoPrevidenciaNova{
     .NotaFechadaAborta = false,
 };
 
+const TLayoutRetencoes kLayoutRetencoesNovo{
+    .Paginas = {8, 30, 820, 60},
+    .Base = {{4, 4, 90, 21}, "Base Retenção"},
+    .Aliquota = {{98, 4, 60, 21}, "Alíquota"},
+    .Apurada = {{162, 4, 90, 21}, "Retenção Apurada (+)"},
+    .Subcontratados = {{280, 4, 90, 21}, "Ret. Subcontratados (-)"},
+    .Processos = {{374, 4, 90, 21}, "Não Retidos por Processos (-)"},
+    .Total = {{522, 4, 90, 21}, "TOTAL   = "},
+    .Libera = {256, 6, 20, 17},
+    .Detalhes = {468, 8, 50, 16},
+    .Base15 = {{4, 4, 80, 21}, "15 anos"},
+    .Aliquota15 = {{86, 4, 50, 21}, "Alíquota 15 anos"},
+    .Base20 = {{140, 4, 80, 21}, "20 anos"},
+    .Aliquota20 = {{222, 4, 50, 21}, "Alíquota 20 anos"},
+    .Base25 = {{276, 4, 80, 21}, "25 anos"},
+    .Aliquota25 = {{358, 4, 50, 21}, "Alíquota 25 anos"},
+    .ApuradaAdicional = {{412, 4, 80, 21}, "Retenção Apurada (+)"},
+    .ProcessosAdicional = {{520, 4, 80, 21}, "Não Retido por Processo (-)"},
+    .TotalAdicional = {{658, 4, 80, 21}, "TOTAL    ="},
+    .LiberaAdicional = {496, 6, 20, 17},
+    .DetalhesAdicional = {604, 8, 50, 16},
+    .TotalGeral = {{840, 40, 100, 21}, "Total Retenção"},
+    .TituloLibera = "",
+};
+
 void TF_Nota_Entrada_Detalhe_Item_Novo::CriaPrevidencia() {
   using F = TF_Nota_Entrada_Detalhe_Item_Novo;
   TDataSource* ds = &DS_Item_Entrada;
-  const auto Edit = [&](TWinControl* pai, const char* nome, TBounds b, const char* dica, const char* campo,
-                        long tag = 0) {
-    TDBEdit* e = Add<TDBEdit>(
-        this, nome, {.Parent = pai, .Bounds = b, .Hint = dica, .DataSource = ds, .DataField = campo, .Tag = tag});
-    return e;
-  };
   const auto Botao = [&](TWinControl* pai, const char* nome, TBounds b, auto clique) {
     return Add<TSpeedButton>(this, nome, {.Parent = pai, .Bounds = b, .Caption = "...", .OnClick = Bind(this, clique)});
   };
-  const auto F3 = Bind(this, &F::PrevidenciaKeyDown);
-  const auto Calcula = Bind(this, &F::edtPrevBaseCalculoExit);
-  const auto CalculaAliquota = Bind(this, &F::edtPrincipalAliqExit);
   tbPrevidencia->OnShow = Bind(this, &F::tbPrevidenciaShow);
   chkPossuiContribuicao->OnClick = Bind(this, &F::chkPossuiContribuicaoClick);
 
-  edtTipoImposto = Edit(tbPrevidencia, "edtTipoImposto", {340, 6, 50, 21}, "Tipo Imposto", "CODIGO_TIPO_IMPOSTO", 1);
-  edtTipoImposto->OnExit = Bind(this, &F::edtTipoImpostoExit);
-  edtTipoImposto->OnKeyDown = F3;
+  edtTipoImposto = EditRetencao(tbPrevidencia, "edtTipoImposto", {{340, 6, 50, 21}, "Tipo Imposto"},
+                                "CODIGO_TIPO_IMPOSTO", 1, Bind(this, &F::edtTipoImpostoExit));
+  edtTipoImposto->OnKeyDown = Bind(this, &F::PrevidenciaKeyDown);
   btnTipoImposto = Botao(tbPrevidencia, "btnTipoImposto", {392, 6, 21, 21}, &F::btnTipoImpostoClick);
   DBTextTipoImposto = Add<TDBText>(
       this, "DBTextTipoImposto",
       {.Parent = tbPrevidencia, .Bounds = {418, 8, 200, 16}, .DataSource = ds, .DataField = "DESCRICAO_TIPO_IMPOSTO"});
-  edtTipoServico = Edit(tbPrevidencia, "edtTipoServico", {630, 6, 60, 21}, "Tipo Serviço", "CODIGO_TIPO_SERVICO", 1);
-  edtTipoServico->OnExit = Bind(this, &F::edtTipoServicoExit);
-  edtTipoServico->OnKeyDown = F3;
+  edtTipoServico = EditRetencao(tbPrevidencia, "edtTipoServico", {{630, 6, 60, 21}, "Tipo Serviço"},
+                                "CODIGO_TIPO_SERVICO", 1, Bind(this, &F::edtTipoServicoExit));
+  edtTipoServico->OnKeyDown = Bind(this, &F::PrevidenciaKeyDown);
   btnTipoServico = Botao(tbPrevidencia, "btnTipoServico", {692, 6, 21, 21}, &F::btnTipoServicoClick);
   DBTextTipoServico = Add<TDBText>(
       this, "DBTextTipoServico",
       {.Parent = tbPrevidencia, .Bounds = {718, 8, 250, 16}, .DataSource = ds, .DataField = "DESCRICAO_TIPO_SERVICO"});
 
-  pgctrlPrevidRetencoes =
-      Add<TPageControl>(this, "pgctrlPrevidRetencoes", {.Parent = tbPrevidencia, .Bounds = {8, 30, 820, 60}});
-  tbPrincipal = Add<TTabSheet>(this, "tbPrincipal", {.Parent = pgctrlPrevidRetencoes, .Caption = "Retenção Principal"});
-  tbPrincipal->SetPageControl(pgctrlPrevidRetencoes);
-  tbAdicional = Add<TTabSheet>(this, "tbAdicional", {.Parent = pgctrlPrevidRetencoes, .Caption = "Retenção Adicional"});
-  tbAdicional->SetPageControl(pgctrlPrevidRetencoes);
+  CriaRetencoes(this, tbPrevidencia, tbPrevidencia, ds, kLayoutRetencoesNovo);
+}
 
-  edtPrevBaseCalculo = Edit(tbPrincipal, "edtPrevBaseCalculo", {4, 4, 90, 21}, "Base Retenção", "PREV_BASE_CALCULO", 1);
-  edtPrevBaseCalculo->OnExit = Calcula;
-  edtPrincipalAliq = Edit(tbPrincipal, "edtPrincipalAliq", {98, 4, 60, 21}, "Alíquota", "PREV_ALIQUOTA");
-  edtPrincipalAliq->OnExit = CalculaAliquota;
-  edtPrincipalRetApurada =
-      Edit(tbPrincipal, "edtPrincipalRetApurada", {162, 4, 90, 21}, "Retenção Apurada (+)", "PREV_RETENCAO_PRINCIPAL");
-  edtPrincipalRetApurada->OnExit = Bind(this, &F::edtPrincipalRetApuradaExit);
-  chkLiberaRetencaoPrincipal = Add<TDBCheckBox>(this, "chkLiberaRetencaoPrincipal",
-                                                {.Parent = tbPrincipal,
-                                                 .Bounds = {256, 6, 20, 17},
-                                                 .DataSource = ds,
-                                                 .DataField = "LIBERA_RETENCAO_PRINCIPAL",
-                                                 .ValueChecked = "1",
-                                                 .ValueUnchecked = "0",
-                                                 .OnClick = Bind(this, &F::chkLiberaRetencaoPrincipalClick)});
-  edtPrincipalSub = Edit(tbPrincipal, "edtPrincipalSub", {280, 4, 90, 21}, "Ret. Subcontratados (-)",
-                         "PREV_RETENCAO_SUBCONTRATADO", 1);
-  edtPrincipalSub->OnExit = Calcula;
-  edtPrincipalRetido = Edit(tbPrincipal, "edtPrincipalRetido", {374, 4, 90, 21}, "Não Retidos por Processos (-)",
-                            "PREV_VALOR_PROCESSO_PRINCIPAL");
-  lblPrevProcessoPrincipal = Add<TLabel>(this, "lblPrevProcessoPrincipal",
-                                         {.Parent = tbPrincipal, .Bounds = {468, 8, 50, 16}, .Caption = "Detalhes"});
-  edtPrincipalTotal = Edit(tbPrincipal, "edtPrincipalTotal", {522, 4, 90, 21}, "TOTAL   = ", "PREV_TOTAL_PRINCIPAL");
-
-  edt15Anos = Edit(tbAdicional, "edt15Anos", {4, 4, 80, 21}, "15 anos", "PREV_BASE_15_ANOS", 1);
-  edtAliq15Anos = Edit(tbAdicional, "edtAliq15Anos", {86, 4, 50, 21}, "Alíquota 15 anos", "PREV_ALIQUOTA_15_ANOS");
-  edt20anos = Edit(tbAdicional, "edt20anos", {140, 4, 80, 21}, "20 anos", "PREV_BASE_20_ANOS", 1);
-  edtAliq20Anos = Edit(tbAdicional, "edtAliq20Anos", {222, 4, 50, 21}, "Alíquota 20 anos", "PREV_ALIQUOTA_20_ANOS");
-  edt25Anos = Edit(tbAdicional, "edt25Anos", {276, 4, 80, 21}, "25 anos", "PREV_BASE_25_ANOS", 1);
-  edtAliq25Anos = Edit(tbAdicional, "edtAliq25Anos", {358, 4, 50, 21}, "Alíquota 25 anos", "PREV_ALIQUOTA_25_ANOS");
-  for (TDBEdit* e : {edt15Anos, edt20anos, edt25Anos}) e->OnExit = Calcula;
-  for (TDBEdit* e : {edtAliq15Anos, edtAliq20Anos, edtAliq25Anos}) e->OnExit = CalculaAliquota;
-  edtAdicionalApurada =
-      Edit(tbAdicional, "edtAdicionalApurada", {412, 4, 80, 21}, "Retenção Apurada (+)", "PREV_RETENCAO_ADICIONAL");
-  edtAdicionalApurada->OnExit = Bind(this, &F::edtAdicionalApuradaExit);
-  chkLiberaRetencaoAdicional = Add<TDBCheckBox>(this, "chkLiberaRetencaoAdicional",
-                                                {.Parent = tbAdicional,
-                                                 .Bounds = {496, 6, 20, 17},
-                                                 .DataSource = ds,
-                                                 .DataField = "LIBERA_RETENCAO_ADICIONAL",
-                                                 .ValueChecked = "1",
-                                                 .ValueUnchecked = "0",
-                                                 .OnClick = Bind(this, &F::chkLiberaRetencaoAdicionalClick)});
-  edtValorProcessoAdicional = Edit(tbAdicional, "edtValorProcessoAdicional", {520, 4, 80, 21},
-                                   "Não Retido por Processo (-)", "PREV_VALOR_PROCESSO_ADICIONAL");
-  lblPrevProcessoAdicional = Add<TLabel>(this, "lblPrevProcessoAdicional",
-                                         {.Parent = tbAdicional, .Bounds = {604, 8, 50, 16}, .Caption = "Detalhes"});
-  edtAdicionalTotal = Edit(tbAdicional, "edtAdicionalTotal", {658, 4, 80, 21}, "TOTAL    =", "PREV_TOTAL_ADICIONAL");
-  edtTotalGeralPrevidencia =
-      Edit(tbPrevidencia, "edtTotalGeralPrevidencia", {840, 40, 100, 21}, "Total Retenção", "PREV_TOTAL_GERAL");
-  for (TDBEdit* e :
-       {edtPrincipalRetido, edtPrincipalTotal, edtValorProcessoAdicional, edtAdicionalTotal, edtTotalGeralPrevidencia})
-    e->SetReadOnly(true);
+// The caption as the edit's hint.
+TDBEdit* TF_Nota_Entrada_Detalhe_Item_Novo::EditRetencao(TWinControl* Pai, const char* Nome,
+                                                         const TCampoRetencao& Posicao, const char* DataField, long Tag,
+                                                         TNotifyEvent Saida) {
+  return Add<TDBEdit>(this, Nome,
+                      {.Parent = Pai,
+                       .Bounds = Posicao.Bounds,
+                       .Hint = Posicao.Titulo,
+                       .DataSource = &DS_Item_Entrada,
+                       .DataField = DataField,
+                       .Tag = Tag,
+                       .OnExit = std::move(Saida)});
 }
 
 std::string TF_Nota_Entrada_Detalhe_Item_Novo::SqlTiposImposto(bool Pesquisa) {

@@ -212,23 +212,15 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::verifica_situacao(
 
   // 10-13. IPI, PIS/COFINS (the discount always leaves their bases) and ISS.
   const double mercadoria = Num(item, "VALOR_MERCADORIA"), frete = Num(item, "VALOR_FRETE");
-  const double descontoImpostos = cbNaoConsideraDesconto->Checked() ? 0 : desconto;
   TLinhaDataSet linha(item, editando, [&] {
     if (editando) CalculaBasePisCofinsSemIcms(mercadoria, despesas, desconto, frete);
   });
-  RecalculaTributosItem(linha, {.Ipi = tipoIpi, .PisCofins = tipoPisCofins},
-                        {.Ipi = mercadoria + despesas - descontoImpostos,
-                         .Frete = frete,
-                         .PisCofins = mercadoria + despesas - desconto + frete,
-                         .Iss = mercadoria + despesas - descontoImpostos,
-                         .PisCofinsFixas = Num(nota, "CATEGORIA_NOTA_COMPLEMENTO") != 0},
-                        {.atualiza_base_ipi = atualiza_base_ipi,
-                         .atualiza_valor_ipi = atualiza_valor_ipi,
-                         .atualiza_base_pis_cofins = atualiza_base_pis_cofins,
-                         .atualiza_valor_pis = atualiza_valor_pis,
-                         .atualiza_valor_cofins = atualiza_valor_cofins,
-                         .atualiza_base_iss = atualiza_base_iss,
-                         .atualiza_valor_iss = atualiza_valor_iss});
+  const bool complemento = Num(nota, "CATEGORIA_NOTA_COMPLEMENTO") != 0;
+  RecalculaTributosItem(
+      linha, {.Ipi = tipoIpi, .PisCofins = tipoPisCofins},
+      BasesDoItem({mercadoria, despesas, desconto, frete, cbNaoConsideraDesconto->Checked(), complemento}),
+      {atualiza_base_ipi, atualiza_valor_ipi, atualiza_base_pis_cofins, atualiza_valor_pis, atualiza_valor_cofins,
+       atualiza_base_iss, atualiza_valor_iss});
 
   // 14. The credit boxes, once per change of a situation.
   if (sit_trib_Old != sit_trib_New || sit_trib_pis_cofins_old != sit_trib_pis_cofins_new ||

@@ -4,6 +4,8 @@
 #include "receipt_items/U_Nota_Entrada_Detalhe_Item_Novo.h"
 
 #include "receipt/U_Nota_Entrada_Detalhe_Novo.h"
+#include "receipt_items/rotinas/custo_cadeia.h"
+#include "receipt_items/rotinas/valores_item.h"
 
 #include "core/config_routines.h"
 #include "core/nota_entrada_lista.h"
@@ -85,21 +87,9 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::Valor_Unitario() {
   passadas = {};
   do {
     if (!passadas.insert(sequencial).second) break;
-    if (sequencial != notaEditada) {
-      Q_NF_Item.Close();
-      Q_NF_Item.ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(sequencial);
-      Q_NF_Item.ParamByName("CODIGO_MATERIAL").SetAsFloat(Num(item, "CODIGO_MATERIAL"));
-      Q_NF_Item.Open();
-      if (!Q_NF_Item.IsEmpty()) total = RedondaFormatado(total + CustoItemNota(Q_NF_Item, quantidade));
-      Q_NF_Item.Close();
-    } else {
-      item.FieldByName("CODIGO_EMPRESA").SetValue(nota.FieldByName("CODIGO_EMPRESA").Value());
-      item.FieldByName("TOTAL_PRODUTOS_NOTA").SetValue(nota.FieldByName("TOTAL_PRODUTOS").Value());
-      item.FieldByName("DESCONTOS_NOTA").SetValue(nota.FieldByName("DESCONTOS").Value());
-      item.FieldByName("DESPESAS_ACESSORIAS_NOTA").SetValue(nota.FieldByName("DESPESAS_ACESSORIAS").Value());
-      item.FieldByName("FRETE_NOTA").SetValue(nota.FieldByName("FRETE").Value());
-      total = RedondaFormatado(total + CustoItemNota(item, quantidade));
-    }
+    const auto custo = CustoDaNotaNaCadeia(sequencial == notaEditada, sequencial, Q_NF_Item, nota, item,
+                                           [&](TDataSet& linha) { return CustoItemNota(linha, quantidade); });
+    if (custo) total = RedondaFormatado(total + *custo);
   } while (Abre(Q_NF_Origem));
 
   if (quantidade == 0) quantidade = 1;
@@ -121,25 +111,17 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::Valor_Unitario_Item(TObject*) {
   item.FieldByName("VALOR_UNITARIO_ITEM").SetAsFloat(bruto / quantidade);
 }
 
+// The gross total by the server's rounding.
 void TF_Nota_Entrada_Detalhe_Item_Novo::Valor_Total_Item(TObject*) {
   TDataSet& item = *MainTable;
-  const double total = Redonda(Num(item, "QUANTIDADE_CONVERSAO") * Num(item, "VALOR_UNITARIO_ITEM"), 2);
-  if (Num(item, "VALOR_DESCONTO_ITEM") > total) {
-    MessageDlg("O Valor do Desconto não pode ser maior que o Total de Produtos/Serviços.", mtWarning, {mbOK});
-    item.FieldByName("VALOR_DESCONTO_ITEM").SetAsFloat(0);
-    if (DBEdit17->CanFocus()) DBEdit17->SetFocus();
-  }
-  const double percentual = Num(item, "PERCENTUAL_DESCONTO_ITEM");
-  const double desconto = percentual != 0 ? total * percentual / 100 : Num(item, "VALOR_DESCONTO_ITEM");
-  if (total != 0) item.FieldByName("VALOR_MERCADORIA").SetAsFloat(total - desconto);
+  CalculaValorMercadoria(item, Redonda(Num(item, "QUANTIDADE_CONVERSAO") * Num(item, "VALOR_UNITARIO_ITEM"), 2),
+                         DBEdit17);
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::Valor_Total(TObject*) {
-  TDataSet& item = *MainTable;
-  item.FieldByName("VALOR_TOTAL")
-      .SetAsFloat(Num(item, "VALOR_MERCADORIA") + Num(item, "VALOR_IPI") + Num(item, "VALOR_ICMS_ST"));
+  CalculaValorTotal(*MainTable);
   old_total_item = new_total_item;
-  new_total_item = Num(item, "VALOR_TOTAL");
+  new_total_item = Num(*MainTable, "VALOR_TOTAL");
 }
 
 double TF_Nota_Entrada_Detalhe_Item_Novo::Redonda(double VR, int casasDecimais) {

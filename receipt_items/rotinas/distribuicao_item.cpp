@@ -494,3 +494,20 @@ void TDistribuicaoItem::SpeedButton2Click(TObject*) {
   Q_Objeto_Custo_Empenho.Close();
   Q_Objeto_Custo_Empenho.Open();
 }
+
+void TDistribuicaoItem::MostraDistribuicaoPorAplicacao(bool PorItem, TTabSheet* Pagina, TWinControl* Memo) {
+  if (PorItem || cbTipoAplicacao->Checked()) {
+    Pagina->SetTabVisible(true);
+    TabSheet2Show(Pagina);
+    if (PorItem) return;
+    Memo->SetEnabled(true);
+    Memo->SetColor(clWindow);
+    return;
+  }
+  Pagina->SetTabVisible(false);
+  Memo->SetEnabled(false);
+  Memo->SetColor(clMenu);
+  ExcluiDistribuicaoItem();
+  Q_Objeto_Custo_Empenho.Close();
+  Q_Objeto_Custo_Empenho.Open();
+}

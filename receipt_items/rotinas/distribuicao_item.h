@@ -104,6 +104,10 @@ public:
   void AbreDistribuicao();
   // The note's referenced-note indicator (1 entry notes, 2 exit notes, else 0).
   int NotaReferenciada();
+  // The page (Pagina) by the item's application: shown for a category that spreads every item
+  // (PorItem) or for a direct application, whose text (Memo) opens; else hidden, the text
+  // locked and the item's rows deleted at once, whatever becomes of the item.
+  void MostraDistribuicaoPorAplicacao(bool PorItem, TTabSheet* Pagina, TWinControl* Memo);
   // The industrial service orders behind the note's purchase orders (any order), opened.
   TQuery& OrdensServicoDaNota();
   // The item row being edited.
@@ -130,6 +134,8 @@ protected:
   virtual void RecusaAlmoxarifado() = 0;
   // The material's code and search, editable while the item has no rows.
   virtual void MaterialEditavel(bool Editavel) = 0;
+  // Deletes the item's rows on the server.
+  virtual void ExcluiDistribuicaoItem() = 0;
   // Runs the apportionment table's block.
   virtual void ExecutaGeracaoDaTabela(const std::string& Sql, const TParametros& Parametros) {
     Executa(Sql, Parametros);

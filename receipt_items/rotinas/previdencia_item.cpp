@@ -25,6 +25,66 @@ TPrevidenciaItem::TPrevidenciaItem(const TVariacaoPrevidencia& Variacao) : v_(Va
       "  :p_prev_aliquota_20_anos, :p_prev_base_25_anos, :p_prev_aliquota_25_anos, :p_valor_adicional); END;");
 }
 
+void TPrevidenciaItem::CriaRetencoes(TComponent* Dono, TWinControl* Pai, TWinControl* PaiTotal, TDataSource* Fonte,
+                                     const TLayoutRetencoes& L) {
+  using F = TPrevidenciaItem;
+  const auto Libera = [&](TWinControl* pai, const char* nome, TBounds b, const char* campo, auto clique) {
+    return Add<TDBCheckBox>(Dono, nome,
+                            {.Parent = pai,
+                             .Bounds = b,
+                             .Caption = L.TituloLibera,
+                             .DataSource = Fonte,
+                             .DataField = campo,
+                             .ValueChecked = "1",
+                             .ValueUnchecked = "0",
+                             .OnClick = Bind(this, clique)});
+  };
+  const auto Detalhes = [&](TWinControl* pai, const char* nome, TBounds b) {
+    return Add<TLabel>(Dono, nome, {.Parent = pai, .Bounds = b, .Caption = "Detalhes"});
+  };
+  const TNotifyEvent calcula = Bind(this, &F::edtPrevBaseCalculoExit);
+  const TNotifyEvent aliquota = Bind(this, &F::edtPrincipalAliqExit);
+  pgctrlPrevidRetencoes = Add<TPageControl>(Dono, "pgctrlPrevidRetencoes", {.Parent = Pai, .Bounds = L.Paginas});
+  tbPrincipal = Add<TTabSheet>(Dono, "tbPrincipal", {.Parent = pgctrlPrevidRetencoes, .Caption = "Retenção Principal"});
+  tbPrincipal->SetPageControl(pgctrlPrevidRetencoes);
+  tbAdicional = Add<TTabSheet>(Dono, "tbAdicional", {.Parent = pgctrlPrevidRetencoes, .Caption = "Retenção Adicional"});
+  tbAdicional->SetPageControl(pgctrlPrevidRetencoes);
+
+  TWinControl* P = tbPrincipal;
+  edtPrevBaseCalculo = EditRetencao(P, "edtPrevBaseCalculo", L.Base, "PREV_BASE_CALCULO", 1, calcula);
+  edtPrincipalAliq = EditRetencao(P, "edtPrincipalAliq", L.Aliquota, "PREV_ALIQUOTA", 0, aliquota);
+  edtPrincipalRetApurada = EditRetencao(P, "edtPrincipalRetApurada", L.Apurada, "PREV_RETENCAO_PRINCIPAL", 0,
+                                        Bind(this, &F::edtPrincipalRetApuradaExit));
+  chkLiberaRetencaoPrincipal = Libera(P, "chkLiberaRetencaoPrincipal", L.Libera, "LIBERA_RETENCAO_PRINCIPAL",
+                                      &F::chkLiberaRetencaoPrincipalClick);
+  edtPrincipalSub = EditRetencao(P, "edtPrincipalSub", L.Subcontratados, "PREV_RETENCAO_SUBCONTRATADO", 1, calcula);
+  edtPrincipalRetido = EditRetencao(P, "edtPrincipalRetido", L.Processos, "PREV_VALOR_PROCESSO_PRINCIPAL", 0, {});
+  lblPrevProcessoPrincipal = Detalhes(P, "lblPrevProcessoPrincipal", L.Detalhes);
+  edtPrincipalTotal = EditRetencao(P, "edtPrincipalTotal", L.Total, "PREV_TOTAL_PRINCIPAL", 0, {});
+
+  P = tbAdicional;
+  edt15Anos = EditRetencao(P, "edt15Anos", L.Base15, "PREV_BASE_15_ANOS", 1, calcula);
+  edtAliq15Anos = EditRetencao(P, "edtAliq15Anos", L.Aliquota15, "PREV_ALIQUOTA_15_ANOS", 0, aliquota);
+  edt20anos = EditRetencao(P, "edt20anos", L.Base20, "PREV_BASE_20_ANOS", 1, calcula);
+  edtAliq20Anos = EditRetencao(P, "edtAliq20Anos", L.Aliquota20, "PREV_ALIQUOTA_20_ANOS", 0, aliquota);
+  edt25Anos = EditRetencao(P, "edt25Anos", L.Base25, "PREV_BASE_25_ANOS", 1, calcula);
+  edtAliq25Anos = EditRetencao(P, "edtAliq25Anos", L.Aliquota25, "PREV_ALIQUOTA_25_ANOS", 0, aliquota);
+  edtAdicionalApurada = EditRetencao(P, "edtAdicionalApurada", L.ApuradaAdicional, "PREV_RETENCAO_ADICIONAL", 0,
+                                     Bind(this, &F::edtAdicionalApuradaExit));
+  chkLiberaRetencaoAdicional = Libera(P, "chkLiberaRetencaoAdicional", L.LiberaAdicional, "LIBERA_RETENCAO_ADICIONAL",
+                                      &F::chkLiberaRetencaoAdicionalClick);
+  edtValorProcessoAdicional =
+      EditRetencao(P, "edtValorProcessoAdicional", L.ProcessosAdicional, "PREV_VALOR_PROCESSO_ADICIONAL", 0, {});
+  lblPrevProcessoAdicional = Detalhes(P, "lblPrevProcessoAdicional", L.DetalhesAdicional);
+  edtAdicionalTotal = EditRetencao(P, "edtAdicionalTotal", L.TotalAdicional, "PREV_TOTAL_ADICIONAL", 0, {});
+
+  edtTotalGeralPrevidencia =
+      EditRetencao(PaiTotal, "edtTotalGeralPrevidencia", L.TotalGeral, "PREV_TOTAL_GERAL", 0, {});
+  for (TDBEdit* e :
+       {edtPrincipalRetido, edtPrincipalTotal, edtValorProcessoAdicional, edtAdicionalTotal, edtTotalGeralPrevidencia})
+    e->SetReadOnly(true);
+}
+
 void TPrevidenciaItem::LiberaRetencao(TDBEdit* Edit, bool Liberada) {
   Edit->SetEnabled(Liberada);
   Edit->SetReadOnly(!Liberada);

@@ -8,10 +8,12 @@
 // Each item form derives from TPrevidenciaItem, hands it one TVariacaoPrevidencia row (where
 // the two forms' documents part ways) and answers the hooks below.
 #include "platform/base/variant.h"
+#include "platform/db/data_source.h"
 #include "platform/db/query.h"
 #include "platform/ui/buttons.h"
 #include "platform/ui/db_choice_controls.h"
 #include "platform/ui/db_edits.h"
+#include "platform/ui/declare.h"
 #include "platform/ui/labels.h"
 #include "platform/ui/page_control.h"
 
@@ -23,6 +25,26 @@ struct TVariacaoPrevidencia {
   bool CodigoVazioComoTexto;     // an empty code is also "" and a missing description is "" (else null)
   bool AliquotasDiversasNoItem;  // the type's "various rates" flag is kept on the item row
   bool NotaFechadaAborta;        // the contribution box of a closed note ends in the silent abort (else returns)
+};
+
+// One of the page's edits as a form lays it out: where it stands and the caption it reads.
+struct TCampoRetencao {
+  TBounds Bounds;
+  const char* Titulo;
+};
+
+// A form's layout of the two withholding sub-pages and the page's total.
+struct TLayoutRetencoes {
+  TBounds Paginas;
+  // "Retenção Principal".
+  TCampoRetencao Base, Aliquota, Apurada, Subcontratados, Processos, Total;
+  TBounds Libera, Detalhes;
+  // "Retenção Adicional".
+  TCampoRetencao Base15, Aliquota15, Base20, Aliquota20, Base25, Aliquota25, ApuradaAdicional, ProcessosAdicional,
+      TotalAdicional;
+  TBounds LiberaAdicional, DetalhesAdicional;
+  TCampoRetencao TotalGeral;
+  const char* TituloLibera;  // the release boxes' caption
 };
 
 class TPrevidenciaItem {
@@ -88,6 +110,15 @@ public:
   virtual std::string SituacaoNota() = 0;
 
 protected:
+  // The sub-pages on Pai with their edits, boxes and process links (owned by Dono, bound to
+  // Fonte), the total on PaiTotal; the computed fields are read-only.
+  void CriaRetencoes(TComponent* Dono, TWinControl* Pai, TWinControl* PaiTotal, TDataSource* Fonte,
+                     const TLayoutRetencoes& Layout);
+  // One edit with its caption as the form shows captions; tag 1 marks what the contribution
+  // box opens for typing.
+  virtual TDBEdit* EditRetencao(TWinControl* Pai, const char* Nome, const TCampoRetencao& Posicao,
+                                const char* DataField, long Tag, TNotifyEvent Saida) = 0;
+
   // A released withholding is typed (light yellow, black); a held one is the procedure's.
   static void LiberaRetencao(TDBEdit* Edit, bool Liberada);
 

@@ -13,6 +13,15 @@ void TLinhaDataSet::BasesSemIcms() {
   if (basesSemIcms_) basesSemIcms_();
 }
 
+TBasesItem BasesDoItem(const TValoresItem& v) {
+  const double semIcms = v.Mercadoria + v.Despesas - (v.SemDesconto ? 0 : v.Desconto);
+  return {.Ipi = semIcms,
+          .Frete = v.Frete,
+          .PisCofins = v.Mercadoria + v.Despesas - v.Desconto + v.Frete,
+          .Iss = semIcms,
+          .PisCofinsFixas = v.PisCofinsFixas};
+}
+
 void RecalculaTributosItem(ILinhaRecalculo& item, const TTiposItem& tipos, const TBasesItem& bases,
                            const TFlagsRecalculo& flags, const TVariacaoRecalculo& variacao) {
   // IPI: an untaxed situation has no rate and puts the item's IPI value into the base.

@@ -56,6 +56,21 @@ struct TBasesItem {
   bool PisCofinsFixas = false;
 };
 
+// The amounts the ICMS step of the older and newer item forms leaves: the item's merchandise
+// and freight with its shares of the note's expenses and discount.
+struct TValoresItem {
+  double Mercadoria = 0;
+  double Despesas = 0;
+  double Desconto = 0;
+  double Frete = 0;
+  bool SemDesconto = false;     // the clerk leaves the discount out of the IPI and ISS bases
+  bool PisCofinsFixas = false;  // a complementary note
+};
+
+// Their bases: the IPI and ISS on the merchandise and expenses less the discount (unless left
+// out), the PIS/COFINS always less the discount and with the freight.
+TBasesItem BasesDoItem(const TValoresItem& Valores);
+
 // Which bases and values the caller wants recomputed (false keeps the stored one).
 struct TFlagsRecalculo {
   bool atualiza_base_ipi = false;

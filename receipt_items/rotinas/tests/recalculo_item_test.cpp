@@ -134,4 +134,21 @@ TEST(RecalculoItem, PisCofinsBasesAndTheUntaxedZeroing) {
   EXPECT_EQ(gadoPedido.Valor("ALIQUOTA_PERCENTUAL_COFINS"), 4);  // not in its list
 }
 
+// The item forms' bases: the discount leaves the IPI and ISS bases unless the clerk leaves it
+// out; it always leaves the PIS/COFINS base, which takes the freight.
+TEST(RecalculoItem, ItemFormsBasesTakeTheDiscountAndFreightWhereTheyBelong) {
+  const TBasesItem com = BasesDoItem({.Mercadoria = 100, .Despesas = 10, .Desconto = 5, .Frete = 20});
+  EXPECT_DOUBLE_EQ(com.Ipi, 105);
+  EXPECT_DOUBLE_EQ(com.Iss, 105);
+  EXPECT_DOUBLE_EQ(com.Frete, 20);
+  EXPECT_DOUBLE_EQ(com.PisCofins, 125);
+  EXPECT_FALSE(com.PisCofinsFixas);
+  const TBasesItem sem = BasesDoItem(
+      {.Mercadoria = 100, .Despesas = 10, .Desconto = 5, .Frete = 20, .SemDesconto = true, .PisCofinsFixas = true});
+  EXPECT_DOUBLE_EQ(sem.Ipi, 110);
+  EXPECT_DOUBLE_EQ(sem.Iss, 110);
+  EXPECT_DOUBLE_EQ(sem.PisCofins, 125);
+  EXPECT_TRUE(sem.PisCofinsFixas);
+}
+
 }  // namespace

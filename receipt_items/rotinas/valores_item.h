@@ -1,0 +1,11 @@
+#pragma once
+// The item row's value steps both item forms run on their value fields' exits.
+class TDataSet;
+class TWinControl;
+
+// The goods value: the gross total (the purchase quantity times the unit price, to cents by the
+// form's rounding) less the discount, by its percentage when there is one; a discount above
+// the gross total is refused with a warning, zeroed and its edit (Desconto) focused.
+void CalculaValorMercadoria(TDataSet& Item, double bruto, TWinControl* Desconto);
+// The item total: the goods value with its IPI and ICMS ST.
+void CalculaValorTotal(TDataSet& Item);

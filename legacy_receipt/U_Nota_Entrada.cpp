@@ -33,10 +33,8 @@ TDateTime Dia(TDateTime valor) { return std::floor(valor); }
 
 // Runs an anonymous block that ends with its own commit.
 void ExecutaBloco(const std::string& Bloco) {
-  TQuery bloco("Q_Bloco");
-  bloco.DatabaseName = "Data_Base";
-  bloco.SQL.SetText(Bloco);
-  bloco.ExecSQL();
+  auto bloco = NovaConsulta(Bloco);
+  bloco->ExecSQL();
 }
 
 }  // namespace

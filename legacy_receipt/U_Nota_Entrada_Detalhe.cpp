@@ -568,11 +568,9 @@ void TF_Nota_Entrada_Detalhe::GravaEEdita() {
 }
 
 void TF_Nota_Entrada_Detalhe::ExecutaBlocoNota(const std::string& Bloco) {
-  TQuery bloco("Q_Bloco");
-  bloco.DatabaseName = "Data_Base";
-  bloco.SQL.SetText(Bloco);
-  bloco.ParamByName("SEQUENCIAL_NOTA").SetAsFloat(ChaveNota());
-  bloco.ExecSQL();
+  auto bloco = NovaConsulta(Bloco);
+  bloco->ParamByName("SEQUENCIAL_NOTA").SetAsFloat(ChaveNota());
+  bloco->ExecSQL();
 }
 
 namespace {
@@ -822,22 +820,20 @@ void TF_Nota_Entrada_Detalhe::MostraDistribuicaoFinanceira(bool inserindo) {
 
 void TF_Nota_Entrada_Detalhe::LeChavesDaCategoria() {
   TQuery& nota = *MainTable;
-  TQuery categoria("Q_CategoriaSwitches");
-  categoria.DatabaseName = "Data_Base";
-  categoria.SQL.SetText(
+  auto categoria = NovaConsulta(
       "SELECT /*PRG #1754*/ NVL(OBRIGATORIO_ORDEM_COMPRA, 1) OBRIGATORIO_ORDEM_COMPRA,\n"
       "       NVL(CONTRATO_DESPESA, 0) CONTRATO_DESPESA, SOLICITAR_BOLETIM_OCORRENCIA, VALIDA_COMISSAO,\n"
       "       VALIDA_COMISSAO_COMPRA, VALIDA_FECHAMENTO_FRETE_COMPRA\n"
       "  FROM NORVA_MAT.CATEGORIA_NOTA_ENTRADA WHERE SEQUENCIAL_CATEGORIA_ENTRADA = :CATEGORIA");
-  categoria.ParamByName("CATEGORIA").SetValue(nota.FieldByName("SEQUENCIAL_CATEGORIA_ENTRADA").Value());
-  categoria.Open();
-  const bool achou = !categoria.IsEmpty();
-  obriga_ordem_compra = achou ? Inteiro(categoria.FieldByName("OBRIGATORIO_ORDEM_COMPRA")) : 1;
-  contrato_despesa = achou ? Inteiro(categoria.FieldByName("CONTRATO_DESPESA")) : 0;
-  solicita_boletim_ocorrencia = achou ? Inteiro(categoria.FieldByName("SOLICITAR_BOLETIM_OCORRENCIA")) : 0;
-  valida_comissao = achou && Inteiro(categoria.FieldByName("VALIDA_COMISSAO")) == 1;
-  valida_comissao_compra = achou && Inteiro(categoria.FieldByName("VALIDA_COMISSAO_COMPRA")) == 1;
-  valida_fechamento_frete_compra = achou && Inteiro(categoria.FieldByName("VALIDA_FECHAMENTO_FRETE_COMPRA")) == 1;
+  categoria->ParamByName("CATEGORIA").SetValue(nota.FieldByName("SEQUENCIAL_CATEGORIA_ENTRADA").Value());
+  categoria->Open();
+  const bool achou = !categoria->IsEmpty();
+  obriga_ordem_compra = achou ? Inteiro(categoria->FieldByName("OBRIGATORIO_ORDEM_COMPRA")) : 1;
+  contrato_despesa = achou ? Inteiro(categoria->FieldByName("CONTRATO_DESPESA")) : 0;
+  solicita_boletim_ocorrencia = achou ? Inteiro(categoria->FieldByName("SOLICITAR_BOLETIM_OCORRENCIA")) : 0;
+  valida_comissao = achou && Inteiro(categoria->FieldByName("VALIDA_COMISSAO")) == 1;
+  valida_comissao_compra = achou && Inteiro(categoria->FieldByName("VALIDA_COMISSAO_COMPRA")) == 1;
+  valida_fechamento_frete_compra = achou && Inteiro(categoria->FieldByName("VALIDA_FECHAMENTO_FRETE_COMPRA")) == 1;
 }
 
 void TF_Nota_Entrada_Detalhe::AplicaPaisDaEmpresa() {

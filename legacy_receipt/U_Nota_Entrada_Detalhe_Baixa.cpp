@@ -66,13 +66,11 @@ void TF_Nota_Entrada_Detalhe::b_baixarClick(TObject*) {
     std::unique_ptr<TF_Consulta_Divergencia_Baixar> justificativa(
         NewComponent<TF_Consulta_Divergencia_Baixar>(Application));
     if (justificativa->ShowModal() == mrOk) {
-      TQuery agora("Q_UsuarioData");
-      agora.DatabaseName = "Data_Base";
-      agora.SQL.SetText("SELECT /*PRG #1754*/ USER USUARIO, SYSDATE DATA FROM DUAL");
-      agora.Open();
+      auto agora = NovaConsulta("SELECT /*PRG #1754*/ USER USUARIO, SYSDATE DATA FROM DUAL");
+      agora->Open();
       if (!Editando()) nota.Edit();
-      nota.FieldByName("USUARIO_BAIXA_DIVERGENCIA").SetValue(agora.FieldByName("USUARIO").Value());
-      nota.FieldByName("DATA_BAIXA_DIVERGENCIA").SetValue(agora.FieldByName("DATA").Value());
+      nota.FieldByName("USUARIO_BAIXA_DIVERGENCIA").SetValue(agora->FieldByName("USUARIO").Value());
+      nota.FieldByName("DATA_BAIXA_DIVERGENCIA").SetValue(agora->FieldByName("DATA").Value());
       nota.FieldByName("JUSTIFICATIVA_BAIXA_DIVERGEN").SetAsString(justificativa->Memo1->Text());
       nota.FieldByName("DESCRICAO_SITUACAO").SetAsString("FECHADA");
       nota.FieldByName("SITUACAO").SetAsString("F");

@@ -27,19 +27,18 @@ std::string Digitos(const std::string& texto) {
 
 // Writes the report's link to the note (Nota 0: detaches it).
 void VinculaBoletim(double BO, double Nota, bool AtualizaBoletim) {
-  TQuery vinculo("Q_VinculaBoletim");
-  vinculo.DatabaseName = "Data_Base";
-  vinculo.SQL.SetText(std::string("UPDATE /*PRG #1754*/ NORVA_VEN.BOLETIM_OCORRENCIA_DEV\n"
-                                  "   SET SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA") +
-                      (AtualizaBoletim ? ", NOTA_ENTRADA = :NOTA_ENTRADA" : "") +
-                      "\n WHERE ID_BOLETIM_OCORRENCIA_DEV = :ID_BOLETIM_OCORRENCIA_DEV AND NVL(OPERACAO, 'X') <> 'R'");
+  auto vinculo =
+      NovaConsulta(std::string("UPDATE /*PRG #1754*/ NORVA_VEN.BOLETIM_OCORRENCIA_DEV\n"
+                               "   SET SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA") +
+                   (AtualizaBoletim ? ", NOTA_ENTRADA = :NOTA_ENTRADA" : "") +
+                   "\n WHERE ID_BOLETIM_OCORRENCIA_DEV = :ID_BOLETIM_OCORRENCIA_DEV AND NVL(OPERACAO, 'X') <> 'R'");
   if (Nota != 0)
-    vinculo.ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(Nota);
+    vinculo->ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(Nota);
   else
-    vinculo.ParamByName("SEQUENCIAL_NOTA_ENTRADA").Clear();
-  if (AtualizaBoletim) vinculo.ParamByName("NOTA_ENTRADA").SetAsInteger(Nota != 0 ? 1 : 0);
-  vinculo.ParamByName("ID_BOLETIM_OCORRENCIA_DEV").SetAsFloat(BO);
-  vinculo.ExecSQL();
+    vinculo->ParamByName("SEQUENCIAL_NOTA_ENTRADA").Clear();
+  if (AtualizaBoletim) vinculo->ParamByName("NOTA_ENTRADA").SetAsInteger(Nota != 0 ? 1 : 0);
+  vinculo->ParamByName("ID_BOLETIM_OCORRENCIA_DEV").SetAsFloat(BO);
+  vinculo->ExecSQL();
 }
 
 }  // namespace

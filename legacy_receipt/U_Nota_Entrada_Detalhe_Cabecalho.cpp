@@ -78,14 +78,12 @@ void TF_Nota_Entrada_Detalhe::DBEdtModeloDocumentoExit(TObject*) {
     nota.FieldByName("DESCRICAO_MODELO_DOCUMENTO").SetAsString("");
     nota.FieldByName("ID_MODELO_DOCUMENTO_EFD").Clear();
   } else {
-    TQuery consulta("Q_ModeloDocumento");
-    consulta.DatabaseName = "Data_Base";
-    consulta.SQL.SetText(
+    auto consulta = NovaConsulta(
         "SELECT /*PRG #1754*/ DESCRICAO, ID_MODELO_DOCUMENTO_EFD FROM NORVA_FIS.MODELO_DOCUMENTO_EFD\n"
         " WHERE CODIGO = :CODIGO");
-    consulta.ParamByName("CODIGO").SetAsString(modelo);
-    consulta.Open();
-    if (consulta.IsEmpty()) {
+    consulta->ParamByName("CODIGO").SetAsString(modelo);
+    consulta->Open();
+    if (consulta->IsEmpty()) {
       nota.FieldByName("DESCRICAO_MODELO_DOCUMENTO").SetAsString("");
       nota.FieldByName("ID_MODELO_DOCUMENTO_EFD").Clear();
       MessageDlg("Modelo do Documento inválido ou não cadastrado!", mtWarning, {mbOK});
@@ -93,8 +91,8 @@ void TF_Nota_Entrada_Detalhe::DBEdtModeloDocumentoExit(TObject*) {
       if (DBEdtModeloDocumento->CanFocus()) DBEdtModeloDocumento->SetFocus();
       Abort();
     }
-    nota.FieldByName("DESCRICAO_MODELO_DOCUMENTO").SetValue(consulta.FieldByName("DESCRICAO").Value());
-    nota.FieldByName("ID_MODELO_DOCUMENTO_EFD").SetValue(consulta.FieldByName("ID_MODELO_DOCUMENTO_EFD").Value());
+    nota.FieldByName("DESCRICAO_MODELO_DOCUMENTO").SetValue(consulta->FieldByName("DESCRICAO").Value());
+    nota.FieldByName("ID_MODELO_DOCUMENTO_EFD").SetValue(consulta->FieldByName("ID_MODELO_DOCUMENTO_EFD").Value());
     configuraNotaEnergia();
     // The model at the last accepted exit, kept by its key.
     const std::string anterior = v_codigo_modelo_documento_old == 0
@@ -141,19 +139,17 @@ void TF_Nota_Entrada_Detalhe::configuraNotaEnergia() {
     return;
   }
   tbsEnergia->SetTabVisible(true);
-  TQuery padrao("Q_ParametroEnergia");
-  padrao.DatabaseName = "Data_Base";
-  padrao.SQL.SetText(
+  auto padrao = NovaConsulta(
       "SELECT /*PRG #1754*/ CODIGO_TIPO_LIGACAO, CODIGO_GRUPO_TENSAO FROM NORVA_MAT.PARAMETRO_MATERIAIS\n"
       " WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA");
-  padrao.ParamByName("CODIGO_EMPRESA").SetAsFloat(nota.FieldByName("CODIGO_EMPRESA").AsFloat());
-  padrao.Open();
-  if (padrao.IsEmpty() || !Editando()) return;
+  padrao->ParamByName("CODIGO_EMPRESA").SetAsFloat(nota.FieldByName("CODIGO_EMPRESA").AsFloat());
+  padrao->Open();
+  if (padrao->IsEmpty() || !Editando()) return;
   for (const char* campo : {"CODIGO_TIPO_LIGACAO", "CODIGO_GRUPO_TENSAO"}) {
     TField& valor = nota.FieldByName(campo);
-    const double padraoEmpresa = padrao.FieldByName(campo).AsFloat();
+    const double padraoEmpresa = padrao->FieldByName(campo).AsFloat();
     if ((valor.IsNull() || valor.AsFloat() == 0) && padraoEmpresa > 0)
-      valor.SetValue(padrao.FieldByName(campo).Value());
+      valor.SetValue(padrao->FieldByName(campo).Value());
   }
 }
 
@@ -163,18 +159,16 @@ void TF_Nota_Entrada_Detalhe::DBEdit3Exit(TObject*) {
   TQuery& nota = *MainTable;
   const std::string serie = DBEdit3->Text();
   if (serie.empty()) return;
-  TQuery formato("Q_FormatoSerie");
-  formato.DatabaseName = "Data_Base";
-  formato.SQL.SetText(
+  auto formato = NovaConsulta(
       "SELECT /*PRG #1754*/ LTRIM(TO_CHAR(TO_NUMBER(:SERIE), M.FORMATO_SERIE)) SERIE_FORMATADA\n"
       "  FROM NORVA_FIS.MODELO_DOCUMENTO_EFD M\n"
       " WHERE M.CODIGO = :CODIGO AND M.FORMATO_SERIE IS NOT NULL");
-  formato.ParamByName("SERIE").SetAsString(serie);
-  formato.ParamByName("CODIGO").SetAsString(nota.FieldByName("CODIGO_MODELO_DOCUMENTO").AsString());
-  formato.Open();  // a series that is no number fails here and reaches the error window
-  if (formato.IsEmpty()) return;
+  formato->ParamByName("SERIE").SetAsString(serie);
+  formato->ParamByName("CODIGO").SetAsString(nota.FieldByName("CODIGO_MODELO_DOCUMENTO").AsString());
+  formato->Open();  // a series that is no number fails here and reaches the error window
+  if (formato->IsEmpty()) return;
   if (!Editando()) nota.Edit();
-  nota.FieldByName("SERIE").SetAsString(formato.FieldByName("SERIE_FORMATADA").AsString());
+  nota.FieldByName("SERIE").SetAsString(formato->FieldByName("SERIE_FORMATADA").AsString());
 }
 
 void TF_Nota_Entrada_Detalhe::DBETimbradoExit(TObject*) {
@@ -188,21 +182,17 @@ void TF_Nota_Entrada_Detalhe::DBETimbradoExit(TObject*) {
   const bool temFornecedor = !nota.FieldByName("CODIGO_FORNECEDOR").IsNull();
   const double parte =
       temFornecedor ? nota.FieldByName("CODIGO_FORNECEDOR").AsFloat() : nota.FieldByName("CODIGO_CLIENTE").AsFloat();
-  TQuery estrangeira("Q_EntidadeEstrangeira");
-  estrangeira.DatabaseName = "Data_Base";
-  estrangeira.SQL.SetText(
+  auto estrangeira = NovaConsulta(
       "SELECT /*PRG #1754*/ 1 FROM NORVA_VEN.ENTIDADE E\n"
       " WHERE E.TIPO_ENTIDADE = 'E'\n"
       "   AND (EXISTS (SELECT 1 FROM NORVA_MAT.FORNECEDOR F WHERE F.ID_ENTIDADE = E.ID_ENTIDADE\n"
       "                   AND F.CODIGO_FORNECEDOR = :CODIGO)\n"
       "        OR EXISTS (SELECT 1 FROM NORVA_FIN.CLIENTE C WHERE C.ID_ENTIDADE = E.ID_ENTIDADE\n"
       "                   AND C.CODIGO_CLIENTE = :CODIGO))");
-  estrangeira.ParamByName("CODIGO").SetAsFloat(parte);
-  estrangeira.Open();
-  if (!estrangeira.IsEmpty()) return;
-  TQuery timbrado("Q_Timbrado");
-  timbrado.DatabaseName = "Data_Base";
-  timbrado.SQL.SetText(
+  estrangeira->ParamByName("CODIGO").SetAsFloat(parte);
+  estrangeira->Open();
+  if (!estrangeira->IsEmpty()) return;
+  auto timbrado = NovaConsulta(
       "SELECT /*PRG #1754*/ T.ID_CONTROLE_TIMBRADO, T.DATA_VALIDADE FROM NORVA_FIS.CONTROLE_TIMBRADO T\n"
       " WHERE T.NUMERO_TIMBRADO = :NUMERO_TIMBRADO\n"
       "   AND T.ID_ENTIDADE IN (SELECT F.ID_ENTIDADE FROM NORVA_MAT.FORNECEDOR F\n"
@@ -210,16 +200,16 @@ void TF_Nota_Entrada_Detalhe::DBETimbradoExit(TObject*) {
       "                         UNION SELECT C.ID_ENTIDADE FROM NORVA_FIN.CLIENTE C\n"
       "                          WHERE C.CODIGO_CLIENTE = :CODIGO_CLIENTE)\n"
       " ORDER BY T.DATA_VALIDADE");
-  timbrado.ParamByName("NUMERO_TIMBRADO").SetAsString(nota.FieldByName("NUMERO_TIMBRADO").AsString());
-  timbrado.ParamByName("CODIGO_FORNECEDOR").SetAsFloat(nota.FieldByName("CODIGO_FORNECEDOR").AsFloat());
-  timbrado.ParamByName("CODIGO_CLIENTE").SetAsFloat(nota.FieldByName("CODIGO_CLIENTE").AsFloat());
-  timbrado.Open();
-  if (timbrado.IsEmpty()) {
+  timbrado->ParamByName("NUMERO_TIMBRADO").SetAsString(nota.FieldByName("NUMERO_TIMBRADO").AsString());
+  timbrado->ParamByName("CODIGO_FORNECEDOR").SetAsFloat(nota.FieldByName("CODIGO_FORNECEDOR").AsFloat());
+  timbrado->ParamByName("CODIGO_CLIENTE").SetAsFloat(nota.FieldByName("CODIGO_CLIENTE").AsFloat());
+  timbrado->Open();
+  if (timbrado->IsEmpty()) {
     MessageDlg("Número Timbrado inválido ou não cadastrado! Por favor, verifique!", mtError, {mbOK});
     Abort();
   }
-  nota.FieldByName("ID_CONTROLE_TIMBRADO").SetValue(timbrado.FieldByName("ID_CONTROLE_TIMBRADO").Value());
-  nota.FieldByName("DATA_VALIDADE").SetValue(timbrado.FieldByName("DATA_VALIDADE").Value());
+  nota.FieldByName("ID_CONTROLE_TIMBRADO").SetValue(timbrado->FieldByName("ID_CONTROLE_TIMBRADO").Value());
+  nota.FieldByName("DATA_VALIDADE").SetValue(timbrado->FieldByName("DATA_VALIDADE").Value());
 }
 
 // ---------------------------------------------------------------- property, currency, requester
@@ -252,18 +242,16 @@ void TF_Nota_Entrada_Detalhe::DBEdit32Exit(TObject*) {
     nota.FieldByName("DESC_PROPRIEDADE_RURAL").Clear();
     return;
   }
-  TQuery propriedade("Q_PropriedadeRural");
-  propriedade.DatabaseName = "Data_Base";
-  propriedade.SQL.SetText(
+  auto propriedade = NovaConsulta(
       "SELECT /*PRG #1754*/ P.DESCRICAO, CI.UF FROM NORVA_VEN.V_PROPRIEDADE_RURAL P\n"
       "  LEFT JOIN NORVA_FIN.CEP CE ON CE.CEP = P.CEP\n"
       "  LEFT JOIN NORVA_FIN.CIDADE CI ON CI.CODIGO_CIDADE = CE.CODIGO_CIDADE\n"
       " WHERE P.ID_PROPRIEDADE_RURAL = :ID_PROPRIEDADE_RURAL");
-  propriedade.ParamByName("ID_PROPRIEDADE_RURAL").SetAsFloat(nota.FieldByName("ID_PROPRIEDADE_RURAL").AsFloat());
-  propriedade.Open();
-  if (propriedade.IsEmpty()) return;
-  nota.FieldByName("UF_CLIENTE_FORNECEDOR").SetValue(propriedade.FieldByName("UF").Value());
-  nota.FieldByName("DESC_PROPRIEDADE_RURAL").SetValue(propriedade.FieldByName("DESCRICAO").Value());
+  propriedade->ParamByName("ID_PROPRIEDADE_RURAL").SetAsFloat(nota.FieldByName("ID_PROPRIEDADE_RURAL").AsFloat());
+  propriedade->Open();
+  if (propriedade->IsEmpty()) return;
+  nota.FieldByName("UF_CLIENTE_FORNECEDOR").SetValue(propriedade->FieldByName("UF").Value());
+  nota.FieldByName("DESC_PROPRIEDADE_RURAL").SetValue(propriedade->FieldByName("DESCRICAO").Value());
 }
 
 void TF_Nota_Entrada_Detalhe::b_indiceClick(TObject*) {
@@ -302,17 +290,15 @@ void TF_Nota_Entrada_Detalhe::b_solicitanteClick(TObject*) {
 
 void TF_Nota_Entrada_Detalhe::DBEditSolicitanteExit(TObject*) {
   TQuery& nota = *MainTable;
-  TQuery funcionario("Q_Solicitante");
-  funcionario.DatabaseName = "Data_Base";
-  funcionario.SQL.SetText(
+  auto funcionario = NovaConsulta(
       "SELECT /*PRG #1754*/ NOME, ID_ENTIDADE FROM NORVA_RH.FUNCIONARIO\n"
       " WHERE CODIGO_FUNCIONARIO = :CODIGO_FUNCIONARIO");
-  funcionario.ParamByName("CODIGO_FUNCIONARIO").SetAsFloat(nota.FieldByName("CODIGO_FUNCIONARIO").AsFloat());
-  funcionario.Open();
-  const std::string nome = funcionario.IsEmpty() ? std::string() : funcionario.FieldByName("NOME").AsString();
+  funcionario->ParamByName("CODIGO_FUNCIONARIO").SetAsFloat(nota.FieldByName("CODIGO_FUNCIONARIO").AsFloat());
+  funcionario->Open();
+  const std::string nome = funcionario->IsEmpty() ? std::string() : funcionario->FieldByName("NOME").AsString();
   if (!Editando()) nota.Edit();
   nota.FieldByName("NOME").SetAsString(nome);
-  if (!nome.empty() && EntidadeAtiva(funcionario.FieldByName("ID_ENTIDADE").AsFloat()) != 1) {
+  if (!nome.empty() && EntidadeAtiva(funcionario->FieldByName("ID_ENTIDADE").AsFloat()) != 1) {
     MessageDlg("Atenção! Esse Solicitante encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! ",
                mtError, {mbOK});
     Abort();
@@ -325,28 +311,26 @@ void TF_Nota_Entrada_Detalhe::Edit1Exit(TObject*) {
   const std::string texto = Trim(Edit1->Text());
   b_gera_tributacao->SetEnabled(!texto.empty() && texto != "0");
   if (texto.empty()) return;
-  TQuery cfop("Q_CFOP");
-  cfop.DatabaseName = "Data_Base";
-  cfop.SQL.SetText(
+  auto cfop = NovaConsulta(
       "SELECT /*PRG #1754*/ DESCRICAO, TIPO_NATUREZA FROM NORVA_MAT.NATUREZA_OPERACAO\n"
       " WHERE CODIGO_NATUREZA_OPERACAO = :CODIGO");
   double codigo = 0;
   const bool numero = TryStrToFloat(texto, codigo);
   if (numero)
-    cfop.ParamByName("CODIGO").SetAsFloat(codigo);
+    cfop->ParamByName("CODIGO").SetAsFloat(codigo);
   else
-    cfop.ParamByName("CODIGO").Clear();
-  cfop.Open();
+    cfop->ParamByName("CODIGO").Clear();
+  cfop->Open();
   auto recusa = [this](const char* mensagem) {
     MessageDlg(mensagem, mtError, {mbOK});
     if (Edit1->CanFocus()) Edit1->SetFocus();
     Abort();
   };
-  if (cfop.IsEmpty()) recusa("CFOP inexistente !");
+  if (cfop->IsEmpty()) recusa("CFOP inexistente !");
   TQuery& nota = *MainTable;
   const Variant pais = RetornaConfig("CODIGO_PAIS_EMPRESA");
   if (nota.FieldByName("EH_FRETE").AsInteger() == 0 && (pais.IsNull() || pais.AsInteger() != 5860)) {
-    const std::string tipo = cfop.FieldByName("TIPO_NATUREZA").AsString();
+    const std::string tipo = cfop->FieldByName("TIPO_NATUREZA").AsString();
     const std::string ufEmpresa = nota.FieldByName("UF_EMPRESA").AsString();
     const std::string ufParte = nota.FieldByName("UF_CLIENTE_FORNECEDOR").AsString();
     if (ufEmpresa == ufParte && tipo != "DE") recusa("Não pode utilizar esta CFOP, pois não é de Dentro do Estado!");
@@ -354,7 +338,7 @@ void TF_Nota_Entrada_Detalhe::Edit1Exit(TObject*) {
     if (ufEmpresa != ufParte && tipo != "FE" && ufParte != "EX")
       recusa("Não pode utilizar esta CFOP, pois não é Fora do Estado!");
   }
-  Label32->SetCaption(cfop.FieldByName("DESCRICAO").AsString());
+  Label32->SetCaption(cfop->FieldByName("DESCRICAO").AsString());
   // The tax lines shown again, with their formats.
   AbreGridTributacao();
   for (const char* campo : {"BASE_CALCULO", "IMPOSTO_CREDITADO"})

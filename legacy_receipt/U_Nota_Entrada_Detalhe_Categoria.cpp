@@ -327,9 +327,7 @@ void TF_Nota_Entrada_Detalhe::DefineParteENumeracao(TQuery& c, bool inserindo) {
         nota.FieldByName("ESPECIE").SetValue(Q_Parametros.FieldByName("ESPECIE_MATERIA_PRIMA").Value());
         if (nota.FieldByName("NOTA_ENTRADA").IsNull()) {
           // One above the company's own outbound and own-return numbers of that species and series.
-          TQuery proximo("Q_ProximoNumero");
-          proximo.DatabaseName = "Data_Base";
-          proximo.SQL.SetText(
+          auto proximo = NovaConsulta(
               "SELECT /*PRG #1754*/ NVL(MAX(NUMERO), 0) + 1 NUMERO FROM (\n"
               "  SELECT NOTA_SAIDA NUMERO FROM NORVA_MAT.NOTA_SAIDA\n"
               "   WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA AND ESPECIE = :ESPECIE AND SERIE = :SERIE\n"
@@ -337,11 +335,11 @@ void TF_Nota_Entrada_Detalhe::DefineParteENumeracao(TQuery& c, bool inserindo) {
               "  SELECT NOTA_ENTRADA FROM NORVA_MAT.NOTA_ENTRADA\n"
               "   WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA AND ESPECIE = :ESPECIE AND SERIE = :SERIE AND ORIGEM = 'D') "
               "X");
-          proximo.ParamByName("CODIGO_EMPRESA").SetValue(nota.FieldByName("CODIGO_EMPRESA").Value());
-          proximo.ParamByName("ESPECIE").SetAsString(nota.FieldByName("ESPECIE").AsString());
-          proximo.ParamByName("SERIE").SetAsString(nota.FieldByName("SERIE").AsString());
-          proximo.Open();
-          nota.FieldByName("NOTA_ENTRADA").SetValue(proximo.FieldByName("NUMERO").Value());
+          proximo->ParamByName("CODIGO_EMPRESA").SetValue(nota.FieldByName("CODIGO_EMPRESA").Value());
+          proximo->ParamByName("ESPECIE").SetAsString(nota.FieldByName("ESPECIE").AsString());
+          proximo->ParamByName("SERIE").SetAsString(nota.FieldByName("SERIE").AsString());
+          proximo->Open();
+          nota.FieldByName("NOTA_ENTRADA").SetValue(proximo->FieldByName("NUMERO").Value());
         }
       }
     }

@@ -3,6 +3,7 @@
 #include "legacy_receipt/U_Nota_Entrada_Detalhe.h"
 
 #include "core/config_routines.h"
+#include "core/module_query.h"
 #include "platform/base/exceptions.h"
 #include "platform/ui/declare.h"
 #include "platform/ui/message_box.h"
@@ -59,18 +60,16 @@ void TF_Nota_Entrada_Detalhe::DBEdit23Exit(TObject*) {
   const std::string texto = DBEdit23->Text();
   if (texto.empty()) return;
   if (unificado) verifica_conta_contabil();
-  TQuery q("Q_Empenho");
-  q.DatabaseName = "Data_Base";
-  q.SQL.SetText(
+  auto q = NovaConsulta(
       "Select /*PRG #1754*/ ativo, tipo_empenho_financeiro from norva_ger.empenho \n"
       "  Where codigo_empenho = :codigo_empenho");
-  q.ParamByName("codigo_empenho").SetAsString(texto);
-  q.Open();
-  if (q.IsEmpty()) return;
+  q->ParamByName("codigo_empenho").SetAsString(texto);
+  q->Open();
+  if (q->IsEmpty()) return;
   std::string aviso;
-  if (q.FieldByName("ativo").AsFloat() == 0)
+  if (q->FieldByName("ativo").AsFloat() == 0)
     aviso = unificado ? "Conta Contábil Desativada!!" : "Empenho Desativado!!";
-  else if (q.FieldByName("tipo_empenho_financeiro").AsFloat() == 0)
+  else if (q->FieldByName("tipo_empenho_financeiro").AsFloat() == 0)
     aviso = unificado ? "Conta Contábil não ativada para Financeiro!!" : "Empenho não ativado para Financeiro!!";
   if (aviso.empty()) return;
   MessageDlg(aviso, mtWarning, {mbOK});
@@ -90,12 +89,10 @@ void TF_Nota_Entrada_Detalhe::DBEdit24Exit(TObject*) {
   // 2. An unknown cost object counts as inactive.
   const std::string texto = DBEdit24->Text();
   if (texto.empty()) return;
-  TQuery q("Q_ObjetoCusto");
-  q.DatabaseName = "Data_Base";
-  q.SQL.SetText("SELECT ativo from NORVA_ger.objeto_custo\nwhere codigo_objeto_custo = :codigo_objeto_custo ");
-  q.ParamByName("codigo_objeto_custo").SetAsString(texto);
-  q.Open();
-  if (!q.IsEmpty() && q.FieldByName("Ativo").AsFloat() != 0) return;
+  auto q = NovaConsulta("SELECT ativo from NORVA_ger.objeto_custo\nwhere codigo_objeto_custo = :codigo_objeto_custo ");
+  q->ParamByName("codigo_objeto_custo").SetAsString(texto);
+  q->Open();
+  if (!q->IsEmpty() && q->FieldByName("Ativo").AsFloat() != 0) return;
   MessageDlg("Objeto de Custo não esta Ativo!!", mtWarning, {mbOK});
   if (DBEdit24->CanFocus()) DBEdit24->SetFocus();
   Abort();

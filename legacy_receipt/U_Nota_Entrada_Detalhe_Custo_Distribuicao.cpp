@@ -405,18 +405,16 @@ void TF_Nota_Entrada_Detalhe::SpeedButton3Click(TObject*) {
     return;
   // A text that is not a number fails here, before the package is called.
   const double tabela = StrToFloat(Trim(Edit2->Text()));
-  TQuery bloco("Q_TabelaRateio");
-  bloco.DatabaseName = "Data_Base";
-  bloco.SQL.SetText(
+  auto bloco = NovaConsulta(
       "BEGIN\n"
       "  norva_ger.pkg_tabela_rateio_item.incluir_nota_entrada_custo(p_id_tabela_rateio => :p_id_tabela_rateio,\n"
       "                                                              p_sequencial_nota_entrada => "
       ":p_sequencial_nota_entrada);\n"
       "  commit;\n"
       "END;");
-  bloco.ParamByName("p_id_tabela_rateio").SetAsFloat(tabela);
-  bloco.ParamByName("p_sequencial_nota_entrada").SetAsFloat(ChaveNota());
-  bloco.ExecSQL();
+  bloco->ParamByName("p_id_tabela_rateio").SetAsFloat(tabela);
+  bloco->ParamByName("p_sequencial_nota_entrada").SetAsFloat(ChaveNota());
+  bloco->ExecSQL();
   AbreDistribuicao();
 }
 

@@ -72,9 +72,7 @@ void TF_Nota_Entrada_Detalhe::q_DocumentosRelacionadosBeforePost(TDataSet& DataS
     }
     // 4.4 An outbound note is carried by one freight note only.
     if (vNF_Frete == "1") {
-      TQuery outra("Q_NotaSaidaEmFrete");
-      outra.DatabaseName = "Data_Base";
-      outra.SQL.SetText(
+      auto outra = NovaConsulta(
           "SELECT /*PRG #1754*/ N.ESPECIE, N.NOTA_ENTRADA, N.SERIE, TO_CHAR(N.DATA_ENTRADA, 'DD/MM/YYYY') "
           "DATA_ENTRADA\n"
           "  FROM NORVA_MAT.NOTA_ENTRADA N\n"
@@ -83,15 +81,16 @@ void TF_Nota_Entrada_Detalhe::q_DocumentosRelacionadosBeforePost(TDataSet& DataS
           "  JOIN NORVA_MAT.NOTA_ENTRADA_DOCUMENTOS D ON D.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA\n"
           " WHERE N.SEQUENCIAL_NOTA_ENTRADA <> :SEQUENCIAL_NOTA_ENTRADA AND NVL(C.FRETE, 0) = 1\n"
           "   AND D.TIPO = 'S' AND D.NOTA_SAIDA_RELACIONADA = :NOTA_SAIDA_RELACIONADA");
-      outra.ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(ChaveNota());
-      outra.ParamByName("NOTA_SAIDA_RELACIONADA").SetAsFloat(DataSet.FieldByName("NOTA_SAIDA_RELACIONADA").AsFloat());
-      outra.Open();
-      if (!outra.IsEmpty())
+      outra->ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(ChaveNota());
+      outra->ParamByName("NOTA_SAIDA_RELACIONADA").SetAsFloat(DataSet.FieldByName("NOTA_SAIDA_RELACIONADA").AsFloat());
+      outra->Open();
+      if (!outra->IsEmpty())
         Recusa(
             "Não é permitido referenciar esta nota de saída neste documento de frete pois ela está sendo "
             "referenciada no documento " +
-                outra.FieldByName("ESPECIE").AsString() + "-" + TextoEditado(outra.FieldByName("NOTA_ENTRADA")) + "-" +
-                outra.FieldByName("SERIE").AsString() + " do dia " + outra.FieldByName("DATA_ENTRADA").AsString() + "!",
+                outra->FieldByName("ESPECIE").AsString() + "-" + TextoEditado(outra->FieldByName("NOTA_ENTRADA")) +
+                "-" + outra->FieldByName("SERIE").AsString() + " do dia " +
+                outra->FieldByName("DATA_ENTRADA").AsString() + "!",
             {.Tipo = mtInformation});
     }
   } else if (!DataSet.FieldByName("ID_NOTA_FISCAL_PRODUTOR").IsNull()) {
@@ -121,9 +120,7 @@ void TF_Nota_Entrada_Detalhe::q_DocumentosRelacionadosBeforePost(TDataSet& DataS
 void TF_Nota_Entrada_Detalhe::expandeRomaneio(TDataSet&) {
   TF_Nota_entrada_Detalhe_Documento_Referenciados& dialogo = *F_Nota_entrada_Detalhe_Documento_Referenciados;
   const std::string romaneio = Trim(dialogo.edt_romaneio_ns->Text());
-  TQuery notas("Q_NotasRomaneio");
-  notas.DatabaseName = "Data_Base";
-  notas.SQL.SetText(
+  auto notas = NovaConsulta(
       "SELECT /*PRG #1754*/ S.SEQUENCIAL_NOTA_SAIDA, S.SEQUENCIAL_ROMANEIO, R.TRANSBORDO_CARGA,\n"
       "       R.POSSUI_ROMANEIO_TRANSBORDO, R.SEQUENCIAL_ROMANEIO_MESTRE\n"
       "  FROM NORVA_MAT.NOTA_SAIDA S\n"
@@ -143,32 +140,30 @@ void TF_Nota_Entrada_Detalhe::expandeRomaneio(TDataSet&) {
       "           AND D.SEQUENCIAL_NOTA_ENTRADA <> :SEQUENCIAL_NOTA_ENTRADA AND NVL(C.FRETE, 0) = 1))\n"
       " ORDER BY S.SEQUENCIAL_NOTA_SAIDA");
   // A load list that is no number matches nothing (it is never pasted into the statement).
-  notas.ParamByName("SEQUENCIAL_ROMANEIO").SetAsFloat(StrToFloatDef(romaneio, -1));
-  notas.ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(ChaveNota());
-  notas.ParamByName("FRETE").SetAsFloat(vNF_Frete == "1" ? 1 : 0);
-  notas.Open();
-  if (notas.IsEmpty()) Recusa("Não existem notas disponíveis para o romaneio informado!", {.Tipo = mtInformation});
-  for (notas.First(); !notas.Eof(); notas.Next()) {
-    const bool semMestre = notas.FieldByName("SEQUENCIAL_ROMANEIO_MESTRE").IsNull();
-    const bool transbordo = notas.FieldByName("TRANSBORDO_CARGA").AsString() == "1";
+  notas->ParamByName("SEQUENCIAL_ROMANEIO").SetAsFloat(StrToFloatDef(romaneio, -1));
+  notas->ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(ChaveNota());
+  notas->ParamByName("FRETE").SetAsFloat(vNF_Frete == "1" ? 1 : 0);
+  notas->Open();
+  if (notas->IsEmpty()) Recusa("Não existem notas disponíveis para o romaneio informado!", {.Tipo = mtInformation});
+  for (notas->First(); !notas->Eof(); notas->Next()) {
+    const bool semMestre = notas->FieldByName("SEQUENCIAL_ROMANEIO_MESTRE").IsNull();
+    const bool transbordo = notas->FieldByName("TRANSBORDO_CARGA").AsString() == "1";
     Q_InsereNotasRomaneioRef.ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(ChaveNota());
     Q_InsereNotasRomaneioRef.ParamByName("NOTA_SAIDA_RELACIONADA")
-        .SetAsFloat(notas.FieldByName("SEQUENCIAL_NOTA_SAIDA").AsFloat());
+        .SetAsFloat(notas->FieldByName("SEQUENCIAL_NOTA_SAIDA").AsFloat());
     Q_InsereNotasRomaneioRef.ParamByName("NOTA_ENTRADA_RELACIONADA").SetAsFloat(0);
     Q_InsereNotasRomaneioRef.ParamByName("TIPO").SetAsString("S");
     Q_InsereNotasRomaneioRef.ParamByName("SEQUENCIAL_ROMANEIO")
-        .SetAsFloat(semMestre || !transbordo ? notas.FieldByName("SEQUENCIAL_ROMANEIO").AsFloat()
-                                             : notas.FieldByName("SEQUENCIAL_ROMANEIO_MESTRE").AsFloat());
+        .SetAsFloat(semMestre || !transbordo ? notas->FieldByName("SEQUENCIAL_ROMANEIO").AsFloat()
+                                             : notas->FieldByName("SEQUENCIAL_ROMANEIO_MESTRE").AsFloat());
     Q_InsereNotasRomaneioRef.ExecSQL();
   }
 }
 
 double TF_Nota_Entrada_Detalhe::sequencial_nota(TTipo_Nota tipo_nota) {
   TDataSet& linha = q_DocumentosRelacionados;
-  TQuery q("Q_SequencialNota");
-  q.DatabaseName = "Data_Base";
   if (tipo_nota == tn_Entrada) {
-    q.SQL.SetText(
+    auto q = NovaConsulta(
         "SELECT /*PRG #1754*/ X.*, COUNT(*) OVER () QTD FROM (\n"
         "  SELECT N.SEQUENCIAL_NOTA_ENTRADA, N.SITUACAO FROM NORVA_MAT.NOTA_ENTRADA N\n"
         "    JOIN NORVA_FIN.CLIENTE C ON C.CODIGO_CLIENTE = N.CODIGO_CLIENTE\n"
@@ -179,82 +174,80 @@ double TF_Nota_Entrada_Detalhe::sequencial_nota(TTipo_Nota tipo_nota) {
         "    JOIN NORVA_MAT.FORNECEDOR F ON F.CODIGO_FORNECEDOR = N.CODIGO_FORNECEDOR\n"
         "   WHERE N.NOTA_ENTRADA = :NOTA_ENTRADA AND N.SERIE = :SERIE AND N.ESPECIE = :ESPECIE\n"
         "     AND (F.CGC = :CGC OR :CGC = 'null')) X");
-    q.ParamByName("NOTA_ENTRADA").SetAsFloat(linha.FieldByName("NUMERO_DOCUMENTO").AsFloat());
-    q.ParamByName("SERIE").SetAsString(linha.FieldByName("SERIE").AsString());
-    q.ParamByName("ESPECIE").SetAsString(linha.FieldByName("ESPECIE").AsString());
+    q->ParamByName("NOTA_ENTRADA").SetAsFloat(linha.FieldByName("NUMERO_DOCUMENTO").AsFloat());
+    q->ParamByName("SERIE").SetAsString(linha.FieldByName("SERIE").AsString());
+    q->ParamByName("ESPECIE").SetAsString(linha.FieldByName("ESPECIE").AsString());
     const std::string cgc = Trim(linha.FieldByName("CODIGO_FORNECEDOR").AsString());
-    q.ParamByName("CGC").SetAsString(cgc.empty() ? "null" : cgc);
-    q.Open();
-    if (q.IsEmpty()) {
+    q->ParamByName("CGC").SetAsString(cgc.empty() ? "null" : cgc);
+    q->Open();
+    if (q->IsEmpty()) {
       MessageDlg("A nota de entrada informada não foi localizada. Por favor, verifique os dados!", mtInformation,
                  {mbOK});
       return -1;
     }
-    if (q.FieldByName("QTD").AsInteger() > 1) {
+    if (q->FieldByName("QTD").AsInteger() > 1) {
       MessageDlg(
           "Existe mais de uma nota de entrada cadastrada com os parametros informados. \rPor favor, localize "
           "a nota desejada pelo botão de pesquisa!",
           mtInformation, {mbOK});
       return -1;
     }
-    if (q.FieldByName("SEQUENCIAL_NOTA_ENTRADA").AsFloat() == ChaveNota()) {
+    if (q->FieldByName("SEQUENCIAL_NOTA_ENTRADA").AsFloat() == ChaveNota()) {
       MessageDlg("Operação não permitida! A Nota Fiscal que está sendo editada não pode ser relacionada a ela mesma!",
                  mtInformation, {mbOK});
       return -1;
     }
-    const std::string situacao = q.FieldByName("SITUACAO").AsString();
+    const std::string situacao = q->FieldByName("SITUACAO").AsString();
     if (!situacao.empty() && (situacao[0] == 'C' || situacao[0] == 'R')) {
       MessageDlg("Operação não permitida! Nota Fiscal Cancelada ou Denegada!", mtInformation, {mbOK});
       return -1;
     }
-    return q.FieldByName("SEQUENCIAL_NOTA_ENTRADA").AsFloat();
+    return q->FieldByName("SEQUENCIAL_NOTA_ENTRADA").AsFloat();
   }
   // An empty text matches any value; all four are compared as texts.
-  q.SQL.SetText(
+  auto q = NovaConsulta(
       "SELECT /*PRG #1754*/ S.SEQUENCIAL_NOTA_SAIDA, S.SITUACAO, COUNT(*) OVER () QTD\n"
       "  FROM NORVA_MAT.NOTA_SAIDA S\n"
       " WHERE TO_CHAR(S.NOTA_SAIDA) = :NOTA_SAIDA\n"
       "   AND (TO_CHAR(S.SEQUENCIAL_ROMANEIO) = :SEQUENCIAL_ROMANEIO OR :SEQUENCIAL_ROMANEIO IS NULL)\n"
       "   AND (S.SERIE = :SERIE OR :SERIE IS NULL)\n"
       "   AND (S.ESPECIE = :ESPECIE OR :ESPECIE IS NULL)");
-  q.ParamByName("NOTA_SAIDA").SetAsString(TextoEditado(linha.FieldByName("NUMERO_DOCUMENTO")));
-  q.ParamByName("SEQUENCIAL_ROMANEIO").SetAsString(TextoEditado(linha.FieldByName("SEQUENCIAL_ROMANEIO")));
-  q.ParamByName("SERIE").SetAsString(Trim(linha.FieldByName("SERIE").AsString()));
-  q.ParamByName("ESPECIE").SetAsString(Trim(linha.FieldByName("ESPECIE").AsString()));
-  q.Open();
-  if (q.IsEmpty()) {
+  q->ParamByName("NOTA_SAIDA").SetAsString(TextoEditado(linha.FieldByName("NUMERO_DOCUMENTO")));
+  q->ParamByName("SEQUENCIAL_ROMANEIO").SetAsString(TextoEditado(linha.FieldByName("SEQUENCIAL_ROMANEIO")));
+  q->ParamByName("SERIE").SetAsString(Trim(linha.FieldByName("SERIE").AsString()));
+  q->ParamByName("ESPECIE").SetAsString(Trim(linha.FieldByName("ESPECIE").AsString()));
+  q->Open();
+  if (q->IsEmpty()) {
     MessageDlg("A nota de saída informada não foi localizada. Por favor, verifique os dados!", mtInformation, {mbOK});
     return -1;
   }
-  if (q.FieldByName("QTD").AsInteger() > 1) {
+  if (q->FieldByName("QTD").AsInteger() > 1) {
     MessageDlg(
         "Existe mais de uma nota de saída cadastrada com os parametros informados. \rPor favor, localize a "
         "nota desejada pelo botão de pesquisa!",
         mtInformation, {mbOK});
     return -1;
   }
-  const std::string situacao = q.FieldByName("SITUACAO").AsString();
+  const std::string situacao = q->FieldByName("SITUACAO").AsString();
   if (situacao == "C" || situacao == "R") {
     MessageDlg("Operação não permitida! Nota Fiscal Cancelada ou Denegada!", mtInformation, {mbOK});
     return -1;
   }
-  return q.FieldByName("SEQUENCIAL_NOTA_SAIDA").AsFloat();
+  return q->FieldByName("SEQUENCIAL_NOTA_SAIDA").AsFloat();
 }
 
 bool TF_Nota_Entrada_Detalhe::verificaNotaRelacionada(const Variant& nota_relacionada) {
   const bool entrada = F_Nota_entrada_Detalhe_Documento_Referenciados &&
                        F_Nota_entrada_Detalhe_Documento_Referenciados->pc_Notas->ActivePage() ==
                            F_Nota_entrada_Detalhe_Documento_Referenciados->ts_nota_entrada;
-  TQuery q("Q_VerificaNotaRelacionada");
-  q.DatabaseName = "Data_Base";
-  q.SQL.SetText(std::string("SELECT /*PRG #1754*/ 1 FROM NORVA_MAT.NOTA_ENTRADA_DOCUMENTOS\n"
-                            " WHERE SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA\n"
-                            "   AND ") +
-                (entrada ? "NOTA_ENTRADA_RELACIONADA" : "NOTA_SAIDA_RELACIONADA") + " = :NOTA_RELACIONADA");
-  q.ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(ChaveNota());
-  q.ParamByName("NOTA_RELACIONADA").SetAsFloat(nota_relacionada.IsNull() ? -1 : nota_relacionada.AsFloat());
-  q.Open();
-  if (q.IsEmpty()) return true;
+  auto q = NovaConsulta(std::string("SELECT /*PRG #1754*/ 1 FROM NORVA_MAT.NOTA_ENTRADA_DOCUMENTOS\n"
+                                    " WHERE SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA\n"
+                                    "   AND ") +
+                        (entrada ? "NOTA_ENTRADA_RELACIONADA" : "NOTA_SAIDA_RELACIONADA") + " = :NOTA_RELACIONADA");
+  q->ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(ChaveNota());
+  q->ParamByName("NOTA_RELACIONADA").SetAsFloat(nota_relacionada.IsNull() ? -1 : nota_relacionada.AsFloat());
+  q->Open();
+  if (q->IsEmpty()) return true;
   MessageDlg("Documento já relacionado!", mtInformation, {mbOK});
   return false;
 }
@@ -262,20 +255,18 @@ bool TF_Nota_Entrada_Detalhe::verificaNotaRelacionada(const Variant& nota_relaci
 void TF_Nota_Entrada_Detalhe::validaNotaProdutor(TDataSet& DataSet) {
   // 1. The property must be the stock farmer's.
   {
-    TQuery q("Q_PropriedadePecuarista");
-    q.DatabaseName = "Data_Base";
-    q.SQL.SetText(
+    auto q = NovaConsulta(
         "SELECT /*PRG #1754*/ PR.ID_PROPRIEDADE_RURAL FROM NORVA_PEC.PROPRIEDADE_RURAL PR\n"
         "  JOIN NORVA_VEN.ENTIDADE E ON E.ID_ENTIDADE = PR.ID_ENTIDADE\n"
         "  JOIN NORVA_VEN.RELACIONAMENTO_ENTIDADE RE ON RE.ID_ENTIDADE = E.ID_ENTIDADE\n"
         "  JOIN NORVA_VEN.TIPO_ENTIDADE T ON T.ID_TIPO_ENTIDADE = RE.ID_TIPO_ENTIDADE\n"
         " WHERE E.CODIGO_ENTIDADE = :CODIGO_PECUARISTA AND T.CODIGO_TIPO_ENTIDADE = :CODIGO_ENTIDADE\n"
         "   AND PR.ID_PROPRIEDADE_RURAL = :ID_PROPRIEDADE_RURAL");
-    q.ParamByName("CODIGO_PECUARISTA").SetAsFloat(DataSet.FieldByName("CODIGO_ENTIDADE").AsFloat());
-    q.ParamByName("CODIGO_ENTIDADE").SetAsFloat(5);
-    q.ParamByName("ID_PROPRIEDADE_RURAL").SetAsFloat(DataSet.FieldByName("NP_ID_PROPRIEDADE_RURAL").AsFloat());
-    q.Open();
-    if (q.IsEmpty()) {
+    q->ParamByName("CODIGO_PECUARISTA").SetAsFloat(DataSet.FieldByName("CODIGO_ENTIDADE").AsFloat());
+    q->ParamByName("CODIGO_ENTIDADE").SetAsFloat(5);
+    q->ParamByName("ID_PROPRIEDADE_RURAL").SetAsFloat(DataSet.FieldByName("NP_ID_PROPRIEDADE_RURAL").AsFloat());
+    q->Open();
+    if (q->IsEmpty()) {
       MessageDlg("Propriedade Rural inválida para o Pecuarista informado ! ", mtInformation, {mbOK});
       DataSet.FieldByName("NP_ID_PROPRIEDADE_RURAL").Clear();
       Abort();
@@ -296,9 +287,7 @@ void TF_Nota_Entrada_Detalhe::validaNotaProdutor(TDataSet& DataSet) {
   if (DataSet.FieldByName("ESPECIE").AsString() != "NFe") return;
   const std::string chave = Trim(DataSet.FieldByName("CHAVE_ACESSO").AsString());
   if (chave.empty()) Recusa("A chave de acesso deve ser informada quando espécie for NFe! ", {.Tipo = mtInformation});
-  TQuery q("Q_DocumentoPropriedade");
-  q.DatabaseName = "Data_Base";
-  q.SQL.SetText(
+  auto q = NovaConsulta(
       "SELECT /*PRG #1754*/ ES.CODIGO_ORGAO_SEFAZ,\n"
       "       COALESCE(PR.CNPJ_PROPRIEDADE, CASE WHEN NVL(PE.POSSUI_CNPJ, 0) = 0 THEN PE.CPF_CNPJ ELSE PE.CNPJ END,\n"
       "                NORVA.SO_NUMERO(E.CPF_CNPJ)) CPF_CNPJ\n"
@@ -309,9 +298,9 @@ void TF_Nota_Entrada_Detalhe::validaNotaProdutor(TDataSet& DataSet) {
       "  LEFT JOIN NORVA_FIN.CIDADE CI ON CI.CODIGO_CIDADE = CP.CODIGO_CIDADE\n"
       "  LEFT JOIN NORVA_MAT.ESTADO ES ON ES.UF = CI.UF\n"
       " WHERE PR.ID_PROPRIEDADE_RURAL = :ID_PROPRIEDADE_RURAL");
-  q.ParamByName("ID_PROPRIEDADE_RURAL").SetAsFloat(DataSet.FieldByName("NP_ID_PROPRIEDADE_RURAL").AsFloat());
-  q.Open();
-  const std::string esperado = q.FieldByName("CPF_CNPJ").AsString();
+  q->ParamByName("ID_PROPRIEDADE_RURAL").SetAsFloat(DataSet.FieldByName("NP_ID_PROPRIEDADE_RURAL").AsFloat());
+  q->Open();
+  const std::string esperado = q->FieldByName("CPF_CNPJ").AsString();
   const std::string cnpjChave =
       chave.size() >= 20 ? chave.substr(6, 14) : chave.substr(std::min<std::size_t>(6, chave.size()));
   if (cnpjChave != esperado)
@@ -324,7 +313,7 @@ void TF_Nota_Entrada_Detalhe::validaNotaProdutor(TDataSet& DataSet) {
   TF_Nota_entrada_Detalhe_Documento_Referenciados* dialogo = F_Nota_entrada_Detalhe_Documento_Referenciados;
   const TDateTime emissao =
       dialogo ? dialogo->AdrockDBDateTimeEdit2->Date() : DataSet.FieldByName("DATA_EMISSAO").AsDateTime();
-  const std::string erro = ValidaChaveAcesso(chave, static_cast<int>(q.FieldByName("CODIGO_ORGAO_SEFAZ").AsInteger()),
+  const std::string erro = ValidaChaveAcesso(chave, static_cast<int>(q->FieldByName("CODIGO_ORGAO_SEFAZ").AsInteger()),
                                              esperado, emissao, 55, inteiro(DataSet.FieldByName("SERIE").AsString()),
                                              inteiro(TextoEditado(DataSet.FieldByName("NUMERO_DOCUMENTO"))), "");
   if (!erro.empty()) Recusa(erro, {.Tipo = mtError});

@@ -105,15 +105,13 @@ void TF_Nota_Entrada_Detalhe::Q_HistoricoEquipAfterInsert(TDataSet& d) {
 }
 
 void TF_Nota_Entrada_Detalhe::Q_HistoricoEquipBeforePost(TDataSet& d) {
-  TQuery q("Q_BemDistribuido");
-  q.DatabaseName = "Data_Base";
-  q.SQL.SetText(
+  auto q = NovaConsulta(
       "SELECT /*PRG #1754*/ O.ID_BEM FROM NORVA_MAT.OBJETO_CUSTO_ITEM_ENTRADA O\n"
       " WHERE O.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA AND O.ID_BEM = :ID_BEM");
-  q.ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(ChaveNota());
-  q.ParamByName("ID_BEM").SetAsFloat(d.FieldByName("ID_BEM").AsFloat());
-  q.Open();
-  if (q.IsEmpty()) {
+  q->ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(ChaveNota());
+  q->ParamByName("ID_BEM").SetAsFloat(d.FieldByName("ID_BEM").AsFloat());
+  q->Open();
+  if (q->IsEmpty()) {
     MessageDlg("Bem Inválido! Não existe lançamentos para o mesmo nesta nota !", mtInformation, {mbOK});
     if (auto* dialogo =
             dynamic_cast<TF_Nota_Entrada_Detalhe_Historico_Equipamento*>(F_Nota_Entrada_Detalhe_Historico_Equipamento);

@@ -5,6 +5,7 @@
 
 #include "core/config_routines.h"
 #include "core/control_routines.h"
+#include "core/module_query.h"
 #include "core/session_routines.h"
 #include "platform/base/exceptions.h"
 #include "platform/base/format.h"
@@ -140,22 +141,20 @@ void TF_Nota_Entrada_Detalhe::configuraModalidadeFrete() {
     return;
   }
   if (!Editando()) return;
-  TQuery padrao("Q_Categoria_Frete");
-  padrao.DatabaseName = "Data_Base";
-  padrao.SQL.SetText(
+  auto padrao = NovaConsulta(
       "SELECT /*PRG #1754*/ TIPO_FRETE, ID_MODALIDADE_TRANSPORTE FROM NORVA_MAT.CATEGORIA_NOTA_ENTRADA\n"
       " WHERE SEQUENCIAL_CATEGORIA_ENTRADA = :CATEGORIA\n"
       "   AND (TIPO_FRETE IS NOT NULL OR ID_MODALIDADE_TRANSPORTE IS NOT NULL)");
-  padrao.ParamByName("CATEGORIA").SetValue(nota.FieldByName("SEQUENCIAL_CATEGORIA_ENTRADA").Value());
-  padrao.Open();
-  if (padrao.IsEmpty()) {
+  padrao->ParamByName("CATEGORIA").SetValue(nota.FieldByName("SEQUENCIAL_CATEGORIA_ENTRADA").Value());
+  padrao->Open();
+  if (padrao->IsEmpty()) {
     liberaTudo();
     return;
   }
   // The defaults apply only when this editing changed the category or the model.
   const bool mudou = nota.FieldByName("SEQUENCIAL_CATEGORIA_ENTRADA").AsFloat() != v_sequencial_categoria_entrada_old ||
                      nota.FieldByName("ID_MODELO_DOCUMENTO_EFD").AsFloat() != v_codigo_modelo_documento_old;
-  const bool tipoFrete = !padrao.FieldByName("TIPO_FRETE").IsNull();
+  const bool tipoFrete = !padrao->FieldByName("TIPO_FRETE").IsNull();
   lblModalidadeFrete->SetEnabled(!tipoFrete);
   PnlModalidadeFrete->SetEnabled(!tipoFrete);
   DBLookupModalidadeFrete->SetColor(tipoFrete ? clMenu : clWindow);
@@ -167,16 +166,16 @@ void TF_Nota_Entrada_Detalhe::configuraModalidadeFrete() {
       Q_ModalidadeFrete.ParamByName("VERSAO_XML_NFE").SetAsString(versao);
       Q_ModalidadeFrete.Open();
     }
-    if (mudou) nota.FieldByName("TIPO_FRETE").SetAsString(padrao.FieldByName("TIPO_FRETE").AsString());
+    if (mudou) nota.FieldByName("TIPO_FRETE").SetAsString(padrao->FieldByName("TIPO_FRETE").AsString());
   }
-  const bool modalidade = !padrao.FieldByName("ID_MODALIDADE_TRANSPORTE").IsNull();
+  const bool modalidade = !padrao->FieldByName("ID_MODALIDADE_TRANSPORTE").IsNull();
   lblModalidadeTransporte->SetEnabled(!modalidade);
   PnlModalidadeTransporte->SetEnabled(!modalidade);
   DBEditModalidadeTransporte->SetColor(modalidade ? clMenu : clWindow);
   if (modalidade && mudou) {
-    nota.FieldByName("ID_MODALIDADE_TRANSPORTE").SetValue(padrao.FieldByName("ID_MODALIDADE_TRANSPORTE").Value());
+    nota.FieldByName("ID_MODALIDADE_TRANSPORTE").SetValue(padrao->FieldByName("ID_MODALIDADE_TRANSPORTE").Value());
     const Variant codigo = BuscaCampo("NORVA_MAT.MODALIDADE_TRANSPORTE", "CODIGO", "ID_MODALIDADE_TRANSPORTE", "",
-                                      padrao.FieldByName("ID_MODALIDADE_TRANSPORTE").Value());
+                                      padrao->FieldByName("ID_MODALIDADE_TRANSPORTE").Value());
     nota.FieldByName("CODIGO_MODALIDADE_TRANSPORTE").SetValue(codigo);
   }
 }

@@ -38,13 +38,12 @@ void MarcaLotesDevolucao(double Nota, bool Fim) {
   if (q->IsEmpty()) return;
   LimpaClausulaIn(80);
   for (q->First(); !q->Eof(); q->Next()) InsereClausulaIn(80, q->FieldByName("ID_LOTE_DEVOLUCAO").Value());
-  TQuery bloco("Q_LotesDevolucao");
-  bloco.DatabaseName = "Data_Base";
-  bloco.SQL.SetText(std::string("BEGIN\n UPDATE NORVA_VEN.LOTE_DEVOLUCAO SET ") +
-                    (Fim ? "DATA_FIM_PROCESSO = SYSDATE, USUARIO_FIM_PROCESSO = USER"
-                         : "DATA_FIM_PROCESSO = NULL, USUARIO_FIM_PROCESSO = NULL") +
-                    "\n  WHERE ID_LOTE_DEVOLUCAO IN (SELECT NUMERO FROM NORVA.CLAUSULA_IN WHERE CHAVE = 80);\nEND;");
-  bloco.ExecSQL();
+  auto bloco =
+      NovaConsulta(std::string("BEGIN\n UPDATE NORVA_VEN.LOTE_DEVOLUCAO SET ") +
+                   (Fim ? "DATA_FIM_PROCESSO = SYSDATE, USUARIO_FIM_PROCESSO = USER"
+                        : "DATA_FIM_PROCESSO = NULL, USUARIO_FIM_PROCESSO = NULL") +
+                   "\n  WHERE ID_LOTE_DEVOLUCAO IN (SELECT NUMERO FROM NORVA.CLAUSULA_IN WHERE CHAVE = 80);\nEND;");
+  bloco->ExecSQL();
 }
 
 }  // namespace
@@ -201,15 +200,13 @@ void TF_Nota_Entrada_Detalhe::ReabreNota(double chave) {
       " NORVA.PKG_RPL.DISABLE_REPLICATION_MODE;\nEND;");
   MarcaLotesDevolucao(chave, false);
   {
-    TQuery recepcao("Q_RecepcaoReaberta");
-    recepcao.DatabaseName = "Data_Base";
-    recepcao.SQL.SetText(
+    auto recepcao = NovaConsulta(
         "BEGIN\n UPDATE NORVA_VEN.RECEPCAO_PRODUTO SET DATA_FIM_PROCESSO = NULL, USUARIO_FIM_PROCESSO = NULL\n"
         "  WHERE NUMERO_NOTA_ENTRADA = :NOTA_ENTRADA AND SERIE = :SERIE;\n"
         " NORVA.PKG_RPL.DISABLE_REPLICATION_MODE;\nEND;");
-    recepcao.ParamByName("NOTA_ENTRADA").SetAsFloat(nota.FieldByName("NOTA_ENTRADA").AsFloat());
-    recepcao.ParamByName("SERIE").SetAsString(nota.FieldByName("SERIE").AsString());
-    recepcao.ExecSQL();
+    recepcao->ParamByName("NOTA_ENTRADA").SetAsFloat(nota.FieldByName("NOTA_ENTRADA").AsFloat());
+    recepcao->ParamByName("SERIE").SetAsString(nota.FieldByName("SERIE").AsString());
+    recepcao->ExecSQL();
   }
   Q_ParametrosFinanceiro.Close();
   Q_ParametrosFinanceiro.ParamByName("CODIGO_EMPRESA").SetValue(nota.FieldByName("CODIGO_EMPRESA").Value());

@@ -3,6 +3,7 @@
 // note pays, and the commission or freight closing the note settles.
 #include "legacy_receipt/U_Nota_Entrada_Detalhe.h"
 
+#include "core/module_query.h"
 #include "framework/C_PesquisaGlobal5.h"
 #include "platform/base/exceptions.h"
 #include "platform/base/format.h"
@@ -115,17 +116,15 @@ void TF_Nota_Entrada_Detalhe::btnParcelaClick(TObject*) {
       1, 2, 1, pgWordSearch, "");
   if (escolhido.IsNull()) return;
   nota.FieldByName("SEQUENCIAL_TITULO_PAGAR").SetValue(escolhido);
-  TQuery q("Q_NumeroParcela");
-  q.DatabaseName = "Data_Base";
-  q.SQL.SetText(
+  auto q = NovaConsulta(
       "SELECT /*PRG #1754*/ NUMERO_TITULO FROM NORVA_FIN.TITULO_PAGAR\n"
       " WHERE SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR");
-  q.ParamByName("SEQUENCIAL_TITULO_PAGAR").SetAsFloat(escolhido.AsFloat());
-  q.Open();
-  if (q.IsEmpty())
+  q->ParamByName("SEQUENCIAL_TITULO_PAGAR").SetAsFloat(escolhido.AsFloat());
+  q->Open();
+  if (q->IsEmpty())
     nota.FieldByName("NUMERO_TITULO").Clear();
   else
-    nota.FieldByName("NUMERO_TITULO").SetValue(q.FieldByName("NUMERO_TITULO").Value());
+    nota.FieldByName("NUMERO_TITULO").SetValue(q->FieldByName("NUMERO_TITULO").Value());
   edtParcelaExit(DBEditParcela);
 }
 
@@ -146,19 +145,18 @@ void TF_Nota_Entrada_Detalhe::edtContratoExit(TObject*) {
     Abort();
   }
   // A contract with nothing left to pay is not described.
-  TQuery q("Q_Contrato");
-  q.DatabaseName = "Data_Base";
-  q.SQL.SetText(std::string("SELECT /*PRG #1754*/ C.DESCRICAO FROM NORVA_FIN.CONTRATO C\n"
-                            " WHERE C.ID_CONTRATO = :ID_CONTRATO\n"
-                            "   AND (SELECT NVL(SUM(TP.VALOR), 0)\n") +
-                TitulosAbertosContrato(":SEQUENCIAL_NOTA_ENTRADA") + "   AND TP.ID_CONTRATO = C.ID_CONTRATO) > 0");
-  q.ParamByName("ID_CONTRATO").SetAsFloat(nota.FieldByName("ID_CONTRATO").AsFloat());
-  q.ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(ChaveNota());
-  q.Open();
-  if (q.IsEmpty())
+  auto q =
+      NovaConsulta(std::string("SELECT /*PRG #1754*/ C.DESCRICAO FROM NORVA_FIN.CONTRATO C\n"
+                               " WHERE C.ID_CONTRATO = :ID_CONTRATO\n"
+                               "   AND (SELECT NVL(SUM(TP.VALOR), 0)\n") +
+                   TitulosAbertosContrato(":SEQUENCIAL_NOTA_ENTRADA") + "   AND TP.ID_CONTRATO = C.ID_CONTRATO) > 0");
+  q->ParamByName("ID_CONTRATO").SetAsFloat(nota.FieldByName("ID_CONTRATO").AsFloat());
+  q->ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(ChaveNota());
+  q->Open();
+  if (q->IsEmpty())
     nota.FieldByName("DESCRICAO_CONTRATO").Clear();
   else
-    nota.FieldByName("DESCRICAO_CONTRATO").SetValue(q.FieldByName("DESCRICAO").Value());
+    nota.FieldByName("DESCRICAO_CONTRATO").SetValue(q->FieldByName("DESCRICAO").Value());
   if (DBEditParcela->CanFocus()) DBEditParcela->SetFocus();
 }
 
@@ -176,25 +174,23 @@ void TF_Nota_Entrada_Detalhe::edtParcelaExit(TObject*) {
     Abort();
   }
   const bool porChave = !nota.FieldByName("SEQUENCIAL_TITULO_PAGAR").IsNull();
-  TQuery q("Q_Parcela");
-  q.DatabaseName = "Data_Base";
-  q.SQL.SetText(std::string("SELECT /*PRG #1754*/ TP.NUMERO_TITULO, TP.VALOR, TP.DATA_VENCIMENTO\n") +
-                TitulosAbertosContrato(":SEQUENCIAL_NOTA_ENTRADA") +
-                (porChave ? "   AND TP.SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR\n"
-                          : "   AND TP.ID_CONTRATO = :ID_CONTRATO AND TP.NUMERO_TITULO = :NUMERO_TITULO\n") +
-                " ORDER BY TP.DATA_VENCIMENTO, TP.NUMERO_TITULO DESC");
-  q.ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(ChaveNota());
+  auto q = NovaConsulta(std::string("SELECT /*PRG #1754*/ TP.NUMERO_TITULO, TP.VALOR, TP.DATA_VENCIMENTO\n") +
+                        TitulosAbertosContrato(":SEQUENCIAL_NOTA_ENTRADA") +
+                        (porChave ? "   AND TP.SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR\n"
+                                  : "   AND TP.ID_CONTRATO = :ID_CONTRATO AND TP.NUMERO_TITULO = :NUMERO_TITULO\n") +
+                        " ORDER BY TP.DATA_VENCIMENTO, TP.NUMERO_TITULO DESC");
+  q->ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(ChaveNota());
   if (porChave) {
-    q.ParamByName("SEQUENCIAL_TITULO_PAGAR").SetAsFloat(nota.FieldByName("SEQUENCIAL_TITULO_PAGAR").AsFloat());
+    q->ParamByName("SEQUENCIAL_TITULO_PAGAR").SetAsFloat(nota.FieldByName("SEQUENCIAL_TITULO_PAGAR").AsFloat());
   } else {
-    q.ParamByName("ID_CONTRATO").SetAsFloat(nota.FieldByName("ID_CONTRATO").AsFloat());
-    q.ParamByName("NUMERO_TITULO").SetAsString(nota.FieldByName("NUMERO_TITULO").AsString());
+    q->ParamByName("ID_CONTRATO").SetAsFloat(nota.FieldByName("ID_CONTRATO").AsFloat());
+    q->ParamByName("NUMERO_TITULO").SetAsString(nota.FieldByName("NUMERO_TITULO").AsString());
   }
-  q.Open();
-  if (q.IsEmpty()) return;
-  nota.FieldByName("VENCIMENTO_PARCELA").SetValue(q.FieldByName("DATA_VENCIMENTO").Value());
-  nota.FieldByName("NUMERO_TITULO").SetValue(q.FieldByName("NUMERO_TITULO").Value());
-  nota.FieldByName("VALOR_TITULO").SetValue(q.FieldByName("VALOR").Value());
+  q->Open();
+  if (q->IsEmpty()) return;
+  nota.FieldByName("VENCIMENTO_PARCELA").SetValue(q->FieldByName("DATA_VENCIMENTO").Value());
+  nota.FieldByName("NUMERO_TITULO").SetValue(q->FieldByName("NUMERO_TITULO").Value());
+  nota.FieldByName("VALOR_TITULO").SetValue(q->FieldByName("VALOR").Value());
 }
 
 bool TF_Nota_Entrada_Detalhe::FornecedorParaFechamento() {
@@ -268,9 +264,7 @@ void TF_Nota_Entrada_Detalhe::DBE_ComissaoEntidadeExit(TObject*) {
   TQuery& nota = *MainTable;
   TField& codigo = nota.FieldByName("ID_CONTA_CORRENTE_ENTIDADE");
   if (codigo.IsNull()) return;
-  TQuery q("Q_FechamentoEntidade");
-  q.DatabaseName = "Data_Base";
-  q.SQL.SetText(
+  auto q = NovaConsulta(
       "SELECT /*PRG #1754*/ F.CODIGO_FORNECEDOR\n"
       "  FROM NORVA_VEN.CONTA_CORRENTE_ENTIDADE CC\n"
       "  JOIN NORVA_FIN.ESPECIE_COMISSAO EC ON EC.ID_ESPECIE_COMISSAO = CC.ID_ESPECIE_COMISSAO\n"
@@ -282,12 +276,12 @@ void TF_Nota_Entrada_Detalhe::DBE_ComissaoEntidadeExit(TObject*) {
       "   AND NOT EXISTS (SELECT 1 FROM NORVA_MAT.NOTA_ENTRADA N\n"
       "                    WHERE N.ID_CONTA_CORRENTE_ENTIDADE = CC.ID_CONTA_CORRENTE_ENTIDADE\n"
       "                      AND N.SEQUENCIAL_NOTA_ENTRADA <> :SEQUENCIAL_NOTA_ENTRADA)");
-  q.ParamByName("ID_CONTA_CORRENTE_ENTIDADE").SetAsFloat(codigo.AsFloat());
-  q.ParamByName("TIPO").SetAsString(valida_comissao_compra ? "CG" : "FG");
-  q.ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(ChaveNota());
-  q.Open();
+  q->ParamByName("ID_CONTA_CORRENTE_ENTIDADE").SetAsFloat(codigo.AsFloat());
+  q->ParamByName("TIPO").SetAsString(valida_comissao_compra ? "CG" : "FG");
+  q->ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(ChaveNota());
+  q->Open();
   std::string aviso;
-  if (q.IsEmpty()) {
+  if (q->IsEmpty()) {
     const bool comissao = valida_comissao_compra;
     aviso = std::string("Código de Fechamento não Localizado!\nVerifique se ") +
             (comissao ? "a Comissão Compra foi fechada ou " : "o Frete Compra foi fechado ou ") +
@@ -296,7 +290,7 @@ void TF_Nota_Entrada_Detalhe::DBE_ComissaoEntidadeExit(TObject*) {
             (comissao ? "Comissão de Compra" : "Frete Compra") +
             " no Config do Sistema ou \nSe a Espécie de Comissão de Fechamento está configurada para gerar título a"
             " pagar!";
-  } else if (!q.Locate("CODIGO_FORNECEDOR", nota.FieldByName("CODIGO_FORNECEDOR").Value())) {
+  } else if (!q->Locate("CODIGO_FORNECEDOR", nota.FieldByName("CODIGO_FORNECEDOR").Value())) {
     // An entity may hold several supplier codes: any of them is the note's supplier.
     aviso = "Fornecedor informado na nota diferente da entidade informada no fechamento da comissão!";
   }
@@ -311,9 +305,7 @@ void TF_Nota_Entrada_Detalhe::DBContaCorrenteExit(TObject*) {
   TQuery& nota = *MainTable;
   TField& codigo = nota.FieldByName("ID_CONTA_CORRENTE_AGENTE");
   if (codigo.IsNull()) return;
-  TQuery q("Q_FechamentoAgente");
-  q.DatabaseName = "Data_Base";
-  q.SQL.SetText(
+  auto q = NovaConsulta(
       "SELECT /*PRG #1754*/ F.CODIGO_FORNECEDOR\n"
       "  FROM NORVA_FIN.CONTA_CORRENTE_AGENTE CA\n"
       "  JOIN NORVA_FIN.REPRESENTANTE R ON R.CODIGO_REPRESENTANTE = CA.CODIGO_REPRESENTANTE\n"
@@ -324,13 +316,13 @@ void TF_Nota_Entrada_Detalhe::DBContaCorrenteExit(TObject*) {
       "   AND NOT EXISTS (SELECT 1 FROM NORVA_MAT.NOTA_ENTRADA N\n"
       "                    WHERE N.ID_CONTA_CORRENTE_AGENTE = CA.ID_CONTA_CORRENTE_AGENTE\n"
       "                      AND N.SEQUENCIAL_NOTA_ENTRADA <> :SEQUENCIAL_NOTA_ENTRADA)");
-  q.ParamByName("ID_CONTA_CORRENTE_AGENTE").SetAsFloat(codigo.AsFloat());
-  q.ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(ChaveNota());
-  q.Open();
+  q->ParamByName("ID_CONTA_CORRENTE_AGENTE").SetAsFloat(codigo.AsFloat());
+  q->ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(ChaveNota());
+  q->Open();
   std::string aviso;
-  if (q.IsEmpty())
+  if (q->IsEmpty())
     aviso = "Comissão de Fechamento inválida ou não foi fechada a comissão!";
-  else if (!q.Locate("CODIGO_FORNECEDOR", nota.FieldByName("CODIGO_FORNECEDOR").Value()))
+  else if (!q->Locate("CODIGO_FORNECEDOR", nota.FieldByName("CODIGO_FORNECEDOR").Value()))
     aviso = "Fornecedor informado na nota diferente do representante informado no fechamento da comissão!";
   if (aviso.empty()) return;
   MessageDlg(aviso, mtWarning, {mbOK});

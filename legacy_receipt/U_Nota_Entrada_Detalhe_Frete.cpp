@@ -158,20 +158,18 @@ void TF_Nota_Entrada_Detalhe::Q_Frete_NotaNewRecord(TDataSet& DataSet) {
 }
 
 void TF_Nota_Entrada_Detalhe::Q_Frete_NotaBeforePost(TDataSet& DataSet) {
-  TQuery ligada("Q_NotaRateio");
-  ligada.DatabaseName = "Data_Base";
-  ligada.SQL.SetText(
+  auto ligada = NovaConsulta(
       "SELECT /*PRG #1754*/ NOTA_ENTRADA, DATA_ENTRADA FROM NORVA_MAT.NOTA_ENTRADA\n"
       " WHERE SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA");
-  ligada.ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(DataSet.FieldByName("SEQUENCIAL_NOTA_ENTRADA").AsFloat());
-  ligada.Open();
-  if (ligada.IsEmpty()) return;
+  ligada->ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(DataSet.FieldByName("SEQUENCIAL_NOTA_ENTRADA").AsFloat());
+  ligada->Open();
+  if (ligada->IsEmpty()) return;
   const TDateTime entrada = MainTable->FieldByName("DATA_ENTRADA").AsDateTime();
-  if (ligada.FieldByName("DATA_ENTRADA").AsDateTime() == entrada) return;
+  if (ligada->FieldByName("DATA_ENTRADA").AsDateTime() == entrada) return;
   // The question prints this note's entry date, the date it compares.
-  if (MessageDlg("A nota entrada " + ligada.FieldByName("NOTA_ENTRADA").AsString() +
+  if (MessageDlg("A nota entrada " + ligada->FieldByName("NOTA_ENTRADA").AsString() +
                      " a qual irá fazer o rateio possui data entrada " +
-                     FormatDateTime("dd/mm/yyyy", ligada.FieldByName("DATA_ENTRADA").AsDateTime()) +
+                     FormatDateTime("dd/mm/yyyy", ligada->FieldByName("DATA_ENTRADA").AsDateTime()) +
                      " diferente da nota do frete " + FormatDateTime("dd/mm/yyyy", entrada) + ", deseja prosseguir ?",
                  mtConfirmation, {mbYes, mbNo}) != mrYes)
     Abort();
@@ -201,22 +199,20 @@ void TF_Nota_Entrada_Detalhe::DBEdit13Exit(TObject*) {
     nota.FieldByName("RAZAO_SOCIAL").Clear();
     return;
   }
-  TQuery transportadora("Q_Transportadora");
-  transportadora.DatabaseName = "Data_Base";
-  transportadora.SQL.SetText(
+  auto transportadora = NovaConsulta(
       "SELECT /*PRG #1754*/ RAZAO_SOCIAL, PLACA_VEICULO, UF_PLACA, ID_ENTIDADE\n"
       "  FROM NORVA_VEN.TRANSPORTADORA WHERE SEQUENCIAL_TRANSPORTADORA = :CODIGO");
-  transportadora.ParamByName("CODIGO").SetAsFloat(codigo.AsFloat());
-  transportadora.Open();
-  if (transportadora.IsEmpty()) {
+  transportadora->ParamByName("CODIGO").SetAsFloat(codigo.AsFloat());
+  transportadora->Open();
+  if (transportadora->IsEmpty()) {
     MessageDlg("Tranportadora não encontrada ou não cadastrada!", mtWarning, {mbOK});
     if (DBEdit13->CanFocus()) DBEdit13->SetFocus();
     Abort();
   }
-  nota.FieldByName("PLACA_VEICULO").SetValue(transportadora.FieldByName("PLACA_VEICULO").Value());
-  nota.FieldByName("UF_PLACA").SetValue(transportadora.FieldByName("UF_PLACA").Value());
-  nota.FieldByName("RAZAO_SOCIAL").SetValue(transportadora.FieldByName("RAZAO_SOCIAL").Value());
-  if (EntidadeAtiva(transportadora.FieldByName("ID_ENTIDADE").AsFloat()) != 1) {
+  nota.FieldByName("PLACA_VEICULO").SetValue(transportadora->FieldByName("PLACA_VEICULO").Value());
+  nota.FieldByName("UF_PLACA").SetValue(transportadora->FieldByName("UF_PLACA").Value());
+  nota.FieldByName("RAZAO_SOCIAL").SetValue(transportadora->FieldByName("RAZAO_SOCIAL").Value());
+  if (EntidadeAtiva(transportadora->FieldByName("ID_ENTIDADE").AsFloat()) != 1) {
     MessageDlg("Atenção! Essa Transportadora encontra-se inativada no Sistema. Verificar o Cadastro de Entidades! ",
                mtError, {mbOK});
     Abort();
@@ -246,22 +242,20 @@ void TF_Nota_Entrada_Detalhe::DBEditModalidadeTransporteExit(TObject*) {
     nota.FieldByName("UTILIZA_PLACA").SetAsInteger(0);
     return;
   }
-  TQuery modalidade("Q_Modalidade");
-  modalidade.DatabaseName = "Data_Base";
-  modalidade.SQL.SetText(
+  auto modalidade = NovaConsulta(
       "SELECT /*PRG #1754*/ ID_MODALIDADE_TRANSPORTE, DESCRICAO, NVL(UTILIZA_PLACA, 1) UTILIZA_PLACA\n"
       "  FROM NORVA_MAT.MODALIDADE_TRANSPORTE WHERE TO_CHAR(CODIGO) = :CODIGO");
-  modalidade.ParamByName("CODIGO").SetAsString(codigo);
-  modalidade.Open();
-  if (modalidade.IsEmpty()) {
+  modalidade->ParamByName("CODIGO").SetAsString(codigo);
+  modalidade->Open();
+  if (modalidade->IsEmpty()) {
     MessageDlg("Modalidade de Transporte não encontrada!", mtWarning, {mbOK});
     if (DBEditModalidadeTransporte->CanFocus()) DBEditModalidadeTransporte->SetFocus();
     Abort();
   }
-  nota.FieldByName("ID_MODALIDADE_TRANSPORTE").SetValue(modalidade.FieldByName("ID_MODALIDADE_TRANSPORTE").Value());
-  nota.FieldByName("DESCRICAO_MODALIDADE_TRANSP").SetValue(modalidade.FieldByName("DESCRICAO").Value());
-  nota.FieldByName("UTILIZA_PLACA").SetValue(modalidade.FieldByName("UTILIZA_PLACA").Value());
-  const bool placa = modalidade.FieldByName("UTILIZA_PLACA").AsInteger() == 1;
+  nota.FieldByName("ID_MODALIDADE_TRANSPORTE").SetValue(modalidade->FieldByName("ID_MODALIDADE_TRANSPORTE").Value());
+  nota.FieldByName("DESCRICAO_MODALIDADE_TRANSP").SetValue(modalidade->FieldByName("DESCRICAO").Value());
+  nota.FieldByName("UTILIZA_PLACA").SetValue(modalidade->FieldByName("UTILIZA_PLACA").Value());
+  const bool placa = modalidade->FieldByName("UTILIZA_PLACA").AsInteger() == 1;
   for (TControl* c : std::initializer_list<TControl*>{lblPlaca, DBEditPlaca, DBEditUFPlaca}) c->SetVisible(placa);
 }
 
@@ -365,9 +359,7 @@ void TF_Nota_Entrada_Detalhe::DBEdit16Exit(TObject*) {
   if (recepcao.IsNull()) return;
   const bool mudou =
       nota.State() == dsInsert || (nota.State() == dsEdit && recepcao.OldValue().AsString() != recepcao.AsString());
-  TQuery consulta("Q_RecepcaoProduto");
-  consulta.DatabaseName = "Data_Base";
-  consulta.SQL.SetText(
+  auto consulta = NovaConsulta(
       std::string("SELECT /*PRG #1754*/ R.ID_RECEPCAO_PRODUTO FROM NORVA_VEN.RECEPCAO_PRODUTO R\n"
                   " WHERE R.ID_RECEPCAO_PRODUTO = :ID_RECEPCAO_PRODUTO AND R.CODIGO_EMPRESA = :CODIGO_EMPRESA\n"
                   "   AND R.ID_ENTIDADE = :ID_ENTIDADE\n"
@@ -378,12 +370,12 @@ void TF_Nota_Entrada_Detalhe::DBEdit16Exit(TObject*) {
                "                    WHERE N.ID_RECEPCAO_PRODUTO = R.ID_RECEPCAO_PRODUTO\n"
                "                      AND N.SEQUENCIAL_NOTA_ENTRADA <> :SEQUENCIAL_NOTA_ENTRADA)"
              : ""));
-  consulta.ParamByName("ID_RECEPCAO_PRODUTO").SetAsFloat(recepcao.AsFloat());
-  consulta.ParamByName("CODIGO_EMPRESA").SetAsFloat(nota.FieldByName("CODIGO_EMPRESA").AsFloat());
-  consulta.ParamByName("ID_ENTIDADE").SetAsFloat(EntidadeDaNota(nota));
-  consulta.ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(ChaveNota());
-  consulta.Open();
-  if (consulta.IsEmpty()) {
+  consulta->ParamByName("ID_RECEPCAO_PRODUTO").SetAsFloat(recepcao.AsFloat());
+  consulta->ParamByName("CODIGO_EMPRESA").SetAsFloat(nota.FieldByName("CODIGO_EMPRESA").AsFloat());
+  consulta->ParamByName("ID_ENTIDADE").SetAsFloat(EntidadeDaNota(nota));
+  consulta->ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(ChaveNota());
+  consulta->Open();
+  if (consulta->IsEmpty()) {
     MessageDlg("Recepção do Produto não informada no Sistema!", mtWarning, {mbOK});
     if (!Editando()) nota.Edit();
     recepcao.Clear();

@@ -1,5 +1,6 @@
 #include "legacy_receipt/U_Nota_Entrada_Detalhe_Historico_Equipamento.h"
 
+#include "core/module_query.h"
 #include "platform/base/exceptions.h"
 #include "platform/db/data_source.h"
 #include "platform/db/query.h"
@@ -32,20 +33,18 @@ void TF_Nota_Entrada_Detalhe_Historico_Equipamento::FormCreate(TObject* Sender) 
 
 void TF_Nota_Entrada_Detalhe_Historico_Equipamento::DBEdit4Exit(TObject*) {
   TQuery& linha = *MainTable;
-  TQuery q("Q_BemDaNota");
-  q.DatabaseName = "Data_Base";
-  q.SQL.SetText(
+  auto q = NovaConsulta(
       "SELECT /*PRG #1754*/ B.CODIGO_BEM, B.ID_BEM, B.DESCRICAO FROM NORVA_MAT.OBJETO_CUSTO_ITEM_ENTRADA O\n"
       "  JOIN NORVA_FIS.BEM B ON B.ID_BEM = O.ID_BEM\n"
       " WHERE O.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA AND B.CODIGO_BEM = :CODIGO_BEM");
-  q.ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(ChaveNota ? ChaveNota() : 0);
-  q.ParamByName("CODIGO_BEM").SetAsFloat(linha.FieldByName("CODIGO_BEM").AsFloat());
-  q.Open();
-  if (q.IsEmpty()) {
+  q->ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(ChaveNota ? ChaveNota() : 0);
+  q->ParamByName("CODIGO_BEM").SetAsFloat(linha.FieldByName("CODIGO_BEM").AsFloat());
+  q->Open();
+  if (q->IsEmpty()) {
     MessageDlg("Bem Inválido! Não existe lançamento para o mesmo nesta nota !", mtInformation, {mbOK});
     if (DBEdit4->CanFocus()) DBEdit4->SetFocus();
     Abort();
   }
   for (const char* campo : {"CODIGO_BEM", "ID_BEM", "DESCRICAO"})
-    linha.FieldByName(campo).SetValue(q.FieldByName(campo).Value());
+    linha.FieldByName(campo).SetValue(q->FieldByName(campo).Value());
 }

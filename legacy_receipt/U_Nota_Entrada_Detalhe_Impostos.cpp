@@ -125,19 +125,17 @@ void TF_Nota_Entrada_Detalhe::CriaDialogoTributacao() {
 
 Variant TF_Nota_Entrada_Detalhe::Observacao_Imposto(double CFOP, double Tipo_Imposto, double Tipo_Tributacao,
                                                     double Codigo_empresa) {
-  TQuery q("Q_ObservacaoImposto");
-  q.DatabaseName = "Data_Base";
-  q.SQL.SetText(
+  auto q = NovaConsulta(
       "SELECT /*PRG #1754*/ OBSERVACAO FROM NORVA_MAT.OBSERVACAO_IMPOSTO\n"
       " WHERE SEQUENCIAL_NATUREZA_OPERACAO = :CFOP AND CODIGO_TIPO_IMPOSTO = :CODIGO_TIPO_IMPOSTO\n"
       "   AND CODIGO_TIPO_TRIBUTACAO = :CODIGO_TIPO_TRIBUTACAO\n"
       "   AND NVL(CODIGO_EMPRESA,:CODIGO_EMPRESA) = :CODIGO_EMPRESA");
-  q.ParamByName("CFOP").SetAsFloat(CFOP);
-  q.ParamByName("CODIGO_TIPO_IMPOSTO").SetAsFloat(Tipo_Imposto);
-  q.ParamByName("CODIGO_TIPO_TRIBUTACAO").SetAsFloat(Tipo_Tributacao);
-  q.ParamByName("CODIGO_EMPRESA").SetAsFloat(Codigo_empresa);
-  q.Open();
-  return q.IsEmpty() ? Variant(std::string()) : q.FieldByName("OBSERVACAO").Value();
+  q->ParamByName("CFOP").SetAsFloat(CFOP);
+  q->ParamByName("CODIGO_TIPO_IMPOSTO").SetAsFloat(Tipo_Imposto);
+  q->ParamByName("CODIGO_TIPO_TRIBUTACAO").SetAsFloat(Tipo_Tributacao);
+  q->ParamByName("CODIGO_EMPRESA").SetAsFloat(Codigo_empresa);
+  q->Open();
+  return q->IsEmpty() ? Variant(std::string()) : q->FieldByName("OBSERVACAO").Value();
 }
 
 void TF_Nota_Entrada_Detalhe::AbreGridTributacao() {

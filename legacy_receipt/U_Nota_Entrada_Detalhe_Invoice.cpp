@@ -140,17 +140,15 @@ void TF_Nota_Entrada_Detalhe::NUMERO_INVOICEButtonClick(TColumn*, int) {
 
 void TF_Nota_Entrada_Detalhe::Q_NotaEntradaInvoiceBeforePost(TDataSet& DataSet) {
   if (!TabInvoice->TabVisible()) return;
-  TQuery outra("Q_InvoiceRepetida");
-  outra.DatabaseName = "Data_Base";
-  outra.SQL.SetText(
+  auto outra = NovaConsulta(
       "SELECT /*PRG #1754*/ 1 FROM NORVA_MAT.NOTA_ENTRADA_INVOICE\n"
       " WHERE SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA AND ID_INVOICE = :ID_INVOICE\n"
       "   AND ID_NOTA_ENTRADA_INVOICE <> :ID_NOTA_ENTRADA_INVOICE");
-  outra.ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(DataSet.FieldByName("SEQUENCIAL_NOTA_ENTRADA").AsFloat());
-  outra.ParamByName("ID_INVOICE").SetAsFloat(DataSet.FieldByName("ID_INVOICE").AsFloat());
-  outra.ParamByName("ID_NOTA_ENTRADA_INVOICE").SetAsFloat(DataSet.FieldByName("ID_NOTA_ENTRADA_INVOICE").AsFloat());
-  outra.Open();
-  if (outra.IsEmpty()) return;
+  outra->ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(DataSet.FieldByName("SEQUENCIAL_NOTA_ENTRADA").AsFloat());
+  outra->ParamByName("ID_INVOICE").SetAsFloat(DataSet.FieldByName("ID_INVOICE").AsFloat());
+  outra->ParamByName("ID_NOTA_ENTRADA_INVOICE").SetAsFloat(DataSet.FieldByName("ID_NOTA_ENTRADA_INVOICE").AsFloat());
+  outra->Open();
+  if (outra->IsEmpty()) return;
   MessageDlg("OPeração não permitida ! Selecione uma invoice que não esteja relacionada para esta Nota de Entrada !",
              mtWarning, {mbOK});
   // A new row is discarded; a stored row keeps what it had.

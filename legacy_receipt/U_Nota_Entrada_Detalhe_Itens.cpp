@@ -271,16 +271,14 @@ void TF_Nota_Entrada_Detalhe::Q_Item_EntradaAfterInsert(TDataSet& d) {
   formItem->b_almoxarifado->SetEnabled(true);
   // 2.
   {
-    TQuery credito("Q_CreditoCategoria");
-    credito.DatabaseName = "Data_Base";
-    credito.SQL.SetText(
+    auto credito = NovaConsulta(
         "Select /*PRG #1754*/ credita_ipi, credita_icms from norva_mat.categoria_nota_entrada\n"
         " where sequencial_categoria_entrada = :sequencial");
-    credito.ParamByName("sequencial").SetValue(categoria);
-    credito.Open();
-    if (!credito.IsEmpty()) {
-      d.FieldByName("CREDITA_ICMS").SetValue(credito.FieldByName("credita_icms").Value());
-      d.FieldByName("CREDITA_IPI").SetValue(credito.FieldByName("credita_ipi").Value());
+    credito->ParamByName("sequencial").SetValue(categoria);
+    credito->Open();
+    if (!credito->IsEmpty()) {
+      d.FieldByName("CREDITA_ICMS").SetValue(credito->FieldByName("credita_icms").Value());
+      d.FieldByName("CREDITA_IPI").SetValue(credito->FieldByName("credita_ipi").Value());
     } else {
       d.FieldByName("CREDITA_ICMS").SetAsFloat(1);
       d.FieldByName("CREDITA_IPI").SetAsFloat(0);
@@ -351,21 +349,19 @@ void TF_Nota_Entrada_Detalhe::Q_Item_EntradaAfterInsert(TDataSet& d) {
   }
   // 9. The last item's CFOP and ICMS situation.
   {
-    TQuery ultimo("Q_UltimoItem");
-    ultimo.DatabaseName = "Data_Base";
-    ultimo.SQL.SetText(
+    auto ultimo = NovaConsulta(
         "SELECT /*PRG #1754*/ CODIGO_NATUREZA_OPERACAO, CODIGO_SITUACAO_TRIBUTARIA FROM NORVA_MAT.ITEM_ENTRADA \n"
         " WHERE SEQUENCIAL_ITEM_ENTRADA = (SELECT MAX(SEQUENCIAL_ITEM_ENTRADA) FROM NORVA_MAT.ITEM_ENTRADA\n"
         "                                   WHERE SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA)");
-    ultimo.ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(ChaveNota());
-    ultimo.Open();
-    if (!ultimo.IsEmpty()) {
-      if (!ultimo.FieldByName("CODIGO_NATUREZA_OPERACAO").IsNull()) {
-        d.FieldByName("CODIGO_NATUREZA_OPERACAO").SetValue(ultimo.FieldByName("CODIGO_NATUREZA_OPERACAO").Value());
+    ultimo->ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(ChaveNota());
+    ultimo->Open();
+    if (!ultimo->IsEmpty()) {
+      if (!ultimo->FieldByName("CODIGO_NATUREZA_OPERACAO").IsNull()) {
+        d.FieldByName("CODIGO_NATUREZA_OPERACAO").SetValue(ultimo->FieldByName("CODIGO_NATUREZA_OPERACAO").Value());
         formItem->DBEdit18Exit(formItem->DBEdit18);
       }
-      if (!ultimo.FieldByName("CODIGO_SITUACAO_TRIBUTARIA").IsNull())
-        d.FieldByName("CODIGO_SITUACAO_TRIBUTARIA").SetValue(ultimo.FieldByName("CODIGO_SITUACAO_TRIBUTARIA").Value());
+      if (!ultimo->FieldByName("CODIGO_SITUACAO_TRIBUTARIA").IsNull())
+        d.FieldByName("CODIGO_SITUACAO_TRIBUTARIA").SetValue(ultimo->FieldByName("CODIGO_SITUACAO_TRIBUTARIA").Value());
     }
   }
   // 10.
@@ -444,15 +440,13 @@ void TF_Nota_Entrada_Detalhe::Q_Item_EntradaBeforeDelete(TDataSet& d) {
                  mtConfirmation, {mbYes, mbNo}) != mrYes)
     Abort();
   {
-    TQuery ajuste("Q_AjusteRecepcao");
-    ajuste.DatabaseName = "Data_Base";
-    ajuste.SQL.SetText(
+    auto ajuste = NovaConsulta(
         "select 1\n  from norva_mat.conta_corrente_estoque_ajuste \n"
         " where codigo_material = :codigo_material and sequencial_nota_entrada = :sequencial_nota_entrada");
-    ajuste.ParamByName("codigo_material").SetAsFloat(d.FieldByName("CODIGO_MATERIAL").AsFloat());
-    ajuste.ParamByName("sequencial_nota_entrada").SetAsFloat(ChaveNota());
-    ajuste.Open();
-    if (!ajuste.IsEmpty() &&
+    ajuste->ParamByName("codigo_material").SetAsFloat(d.FieldByName("CODIGO_MATERIAL").AsFloat());
+    ajuste->ParamByName("sequencial_nota_entrada").SetAsFloat(ChaveNota());
+    ajuste->Open();
+    if (!ajuste->IsEmpty() &&
         MessageDlg("Atenção! Este item possui ajuste de recepção física, e caso seja excluído o ajuste será excluído "
                    "também. Deseja Continuar?",
                    mtConfirmation, {mbYes, mbNo}) != mrYes)
@@ -461,12 +455,10 @@ void TF_Nota_Entrada_Detalhe::Q_Item_EntradaBeforeDelete(TDataSet& d) {
   // 3. Each in a block of its own that commits.
   for (const char* tabela :
        {"NORVA_MAT.ITEM_ENTRADA_ADICAO", "NORVA_MAT.ITEM_ENTRADA_BEM", "NORVA_FIS.LOCALIZACAO_BEM"}) {
-    TQuery bloco("Q_ExcluiDependentes");
-    bloco.DatabaseName = "Data_Base";
-    bloco.SQL.SetText(std::string("BEGIN\n  DELETE FROM ") + tabela +
-                      " WHERE SEQUENCIAL_ITEM_ENTRADA = :SEQUENCIAL_ITEM_ENTRADA;\n  COMMIT;\nEND;");
-    bloco.ParamByName("SEQUENCIAL_ITEM_ENTRADA").SetAsFloat(item);
-    bloco.ExecSQL();
+    auto bloco = NovaConsulta(std::string("BEGIN\n  DELETE FROM ") + tabela +
+                              " WHERE SEQUENCIAL_ITEM_ENTRADA = :SEQUENCIAL_ITEM_ENTRADA;\n  COMMIT;\nEND;");
+    bloco->ParamByName("SEQUENCIAL_ITEM_ENTRADA").SetAsFloat(item);
+    bloco->ExecSQL();
   }
   FormItem()->excluirCiapItem(item);
   // 4.
@@ -489,15 +481,13 @@ void TF_Nota_Entrada_Detalhe::excluiTitulosPagarDifal(double CodigoEmpresa, doub
   const Variant gera = BuscaCampo("NORVA_MAT.PARAMETRO_MATERIAIS", "NVL(GERAR_TITULO_PAGAR_DIFAL, 0)", "CODIGO_EMPRESA",
                                   "", Variant(CodigoEmpresa));
   if (gera.IsNull() || gera.AsFloat() != 1) return;
-  TQuery apaga("Q_ExcluiTitulosDifal");
-  apaga.DatabaseName = "Data_Base";
-  apaga.SQL.SetText(
+  auto apaga = NovaConsulta(
       "DELETE /*PRG #1754*/ FROM NORVA_FIN.TITULO_PAGAR T\n"
       " WHERE T.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA\n"
       "   AND T.SEQUENCIAL_TRIBUTACAO_ENTRADA IN (SELECT E.SEQUENCIAL_TRIBUTACAO_ENTRADA\n"
       "         FROM NORVA_MAT.TRIBUTACAO_ENTRADA E\n"
       "        WHERE E.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA AND E.CODIGO_TIPO_TRIBUTACAO = 4\n"
       "          AND E.CODIGO_TIPO_IMPOSTO = 1 AND E.DIFERENCIAL_ALIQUOTA IS NOT NULL)");
-  apaga.ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(SequencialNota);
-  apaga.ExecSQL();
+  apaga->ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(SequencialNota);
+  apaga->ExecSQL();
 }

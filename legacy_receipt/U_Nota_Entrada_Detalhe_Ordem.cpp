@@ -132,33 +132,32 @@ void TF_Nota_Entrada_Detalhe_Ordem::DBEdit1Exit(TObject*) {
   if (!Editando(linha)) linha.Edit();
   linha.FieldByName("NUMERO_ORDEM").SetAsString(texto);
   TQuery& nota = *detalhe_->MainTable;
-  TQuery ordem("Q_OrdemAberta");
-  ordem.DatabaseName = "Data_Base";
-  ordem.SQL.SetText(std::string("SELECT /*PRG #1754*/ TO_CHAR(O.DATA_EMISSAO, 'DD/MM/YYYY') DATA,\n"
-                                "       CASE WHEN O.NUMERO_PROCESSO IS NULL THEN ''\n"
-                                "            ELSE O.ANO_PROCESSO || '/' || O.NUMERO_PROCESSO END PROCESSO,\n"
-                                "       TO_CHAR(") +
-                    ValorComoMostrado +
-                    ", '999G999G999G999D99') VALOR,\n"
-                    "       O.NUMERO_ORDEM_COMPRA, O.ANO_ORDEM_COMPRA\n"
-                    "  FROM NORVA_MAT.ORDEM_COMPRA O\n"
-                    "  LEFT JOIN NORVA_FIN.INDICE I ON I.CODIGO_INDICE = O.CODIGO_INDICE\n"
-                    " WHERE " +
-                    FamiliaFornecedorSql + "\n" + OrdemAberta + "   AND TRIM(O.NUMERO_ORDEM) = TRIM(:NUMERO_ORDEM)");
-  ordem.ParamByName("FORNECEDOR").SetAsString(detalhe_->CnpjFamiliaFornecedor());
-  ordem.ParamByName("DATA_EMISSAO").SetAsDateTime(nota.FieldByName("DATA_EMISSAO").AsDateTime());
-  ordem.ParamByName("NUMERO_ORDEM").SetAsString(texto);
-  ordem.Open();
-  if (ordem.IsEmpty()) {
+  auto ordem =
+      NovaConsulta(std::string("SELECT /*PRG #1754*/ TO_CHAR(O.DATA_EMISSAO, 'DD/MM/YYYY') DATA,\n"
+                               "       CASE WHEN O.NUMERO_PROCESSO IS NULL THEN ''\n"
+                               "            ELSE O.ANO_PROCESSO || '/' || O.NUMERO_PROCESSO END PROCESSO,\n"
+                               "       TO_CHAR(") +
+                   ValorComoMostrado +
+                   ", '999G999G999G999D99') VALOR,\n"
+                   "       O.NUMERO_ORDEM_COMPRA, O.ANO_ORDEM_COMPRA\n"
+                   "  FROM NORVA_MAT.ORDEM_COMPRA O\n"
+                   "  LEFT JOIN NORVA_FIN.INDICE I ON I.CODIGO_INDICE = O.CODIGO_INDICE\n"
+                   " WHERE " +
+                   FamiliaFornecedorSql + "\n" + OrdemAberta + "   AND TRIM(O.NUMERO_ORDEM) = TRIM(:NUMERO_ORDEM)");
+  ordem->ParamByName("FORNECEDOR").SetAsString(detalhe_->CnpjFamiliaFornecedor());
+  ordem->ParamByName("DATA_EMISSAO").SetAsDateTime(nota.FieldByName("DATA_EMISSAO").AsDateTime());
+  ordem->ParamByName("NUMERO_ORDEM").SetAsString(texto);
+  ordem->Open();
+  if (ordem->IsEmpty()) {
     MessageDlg("Ordem de Compra não cadastrada ou já baixada!", mtWarning, {mbOK});
     linha.FieldByName("NUMERO_ORDEM").Clear();
     return;
   }
-  Edit1->SetCaption(ordem.FieldByName("DATA").AsString());
-  Edit2->SetCaption(ordem.FieldByName("PROCESSO").AsString());
-  Edit4->SetCaption(Trim(ordem.FieldByName("VALOR").AsString()));
-  linha.FieldByName("ANO_ORDEM_COMPRA").SetValue(ordem.FieldByName("ANO_ORDEM_COMPRA").Value());
-  linha.FieldByName("NUMERO_ORDEM_COMPRA").SetValue(ordem.FieldByName("NUMERO_ORDEM_COMPRA").Value());
+  Edit1->SetCaption(ordem->FieldByName("DATA").AsString());
+  Edit2->SetCaption(ordem->FieldByName("PROCESSO").AsString());
+  Edit4->SetCaption(Trim(ordem->FieldByName("VALOR").AsString()));
+  linha.FieldByName("ANO_ORDEM_COMPRA").SetValue(ordem->FieldByName("ANO_ORDEM_COMPRA").Value());
+  linha.FieldByName("NUMERO_ORDEM_COMPRA").SetValue(ordem->FieldByName("NUMERO_ORDEM_COMPRA").Value());
 }
 
 void TF_Nota_Entrada_Detalhe_Ordem::B_GravaClick(TObject* Sender) {
@@ -200,17 +199,15 @@ void TF_Nota_Entrada_Detalhe_Ordem::GeraItemEntrada() {
   TDatabase& db = linha.Database();
   if (!db.InTransaction()) db.StartTransaction();
   try {
-    TQuery bloco("Q_GeraItemEntrada");
-    bloco.DatabaseName = "Data_Base";
-    bloco.SQL.SetText(
+    auto bloco = NovaConsulta(
         "BEGIN\n"
         "  norva_mat.pkg_item_entrada.gera_item_entrada(:sequencial_nota, :ano, :ordem);\n"
         "  COMMIT;\n"
         "END;");
-    bloco.ParamByName("sequencial_nota").SetAsFloat(linha.FieldByName("SEQUENCIAL_NOTA_ENTRADA").AsFloat());
-    bloco.ParamByName("ano").SetAsFloat(linha.FieldByName("ANO_ORDEM_COMPRA").AsFloat());
-    bloco.ParamByName("ordem").SetAsFloat(linha.FieldByName("NUMERO_ORDEM_COMPRA").AsFloat());
-    bloco.ExecSQL();
+    bloco->ParamByName("sequencial_nota").SetAsFloat(linha.FieldByName("SEQUENCIAL_NOTA_ENTRADA").AsFloat());
+    bloco->ParamByName("ano").SetAsFloat(linha.FieldByName("ANO_ORDEM_COMPRA").AsFloat());
+    bloco->ParamByName("ordem").SetAsFloat(linha.FieldByName("NUMERO_ORDEM_COMPRA").AsFloat());
+    bloco->ExecSQL();
   } catch (...) {
     if (db.InTransaction()) db.Rollback();
     throw;
@@ -224,9 +221,7 @@ void TF_Nota_Entrada_Detalhe_Ordem::GeraItemEntrada() {
 
 void TF_Nota_Entrada_Detalhe_Ordem::atualizaDados() {
   TQuery& ordens = detalhe_->Q_Ordem_Compra_Entregue;
-  TQuery valores("Q_ValoresDaOrdem");
-  valores.DatabaseName = "Data_Base";
-  valores.SQL.SetText(
+  auto valores = NovaConsulta(
       "SELECT /*PRG #1754*/ CASE WHEN P.CONSIDERA_DESC_OC_NE = 1 THEN COALESCE(O.VALOR_DESCONTOS, 0) ELSE 0 END "
       "DESCONTO,\n"
       "       COALESCE(O.IPI, 0) IPI, COALESCE(O.VALOR_ACRESCIMOS, 0) ACRESCIMOS,\n"
@@ -247,16 +242,16 @@ void TF_Nota_Entrada_Detalhe_Ordem::atualizaDados() {
   ordens.DisableControls();
   try {
     for (ordens.First(); !ordens.Eof(); ordens.Next()) {
-      valores.Close();
-      valores.ParamByName("NUMERO").SetAsFloat(ordens.FieldByName("NUMERO_ORDEM_COMPRA").AsFloat());
-      valores.ParamByName("ANO").SetAsFloat(ordens.FieldByName("ANO_ORDEM_COMPRA").AsFloat());
-      valores.Open();
-      if (valores.IsEmpty()) continue;
-      desconto += valores.FieldByName("DESCONTO").AsFloat();
-      ipi += valores.FieldByName("IPI").AsFloat();
-      acrescimos += valores.FieldByName("ACRESCIMOS").AsFloat();
-      produtos += valores.FieldByName("PRODUTOS").AsFloat();
-      servicos += valores.FieldByName("SERVICOS").AsFloat();
+      valores->Close();
+      valores->ParamByName("NUMERO").SetAsFloat(ordens.FieldByName("NUMERO_ORDEM_COMPRA").AsFloat());
+      valores->ParamByName("ANO").SetAsFloat(ordens.FieldByName("ANO_ORDEM_COMPRA").AsFloat());
+      valores->Open();
+      if (valores->IsEmpty()) continue;
+      desconto += valores->FieldByName("DESCONTO").AsFloat();
+      ipi += valores->FieldByName("IPI").AsFloat();
+      acrescimos += valores->FieldByName("ACRESCIMOS").AsFloat();
+      produtos += valores->FieldByName("PRODUTOS").AsFloat();
+      servicos += valores->FieldByName("SERVICOS").AsFloat();
     }
   } catch (...) {
     ordens.EnableControls();

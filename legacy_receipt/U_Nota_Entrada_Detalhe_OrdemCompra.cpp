@@ -134,69 +134,62 @@ std::string TF_Nota_Entrada_Detalhe::CnpjFamiliaFornecedor() const {
 }
 
 bool TF_Nota_Entrada_Detalhe::PermiteVariasOrdens() const {
-  TQuery parametro("Q_PermiteVariasOrdens");
-  parametro.DatabaseName = "Data_Base";
-  parametro.SQL.SetText(
+  auto parametro = NovaConsulta(
       "SELECT /*PRG #1754*/ PERMITE_VARIAS_ORDENS_COMPRA FROM NORVA_MAT.NOTA_ENTRADA_PARAMETROS\n"
       " WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA");
-  parametro.ParamByName("CODIGO_EMPRESA").SetAsFloat(MainTable->FieldByName("CODIGO_EMPRESA").AsFloat());
-  parametro.Open();
-  return parametro.IsEmpty() || parametro.FieldByName("PERMITE_VARIAS_ORDENS_COMPRA").IsNull() ||
-         parametro.FieldByName("PERMITE_VARIAS_ORDENS_COMPRA").AsInteger() != 0;
+  parametro->ParamByName("CODIGO_EMPRESA").SetAsFloat(MainTable->FieldByName("CODIGO_EMPRESA").AsFloat());
+  parametro->Open();
+  return parametro->IsEmpty() || parametro->FieldByName("PERMITE_VARIAS_ORDENS_COMPRA").IsNull() ||
+         parametro->FieldByName("PERMITE_VARIAS_ORDENS_COMPRA").AsInteger() != 0;
 }
 
 bool TF_Nota_Entrada_Detalhe::validar_emissao_compra() {
-  TQuery categoria("Q_ValidarEmissaoCompra");
-  categoria.DatabaseName = "Data_Base";
-  categoria.SQL.SetText(
+  auto categoria = NovaConsulta(
       "SELECT /*PRG #1754*/ VALIDAR_EMISSAO_ORDEM_COMPRA FROM NORVA_MAT.CATEGORIA_NOTA_ENTRADA\n"
       " WHERE SEQUENCIAL_CATEGORIA_ENTRADA = :SEQUENCIAL_CATEGORIA_ENTRADA");
-  categoria.ParamByName("SEQUENCIAL_CATEGORIA_ENTRADA")
+  categoria->ParamByName("SEQUENCIAL_CATEGORIA_ENTRADA")
       .SetAsFloat(MainTable->FieldByName("SEQUENCIAL_CATEGORIA_ENTRADA").AsFloat());
-  categoria.Open();
-  return !categoria.IsEmpty() && categoria.FieldByName("VALIDAR_EMISSAO_ORDEM_COMPRA").AsInteger() == 1;
+  categoria->Open();
+  return !categoria->IsEmpty() && categoria->FieldByName("VALIDAR_EMISSAO_ORDEM_COMPRA").AsInteger() == 1;
 }
 
 void TF_Nota_Entrada_Detalhe::Q_Ordem_Compra_EntregueBeforePost(TDataSet& DataSet) {
   TField& numero = DataSet.FieldByName("NUMERO_ORDEM");
   if (!PermiteVariasOrdens() && !numero.IsNull()) {
-    TQuery existentes("Q_OrdensDaNota");
-    existentes.DatabaseName = "Data_Base";
-    existentes.SQL.SetText(
+    auto existentes = NovaConsulta(
         "SELECT /*PRG #1754*/ 1 FROM NORVA_MAT.ORDEM_COMPRA_ENTREGUE OE\n"
         "  JOIN NORVA_MAT.ORDEM_COMPRA O ON O.NUMERO_ORDEM_COMPRA = OE.NUMERO_ORDEM_COMPRA\n"
         "                               AND O.ANO_ORDEM_COMPRA = OE.ANO_ORDEM_COMPRA\n"
         " WHERE OE.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA");
-    existentes.ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(ChaveNota());
-    existentes.Open();
-    if (!existentes.IsEmpty()) {
+    existentes->ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(ChaveNota());
+    existentes->Open();
+    if (!existentes->IsEmpty()) {
       MessageDlg(MensagemUmaOrdem, mtError, {mbOK});
       Abort();
     }
   }
   if (numero.IsNull()) Abort();
-  TQuery ordem("Q_OrdemDoNumero");
-  ordem.DatabaseName = "Data_Base";
-  ordem.SQL.SetText(std::string("SELECT /*PRG #1754*/ O.NUMERO_ORDEM_COMPRA, O.ANO_ORDEM_COMPRA, O.CODIGO_EMPENHO,\n"
-                                "       O.DATA_EMISSAO, ") +
-                    TF_Nota_Entrada_Detalhe_Ordem::PrazoPagamentoSql +
-                    " PRAZO_PAGAMENTO\n"
-                    "  FROM NORVA_MAT.ORDEM_COMPRA O\n"
-                    " WHERE " +
-                    TF_Nota_Entrada_Detalhe_Ordem::FamiliaFornecedorSql +
-                    "\n"
-                    "   AND TRIM(O.NUMERO_ORDEM) = TRIM(:NUMERO_ORDEM)");
-  ordem.ParamByName("FORNECEDOR").SetAsString(CnpjFamiliaFornecedor());
-  ordem.ParamByName("NUMERO_ORDEM").SetAsString(numero.AsString());
-  ordem.Open();
-  if (ordem.IsEmpty()) {
+  auto ordem =
+      NovaConsulta(std::string("SELECT /*PRG #1754*/ O.NUMERO_ORDEM_COMPRA, O.ANO_ORDEM_COMPRA, O.CODIGO_EMPENHO,\n"
+                               "       O.DATA_EMISSAO, ") +
+                   TF_Nota_Entrada_Detalhe_Ordem::PrazoPagamentoSql +
+                   " PRAZO_PAGAMENTO\n"
+                   "  FROM NORVA_MAT.ORDEM_COMPRA O\n"
+                   " WHERE " +
+                   TF_Nota_Entrada_Detalhe_Ordem::FamiliaFornecedorSql +
+                   "\n"
+                   "   AND TRIM(O.NUMERO_ORDEM) = TRIM(:NUMERO_ORDEM)");
+  ordem->ParamByName("FORNECEDOR").SetAsString(CnpjFamiliaFornecedor());
+  ordem->ParamByName("NUMERO_ORDEM").SetAsString(numero.AsString());
+  ordem->Open();
+  if (ordem->IsEmpty()) {
     MessageDlg("Ordem compra inexistente ou não pertence ao mesmo fornecedor da nota !", mtError, {mbOK});
     Abort();
   }
   for (const char* campo : {"NUMERO_ORDEM_COMPRA", "ANO_ORDEM_COMPRA", "CODIGO_EMPENHO", "PRAZO_PAGAMENTO"})
-    DataSet.FieldByName(campo).SetValue(ordem.FieldByName(campo).Value());
+    DataSet.FieldByName(campo).SetValue(ordem->FieldByName(campo).Value());
   const TField& emissaoNota = MainTable->FieldByName("DATA_EMISSAO");
-  const TField& emissaoOrdem = ordem.FieldByName("DATA_EMISSAO");
+  const TField& emissaoOrdem = ordem->FieldByName("DATA_EMISSAO");
   if (validar_emissao_compra() && !emissaoNota.IsNull() && !emissaoOrdem.IsNull() &&
       emissaoNota.AsDateTime() < emissaoOrdem.AsDateTime()) {
     MessageDlg("A emissão da ordem compra (" + emissaoOrdem.AsString() +
@@ -217,14 +210,12 @@ void TF_Nota_Entrada_Detalhe::Q_Ordem_Compra_EntregueAfterDelete(TDataSet&) { Ap
 
 void TF_Nota_Entrada_Detalhe::b_add_ordemClick(TObject*) {
   if (!b_add_ordem->Enabled()) return;
-  TQuery itens("Q_ItensDaNota");
-  itens.DatabaseName = "Data_Base";
-  itens.SQL.SetText(
+  auto itens = NovaConsulta(
       "SELECT /*PRG #1754*/ 1 FROM NORVA_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA");
-  itens.ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(ChaveNota());
-  itens.Open();
-  if (!itens.IsEmpty() && MessageDlg("Atencão! Existem itens lançados na Nota de Entrada. Confirmar a Operação ?",
-                                     mtConfirmation, {mbYes, mbNo}) != mrYes)
+  itens->ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(ChaveNota());
+  itens->Open();
+  if (!itens->IsEmpty() && MessageDlg("Atencão! Existem itens lançados na Nota de Entrada. Confirmar a Operação ?",
+                                      mtConfirmation, {mbYes, mbNo}) != mrYes)
     Abort();
   GravaEEdita();
   AbreOrdensCompra();

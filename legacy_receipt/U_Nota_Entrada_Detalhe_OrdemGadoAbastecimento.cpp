@@ -188,14 +188,12 @@ void TF_Nota_Entrada_Detalhe::btnAdicionaOrdemAbastecimentoClick(TObject*) {
           FormatFloat("0", MainTable->FieldByName("CODIGO_FORNECEDOR").AsFloat()),
       1, 1, 1, pgWordSearch, "");
   if (escolhida.IsNull()) return;
-  TQuery liga("Q_LigaAbastecimento");
-  liga.DatabaseName = "Data_Base";
-  liga.SQL.SetText(
+  auto liga = NovaConsulta(
       "UPDATE /*PRG #1754*/ NORVA_FIS.CTE_VIAGEM_ABASTECIMENTO SET SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA\n"
       " WHERE CODIGO_ORDEM_ABASTECIMENTO = :CODIGO_ORDEM_ABASTECIMENTO");
-  liga.ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(ChaveNota());
-  liga.ParamByName("CODIGO_ORDEM_ABASTECIMENTO").SetValue(escolhida);
-  liga.ExecSQL();
+  liga->ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(ChaveNota());
+  liga->ParamByName("CODIGO_ORDEM_ABASTECIMENTO").SetValue(escolhida);
+  liga->ExecSQL();
   AbreOrdensAbastecimento();
 }
 
@@ -205,12 +203,10 @@ void TF_Nota_Entrada_Detalhe::btnExcluiOrdemAbastecimentoClick(TObject*) {
   const double chave = Q_OrdemAbastecimento.Active() && !Q_OrdemAbastecimento.IsEmpty()
                            ? Q_OrdemAbastecimento.FieldByName("ID_CTE_VIAGEM_ABASTECIMENTO").AsFloat()
                            : 0;
-  TQuery solta("Q_SoltaAbastecimento");
-  solta.DatabaseName = "Data_Base";
-  solta.SQL.SetText(
+  auto solta = NovaConsulta(
       "UPDATE /*PRG #1754*/ NORVA_FIS.CTE_VIAGEM_ABASTECIMENTO SET SEQUENCIAL_NOTA_ENTRADA = NULL\n"
       " WHERE ID_CTE_VIAGEM_ABASTECIMENTO = :ID_CTE_VIAGEM_ABASTECIMENTO");
-  solta.ParamByName("ID_CTE_VIAGEM_ABASTECIMENTO").SetAsFloat(chave);
-  solta.ExecSQL();
+  solta->ParamByName("ID_CTE_VIAGEM_ABASTECIMENTO").SetAsFloat(chave);
+  solta->ExecSQL();
   AbreOrdensAbastecimento();
 }

@@ -106,39 +106,39 @@ void TF_Nota_Entrada_Detalhe_Outra_Tributacao::FormShow(TObject* Sender) {
 void TF_Nota_Entrada_Detalhe_Outra_Tributacao::DBEdit4Exit(TObject*) {
   TQuery& linha = *MainTable;
   const bool frete = Nota && Nota->FieldByName("EH_FRETE").AsFloat() != 0;
-  TQuery q("Q_TipoImposto");
-  q.DatabaseName = "Data_Base";
-  q.SQL.SetText(std::string("SELECT /*PRG #1754*/ T.DESCRICAO, T.RETENCAO_FONTE, T.INCLUIR_DIRF,\n"
-                            "       T.TIPO_ALIQUOTA_IMP_RETENCAO, T.ALIQUOTA_FIXA_IMP_RETENCAO,\n"
-                            "       NVL(T.PERMITIR_TODAS_CATEGORIAS, 1) PERMITIR_TODAS_CATEGORIAS,\n"
-                            "       CASE WHEN EXISTS (SELECT 1 FROM NORVA_FIS.TIPO_IMPOSTO_CATEGORIA_ENTRADA C\n"
-                            "                          WHERE C.CODIGO_TIPO_IMPOSTO = T.CODIGO_TIPO_IMPOSTO\n"
-                            "                            AND C.SEQUENCIAL_CATEGORIA_ENTRADA = :CATEGORIA)\n"
-                            "            THEN 1 ELSE 0 END POSSUI_CATEGORIA\n"
-                            "  FROM NORVA_FIS.TIPO_IMPOSTO T WHERE T.CODIGO_TIPO_IMPOSTO = :CODIGO_TIPO_IMPOSTO\n") +
-                (frete ? "   AND T.CODIGO_TIPO_IMPOSTO NOT IN (1, 2)"
-                       : "   AND T.CODIGO_TIPO_IMPOSTO NOT IN (1, 2, 3, 4, 8, 11)"));
-  q.ParamByName("CATEGORIA").SetAsFloat(Nota ? Nota->FieldByName("SEQUENCIAL_CATEGORIA_ENTRADA").AsFloat() : 0);
-  q.ParamByName("CODIGO_TIPO_IMPOSTO").SetAsFloat(linha.FieldByName("CODIGO_TIPO_IMPOSTO").AsFloat());
-  q.Open();
+  auto q =
+      NovaConsulta(std::string("SELECT /*PRG #1754*/ T.DESCRICAO, T.RETENCAO_FONTE, T.INCLUIR_DIRF,\n"
+                               "       T.TIPO_ALIQUOTA_IMP_RETENCAO, T.ALIQUOTA_FIXA_IMP_RETENCAO,\n"
+                               "       NVL(T.PERMITIR_TODAS_CATEGORIAS, 1) PERMITIR_TODAS_CATEGORIAS,\n"
+                               "       CASE WHEN EXISTS (SELECT 1 FROM NORVA_FIS.TIPO_IMPOSTO_CATEGORIA_ENTRADA C\n"
+                               "                          WHERE C.CODIGO_TIPO_IMPOSTO = T.CODIGO_TIPO_IMPOSTO\n"
+                               "                            AND C.SEQUENCIAL_CATEGORIA_ENTRADA = :CATEGORIA)\n"
+                               "            THEN 1 ELSE 0 END POSSUI_CATEGORIA\n"
+                               "  FROM NORVA_FIS.TIPO_IMPOSTO T WHERE T.CODIGO_TIPO_IMPOSTO = :CODIGO_TIPO_IMPOSTO\n") +
+                   (frete ? "   AND T.CODIGO_TIPO_IMPOSTO NOT IN (1, 2)"
+                          : "   AND T.CODIGO_TIPO_IMPOSTO NOT IN (1, 2, 3, 4, 8, 11)"));
+  q->ParamByName("CATEGORIA").SetAsFloat(Nota ? Nota->FieldByName("SEQUENCIAL_CATEGORIA_ENTRADA").AsFloat() : 0);
+  q->ParamByName("CODIGO_TIPO_IMPOSTO").SetAsFloat(linha.FieldByName("CODIGO_TIPO_IMPOSTO").AsFloat());
+  q->Open();
   const bool editando = Editando(linha);
-  if (!q.IsEmpty()) {
-    if (editando) linha.FieldByName("NOME_IMPOSTO").SetValue(q.FieldByName("DESCRICAO").Value());
-    if (q.FieldByName("PERMITIR_TODAS_CATEGORIAS").AsFloat() != 1 && q.FieldByName("POSSUI_CATEGORIA").AsFloat() == 0) {
+  if (!q->IsEmpty()) {
+    if (editando) linha.FieldByName("NOME_IMPOSTO").SetValue(q->FieldByName("DESCRICAO").Value());
+    if (q->FieldByName("PERMITIR_TODAS_CATEGORIAS").AsFloat() != 1 &&
+        q->FieldByName("POSSUI_CATEGORIA").AsFloat() == 0) {
       MessageDlg(
           "Atenção! Este tipo de imposto não é permitido para esta operação de entrada! Verifique o cadastro de "
           "Tipo Imposto!",
           mtWarning, {mbOK});
       Abort();
     }
-    if (q.FieldByName("TIPO_ALIQUOTA_IMP_RETENCAO").AsString() == "F") {
+    if (q->FieldByName("TIPO_ALIQUOTA_IMP_RETENCAO").AsString() == "F") {
       Aparencia(DBEdit2, false, clMenu);
-      if (editando) linha.FieldByName("ALIQUOTA").SetValue(q.FieldByName("ALIQUOTA_FIXA_IMP_RETENCAO").Value());
+      if (editando) linha.FieldByName("ALIQUOTA").SetValue(q->FieldByName("ALIQUOTA_FIXA_IMP_RETENCAO").Value());
     } else if (!NotaFechada()) {
       Aparencia(DBEdit2, true, clWindow);
     }
   }
-  const bool dirf = !q.IsEmpty() && q.FieldByName("INCLUIR_DIRF").AsFloat() == 1;
+  const bool dirf = !q->IsEmpty() && q->FieldByName("INCLUIR_DIRF").AsFloat() == 1;
   PanelCodigoRetencao->SetVisible(dirf);
   if (!dirf && editando) linha.FieldByName("CODIGO_RETENCAO").Clear();
   TWinControl* alvo = dirf ? static_cast<TWinControl*>(DBEdit5) : DBEdit1;
@@ -154,22 +154,20 @@ void TF_Nota_Entrada_Detalhe_Outra_Tributacao::DBEdit5Exit(TObject*) {
     MessageDlg("Atenção! Código Retenção não localizado. Por favor verifique.", mtWarning, {mbOK});
     Abort();
   }
-  TQuery q("Q_Retencao");
-  q.DatabaseName = "Data_Base";
-  q.SQL.SetText(
+  auto q = NovaConsulta(
       "SELECT /*PRG #1754*/ TRI.DESCRICAO FROM NORVA_FIS.TIPO_IMPOSTO_RET_PERMITIDO TIRP\n"
       "  JOIN NORVA_FIS.TIPO_RETENCAO_IRRF TRI ON TRI.ID_TIPO_RETENCAO_IRRF = TIRP.ID_TIPO_RETENCAO_IRRF\n"
       " WHERE TRI.CODIGO_RETENCAO = :CODIGO_RETENCAO AND TIRP.CODIGO_TIPO_IMPOSTO = :CODIGO_TIPO_IMPOSTO");
-  q.ParamByName("CODIGO_RETENCAO").SetAsString(codigo);
-  q.ParamByName("CODIGO_TIPO_IMPOSTO").SetAsFloat(linha.FieldByName("CODIGO_TIPO_IMPOSTO").AsFloat());
-  q.Open();
-  if (q.IsEmpty()) {
+  q->ParamByName("CODIGO_RETENCAO").SetAsString(codigo);
+  q->ParamByName("CODIGO_TIPO_IMPOSTO").SetAsFloat(linha.FieldByName("CODIGO_TIPO_IMPOSTO").AsFloat());
+  q->Open();
+  if (q->IsEmpty()) {
     MessageDlg(
         "Atenção! Este tipo de retenção não é permitido para este imposto! Verifique o cadastro de Tipo Imposto!",
         mtWarning, {mbOK});
     Abort();
   }
-  linha.FieldByName("DESCRICAO_CODIGO_RETENCAO").SetValue(q.FieldByName("DESCRICAO").Value());
+  linha.FieldByName("DESCRICAO_CODIGO_RETENCAO").SetValue(q->FieldByName("DESCRICAO").Value());
 }
 
 namespace {

@@ -178,9 +178,7 @@ void TF_Nota_Entrada_Detalhe::Q_Outra_TributacaoBeforePost(TDataSet& d) {
   const bool frete = nota.FieldByName("EH_FRETE").AsFloat() != 0;
   // 1.
   {
-    TQuery q("Q_TipoImpostoValido");
-    q.DatabaseName = "Data_Base";
-    q.SQL.SetText(
+    auto q = NovaConsulta(
         "SELECT /*PRG #1754*/ 1 FROM NORVA_FIS.PAIS PA, NORVA_FIS.PAIS_TIPO_IMPOSTO PT, NORVA_FIS.TIPO_IMPOSTO T\n"
         " WHERE PT.ID_PAIS = PA.ID_PAIS AND T.CODIGO_TIPO_IMPOSTO = PT.CODIGO_TIPO_IMPOSTO AND T.ENTRADA = 1\n"
         "   AND PA.CODIGO_PAIS = :CODIGO_PAIS AND T.CODIGO_TIPO_IMPOSTO = :CODIGO_TIPO_IMPOSTO\n"
@@ -188,13 +186,13 @@ void TF_Nota_Entrada_Detalhe::Q_Outra_TributacaoBeforePost(TDataSet& d) {
         "          FROM NORVA_FIS.TIPO_IMPOSTO_CATEGORIA_ENTRADA C\n"
         "         WHERE C.CODIGO_TIPO_IMPOSTO = T.CODIGO_TIPO_IMPOSTO\n"
         "           AND C.SEQUENCIAL_CATEGORIA_ENTRADA = :SEQUENCIAL_CATEGORIA_ENTRADA))");
-    q.ParamByName("CODIGO_PAIS").SetAsFloat(pais);
-    q.ParamByName("CODIGO_TIPO_IMPOSTO").SetAsFloat(tipo);
-    q.ParamByName("SEQUENCIAL_CATEGORIA_ENTRADA")
+    q->ParamByName("CODIGO_PAIS").SetAsFloat(pais);
+    q->ParamByName("CODIGO_TIPO_IMPOSTO").SetAsFloat(tipo);
+    q->ParamByName("SEQUENCIAL_CATEGORIA_ENTRADA")
         .SetAsFloat(nota.FieldByName("SEQUENCIAL_CATEGORIA_ENTRADA").AsFloat());
-    q.Open();
+    q->Open();
     const bool proprio = tipo == 1 || tipo == 2 || tipo == 3 || tipo == 4 || tipo == 8 || (tipo == 11 && !frete);
-    if (q.IsEmpty() || (pais == 55 && proprio)) {
+    if (q->IsEmpty() || (pais == 55 && proprio)) {
       MessageDlg("Tipo imposto inválido !", mtError, {mbOK});
       Abort();
     }
@@ -217,22 +215,20 @@ void TF_Nota_Entrada_Detalhe::Q_Outra_TributacaoBeforePost(TDataSet& d) {
   if (d.FieldByName("CODIGO_RETENCAO").IsNull()) {
     d.FieldByName("ID_TIPO_RETENCAO_IRRF").Clear();
   } else {
-    TQuery q("Q_RetencaoPermitida");
-    q.DatabaseName = "Data_Base";
-    q.SQL.SetText(
+    auto q = NovaConsulta(
         "SELECT /*PRG #1754*/ TRI.ID_TIPO_RETENCAO_IRRF FROM NORVA_FIS.TIPO_IMPOSTO_RET_PERMITIDO TIRP\n"
         "  JOIN NORVA_FIS.TIPO_RETENCAO_IRRF TRI ON TRI.ID_TIPO_RETENCAO_IRRF = TIRP.ID_TIPO_RETENCAO_IRRF\n"
         " WHERE TRI.CODIGO_RETENCAO = :CODIGO_RETENCAO AND TIRP.CODIGO_TIPO_IMPOSTO = :CODIGO_TIPO_IMPOSTO");
-    q.ParamByName("CODIGO_RETENCAO").SetAsString(d.FieldByName("CODIGO_RETENCAO").AsString());
-    q.ParamByName("CODIGO_TIPO_IMPOSTO").SetAsFloat(tipo);
-    q.Open();
-    if (q.IsEmpty()) {
+    q->ParamByName("CODIGO_RETENCAO").SetAsString(d.FieldByName("CODIGO_RETENCAO").AsString());
+    q->ParamByName("CODIGO_TIPO_IMPOSTO").SetAsFloat(tipo);
+    q->Open();
+    if (q->IsEmpty()) {
       MessageDlg(
           "Atenção! Este tipo de retenção não é permitido para este imposto! Verifique o cadastro de Tipo Imposto!",
           mtWarning, {mbOK});
       Abort();
     }
-    d.FieldByName("ID_TIPO_RETENCAO_IRRF").SetValue(q.Fields(0).Value());
+    d.FieldByName("ID_TIPO_RETENCAO_IRRF").SetValue(q->Fields(0).Value());
   }
   // 5. Both sides rounded to cents before they are compared.
   if (coluna("BASE_CALCULO_CUMULATIVA") == 0) {
@@ -256,9 +252,7 @@ void TF_Nota_Entrada_Detalhe::Q_Outra_TributacaoAfterPost(TDataSet&) {
 }
 
 bool TF_Nota_Entrada_Detalhe::Valida_GeracaoTitPagar_ImpostosRetidos(double Sequencial_Nota_Entrada) {
-  TQuery q("Q_ImpostosSemParametro");
-  q.DatabaseName = "Data_Base";
-  q.SQL.SetText(
+  auto q = NovaConsulta(
       "SELECT /*PRG #1754*/ T.CODIGO_TIPO_IMPOSTO, I.DESCRICAO, SUM(T.IMPOSTO_CREDITADO) IMPOSTO_CREDITADO\n"
       "  FROM NORVA_MAT.TRIBUTACAO_ENTRADA T\n"
       "  JOIN NORVA_FIS.TIPO_IMPOSTO I ON I.CODIGO_TIPO_IMPOSTO = T.CODIGO_TIPO_IMPOSTO\n"
@@ -270,14 +264,14 @@ bool TF_Nota_Entrada_Detalhe::Valida_GeracaoTitPagar_ImpostosRetidos(double Sequ
       "N.CODIGO_EMPRESA)\n"
       " GROUP BY T.CODIGO_TIPO_IMPOSTO, I.DESCRICAO\n"
       " ORDER BY T.CODIGO_TIPO_IMPOSTO");
-  q.ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(Sequencial_Nota_Entrada);
-  q.Open();
-  if (q.IsEmpty()) return true;
+  q->ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(Sequencial_Nota_Entrada);
+  q->Open();
+  if (q->IsEmpty()) return true;
   std::string texto =
       "Configure os parâmetros para Geração do Título a Pagar Em Detalhes do Cadastro Tipo Imposto!\r"
       "Tipo Imposto: ";
-  for (q.First(); !q.Eof(); q.Next())
-    texto += "\r" + q.FieldByName("CODIGO_TIPO_IMPOSTO").AsString() + "-" + q.FieldByName("DESCRICAO").AsString();
+  for (q->First(); !q->Eof(); q->Next())
+    texto += "\r" + q->FieldByName("CODIGO_TIPO_IMPOSTO").AsString() + "-" + q->FieldByName("DESCRICAO").AsString();
   Application->MessageBox(texto, "Atenção", MB_OK | MB_ICONWARNING);
   return false;
 }

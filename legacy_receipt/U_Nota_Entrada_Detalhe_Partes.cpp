@@ -169,39 +169,37 @@ void TF_Nota_Entrada_Detalhe::buscaFornecedor() {
                             "NOME_CLIENTE_FORNECEDOR", "UF_CLIENTE_FORNECEDOR", "ID_CONTRATO", "DESCRICAO_CONTRATO",
                             "VALOR_TITULO", "NUMERO_TITULO", "VENCIMENTO_PARCELA"})
     nota.FieldByName(campo).Clear();
-  TQuery fornecedor("Q_Fornecedor");
-  fornecedor.DatabaseName = "Data_Base";
-  fornecedor.SQL.SetText(
+  auto fornecedor = NovaConsulta(
       "SELECT /*PRG #1754*/ CODIGO_FORNECEDOR, RAZAO_SOCIAL, CGC, UF, ID_ENTIDADE\n"
       "  FROM NORVA_MAT.FORNECEDOR\n"
       " WHERE CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR OR CGC = :CGC_FORNECEDOR");
   if (ctrl == DBEdtCNPJPessoa || ctrl == edtCNPJTransparente) {
-    fornecedor.ParamByName("CODIGO_FORNECEDOR").SetAsFloat(0);
-    fornecedor.ParamByName("CGC_FORNECEDOR").SetAsString(nota.FieldByName("CGC_FORNECEDOR").AsString());
+    fornecedor->ParamByName("CODIGO_FORNECEDOR").SetAsFloat(0);
+    fornecedor->ParamByName("CGC_FORNECEDOR").SetAsString(nota.FieldByName("CGC_FORNECEDOR").AsString());
   } else {
-    fornecedor.ParamByName("CODIGO_FORNECEDOR").SetAsFloat(nota.FieldByName("CODIGO_FORNECEDOR").AsFloat());
-    fornecedor.ParamByName("CGC_FORNECEDOR").SetAsString("");
+    fornecedor->ParamByName("CODIGO_FORNECEDOR").SetAsFloat(nota.FieldByName("CODIGO_FORNECEDOR").AsFloat());
+    fornecedor->ParamByName("CGC_FORNECEDOR").SetAsString("");
   }
-  fornecedor.Open();
+  fornecedor->Open();
   for (const char* campo : {"CODIGO_FORNECEDOR", "RAZAO_SOCIAL_FORNECEDOR", "NOME_CLIENTE_FORNECEDOR",
                             "CODIGO_CLIENTE_FORNECEDOR", "UF_CLIENTE_FORNECEDOR", "CGC_FORNECEDOR"})
     nota.FieldByName(campo).Clear();
-  if (fornecedor.IsEmpty()) return;
-  if (fornecedor.RecordCount() == 1) {
-    if (EntidadeAtiva(fornecedor.FieldByName("ID_ENTIDADE").AsFloat()) == 0) {
+  if (fornecedor->IsEmpty()) return;
+  if (fornecedor->RecordCount() == 1) {
+    if (EntidadeAtiva(fornecedor->FieldByName("ID_ENTIDADE").AsFloat()) == 0) {
       MessageDlg("Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! ",
                  mtError, {mbOK});
       Abort();
     }
     for (const char* campo : {"CODIGO_FORNECEDOR", "CODIGO_CLIENTE_FORNECEDOR"})
-      nota.FieldByName(campo).SetValue(fornecedor.FieldByName("CODIGO_FORNECEDOR").Value());
+      nota.FieldByName(campo).SetValue(fornecedor->FieldByName("CODIGO_FORNECEDOR").Value());
     for (const char* campo : {"RAZAO_SOCIAL_FORNECEDOR", "NOME_CLIENTE_FORNECEDOR"})
-      nota.FieldByName(campo).SetValue(fornecedor.FieldByName("RAZAO_SOCIAL").Value());
-    nota.FieldByName("UF_CLIENTE_FORNECEDOR").SetValue(fornecedor.FieldByName("UF").Value());
-    nota.FieldByName("CGC_FORNECEDOR").SetValue(fornecedor.FieldByName("CGC").Value());
+      nota.FieldByName(campo).SetValue(fornecedor->FieldByName("RAZAO_SOCIAL").Value());
+    nota.FieldByName("UF_CLIENTE_FORNECEDOR").SetValue(fornecedor->FieldByName("UF").Value());
+    nota.FieldByName("CGC_FORNECEDOR").SetValue(fornecedor->FieldByName("CGC").Value());
   } else {
     // One CNPJ of several supplier codes: the clerk chooses the code.
-    const std::string cnpj = fornecedor.FieldByName("CGC").AsString();
+    const std::string cnpj = fornecedor->FieldByName("CGC").AsString();
     Variant codigo, uf, razao;
     escolheFornecedorCNPJ(cnpj, codigo, uf, razao);
     for (const char* campo : {"CODIGO_FORNECEDOR", "CODIGO_CLIENTE_FORNECEDOR"})
@@ -261,32 +259,30 @@ void TF_Nota_Entrada_Detalhe::buscaCliente() {
   for (const char* campo : {"CODIGO_FORNECEDOR", "RAZAO_SOCIAL_FORNECEDOR", "NOME_CLIENTE_FORNECEDOR",
                             "CODIGO_CLIENTE_FORNECEDOR", "UF_CLIENTE_FORNECEDOR"})
     nota.FieldByName(campo).Clear();
-  TQuery cliente("Q_Cliente");
-  cliente.DatabaseName = "Data_Base";
-  cliente.SQL.SetText(
+  auto cliente = NovaConsulta(
       "SELECT /*PRG #1754*/ CODIGO_CLIENTE, RAZAO_SOCIAL, UF, CGC, ID_ENTIDADE\n"
       "  FROM NORVA_FIN.CLIENTE WHERE CODIGO_CLIENTE = :CODIGO_CLIENTE OR CGC = :CGC_CLIENTE\n"
       " ORDER BY CODIGO_CLIENTE");
   if (ctrl == DBEdtCNPJPessoa || ctrl == edtCNPJTransparente) {
-    cliente.ParamByName("CODIGO_CLIENTE").SetAsFloat(0);
-    cliente.ParamByName("CGC_CLIENTE").SetAsString(nota.FieldByName("CGC_CLIENTE").AsString());
+    cliente->ParamByName("CODIGO_CLIENTE").SetAsFloat(0);
+    cliente->ParamByName("CGC_CLIENTE").SetAsString(nota.FieldByName("CGC_CLIENTE").AsString());
   } else {
-    cliente.ParamByName("CODIGO_CLIENTE").SetAsFloat(nota.FieldByName("CODIGO_CLIENTE").AsFloat());
-    cliente.ParamByName("CGC_CLIENTE").SetAsString("");
+    cliente->ParamByName("CODIGO_CLIENTE").SetAsFloat(nota.FieldByName("CODIGO_CLIENTE").AsFloat());
+    cliente->ParamByName("CGC_CLIENTE").SetAsString("");
   }
-  cliente.Open();
-  if (!cliente.IsEmpty()) {
-    if (EntidadeAtiva(cliente.FieldByName("ID_ENTIDADE").AsFloat()) == 0) {
+  cliente->Open();
+  if (!cliente->IsEmpty()) {
+    if (EntidadeAtiva(cliente->FieldByName("ID_ENTIDADE").AsFloat()) == 0) {
       MessageDlg("Atenção! Esse Cliente encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! ", mtError,
                  {mbOK});
       Abort();
     }
     for (const char* campo : {"CODIGO_CLIENTE", "CODIGO_CLIENTE_FORNECEDOR"})
-      nota.FieldByName(campo).SetValue(cliente.FieldByName("CODIGO_CLIENTE").Value());
+      nota.FieldByName(campo).SetValue(cliente->FieldByName("CODIGO_CLIENTE").Value());
     for (const char* campo : {"RAZAO_SOCIAL_CLIENTE", "NOME_CLIENTE_FORNECEDOR"})
-      nota.FieldByName(campo).SetValue(cliente.FieldByName("RAZAO_SOCIAL").Value());
-    nota.FieldByName("UF_CLIENTE_FORNECEDOR").SetValue(cliente.FieldByName("UF").Value());
-    nota.FieldByName("CGC_CLIENTE").SetValue(cliente.FieldByName("CGC").Value());
+      nota.FieldByName(campo).SetValue(cliente->FieldByName("RAZAO_SOCIAL").Value());
+    nota.FieldByName("UF_CLIENTE_FORNECEDOR").SetValue(cliente->FieldByName("UF").Value());
+    nota.FieldByName("CGC_CLIENTE").SetValue(cliente->FieldByName("CGC").Value());
   } else {
     for (const char* campo : {"CODIGO_CLIENTE", "CODIGO_CLIENTE_FORNECEDOR", "RAZAO_SOCIAL_CLIENTE",
                               "NOME_CLIENTE_FORNECEDOR", "UF_CLIENTE_FORNECEDOR", "CGC_CLIENTE"})
@@ -389,23 +385,21 @@ void TF_Nota_Entrada_Detalhe::b_empresaClick(TObject*) {
 void TF_Nota_Entrada_Detalhe::DBEdit5Exit(TObject*) {
   if (!Editando()) return;
   TQuery& nota = *MainTable;
-  TQuery empresa("Q_EmpresaPermitida");
-  empresa.DatabaseName = "Data_Base";
-  empresa.SQL.SetText(
+  auto empresa = NovaConsulta(
       "SELECT /*PRG #1754*/ E.RAZAO_SOCIAL, E.UF, P.CODIGO_PAIS\n"
       "  FROM NORVA_FIS.EMPRESA E LEFT JOIN NORVA_FIS.PAIS P ON P.ID_PAIS = E.ID_PAIS\n"
       " WHERE E.CODIGO_EMPRESA = :CODIGO_EMPRESA AND NORVA.PERMISSAO_EMPRESA(E.CODIGO_EMPRESA) = 1");
-  empresa.ParamByName("CODIGO_EMPRESA").SetAsFloat(nota.FieldByName("CODIGO_EMPRESA").AsFloat());
-  empresa.Open();
-  if (empresa.IsEmpty()) {
+  empresa->ParamByName("CODIGO_EMPRESA").SetAsFloat(nota.FieldByName("CODIGO_EMPRESA").AsFloat());
+  empresa->Open();
+  if (empresa->IsEmpty()) {
     MessageDlg("Empresa não permitida ou não cadastrada!", mtError, {mbOK});
     nota.FieldByName("CODIGO_EMPRESA").Clear();
     if (DBEdit5->CanFocus()) DBEdit5->SetFocus();
     Abort();
   }
-  nota.FieldByName("RAZAO_SOCIAL_EMPRESA").SetValue(empresa.FieldByName("RAZAO_SOCIAL").Value());
-  nota.FieldByName("UF_EMPRESA").SetValue(empresa.FieldByName("UF").Value());
-  nota.FieldByName("CODIGO_PAIS").SetValue(empresa.FieldByName("CODIGO_PAIS").Value());
+  nota.FieldByName("RAZAO_SOCIAL_EMPRESA").SetValue(empresa->FieldByName("RAZAO_SOCIAL").Value());
+  nota.FieldByName("UF_EMPRESA").SetValue(empresa->FieldByName("UF").Value());
+  nota.FieldByName("CODIGO_PAIS").SetValue(empresa->FieldByName("CODIGO_PAIS").Value());
   AtualizaPainelChaveAcesso();
   if (!Trim(nota.FieldByName("CHAVE_ACESSO_NFE").AsString()).empty()) {
     // The key is checked again against the new company.

@@ -82,9 +82,7 @@ void TF_Nota_Entrada_Detalhe::ajustaDiferencaRateioNota(double Descontos, double
                                                         double SequencialNota) {
   TQuery& nota = *MainTable;
   // 1. The remainder, when the items add up to the note.
-  TQuery maior("Q_MaiorItem");
-  maior.DatabaseName = "Data_Base";
-  maior.SQL.SetText(
+  auto maior = NovaConsulta(
       "SELECT /*PRG #1754*/ X.SEQUENCIAL_ITEM_ENTRADA, :DESCONTOS - X.SOMA_DESCONTO DIFERENCA_DESCONTO,\n"
       "       :DESPESAS_ACESSORIAS - X.SOMA_ACRESCIMO DIFERENCA_DESPESAS_ACESSORIAS\n"
       "  FROM (SELECT I.SEQUENCIAL_ITEM_ENTRADA, I.VALOR_TOTAL,\n"
@@ -97,29 +95,27 @@ void TF_Nota_Entrada_Detalhe::ajustaDiferencaRateioNota(double Descontos, double
       "         WHERE I.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA) X\n"
       " WHERE X.TOTAL_NOTA = X.SOMA_VALOR AND (:DESCONTOS > 0 OR :DESPESAS_ACESSORIAS > 0)\n"
       " ORDER BY X.VALOR_TOTAL DESC, X.SEQUENCIAL_ITEM_ENTRADA");
-  maior.ParamByName("DESCONTOS").SetAsFloat(Descontos);
-  maior.ParamByName("DESPESAS_ACESSORIAS").SetAsFloat(DespesasAcessorias);
-  maior.ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(SequencialNota);
-  maior.Open();
+  maior->ParamByName("DESCONTOS").SetAsFloat(Descontos);
+  maior->ParamByName("DESPESAS_ACESSORIAS").SetAsFloat(DespesasAcessorias);
+  maior->ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(SequencialNota);
+  maior->Open();
   double ajustado = 0;
-  if (!maior.IsEmpty()) {
-    const double desconto = maior.FieldByName("DIFERENCA_DESCONTO").AsFloat();
-    const double despesas = maior.FieldByName("DIFERENCA_DESPESAS_ACESSORIAS").AsFloat();
+  if (!maior->IsEmpty()) {
+    const double desconto = maior->FieldByName("DIFERENCA_DESCONTO").AsFloat();
+    const double despesas = maior->FieldByName("DIFERENCA_DESPESAS_ACESSORIAS").AsFloat();
     // 2.
     if (desconto != 0 || despesas != 0) {
-      ajustado = maior.FieldByName("SEQUENCIAL_ITEM_ENTRADA").AsFloat();
-      TQuery bloco("Q_AjustaItem");
-      bloco.DatabaseName = "Data_Base";
-      bloco.SQL.SetText(
+      ajustado = maior->FieldByName("SEQUENCIAL_ITEM_ENTRADA").AsFloat();
+      auto bloco = NovaConsulta(
           "BEGIN\n UPDATE NORVA_MAT.ITEM_ENTRADA\n"
           "    SET DESCONTO_NOTA = NVL(DESCONTO_NOTA, 0) + :DIFERENCA_DESCONTO,\n"
           "        ACRESCIMO_NOTA = NVL(ACRESCIMO_NOTA, 0) + :DIFERENCA_DESPESAS,\n"
           "        DESPESAS_ACESSORIAS = NVL(DESPESAS_ACESSORIAS, 0) + :DIFERENCA_DESPESAS\n"
           "  WHERE SEQUENCIAL_ITEM_ENTRADA = :SEQUENCIAL_ITEM_ENTRADA;\n COMMIT;\nEND;");
-      bloco.ParamByName("DIFERENCA_DESCONTO").SetAsFloat(desconto);
-      bloco.ParamByName("DIFERENCA_DESPESAS").SetAsFloat(despesas);
-      bloco.ParamByName("SEQUENCIAL_ITEM_ENTRADA").SetAsFloat(ajustado);
-      bloco.ExecSQL();
+      bloco->ParamByName("DIFERENCA_DESCONTO").SetAsFloat(desconto);
+      bloco->ParamByName("DIFERENCA_DESPESAS").SetAsFloat(despesas);
+      bloco->ParamByName("SEQUENCIAL_ITEM_ENTRADA").SetAsFloat(ajustado);
+      bloco->ExecSQL();
     }
   }
   // 3. The adjusted item's last distribution row takes its own difference.
@@ -139,15 +135,13 @@ void TF_Nota_Entrada_Detalhe::ajustaDiferencaRateioNota(double Descontos, double
           "         GROUP BY I.VALOR_TOTAL, I.DESPESAS_ACESSORIAS, I.DESCONTO_NOTA) X\n"
           " WHERE X.DIFERENCA <> 0");
   if (!l->IsEmpty()) {
-    TQuery bloco("Q_AjustaRateio");
-    bloco.DatabaseName = "Data_Base";
-    bloco.SQL.SetText(
+    auto bloco = NovaConsulta(
         "BEGIN\n UPDATE NORVA_MAT.OBJETO_CUSTO_ITEM_ENTRADA SET VALOR = VALOR + :DIFERENCA\n"
         "  WHERE ID_OBJETO_CUSTO_ITEM_ENTRADA = :ID_OBJETO_CUSTO_ITEM_ENTRADA;\n COMMIT;\nEND;");
-    bloco.ParamByName("DIFERENCA").SetAsFloat(l->FieldByName("DIFERENCA").AsFloat());
-    bloco.ParamByName("ID_OBJETO_CUSTO_ITEM_ENTRADA")
+    bloco->ParamByName("DIFERENCA").SetAsFloat(l->FieldByName("DIFERENCA").AsFloat());
+    bloco->ParamByName("ID_OBJETO_CUSTO_ITEM_ENTRADA")
         .SetAsFloat(l->FieldByName("ID_OBJETO_CUSTO_ITEM_ENTRADA").AsFloat());
-    bloco.ExecSQL();
+    bloco->ExecSQL();
   }
   // 4. Unit values net of the discount.
   if (nota.FieldByName("DESCONTOS").AsFloat() > 0) {
@@ -157,15 +151,13 @@ void TF_Nota_Entrada_Detalhe::ajustaDiferencaRateioNota(double Descontos, double
     Q_ItemNota.ParamByName("TOTAL_PRODUTOS").SetAsFloat(nota.FieldByName("TOTAL_PRODUTOS").AsFloat());
     Q_ItemNota.Open();
     for (Q_ItemNota.First(); !Q_ItemNota.Eof(); Q_ItemNota.Next()) {
-      TQuery valor("Q_ValorUnitario");
-      valor.DatabaseName = "Data_Base";
-      valor.SQL.SetText(
+      auto valor = NovaConsulta(
           "UPDATE /*PRG #1754*/ NORVA_MAT.ITEM_ENTRADA SET VALOR_UNITARIO = :VALOR_UNITARIO\n"
           " WHERE SEQUENCIAL_ITEM_ENTRADA = :SEQUENCIAL_ITEM_ENTRADA");
-      valor.ParamByName("VALOR_UNITARIO").SetAsFloat(Q_ItemNota.FieldByName("VALOR_UNITARIO_CORRIGIDO").AsFloat());
-      valor.ParamByName("SEQUENCIAL_ITEM_ENTRADA")
+      valor->ParamByName("VALOR_UNITARIO").SetAsFloat(Q_ItemNota.FieldByName("VALOR_UNITARIO_CORRIGIDO").AsFloat());
+      valor->ParamByName("SEQUENCIAL_ITEM_ENTRADA")
           .SetAsFloat(Q_ItemNota.FieldByName("SEQUENCIAL_ITEM_ENTRADA").AsFloat());
-      valor.ExecSQL();
+      valor->ExecSQL();
     }
   }
 }

@@ -2,6 +2,7 @@
 // return, the card-paid sale behind a return, and a CT-e's carrier following its party.
 #include "legacy_receipt/U_Nota_Entrada_Detalhe.h"
 
+#include "core/module_query.h"
 #include "framework/C_PesquisaGlobal5.h"
 
 #include "core/config_routines.h"
@@ -53,38 +54,34 @@ void TF_Nota_Entrada_Detalhe::b_NF_OrigemClick(TObject*) {
   const Variant chave = F_PesquisaGlobal5->Open(sql, 5, 1, 1, pgWordSearch, "");
   if (chave.IsNull()) return;
 
-  TQuery origem("Q_NotaOrigem");
-  origem.DatabaseName = "Data_Base";
-  origem.SQL.SetText("SELECT * FROM (\n" + sql + "\n) O WHERE O.\"Chave NF\" = :CHAVE");
-  origem.ParamByName("CHAVE").SetAsString(chave.AsString());
-  origem.Open();
-  if (origem.IsEmpty()) return;
+  auto origem = NovaConsulta("SELECT * FROM (\n" + sql + "\n) O WHERE O.\"Chave NF\" = :CHAVE");
+  origem->ParamByName("CHAVE").SetAsString(chave.AsString());
+  origem->Open();
+  if (origem->IsEmpty()) return;
   if (!Editando()) nota.Edit();
-  nota.FieldByName("NOTA_COMPLEMENTO").SetValue(origem.FieldByName("N° NF").Value());
-  nota.FieldByName("SERIE_COMPLEMENTO").SetValue(origem.FieldByName("Série").Value());
+  nota.FieldByName("NOTA_COMPLEMENTO").SetValue(origem->FieldByName("N° NF").Value());
+  nota.FieldByName("SERIE_COMPLEMENTO").SetValue(origem->FieldByName("Série").Value());
   if (cliente)
     nota.FieldByName("CODIGO_CLIENTE")
         .SetValue(BuscaCampo("NORVA_MAT.NOTA_ENTRADA", "CODIGO_CLIENTE", "CHAVE_ACESSO_NFE",
                              "CODIGO_EMPRESA = " + FormatFloat("0", nota.FieldByName("CODIGO_EMPRESA").AsFloat()),
                              chave));
   else
-    nota.FieldByName("CODIGO_FORNECEDOR").SetValue(origem.FieldByName("Fornecedor").Value());
+    nota.FieldByName("CODIGO_FORNECEDOR").SetValue(origem->FieldByName("Fornecedor").Value());
   DBEdit1Exit(DBEdit1);
 }
 
 bool TF_Nota_Entrada_Detalhe::verificaBOVendaCartao() {
   if (!MainTable || MainTable->FieldByName("SEQUENCIAL_NOTA_ENTRADA").IsNull()) return false;
-  TQuery cartao("Q_BOVendaCartao");
-  cartao.DatabaseName = "Data_Base";
-  cartao.SQL.SetText(
+  auto cartao = NovaConsulta(
       "SELECT /*PRG #1754*/ 1 BO_PEDIDO_VENDA_CARTAO\n"
       "  FROM NORVA_VEN.BOLETIM_OCORRENCIA_DEV B\n"
       "  JOIN NORVA_VEN.PEDIDO P ON P.SEQUENCIAL_PEDIDO = B.SEQUENCIAL_PEDIDO\n"
       "  JOIN NORVA_FIN.ESPECIE_COBRANCA E ON E.ID_ESPECIE_COBRANCA = P.ID_ESPECIE_COBRANCA\n"
       " WHERE B.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA AND E.TIPO = 'CT'");
-  cartao.ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(ChaveNota());
-  cartao.Open();
-  return !cartao.IsEmpty();
+  cartao->ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(ChaveNota());
+  cartao->Open();
+  return !cartao->IsEmpty();
 }
 
 void TF_Nota_Entrada_Detalhe::atualizaTransportadoraCTe() {
@@ -106,21 +103,19 @@ void TF_Nota_Entrada_Detalhe::atualizaTransportadoraCTe() {
     return;
   }
 
-  TQuery carrier("Q_TransportadoraCTe");
-  carrier.DatabaseName = "Data_Base";
-  carrier.SQL.SetText(
+  auto carrier = NovaConsulta(
       "SELECT /*PRG #1754*/ T.SEQUENCIAL_TRANSPORTADORA, T.RAZAO_SOCIAL, E.ID_ENTIDADE\n"
       "  FROM NORVA_VEN.TRANSPORTADORA T\n"
       "  JOIN NORVA_VEN.ENTIDADE E ON E.ID_ENTIDADE = T.ID_ENTIDADE\n"
       " WHERE E.ID_ENTIDADE = :CODIGO_FORNECEDOR");
-  carrier.ParamByName("CODIGO_FORNECEDOR").SetAsFloat(parte);
-  carrier.Open();
-  if (carrier.IsEmpty()) {
+  carrier->ParamByName("CODIGO_FORNECEDOR").SetAsFloat(parte);
+  carrier->Open();
+  if (carrier->IsEmpty()) {
     transportadora.Clear();
     DBEdit13Exit(DBEdit13);
     return;
   }
-  const Variant achada = carrier.FieldByName("SEQUENCIAL_TRANSPORTADORA").Value();
+  const Variant achada = carrier->FieldByName("SEQUENCIAL_TRANSPORTADORA").Value();
   const bool diferente = transportadora.IsNull() || transportadora.AsFloat() != achada.AsFloat();
   if (diferente) {
     if (inserindo || transportadora.IsNull() ||

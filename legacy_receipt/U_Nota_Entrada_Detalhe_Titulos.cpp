@@ -232,15 +232,13 @@ void TF_Nota_Entrada_Detalhe::Q_TituloPagarAfterInsert(TDataSet& d) {
     d.FieldByName("CODIGO_EMPENHO").SetValue(Q_Empenho.FieldByName("CODIGO_EMPENHO").Value());
   // 5.
   {
-    TQuery especie("Q_EspecieCategoria");
-    especie.DatabaseName = "Data_Base";
-    especie.SQL.SetText(
+    auto especie = NovaConsulta(
         "SELECT /*PRG #1754*/ E.SEQUENCIAL_ESPECIE_TITULO FROM NORVA_MAT.CATEGORIA_NOTA_ENTRADA C\n"
         "  JOIN NORVA_FIN.ESPECIE_TITULO E ON E.SEQUENCIAL_ESPECIE_TITULO = C.SEQUENCIAL_ESPECIE_TITULO\n"
         " WHERE C.SEQUENCIAL_CATEGORIA_ENTRADA = :CATEGORIA");
-    especie.ParamByName("CATEGORIA").SetValue(nota.FieldByName("SEQUENCIAL_CATEGORIA_ENTRADA").Value());
-    especie.Open();
-    Variant valor = especie.IsEmpty() ? Variant::Null() : especie.Fields(0).Value();
+    especie->ParamByName("CATEGORIA").SetValue(nota.FieldByName("SEQUENCIAL_CATEGORIA_ENTRADA").Value());
+    especie->Open();
+    Variant valor = especie->IsEmpty() ? Variant::Null() : especie->Fields(0).Value();
     if (valor.IsNull()) {
       valor = BuscaCampo("NORVA_MAT.PARAMETRO_MATERIAIS", "SEQUENCIAL_ESPECIE_DEFAULT", "CODIGO_EMPRESA", "",
                          nota.FieldByName("CODIGO_EMPRESA").Value());
@@ -250,15 +248,13 @@ void TF_Nota_Entrada_Detalhe::Q_TituloPagarAfterInsert(TDataSet& d) {
   }
   // 6.
   if (Q_Ordem_Compra_Entregue.Active() && !Q_Ordem_Compra_Entregue.IsEmpty()) {
-    TQuery empenho("Q_EmpenhoSolicitacao");
-    empenho.DatabaseName = "Data_Base";
-    empenho.SQL.SetText(
-        "SELECT /*PRG #1754*/ NVL(NORVA_MAT.F_EMPENHO_SOLICITACAO(:NUMERO, :ANO), 0) EMPENHO FROM DUAL");
+    auto empenho =
+        NovaConsulta("SELECT /*PRG #1754*/ NVL(NORVA_MAT.F_EMPENHO_SOLICITACAO(:NUMERO, :ANO), 0) EMPENHO FROM DUAL");
     Q_Ordem_Compra_Entregue.First();
-    empenho.ParamByName("NUMERO").SetValue(Q_Ordem_Compra_Entregue.FieldByName("NUMERO_ORDEM_COMPRA").Value());
-    empenho.ParamByName("ANO").SetValue(Q_Ordem_Compra_Entregue.FieldByName("ANO_ORDEM_COMPRA").Value());
-    empenho.Open();
-    d.FieldByName("CODIGO_EMPENHO").SetValue(empenho.Fields(0).Value());
+    empenho->ParamByName("NUMERO").SetValue(Q_Ordem_Compra_Entregue.FieldByName("NUMERO_ORDEM_COMPRA").Value());
+    empenho->ParamByName("ANO").SetValue(Q_Ordem_Compra_Entregue.FieldByName("ANO_ORDEM_COMPRA").Value());
+    empenho->Open();
+    d.FieldByName("CODIGO_EMPENHO").SetValue(empenho->Fields(0).Value());
   }
 }
 
@@ -375,19 +371,17 @@ void TF_Nota_Entrada_Detalhe::b_exclui_vencimentoClick(TObject*) {
         }
       }
       {
-        TQuery bloco("Q_AtualizaImpostoTitulo");
-        bloco.DatabaseName = "Data_Base";
-        bloco.SQL.SetText(
+        auto bloco = NovaConsulta(
             "BEGIN\n"
             " NORVA_FIN.PKG_TITULO_PAGAR.ATUALIZAIMPOSTOTITULODATAPGTO(:P_SEQUENCIAL_NOTA_ENTRADA,\n"
             "   :P_SEQ_TRIBUTACAO_ENTRADA, :P_CODIGO_EMPRESA);\n"
             " COMMIT;\n"
             "END;");
-        bloco.ParamByName("P_SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(ChaveNota());
-        bloco.ParamByName("P_SEQ_TRIBUTACAO_ENTRADA").SetValue(tributacao);
-        bloco.ParamByName("P_CODIGO_EMPRESA")
+        bloco->ParamByName("P_SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(ChaveNota());
+        bloco->ParamByName("P_SEQ_TRIBUTACAO_ENTRADA").SetValue(tributacao);
+        bloco->ParamByName("P_CODIGO_EMPRESA")
             .SetValue(Q_TituloPagar.IsEmpty() ? Variant::Null() : Q_TituloPagar.FieldByName("CODIGO_EMPRESA").Value());
-        bloco.ExecSQL();
+        bloco->ExecSQL();
       }
       VoltaNotaDaLista();
       AbreTitulos();

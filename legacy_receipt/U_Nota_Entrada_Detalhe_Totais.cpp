@@ -2,6 +2,7 @@
 // substitution, freight and import tax, the note's discount and expenses spread over the
 // items (their ICMS recomputed), the automatic tax lines regenerated on request, and the
 // note's weights.
+#include "core/module_query.h"
 #include "legacy_receipt/U_Nota_Entrada_Detalhe.h"
 #include "legacy_receipt/U_Nota_Entrada_Detalhe_Item.h"
 
@@ -68,18 +69,16 @@ void TF_Nota_Entrada_Detalhe::DBEdit29Exit(TObject*) {
 void TF_Nota_Entrada_Detalhe::AtualizaValorNota() {
   if (!MainTable) return;
   TQuery& nota = *MainTable;
-  TQuery somas("Q_SomaItens");
-  somas.DatabaseName = "Data_Base";
-  somas.SQL.SetText(
+  auto somas = NovaConsulta(
       "SELECT /*PRG #1754*/ NVL(SUM(VALOR_ICMS_ST), 0) VALOR_TOTAL_ICMS_ST,\n"
       "       NVL(SUM(VALOR_FRETE), 0) VALOR_FRETE, NVL(SUM(VALOR_IMPOSTO_IMPORTACAO), 0) VALOR_IMPOSTO_IMPORTACAO\n"
       "  FROM NORVA_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA");
-  somas.ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(ChaveNota());
-  somas.Open();
+  somas->ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(ChaveNota());
+  somas->Open();
   if (!Editando()) nota.Edit();
-  nota.FieldByName("SUBSTITUICAO_ICMS").SetAsFloat(somas.FieldByName("VALOR_TOTAL_ICMS_ST").AsFloat());
-  nota.FieldByName("FRETE").SetAsFloat(somas.FieldByName("VALOR_FRETE").AsFloat());
-  nota.FieldByName("VALOR_IMPOSTO_IMPORTACAO").SetAsFloat(somas.FieldByName("VALOR_IMPOSTO_IMPORTACAO").AsFloat());
+  nota.FieldByName("SUBSTITUICAO_ICMS").SetAsFloat(somas->FieldByName("VALOR_TOTAL_ICMS_ST").AsFloat());
+  nota.FieldByName("FRETE").SetAsFloat(somas->FieldByName("VALOR_FRETE").AsFloat());
+  nota.FieldByName("VALOR_IMPOSTO_IMPORTACAO").SetAsFloat(somas->FieldByName("VALOR_IMPOSTO_IMPORTACAO").AsFloat());
   GravaEEdita();
 }
 
@@ -98,17 +97,15 @@ void TF_Nota_Entrada_Detalhe::RecalculaImpostoItens() {
     return;
   if (old_despesas_acessorias <= 0 && new_despesas_acessorias <= 0 && old_descontos <= 0 && new_descontos <= 0) return;
   // 3.
-  TQuery manual("Q_TributacaoManual");
-  manual.DatabaseName = "Data_Base";
-  manual.SQL.SetText(
+  auto manual = NovaConsulta(
       "SELECT /*PRG #1754*/ MAX(NVL(TRIBUTACAO_ALTERADA_MANUAL, 0)) ALTERADA,\n"
       "       COUNT(TRIBUTACAO_ALTERADA_MANUAL) QTD_ITENS\n"
       "  FROM NORVA_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA");
-  manual.ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(ChaveNota());
-  manual.Open();
-  if (manual.FieldByName("QTD_ITENS").AsInteger() == 0) return;
+  manual->ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(ChaveNota());
+  manual->Open();
+  if (manual->FieldByName("QTD_ITENS").AsInteger() == 0) return;
   // 4.
-  if (Num(manual, "ALTERADA") != 1) {
+  if (Num(*manual, "ALTERADA") != 1) {
     reprocessaItens();
     return;
   }
@@ -135,14 +132,10 @@ void TF_Nota_Entrada_Detalhe::reprocessaItens() {
   item.Close();
   item.ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(chave);
   item.Open();
-  TQuery descontoItens("Q_DescontoItens");
-  descontoItens.DatabaseName = "Data_Base";
-  descontoItens.SQL.SetText(
+  auto descontoItens = NovaConsulta(
       "select nvl(sum(valor_desconto_item),0) desc_item from norva_mat.item_entrada "
       "where sequencial_nota_entrada = :sequencial_nota_entrada");
-  TQuery atualiza("Q_Atualiza_Item");
-  atualiza.DatabaseName = "Data_Base";
-  atualiza.SQL.SetText(
+  auto atualiza = NovaConsulta(
       "BEGIN\n UPDATE NORVA_MAT.ITEM_ENTRADA\n"
       "    SET DESPESAS_ACESSORIAS = :DESPESAS_ACESSORIAS, ACRESCIMO_NOTA = :DESPESAS_ACESSORIAS, ICMS = :ICMS,\n"
       "        REDUCAO_ICMS = :REDUCAO_ICMS, BASE_CALCULO_ICMS = :BASE_CALCULO_ICMS, VALOR_ICMS_NFE = "
@@ -151,9 +144,7 @@ void TF_Nota_Entrada_Detalhe::reprocessaItens() {
       "        LIBERADO_VALOR_IPI_NFE = 0, LIBERADO_VALOR_PIS_NFE = 0, LIBERADO_VALOR_COFINS_NFE = 0,\n"
       "        LIBERADO_VALOR_ISS = 0\n"
       "  WHERE SEQUENCIAL_ITEM_ENTRADA = :SEQUENCIAL_ITEM_ENTRADA;\n COMMIT;\nEND;");
-  TQuery distribuicao("Q_AtualizaDistribuicao");
-  distribuicao.DatabaseName = "Data_Base";
-  distribuicao.SQL.SetText(
+  auto distribuicao = NovaConsulta(
       "BEGIN\n NORVA_MAT.PKG_ITEM_ENTRADA.atualizar_distribuicao_financ(:SEQUENCIAL_ITEM_ENTRADA, :OLD_DESCONTO_NOTA, "
       ":OLD_DESPESAS_ACESSORIAS, :NEW_DESCONTO_NOTA, :NEW_DESPESAS_ACESSORIAS); \n COMMIT;\nEND;");
   double descontoRateado = 0;
@@ -163,10 +154,10 @@ void TF_Nota_Entrada_Detalhe::reprocessaItens() {
     double valorIcms = Num(item, "VALOR_ICMS_NFE"), despesas = Num(item, "DESPESAS_ACESSORIAS"), desconto = 0;
     const double ipiNaBase = Num(item, "DESTACA_IPI_BASE_CALCULO_ICMS") == 1 ? Num(item, "VALOR_IPI") : 0;
     // b. A note whose items carry their own discounts spreads none of its own.
-    descontoItens.Close();
-    descontoItens.ParamByName("sequencial_nota_entrada").SetAsFloat(chave);
-    descontoItens.Open();
-    const double descontoNota = descontoItens.FieldByName("desc_item").AsFloat() == 0 ? Num(nota, "DESCONTOS") : 0;
+    descontoItens->Close();
+    descontoItens->ParamByName("sequencial_nota_entrada").SetAsFloat(chave);
+    descontoItens->Open();
+    const double descontoNota = descontoItens->FieldByName("desc_item").AsFloat() == 0 ? Num(nota, "DESCONTOS") : 0;
     descontoRateado = descontoNota;
     // c.
     const double transferencia =
@@ -178,21 +169,21 @@ void TF_Nota_Entrada_Detalhe::reprocessaItens() {
                     valorIcms, 1, 1, chave, Num(item, "SEQUENCIAL_ITEM_ENTRADA"), Num(item, "NAO_CONSIDERA_DESCONTO"),
                     transferencia, 0, 0, 0, 0);
     // e.
-    atualiza.ParamByName("DESPESAS_ACESSORIAS").SetAsFloat(despesas);
-    atualiza.ParamByName("ICMS").SetAsFloat(aliquota);
-    atualiza.ParamByName("REDUCAO_ICMS").SetAsFloat(reducao);
-    atualiza.ParamByName("BASE_CALCULO_ICMS").SetAsFloat(base);
-    atualiza.ParamByName("VALOR_ICMS_NFE").SetAsFloat(valorIcms);
-    atualiza.ParamByName("DESCONTO_NOTA").SetAsFloat(desconto);
-    atualiza.ParamByName("SEQUENCIAL_ITEM_ENTRADA").SetAsFloat(Num(item, "SEQUENCIAL_ITEM_ENTRADA"));
-    atualiza.ExecSQL();
+    atualiza->ParamByName("DESPESAS_ACESSORIAS").SetAsFloat(despesas);
+    atualiza->ParamByName("ICMS").SetAsFloat(aliquota);
+    atualiza->ParamByName("REDUCAO_ICMS").SetAsFloat(reducao);
+    atualiza->ParamByName("BASE_CALCULO_ICMS").SetAsFloat(base);
+    atualiza->ParamByName("VALOR_ICMS_NFE").SetAsFloat(valorIcms);
+    atualiza->ParamByName("DESCONTO_NOTA").SetAsFloat(desconto);
+    atualiza->ParamByName("SEQUENCIAL_ITEM_ENTRADA").SetAsFloat(Num(item, "SEQUENCIAL_ITEM_ENTRADA"));
+    atualiza->ExecSQL();
     // f. The dataset still holds the shares as they were.
-    distribuicao.ParamByName("SEQUENCIAL_ITEM_ENTRADA").SetAsFloat(Num(item, "SEQUENCIAL_ITEM_ENTRADA"));
-    distribuicao.ParamByName("OLD_DESCONTO_NOTA").SetAsFloat(Num(item, "DESCONTO_NOTA"));
-    distribuicao.ParamByName("OLD_DESPESAS_ACESSORIAS").SetAsFloat(Num(item, "DESPESAS_ACESSORIAS"));
-    distribuicao.ParamByName("NEW_DESCONTO_NOTA").SetAsFloat(desconto);
-    distribuicao.ParamByName("NEW_DESPESAS_ACESSORIAS").SetAsFloat(despesas);
-    distribuicao.ExecSQL();
+    distribuicao->ParamByName("SEQUENCIAL_ITEM_ENTRADA").SetAsFloat(Num(item, "SEQUENCIAL_ITEM_ENTRADA"));
+    distribuicao->ParamByName("OLD_DESCONTO_NOTA").SetAsFloat(Num(item, "DESCONTO_NOTA"));
+    distribuicao->ParamByName("OLD_DESPESAS_ACESSORIAS").SetAsFloat(Num(item, "DESPESAS_ACESSORIAS"));
+    distribuicao->ParamByName("NEW_DESCONTO_NOTA").SetAsFloat(desconto);
+    distribuicao->ParamByName("NEW_DESPESAS_ACESSORIAS").SetAsFloat(despesas);
+    distribuicao->ExecSQL();
   }
   // 2. The remainder is of the discount spread: none when the items carry their own.
   ajustaDiferencaRateioNota(descontoRateado, Num(nota, "DESPESAS_ACESSORIAS"), chave);
@@ -206,13 +197,11 @@ void TF_Nota_Entrada_Detalhe::reprocessaItens() {
 }
 
 void TF_Nota_Entrada_Detalhe::RegeneraTributacaoAutomatica() {
-  TQuery apaga("Q_ApagaTributacao");
-  apaga.DatabaseName = "Data_Base";
-  apaga.SQL.SetText(
+  auto apaga = NovaConsulta(
       "delete /*PRG# 4488*/ norva_mat.tributacao_entrada where SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA\n"
       "  and nvl(origem,'A') = 'A' ");
-  apaga.ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(ChaveNota());
-  apaga.ExecSQL();
+  apaga->ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(ChaveNota());
+  apaga->ExecSQL();
   ExecutaBlocoNota(
       "BEGIN\n norva_mat.pkg_tributacao_entrada.gera_tributacao_item(:sequencial_nota);\n  COMMIT; \nEND;");
 }
@@ -234,9 +223,7 @@ void TF_Nota_Entrada_Detalhe::b_gera_tributacaoClick(TObject*) {
 void TF_Nota_Entrada_Detalhe::PesoNota() {
   if (!MainTable) return;
   TQuery& nota = *MainTable;
-  TQuery peso("Q_PesoNota");
-  peso.DatabaseName = "Data_Base";
-  peso.SQL.SetText(
+  auto peso = NovaConsulta(
       "SELECT /*PRG #1754*/ SUM(X.LIQUIDO) PESO_LIQUIDO_NOTA, SUM(X.LIQUIDO + X.TARA) PESO_BRUTO_NOTA\n"
       "  FROM (SELECT CASE WHEN I.UNIDADE_ENTRADA = 'KG' THEN I.QUANTIDADE\n"
       "                    WHEN NVL(P.APURACAO_QUANTIDADE_EXPEDIDA, 0) <> 0 THEN I.QUANTIDADE\n"
@@ -248,9 +235,9 @@ void TF_Nota_Entrada_Detalhe::PesoNota() {
       "          LEFT JOIN NORVA_VEN.EMBALAGEM E ON E.ID_EMBALAGEM = P.ID_EMBALAGEM\n"
       "         WHERE I.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA) X\n"
       "HAVING COUNT(*) > 0");
-  peso.ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(ChaveNota());
-  peso.Open();
-  if (peso.IsEmpty()) return;
-  nota.FieldByName("PESO_BRUTO").SetAsFloat(peso.FieldByName("PESO_BRUTO_NOTA").AsFloat());
-  nota.FieldByName("PESO_LIQUIDO").SetAsFloat(peso.FieldByName("PESO_LIQUIDO_NOTA").AsFloat());
+  peso->ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(ChaveNota());
+  peso->Open();
+  if (peso->IsEmpty()) return;
+  nota.FieldByName("PESO_BRUTO").SetAsFloat(peso->FieldByName("PESO_BRUTO_NOTA").AsFloat());
+  nota.FieldByName("PESO_LIQUIDO").SetAsFloat(peso->FieldByName("PESO_LIQUIDO_NOTA").AsFloat());
 }

@@ -97,24 +97,22 @@ void TF_Nota_Entrada_Frete::buscaNotaEntrada() {
   if (!Editando(*MainTable)) return;
   // A text that is no integer fails here and reaches the error window: nothing is stored.
   const std::int64_t numero = StrToInt(Trim(MainTable->FieldByName("NOTA_ENTRADA").AsString()));
-  TQuery notas("Q_NotasDoNumero");
-  notas.DatabaseName = "Data_Base";
-  notas.SQL.SetText(
+  auto notas = NovaConsulta(
       "SELECT /*PRG #1754*/ SEQUENCIAL_NOTA_ENTRADA FROM NORVA_MAT.NOTA_ENTRADA\n"
       " WHERE NOTA_ENTRADA = :NOTA_ENTRADA AND CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR\n"
       "   AND CODIGO_EMPRESA = :CODIGO_EMPRESA");
-  notas.ParamByName("NOTA_ENTRADA").SetAsFloat(static_cast<double>(numero));
-  notas.ParamByName("CODIGO_FORNECEDOR").SetAsFloat(MainTable->FieldByName("CODIGO_FORNECEDOR").AsFloat());
-  notas.ParamByName("CODIGO_EMPRESA").SetAsFloat(Nota().FieldByName("CODIGO_EMPRESA").AsFloat());
-  notas.Open();
-  if (notas.IsEmpty()) {
+  notas->ParamByName("NOTA_ENTRADA").SetAsFloat(static_cast<double>(numero));
+  notas->ParamByName("CODIGO_FORNECEDOR").SetAsFloat(MainTable->FieldByName("CODIGO_FORNECEDOR").AsFloat());
+  notas->ParamByName("CODIGO_EMPRESA").SetAsFloat(Nota().FieldByName("CODIGO_EMPRESA").AsFloat());
+  notas->Open();
+  if (notas->IsEmpty()) {
     // Without the linked note the row would be stored pointing nowhere.
     MessageDlg("Nota de Entrada não encontrada para este Fornecedor!", mtWarning, {mbOK});
     if (DBEdit2->CanFocus()) DBEdit2->SetFocus();
     Abort();
   }
-  if (notas.RecordCount() == 1) {
-    MainTable->FieldByName("SEQUENCIAL_NOTA_ENTRADA").SetValue(notas.FieldByName("SEQUENCIAL_NOTA_ENTRADA").Value());
+  if (notas->RecordCount() == 1) {
+    MainTable->FieldByName("SEQUENCIAL_NOTA_ENTRADA").SetValue(notas->FieldByName("SEQUENCIAL_NOTA_ENTRADA").Value());
     return;
   }
   const std::string numeroTexto = std::to_string(numero);

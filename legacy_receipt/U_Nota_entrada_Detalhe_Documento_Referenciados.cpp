@@ -377,14 +377,12 @@ namespace {
 // save of a note that references outbound notes.
 void RemoveReferenciasSemNotaSaida(TQuery& nota) {
   if (nota.FieldByName("TIPO_DOCUMENTOS_RELACIONADOS").AsString() != "NS") return;
-  TQuery exclui("Q_ExcluiRefSemNotaSaida");
-  exclui.DatabaseName = "Data_Base";
-  exclui.SQL.SetText(
+  auto exclui = NovaConsulta(
       "DELETE /*PRG #1754*/ FROM NORVA_MAT.NOTA_ENTRADA_DOCUMENTOS\n"
       " WHERE SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA\n"
       "   AND NVL(NOTA_SAIDA_RELACIONADA, 0) = 0");
-  exclui.ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(nota.FieldByName("SEQUENCIAL_NOTA_ENTRADA").AsFloat());
-  exclui.ExecSQL();
+  exclui->ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(nota.FieldByName("SEQUENCIAL_NOTA_ENTRADA").AsFloat());
+  exclui->ExecSQL();
 }
 
 }  // namespace
@@ -446,15 +444,13 @@ void TF_Nota_entrada_Detalhe_Documento_Referenciados::edt_fornecedor_cliente_neE
        {"CLIENTE_FORNECEDOR", "NUMERO_DOCUMENTO", "SERIE", "ESPECIE", "CHAVE_ACESSO", "DATA_ENTRADA"})
     Linha().FieldByName(campo).Clear();
   if (cgc_atual.empty()) return;
-  TQuery q("Q_NomeParte");
-  q.DatabaseName = "Data_Base";
-  q.SQL.SetText(
+  auto q = NovaConsulta(
       "SELECT /*PRG #1754*/ RAZAO_SOCIAL FROM NORVA_FIN.CLIENTE WHERE CGC = :CGC\n"
       "UNION ALL\n"
       "SELECT RAZAO_SOCIAL FROM NORVA_MAT.FORNECEDOR WHERE CGC = :CGC");
-  q.ParamByName("CGC").SetAsString(cgc_atual);
-  q.Open();
-  if (!q.IsEmpty()) Linha().FieldByName("CLIENTE_FORNECEDOR").SetAsString(q.FieldByName("RAZAO_SOCIAL").AsString());
+  q->ParamByName("CGC").SetAsString(cgc_atual);
+  q->Open();
+  if (!q->IsEmpty()) Linha().FieldByName("CLIENTE_FORNECEDOR").SetAsString(q->FieldByName("RAZAO_SOCIAL").AsString());
 }
 
 void TF_Nota_entrada_Detalhe_Documento_Referenciados::edt_fornecedor_cliente_neKeyDown(TObject*, Word& Key,
@@ -513,9 +509,7 @@ void TF_Nota_entrada_Detalhe_Documento_Referenciados::edt_numero_nota_neExit(TOb
     for (const char* campo : {"SERIE", "ESPECIE", "CHAVE_ACESSO", "DATA_ENTRADA"}) linha.FieldByName(campo).Clear();
     return;
   }
-  TQuery q("Q_NotaRelacionada");
-  q.DatabaseName = "Data_Base";
-  q.SQL.SetText(
+  auto q = NovaConsulta(
       "SELECT /*PRG #1754*/ N.NOTA_ENTRADA, N.SERIE, N.ESPECIE, N.DATA_ENTRADA, NVL(F.CGC, C.CGC) CGC,\n"
       "       NVL(F.RAZAO_SOCIAL, C.RAZAO_SOCIAL) RAZAO_SOCIAL, NF.CHAVE_ACESSO\n"
       "  FROM NORVA_MAT.NOTA_ENTRADA N\n"
@@ -523,16 +517,16 @@ void TF_Nota_entrada_Detalhe_Documento_Referenciados::edt_numero_nota_neExit(TOb
       "  LEFT JOIN NORVA_FIN.CLIENTE C ON C.CODIGO_CLIENTE = N.CODIGO_CLIENTE\n"
       "  LEFT JOIN NORVA_NFE.NOTA_FISCAL NF ON NF.ID_NOTA_FISCAL = N.ID_NOTA_FISCAL\n"
       " WHERE N.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA");
-  q.ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(nota_entrada_relacionada.AsFloat());
-  q.Open();
-  if (q.IsEmpty()) return;
-  linha.FieldByName("CODIGO_FORNECEDOR").SetAsString(q.FieldByName("CGC").AsString());
-  linha.FieldByName("CLIENTE_FORNECEDOR").SetAsString(q.FieldByName("RAZAO_SOCIAL").AsString());
-  linha.FieldByName("NUMERO_DOCUMENTO").SetValue(q.FieldByName("NOTA_ENTRADA").Value());
-  linha.FieldByName("SERIE").SetValue(q.FieldByName("SERIE").Value());
-  linha.FieldByName("ESPECIE").SetValue(q.FieldByName("ESPECIE").Value());
-  linha.FieldByName("CHAVE_ACESSO").SetValue(q.FieldByName("CHAVE_ACESSO").Value());
-  linha.FieldByName("DATA_ENTRADA").SetValue(q.FieldByName("DATA_ENTRADA").Value());
+  q->ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(nota_entrada_relacionada.AsFloat());
+  q->Open();
+  if (q->IsEmpty()) return;
+  linha.FieldByName("CODIGO_FORNECEDOR").SetAsString(q->FieldByName("CGC").AsString());
+  linha.FieldByName("CLIENTE_FORNECEDOR").SetAsString(q->FieldByName("RAZAO_SOCIAL").AsString());
+  linha.FieldByName("NUMERO_DOCUMENTO").SetValue(q->FieldByName("NOTA_ENTRADA").Value());
+  linha.FieldByName("SERIE").SetValue(q->FieldByName("SERIE").Value());
+  linha.FieldByName("ESPECIE").SetValue(q->FieldByName("ESPECIE").Value());
+  linha.FieldByName("CHAVE_ACESSO").SetValue(q->FieldByName("CHAVE_ACESSO").Value());
+  linha.FieldByName("DATA_ENTRADA").SetValue(q->FieldByName("DATA_ENTRADA").Value());
   cgc_anterior = TextoEditado(linha.FieldByName("CODIGO_FORNECEDOR"));
   seq_anterior = TextoEditado(linha.FieldByName("NUMERO_DOCUMENTO"));
 }
@@ -585,12 +579,10 @@ void TF_Nota_entrada_Detalhe_Documento_Referenciados::edt_romaneio_nsEnter(TObje
 void TF_Nota_entrada_Detalhe_Documento_Referenciados::edt_romaneio_nsExit(TObject*) {
   rom_atual = TextoEditado(Linha().FieldByName("SEQUENCIAL_ROMANEIO"));
   if (!rom_atual.empty()) {
-    TQuery q("Q_RomaneioDaParte");
-    q.DatabaseName = "Data_Base";
-    q.SQL.SetText("SELECT /*PRG #1754*/ 1 FROM DUAL WHERE :SEQUENCIAL_ROMANEIO IN " + CondicaoRomaneio());
-    q.ParamByName("SEQUENCIAL_ROMANEIO").SetAsFloat(StrToFloatDef(rom_atual, -1));
-    q.Open();
-    if (q.IsEmpty()) {
+    auto q = NovaConsulta("SELECT /*PRG #1754*/ 1 FROM DUAL WHERE :SEQUENCIAL_ROMANEIO IN " + CondicaoRomaneio());
+    q->ParamByName("SEQUENCIAL_ROMANEIO").SetAsFloat(StrToFloatDef(rom_atual, -1));
+    q->Open();
+    if (q->IsEmpty()) {
       MessageDlg(
           "O Romaneio informado não foi transportado pela transportadora informada na nota \rou não possue "
           "nenhum nota saída para o fornecedor informado na nota! Por Favor verifique!",
@@ -661,9 +653,7 @@ void TF_Nota_entrada_Detalhe_Documento_Referenciados::edt_numero_nota_nsExit(TOb
   const std::string romaneio = TextoEditado(linha.FieldByName("SEQUENCIAL_ROMANEIO")).empty()
                                    ? Trim(edt_romaneio_ns->Text())
                                    : TextoEditado(linha.FieldByName("SEQUENCIAL_ROMANEIO"));
-  TQuery q("Q_NotaSaida");
-  q.DatabaseName = "Data_Base";
-  q.SQL.SetText(
+  auto q = NovaConsulta(
       std::string("SELECT /*PRG #1754*/ S.SEQUENCIAL_NOTA_SAIDA, S.NOTA_SAIDA, S.SEQUENCIAL_ROMANEIO,\n"
                   "       S.SERIE, S.ESPECIE, C.RAZAO_SOCIAL, NF.CHAVE_ACESSO\n"
                   "  FROM NORVA_MAT.NOTA_SAIDA S\n"
@@ -676,19 +666,19 @@ void TF_Nota_entrada_Detalhe_Documento_Referenciados::edt_numero_nota_nsExit(TOb
            : "   AND S.SEQUENCIAL_ROMANEIO IN (SELECT R.SEQUENCIAL_ROMANEIO FROM NORVA_VEN.ROMANEIO R\n"
              "        WHERE R.SEQUENCIAL_ROMANEIO = :ROMANEIO OR R.SEQUENCIAL_ROMANEIO_MESTRE = :ROMANEIO)\n") +
       " ORDER BY S.SEQUENCIAL_NOTA_SAIDA");
-  q.ParamByName("VALOR").SetAsFloat(result.AsFloat());
-  if (!romaneio.empty()) q.ParamByName("ROMANEIO").SetAsFloat(StrToFloatDef(romaneio, -1));
-  q.Open();
+  q->ParamByName("VALOR").SetAsFloat(result.AsFloat());
+  if (!romaneio.empty()) q->ParamByName("ROMANEIO").SetAsFloat(StrToFloatDef(romaneio, -1));
+  q->Open();
   // 4.
-  if (q.IsEmpty()) return;
-  nota_saida_relacionada = q.FieldByName("SEQUENCIAL_NOTA_SAIDA").Value();
-  linha.FieldByName("SEQUENCIAL_ROMANEIO").SetValue(q.FieldByName("SEQUENCIAL_ROMANEIO").Value());
-  linha.FieldByName("NUMERO_DOCUMENTO").SetValue(q.FieldByName("NOTA_SAIDA").Value());
-  linha.FieldByName("SERIE").SetValue(q.FieldByName("SERIE").Value());
-  linha.FieldByName("ESPECIE").SetValue(q.FieldByName("ESPECIE").Value());
-  linha.FieldByName("CHAVE_ACESSO").SetValue(q.FieldByName("CHAVE_ACESSO").Value());
-  linha.FieldByName("CLIENTE_FORNECEDOR").SetValue(q.FieldByName("RAZAO_SOCIAL").Value());
-  seq_anterior = TextoEditado(q.FieldByName("NOTA_SAIDA"));
+  if (q->IsEmpty()) return;
+  nota_saida_relacionada = q->FieldByName("SEQUENCIAL_NOTA_SAIDA").Value();
+  linha.FieldByName("SEQUENCIAL_ROMANEIO").SetValue(q->FieldByName("SEQUENCIAL_ROMANEIO").Value());
+  linha.FieldByName("NUMERO_DOCUMENTO").SetValue(q->FieldByName("NOTA_SAIDA").Value());
+  linha.FieldByName("SERIE").SetValue(q->FieldByName("SERIE").Value());
+  linha.FieldByName("ESPECIE").SetValue(q->FieldByName("ESPECIE").Value());
+  linha.FieldByName("CHAVE_ACESSO").SetValue(q->FieldByName("CHAVE_ACESSO").Value());
+  linha.FieldByName("CLIENTE_FORNECEDOR").SetValue(q->FieldByName("RAZAO_SOCIAL").Value());
+  seq_anterior = TextoEditado(q->FieldByName("NOTA_SAIDA"));
 }
 
 void TF_Nota_entrada_Detalhe_Documento_Referenciados::edt_numero_nota_nsKeyDown(TObject*, Word& Key, TShiftState) {
@@ -753,9 +743,7 @@ void TF_Nota_entrada_Detalhe_Documento_Referenciados::BT_NFPClick(TObject* Sende
 void TF_Nota_entrada_Detalhe_Documento_Referenciados::EDTnfpExit(TObject*) {
   TQuery& linha = Linha();
   if (linha.FieldByName("ID_NOTA_FISCAL_PRODUTOR").IsNull()) return;
-  TQuery q("Q_NotaProdutor");
-  q.DatabaseName = "Data_Base";
-  q.SQL.SetText(
+  auto q = NovaConsulta(
       "SELECT /*PRG #1754*/ NFP.ID_NOTA_FISCAL_PRODUTOR, NFP.NUMERO_NOTA_FISCAL_PRODUTOR,\n"
       "       TO_CHAR(NFP.DATA_EMISSAO, 'DD/MM/YYYY') DATA_EMISSAO, NFP.SERIE, RG.ID_RECEBIMENTO_GADO,\n"
       "       NVL(RG.VALOR_FRETE, 0) VALOR_FRETE\n"
@@ -764,21 +752,21 @@ void TF_Nota_entrada_Detalhe_Documento_Referenciados::EDTnfpExit(TObject*) {
       "       (SELECT MIN(R2.ID_RECEBIMENTO_GADO) FROM NORVA_PEC.RECEBIMENTO_GADO R2\n"
       "         WHERE R2.ID_ORDEM_COMPRA_GADO = NFP.ID_ORDEM_COMPRA_GADO)\n"
       " WHERE NFP.ID_NOTA_FISCAL_PRODUTOR = :ID_NOTA_FISCAL_PRODUTOR");
-  q.ParamByName("ID_NOTA_FISCAL_PRODUTOR").SetAsFloat(linha.FieldByName("ID_NOTA_FISCAL_PRODUTOR").AsFloat());
-  q.Open();
-  if (q.IsEmpty()) return;
+  q->ParamByName("ID_NOTA_FISCAL_PRODUTOR").SetAsFloat(linha.FieldByName("ID_NOTA_FISCAL_PRODUTOR").AsFloat());
+  q->Open();
+  if (q->IsEmpty()) return;
   EditaLinha();
-  linha.FieldByName("ID_NOTA_FISCAL_PRODUTOR").SetValue(q.FieldByName("ID_NOTA_FISCAL_PRODUTOR").Value());
+  linha.FieldByName("ID_NOTA_FISCAL_PRODUTOR").SetValue(q->FieldByName("ID_NOTA_FISCAL_PRODUTOR").Value());
   linha.FieldByName("DESCRICAO_NOTA")
-      .SetAsString(TextoEditado(q.FieldByName("NUMERO_NOTA_FISCAL_PRODUTOR")) + " - " +
-                   q.FieldByName("DATA_EMISSAO").AsString());
-  linha.FieldByName("SERIE").SetValue(q.FieldByName("SERIE").Value());
+      .SetAsString(TextoEditado(q->FieldByName("NUMERO_NOTA_FISCAL_PRODUTOR")) + " - " +
+                   q->FieldByName("DATA_EMISSAO").AsString());
+  linha.FieldByName("SERIE").SetValue(q->FieldByName("SERIE").Value());
   Habilita(edtSerie, false);
-  linha.FieldByName("VALOR_TOTAL").SetAsFloat(q.FieldByName("VALOR_FRETE").AsFloat());
-  linha.FieldByName("VALOR_FRETE").SetAsFloat(q.FieldByName("VALOR_FRETE").AsFloat());
+  linha.FieldByName("VALOR_TOTAL").SetAsFloat(q->FieldByName("VALOR_FRETE").AsFloat());
+  linha.FieldByName("VALOR_FRETE").SetAsFloat(q->FieldByName("VALOR_FRETE").AsFloat());
   Habilita(Editvalor, false);
   if (linha.FieldByName("ID_RECEBIMENTO_GADO").IsNull())
-    linha.FieldByName("ID_RECEBIMENTO_GADO").SetValue(q.FieldByName("ID_RECEBIMENTO_GADO").Value());
+    linha.FieldByName("ID_RECEBIMENTO_GADO").SetValue(q->FieldByName("ID_RECEBIMENTO_GADO").Value());
   b_recebimento->SetEnabled(false);
 }
 
@@ -889,33 +877,29 @@ void TF_Nota_entrada_Detalhe_Documento_Referenciados::DBEdit2Exit(TObject*) {
     return;
   }
   // 2.
-  TQuery q("Q_Pecuarista");
-  q.DatabaseName = "Data_Base";
-  q.SQL.SetText(std::string("SELECT * FROM (") + kPecuaristas + ") P WHERE \"Entidade\" = :CODIGO");
-  q.ParamByName("CODIGO").SetAsFloat(codigo);
-  q.Open();
-  if (q.IsEmpty()) {
+  auto q = NovaConsulta(std::string("SELECT * FROM (") + kPecuaristas + ") P WHERE \"Entidade\" = :CODIGO");
+  q->ParamByName("CODIGO").SetAsFloat(codigo);
+  q->Open();
+  if (q->IsEmpty()) {
     MessageDlg("O Código selecionado não é um pecuarista válido! ", mtInformation, {mbOK});
     if (DBEdit2->CanFocus()) DBEdit2->SetFocus();
     linha.FieldByName("CLIENTE_FORNECEDOR").Clear();
     return;
   }
-  linha.FieldByName("CLIENTE_FORNECEDOR").SetValue(q.FieldByName("Nome").Value());
-  linha.FieldByName("NP_ID_ENTIDADE").SetValue(q.FieldByName("ID_ENTIDADE").Value());
+  linha.FieldByName("CLIENTE_FORNECEDOR").SetValue(q->FieldByName("Nome").Value());
+  linha.FieldByName("NP_ID_ENTIDADE").SetValue(q->FieldByName("ID_ENTIDADE").Value());
   // 3. The property is proposed only for a new row whose stock farmer changed.
   if (linha.State() != dsInsert || codigo == vPecuaristaOld) return;
-  TQuery p("Q_PropriedadePecuarista");
-  p.DatabaseName = "Data_Base";
-  p.SQL.SetText(
+  auto p = NovaConsulta(
       "SELECT /*PRG #1754*/ ID_PROPRIEDADE_RURAL FROM NORVA_PEC.PROPRIEDADE_RURAL\n"
       " WHERE ID_ENTIDADE = :ID_ENTIDADE ORDER BY ID_PROPRIEDADE_RURAL");
-  p.ParamByName("ID_ENTIDADE").SetAsFloat(q.FieldByName("ID_ENTIDADE").AsFloat());
-  p.Open();
-  if (!p.IsEmpty()) {
-    linha.FieldByName("NP_ID_PROPRIEDADE_RURAL").SetValue(p.FieldByName("ID_PROPRIEDADE_RURAL").Value());
+  p->ParamByName("ID_ENTIDADE").SetAsFloat(q->FieldByName("ID_ENTIDADE").AsFloat());
+  p->Open();
+  if (!p->IsEmpty()) {
+    linha.FieldByName("NP_ID_PROPRIEDADE_RURAL").SetValue(p->FieldByName("ID_PROPRIEDADE_RURAL").Value());
     linha.FieldByName("DESC_PROPRIEDADE_RURAL")
         .SetValue(BuscaCampo("NORVA_PEC.PROPRIEDADE_RURAL", "DESCRICAO", "ID_PROPRIEDADE_RURAL", "",
-                             p.FieldByName("ID_PROPRIEDADE_RURAL").Value()));
+                             p->FieldByName("ID_PROPRIEDADE_RURAL").Value()));
     return;
   }
   MessageDlg("Não existe Propriedade Rural cadastrada para o Pecuarista! ", mtInformation, {mbOK});
@@ -1023,25 +1007,23 @@ void TF_Nota_entrada_Detalhe_Documento_Referenciados::edtNumeroCTeExit(TObject*)
     return;
   }
   // The typed CT-e itself, so that the columns and the kind describe the stored reference.
-  TQuery q("Q_CTe");
-  q.DatabaseName = "Data_Base";
-  q.SQL.SetText(
+  auto q = NovaConsulta(
       "SELECT /*PRG #1754*/ E.NOME, CT.NUMERO_CTE, CT.SERIE, CT.ESPECIE, CT.CHAVE_ACESSO, CT.DATA_EMISSAO\n" +
       CteDaEntidade(":ID_ENTIDADE") +
       "   AND CT.ID_CTE = :ID_CTE\n"
       "   AND NOT EXISTS (SELECT 1 FROM NORVA_MAT.NOTA_ENTRADA_DOCUMENTOS D\n"
       "                    WHERE D.ID_CTE = CT.ID_CTE AND CT.SEQUENCIAL_NOTA_ENTRADA <> :SEQUENCIAL_NOTA_ENTRADA)");
-  q.ParamByName("ID_ENTIDADE").SetAsFloat(EntidadeParteNota());
-  q.ParamByName("ID_CTE").SetAsFloat(linha.FieldByName("ID_CTE").AsFloat());
-  q.ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(Nota().FieldByName("SEQUENCIAL_NOTA_ENTRADA").AsFloat());
-  q.Open();
-  if (q.IsEmpty()) return;
-  linha.FieldByName("CLIENTE_FORNECEDOR").SetValue(q.FieldByName("NOME").Value());
-  linha.FieldByName("NUMERO_DOCUMENTO").SetValue(q.FieldByName("NUMERO_CTE").Value());
-  linha.FieldByName("SERIE").SetValue(q.FieldByName("SERIE").Value());
-  linha.FieldByName("ESPECIE").SetValue(q.FieldByName("ESPECIE").Value());
-  linha.FieldByName("CHAVE_ACESSO").SetValue(q.FieldByName("CHAVE_ACESSO").Value());
-  linha.FieldByName("DATA_EMISSAO").SetValue(q.FieldByName("DATA_EMISSAO").Value());
+  q->ParamByName("ID_ENTIDADE").SetAsFloat(EntidadeParteNota());
+  q->ParamByName("ID_CTE").SetAsFloat(linha.FieldByName("ID_CTE").AsFloat());
+  q->ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(Nota().FieldByName("SEQUENCIAL_NOTA_ENTRADA").AsFloat());
+  q->Open();
+  if (q->IsEmpty()) return;
+  linha.FieldByName("CLIENTE_FORNECEDOR").SetValue(q->FieldByName("NOME").Value());
+  linha.FieldByName("NUMERO_DOCUMENTO").SetValue(q->FieldByName("NUMERO_CTE").Value());
+  linha.FieldByName("SERIE").SetValue(q->FieldByName("SERIE").Value());
+  linha.FieldByName("ESPECIE").SetValue(q->FieldByName("ESPECIE").Value());
+  linha.FieldByName("CHAVE_ACESSO").SetValue(q->FieldByName("CHAVE_ACESSO").Value());
+  linha.FieldByName("DATA_EMISSAO").SetValue(q->FieldByName("DATA_EMISSAO").Value());
   linha.FieldByName("TIPO").SetAsString("C");
 }
 

@@ -75,20 +75,18 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaAfterInsert(TDataSet& DataSet) 
   DataSet.FieldByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(ChaveNota());
   // The note's latest item gives its CFOP and ICMS situation as the new item's defaults; the
   // CFOP is then checked as if it had been typed.
-  TQuery ultimo("Q_UltimoItem");
-  ultimo.DatabaseName = "Data_Base";
-  ultimo.SQL.SetText(
+  auto ultimo = NovaConsulta(
       "SELECT /*PRG #1754*/ CODIGO_NATUREZA_OPERACAO, CODIGO_SITUACAO_TRIBUTARIA FROM NORVA_MAT.ITEM_ENTRADA "
       "WHERE SEQUENCIAL_ITEM_ENTRADA = (SELECT MAX(SEQUENCIAL_ITEM_ENTRADA) FROM NORVA_MAT.ITEM_ENTRADA "
       "WHERE SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA)");
-  ultimo.ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(ChaveNota());
-  ultimo.Open();
-  if (ultimo.IsEmpty()) return;
-  if (!ultimo.FieldByName("CODIGO_SITUACAO_TRIBUTARIA").IsNull())
+  ultimo->ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(ChaveNota());
+  ultimo->Open();
+  if (ultimo->IsEmpty()) return;
+  if (!ultimo->FieldByName("CODIGO_SITUACAO_TRIBUTARIA").IsNull())
     DataSet.FieldByName("CODIGO_SITUACAO_TRIBUTARIA")
-        .SetValue(ultimo.FieldByName("CODIGO_SITUACAO_TRIBUTARIA").Value());
-  if (ultimo.FieldByName("CODIGO_NATUREZA_OPERACAO").IsNull()) return;
-  DataSet.FieldByName("CODIGO_NATUREZA_OPERACAO").SetValue(ultimo.FieldByName("CODIGO_NATUREZA_OPERACAO").Value());
+        .SetValue(ultimo->FieldByName("CODIGO_SITUACAO_TRIBUTARIA").Value());
+  if (ultimo->FieldByName("CODIGO_NATUREZA_OPERACAO").IsNull()) return;
+  DataSet.FieldByName("CODIGO_NATUREZA_OPERACAO").SetValue(ultimo->FieldByName("CODIGO_NATUREZA_OPERACAO").Value());
   if (F_Nota_Entrada_Detalhe_Item_Novo && ::F_Nota_Entrada_Detalhe_Item_Novo)
     ::F_Nota_Entrada_Detalhe_Item_Novo->DBEdit18Exit(nullptr);
 }

@@ -851,13 +851,11 @@ void TF_Nota_Entrada_Novo::btnCancelaNotaClick(TObject*) {
   if (MessageDlg("Deseja realmente cancelar a nota " + numero + "?", mtConfirmation, {mbYes, mbNo}) != mrYes) return;
   const std::int64_t chave = Q_Nota_Entrada.FieldByName("SEQUENCIAL_NOTA_ENTRADA").AsInteger();
   GravaConfirmado(BaseModulo(), [&] {
-    TQuery cancela("Q_CancelaNota");
-    cancela.DatabaseName = "Data_Base";
-    cancela.SQL.SetText(
+    auto cancela = NovaConsulta(
         "UPDATE /*PRG #1753*/ NORVA_MAT.NOTA_ENTRADA SET SITUACAO = 'C'"
         " WHERE SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA AND SITUACAO IN ('A', 'D', 'V', 'L')");
-    cancela.ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetAsInteger(chave);
-    cancela.ExecSQL();
+    cancela->ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetAsInteger(chave);
+    cancela->ExecSQL();
   });
   AbreNotas();
   Q_Nota_Entrada.Locate("SEQUENCIAL_NOTA_ENTRADA", Variant(static_cast<double>(chave)));
@@ -999,32 +997,28 @@ void TF_Nota_Entrada_Novo::btnImportarXMLClick(TObject*) {
     return;
   }
   if (!cte) {
-    TQuery existente("Q_ConsultaNota");
-    existente.DatabaseName = "Data_Base";
-    existente.SQL.SetText(
+    auto existente = NovaConsulta(
         "SELECT /*PRG #1753*/ NOTA_ENTRADA, DATA_ENTRADA FROM NORVA_MAT.NOTA_ENTRADA"
         " WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA AND CHAVE_ACESSO_NFE = :CHAVE");
-    existente.ParamByName("CODIGO_EMPRESA").SetAsInteger(empresa);
-    existente.ParamByName("CHAVE").SetAsString(chave);
-    existente.Open();
-    if (!existente.IsEmpty()) {
-      existente.FieldByName("DATA_ENTRADA").DisplayFormat = "dd/mm/yyyy";
+    existente->ParamByName("CODIGO_EMPRESA").SetAsInteger(empresa);
+    existente->ParamByName("CHAVE").SetAsString(chave);
+    existente->Open();
+    if (!existente->IsEmpty()) {
+      existente->FieldByName("DATA_ENTRADA").DisplayFormat = "dd/mm/yyyy";
       MessageDlg(
           "Uma nota de entrada com esta chave de acesso já existe cadastrada no sistema\r\r"
           "Documento: " +
-              existente.FieldByName("NOTA_ENTRADA").AsString() +
-              "\rData de Entrada: " + existente.FieldByName("DATA_ENTRADA").DisplayText(),
+              existente->FieldByName("NOTA_ENTRADA").AsString() +
+              "\rData de Entrada: " + existente->FieldByName("DATA_ENTRADA").DisplayText(),
           mtError, {mbOK});
       return;
     }
-    TQuery fornecedor("Q_Fornecedor");
-    fornecedor.DatabaseName = "Data_Base";
-    fornecedor.SQL.SetText(
+    auto fornecedor = NovaConsulta(
         "SELECT /*PRG #1753*/ F.CODIGO_FORNECEDOR FROM NORVA_MAT.FORNECEDOR F"
         " JOIN NORVA_VEN.ENTIDADE E ON E.ID_ENTIDADE = F.ID_ENTIDADE WHERE E.CPF_CNPJ = :DOCUMENTO");
-    fornecedor.ParamByName("DOCUMENTO").SetAsString(emitente);
-    fornecedor.Open();
-    if (fornecedor.IsEmpty()) {
+    fornecedor->ParamByName("DOCUMENTO").SetAsString(emitente);
+    fornecedor->Open();
+    if (fornecedor->IsEmpty()) {
       Application->MessageBox("Fornecedor não cadastrado", "Importação XML", MB_OK | MB_ICONERROR);
       return;
     }
@@ -1075,17 +1069,15 @@ void TF_Nota_Entrada_Novo::btnManifestarClick(TObject*) {
   const std::string observacao = cte ? texto : "";
   for (const std::string& chave : chaves) {
     try {
-      TQuery envio("Q_Manifestar");
-      envio.DatabaseName = "Data_Base";
-      envio.SQL.SetText(
+      auto envio = NovaConsulta(
           "SELECT /*PRG #1753*/ NORVA_NFE.PKG_MDE.MANIFESTAR(:P_CHAVE, :P_TIPO, :P_JUSTIFICATIVA,"
           " :P_OBSERVACAO) RESPOSTA FROM DUAL");
-      envio.ParamByName("P_CHAVE").SetAsString(chave);
-      envio.ParamByName("P_TIPO").SetAsString(tipos[evento]);
-      envio.ParamByName("P_JUSTIFICATIVA").SetAsString(justificativa);
-      envio.ParamByName("P_OBSERVACAO").SetAsString(observacao);
-      envio.Open();
-      AnotaResultado(chave, envio.FieldByName("RESPOSTA").AsString(), true);
+      envio->ParamByName("P_CHAVE").SetAsString(chave);
+      envio->ParamByName("P_TIPO").SetAsString(tipos[evento]);
+      envio->ParamByName("P_JUSTIFICATIVA").SetAsString(justificativa);
+      envio->ParamByName("P_OBSERVACAO").SetAsString(observacao);
+      envio->Open();
+      AnotaResultado(chave, envio->FieldByName("RESPOSTA").AsString(), true);
     } catch (const Exception& e) {
       AnotaResultado(chave, MensagemServidor(e.what()), false);
     }

@@ -80,9 +80,9 @@ TF_Banco::TF_Banco(TComponent* AOwner) : TF_EntryGrid2(AOwner) {
               "  LEFT JOIN NORVA_FIN.CONTA_CORRENTE C ON C.SEQUENCIAL_CONTA_CORRENTE = B.SEQUENCIAL_CONTA_CORRENTE) X\n"
               "/* Clausula WHERE */\n"
               "/* Clausula ORDER BY */\n"
-              " ORDER BY CODIGO_BANCO"});
-  Q_Banco.CachedUpdates = true;
-  Q_Banco.UpdateObject = &Upd_Banco;
+              " ORDER BY CODIGO_BANCO",
+       .CachedUpdates = true,
+       .Update = &Upd_Banco});
   std::string lista, valores, atribuicoes;
   for (const char* c : kColunas) {
     const std::string v = std::string(":") + c;

@@ -120,9 +120,9 @@ TF_Banco_Detalhe::TF_Banco_Detalhe(TComponent* AOwner, TDataSource* DS_Banco)
                                 "  FROM NORVA_FIN.TIPO_CODBAR\n"
                                 " WHERE CODIGO_BANCO = :CODIGO_BANCO\n"
                                 "/* Clausula ORDER BY */\n"
-                                " ORDER BY ID_TIPO_CODBAR"});
-  Q_TipoCodBar.CachedUpdates = true;
-  Q_TipoCodBar.UpdateObject = &Upd_TipoCodBar;
+                                " ORDER BY ID_TIPO_CODBAR",
+                         .CachedUpdates = true,
+                         .Update = &Upd_TipoCodBar});
   Upd_TipoCodBar.InsertSQL.SetText(
       "INSERT INTO NORVA_FIN.TIPO_CODBAR (ID_TIPO_CODBAR, CODIGO_BANCO, DESCRICAO, CODIGO_BARRA_PADRAO)"
       " VALUES (:ID_TIPO_CODBAR, :CODIGO_BANCO, :DESCRICAO, :CODIGO_BARRA_PADRAO)");
@@ -187,9 +187,9 @@ TF_Banco_Detalhe::TF_Banco_Detalhe(TComponent* AOwner, TDataSource* DS_Banco)
            "  LEFT JOIN NORVA_FIN.HISTORICO_BANCARIO HD ON HD.CODIGO_HISTORICO_BANCARIO = "
            "H.CODIGO_HISTORICO_BANCARIO_DEB\n"
            " WHERE H.CODIGO_BANCO = :CODIGO_BANCO\n"
-           " ORDER BY H.HISTORICO_CORRESPONDENTE"});
-  Q_HistConcBanco.CachedUpdates = true;
-  Q_HistConcBanco.UpdateObject = &Upd_HistConcBanco;
+           " ORDER BY H.HISTORICO_CORRESPONDENTE",
+       .CachedUpdates = true,
+       .Update = &Upd_HistConcBanco});
   Upd_HistConcBanco.InsertSQL.SetText(
       "INSERT INTO NORVA_FIN.HISTORICO_CONCILIACAO_EXTRATO (ID_HISTOR_CONCILIACAO_EXTRATO, CODIGO_BANCO,"
       " HISTORICO_CORRESPONDENTE, CODIGO_HISTORICO_BANCARIO, CODIGO_HISTORICO_BANCARIO_DEB, ATUALIZA_EXTRATO,"
@@ -243,9 +243,9 @@ TF_Banco_Detalhe::TF_Banco_Detalhe(TComponent* AOwner, TDataSource* DS_Banco)
                   "  FROM NORVA_FIN.BANCO_PRODUTO_FINANCEIRO BP\n"
                   "  JOIN NORVA_FIN.PRODUTO_FINANCEIRO P ON P.ID_PRODUTO_FINANCEIRO = BP.ID_PRODUTO_FINANCEIRO\n"
                   " WHERE BP.CODIGO_BANCO = :CODIGO_BANCO\n"
-                  " ORDER BY BP.ID_PRODUTO_FINANCEIRO"});
-  Q_BancoProduto.CachedUpdates = true;
-  Q_BancoProduto.UpdateObject = &Upd_BancoProduto;
+                  " ORDER BY BP.ID_PRODUTO_FINANCEIRO",
+           .CachedUpdates = true,
+           .Update = &Upd_BancoProduto});
   Upd_BancoProduto.InsertSQL.SetText(
       "INSERT INTO NORVA_FIN.BANCO_PRODUTO_FINANCEIRO (ID_BANCO_PRODUTO_FINANCEIRO, ID_PRODUTO_FINANCEIRO, "
       "CODIGO_BANCO)"
@@ -327,12 +327,10 @@ void TF_Banco_Detalhe::B_AdicionaProdutoClick(TObject*) {
           FormatFloat("0", banco) + ")",
       1, 2, 3, pgWordSearch, "");
   if (produto.IsNull()) return;
-  TQuery q;
-  q.DatabaseName = "Data_Base";
-  q.SQL.SetText("SELECT NEXTVAL('NORVA_FIN.SQ_BANCO_PRODUTO_FINANCEIRO') ID");
-  q.Open();
+  auto q = NovaConsulta("SELECT NEXTVAL('NORVA_FIN.SQ_BANCO_PRODUTO_FINANCEIRO') ID");
+  q->Open();
   Q_BancoProduto.Append();
-  Q_BancoProduto.FieldByName("ID_BANCO_PRODUTO_FINANCEIRO").SetAsFloat(q.FieldByName("ID").AsFloat());
+  Q_BancoProduto.FieldByName("ID_BANCO_PRODUTO_FINANCEIRO").SetAsFloat(q->FieldByName("ID").AsFloat());
   Q_BancoProduto.FieldByName("ID_PRODUTO_FINANCEIRO").SetValue(produto);
   Q_BancoProduto.FieldByName("CODIGO_BANCO").SetAsFloat(banco);
   const Variant descricao =
@@ -377,21 +375,18 @@ void TF_Banco_Detalhe::B_ExcluiTipoClick(TObject*) {
                             MB_OK | MB_ICONWARNING);
     return;
   }
-  TQuery campos;
-  campos.DatabaseName = "Data_Base";
-  campos.SQL.SetText("SELECT COUNT(*) QTDE FROM NORVA_FIN.CONFIG_BOLETO WHERE ID_TIPO_CODBAR = :ID_TIPO_CODBAR");
-  campos.ParamByName("ID_TIPO_CODBAR").SetAsFloat(Q_TipoCodBar.FieldByName("ID_TIPO_CODBAR").AsFloat());
-  campos.Open();
-  if (campos.FieldByName("QTDE").AsFloat() > 0) {
+  auto campos =
+      NovaConsulta("SELECT COUNT(*) QTDE FROM NORVA_FIN.CONFIG_BOLETO WHERE ID_TIPO_CODBAR = :ID_TIPO_CODBAR");
+  campos->ParamByName("ID_TIPO_CODBAR").SetAsFloat(Q_TipoCodBar.FieldByName("ID_TIPO_CODBAR").AsFloat());
+  campos->Open();
+  if (campos->FieldByName("QTDE").AsFloat() > 0) {
     if (Application->MessageBox("Existem registros de campos para esse tipo de CodBar.\r"
                                 "Deseja excluir eles para poder continuar?",
                                 ".:: Confirmação ::.", MB_YESNO | MB_ICONQUESTION) != IDYES)
       return;
-    TQuery exclui;
-    exclui.DatabaseName = "Data_Base";
-    exclui.SQL.SetText("DELETE FROM NORVA_FIN.CONFIG_BOLETO WHERE ID_TIPO_CODBAR = :ID_TIPO_CODBAR");
-    exclui.ParamByName("ID_TIPO_CODBAR").SetAsFloat(Q_TipoCodBar.FieldByName("ID_TIPO_CODBAR").AsFloat());
-    exclui.ExecSQL();
+    auto exclui = NovaConsulta("DELETE FROM NORVA_FIN.CONFIG_BOLETO WHERE ID_TIPO_CODBAR = :ID_TIPO_CODBAR");
+    exclui->ParamByName("ID_TIPO_CODBAR").SetAsFloat(Q_TipoCodBar.FieldByName("ID_TIPO_CODBAR").AsFloat());
+    exclui->ExecSQL();
   }
   F_TipoCodBar->ExcluiRegistro(Q_TipoCodBar);
   TDataSet& banco = *DS_Banco->DataSet();
@@ -439,11 +434,9 @@ void TF_Banco_Detalhe::GridTipoCodBarTitleClick(TColumn* Column) { OrdenaPelaCol
 
 // A new type: its key, the bank, not the default.
 void TF_Banco_Detalhe::Q_TipoCodBarAfterInsert(TDataSet& DataSet) {
-  TQuery q;
-  q.DatabaseName = "Data_Base";
-  q.SQL.SetText("SELECT NORVA_FIN.SQ_TIPO_CODBAR.NEXTVAL ID FROM DUAL");
-  q.Open();
-  DataSet.FieldByName("ID_TIPO_CODBAR").SetAsFloat(q.FieldByName("ID").AsFloat());
+  auto q = NovaConsulta("SELECT NORVA_FIN.SQ_TIPO_CODBAR.NEXTVAL ID FROM DUAL");
+  q->Open();
+  DataSet.FieldByName("ID_TIPO_CODBAR").SetAsFloat(q->FieldByName("ID").AsFloat());
   DataSet.FieldByName("CODIGO_BANCO").SetAsFloat(DS_Banco->DataSet()->FieldByName("CODIGO_BANCO").AsFloat());
   DataSet.FieldByName("CODIGO_BARRA_PADRAO").SetAsFloat(0);
 }
@@ -461,15 +454,13 @@ void TF_Banco_Detalhe::Q_TipoCodBarBeforePost(TDataSet& DataSet) {
 }
 
 bool TF_Banco_Detalhe::ExisteOutroTipoCodBarPadrao(double CodigoBanco, double IdTipoCodBar) {
-  TQuery q;
-  q.DatabaseName = "Data_Base";
-  q.SQL.SetText(
+  auto q = NovaConsulta(
       "SELECT 1 FROM NORVA_FIN.TIPO_CODBAR"
       " WHERE CODIGO_BANCO = :CODIGO_BANCO AND ID_TIPO_CODBAR <> :ID_TIPO_CODBAR AND CODIGO_BARRA_PADRAO = 1");
-  q.ParamByName("CODIGO_BANCO").SetAsFloat(CodigoBanco);
-  q.ParamByName("ID_TIPO_CODBAR").SetAsFloat(IdTipoCodBar);
-  q.Open();
-  return !q.IsEmpty();
+  q->ParamByName("CODIGO_BANCO").SetAsFloat(CodigoBanco);
+  q->ParamByName("ID_TIPO_CODBAR").SetAsFloat(IdTipoCodBar);
+  q->Open();
+  return !q->IsEmpty();
 }
 
 void TF_Banco_Detalhe::B_AdicionaExtratoClick(TObject*) {
@@ -491,11 +482,9 @@ void TF_Banco_Detalhe::B_ExcluiExtratoClick(TObject*) {
 
 // A new mapping: its key, the bank's code, updating the statement, exact-text search.
 void TF_Banco_Detalhe::Q_HistConcBancoAfterInsert(TDataSet& DataSet) {
-  TQuery q;
-  q.DatabaseName = "Data_Base";
-  q.SQL.SetText("SELECT NEXTVAL('NORVA_FIN.SQ_HISTOR_CONCILIACAO_EXTRATO') ID");
-  q.Open();
-  DataSet.FieldByName("ID_HISTOR_CONCILIACAO_EXTRATO").SetAsFloat(q.FieldByName("ID").AsFloat());
+  auto q = NovaConsulta("SELECT NEXTVAL('NORVA_FIN.SQ_HISTOR_CONCILIACAO_EXTRATO') ID");
+  q->Open();
+  DataSet.FieldByName("ID_HISTOR_CONCILIACAO_EXTRATO").SetAsFloat(q->FieldByName("ID").AsFloat());
   DataSet.FieldByName("CODIGO_BANCO").SetAsFloat(DS_Banco->DataSet()->FieldByName("CODIGO_BANCO").AsFloat());
   DataSet.FieldByName("ATUALIZA_EXTRATO").SetAsFloat(1);
   DataSet.FieldByName("FORMA_BUSCA_HIST_BANCARIO").SetAsFloat(0);
@@ -512,9 +501,7 @@ void TF_Banco_Detalhe::Q_HistConcBancoBeforePost(TDataSet& DataSet) {
 
 // A bank whose account, or whose account's correspondent, has a homologated slip configuration.
 bool TF_Banco_Detalhe::BancoPossuiContaHomologada(double CodigoBanco) {
-  TQuery q;
-  q.DatabaseName = "Data_Base";
-  q.SQL.SetText(
+  auto q = NovaConsulta(
       "SELECT 1 FROM NORVA_FIN.HOMOLOGACAO_BOLETO H"
       "  JOIN NORVA_FIN.CONTA_CORRENTE C ON C.SEQUENCIAL_CONTA_CORRENTE = H.SEQUENCIAL_CONTA_CORRENTE"
       "  JOIN NORVA_FIN.AGENCIA A ON A.SEQUENCIAL_AGENCIA = C.SEQUENCIAL_AGENCIA"
@@ -525,9 +512,9 @@ bool TF_Banco_Detalhe::BancoPossuiContaHomologada(double CodigoBanco) {
       "  JOIN NORVA_FIN.CONTA_CORRENTE O ON O.SEQ_CONTA_CORRESPONDENTE = C.SEQUENCIAL_CONTA_CORRENTE"
       "  JOIN NORVA_FIN.HOMOLOGACAO_BOLETO H ON H.SEQUENCIAL_CONTA_CORRENTE = O.SEQUENCIAL_CONTA_CORRENTE"
       " WHERE A.CODIGO_BANCO = :CODIGO_BANCO");
-  q.ParamByName("CODIGO_BANCO").SetAsFloat(CodigoBanco);
-  q.Open();
-  return !q.IsEmpty();
+  q->ParamByName("CODIGO_BANCO").SetAsFloat(CodigoBanco);
+  q->Open();
+  return !q->IsEmpty();
 }
 
 void TF_Banco_Detalhe::HabilitaIdentificacaoBanco(bool Habilita) {

@@ -113,24 +113,22 @@ void TF_Banco_Detalhe_Extrato_Bancario::ConfereHistorico(TDBEdit* Edit, const ch
     dados.FieldByName(Descricao).Clear();
     return;
   }
-  TQuery q;
-  q.DatabaseName = "Data_Base";
-  q.SQL.SetText(
+  auto q = NovaConsulta(
       "SELECT H.DESCRICAO, E.TIPO FROM NORVA_FIN.HISTORICO_BANCARIO H"
       "  LEFT JOIN NORVA_FIN.ESPECIE_MOVIMENTO E ON E.CODIGO_ESPECIE_MOVIMENTO = H.CODIGO_ESPECIE_MOVIMENTO"
       " WHERE H.CODIGO_HISTORICO_BANCARIO = :CODIGO");
-  q.ParamByName("CODIGO").SetAsFloat(codigo.AsFloat());
-  q.Open();
-  if (q.IsEmpty()) {
+  q->ParamByName("CODIGO").SetAsFloat(codigo.AsFloat());
+  q->Open();
+  if (q->IsEmpty()) {
     MessageDlg("Histórico Bancário Inexistente.", mtInformation, {mbOK});
     Edit->SetFocus();
     Abort();
   }
-  if (q.FieldByName("TIPO").AsString() != Tipo) {
+  if (q->FieldByName("TIPO").AsString() != Tipo) {
     MessageDlg(std::string("Histórico Bancário não é do tipo '") + (Tipo[0] == 'C' ? "Crédito" : "Débito") + "'.",
                mtInformation, {mbOK});
     Edit->SetFocus();
     Abort();
   }
-  dados.FieldByName(Descricao).SetAsString(q.FieldByName("DESCRICAO").AsString());
+  dados.FieldByName(Descricao).SetAsString(q->FieldByName("DESCRICAO").AsString());
 }

@@ -49,14 +49,12 @@ TF_Config_Boleto::TF_Config_Boleto(TComponent* AOwner, TDataSource* DS_Config_Bo
 }
 
 bool TF_Config_Boleto::NomeCampoValido(const std::string& NomeCampo) {
-  TQuery q;
-  q.DatabaseName = "Data_Base";
-  q.SQL.SetText(
+  auto q = NovaConsulta(
       "SELECT COLUMN_NAME FROM ALL_TAB_COLUMNS"
       " WHERE OWNER = 'NORVA_FIN' AND TABLE_NAME = 'TITULO_PAGAR_MODALIDADE' AND COLUMN_NAME = :NOME_CAMPO");
-  q.ParamByName("NOME_CAMPO").SetAsString(NomeCampo);
-  q.Open();
-  return !q.IsEmpty();
+  q->ParamByName("NOME_CAMPO").SetAsString(NomeCampo);
+  q->Open();
+  return !q->IsEmpty();
 }
 
 // A valid name on a new row without a description names the row as well.

@@ -102,12 +102,10 @@ void TF_Copia_Config_Boleto::B_OKClick(TObject* Sender) {
   const bool propria = !base.InTransaction();
   if (propria) base.StartTransaction();
   try {
-    TQuery bloco;
-    bloco.DatabaseName = "Data_Base";
-    bloco.SQL.SetText(kCopiaTipo);
-    bloco.ParamByName("id_tipo_codbar_origem").SetAsFloat(idTipoCodBarOrigem);
-    bloco.ParamByName("Codigo_Banco_Destino").SetAsFloat(StrToFloatDef(codigo, 0));
-    bloco.ExecSQL();
+    auto bloco = NovaConsulta(kCopiaTipo);
+    bloco->ParamByName("id_tipo_codbar_origem").SetAsFloat(idTipoCodBarOrigem);
+    bloco->ParamByName("Codigo_Banco_Destino").SetAsFloat(StrToFloatDef(codigo, 0));
+    bloco->ExecSQL();
     if (propria) base.Commit();
   } catch (const Exception& e) {
     if (propria) base.Rollback();

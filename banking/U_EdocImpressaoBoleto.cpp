@@ -37,11 +37,9 @@ TF_eDocImpressaoBoleto::TF_eDocImpressaoBoleto(TComponent* AOwner) : TFilter(AOw
 
 std::string TF_eDocImpressaoBoleto::GeraNossoNumero(double SequencialTitulo) {
   GravaConfirmado(BaseModulo(), [&] {
-    TQuery bloco;
-    bloco.DatabaseName = "Data_Base";
-    bloco.SQL.SetText("BEGIN norva_fin.pkg_titulo_receber.geranossonumero(:p_sequencial_titulo_receber); END;");
-    bloco.ParamByName("p_sequencial_titulo_receber").SetAsFloat(SequencialTitulo);
-    bloco.ExecSQL();
+    auto bloco = NovaConsulta("BEGIN norva_fin.pkg_titulo_receber.geranossonumero(:p_sequencial_titulo_receber); END;");
+    bloco->ParamByName("p_sequencial_titulo_receber").SetAsFloat(SequencialTitulo);
+    bloco->ExecSQL();
   });
   const Variant numero = BuscaCampo("NORVA_FIN.TITULO_RECEBER", "NUMERO_TITULO_BANCO", "sequencial_titulo_receber", "",
                                     Variant(SequencialTitulo));
@@ -61,14 +59,12 @@ void TF_eDocImpressaoBoleto::GravaBoletoGerado(double SequencialTitulo, const st
   const bool propria = !base.InTransaction();
   if (propria) base.StartTransaction();
   try {
-    TQuery insere;
-    insere.DatabaseName = "Data_Base";
     std::string colunas, valores;
     for (int i = 1; i <= 8; ++i) {
       colunas += ", LINHA_INSTRUCAO_" + std::to_string(i);
       valores += ", :LINHA_INSTRUCAO_" + std::to_string(i);
     }
-    insere.SQL.SetText(
+    auto insere = NovaConsulta(
         "INSERT INTO NORVA_FIN.TITULO_RECEBER_BOLETO (ID_TITULO_RECEBER_BOLETO, SEQUENCIAL_TITULO_RECEBER,"
         " NOME_ARQUIVO, BOLETO_IMPRESSO, USUARIO_CRIACAO, DATA_CRIACAO, ORIGEM, VALOR_BOLETO" +
         colunas +
@@ -76,26 +72,24 @@ void TF_eDocImpressaoBoleto::GravaBoletoGerado(double SequencialTitulo, const st
         " :SEQUENCIAL_TITULO_RECEBER, :NOME_ARQUIVO, :BOLETO_IMPRESSO, :USUARIO_CRIACAO, SYSDATE, :ORIGEM,"
         " :VALOR_BOLETO" +
         valores + ", :MENSAGEM_COMPLETA, :JUSTIFICATIVA)");
-    insere.ParamByName("SEQUENCIAL_TITULO_RECEBER").SetAsFloat(SequencialTitulo);
-    insere.ParamByName("NOME_ARQUIVO").SetAsString(std::filesystem::path(Arquivo).filename().string());
-    insere.ParamByName("BOLETO_IMPRESSO").SetAsBlob(bytes.str());
-    insere.ParamByName("USUARIO_CRIACAO").SetAsString(Trim(UsuarioBanco()));
-    insere.ParamByName("ORIGEM").SetAsString(Origem);
-    insere.ParamByName("VALOR_BOLETO").SetAsFloat(Valor);
+    insere->ParamByName("SEQUENCIAL_TITULO_RECEBER").SetAsFloat(SequencialTitulo);
+    insere->ParamByName("NOME_ARQUIVO").SetAsString(std::filesystem::path(Arquivo).filename().string());
+    insere->ParamByName("BOLETO_IMPRESSO").SetAsBlob(bytes.str());
+    insere->ParamByName("USUARIO_CRIACAO").SetAsString(Trim(UsuarioBanco()));
+    insere->ParamByName("ORIGEM").SetAsString(Origem);
+    insere->ParamByName("VALOR_BOLETO").SetAsFloat(Valor);
     for (int i = 1; i <= 8; ++i)
-      insere.ParamByName("LINHA_INSTRUCAO_" + std::to_string(i))
+      insere->ParamByName("LINHA_INSTRUCAO_" + std::to_string(i))
           .SetAsString(i <= static_cast<int>(LinhasInstrucao.size()) ? LinhasInstrucao[i - 1] : std::string());
-    insere.ParamByName("MENSAGEM_COMPLETA").SetAsString(MensagemCompleta);
-    insere.ParamByName("JUSTIFICATIVA").SetAsString("");
-    insere.ExecSQL();
-    TQuery linha;
-    linha.DatabaseName = "Data_Base";
-    linha.SQL.SetText(
+    insere->ParamByName("MENSAGEM_COMPLETA").SetAsString(MensagemCompleta);
+    insere->ParamByName("JUSTIFICATIVA").SetAsString("");
+    insere->ExecSQL();
+    auto linha = NovaConsulta(
         "UPDATE NORVA_FIN.TITULO_RECEBER SET LINHA_DIGITAVEL_BOLETO = :LINHA"
         " WHERE SEQUENCIAL_TITULO_RECEBER = :SEQUENCIAL_TITULO_RECEBER");
-    linha.ParamByName("LINHA").SetAsString(LinhaDigitavel);
-    linha.ParamByName("SEQUENCIAL_TITULO_RECEBER").SetAsFloat(SequencialTitulo);
-    linha.ExecSQL();
+    linha->ParamByName("LINHA").SetAsString(LinhaDigitavel);
+    linha->ParamByName("SEQUENCIAL_TITULO_RECEBER").SetAsFloat(SequencialTitulo);
+    linha->ExecSQL();
     if (propria) base.Commit();
   } catch (...) {
     if (propria && base.InTransaction()) base.Rollback();
@@ -105,22 +99,20 @@ void TF_eDocImpressaoBoleto::GravaBoletoGerado(double SequencialTitulo, const st
 
 std::string TF_eDocImpressaoBoleto::carregarBoleto(double SequencialTitulo) {
   try {
-    TQuery q;
-    q.DatabaseName = "Data_Base";
-    q.SQL.SetText(
+    auto q = NovaConsulta(
         "SELECT BOLETO_IMPRESSO, NOME_ARQUIVO FROM NORVA_FIN.TITULO_RECEBER_BOLETO"
         " WHERE SEQUENCIAL_TITULO_RECEBER = :SEQUENCIAL_TITULO_RECEBER"
         " ORDER BY DATA_CRIACAO DESC, ID_TITULO_RECEBER_BOLETO DESC");
-    q.ParamByName("SEQUENCIAL_TITULO_RECEBER").SetAsFloat(SequencialTitulo);
-    q.Open();
-    if (q.IsEmpty()) return {};
-    std::string nome = Trim(q.FieldByName("NOME_ARQUIVO").AsString());
+    q->ParamByName("SEQUENCIAL_TITULO_RECEBER").SetAsFloat(SequencialTitulo);
+    q->Open();
+    if (q->IsEmpty()) return {};
+    std::string nome = Trim(q->FieldByName("NOME_ARQUIVO").AsString());
     if (nome.empty())
       nome =
           "Tit" + FormatFloat("0", SequencialTitulo) + Digitos(FormatDateTime("dd/mm/yyyy hh:nn:ss", Now())) + ".pdf";
     const std::filesystem::path caminho = std::filesystem::temp_directory_path() / nome;
     std::ofstream saida(caminho, std::ios::binary | std::ios::trunc);
-    saida << q.FieldByName("BOLETO_IMPRESSO").AsString();
+    saida << q->FieldByName("BOLETO_IMPRESSO").AsString();
     if (!saida) return {};
     return caminho.string();
   } catch (...) {

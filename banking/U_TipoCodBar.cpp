@@ -19,9 +19,9 @@ TF_TipoCodBar::TF_TipoCodBar(TComponent* AOwner, TDataSource* DS_TipoCodBar)
            " POSICAO, TAMANHO\n"
            "  FROM NORVA_FIN.V_CONFIG_BOLETO\n"
            " WHERE ID_TIPO_CODBAR = :ID_TIPO_CODBAR\n"
-           " ORDER BY TIPO, ORDEM"});
-  Q_Config_Boleto.CachedUpdates = true;
-  Q_Config_Boleto.UpdateObject = &Upd_Config_Boleto;
+           " ORDER BY TIPO, ORDEM",
+       .CachedUpdates = true,
+       .Update = &Upd_Config_Boleto});
   Upd_Config_Boleto.InsertSQL.SetText(
       "INSERT INTO NORVA_FIN.CONFIG_BOLETO (CODIGO_BANCO, ID_CONFIG_BOLETO, ID_TIPO_CODBAR, ORDEM, DESCRICAO,"
       " NOME_CAMPO, POSICAO, TAMANHO, TIPO) VALUES (:CODIGO_BANCO, :ID_CONFIG_BOLETO, :ID_TIPO_CODBAR, :ORDEM,"
@@ -147,19 +147,17 @@ void TF_TipoCodBar::ChamaCadastroConfigBoleto(TObject* Sender) {
 // A new map row: its key, the type, the bar code, and the order after the bar code's last.
 void TF_TipoCodBar::Q_Config_BoletoAfterInsert(TDataSet& DataSet) {
   const double tipo = DS_TipoCodBar->DataSet()->FieldByName("ID_TIPO_CODBAR").AsFloat();
-  TQuery q;
-  q.DatabaseName = "Data_Base";
-  q.SQL.SetText(
+  auto q = NovaConsulta(
       "SELECT NORVA_FIN.SQ_CONFIG_BOLETO.NEXTVAL ID,"
       " (SELECT NVL(MAX(ORDEM), 0) + 1 FROM NORVA_FIN.CONFIG_BOLETO WHERE ID_TIPO_CODBAR = :ID_TIPO_CODBAR AND TIPO = "
       "0)"
       " ORDEM FROM DUAL");
-  q.ParamByName("ID_TIPO_CODBAR").SetAsFloat(tipo);
-  q.Open();
-  DataSet.FieldByName("ID_CONFIG_BOLETO").SetAsFloat(q.FieldByName("ID").AsFloat());
+  q->ParamByName("ID_TIPO_CODBAR").SetAsFloat(tipo);
+  q->Open();
+  DataSet.FieldByName("ID_CONFIG_BOLETO").SetAsFloat(q->FieldByName("ID").AsFloat());
   DataSet.FieldByName("ID_TIPO_CODBAR").SetAsFloat(tipo);
   DataSet.FieldByName("TIPO").SetAsFloat(0);
-  DataSet.FieldByName("ORDEM").SetAsFloat(q.FieldByName("ORDEM").AsFloat());
+  DataSet.FieldByName("ORDEM").SetAsFloat(q->FieldByName("ORDEM").AsFloat());
 }
 
 void TF_TipoCodBar::Q_Config_BoletoBeforePost(TDataSet& DataSet) {

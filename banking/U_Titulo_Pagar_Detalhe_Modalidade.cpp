@@ -28,23 +28,17 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(TComponen
   SetCaption("Modalidade de Pagamento");
   SetBounds(0, 0, 920, 700);
 
-  for (auto [q, sql] :
-       {std::pair{&Q_ModalidadePagFor,
-                  "SELECT MODALIDADE_PAGAMENTO, DESCRICAO_MODALIDADE, CODIGO_BANCO, TIPO, EVIAR_OBSERVACAO"
+  Declara(Q_ModalidadePagFor,
+          {.Sql = "SELECT MODALIDADE_PAGAMENTO, DESCRICAO_MODALIDADE, CODIGO_BANCO, TIPO, EVIAR_OBSERVACAO"
                   "  FROM NORVA_FIN.V_DESCRICAO_MODALIDADE_PAGTO WHERE CODIGO_BANCO = :codigo_banco"
-                  " ORDER BY DESCRICAO_MODALIDADE"},
-        std::pair{&Q_FinalidadeDocPagto,
-                  "SELECT FINALIDADE_DOC, DESCRICAO_FINALIDADE_DOC, CODIGO_BANCO"
-                  "  FROM NORVA_FIN.V_FINALIDADE_DOC_PAGTO WHERE CODIGO_BANCO = :codigo_banco"},
-        std::pair{&Q_CompTipoServicoPagto,
-                  "SELECT COMP_TIPO_SERVICO, DESCRICAO_COMP_TIPO_SERVICO, CODIGO_BANCO"
-                  "  FROM NORVA_FIN.V_COMP_TIPO_SERVICO_PAGTO WHERE CODIGO_BANCO = :codigo_banco"},
-        std::pair{&Q_FinalidadeTedPagto,
-                  "SELECT FINALIDADE_TED, DESCRICAO_FINALIDADE_TED, CODIGO_BANCO"
-                  "  FROM NORVA_FIN.V_FINALIDADE_TED_PAGTO WHERE CODIGO_BANCO = :codigo_banco"}}) {
-    q->DatabaseName = "Data_Base";
-    q->SQL.SetText(sql);
-  }
+                  " ORDER BY DESCRICAO_MODALIDADE"});
+  Declara(Q_FinalidadeDocPagto, {.Sql = "SELECT FINALIDADE_DOC, DESCRICAO_FINALIDADE_DOC, CODIGO_BANCO"
+                                        "  FROM NORVA_FIN.V_FINALIDADE_DOC_PAGTO WHERE CODIGO_BANCO = :codigo_banco"});
+  Declara(Q_CompTipoServicoPagto,
+          {.Sql = "SELECT COMP_TIPO_SERVICO, DESCRICAO_COMP_TIPO_SERVICO, CODIGO_BANCO"
+                  "  FROM NORVA_FIN.V_COMP_TIPO_SERVICO_PAGTO WHERE CODIGO_BANCO = :codigo_banco"});
+  Declara(Q_FinalidadeTedPagto, {.Sql = "SELECT FINALIDADE_TED, DESCRICAO_FINALIDADE_TED, CODIGO_BANCO"
+                                        "  FROM NORVA_FIN.V_FINALIDADE_TED_PAGTO WHERE CODIGO_BANCO = :codigo_banco"});
   Declara(
       Q_EmpresaLocal,
       {.Sql = "SELECT cgc, razao_social, tipo_pessoa FROM norva_fis.empresa WHERE codigo_empresa = :codigo_empresa"});
@@ -396,9 +390,7 @@ void F::DBEdit2KeyDown(TObject*, Word& Key, TShiftState) {
 // The supplier's bank proposed for the row: the one stored for this modality, else the
 // supplier's, else that of the first active account of the supplier's entity.
 void F::PropoeBancoFornecedor(bool substitui) {
-  TQuery proposta;
-  proposta.DatabaseName = "Data_Base";
-  proposta.SQL.SetText(
+  auto proposta = NovaConsulta(
       "SELECT COALESCE((SELECT MAX(M.CODIGO_BANCO_FORNECEDOR) FROM NORVA_FIN.TITULO_PAGAR_MODALIDADE M"
       "                  WHERE M.ID_TITULO_PAGAR_MODALIDADE = CAST(:titulo_modalidade AS NUMERIC)),"
       "                F.CODIGO_BANCO,"
@@ -407,14 +399,14 @@ void F::PropoeBancoFornecedor(bool substitui) {
       "  FROM NORVA_FIN.TITULO_PAGAR T"
       "  JOIN NORVA_MAT.FORNECEDOR F ON F.CODIGO_FORNECEDOR = T.CODIGO_FORNECEDOR"
       " WHERE T.SEQUENCIAL_TITULO_PAGAR = CAST(:titulo AS NUMERIC)");
-  proposta.ParamByName("titulo_modalidade").SetAsString(Campo("ID_TITULO_PAGAR_MODALIDADE").AsString());
-  proposta.ParamByName("titulo").SetAsString(Campo("SEQUENCIAL_TITULO_PAGAR").AsString());
-  proposta.Open();
-  if (proposta.IsEmpty() || proposta.FieldByName("CODIGO_BANCO").IsNull()) return;
+  proposta->ParamByName("titulo_modalidade").SetAsString(Campo("ID_TITULO_PAGAR_MODALIDADE").AsString());
+  proposta->ParamByName("titulo").SetAsString(Campo("SEQUENCIAL_TITULO_PAGAR").AsString());
+  proposta->Open();
+  if (proposta->IsEmpty() || proposta->FieldByName("CODIGO_BANCO").IsNull()) return;
   TField& banco = Campo("CODIGO_BANCO_FORNECEDOR");
   if (banco.ReadOnly) return;
   if (substitui || banco.IsNull() || banco.AsString().empty())
-    banco.SetAsString(proposta.FieldByName("CODIGO_BANCO").AsString());
+    banco.SetAsString(proposta->FieldByName("CODIGO_BANCO").AsString());
   Campo("BANCO_CREDITO").SetValue(BuscaCampo("NORVA_FIN.BANCO", "NOME", "CODIGO_BANCO", "", banco.Value()));
 }
 
@@ -483,15 +475,13 @@ void F::B_AtualizaCadFornClick(TObject*) {
       AtualizaContaFornecedor();
       Application->MessageBox("Dados atualizados!", Caption(), MB_ICONWARNING | MB_OK);
     } else {
-      TQuery atualiza;
-      atualiza.DatabaseName = "Data_Base";
-      atualiza.SQL.SetText(
+      auto atualiza = NovaConsulta(
           "UPDATE /*PRG #6018 */ norva_mat.fornecedor    SET tipo_chave = :tipo_chave, chave_pix = :chave_pix"
           "  WHERE codigo_fornecedor = :codigo_fornecedor");
-      atualiza.ParamByName("tipo_chave").SetAsString(Campo("TIPO_CHAVE").AsString());
-      atualiza.ParamByName("chave_pix").SetAsString(Campo("CHAVE_PIX").AsString());
-      atualiza.ParamByName("codigo_fornecedor").SetValue(CampoTitulo("CODIGO_FORNECEDOR"));
-      atualiza.ExecSQL();
+      atualiza->ParamByName("tipo_chave").SetAsString(Campo("TIPO_CHAVE").AsString());
+      atualiza->ParamByName("chave_pix").SetAsString(Campo("CHAVE_PIX").AsString());
+      atualiza->ParamByName("codigo_fornecedor").SetValue(CampoTitulo("CODIGO_FORNECEDOR"));
+      atualiza->ExecSQL();
     }
   } catch (const EAbort&) {
     throw;
@@ -503,14 +493,12 @@ void F::B_AtualizaCadFornClick(TObject*) {
 }
 
 void F::AtualizaContaFornecedor() {
-  TQuery atualiza;
-  atualiza.DatabaseName = "Data_Base";
-  atualiza.SQL.SetText(
+  auto atualiza = NovaConsulta(
       "UPDATE /*PRG #6018 */ norva_mat.fornecedor "
       "   SET codigo_banco = :codigo_banco, codigo_agencia = :codigo_agencia, digito_agencia = :digito_agencia,"
       "       conta_corrente = :conta_corrente, digito_conta_corrente = :digito_conta_corrente"
       " WHERE codigo_fornecedor = :codigo_fornecedor");
-  atualiza.ParamByName("codigo_banco").SetAsString(Campo("CODIGO_BANCO_FORNECEDOR").AsString());
+  atualiza->ParamByName("codigo_banco").SetAsString(Campo("CODIGO_BANCO_FORNECEDOR").AsString());
   // Branch and account go as numbers: a text that is not one fails the update.
   const auto numero = [&](const char* coluna) {
     const std::string texto = Trim(Campo(coluna).AsString());
@@ -519,10 +507,10 @@ void F::AtualizaContaFornecedor() {
       throw EConvertError("'" + texto + "' não é um valor numérico válido");
     return Variant(StrToFloat(texto));
   };
-  atualiza.ParamByName("codigo_agencia").SetValue(numero("CODIGO_AGENCIA_FORNECEDOR"));
-  atualiza.ParamByName("digito_agencia").SetAsString(Campo("DIGITO_AGENCIA_FORNECEDOR").AsString());
-  atualiza.ParamByName("conta_corrente").SetValue(numero("CONTA_CORRENTE_FORNECEDOR"));
-  atualiza.ParamByName("digito_conta_corrente").SetAsString(Campo("DIGITO_CONTA_FORNECEDOR").AsString());
-  atualiza.ParamByName("codigo_fornecedor").SetValue(CampoTitulo("CODIGO_FORNECEDOR"));
-  atualiza.ExecSQL();
+  atualiza->ParamByName("codigo_agencia").SetValue(numero("CODIGO_AGENCIA_FORNECEDOR"));
+  atualiza->ParamByName("digito_agencia").SetAsString(Campo("DIGITO_AGENCIA_FORNECEDOR").AsString());
+  atualiza->ParamByName("conta_corrente").SetValue(numero("CONTA_CORRENTE_FORNECEDOR"));
+  atualiza->ParamByName("digito_conta_corrente").SetAsString(Campo("DIGITO_CONTA_FORNECEDOR").AsString());
+  atualiza->ParamByName("codigo_fornecedor").SetValue(CampoTitulo("CODIGO_FORNECEDOR"));
+  atualiza->ExecSQL();
 }

@@ -3,6 +3,7 @@
 #include "banking/U_EdocImpressaoBoleto.h"
 
 #include "banking/cobrebemx.h"
+#include "core/module_query.h"
 #include "core/module_settings.h"
 #include "core/text_routines.h"
 #include "platform/base/datetime.h"
@@ -144,12 +145,10 @@ void TF_eDocImpressaoBoleto::PreencheDocumentoCobreBemX() {
 }
 
 std::string TF_eDocImpressaoBoleto::LayoutHtmlBanco(double Banco) {
-  TQuery q;
-  q.DatabaseName = "Data_Base";
-  q.SQL.SetText(
+  auto q = NovaConsulta(
       "SELECT HTML_BOLETO_COBREBEMX FROM NORVA_FIN.BANCO"
       " WHERE CODIGO_BANCO = :BANCO AND HTML_BOLETO_COBREBEMX IS NOT NULL");
-  q.ParamByName("BANCO").SetAsFloat(Banco);
-  q.Open();
-  return q.IsEmpty() ? std::string() : q.FieldByName("HTML_BOLETO_COBREBEMX").AsString();
+  q->ParamByName("BANCO").SetAsFloat(Banco);
+  q->Open();
+  return q->IsEmpty() ? std::string() : q->FieldByName("HTML_BOLETO_COBREBEMX").AsString();
 }

@@ -9,6 +9,7 @@
 #include "banking/textos_boleto.h"
 #include "core/config_routines.h"
 #include "core/edoc_log.h"
+#include "core/module_query.h"
 #include "core/sql_blocks.h"
 #include "platform/base/datetime.h"
 #include "platform/base/exceptions.h"
@@ -257,11 +258,9 @@ bool TF_eDocImpressaoBoleto::GerarBoleto(const std::string& Origem, const std::s
 }
 
 bool TF_eDocImpressaoBoleto::ExisteBoletoGerado(double SequencialTitulo) {
-  TQuery q;
-  q.DatabaseName = "Data_Base";
-  q.SQL.SetText(
+  auto q = NovaConsulta(
       "SELECT 1 FROM NORVA_FIN.TITULO_RECEBER_BOLETO WHERE SEQUENCIAL_TITULO_RECEBER = :SEQUENCIAL_TITULO_RECEBER");
-  q.ParamByName("SEQUENCIAL_TITULO_RECEBER").SetAsFloat(SequencialTitulo);
-  q.Open();
-  return !q.IsEmpty();
+  q->ParamByName("SEQUENCIAL_TITULO_RECEBER").SetAsFloat(SequencialTitulo);
+  q->Open();
+  return !q->IsEmpty();
 }

@@ -99,14 +99,12 @@ std::string F::MontaSQLFilialCitiBank() {
 
 // The default bar-code type of a bank: the first type marked as its default, 0 when none.
 double F::TipoCodBarPadraoBanco(double Banco) {
-  TQuery q;
-  q.DatabaseName = "Data_Base";
-  q.SQL.SetText(
+  auto q = NovaConsulta(
       "SELECT ID_TIPO_CODBAR FROM NORVA_FIN.TIPO_CODBAR WHERE CODIGO_BANCO = :codigo_banco"
       " AND CODIGO_BARRA_PADRAO = 1");
-  q.ParamByName("codigo_banco").SetAsFloat(Banco);
-  q.Open();
-  return q.IsEmpty() ? 0 : q.FieldByName("ID_TIPO_CODBAR").AsFloat();
+  q->ParamByName("codigo_banco").SetAsFloat(Banco);
+  q->Open();
+  return q->IsEmpty() ? 0 : q->FieldByName("ID_TIPO_CODBAR").AsFloat();
 }
 
 void F::LigaBancosFornecedor() {
@@ -262,22 +260,20 @@ void F::CodigoPagamentoExit(TObject*) {
   TField& codigo = Campo("CODIGO_PARAMETRO_PAG_INSS");
   if (codigo.IsNull() || static_cast<long long>(codigo.AsFloat()) == 0 || !Editando()) return;
   try {
-    TQuery q;
-    q.DatabaseName = "Data_Base";
-    q.SQL.SetText(
+    auto q = NovaConsulta(
         "SELECT /*PRG #6018 */ ID_PARAMETRO_PAGAMENTO_INSS, DESCRICAO   FROM NORVA_RH.PARAMETRO_PAGAMENTO_INSS "
         " WHERE CODIGO = :CODIGO_PARAMETRO_PAG_INSS");
     // Bound as an integer: the stored code is a text, compared as a number ("0561" is 561).
-    q.ParamByName("CODIGO_PARAMETRO_PAG_INSS").SetAsInteger(static_cast<long long>(codigo.AsFloat()));
-    q.Open();
-    if (q.IsEmpty()) {
+    q->ParamByName("CODIGO_PARAMETRO_PAG_INSS").SetAsInteger(static_cast<long long>(codigo.AsFloat()));
+    q->Open();
+    if (q->IsEmpty()) {
       MessageDlg("Atenção! \rCódigo de Pagamento não localizado!", mtError, {mbOK});
       Campo("ID_PARAMETRO_PAGAMENTO_INSS").Clear();
       Campo("DESCRICAO_PARAMETRO_PAG_INSS").Clear();
       return;
     }
-    Campo("ID_PARAMETRO_PAGAMENTO_INSS").SetValue(q.FieldByName("ID_PARAMETRO_PAGAMENTO_INSS").Value());
-    Campo("DESCRICAO_PARAMETRO_PAG_INSS").SetValue(q.FieldByName("DESCRICAO").Value());
+    Campo("ID_PARAMETRO_PAGAMENTO_INSS").SetValue(q->FieldByName("ID_PARAMETRO_PAGAMENTO_INSS").Value());
+    Campo("DESCRICAO_PARAMETRO_PAG_INSS").SetValue(q->FieldByName("DESCRICAO").Value());
   } catch (const Exception&) {
     // Any other failure leaves the row as it was.
   }
@@ -291,12 +287,11 @@ void F::dbeFilialCitiBankExit(TObject*) {
     rotulo->SetCaption("");
     return;
   }
-  TQuery q;
-  q.DatabaseName = "Data_Base";
-  q.SQL.SetText("SELECT /*PRG #6018 */ * FROM (" + SQL_FilialCitiBank + ") F WHERE \"Código\" = :codigo_filial");
-  q.ParamByName("codigo_filial").SetAsString(codigo);
-  q.Open();
-  rotulo->SetCaption(q.IsEmpty() ? std::string() : q.Fields(1).AsString());
+  auto q =
+      NovaConsulta("SELECT /*PRG #6018 */ * FROM (" + SQL_FilialCitiBank + ") F WHERE \"Código\" = :codigo_filial");
+  q->ParamByName("codigo_filial").SetAsString(codigo);
+  q->Open();
+  rotulo->SetCaption(q->IsEmpty() ? std::string() : q->Fields(1).AsString());
 }
 
 // A payee name typed gives a natural person until the clerk says otherwise.

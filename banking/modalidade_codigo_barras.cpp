@@ -104,22 +104,20 @@ void F::SetarCodBarraBoleto() {
   std::vector<TMapa> mapa;
   int posicaoMaxima = 0;
   {
-    TQuery q;
-    q.DatabaseName = "Data_Base";
-    q.SQL.SetText(
+    auto q = NovaConsulta(
         "SELECT /*PRG #6018 */ NOME_CAMPO, POSICAO, TAMANHO,"
         "       MAX(POSICAO + TAMANHO - 1) OVER () POSICAO_MAXIMA"
         "  FROM NORVA_FIN.V_CONFIG_BOLETO"
         " WHERE ID_TIPO_CODBAR = :id_tipo_codbar AND TIPO = :tipo"
         " ORDER BY ORDEM");
-    q.ParamByName("id_tipo_codbar").SetValue(Campo("ID_TIPO_CODBAR").Value());
-    q.ParamByName("tipo").SetAsInteger(pagina->Layout->ItemIndex() == 1 ? 1 : 0);
-    q.Open();
-    for (; !q.Eof(); q.Next()) {
-      mapa.push_back({UpperCase(Trim(q.FieldByName("NOME_CAMPO").AsString())),
-                      static_cast<int>(q.FieldByName("POSICAO").AsFloat()),
-                      static_cast<int>(q.FieldByName("TAMANHO").AsFloat())});
-      posicaoMaxima = static_cast<int>(q.FieldByName("POSICAO_MAXIMA").AsFloat());
+    q->ParamByName("id_tipo_codbar").SetValue(Campo("ID_TIPO_CODBAR").Value());
+    q->ParamByName("tipo").SetAsInteger(pagina->Layout->ItemIndex() == 1 ? 1 : 0);
+    q->Open();
+    for (; !q->Eof(); q->Next()) {
+      mapa.push_back({UpperCase(Trim(q->FieldByName("NOME_CAMPO").AsString())),
+                      static_cast<int>(q->FieldByName("POSICAO").AsFloat()),
+                      static_cast<int>(q->FieldByName("TAMANHO").AsFloat())});
+      posicaoMaxima = static_cast<int>(q->FieldByName("POSICAO_MAXIMA").AsFloat());
     }
   }
   try {
@@ -169,24 +167,22 @@ void F::MontaGradeCamposBoleto() {
   if (!pagina) return;
   TField& tipo = Campo("ID_TIPO_CODBAR");
   if (tipo.IsNull() || tipo.AsString().empty()) return;
-  TQuery q;
-  q.DatabaseName = "Data_Base";
-  q.SQL.SetText(
+  auto q = NovaConsulta(
       "SELECT /*PRG #6018 */ DISTINCT DESCRICAO, NOME_CAMPO FROM NORVA_FIN.V_CONFIG_BOLETO"
       " WHERE COALESCE(ID_TIPO_CODBAR, 0) = :id_tipo_codbar AND TIPO = :tipo");
-  q.ParamByName("id_tipo_codbar").SetAsFloat(tipo.AsFloat());
-  q.ParamByName("tipo").SetAsInteger(pagina->Layout->ItemIndex() == 1 ? 1 : 0);
-  q.Open();
+  q->ParamByName("id_tipo_codbar").SetAsFloat(tipo.AsFloat());
+  q->ParamByName("tipo").SetAsInteger(pagina->Layout->ItemIndex() == 1 ? 1 : 0);
+  q->Open();
   Q_Grid.Close();
-  if (q.IsEmpty()) return;
+  if (q->IsEmpty()) return;
   Q_Grid.Open();
   montando_ = true;
-  for (; !q.Eof(); q.Next()) {
-    const std::string nome = q.FieldByName("NOME_CAMPO").AsString();
+  for (; !q->Eof(); q->Next()) {
+    const std::string nome = q->FieldByName("NOME_CAMPO").AsString();
     std::string valor = TextoNaGrade(Campo(UpperCase(Trim(nome)).c_str()));
     if (valor.empty()) valor = " ";
     Q_Grid.Append();
-    Q_Grid.FieldByName("DESCRICAO_CAMPO").SetAsString(q.FieldByName("DESCRICAO").AsString());
+    Q_Grid.FieldByName("DESCRICAO_CAMPO").SetAsString(q->FieldByName("DESCRICAO").AsString());
     Q_Grid.FieldByName("VALOR_CAMPO").SetAsString(valor);
     Q_Grid.FieldByName("NOME_CAMPO").SetAsString(nome);
     Q_Grid.Post();

@@ -3,6 +3,7 @@
 #include "banking/U_EdocImpressaoBoleto.h"
 
 #include "core/edoc_log.h"
+#include "core/module_query.h"
 #include "edoc/notify/U_Notify.h"
 #include "platform/base/format.h"
 #include "platform/base/text.h"
@@ -19,15 +20,13 @@ bool avisoEnderecosDado = false;
 void TF_eDocImpressaoBoleto::ReiniciaAvisoNotificacao() { avisoEnderecosDado = false; }
 
 std::string TF_eDocImpressaoBoleto::EmailsFinanceirosEntidade(double IdEntidade) {
-  TQuery q;
-  q.DatabaseName = "Data_Base";
-  q.SQL.SetText(
+  auto q = NovaConsulta(
       "SELECT EM.EMAIL FROM NORVA_VEN.ENTIDADE_EMAIL EM"
       " WHERE EM.ID_ENTIDADE = :id_entidade AND EM.TIPO_MAIL = 'FI' ORDER BY EM.ID_ENTIDADE_EMAIL");
-  q.ParamByName("id_entidade").SetAsFloat(IdEntidade);
-  q.Open();
+  q->ParamByName("id_entidade").SetAsFloat(IdEntidade);
+  q->Open();
   std::string emails;
-  for (; !q.Eof(); q.Next()) emails += (emails.empty() ? "" : ";") + q.FieldByName("EMAIL").AsString();
+  for (; !q->Eof(); q->Next()) emails += (emails.empty() ? "" : ";") + q->FieldByName("EMAIL").AsString();
   return emails;
 }
 
@@ -39,19 +38,15 @@ bool TF_eDocImpressaoBoleto::GerarNotificacaoEnvioBoleto(double SequencialTitulo
                                                          bool Enviar) {
   if (!Enviar) return true;
   {
-    TQuery chave;
-    chave.DatabaseName = "Data_Base";
-    chave.SQL.SetText(
+    auto chave = NovaConsulta(
         "SELECT 1 FROM NORVA_FIN.TITULO_RECEBER T"
         "  JOIN NORVA_FIN.PARAMETROS P ON P.CODIGO_EMPRESA = T.CODIGO_EMPRESA"
         " WHERE T.SEQUENCIAL_TITULO_RECEBER = :SEQUENCIAL_TITULO_RECEBER AND P.ENVIAR_EMAIL_BOLETO = 1");
-    chave.ParamByName("SEQUENCIAL_TITULO_RECEBER").SetAsFloat(SequencialTitulo);
-    chave.Open();
-    if (chave.IsEmpty()) return true;
+    chave->ParamByName("SEQUENCIAL_TITULO_RECEBER").SetAsFloat(SequencialTitulo);
+    chave->Open();
+    if (chave->IsEmpty()) return true;
   }
-  TQuery dados;
-  dados.DatabaseName = "Data_Base";
-  dados.SQL.SetText(
+  auto dados = NovaConsulta(
       "SELECT P.ENVIAR_EMAIL_BOLETO, P.ID_AUTO_TEXTO, A.ASSUNTO, A.MENSAGEM, PN.REMETENTE_DEFAULT,"
       "       PN.ID_PROCESSO_NOTIFICACAO, C.ID_ENTIDADE, C.RAZAO_SOCIAL, C.CGC CLIENTE_CNPJ, T.CODIGO_EMPRESA,"
       "       T.SEQUENCIAL_TITULO_RECEBER, T.DATA_VENCIMENTO, E.CGC EMPRESA_CNPJ, E.RAZAO_SOCIAL EMPRESA_RAZAO_SOCIAL,"
@@ -66,17 +61,17 @@ bool TF_eDocImpressaoBoleto::GerarNotificacaoEnvioBoleto(double SequencialTitulo
       "  LEFT JOIN NORVA.PROCESSO_NOTIFICACAO PN ON PN.ID_PROCESSO_NOTIFICACAO = A.ID_PROCESSO_NOTIFICACAO"
       "  LEFT JOIN NORVA_FIS.EMPRESA E ON E.CODIGO_EMPRESA = T.CODIGO_EMPRESA"
       " WHERE T.SEQUENCIAL_TITULO_RECEBER = :SEQUENCIAL_TITULO_RECEBER");
-  dados.ParamByName("SEQUENCIAL_TITULO_RECEBER").SetAsFloat(SequencialTitulo);
-  dados.Open();
-  if (dados.IsEmpty()) {
+  dados->ParamByName("SEQUENCIAL_TITULO_RECEBER").SetAsFloat(SequencialTitulo);
+  dados->Open();
+  if (dados->IsEmpty()) {
     if (F_eDoc)
       F_eDoc->exibirLog("Esta empresa não está com parâmetros de Notificação configurados.", clRed);
     else
       MessageDlg("ATENÇÃO! Esta empresa não está com parâmetros de Notificação configurados.", mtWarning, {mbOK});
     return true;
   }
-  const auto texto = [&](const char* coluna) { return dados.FieldByName(coluna).AsString(); };
-  const std::string destinatarios = EmailsFinanceirosEntidade(dados.FieldByName("ID_ENTIDADE").AsFloat());
+  const auto texto = [&](const char* coluna) { return dados->FieldByName(coluna).AsString(); };
+  const std::string destinatarios = EmailsFinanceirosEntidade(dados->FieldByName("ID_ENTIDADE").AsFloat());
   ComponentPtr<TF_Notify> notify = MakeComponent<TF_Notify>(this);
   TNotificacoes n;
   n.chave = Variant(SequencialTitulo);
@@ -86,9 +81,9 @@ bool TF_eDocImpressaoBoleto::GerarNotificacaoEnvioBoleto(double SequencialTitulo
   n.assunto = Variant(texto("ASSUNTO"));
   n.mensagem = Variant(texto("MENSAGEM"));
   n.nome = Variant(texto("RAZAO_SOCIAL"));
-  n.codigoEmpresa = dados.FieldByName("CODIGO_EMPRESA").Value();
-  n.idProcesso = dados.FieldByName("ID_PROCESSO_NOTIFICACAO").Value();
-  n.Entidade->idEntidade = dados.FieldByName("ID_ENTIDADE").Value();
+  n.codigoEmpresa = dados->FieldByName("CODIGO_EMPRESA").Value();
+  n.idProcesso = dados->FieldByName("ID_PROCESSO_NOTIFICACAO").Value();
+  n.Entidade->idEntidade = dados->FieldByName("ID_ENTIDADE").Value();
   const std::pair<const char*, std::string> tags[] = {
       {"<EMPRESA_CNPJ>", texto("EMPRESA_CNPJ")},
       {"<EMPRESA_RAZAO_SOCIAL>", texto("EMPRESA_RAZAO_SOCIAL")},
@@ -107,9 +102,9 @@ bool TF_eDocImpressaoBoleto::GerarNotificacaoEnvioBoleto(double SequencialTitulo
       {"<CLIENTE_LIMITE_CREDITO>", ""},
       {"<CLIENTE_SALDO_LIMITE_CREDITO>", ""},
       {"<TITULO_DATA_VENCIMENTO>",
-       dados.FieldByName("DATA_VENCIMENTO").IsNull()
+       dados->FieldByName("DATA_VENCIMENTO").IsNull()
            ? std::string()
-           : FormatDateTime("dd/mm/yyyy", dados.FieldByName("DATA_VENCIMENTO").AsDateTime())},
+           : FormatDateTime("dd/mm/yyyy", dados->FieldByName("DATA_VENCIMENTO").AsDateTime())},
       {"<TITULO_NUMERO_NOTA>", texto("NOTA_SAIDA")}};
   for (const auto& [tag, valor] : tags) n.Entidade->adicionarTag(Variant(std::string(tag)), Variant(valor));
   const std::string caminho = Caminho.empty() ? carregarBoleto(SequencialTitulo) : Caminho;
@@ -125,17 +120,15 @@ bool TF_eDocImpressaoBoleto::GerarNotificacaoEnvioBoleto(double SequencialTitulo
   const std::string remetente = Trim(texto("REMETENTE_DEFAULT"));
   if (!Trim(destinatarios).empty() && !remetente.empty()) return notify->notificar({&n});
   if (avisoEnderecosDado || !F_eDoc) return true;
-  TQuery nota;
-  nota.DatabaseName = "Data_Base";
-  nota.SQL.SetText(
+  auto nota = NovaConsulta(
       "SELECT NF.NUMERO_DOCUMENTO, NF.SERIE FROM NORVA_FIN.RELACIONAMENTO_TITULO_RECEBER R"
       "  JOIN NORVA_MAT.NOTA_SAIDA NS ON NS.SEQUENCIAL_NOTA_SAIDA = R.SEQUENCIAL_NOTA_SAIDA AND NS.SITUACAO = 'I'"
       "  JOIN NORVA_NFE.NOTA_FISCAL NF ON NF.ID_NOTA_FISCAL = NS.ID_NOTA_FISCAL AND NF.SITUACAO = 'A'"
       " WHERE R.SEQUENCIAL_TITULO_RECEBER = CAST(:titulo AS NUMERIC)");
-  nota.ParamByName("titulo").SetAsString(FormatFloat("0", SequencialTitulo));
-  nota.Open();
-  const std::string numero = nota.IsEmpty() ? std::string() : nota.FieldByName("NUMERO_DOCUMENTO").AsString();
-  const std::string serie = nota.IsEmpty() ? std::string() : nota.FieldByName("SERIE").AsString();
+  nota->ParamByName("titulo").SetAsString(FormatFloat("0", SequencialTitulo));
+  nota->Open();
+  const std::string numero = nota->IsEmpty() ? std::string() : nota->FieldByName("NUMERO_DOCUMENTO").AsString();
+  const std::string serie = nota->IsEmpty() ? std::string() : nota->FieldByName("SERIE").AsString();
   if (remetente.empty())
     F_eDoc->exibirLog(
         "É necessário informar o email do remetente(Processo Notificação 1) para a NFe " + numero + " série " + serie,

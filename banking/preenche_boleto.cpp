@@ -3,6 +3,7 @@
 // method.
 #include "banking/U_EdocImpressaoBoleto.h"
 
+#include "core/module_query.h"
 #include "core/number_routines.h"
 #include "core/text_routines.h"
 #include "platform/base/datetime.h"
@@ -65,12 +66,10 @@ std::string TF_eDocImpressaoBoleto::SubstituiVariaveisObservacao(const std::stri
   };
   const auto troca = [&](const char* marca, const std::string& valor) { texto = SubstituiTexto(texto, marca, valor); };
   const auto primeiro = [&](const char* sql) {
-    TQuery q;
-    q.DatabaseName = "Data_Base";
-    q.SQL.SetText(sql);
-    q.ParamByName("TITULO").SetValue(titulo);
-    q.Open();
-    return q.IsEmpty() || q.Fields(0).IsNull() ? std::string() : q.Fields(0).AsString();
+    auto q = NovaConsulta(sql);
+    q->ParamByName("TITULO").SetValue(titulo);
+    q->Open();
+    return q->IsEmpty() || q->Fields(0).IsNull() ? std::string() : q->Fields(0).AsString();
   };
   const auto valor = [&](const char* coluna) { return FormatFloat("####0.00", Linha.FieldByName(coluna).AsFloat()); };
   const auto data = [&](const char* coluna) {

@@ -5,6 +5,7 @@
 #include "printing/U_NFe.h"
 
 #include "core/lookup_routines.h"
+#include "core/rotinas_tela.h"
 #include "framework/C_Preview.h"
 #include "platform/base/exceptions.h"
 #include "platform/os/shell.h"
@@ -64,37 +65,35 @@ void Secao(TppBand& banda, const std::string& texto, double top, double largura)
 }  // namespace
 
 void TF_NFe::DeclaraRelatorio() {
-  Q_Relatorio.DatabaseName = Q_RelatorioItens.DatabaseName = Q_RelatorioFatura.DatabaseName = "Data_Base";
-  Q_Relatorio.SQL.SetText(
-      "SELECT /*PRG #8110*/ V.*,\n"
-      "       CASE WHEN V.TIPO_DOCUMENTO = 0 THEN 2 ELSE 1 END TIPO_NOTA,\n"
-      "       TO_CHAR(V.NUMERO_DOCUMENTO, 'FM00000000') NOTA_SAIDA,\n"
-      "       'FONE: ' || V.FONE_EMIT FONE_EMITENTE,\n"
-      "       NORVA.FORMATA_CNPJ(V.CNPJ_EMIT) CNPJ_EMITENTE,\n"
-      "       NORVA.FORMATA_CNPJ(V.CPF_CNPJ_TRANS) CPF_CNPJ_TRANSPORTADORA,\n"
-      "       NORVA.FORMATA_CNPJ(V.CNPJ_CPF_DEST) CNPJ_CPF_DESTINATARIO,\n"
-      "       V.CEP_EMIT || ' ' || V.MUNICIPIO_EMIT || ' ' || V.UF_EMIT CEP_CIDADE_UF_EMITENTE,\n"
-      "       V.LOGRADOURO_EMIT || ' ' || V.NUMERO_EMIT || ' ' || V.BAIRRO_EMIT ENDERECO_EMITENTE,\n"
-      "       V.LOGRADOURO_DEST || ', ' || V.NUMERO_DEST ENDERECO_DESTINATARIO,\n"
-      "       TO_CHAR(SYSDATE, 'HH24:MI') HORA_SAIDA,\n"
-      "       CASE V.FORMA_PAGAMENTO WHEN 0 THEN 'PAGAMENTO A VISTA' WHEN 1 THEN 'PAGAMENTO A PRAZO'\n"
-      "            WHEN 2 THEN 'OUTROS' END DESCRICAO_FATURAMENTO,\n"
-      "       TO_DATE(SUBSTR(V.DATA_EMISSAOH, 1, 10), 'YYYY-MM-DD') DATA_EMISSAO_NOTA,\n"
-      "       TO_DATE(SUBSTR(V.DATA_SAIDA_ENTRADAH, 1, 10), 'YYYY-MM-DD') DATA_SAIDA_NOTA,\n"
-      "       CASE V.MODALIDADE_FRETE WHEN 0 THEN 1 WHEN 1 THEN 2 END MODALIDADE_FRETES\n"
-      "  FROM NORVA_NFE.VW_NFE2 V\n"
-      " WHERE V.ID_NOTA IN (SELECT NUMERO FROM NORVA.CLAUSULA_IN WHERE CHAVE = 2)\n"
-      " ORDER BY V.ID_NOTA_FISCAL");
-  Q_RelatorioFatura.SQL.SetText(
-      "SELECT /*PRG #8110*/ F.*, CAST(F.DVENC AS DATE) DATA_VENCIMENTO\n"
-      "  FROM NORVA_NFE.VW_FATURA2 F\n"
-      " WHERE F.ID_NOTA = :NOTA\n"
-      " ORDER BY F.NDUP");
-  Q_RelatorioItens.SQL.SetText(
-      "SELECT /*PRG #8110*/ I.*, CAST(I.VALOR_UNITARIO AS NUMERIC) VALOR_UNITARIO_NUMERICO\n"
-      "  FROM NORVA_NFE.VW_ITEM_NFE2 I\n"
-      " WHERE I.ID_NOTA = :NOTA\n"
-      " ORDER BY I.NUMERO_ITEM");
+  Declara(Q_Relatorio,
+          {.Sql = "SELECT /*PRG #8110*/ V.*,\n"
+                  "       CASE WHEN V.TIPO_DOCUMENTO = 0 THEN 2 ELSE 1 END TIPO_NOTA,\n"
+                  "       TO_CHAR(V.NUMERO_DOCUMENTO, 'FM00000000') NOTA_SAIDA,\n"
+                  "       'FONE: ' || V.FONE_EMIT FONE_EMITENTE,\n"
+                  "       NORVA.FORMATA_CNPJ(V.CNPJ_EMIT) CNPJ_EMITENTE,\n"
+                  "       NORVA.FORMATA_CNPJ(V.CPF_CNPJ_TRANS) CPF_CNPJ_TRANSPORTADORA,\n"
+                  "       NORVA.FORMATA_CNPJ(V.CNPJ_CPF_DEST) CNPJ_CPF_DESTINATARIO,\n"
+                  "       V.CEP_EMIT || ' ' || V.MUNICIPIO_EMIT || ' ' || V.UF_EMIT CEP_CIDADE_UF_EMITENTE,\n"
+                  "       V.LOGRADOURO_EMIT || ' ' || V.NUMERO_EMIT || ' ' || V.BAIRRO_EMIT ENDERECO_EMITENTE,\n"
+                  "       V.LOGRADOURO_DEST || ', ' || V.NUMERO_DEST ENDERECO_DESTINATARIO,\n"
+                  "       TO_CHAR(SYSDATE, 'HH24:MI') HORA_SAIDA,\n"
+                  "       CASE V.FORMA_PAGAMENTO WHEN 0 THEN 'PAGAMENTO A VISTA' WHEN 1 THEN 'PAGAMENTO A PRAZO'\n"
+                  "            WHEN 2 THEN 'OUTROS' END DESCRICAO_FATURAMENTO,\n"
+                  "       TO_DATE(SUBSTR(V.DATA_EMISSAOH, 1, 10), 'YYYY-MM-DD') DATA_EMISSAO_NOTA,\n"
+                  "       TO_DATE(SUBSTR(V.DATA_SAIDA_ENTRADAH, 1, 10), 'YYYY-MM-DD') DATA_SAIDA_NOTA,\n"
+                  "       CASE V.MODALIDADE_FRETE WHEN 0 THEN 1 WHEN 1 THEN 2 END MODALIDADE_FRETES\n"
+                  "  FROM NORVA_NFE.VW_NFE2 V\n"
+                  " WHERE V.ID_NOTA IN (SELECT NUMERO FROM NORVA.CLAUSULA_IN WHERE CHAVE = 2)\n"
+                  " ORDER BY V.ID_NOTA_FISCAL"});
+  Declara(Q_RelatorioFatura, {.Sql = "SELECT /*PRG #8110*/ F.*, CAST(F.DVENC AS DATE) DATA_VENCIMENTO\n"
+                                     "  FROM NORVA_NFE.VW_FATURA2 F\n"
+                                     " WHERE F.ID_NOTA = :NOTA\n"
+                                     " ORDER BY F.NDUP"});
+  Declara(Q_RelatorioItens,
+          {.Sql = "SELECT /*PRG #8110*/ I.*, CAST(I.VALOR_UNITARIO AS NUMERIC) VALOR_UNITARIO_NUMERICO\n"
+                  "  FROM NORVA_NFE.VW_ITEM_NFE2 I\n"
+                  " WHERE I.ID_NOTA = :NOTA\n"
+                  " ORDER BY I.NUMERO_ITEM"});
 
   Relatorio.Name = "Relatorio";
   Relatorio.PrinterSetup.DocumentName = "Conferência da NF-e";

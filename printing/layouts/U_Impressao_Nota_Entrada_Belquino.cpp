@@ -1,5 +1,6 @@
 #include "printing/layouts/U_Impressao_Nota_Entrada_Belquino.h"
 
+#include "core/module_query.h"
 #include "core/text_routines.h"
 #include "platform/base/format.h"
 #include "platform/base/text.h"
@@ -70,9 +71,7 @@ constexpr int LimiteItens = 13;
 // when the company controls its numbering, its highest note of the parameters' species and
 // series plus one; 0 for a company without parameters.
 double ProximoNumero(double Empresa) {
-  TQuery numero;
-  numero.DatabaseName = "Data_Base";
-  numero.SQL.SetText(
+  auto numero = NovaConsulta(
       "SELECT /*PRG #7591*/ DECODE(p.controla_numeracao_nota, 1, x.b_nota_entrada, x.a_nota_entrada) nota_entrada,\n"
       "       DECODE(p.controla_numeracao_nota, 1, x.b_data_emissao, x.a_data_emissao) ultima_data_faturamento\n"
       "  FROM (SELECT NVL(a.nota_entrada, 0) + 1 a_nota_entrada, NVL(a.data_emissao, TRUNC(SYSDATE)) a_data_emissao,\n"
@@ -91,9 +90,9 @@ double ProximoNumero(double Empresa) {
       "                   AND n.origem <> 'D') b) x,\n"
       "       norva_ven.parametros p\n"
       " WHERE p.codigo_empresa = :empresa");
-  numero.ParamByName("empresa").SetAsFloat(Empresa);
-  numero.Open();
-  return numero.Eof() ? 0 : numero.FieldByName("nota_entrada").AsFloat();
+  numero->ParamByName("empresa").SetAsFloat(Empresa);
+  numero->Open();
+  return numero->Eof() ? 0 : numero->FieldByName("nota_entrada").AsFloat();
 }
 
 }  // namespace

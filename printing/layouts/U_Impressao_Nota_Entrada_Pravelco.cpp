@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "core/module_query.h"
 #include "core/text_routines.h"
 #include "platform/base/datetime.h"
 #include "platform/base/exceptions.h"
@@ -167,39 +168,35 @@ void imprime_nota_entrada_pravelco(TComponent* Owner, TRDprint* Impressora, doub
     transportadora = linha->FieldByName("SEQUENCIAL_TRANSPORTADORA").AsFloat();
   }
 
-  TQuery nota;
-  nota.DatabaseName = "Data_Base";
-  nota.SQL.SetText(SqlNota);
-  nota.ParamByName("CODIGO_CLIENTE").SetAsFloat(cliente);
-  nota.ParamByName("TRANSPORTADORA").SetAsFloat(transportadora);
-  nota.ParamByName("sequencial_nota_entrada").SetAsFloat(Nota);
-  nota.Open();
-  nota.First();
+  auto nota = NovaConsulta(SqlNota);
+  nota->ParamByName("CODIGO_CLIENTE").SetAsFloat(cliente);
+  nota->ParamByName("TRANSPORTADORA").SetAsFloat(transportadora);
+  nota->ParamByName("sequencial_nota_entrada").SetAsFloat(Nota);
+  nota->Open();
+  nota->First();
 
   DefineGeometria(*Impressora, {66, 166, Seis, S12cpp});
   Impressora->Abrir();
   if (!Impressora->Setup()) Abort();
 
-  while (!nota.Eof()) {
-    if (nota.FieldByName("USO_INTERNO").IsNull())
+  while (!nota->Eof()) {
+    if (nota->FieldByName("USO_INTERNO").IsNull())
       NumeraNotaEntrada({.Tag = {},
                          .Nota = Nota,
-                         .Empresa = nota.FieldByName("CODIGO_EMPRESA").AsFloat(),
+                         .Empresa = nota->FieldByName("CODIGO_EMPRESA").AsFloat(),
                          .Lista = lista ? lista->Q_Nota_Entrada : nullptr});
 
-    TQuery itens;
-    itens.DatabaseName = "Data_Base";
-    itens.SQL.SetText(SqlItens);
-    itens.ParamByName("sequencial_nota_entrada").SetAsFloat(Nota);
-    itens.ParamByName("UF").SetAsString(nota.FieldByName("UF_CLIENTE").AsString());
-    itens.Open();
-    const int quantidade = itens.RecordCount();
+    auto itens = NovaConsulta(SqlItens);
+    itens->ParamByName("sequencial_nota_entrada").SetAsFloat(Nota);
+    itens->ParamByName("UF").SetAsString(nota->FieldByName("UF_CLIENTE").AsString());
+    itens->Open();
+    const int quantidade = itens->RecordCount();
     int restantes = PaginasSeguintes(quantidade);
 
     const auto CabecalhoPagina = [&] {
-      ImprimeCampos(*Impressora, Cabecalho, nota);
-      Impressora->Imp(10, 86, TextoData(nota.FieldByName("DATA_EMISSAO")));
-      Impressora->Imp(12, 86, Copy(TextoData(nota.FieldByName("DATA_ENTRADA")), 1, 10));
+      ImprimeCampos(*Impressora, Cabecalho, *nota);
+      Impressora->Imp(10, 86, TextoData(nota->FieldByName("DATA_EMISSAO")));
+      Impressora->Imp(12, 86, Copy(TextoData(nota->FieldByName("DATA_ENTRADA")), 1, 10));
     };
     CabecalhoPagina();
 
@@ -208,7 +205,7 @@ void imprime_nota_entrada_pravelco(TComponent* Owner, TRDprint* Impressora, doub
     int continuada = 0;
     bool transporta = false;
     double soma = 0;
-    for (itens.First(); !itens.Eof(); itens.Next()) {
+    for (itens->First(); !itens->Eof(); itens->Next()) {
       ++linha;
       if (transporta && soma != 0) {
         Impressora->Imp(linha, 1, "DE TRANSPORTE .....  " + FormatFloat(MascaraValor, soma));
@@ -217,14 +214,14 @@ void imprime_nota_entrada_pravelco(TComponent* Owner, TRDprint* Impressora, doub
         ++linha;
       }
       ++naPagina;
-      ImprimeCampos(*Impressora, Item, itens, linha);
-      soma += itens.FieldByName("VALOR_TOTAL").AsFloat();
+      ImprimeCampos(*Impressora, Item, *itens, linha);
+      soma += itens->FieldByName("VALOR_TOTAL").AsFloat();
       if (naPagina >= 14 - continuada && quantidade > 14) {
         transporta = true;
         ++linha;
         Impressora->Imp(linha, 28, "A TRANSPORTAR....    " + FormatFloat("##,###,##0.00", soma));
         if (restantes != 0) {
-          ImprimeCampos(*Impressora, Preenchimento, nota);
+          ImprimeCampos(*Impressora, Preenchimento, *nota);
           Impressora->Novapagina();
           CabecalhoPagina();
           linha = 22;
@@ -235,7 +232,7 @@ void imprime_nota_entrada_pravelco(TComponent* Owner, TRDprint* Impressora, doub
     }
 
     // The observations on the last page from the line after the last item.
-    const std::string observacoes = nota.FieldByName("observacoes_corpo").AsString();
+    const std::string observacoes = nota->FieldByName("observacoes_corpo").AsString();
     std::size_t inicio = 0;
     while (inicio < observacoes.size()) {
       std::size_t fim = observacoes.find('\n', inicio);
@@ -245,11 +242,11 @@ void imprime_nota_entrada_pravelco(TComponent* Owner, TRDprint* Impressora, doub
       Impressora->Imp(++linha, 20, texto);
       inicio = fim + 1;
     }
-    ImprimeCampos(*Impressora, UltimaPagina, nota);
+    ImprimeCampos(*Impressora, UltimaPagina, *nota);
 
-    nota.Next();
-    if (!nota.Eof()) Impressora->Novapagina();
+    nota->Next();
+    if (!nota->Eof()) Impressora->Novapagina();
   }
-  nota.Close();
+  nota->Close();
   Impressora->Fechar();
 }

@@ -1,5 +1,6 @@
 #include "printing/layouts/U_Impressao_Nota_Entrada_Tesquira.h"
 
+#include "core/module_query.h"
 #include "core/text_routines.h"
 #include "platform/base/format.h"
 #include "platform/base/text.h"
@@ -82,18 +83,17 @@ std::string TextoTitulos(TQuery& Titulos) {
 void imprime_nota_entrada_tesquira(TComponent*, TRDprint* Impressora, double Nota) {
   const auto cabecalho = AbreConsultaNota(SqlCabecalhoNota({.Tag = {}}), Nota);
   const auto titulos = AbreConsultaNota(SqlTitulosNota({}), Nota);
-  TQuery parametros;
-  parametros.DatabaseName = "Data_Base";
-  parametros.SQL.SetText("SELECT * FROM NORVA_VEN.PARAMETROS WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA");
-  parametros.ParamByName("CODIGO_EMPRESA").SetAsFloat(cabecalho->FieldByName("CODIGO_EMPRESA").AsFloat());
-  parametros.Open();
+  auto parametros = NovaConsulta("SELECT * FROM NORVA_VEN.PARAMETROS WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA");
+  parametros->ParamByName("CODIGO_EMPRESA").SetAsFloat(cabecalho->FieldByName("CODIGO_EMPRESA").AsFloat());
+  parametros->Open();
   DefineGeometria(*Impressora, {72, 170, Seis, S20cpp, false});
   Impressora->Abrir();
   Impressora->Setup();
 
   bool impressa = false;
   while (!cabecalho->Eof()) {
-    const int tipoNota = parametros.Eof() ? 0 : static_cast<int>(parametros.FieldByName("IMPRIME_TIPO_NOTA").AsFloat());
+    const int tipoNota =
+        parametros->Eof() ? 0 : static_cast<int>(parametros->FieldByName("IMPRIME_TIPO_NOTA").AsFloat());
     if (tipoNota == 2 || tipoNota == 3) Impressora->Imp(8, 119, "XX");
     ImprimeCampos(*Impressora, Cabecalho, *cabecalho);
     Impressora->Imp(24, 9, TextoTitulos(*titulos));

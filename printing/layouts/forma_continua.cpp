@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "core/module_query.h"
 #include "core/text_routines.h"
 #include "platform/base/exceptions.h"
 #include "platform/base/format.h"
@@ -23,14 +24,13 @@ TFimDoTrabalho::~TFimDoTrabalho() noexcept(false) {
 
 double EmpresaDaNotaOuAviso(std::string_view Tag, double Nota) {
   try {
-    TQuery empresa;
-    empresa.DatabaseName = "Data_Base";
-    empresa.SQL.Add(" SELECT /*" + std::string(Tag) + "*/ codigo_empresa");
-    empresa.SQL.Add("   FROM norva_mat.nota_entrada");
-    empresa.SQL.Add("  WHERE sequencial_nota_entrada = :nota_entrada");
-    empresa.ParamByName("nota_entrada").SetAsFloat(Nota);
-    empresa.Open();
-    return empresa.Eof() ? 0 : empresa.FieldByName("codigo_empresa").AsFloat();
+    auto empresa = NovaConsulta(" SELECT /*" + std::string(Tag) +
+                                "*/ codigo_empresa\n"
+                                "   FROM norva_mat.nota_entrada\n"
+                                "  WHERE sequencial_nota_entrada = :nota_entrada");
+    empresa->ParamByName("nota_entrada").SetAsFloat(Nota);
+    empresa->Open();
+    return empresa->Eof() ? 0 : empresa->FieldByName("codigo_empresa").AsFloat();
   } catch (const Exception&) {
     Application->MessageBox("Nota Fiscal não encontrada para impressão.", ".:: Advertência ::.",
                             MB_OK | MB_ICONWARNING);

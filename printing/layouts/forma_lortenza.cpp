@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "core/config_routines.h"
+#include "core/module_query.h"
 #include "core/text_routines.h"
 #include "platform/base/datetime.h"
 #include "platform/base/format.h"
@@ -66,9 +67,7 @@ constexpr TCampoLayout Totais[] = {
 };
 
 std::unique_ptr<TQuery> ConsultaPropriedade(double Propriedade) {
-  auto consulta = std::make_unique<TQuery>();
-  consulta->DatabaseName = "Data_Base";
-  consulta->SQL.SetText(
+  auto consulta = NovaConsulta(
       "SELECT /*" + std::string(Tag) +
       "*/ endereco, nvl(bairro,'null') bairro,\n"
       "       DECODE(INSCRICAO_ESTADUAL, NULL, INSCRICAO_PRODUTOR, INSCRICAO_ESTADUAL) INSCRICAO_PRODUTOR, CNPJ,\n"
@@ -209,9 +208,7 @@ void ImprimeNotaFormaLortenza(const TFormaLortenza& Forma, TComponent* Owner, TR
   const auto propriedade = ConsultaPropriedade(idPropriedade);
   const bool comPropriedade = !propriedade->Eof();
 
-  auto cabecalho = std::make_unique<TQuery>();
-  cabecalho->DatabaseName = "Data_Base";
-  cabecalho->SQL.SetText(SqlCabecalho(comPropriedade));
+  auto cabecalho = NovaConsulta(SqlCabecalho(comPropriedade));
   cabecalho->ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(Nota);
   cabecalho->ParamByName("CODIGO_CLIENTE").SetAsFloat(cliente);
   if (comPropriedade) {
@@ -244,14 +241,12 @@ void ImprimeNotaFormaLortenza(const TFormaLortenza& Forma, TComponent* Owner, TR
            .Propriedade = comPropriedade ? propriedade->FieldByName("id_propriedade_rural").AsFloat() : 0});
     pagina.Numero = NumeroImpresso(numero);
 
-    TQuery itens;
-    itens.DatabaseName = "Data_Base";
-    itens.SQL.SetText(SqlItens());
-    itens.ParamByName("sequencial_nota_entrada").SetAsFloat(Nota);
-    itens.ParamByName("UF").SetAsString(cabecalho->FieldByName("UF_CLIENTE").AsString());
-    itens.Open();
-    const int quantidade = itens.RecordCount();
-    itens.First();
+    auto itens = NovaConsulta(SqlItens());
+    itens->ParamByName("sequencial_nota_entrada").SetAsFloat(Nota);
+    itens->ParamByName("UF").SetAsString(cabecalho->FieldByName("UF_CLIENTE").AsString());
+    itens->Open();
+    const int quantidade = itens->RecordCount();
+    itens->First();
     const int orcamento = OrcamentoPaginas(quantidade);
     int paginasRestantes = orcamento;
 
@@ -261,7 +256,7 @@ void ImprimeNotaFormaLortenza(const TFormaLortenza& Forma, TComponent* Owner, TR
     int naPagina = 0;
     int linhasTransporte = 0;
     int linha = 18;
-    for (; !itens.Eof(); itens.Next()) {
+    for (; !itens->Eof(); itens->Next()) {
       ++linha;
       if (transporta && soma != 0) {
         Impressora->Imp(linha, 32, "DE TRANSPORTE .....  " + FormatFloat(MascaraValor, soma));
@@ -270,8 +265,8 @@ void ImprimeNotaFormaLortenza(const TFormaLortenza& Forma, TComponent* Owner, TR
         ++linha;
       }
       ++naPagina;
-      Forma.ImprimeItem(*Impressora, itens, linha);
-      soma += itens.FieldByName("VALOR_TOTAL").AsFloat();
+      Forma.ImprimeItem(*Impressora, *itens, linha);
+      soma += itens->FieldByName("VALOR_TOTAL").AsFloat();
 
       if (naPagina == 19 - linhasTransporte && orcamento > 1) {
         transporta = true;

@@ -1,5 +1,6 @@
 #include "printing/layouts/layouts_comum.h"
 
+#include "core/module_query.h"
 #include "core/text_routines.h"
 #include "framework/Extenso.h"
 #include "platform/base/exceptions.h"
@@ -139,9 +140,7 @@ std::string SqlTitulosNota(std::string_view Tag) {
 }
 
 std::unique_ptr<TQuery> AbreConsultaNota(const std::string& Sql, double Nota) {
-  auto consulta = std::make_unique<TQuery>();
-  consulta->DatabaseName = "Data_Base";
-  consulta->SQL.SetText(Sql);
+  auto consulta = NovaConsulta(Sql);
   consulta->ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(Nota);
   consulta->Open();
   consulta->First();
@@ -194,30 +193,27 @@ void EscolheImpressoraEFecha(TRDprint& Impressora) {
 }
 
 void MarcaNotaImpressa(std::string_view Tag, double Nota) {
-  TQuery marca;
-  marca.DatabaseName = "Data_Base";
-  marca.SQL.Add("BEGIN");
-  marca.SQL.Add(" UPDATE " + Marca(Tag) + " NORVA_MAT.NOTA_ENTRADA ");
-  marca.SQL.Add("    SET USO_INTERNO = 'I' ");
-  marca.SQL.Add("  WHERE SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA; ");
-  marca.SQL.Add(" COMMIT; ");
-  marca.SQL.Add("END; ");
-  marca.ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(Nota);
-  marca.ExecSQL();
+  auto marca = NovaConsulta("BEGIN\n UPDATE " + Marca(Tag) +
+                            " NORVA_MAT.NOTA_ENTRADA \n"
+                            "    SET USO_INTERNO = 'I' \n"
+                            "  WHERE SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA; \n"
+                            " COMMIT; \n"
+                            "END; ");
+  marca->ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(Nota);
+  marca->ExecSQL();
 }
 
 void DespachaPorEmpresa(std::span<const TDespachoEmpresa> Tabela, std::string_view Tag, TComponent* Owner,
                         TRDprint* Impressora, double Nota) {
-  TQuery empresa;
-  empresa.DatabaseName = "Data_Base";
-  empresa.SQL.Add(" SELECT " + Marca(Tag) + " codigo_empresa");
-  empresa.SQL.Add("   FROM norva_mat.nota_entrada");
-  empresa.SQL.Add("  WHERE sequencial_nota_entrada = :nota_entrada");
-  empresa.ParamByName("nota_entrada").SetAsFloat(Nota);
-  empresa.Open();
-  if (empresa.Eof() || empresa.FieldByName("codigo_empresa").IsNull()) return;
-  const double codigo = empresa.FieldByName("codigo_empresa").AsFloat();
-  empresa.Close();
+  auto empresa = NovaConsulta(" SELECT " + Marca(Tag) +
+                              " codigo_empresa\n"
+                              "   FROM norva_mat.nota_entrada\n"
+                              "  WHERE sequencial_nota_entrada = :nota_entrada");
+  empresa->ParamByName("nota_entrada").SetAsFloat(Nota);
+  empresa->Open();
+  if (empresa->Eof() || empresa->FieldByName("codigo_empresa").IsNull()) return;
+  const double codigo = empresa->FieldByName("codigo_empresa").AsFloat();
+  empresa->Close();
   for (const auto& [codigoEmpresa, rotina] : Tabela)
     if (codigo == codigoEmpresa) {
       rotina(Owner, Impressora, Nota);

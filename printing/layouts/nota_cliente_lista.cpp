@@ -1,5 +1,6 @@
 #include "printing/layouts/nota_cliente_lista.h"
 
+#include "core/module_query.h"
 #include "platform/db/query.h"
 #include "printing/layouts/layouts_comum.h"
 #include "printing/nota_chamadora.h"
@@ -46,9 +47,7 @@ constexpr const char* SqlNota =
 
 std::unique_ptr<TQuery> AbreNotaClienteLista(TComponent* Owner, double Nota) {
   const TQuery& linha = *NotaChamadora(Owner).Q_Nota_Entrada;
-  auto nota = std::make_unique<TQuery>();
-  nota->DatabaseName = "Data_Base";
-  nota->SQL.SetText(SqlNota);
+  auto nota = NovaConsulta(SqlNota);
   nota->ParamByName("CODIGO_CLIENTE").SetAsFloat(linha.FieldByName("codigo_cliente").AsFloat());
   nota->ParamByName("TRANSPORTADORA").SetAsFloat(linha.FieldByName("sequencial_transportadora").AsFloat());
   nota->ParamByName("sequencial_nota_entrada").SetAsFloat(Nota);

@@ -378,9 +378,8 @@ void TF_ImprimeDocumento::CriaFonteDados(const std::string& Tipo, double ID) {
   for (consultas->First(); !consultas->Eof(); consultas->Next()) {
     const std::string nome = Texto(*consultas, "NOME");
     TFonte fonte;
-    fonte.Query = std::make_unique<TQuery>("RBqry_" + nome);
-    fonte.Query->DatabaseName = NomeBaseDados;
-    fonte.Query->SQL.SetText(Texto(*consultas, "COMANDO_SQL"));
+    fonte.Query = NovaConsulta(Texto(*consultas, "COMANDO_SQL"));
+    fonte.Query->Name = "RBqry_" + nome;
     for (parametros->First(); !parametros->Eof(); parametros->Next()) {
       TParam* p = ParametroConsulta(*fonte.Query, Texto(*parametros, "NOME"));
       if (!p) continue;

@@ -63,8 +63,8 @@ TF_LayoutNotaFiscalDetalhe::TF_LayoutNotaFiscalDetalhe(TComponent* AOwner, TData
                           {.Name = "ID_LAYOUT_NOTA_FISCAL", .Type = ftFloat},
                           {.Name = "DESCRICAO", .Type = ftString, .Size = 40}});
   ppQ_Reports.ParamByName("NOME").DataType = ftString;
-  Q_NotaFiscal.DatabaseName = NomeBaseDados;
-  Q_ItemNota.DatabaseName = NomeBaseDados;
+  Declara(Q_NotaFiscal, {});
+  Declara(Q_ItemNota, {});
   Declara(Q_Imprime_Comprovante_Retencao, {.Sql = kSqlComprovanteRetencao});
   Q_Imprime_Comprovante_Retencao.ParamByName("ID_RELACIONAMENTO_RETENCAO_IVA").DataType = ftFloat;
 

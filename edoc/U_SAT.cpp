@@ -6,6 +6,7 @@
 #include "core/edoc_conexao.h"
 #include "core/global_library.h"
 #include "core/module_settings.h"
+#include "core/rotinas_tela.h"
 #include "core/shell_files.h"
 #include "core/text_routines.h"
 #include "platform/base/datetime.h"
@@ -100,8 +101,7 @@ void Construindo(TPassos&& passos) {
 TF_SAT::TF_SAT(TComponent* AOwner) : TForm(AOwner) {
   SetName("F_SAT");
   Q_PDV_CUPOM.SQL.SetText(kSqlCupom);
-  Q_PDV_CUPOM_DBE.DatabaseName = "Data_Base";
-  Q_PDV_CUPOM_DBE.SQL.SetText(kSqlCupom);
+  Declara(Q_PDV_CUPOM_DBE, {.Sql = kSqlCupom});
   Q_PARAMETRO_PDV.SQL.SetText(kSqlParametroPdv);
   Q_TagsSAT.SQL.SetText(kSqlTagsSAT);
   Q_TagsSatItem.SQL.SetText(kSqlTagsSatItem);

@@ -226,9 +226,8 @@ void TF_eDocImpressaoDocumentos::CriaFonteDados(double ID) {
     TFonte fonte;
     fonte.Nome = Texto(*consultas, "NOME");
     fonte.Master = Texto(*consultas, "NOME_MASTER");
-    fonte.Query = std::make_unique<TQuery>("RBspd_" + fonte.Nome);
-    fonte.Query->DatabaseName = NomeBaseDados;
-    fonte.Query->SQL.SetText(Texto(*consultas, "COMANDO_SQL"));
+    fonte.Query = NovaConsulta(Texto(*consultas, "COMANDO_SQL"));
+    fonte.Query->Name = "RBspd_" + fonte.Nome;
     fonte.DataSource = std::make_unique<TDataSource>("RBds_" + fonte.Nome, fonte.Query.get());
     // A query's new current row refreshes the queries it leads (their parameters are its
     // fields of the same name), as a detail follows the data source of its master.

@@ -2,6 +2,7 @@
 // CT-e selection.
 #include "edoc/U_eDoc.h"
 
+#include "core/rotinas_tela.h"
 #include "platform/ui/message_box.h"
 
 namespace {
@@ -28,11 +29,7 @@ TQuery* TF_eDoc::selecionarCTe() { return selecionarCTeMarcados(); }
 
 void TF_eDoc::abrirObservacoes(double id_nota_fiscal, double id_cte, double id_mdfe) {
   Q_Observacoes.Close();
-  if (Q_Observacoes.SQL.Text().empty()) {
-    Q_Observacoes.DatabaseName = "Data_Base";
-    Q_Observacoes.CachedUpdates = true;
-    Q_Observacoes.SQL.SetText(kSqlObservacoes);
-  }
+  if (Q_Observacoes.SQL.Text().empty()) Declara(Q_Observacoes, {.Sql = kSqlObservacoes, .CachedUpdates = true});
   Q_Observacoes.ParamByName("ID_NOTA_FISCAL").SetValue(Variant(id_nota_fiscal));
   Q_Observacoes.ParamByName("ID_NOTA_SAIDA").SetValue(Variant(id_nota_fiscal));
   Q_Observacoes.ParamByName("ID_CTE").SetValue(Variant(id_cte));

@@ -250,13 +250,11 @@ void TF_eDoc::notificarArquivoExpedicao(const std::string& arquivo, const std::s
       if (!entrada) throw Exception("Arquivo não encontrado: " + arquivo);
       std::ostringstream bytes;
       bytes << entrada.rdbuf();
-      TQuery anexo;
-      anexo.DatabaseName = "Data_Base";
-      anexo.SQL.SetText(kSqlInsereAnexo);
-      anexo.ParamByName("ID_NOTIFICACAO").SetAsFloat(id);
-      anexo.ParamByName("ANEXO").SetAsBlob(bytes.str());
-      anexo.ParamByName("NOME_ARQUIVO").SetAsString(std::filesystem::path(arquivo).filename().string());
-      anexo.ExecSQL();
+      auto anexo = NovaConsulta(kSqlInsereAnexo);
+      anexo->ParamByName("ID_NOTIFICACAO").SetAsFloat(id);
+      anexo->ParamByName("ANEXO").SetAsBlob(bytes.str());
+      anexo->ParamByName("NOME_ARQUIVO").SetAsString(std::filesystem::path(arquivo).filename().string());
+      anexo->ExecSQL();
     });
   } catch (const EAbort&) {
     throw;

@@ -196,15 +196,13 @@ void TF_eDoc::registrarBoletosPlugBoleto() {
     }
     // 3.
     exibirLog("Incluindo Boletos no PlugBoleto. Por Favor, Aguarde...", clBlack);
-    TQuery obs{"Q_Obs_Bancos"};
-    obs.DatabaseName = "Data_Base";
-    obs.SQL.SetText(kSqlObsBancos);
+    auto obs = NovaConsulta(kSqlObsBancos);
     titulos.First();
-    obs.ParamByName("CODIGO_BANCO").SetValue(titulos.FieldByName("CODIGO_BANCO").Value());
-    obs.ParamByName("SEQ_CONTA_CORRENTE_DEFAULT").SetValue(titulos.FieldByName("SEQ_CONTA_CORRENTE_DEFAULT").Value());
+    obs->ParamByName("CODIGO_BANCO").SetValue(titulos.FieldByName("CODIGO_BANCO").Value());
+    obs->ParamByName("SEQ_CONTA_CORRENTE_DEFAULT").SetValue(titulos.FieldByName("SEQ_CONTA_CORRENTE_DEFAULT").Value());
     {
       THourGlass ampulheta;
-      IncluiBoletosPlugBoletoEDoc(this, titulos, obs, this);
+      IncluiBoletosPlugBoletoEDoc(this, titulos, *obs, this);
       std::this_thread::sleep_for(std::chrono::milliseconds(150));
     }
     // 4.

@@ -104,10 +104,7 @@ TQuery* TF_eDoc::selecionarCTeMarcados() {
 
 TQuery* TF_eDoc::selecionarCTeMarcadosSemColeta() {
   Q_CTeSelecionado.Close();
-  if (Q_CTeSelecionado.SQL.Text().empty()) {
-    Q_CTeSelecionado.DatabaseName = "Data_Base";
-    Q_CTeSelecionado.SQL.SetText(kSqlCTeSelecionado);
-  }
+  if (Q_CTeSelecionado.SQL.Text().empty()) Declara(Q_CTeSelecionado, {.Sql = kSqlCTeSelecionado});
   Q_CTeSelecionado.Open();
   return &Q_CTeSelecionado;
 }

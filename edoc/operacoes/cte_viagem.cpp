@@ -32,10 +32,7 @@ constexpr const char* kSqlVerificaFatViaMDFe =
 
 void TF_eDoc::verificarViagemRomaneio(int sequencial_romaneio) {
   Q_VerificaFat_NFe_CTe.Close();
-  if (Q_VerificaFat_NFe_CTe.SQL.Text().empty()) {
-    Q_VerificaFat_NFe_CTe.DatabaseName = "Data_Base";
-    Q_VerificaFat_NFe_CTe.SQL.SetText(kSqlVerificaFatNFeCTe);
-  }
+  if (Q_VerificaFat_NFe_CTe.SQL.Text().empty()) Declara(Q_VerificaFat_NFe_CTe, {.Sql = kSqlVerificaFatNFeCTe});
   Q_VerificaFat_NFe_CTe.ParamByName("SEQUENCIAL_ROMANEIO").SetAsFloat(sequencial_romaneio);
   Q_VerificaFat_NFe_CTe.Open();
   // The statement stays open: the send tests whether it holds a row.

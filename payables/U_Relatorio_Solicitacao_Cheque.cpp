@@ -1,5 +1,6 @@
 #include "payables/U_Relatorio_Solicitacao_Cheque.h"
 
+#include "core/rotinas_tela.h"
 #include "platform/base/format.h"
 
 namespace {
@@ -40,7 +41,7 @@ TF_Relatorio_Solicitacao_Cheque::TF_Relatorio_Solicitacao_Cheque(TComponent* AOw
   SetCaption("Solicitação de Cheque");
   QRLabel1->Caption = "Solicitação de Cheque";
   QuickRep1.PrinterSetup.DocumentName = "Solicitação de Cheque";
-  Q_Solicitacao.DatabaseName = "Data_Base";
+  Declara(Q_Solicitacao, {});
   QuickRep1.DataPipeline = &Q_Solicitacao;
   QuickRep1.BeforePrint = [this] { QuickRep1BeforePrint(); };
 

@@ -5,6 +5,7 @@
 #include "core/clausula_in.h"
 #include "core/config_routines.h"
 #include "core/lookup_routines.h"
+#include "core/module_query.h"
 #include "core/session_routines.h"
 #include "framework/C_Preview.h"
 #include "payables/U_Relatorio_Solicitacao_Cheque.h"
@@ -185,12 +186,10 @@ void TF_Titulo_Pagar::b_solicitacaoClick(TObject*) {
       relatorio->QuickRep1.Print();
     }
   }
-  TQuery marca;
-  marca.DatabaseName = "Data_Base";
-  marca.SQL.SetText(
+  auto marca = NovaConsulta(
       "UPDATE /*PRG #4043*/ NORVA_FIN.TITULO_PAGAR SET PEDIDO_CHEQUE = 1\n"
       " WHERE SEQUENCIAL_TITULO_PAGAR IN (SELECT NUMERO FROM NORVA.CLAUSULA_IN WHERE CHAVE = 4043)");
-  marca.ExecSQL();
+  marca->ExecSQL();
 }
 
 void TF_Titulo_Pagar::B_ReciboClick(TObject* Sender) {
@@ -227,9 +226,7 @@ void TF_Titulo_Pagar::B_ReciboClick(TObject* Sender) {
   const std::string layout = valorLayout.IsNull() ? std::string() : Trim(valorLayout.AsString());
   TppReport& relatorio = recibo.RelatorioDoLayout(layout);
   if (TF_Titulo_Pagar_DataPagamento::PedeData(layout)) {
-    TQuery ultima;
-    ultima.DatabaseName = "Data_Base";
-    ultima.SQL.SetText(
+    auto ultima = NovaConsulta(
         "SELECT /*PRG #4043*/ MAX(P.DATA) DATA FROM (\n"
         "  SELECT PT.DATA_PAGAMENTO DATA, PT.CODIGO_TIPO_BAIXA FROM NORVA_FIN.PAGAMENTO_TITULO PT\n"
         "   WHERE PT.SEQUENCIAL_TITULO_PAGAR = :CHAVE\n"
@@ -238,13 +235,13 @@ void TF_Titulo_Pagar::B_ReciboClick(TObject* Sender) {
         "   WHERE PF.SEQUENCIAL_TITULO_PAGAR = :CHAVE) P\n"
         "  JOIN NORVA_FIN.TIPO_BAIXA TB ON TB.CODIGO_TIPO_BAIXA = P.CODIGO_TIPO_BAIXA\n"
         " WHERE TB.PAGAR = 1 AND TB.TIPO IN ('B', 'C', 'D')");
-    ultima.ParamByName("CHAVE").SetValue(q.FieldValues("SEQUENCIAL_TITULO_PAGAR"));
-    ultima.Open();
-    if (ultima.FieldByName("DATA").IsNull()) {
+    ultima->ParamByName("CHAVE").SetValue(q.FieldValues("SEQUENCIAL_TITULO_PAGAR"));
+    ultima->Open();
+    if (ultima->FieldByName("DATA").IsNull()) {
       MessageDlg("Não existe Pagamento nesta data!", mtWarning, {mbOK});
       Abort();
     }
-    recibo.data_pagamento->SetDate(ultima.FieldByName("DATA").AsDateTime());
+    recibo.data_pagamento->SetDate(ultima->FieldByName("DATA").AsDateTime());
     if (recibo.ShowModal() != mrOk) return;
   }
   if (&relatorio == &recibo.ppReport4) {

@@ -137,9 +137,9 @@ void PreparaConsultaTituloModalidade(TQuery& Q_Titulo_Modalidade, TUpdateSQL& Up
            "  LEFT JOIN NORVA_RH.PARAMETRO_PAGAMENTO_INSS P"
            "    ON P.ID_PARAMETRO_PAGAMENTO_INSS = M.ID_PARAMETRO_PAGAMENTO_INSS"
            " WHERE M.SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR"
-           " ORDER BY M.ID_TITULO_PAGAR_MODALIDADE"});
-  Q_Titulo_Modalidade.CachedUpdates = true;
-  Q_Titulo_Modalidade.UpdateObject = &Upd_Titulo_Modalidade;
+           " ORDER BY M.ID_TITULO_PAGAR_MODALIDADE",
+       .CachedUpdates = true,
+       .Update = &Upd_Titulo_Modalidade});
   std::string lista, valores, atribuicoes;
   for (const std::string& c : ColunasTituloModalidade()) {
     lista += (lista.empty() ? "" : ", ") + c;

@@ -2,6 +2,7 @@
 #include "modules/common/module_life.h"
 #include "modules/common/sonda.h"
 
+#include "core/module_query.h"
 #include "framework/C_DetailGrid2.h"
 #include "framework/C_PesquisaGlobal2.h"
 #include "platform/db/data_source.h"
@@ -54,14 +55,12 @@ public:
 
 extern "C" void RecvSonda_FormulariosExemplo(void*, bool) {
   ExecutaExportacao([] {
-    TQuery entidades("Q_Entidade");
-    entidades.DatabaseName = "Data_Base";
-    entidades.SQL.SetText(
+    auto entidades = NovaConsulta(
         "SELECT ID_ENTIDADE, NOME, CPF_CNPJ, RG_INSCRICAO, UF, ATIVA FROM NORVA_VEN.ENTIDADE ORDER BY ID_ENTIDADE");
-    entidades.CachedUpdates = true;
-    entidades.Open();
-    TDataSource ds("DS_Entidade", &entidades);
-    MakeComponent<TF_Entidade>(nullptr, &ds)->ConsultaRegistro(entidades);
+    entidades->CachedUpdates = true;
+    entidades->Open();
+    TDataSource ds("DS_Entidade", entidades.get());
+    MakeComponent<TF_Entidade>(nullptr, &ds)->ConsultaRegistro(*entidades);
     F_PesquisaGlobal2->Open("SELECT ID_ENTIDADE CODIGO, NOME, UF FROM NORVA_VEN.ENTIDADE ORDER BY NOME", 1, 2, 1,
                             pgWordSearch);
     throw Exception("Não foi possível gravar a nota: fornecedor inativo");

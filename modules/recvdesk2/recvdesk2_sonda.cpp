@@ -3,6 +3,7 @@
 #include "modules/common/module_abi.h"
 #include "modules/common/module_life.h"
 
+#include "core/module_query.h"
 #include "core/session_routines.h"
 #include "payables/U_Titulo_Pagar.h"
 #include "platform/db/query.h"
@@ -26,14 +27,12 @@ extern "C" RECV_EXPORT void RecvSonda_TituloPagarDetalhe(void*, bool) {
   ExecutaExportacao([] {
     ComponentPtr<TF_Titulo_Pagar> lista = MakeComponent<TF_Titulo_Pagar>(nullptr);
     lista->Q_Empresa.Open();
-    TQuery chave;
-    chave.DatabaseName = "Data_Base";
-    chave.SQL.SetText(
+    auto chave = NovaConsulta(
         "SELECT NVL(MIN(M.SEQUENCIAL_TITULO_PAGAR), 0) CHAVE FROM NORVA_FIN.TITULO_PAGAR_MODALIDADE M\n"
         "  JOIN NORVA_FIN.TITULO_PAGAR_ANEXOS A ON A.SEQUENCIAL_TITULO_PAGAR = M.SEQUENCIAL_TITULO_PAGAR");
-    chave.Open();
+    chave->Open();
     TQuery& q = lista->Q_TituloPagar;
-    q.ParamByName("CHAVE").SetAsFloat(chave.FieldByName("CHAVE").AsFloat());
+    q.ParamByName("CHAVE").SetAsFloat(chave->FieldByName("CHAVE").AsFloat());
     q.ParamByName("EMPRESA").SetAsFloat(0);
     q.ParamByName("USUARIO").SetAsString(UsuarioBanco());
     for (const char* situacao : {"ABERTO", "LIQUIDADO", "VENCIDO"}) q.ParamByName(situacao).SetAsString("S");

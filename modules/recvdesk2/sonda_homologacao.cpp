@@ -62,9 +62,7 @@ extern "C" RECV_EXPORT void RecvSonda_DivergenciaHomologacao(void*, bool) {
   ExecutaExportacao([] {
     std::string vazias;
     for (const char* coluna : ColunasVazias) vazias += ", CAST(NULL AS VARCHAR(1)) " + std::string(coluna);
-    TQuery laser{"Q_Impressao_Boleto_Laser"};
-    laser.DatabaseName = NomeBaseDados;
-    laser.SQL.SetText(
+    auto laser = NovaConsulta(
         "SELECT T.SEQUENCIAL_TITULO_RECEBER, T.ID_ESPECIE_COBRANCA, T.MULTA, B.NUMERO_DOCUMENTO_BOLETO,"
         "       E.NAO_EMITE_BOLETO_FATURAMENTO, C.SEQUENCIAL_CONTA_CORRENTE SEQ_CONTA_CORRENTE_DEFAULT,"
         "       C.SEQ_CONTA_CORRESPONDENTE, C.NOME NOME_CEDENTE, C.NUMERO_CONTA CONTA_CORRENTE_DEFAULT,"
@@ -76,10 +74,10 @@ extern "C" RECV_EXPORT void RecvSonda_DivergenciaHomologacao(void*, bool) {
         "  JOIN NORVA_FIN.BANCO B ON B.CODIGO_BANCO = C.CODIGO_BANCO"
         "  LEFT JOIN NORVA_FIN.ESPECIE_COBRANCA E ON E.ID_ESPECIE_COBRANCA = T.ID_ESPECIE_COBRANCA"
         " WHERE T.SEQUENCIAL_TITULO_RECEBER = 51002");
-    laser.Open();
+    laser->Open();
 
     TFonteHomologacaoBoleto fonte;
-    fonte.Laser = &laser;
+    fonte.Laser = laser.get();
     fonte.V_ObservacaoBoleto = Valor(
         "SELECT CASE WHEN C.UTILIZA_OBSERVACAO_BOLETO = 1 THEN C.OBSERVACAO_BOLETO ELSE B.OBSERVACAO_BOLETO END"
         "  FROM NORVA_FIN.CONTA_CORRENTE C JOIN NORVA_FIN.BANCO B ON B.CODIGO_BANCO = C.CODIGO_BANCO"

@@ -3,6 +3,7 @@
 #include "framework/ordena_grid.h"
 
 #include "core/config_routines.h"
+#include "core/rotinas_tela.h"
 #include "platform/db/field_rows.h"
 #include "platform/ui/declare.h"
 #include "platform/ui/message_box.h"
@@ -12,15 +13,15 @@ TF_Ocorrencias::TF_Ocorrencias(TComponent* AOwner) : TF_EntryGrid2(AOwner) {
   SetName("F_Ocorrencias");
   SetCaption("Ocorrências");
 
-  Q_Ocorrencia.DatabaseName = "Data_Base";
-  Q_Ocorrencia.SQL.SetText(
-      "SELECT /*PRG #9001*/ O.CODIGO, O.DESCRICAO, O.VALOR\n"
-      "  FROM TST.OCORRENCIA O\n"
-      "/* Clausula WHERE */\n"
-      "/* Clausula ORDER BY */\n"
-      " ORDER BY O.CODIGO");
-  Q_Ocorrencia.CachedUpdates = true;
-  Q_Ocorrencia.UpdateObject = &Upd_Ocorrencia;
+  Declara(Q_Ocorrencia, {.Sql = "SELECT /*PRG #9001*/ O.CODIGO, O.DESCRICAO, O.VALOR\n"
+                                "  FROM TST.OCORRENCIA O\n"
+                                "/* Clausula WHERE */\n"
+                                "/* Clausula ORDER BY */\n"
+                                " ORDER BY O.CODIGO",
+                         .CachedUpdates = true,
+                         .Update = &Upd_Ocorrencia,
+                         .AfterInsert = Bind(this, &F::Q_OcorrenciaAfterInsert),
+                         .BeforePost = Bind(this, &F::Q_OcorrenciaBeforePost)});
   Upd_Ocorrencia.InsertSQL.SetText(
       "INSERT INTO TST.OCORRENCIA (CODIGO, DESCRICAO, VALOR) VALUES (:CODIGO, :DESCRICAO, :VALOR)");
   Upd_Ocorrencia.ModifySQL.SetText(
@@ -32,8 +33,6 @@ TF_Ocorrencias::TF_Ocorrencias(TComponent* AOwner) : TF_EntryGrid2(AOwner) {
                 {.Name = "DESCRICAO", .Type = ftString, .Size = 40, .DisplayLabel = "Descrição"},
                 {.Name = "VALOR", .Type = ftFloat, .DisplayLabel = "Valor", .DisplayFormat = "###,###,##0.00"},
             });
-  Q_Ocorrencia.AfterInsert = Bind(this, &F::Q_OcorrenciaAfterInsert);
-  Q_Ocorrencia.BeforePost = Bind(this, &F::Q_OcorrenciaBeforePost);
 
   DBGrid1 = Add<TDBGrid>(
       this, "DBGrid1",

@@ -114,11 +114,13 @@ TF_NFe::TF_NFe(TComponent* AOwner) : TForm(AOwner) {
   SetPosition(poScreenCenter);
   SetWidth(360);
   SetHeight(140);
-  for (TQuery* q : {&Q_NF, &Q_NFItem, &Q_NF_Referenciadas, &Q_infCpl, &Q_Titulo, &Q_TotalNFP, &Q_NPR})
-    q->DatabaseName = "Data_Base";
-  Q_infCpl.SQL.SetText(ObservacoesNFe());
-  Q_TotalNFP.SQL.SetText(TotalNotasProdutorNFe());
-  Q_NPR.SQL.SetText(PagamentosAcertoNFe());
+  Declara(Q_NF, {});
+  Declara(Q_NFItem, {});
+  Declara(Q_NF_Referenciadas, {});
+  Declara(Q_Titulo, {});
+  Declara(Q_infCpl, {.Sql = std::string(ObservacoesNFe())});
+  Declara(Q_TotalNFP, {.Sql = std::string(TotalNotasProdutorNFe())});
+  Declara(Q_NPR, {.Sql = std::string(PagamentosAcertoNFe())});
   lblBuscandoNFs =
       Add<TLabel>(this, "lblBuscandoNFs",
                   {.Bounds = {16, 12, 320, 16}, .Caption = "Buscando dados das Notas Fiscais", .Visible = false});

@@ -196,8 +196,7 @@ TF_Titulo_Pagar_DataPagamento::TF_Titulo_Pagar_DataPagamento(TComponent* AOwner)
       {.Sql = "SELECT /*PRG #4043*/ E.CODIGO_EMPRESA, E.RAZAO_SOCIAL, E.UF, E.ENDERECO, E.NUMERO, E.CIDADE, E.CEP, "
               "E.TELEFONE,\n"
               "       E.CGC, E.INSCRICAO_ESTADUAL FROM NORVA_FIS.EMPRESA E WHERE E.CODIGO_EMPRESA = :CODIGO_EMPRESA"});
-  Declara(Q_Recibo, {.Sql = SqlRecibo()});
-  Q_Recibo.BeforeOpen = Bind(this, &F::Q_ReciboBeforeOpen);
+  Declara(Q_Recibo, {.Sql = SqlRecibo(), .BeforeOpen = Bind(this, &F::Q_ReciboBeforeOpen)});
   Declara(Q_Pagamento, {.Sql = "SELECT /*PRG #4043*/ COALESCE(SUM(X.VALOR), 0) VALOR_PAGO FROM (" +
                                SqlPagamentosFavorecido() + ") X"});
   Declara(Q_FormaPagamento,

@@ -2,6 +2,7 @@
 #include "payables/U_Titulo_Pagar_Detalhe.h"
 #include "payables/modalidade_consulta.h"
 
+#include "core/rotinas_tela.h"
 #include "platform/ui/declare.h"
 
 namespace {
@@ -211,31 +212,8 @@ constexpr const char* kSqlNotaEntrada = R"SQL(SELECT /*PRG #4044*/ X.*, C.DESCRI
 
 void TF_Titulo_Pagar_Detalhe::DeclaraConsultas() {
   using F = TF_Titulo_Pagar_Detalhe;
-  for (TQuery* q : {&Q_Total,
-                    &Q_Custo_Titulo_Pagar,
-                    &Q_Total_Custo,
-                    &Q_Baixa,
-                    &Q_ConfigNorva,
-                    &Q_Resumo,
-                    &Q_Cotacao,
-                    &Q_ValorAtualizado,
-                    &Q_CotacaoDia,
-                    &Q_Titulo_Modalidade,
-                    &Q_Total_Modalidade,
-                    &Q_Aux,
-                    &Q_HistoricoOcorrencia,
-                    &Q_TituloPagarAnexos,
-                    &Q_NotaEntrada,
-                    &Q_TipoBaixa,
-                    &Q_TitulosAdiantamento,
-                    &Q_Conversao,
-                    &Q_ConversaoOrigem,
-                    &Q_ConversaoDestino,
-                    &Q_HistoricoCancelamentoPagFor,
-                    &Q_HistoricoCancelamento})
-    q->DatabaseName = "Data_Base";
 
-  Q_Total.SQL.SetText(kSqlTotal);
+  Declara(Q_Total, {.Sql = kSqlTotal});
 
   Upd_Custo_Titulo_Pagar.InsertSQL.SetText(
       "INSERT /*PRG #4044*/ INTO NORVA_FIN.CUSTO_TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, CODIGO_OBJETO_CUSTO,\n"
@@ -251,72 +229,73 @@ void TF_Titulo_Pagar_Detalhe::DeclaraConsultas() {
   Upd_Custo_Titulo_Pagar.DeleteSQL.SetText(
       "DELETE /*PRG #4044*/ FROM NORVA_FIN.CUSTO_TITULO_PAGAR WHERE ID_CUSTO_TITULO_PAGAR = "
       ":OLD_ID_CUSTO_TITULO_PAGAR");
-  Q_Custo_Titulo_Pagar.SQL.SetText(
-      "SELECT /*PRG #4044*/ C.ID_CUSTO_TITULO_PAGAR, C.SEQUENCIAL_TITULO_PAGAR, C.CODIGO_EMPENHO, "
-      "C.CODIGO_OBJETO_CUSTO,\n"
-      "       C.VALOR, C.OBSERVACAO, C.ID_HISTORICO, C.ORIGEM,\n"
-      "       DECODE(C.CODIGO_OBJETO_CUSTO, NULL, NULL,\n"
-      "              '(' || TRIM(TO_CHAR(C.CODIGO_OBJETO_CUSTO)) || ') ' || TRIM(O.DESCRICAO)) "
-      "DESCRICAO_OBJETO_CUSTO,\n"
-      "       '(' || TRIM(TO_CHAR(C.CODIGO_EMPENHO)) || ') ' || TRIM(E.DESCRICAO) DESCRICAO_EMPENHO,\n"
-      "       H.CODIGO_HISTORICO, H.DESCRICAO DESCRICAO_HISTORICO\n"
-      "  FROM NORVA_FIN.CUSTO_TITULO_PAGAR C\n"
-      "  JOIN NORVA_GER.EMPENHO E ON E.CODIGO_EMPENHO = C.CODIGO_EMPENHO\n"
-      "  LEFT JOIN NORVA_GER.OBJETO_CUSTO O ON O.CODIGO_OBJETO_CUSTO = C.CODIGO_OBJETO_CUSTO\n"
-      "  LEFT JOIN NORVA_FIS.HISTORICO H ON H.ID_HISTORICO = C.ID_HISTORICO\n"
-      " WHERE C.SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR\n"
-      " ORDER BY C.CODIGO_OBJETO_CUSTO");
-  Q_Custo_Titulo_Pagar.CachedUpdates = true;
-  Q_Custo_Titulo_Pagar.UpdateObject = &Upd_Custo_Titulo_Pagar;
-  Q_Custo_Titulo_Pagar.AfterOpen = Bind(this, &F::Q_Custo_Titulo_PagarAfterOpen);
-  Q_Custo_Titulo_Pagar.AfterInsert = Bind(this, &F::Q_Custo_Titulo_PagarAfterInsert);
-  Q_Custo_Titulo_Pagar.BeforePost = Bind(this, &F::Q_Custo_Titulo_PagarBeforePost);
-  Q_Custo_Titulo_Pagar.AfterPost = Bind(this, &F::Q_Custo_Titulo_PagarAfterPost);
-  Q_Custo_Titulo_Pagar.BeforeDelete = Bind(this, &F::Q_Custo_Titulo_PagarBeforeDelete);
-  Q_Custo_Titulo_Pagar.AfterScroll = Bind(this, &F::Q_Custo_Titulo_PagarAfterScroll);
-  Q_Total_Custo.SQL.SetText(
-      "SELECT /*PRG #4044*/ SUM(C.VALOR) VALOR_DISTRIBUIDO, T.VALOR - SUM(C.VALOR) A_DISTRIBUIR\n"
-      "  FROM NORVA_FIN.CUSTO_TITULO_PAGAR C\n"
-      "  JOIN NORVA_FIN.TITULO_PAGAR T ON T.SEQUENCIAL_TITULO_PAGAR = C.SEQUENCIAL_TITULO_PAGAR\n"
-      " WHERE C.SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR\n"
-      " GROUP BY T.VALOR");
-  Q_Total_Custo.AfterOpen = Bind(this, &F::Q_Total_CustoAfterOpen);
+  Declara(Q_Custo_Titulo_Pagar,
+          {.Sql = "SELECT /*PRG #4044*/ C.ID_CUSTO_TITULO_PAGAR, C.SEQUENCIAL_TITULO_PAGAR, C.CODIGO_EMPENHO, "
+                  "C.CODIGO_OBJETO_CUSTO,\n"
+                  "       C.VALOR, C.OBSERVACAO, C.ID_HISTORICO, C.ORIGEM,\n"
+                  "       DECODE(C.CODIGO_OBJETO_CUSTO, NULL, NULL,\n"
+                  "              '(' || TRIM(TO_CHAR(C.CODIGO_OBJETO_CUSTO)) || ') ' || TRIM(O.DESCRICAO)) "
+                  "DESCRICAO_OBJETO_CUSTO,\n"
+                  "       '(' || TRIM(TO_CHAR(C.CODIGO_EMPENHO)) || ') ' || TRIM(E.DESCRICAO) DESCRICAO_EMPENHO,\n"
+                  "       H.CODIGO_HISTORICO, H.DESCRICAO DESCRICAO_HISTORICO\n"
+                  "  FROM NORVA_FIN.CUSTO_TITULO_PAGAR C\n"
+                  "  JOIN NORVA_GER.EMPENHO E ON E.CODIGO_EMPENHO = C.CODIGO_EMPENHO\n"
+                  "  LEFT JOIN NORVA_GER.OBJETO_CUSTO O ON O.CODIGO_OBJETO_CUSTO = C.CODIGO_OBJETO_CUSTO\n"
+                  "  LEFT JOIN NORVA_FIS.HISTORICO H ON H.ID_HISTORICO = C.ID_HISTORICO\n"
+                  " WHERE C.SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR\n"
+                  " ORDER BY C.CODIGO_OBJETO_CUSTO",
+           .CachedUpdates = true,
+           .Update = &Upd_Custo_Titulo_Pagar,
+           .AfterOpen = Bind(this, &F::Q_Custo_Titulo_PagarAfterOpen),
+           .AfterInsert = Bind(this, &F::Q_Custo_Titulo_PagarAfterInsert),
+           .BeforePost = Bind(this, &F::Q_Custo_Titulo_PagarBeforePost),
+           .AfterPost = Bind(this, &F::Q_Custo_Titulo_PagarAfterPost),
+           .BeforeDelete = Bind(this, &F::Q_Custo_Titulo_PagarBeforeDelete),
+           .AfterScroll = Bind(this, &F::Q_Custo_Titulo_PagarAfterScroll)});
+  Declara(Q_Total_Custo,
+          {.Sql = "SELECT /*PRG #4044*/ SUM(C.VALOR) VALOR_DISTRIBUIDO, T.VALOR - SUM(C.VALOR) A_DISTRIBUIR\n"
+                  "  FROM NORVA_FIN.CUSTO_TITULO_PAGAR C\n"
+                  "  JOIN NORVA_FIN.TITULO_PAGAR T ON T.SEQUENCIAL_TITULO_PAGAR = C.SEQUENCIAL_TITULO_PAGAR\n"
+                  " WHERE C.SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR\n"
+                  " GROUP BY T.VALOR",
+           .AfterOpen = Bind(this, &F::Q_Total_CustoAfterOpen)});
 
-  Q_Baixa.SQL.SetText(kSqlBaixa);
-  Q_Baixa.AfterOpen = Bind(this, &F::Q_BaixaAfterOpen);
-  Q_ConfigNorva.SQL.SetText(kSqlConfigNorva);
-  Q_Resumo.SQL.SetText(kSqlResumo);
-  Q_Resumo.AfterOpen = Bind(this, &F::Q_ResumoAfterOpen);
-  Q_Cotacao.SQL.SetText(
-      "SELECT /*PRG #4044*/ CASE WHEN :ORIGEM = 'T' THEN :VALOR\n"
-      "            ELSE NORVA_FIN.VALOR_INDICE(:CODIGO_INDICE, :HOJE) END VALOR_CAMBIO,\n"
-      "       NORVA_FIN.VALOR_INDICE(:CODIGO_INDICE, :HOJE) COTACAO_HOJE\n"
-      "  FROM DUAL");
-  Q_ValorAtualizado.SQL.SetText(
-      "SELECT /* PRG #4044 */ NORVA_FIN.PKG_TITULO_PAGAR.VALOR_ATUALIZADO(T.SEQUENCIAL_TITULO_PAGAR, TRUNC(SYSDATE))\n"
-      "       VALOR_ATUALIZADO\n"
-      "  FROM NORVA_FIN.TITULO_PAGAR T WHERE T.SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR");
-  Q_CotacaoDia.SQL.SetText(
-      "SELECT /*PRG #4044*/ trunc(sysdate) || ' - ' || TO_CHAR(norva_fin.valor_indice(:codigo_indice,TRUNC(SYSDATE)),"
-      "'FM9990D000') Cotacao_Dia From dual");
+  Declara(Q_Baixa, {.Sql = kSqlBaixa, .AfterOpen = Bind(this, &F::Q_BaixaAfterOpen)});
+  Declara(Q_ConfigNorva, {.Sql = kSqlConfigNorva});
+  Declara(Q_Resumo, {.Sql = kSqlResumo, .AfterOpen = Bind(this, &F::Q_ResumoAfterOpen)});
+  Declara(Q_Cotacao, {.Sql = "SELECT /*PRG #4044*/ CASE WHEN :ORIGEM = 'T' THEN :VALOR\n"
+                             "            ELSE NORVA_FIN.VALOR_INDICE(:CODIGO_INDICE, :HOJE) END VALOR_CAMBIO,\n"
+                             "       NORVA_FIN.VALOR_INDICE(:CODIGO_INDICE, :HOJE) COTACAO_HOJE\n"
+                             "  FROM DUAL"});
+  Declara(Q_ValorAtualizado,
+          {.Sql = "SELECT /* PRG #4044 */ NORVA_FIN.PKG_TITULO_PAGAR.VALOR_ATUALIZADO(T.SEQUENCIAL_TITULO_PAGAR, "
+                  "TRUNC(SYSDATE))\n"
+                  "       VALOR_ATUALIZADO\n"
+                  "  FROM NORVA_FIN.TITULO_PAGAR T WHERE T.SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR"});
+  Declara(Q_CotacaoDia, {.Sql = "SELECT /*PRG #4044*/ trunc(sysdate) || ' - ' || "
+                                "TO_CHAR(norva_fin.valor_indice(:codigo_indice,TRUNC(SYSDATE)),"
+                                "'FM9990D000') Cotacao_Dia From dual"});
 
   // The modality form reads and writes every stored column of the row: one list for both.
   PreparaConsultaTituloModalidade(Q_Titulo_Modalidade, Upd_Titulo_Modalidade);
   Q_Titulo_Modalidade.AfterOpen = Bind(this, &F::Q_Titulo_ModalidadeAfterOpen);
   Q_Titulo_Modalidade.AfterInsert = Bind(this, &F::Q_Titulo_ModalidadeAfterInsert);
   Q_Titulo_Modalidade.BeforePost = Bind(this, &F::Q_Titulo_ModalidadeBeforePost);
-  Q_Total_Modalidade.SQL.SetText(
-      "SELECT /*PRG #4044*/\n"
-      "       SUM(M.VALOR) OVER () - NVL(SUM(CASE WHEN EXISTS (SELECT 1 FROM NORVA_FIN.ITEM_PAGAMENTO_ELETRONICO IP\n"
-      "                                  WHERE IP.ID_TITULO_PAGAR_MODALIDADE = M.ID_TITULO_PAGAR_MODALIDADE\n"
-      "                                    AND IP.RETORNO = 'R') THEN M.VALOR ELSE 0 END) OVER (), 0) VALOR_TOTAL,\n"
-      "       NVL(SUM(CASE WHEN EXISTS (SELECT 1 FROM NORVA_FIN.PAGAMENTO_TITULO P\n"
-      "                                  WHERE P.ID_TITULO_PAGAR_MODALIDADE = M.ID_TITULO_PAGAR_MODALIDADE)\n"
-      "                    THEN M.VALOR ELSE 0 END) OVER (), 0) VALOR_MODALIDADE_BAIXADA\n"
-      "  FROM NORVA_FIN.TITULO_PAGAR_MODALIDADE M\n"
-      " WHERE M.SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR");
-  Q_Aux.SQL.SetText(
-      "SELECT /*PRG #4044*/ DECODE(:TIPO_ENTIDADE, 'J', MASCARA_CNPJ, MASCARA_CPF) MASCARA FROM NORVA.CONFIG_NORVA");
+  Declara(
+      Q_Total_Modalidade,
+      {.Sql = "SELECT /*PRG #4044*/\n"
+              "       SUM(M.VALOR) OVER () - NVL(SUM(CASE WHEN EXISTS (SELECT 1 FROM "
+              "NORVA_FIN.ITEM_PAGAMENTO_ELETRONICO IP\n"
+              "                                  WHERE IP.ID_TITULO_PAGAR_MODALIDADE = M.ID_TITULO_PAGAR_MODALIDADE\n"
+              "                                    AND IP.RETORNO = 'R') THEN M.VALOR ELSE 0 END) OVER (), 0) "
+              "VALOR_TOTAL,\n"
+              "       NVL(SUM(CASE WHEN EXISTS (SELECT 1 FROM NORVA_FIN.PAGAMENTO_TITULO P\n"
+              "                                  WHERE P.ID_TITULO_PAGAR_MODALIDADE = M.ID_TITULO_PAGAR_MODALIDADE)\n"
+              "                    THEN M.VALOR ELSE 0 END) OVER (), 0) VALOR_MODALIDADE_BAIXADA\n"
+              "  FROM NORVA_FIN.TITULO_PAGAR_MODALIDADE M\n"
+              " WHERE M.SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR"});
+  Declara(Q_Aux, {.Sql = "SELECT /*PRG #4044*/ DECODE(:TIPO_ENTIDADE, 'J', MASCARA_CNPJ, MASCARA_CPF) MASCARA FROM "
+                         "NORVA.CONFIG_NORVA"});
 
   Upd_HistoricoOcorrencia.InsertSQL.SetText(
       "INSERT /*PRG #4044*/ INTO NORVA_FIN.HISTORICO_OCORRENCIA (ID_HISTORICO_OCORRENCIA, ID_OCORRENCIA_PAGAR,\n"
@@ -331,22 +310,24 @@ void TF_Titulo_Pagar_Detalhe::DeclaraConsultas() {
   Upd_HistoricoOcorrencia.DeleteSQL.SetText(
       "DELETE /*PRG #4044*/ FROM NORVA_FIN.HISTORICO_OCORRENCIA\n"
       " WHERE ID_HISTORICO_OCORRENCIA = :OLD_ID_HISTORICO_OCORRENCIA");
-  Q_HistoricoOcorrencia.SQL.SetText(
-      "SELECT /*PRG #4044*/ H.ID_HISTORICO_OCORRENCIA, H.ID_OCORRENCIA_PAGAR, H.SEQUENCIAL_TITULO_PAGAR, H.DATA,\n"
-      "       H.USUARIO, H.COMPLEMENTO, H.OBSERVACAO, H.DATA_CRIACAO, H.SEQUENCIAL_NOTA_ENTRADA, H.ORIGEM,\n"
-      "       O.DESCRICAO DESCRICAO_OCORRENCIA, O.CAMPO_MODIFICACAO, O.TIPO_COMPLEMENTO, O.ATUALIZA_TITULO,\n"
-      "       SUBSTR(H.OBSERVACAO, 1, 250) OBSERVACAO_MOSTRAR, OL.ID_OCORRENCIA_LOGISTICA\n"
-      "  FROM NORVA_FIN.HISTORICO_OCORRENCIA H\n"
-      "  LEFT JOIN NORVA_FIN.OCORRENCIA_PAGAR O ON O.ID_OCORRENCIA_PAGAR = H.ID_OCORRENCIA_PAGAR\n"
-      "  LEFT JOIN NORVA_FIN.OCORRENCIA_LOGISTICA OL ON OL.ID_HISTORICO_OCORRENCIA = H.ID_HISTORICO_OCORRENCIA\n"
-      " WHERE H.SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR\n"
-      " ORDER BY H.DATA_CRIACAO, H.SEQUENCIAL_TITULO_PAGAR, H.ID_HISTORICO_OCORRENCIA");
-  Q_HistoricoOcorrencia.AfterInsert = Bind(this, &F::Q_HistoricoOcorrenciaAfterInsert);
-  Q_HistoricoOcorrencia.BeforePost = Bind(this, &F::Q_HistoricoOcorrenciaBeforePost);
-  Q_HistoricoOcorrencia.AfterPost = Bind(this, &F::Q_HistoricoOcorrenciaAfterPost);
-  Q_HistoricoOcorrencia.BeforeDelete = Bind(this, &F::Q_HistoricoOcorrenciaBeforeDelete);
-  Q_HistoricoOcorrencia.CachedUpdates = true;
-  Q_HistoricoOcorrencia.UpdateObject = &Upd_HistoricoOcorrencia;
+  Declara(
+      Q_HistoricoOcorrencia,
+      {.Sql =
+           "SELECT /*PRG #4044*/ H.ID_HISTORICO_OCORRENCIA, H.ID_OCORRENCIA_PAGAR, H.SEQUENCIAL_TITULO_PAGAR, H.DATA,\n"
+           "       H.USUARIO, H.COMPLEMENTO, H.OBSERVACAO, H.DATA_CRIACAO, H.SEQUENCIAL_NOTA_ENTRADA, H.ORIGEM,\n"
+           "       O.DESCRICAO DESCRICAO_OCORRENCIA, O.CAMPO_MODIFICACAO, O.TIPO_COMPLEMENTO, O.ATUALIZA_TITULO,\n"
+           "       SUBSTR(H.OBSERVACAO, 1, 250) OBSERVACAO_MOSTRAR, OL.ID_OCORRENCIA_LOGISTICA\n"
+           "  FROM NORVA_FIN.HISTORICO_OCORRENCIA H\n"
+           "  LEFT JOIN NORVA_FIN.OCORRENCIA_PAGAR O ON O.ID_OCORRENCIA_PAGAR = H.ID_OCORRENCIA_PAGAR\n"
+           "  LEFT JOIN NORVA_FIN.OCORRENCIA_LOGISTICA OL ON OL.ID_HISTORICO_OCORRENCIA = H.ID_HISTORICO_OCORRENCIA\n"
+           " WHERE H.SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR\n"
+           " ORDER BY H.DATA_CRIACAO, H.SEQUENCIAL_TITULO_PAGAR, H.ID_HISTORICO_OCORRENCIA",
+       .CachedUpdates = true,
+       .Update = &Upd_HistoricoOcorrencia,
+       .AfterInsert = Bind(this, &F::Q_HistoricoOcorrenciaAfterInsert),
+       .BeforePost = Bind(this, &F::Q_HistoricoOcorrenciaBeforePost),
+       .AfterPost = Bind(this, &F::Q_HistoricoOcorrenciaAfterPost),
+       .BeforeDelete = Bind(this, &F::Q_HistoricoOcorrenciaBeforeDelete)});
 
   Upd_TituloPagarAnexos.InsertSQL.SetText(
       "INSERT /*PRG #4044*/ INTO NORVA_FIN.TITULO_PAGAR_ANEXOS (ID_TITULO_PAGAR_ANEXOS, SEQUENCIAL_TITULO_PAGAR,\n"
@@ -360,40 +341,43 @@ void TF_Titulo_Pagar_Detalhe::DeclaraConsultas() {
   Upd_TituloPagarAnexos.DeleteSQL.SetText(
       "DELETE /*PRG #4044*/ FROM NORVA_FIN.TITULO_PAGAR_ANEXOS WHERE ID_TITULO_PAGAR_ANEXOS = "
       ":OLD_ID_TITULO_PAGAR_ANEXOS");
-  Q_TituloPagarAnexos.SQL.SetText(
-      "SELECT /*PRG #4044*/ A.ID_TITULO_PAGAR_ANEXOS, A.SEQUENCIAL_TITULO_PAGAR, A.DESCRICAO, A.NOME_ARQUIVO\n"
-      "  FROM NORVA_FIN.TITULO_PAGAR_ANEXOS A\n"
-      " WHERE A.SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR\n"
-      " ORDER BY A.ID_TITULO_PAGAR_ANEXOS");
-  Q_TituloPagarAnexos.CachedUpdates = true;
-  Q_TituloPagarAnexos.UpdateObject = &Upd_TituloPagarAnexos;
-  Q_TituloPagarAnexos.AfterOpen = Bind(this, &F::Q_TituloPagarAnexosAfterOpen);
-  Q_TituloPagarAnexos.AfterInsert = Bind(this, &F::Q_TituloPagarAnexosAfterInsert);
-  Q_TituloPagarAnexos.BeforePost = Bind(this, &F::Q_TituloPagarAnexosBeforePost);
+  Declara(
+      Q_TituloPagarAnexos,
+      {.Sql = "SELECT /*PRG #4044*/ A.ID_TITULO_PAGAR_ANEXOS, A.SEQUENCIAL_TITULO_PAGAR, A.DESCRICAO, A.NOME_ARQUIVO\n"
+              "  FROM NORVA_FIN.TITULO_PAGAR_ANEXOS A\n"
+              " WHERE A.SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR\n"
+              " ORDER BY A.ID_TITULO_PAGAR_ANEXOS",
+       .CachedUpdates = true,
+       .Update = &Upd_TituloPagarAnexos,
+       .AfterOpen = Bind(this, &F::Q_TituloPagarAnexosAfterOpen),
+       .AfterInsert = Bind(this, &F::Q_TituloPagarAnexosAfterInsert),
+       .BeforePost = Bind(this, &F::Q_TituloPagarAnexosBeforePost)});
 
-  Q_NotaEntrada.SQL.SetText(kSqlNotaEntrada);
-  Q_NotaEntrada.AfterOpen = Bind(this, &F::Q_NotaEntradaAfterOpen);
-  Q_NotaEntrada.AfterScroll = Bind(this, &F::Q_NotaEntradaAfterOpen);
-  Q_TipoBaixa.SQL.SetText(
-      "SELECT /*PRG #4044*/ PA.SEQUENCIAL_TITULO_PAGAR CHAVE, T.NUMERO_TITULO, F.RAZAO_SOCIAL FORNECEDOR,\n"
-      "       T.DATA_BAIXA, PA.VALOR_PAGO\n"
-      "  FROM NORVA_FIN.PAGAMENTO_TIT_COM_ADIANTAMENTO PA\n"
-      "  JOIN NORVA_FIN.TITULO_PAGAR T ON T.SEQUENCIAL_TITULO_PAGAR = PA.SEQUENCIAL_TITULO_PAGAR\n"
-      "  LEFT JOIN NORVA_MAT.FORNECEDOR F ON F.CODIGO_FORNECEDOR = T.CODIGO_FORNECEDOR\n"
-      " WHERE PA.SEQUENCIAL_TITULO_ADIANTAMENTO = :sequencial\n"
-      " ORDER BY T.DATA_BAIXA, PA.SEQUENCIAL_TITULO_PAGAR");
-  Q_TitulosAdiantamento.SQL.SetText(
-      "SELECT /*PRG #4044*/ T.SEQUENCIAL_TITULO_PAGAR CHAVE, T.NUMERO_TITULO, T.VALOR VALOR_TITULO, T.DATA_BAIXA,\n"
-      "       T.CODIGO_FORNECEDOR, F.RAZAO_SOCIAL FORNECEDOR, PA.VALOR_PAGO, SUM(PA.VALOR_PAGO) OVER () TOTAL_PAGO\n"
-      "  FROM NORVA_FIN.PAGAMENTO_TIT_COM_ADIANTAMENTO PA\n"
-      "  JOIN NORVA_FIN.TITULO_PAGAR T ON T.SEQUENCIAL_TITULO_PAGAR = PA.SEQUENCIAL_TITULO_ADIANTAMENTO\n"
-      "  LEFT JOIN NORVA_MAT.FORNECEDOR F ON F.CODIGO_FORNECEDOR = T.CODIGO_FORNECEDOR\n"
-      " WHERE PA.SEQUENCIAL_TITULO_PAGAR = :sequencial\n"
-      " ORDER BY T.SEQUENCIAL_TITULO_PAGAR");
-  Q_Conversao.SQL.SetText(
-      "SELECT /*PRG #4044*/ I.SEQUENCIAL_CONVERSAO FROM NORVA_FIN.ITEM_CONVERSAO_PAGAR I\n"
-      " WHERE I.SEQUENCIAL_TITULO_ORIGEM = :sequencial OR I.SEQUENCIAL_TITULO_DESTINO = :sequencial\n"
-      " ORDER BY I.SEQUENCIAL_CONVERSAO FETCH FIRST 1 ROWS ONLY");
+  Declara(Q_NotaEntrada, {.Sql = kSqlNotaEntrada,
+                          .AfterOpen = Bind(this, &F::Q_NotaEntradaAfterOpen),
+                          .AfterScroll = Bind(this, &F::Q_NotaEntradaAfterOpen)});
+  Declara(Q_TipoBaixa,
+          {.Sql = "SELECT /*PRG #4044*/ PA.SEQUENCIAL_TITULO_PAGAR CHAVE, T.NUMERO_TITULO, F.RAZAO_SOCIAL FORNECEDOR,\n"
+                  "       T.DATA_BAIXA, PA.VALOR_PAGO\n"
+                  "  FROM NORVA_FIN.PAGAMENTO_TIT_COM_ADIANTAMENTO PA\n"
+                  "  JOIN NORVA_FIN.TITULO_PAGAR T ON T.SEQUENCIAL_TITULO_PAGAR = PA.SEQUENCIAL_TITULO_PAGAR\n"
+                  "  LEFT JOIN NORVA_MAT.FORNECEDOR F ON F.CODIGO_FORNECEDOR = T.CODIGO_FORNECEDOR\n"
+                  " WHERE PA.SEQUENCIAL_TITULO_ADIANTAMENTO = :sequencial\n"
+                  " ORDER BY T.DATA_BAIXA, PA.SEQUENCIAL_TITULO_PAGAR"});
+  Declara(Q_TitulosAdiantamento,
+          {.Sql = "SELECT /*PRG #4044*/ T.SEQUENCIAL_TITULO_PAGAR CHAVE, T.NUMERO_TITULO, T.VALOR VALOR_TITULO, "
+                  "T.DATA_BAIXA,\n"
+                  "       T.CODIGO_FORNECEDOR, F.RAZAO_SOCIAL FORNECEDOR, PA.VALOR_PAGO, SUM(PA.VALOR_PAGO) OVER () "
+                  "TOTAL_PAGO\n"
+                  "  FROM NORVA_FIN.PAGAMENTO_TIT_COM_ADIANTAMENTO PA\n"
+                  "  JOIN NORVA_FIN.TITULO_PAGAR T ON T.SEQUENCIAL_TITULO_PAGAR = PA.SEQUENCIAL_TITULO_ADIANTAMENTO\n"
+                  "  LEFT JOIN NORVA_MAT.FORNECEDOR F ON F.CODIGO_FORNECEDOR = T.CODIGO_FORNECEDOR\n"
+                  " WHERE PA.SEQUENCIAL_TITULO_PAGAR = :sequencial\n"
+                  " ORDER BY T.SEQUENCIAL_TITULO_PAGAR"});
+  Declara(Q_Conversao,
+          {.Sql = "SELECT /*PRG #4044*/ I.SEQUENCIAL_CONVERSAO FROM NORVA_FIN.ITEM_CONVERSAO_PAGAR I\n"
+                  " WHERE I.SEQUENCIAL_TITULO_ORIGEM = :sequencial OR I.SEQUENCIAL_TITULO_DESTINO = :sequencial\n"
+                  " ORDER BY I.SEQUENCIAL_CONVERSAO FETCH FIRST 1 ROWS ONLY"});
   const char* colunasConversao =
       "       T.SEQUENCIAL_TITULO_PAGAR \"Chave\", F.RAZAO_SOCIAL \"Fornecedor\", T.DATA_EMISSAO \"Emissão\",\n"
       "       T.DATA_VENCIMENTO \"Vencimento\", %VALOR% \"Valor\", T.CODIGO_EMPRESA_LOCAL \"Local\",\n"
@@ -413,20 +397,21 @@ void TF_Titulo_Pagar_Detalhe::DeclaraConsultas() {
            " WHERE C.SEQUENCIAL_CONVERSAO = :SEQUENCIAL_CONVERSAO\n"
            " ORDER BY 1";
   };
-  Q_ConversaoOrigem.SQL.SetText(conversao("I.VALOR", "SEQUENCIAL_TITULO_ORIGEM"));
-  Q_ConversaoDestino.SQL.SetText(conversao("T.VALOR", "SEQUENCIAL_TITULO_DESTINO"));
-  Q_HistoricoCancelamentoPagFor.SQL.SetText(
-      "SELECT /*PRG #4044*/ H.ID_HISTORICO_CANCELAMENTO_PAGFOR CHAVE, H.NUMERO_PAGAMENTO, H.DATA_PAGAMENTO,\n"
-      "       M.DESCRICAO_MODALIDADE MODALIDADE,\n"
-      "       DECODE(H.RETORNO, 'E', 'Enviado', 'O', 'OK', 'R', 'Rejeitado', 'F', 'Finalizado') RETORNO,\n"
-      "       H.DATA_BAIXA, H.USUARIO, H.DATA_CANCELAMENTO\n"
-      "  FROM NORVA_FIN.HISTORICO_CANCELAMENTO_PAGFOR H\n"
-      "  LEFT JOIN NORVA_FIN.TITULO_PAGAR_MODALIDADE M ON M.ID_TITULO_PAGAR_MODALIDADE = H.ID_TITULO_PAGAR_MODALIDADE\n"
-      " WHERE H.SEQUENCIAL_TITULO_PAGAR = :sequencial\n"
-      " ORDER BY H.DATA_CANCELAMENTO DESC");
-  Q_HistoricoCancelamento.SQL.SetText(
-      "SELECT /*PRG #4044*/ H.DATA_CRIACAO, H.USUARIO, H.DATA, H.VALOR\n"
-      "  FROM NORVA_FIN.HISTORICO_CANCELAMENTO_LIQUIDA H\n"
-      " WHERE H.TIPO = 'P' AND H.SEQUENCIAL_TITULO = :sequencial_titulo\n"
-      " ORDER BY H.DATA_CRIACAO DESC");
+  Declara(Q_ConversaoOrigem, {.Sql = conversao("I.VALOR", "SEQUENCIAL_TITULO_ORIGEM")});
+  Declara(Q_ConversaoDestino, {.Sql = conversao("T.VALOR", "SEQUENCIAL_TITULO_DESTINO")});
+  Declara(
+      Q_HistoricoCancelamentoPagFor,
+      {.Sql = "SELECT /*PRG #4044*/ H.ID_HISTORICO_CANCELAMENTO_PAGFOR CHAVE, H.NUMERO_PAGAMENTO, H.DATA_PAGAMENTO,\n"
+              "       M.DESCRICAO_MODALIDADE MODALIDADE,\n"
+              "       DECODE(H.RETORNO, 'E', 'Enviado', 'O', 'OK', 'R', 'Rejeitado', 'F', 'Finalizado') RETORNO,\n"
+              "       H.DATA_BAIXA, H.USUARIO, H.DATA_CANCELAMENTO\n"
+              "  FROM NORVA_FIN.HISTORICO_CANCELAMENTO_PAGFOR H\n"
+              "  LEFT JOIN NORVA_FIN.TITULO_PAGAR_MODALIDADE M ON M.ID_TITULO_PAGAR_MODALIDADE = "
+              "H.ID_TITULO_PAGAR_MODALIDADE\n"
+              " WHERE H.SEQUENCIAL_TITULO_PAGAR = :sequencial\n"
+              " ORDER BY H.DATA_CANCELAMENTO DESC"});
+  Declara(Q_HistoricoCancelamento, {.Sql = "SELECT /*PRG #4044*/ H.DATA_CRIACAO, H.USUARIO, H.DATA, H.VALOR\n"
+                                           "  FROM NORVA_FIN.HISTORICO_CANCELAMENTO_LIQUIDA H\n"
+                                           " WHERE H.TIPO = 'P' AND H.SEQUENCIAL_TITULO = :sequencial_titulo\n"
+                                           " ORDER BY H.DATA_CRIACAO DESC"});
 }

@@ -74,9 +74,6 @@ void TF_Nota_Entrada_Detalhe_Item::CriaBem() {
     return Add<TSpeedButton>(this, nome, {.Parent = pai, .Bounds = b, .Caption = "...", .OnClick = Bind(this, clique)});
   };
 
-  TabSheet1->OnEnter = Bind(this, &F::TabSheet1Enter);
-  pcPatrimonio->OnChange = Bind(this, &F::pcPatrimonioChange);
-
   // Description (and the depreciation already accumulated) over the tab's pages.
   PnlBem = Add<TPanel>(this, "PnlBem", {.Parent = TabSheet1, .Align = alTop, .Height = 46});
   LabelDescricaoBem = Rotulo(PnlBem, "LabelDescricaoBem", {8, 4, 90, 16}, "Descrição");
@@ -98,14 +95,11 @@ void TF_Nota_Entrada_Detalhe_Item::CriaBem() {
   DBTextModelo = Texto(PnlPatrimonioGeral, "DBTextModelo", {348, 22, 160, 16}, "DESC_MODELO_BEM");
 
   // The category's search beside its code on the "Depreciação" page.
-  DBEdit22->OnKeyDown = Bind(this, &F::DBEdit22KeyDown);
   SpeedButton3 = Botao(TabSheet4, "SpeedButton3", {142, 4, 21, 21}, &F::SpeedButton3Click);
   DBTextCategoria->SetLeft(168);
 
   // "Localização" → "Geral": the asset back from repair, its one cost object, the place, the
   // person in charge and remarks.
-  DBEdit29->OnKeyDown = Bind(this, &F::DBEdit29KeyDown);
-  SpeedButton8->OnClick = Bind(this, &F::SpeedButton8Click);
   PnlLocalizacaoObjetoGeral =
       Add<TPanel>(this, "PnlLocalizacaoObjetoGeral", {.Parent = TabSheet8, .Bounds = {0, 46, 600, 46}});
   Rotulo(PnlLocalizacaoObjetoGeral, "LabelObjetoCustoBem", {8, 4, 90, 16}, "Objeto Custo");

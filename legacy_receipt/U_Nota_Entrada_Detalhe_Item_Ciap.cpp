@@ -57,13 +57,18 @@ void TF_Nota_Entrada_Detalhe_Item::CriaCiap() {
     return Add<TLabel>(this, nome, {.Parent = pai, .Bounds = b, .Caption = titulo});
   };
 
-  DBEdit29->OnExit = Bind(this, &F::DBEdit29Exit);
   // The first asset's code and the depreciation data.
   LabelCodigoBem = Rotulo(tsSeriePlaca, "LabelCodigoBem", {8, 8, 120, 16}, "Código Bem Inicial");
   DBEdit34 = Campo(tsSeriePlaca, "DBEdit34", {130, 4, 90, 21}, "CODIGO_BEM_INICIAL", Bind(this, &F::DBEdit34Exit),
                    Bind(this, &F::DBEdit34Enter));
   LabelCategoria = Rotulo(TabSheet4, "LabelCategoria", {8, 8, 70, 16}, "Categoria");
-  DBEdit22 = Campo(TabSheet4, "DBEdit22", {80, 4, 60, 21}, "ID_CATEGORIA_BEM", Bind(this, &F::DBEdit22Exit));
+  DBEdit22 = Add<TDBEdit>(this, "DBEdit22",
+                          {.Parent = TabSheet4,
+                           .Bounds = {80, 4, 60, 21},
+                           .DataSource = ds,
+                           .DataField = "ID_CATEGORIA_BEM",
+                           .OnExit = Bind(this, &F::DBEdit22Exit),
+                           .OnKeyDown = Bind(this, &F::DBEdit22KeyDown)});
   DBTextCategoria =
       Add<TDBText>(this, "DBTextCategoria",
                    {.Parent = TabSheet4, .Bounds = {146, 8, 300, 16}, .DataSource = ds, .DataField = "DESC_CATEGORIA"});
@@ -84,10 +89,12 @@ void TF_Nota_Entrada_Detalhe_Item::CriaCiap() {
   parcelas.Add("");
   for (int i = 1; i <= 48; ++i) parcelas.Add(std::to_string(i));
   cbNumeroParcela = Add<TComboBox>(this, "cbNumeroParcela",
-                                   {.Parent = pnlCiap, .Bounds = {140, 22, 70, 21}, .Style = csDropDownList});
+                                   {.Parent = pnlCiap,
+                                    .Bounds = {140, 22, 70, 21},
+                                    .Style = csDropDownList,
+                                    .OnExit = Bind(this, &F::cbNumeroParcelaExit),
+                                    .OnChange = Bind(this, &F::cbNumeroParcelaChange)});
   cbNumeroParcela->SetItems(parcelas);
-  cbNumeroParcela->OnChange = Bind(this, &F::cbNumeroParcelaChange);
-  cbNumeroParcela->OnExit = Bind(this, &F::cbNumeroParcelaExit);
   lblValorParcela = Rotulo(pnlCiap, "lblValorParcela", {230, 4, 100, 16}, "Valor Parcela");
   edtValorParcela = Add<TEdit>(this, "edtValorParcela", {.Parent = pnlCiap, .Bounds = {230, 22, 100, 21}});
   lblValorOriginal = Rotulo(pnlCiap, "lblValorOriginal", {350, 4, 120, 16}, "Valor Original CIAP");
@@ -116,8 +123,6 @@ void TF_Nota_Entrada_Detalhe_Item::CriaCiap() {
   Declara(Q_Bens, {.Sql = "SELECT /*PRG #1757*/ ID_BEM FROM NORVA_FIS.BEM WHERE SEQUENCIAL_ITEM_ENTRADA = "
                           ":SEQUENCIAL_ITEM_ENTRADA ORDER BY ID_BEM"});
   CriaLocalizacao(this, TabSheet9, PopupMenuLocalizacao);
-  AdicionaLocalizacao->OnClick = Bind(this, &F::b_AdicionaHistoricoClick);
-  ExcluiLocalizacao->OnClick = Bind(this, &F::b_ExcluiHistoricoClick);
 }
 
 void TF_Nota_Entrada_Detalhe_Item::Q_CiapBemAfterOpen(TDataSet& DataSet) {

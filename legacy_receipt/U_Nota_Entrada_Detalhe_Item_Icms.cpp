@@ -82,16 +82,6 @@ void TF_Nota_Entrada_Detalhe_Item::DeclaraImpostos() {
       {.Parent = TabSheet12, .Bounds = {8, 70, 480, 16}, .DataSource = ds, .DataField = "DESCRICAO_SITUACAO_IPI"});
   Add<TLabel>(this, "Label62", {.Parent = TabSheet14, .Bounds = {270, 4, 80, 16}, .Caption = "Valor ISS"});
   DBEdit60 = Campo(TabSheet14, "DBEdit60", {270, 20, 90, 21}, "VALOR_ISS");
-  // The CFOP's entry, F3 and search.
-  DBEdit18->OnEnter = Bind(this, &F::DBEdit18Enter);
-  DBEdit18->OnKeyDown = Bind(this, &F::DBEdit18KeyDown);
-  b_cfop->OnClick = Bind(this, &F::b_cfopClick);
-  // The ICMS value's pair and the ST value rule.
-  DBEdit44->OnEnter = Bind(this, &F::DBEdit44Enter);
-  DBEdit44->OnExit = Bind(this, &F::DBEdit44Exit);
-  DBLCBFormatoICMSST->OnCloseUp = Bind(this, &F::DBLCBFormatoICMSSTCloseUp);
-  DbEdtValorSAproveitamentoICMSST->OnExit = Bind(this, &F::DbEdtValorSAproveitamentoICMSSTExit);
-  DbEdtValorAproveitamentoICMSST->OnExit = Bind(this, &F::DbEdtValorSAproveitamentoICMSSTExit);
 }
 
 // The observation group is typed only while its box is ticked; unticked, it is emptied.

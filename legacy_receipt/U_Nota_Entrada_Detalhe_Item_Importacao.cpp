@@ -28,14 +28,10 @@ void TF_Nota_Entrada_Detalhe_Item::CriaImportacao() {
   };
   TTabSheet* P = TS_DeclaracaoImportacao;
   DBEdit66->SetCharCase(ecUpperCase);
-  DBEdit66->OnExit = Bind(this, &F::DBEdit66Exit);
-  DBEdit66->OnKeyDown = Bind(this, &F::DBEdit66KeyDown);
   B_UF_Desembaracao = Botao(P, "B_UF_Desembaracao", {362, 64, 21, 21}, &F::B_UF_DesembaracaoClick);
   DBTextUFDesembaraco = Nome(P, "DBTextUFDesembaraco", {320, 90, 120, 16}, "UF_DESEMBARACO_DESCRICAO");
   Add<TLabel>(this, "LabelDrawback", {.Parent = P, .Bounds = {8, 92, 170, 16}, .Caption = "Ato Concessório Drawback"});
   DBEdit61 = Campo(P, "DBEdit61", {8, 108, 150, 21}, "NUMERO_ACDRAW");
-  DBEdtExportador->OnExit = Bind(this, &F::DBEdtExportadorExit);
-  DBEdtExportador->OnKeyDown = Bind(this, &F::DBEdtExportadorKeyDown);
   B_exportador = Botao(P, "B_exportador", {642, 20, 21, 21}, &F::B_exportadorClick);
   DBTextExportador = Nome(P, "DBTextExportador", {668, 22, 300, 16}, "RAZAO_FORNECEDOR_EXPORTADOR");
   Add<TLabel>(this, "LabelImpostoImportacao",
@@ -59,9 +55,6 @@ void TF_Nota_Entrada_Detalhe_Item::CriaImportacao() {
   rgTipoIntermediador->SetBounds(450, 4, 250, 80);
   lblValorAdicionalRenovacao->SetBounds(8, 140, 230, 16);
   edtValorAdicionalRenovacao->SetBounds(8, 156, 100, 21);
-  DBIntermediador->OnExit = Bind(this, &F::DBIntermediadorExit);
-  DBIntermediador->OnKeyDown = Bind(this, &F::DBIntermediadorKeyDown);
-  b_Intermediador->OnClick = Bind(this, &F::b_IntermediadorClick);
 }
 
 // Active suppliers by name: the exporter's and the manufacturer's search.

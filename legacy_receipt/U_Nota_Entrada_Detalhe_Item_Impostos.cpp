@@ -11,6 +11,7 @@
 #include "core/config_routines.h"
 #include "core/control_routines.h"
 #include "core/icms_item.h"
+#include "core/module_query.h"
 #include "core/number_routines.h"
 #include "core/rotinas_tela.h"
 #include "framework/C_PesquisaGlobal2.h"
@@ -88,9 +89,7 @@ void TF_Nota_Entrada_Detalhe_Item::DBEdit18Exit(TObject*) {
       if (DBEdit18->CanFocus()) DBEdit18->SetFocus();
       Abort();
     }
-    TQuery credito("Q_BaseCreditoCFOP");
-    credito.DatabaseName = "Data_Base";
-    credito.SQL.SetText(
+    auto credito = NovaConsulta(
         "SELECT /*PRG# 6775*/ B.CODIGO_BASE_CREDITO, BP.DESCRICAO DESCRICAO_BASE_CREDITO,\n"
         "       T.CODIGO_TIPO_CREDITO, TP.DESCRICAO DESCRICAO_TIPO_CREDITO\n"
         "  FROM (SELECT MIN(CODIGO_BASE_CREDITO) CODIGO_BASE_CREDITO FROM NORVA_FIS.BASE_CREDITO_CFOP\n"
@@ -99,10 +98,10 @@ void TF_Nota_Entrada_Detalhe_Item::DBEdit18Exit(TObject*) {
         "               WHERE CODIGO_NATUREZA_OPERACAO = :CFOP) T\n"
         "  LEFT JOIN NORVA_FIS.BASE_CREDITO_PIS_COFINS BP ON BP.CODIGO_BASE_CREDITO = B.CODIGO_BASE_CREDITO\n"
         "  LEFT JOIN NORVA_FIS.TIPO_CREDITO_PIS_COFINS TP ON TP.CODIGO_TIPO_CREDITO = T.CODIGO_TIPO_CREDITO");
-    credito.ParamByName("CFOP").SetAsFloat(codigo);
-    credito.Open();
-    if (credito.IsEmpty() || credito.FieldByName("CODIGO_BASE_CREDITO").IsNull() ||
-        credito.FieldByName("CODIGO_TIPO_CREDITO").IsNull()) {
+    credito->ParamByName("CFOP").SetAsFloat(codigo);
+    credito->Open();
+    if (credito->IsEmpty() || credito->FieldByName("CODIGO_BASE_CREDITO").IsNull() ||
+        credito->FieldByName("CODIGO_TIPO_CREDITO").IsNull()) {
       if (!Editando(item)) item.Edit();
       for (const char* campo :
            {"CODIGO_BASE_CREDITO", "DESCRICAO_BASE_CREDITO", "CODIGO_TIPO_CREDITO", "DESCRICAO_TIPO_CREDITO"})
@@ -115,26 +114,24 @@ void TF_Nota_Entrada_Detalhe_Item::DBEdit18Exit(TObject*) {
     if (!Editando(item)) item.Edit();
     const bool mudou = Cfop_Old != codigo;
     if (mudou || item.FieldByName("CODIGO_BASE_CREDITO").IsNull()) {
-      item.FieldByName("CODIGO_BASE_CREDITO").SetValue(credito.FieldByName("CODIGO_BASE_CREDITO").Value());
-      item.FieldByName("DESCRICAO_BASE_CREDITO").SetValue(credito.FieldByName("DESCRICAO_BASE_CREDITO").Value());
+      item.FieldByName("CODIGO_BASE_CREDITO").SetValue(credito->FieldByName("CODIGO_BASE_CREDITO").Value());
+      item.FieldByName("DESCRICAO_BASE_CREDITO").SetValue(credito->FieldByName("DESCRICAO_BASE_CREDITO").Value());
     }
     if (mudou || item.FieldByName("CODIGO_TIPO_CREDITO").IsNull()) {
-      item.FieldByName("CODIGO_TIPO_CREDITO").SetValue(credito.FieldByName("CODIGO_TIPO_CREDITO").Value());
-      item.FieldByName("DESCRICAO_TIPO_CREDITO").SetValue(credito.FieldByName("DESCRICAO_TIPO_CREDITO").Value());
+      item.FieldByName("CODIGO_TIPO_CREDITO").SetValue(credito->FieldByName("CODIGO_TIPO_CREDITO").Value());
+      item.FieldByName("DESCRICAO_TIPO_CREDITO").SetValue(credito->FieldByName("DESCRICAO_TIPO_CREDITO").Value());
     }
   }
   Cfop_Old = codigo;
   // 4. The nature against the states of company and partner.
-  TQuery natureza("Q_NaturezaCfop");
-  natureza.DatabaseName = "Data_Base";
-  natureza.SQL.SetText(
+  auto natureza = NovaConsulta(
       "SELECT /*PRG #1757*/ TIPO_NATUREZA, NOME FROM NORVA_MAT.NATUREZA_OPERACAO\n"
       " WHERE CODIGO_NATUREZA_OPERACAO = :CFOP");
-  natureza.ParamByName("CFOP").SetAsFloat(codigo);
-  natureza.Open();
-  if (natureza.IsEmpty()) recusa("CFOP inexistente !");
+  natureza->ParamByName("CFOP").SetAsFloat(codigo);
+  natureza->Open();
+  if (natureza->IsEmpty()) recusa("CFOP inexistente !");
   if (Num(nota, "EH_FRETE") == 0) {
-    const std::string tipo = natureza.FieldByName("TIPO_NATUREZA").AsString();
+    const std::string tipo = natureza->FieldByName("TIPO_NATUREZA").AsString();
     const std::string ufEmpresa = nota.FieldByName("UF_EMPRESA").AsString();
     const std::string ufParte = nota.FieldByName("UF_CLIENTE_FORNECEDOR").AsString();
     if (!paraguai && ufEmpresa == ufParte && tipo != "DE")
@@ -144,7 +141,7 @@ void TF_Nota_Entrada_Detalhe_Item::DBEdit18Exit(TObject*) {
     if (!paraguai && ufEmpresa != ufParte && ufParte != "EX" && tipo != "FE")
       recusa("Não pode utilizar este CFOP, pois não é Fora do Estado!");
     if (!Editando(item)) item.Edit();
-    item.FieldByName("DESCRICAO_NATUREZA_OPERACAO").SetValue(natureza.FieldByName("NOME").Value());
+    item.FieldByName("DESCRICAO_NATUREZA_OPERACAO").SetValue(natureza->FieldByName("NOME").Value());
   }
   // 5.
   Valor_Unitario(this);

@@ -35,8 +35,6 @@ void TF_Nota_Entrada_Detalhe_Item::DeclaraPisCofins() {
   };
   // "PIS/COFINS": the situation's search and description, the credit base and type, the bases.
   TWinControl* P = TabSheet13;
-  DBEdit51->OnEnter = Bind(this, &F::DBEdit51Enter);
-  DBEdit51->OnKeyDown = Bind(this, &F::DBEdit51KeyDown);
   b_sit_pis_cofins = Botao(P, "b_sit_pis_cofins", {60, 20, 21, 21}, &F::b_sit_pis_cofinsClick);
   DBText16 = Texto(P, "DBText16", {8, 108, 950, 16}, "DESCRICAO_SITUACAO_PIS_COFINS");
   Rotulo(P, "Label63", {470, 4, 100, 16}, "Base Cálculo Pis");
@@ -71,8 +69,6 @@ void TF_Nota_Entrada_Detalhe_Item::DeclaraPisCofins() {
   }
   // "IVA": the "Rubro" and the ICMS columns under the IVA's captions.
   P = TabIVA;
-  DBEditRubro->OnEnter = Bind(this, &F::DBEditRubroEnter);
-  DBEditRubro->OnKeyDown = Bind(this, &F::DBEditRubroKeyDown);
   B_Rubro = Botao(P, "B_Rubro", {70, 20, 21, 21}, &F::B_RubroClick);
   DBText20 = Texto(P, "DBText20", {8, 48, 400, 16}, "DESCRICAO_SITUACAO_TRIBUTARIA");
   const auto CampoIva = [&](const char* nome, int x, const char* titulo, const char* campo, void (F::*entra)(TObject*),

@@ -124,8 +124,10 @@ void TF_Nota_Entrada_Detalhe_Item::CriaLayout() {
   const auto Botao = [&](TWinControl* pai, const char* nome, TBounds b, TNotifyEvent clique = {}) {
     return Add<TSpeedButton>(this, nome, {.Parent = pai, .Bounds = b, .Caption = "...", .OnClick = std::move(clique)});
   };
-  const auto Aba = [&](TPageControl* pc, const char* nome, const char* titulo) {
-    TTabSheet* aba = Add<TTabSheet>(this, nome, {.Parent = pc, .Caption = titulo});
+  const auto Aba = [&](TPageControl* pc, const char* nome, const char* titulo, TControlInit init = {}) {
+    init.Parent = pc;
+    init.Caption = titulo;
+    TTabSheet* aba = Add<TTabSheet>(this, nome, std::move(init));
     aba->SetPageControl(pc);
     return aba;
   };
@@ -144,9 +146,15 @@ void TF_Nota_Entrada_Detalhe_Item::CriaLayout() {
   Label17 = Rotulo(GroupBox1, "Label17", {8, 18, 70, 16}, "Código NCM");
   DBTextNCM = Texto(GroupBox1, "DBTextNCM", {80, 18, 100, 16}, "CODIGO_NCM");
   Label18 = Rotulo(GroupBox1, "Label18", {190, 18, 36, 16}, "CFOP");
-  DBEdit18 =
-      Campo(GroupBox1, "DBEdit18", {228, 14, 60, 21}, "CODIGO_NATUREZA_OPERACAO", {}, Bind(this, &F::DBEdit18Exit));
-  b_cfop = Botao(GroupBox1, "b_cfop", {290, 14, 21, 21});
+  DBEdit18 = Add<TDBEdit>(this, "DBEdit18",
+                          {.Parent = GroupBox1,
+                           .Bounds = {228, 14, 60, 21},
+                           .DataSource = ds,
+                           .DataField = "CODIGO_NATUREZA_OPERACAO",
+                           .OnEnter = Bind(this, &F::DBEdit18Enter),
+                           .OnExit = Bind(this, &F::DBEdit18Exit),
+                           .OnKeyDown = Bind(this, &F::DBEdit18KeyDown)});
+  b_cfop = Botao(GroupBox1, "b_cfop", {290, 14, 21, 21}, Bind(this, &F::b_cfopClick));
   DBText2 = Texto(GroupBox1, "DBText2", {316, 18, 330, 16}, "DESCRICAO_NATUREZA_OPERACAO");
   cbNaoConsideraDesconto =
       Caixa(GroupBox1, "cbNaoConsideraDesconto", {660, 16, 300, 17}, "Não Considerar Desconto nos Impostos",
@@ -160,8 +168,8 @@ void TF_Nota_Entrada_Detalhe_Item::CriaLayout() {
   TabSheet13 = Aba(PageControl4, "TabSheet13", "PIS/COFINS");
   TabSheet14 = Aba(PageControl4, "TabSheet14", "ISS");
   TabIVA = Aba(PageControl4, "TabIVA", "IVA");
-  tbDifal = Aba(PageControl4, "tbDifal", "DIFAL");
-  tbPrevidencia = Aba(PageControl4, "tbPrevidencia", "Previdência");
+  tbDifal = Aba(PageControl4, "tbDifal", "DIFAL", {.OnShow = Bind(this, &F::tbDifalShow)});
+  tbPrevidencia = Aba(PageControl4, "tbPrevidencia", "Previdência", {.OnShow = Bind(this, &F::tbPrevidenciaShow)});
 
   TWinControl* P = TabSheet10;
   Rotulo(P, "Label21", {8, 4, 120, 16}, "Situação Tributária");
@@ -188,6 +196,8 @@ void TF_Nota_Entrada_Detalhe_Item::CriaLayout() {
                            .Bounds = {400, 20, 90, 21},
                            .DataSource = ds,
                            .DataField = "VALOR_ICMS_NFE",
+                           .OnEnter = Bind(this, &F::DBEdit44Enter),
+                           .OnExit = Bind(this, &F::DBEdit44Exit),
                            .OnChange = Bind(this, &F::DBEdit44Change)});
   Rotulo(P, "Label26", {500, 4, 90, 16}, "ICMS Diferido");
   edtIcmsDiferido =
@@ -216,7 +226,7 @@ void TF_Nota_Entrada_Detalhe_Item::CriaLayout() {
                                       .ValueUnchecked = "0",
                                       .OnClick = Bind(this, &F::CKLIBERABASEDIFClick)});
   Rotulo(GroupBox5, "LabelDiferencialAliquota", {130, 16, 115, 16}, "Diferencial Aliquota");
-  DBEdit45 = Campo(GroupBox5, "DBEdit45", {130, 32, 70, 21}, "DIFERENCIAL_ALIQUOTA");
+  DBEdit45 = Campo(GroupBox5, "DBEdit45", {130, 32, 70, 21}, "DIFERENCIAL_ALIQUOTA", {}, Bind(this, &F::DBEdit45Exit));
   Rotulo(GroupBox5, "Label30", {250, 16, 110, 16}, "Aliq. ICMS Interno");
   DBEdit37 = Campo(GroupBox5, "DBEdit37", {250, 32, 70, 21}, "ALIQUOTA_ICMS_INTERNO", Bind(this, &F::DBEdit37Enter),
                    Bind(this, &F::DBEdit37Exit));
@@ -234,9 +244,12 @@ void TF_Nota_Entrada_Detalhe_Item::CriaLayout() {
                      {.Parent = P, .Bounds = {4, 0, 480, 100}, .Caption = "Sem Aproveitamento de Crédito"});
   TWinControl* G = GBSemAproveitamentoCreditoICMSST;
   Rotulo(G, "Label33", {8, 16, 60, 16}, "Formato");
-  DBLCBFormatoICMSST = Add<TDBLookupComboBox>(
-      this, "DBLCBFormatoICMSST",
-      {.Parent = G, .Bounds = {8, 32, 200, 21}, .DataSource = ds, .DataField = "FORMATO_ICMS_ST_RETIDO"});
+  DBLCBFormatoICMSST = Add<TDBLookupComboBox>(this, "DBLCBFormatoICMSST",
+                                              {.Parent = G,
+                                               .Bounds = {8, 32, 200, 21},
+                                               .DataSource = ds,
+                                               .DataField = "FORMATO_ICMS_ST_RETIDO",
+                                               .OnCloseUp = Bind(this, &F::DBLCBFormatoICMSSTCloseUp)});
   DBLCBFormatoICMSST->SetListSource(&DS_FormatoICMSSTRetido);
   DBLCBFormatoICMSST->SetKeyField("CODIGO");
   DBLCBFormatoICMSST->SetListField("DESCRICAO");
@@ -250,8 +263,10 @@ void TF_Nota_Entrada_Detalhe_Item::CriaLayout() {
   DbEdtAliquotaRedSAproveitamentoICMSST =
       Campo(G, "DbEdtAliquotaRedSAproveitamentoICMSST", {360, 32, 55, 21}, "ALIQUOTA_RED_ICMS_ST_RETIDO");
   Rotulo(G, "Label37", {8, 56, 60, 16}, "Valor");
+  // Either ST value's exit runs the same rule.
+  const TNotifyEvent saiValorSt = Bind(this, &F::DbEdtValorSAproveitamentoICMSSTExit);
   DbEdtValorSAproveitamentoICMSST =
-      Campo(G, "DbEdtValorSAproveitamentoICMSST", {8, 72, 80, 21}, "VALOR_ICMS_ST_RETIDO");
+      Campo(G, "DbEdtValorSAproveitamentoICMSST", {8, 72, 80, 21}, "VALOR_ICMS_ST_RETIDO", {}, saiValorSt);
   GBAproveitamentoCreditoICMSST =
       Add<TGroupBox>(this, "GBAproveitamentoCreditoICMSST",
                      {.Parent = P, .Bounds = {490, 0, 480, 100}, .Caption = "Aproveitamento de Crédito"});
@@ -266,7 +281,8 @@ void TF_Nota_Entrada_Detalhe_Item::CriaLayout() {
   DbEdtAliquotaRedAproveitamentoICMSST =
       Campo(G, "DbEdtAliquotaRedAproveitamentoICMSST", {160, 32, 55, 21}, "ALIQUOTA_REDUCAO_ICMS_ST");
   Rotulo(G, "Label41", {280, 16, 60, 16}, "Valor");
-  DbEdtValorAproveitamentoICMSST = Campo(G, "DbEdtValorAproveitamentoICMSST", {280, 32, 80, 21}, "VALOR_ICMS_ST");
+  DbEdtValorAproveitamentoICMSST =
+      Campo(G, "DbEdtValorAproveitamentoICMSST", {280, 32, 80, 21}, "VALOR_ICMS_ST", {}, saiValorSt);
   ckbBaseICMSSTPauta =
       Caixa(P, "ckbBaseICMSSTPauta", {8, 104, 250, 17}, "Base ICMS ST Calculada com Pauta", "MODALIDADE_ICMS_ST");
   ckbBaseICMSSTPauta->SetEnabled(false);
@@ -289,7 +305,14 @@ void TF_Nota_Entrada_Detalhe_Item::CriaLayout() {
 
   P = TabSheet13;
   Rotulo(P, "Label44", {8, 4, 120, 16}, "Situação Tributária");
-  DBEdit51 = Campo(P, "DBEdit51", {8, 20, 50, 21}, "SITUACAO_TRIBUTARIA_PIS", {}, Bind(this, &F::DBEdit51Exit));
+  DBEdit51 = Add<TDBEdit>(this, "DBEdit51",
+                          {.Parent = P,
+                           .Bounds = {8, 20, 50, 21},
+                           .DataSource = ds,
+                           .DataField = "SITUACAO_TRIBUTARIA_PIS",
+                           .OnEnter = Bind(this, &F::DBEdit51Enter),
+                           .OnExit = Bind(this, &F::DBEdit51Exit),
+                           .OnKeyDown = Bind(this, &F::DBEdit51KeyDown)});
   Label53 = Rotulo(P, "Label53", {140, 4, 60, 16}, "% PIS");
   DBEdit53 = Campo(P, "DBEdit53", {140, 20, 60, 21}, "ALIQUOTA_PERCENTUAL_PIS");
   Rotulo(P, "Label45", {210, 4, 80, 16}, "Valor PIS");
@@ -313,8 +336,14 @@ void TF_Nota_Entrada_Detalhe_Item::CriaLayout() {
 
   P = TabIVA;
   Rotulo(P, "Label51", {8, 4, 60, 16}, "Rubro");
-  DBEditRubro =
-      Campo(P, "DBEditRubro", {8, 20, 60, 21}, "CODIGO_SITUACAO_TRIBUTARIA", {}, Bind(this, &F::DBEditRubroExit));
+  DBEditRubro = Add<TDBEdit>(this, "DBEditRubro",
+                             {.Parent = P,
+                              .Bounds = {8, 20, 60, 21},
+                              .DataSource = ds,
+                              .DataField = "CODIGO_SITUACAO_TRIBUTARIA",
+                              .OnEnter = Bind(this, &F::DBEditRubroEnter),
+                              .OnExit = Bind(this, &F::DBEditRubroExit),
+                              .OnKeyDown = Bind(this, &F::DBEditRubroKeyDown)});
 
   P = tbPrevidencia;
   chkPossuiContribuicao =
@@ -386,11 +415,11 @@ void TF_Nota_Entrada_Detalhe_Item::CriaLayout() {
                                               .Bounds = {100, 62, 70, 21},
                                               .DataSource = ds,
                                               .DataField = "CODIGO_UNIDADE_MEDIDA",
-                                              .OnExit = Bind(this, &F::DBEdit13Exit)});
+                                              .OnExit = Bind(this, &F::DBEdit13Exit),
+                                              .OnCloseUp = Bind(this, &F::DBLookupComboBox1CloseUp)});
   DBLookupComboBox1->SetListSource(&DS_Unidade);
   DBLookupComboBox1->SetKeyField("CODIGO_UNIDADE_MEDIDA");
   DBLookupComboBox1->SetListField("DESCRICAO");
-  DBLookupComboBox1->OnCloseUp = Bind(this, &F::DBLookupComboBox1CloseUp);
   DBLookupComboBox1->OnKeyUp = Bind(this, &F::DBLookupComboBox1KeyUp);
   Label14 = Rotulo(P, "Label14", {180, 46, 120, 16}, "Quantidade Estoque");
   DBTxtQdtEstoque = Campo(P, "DBTxtQdtEstoque", {180, 64, 90, 17}, "QUANTIDADE_UND");
@@ -443,10 +472,11 @@ void TF_Nota_Entrada_Detalhe_Item::CriaLayout() {
       Add<TPageControl>(this, "PageControl1", {.Align = alClient, .OnChange = Bind(this, &F::PageControl1Change)});
   TabSheet2 = Aba(PageControl1, "TabSheet2", "Distribuição Financeira");
   TabLoteValidade = Aba(PageControl1, "TabLoteValidade", "Lote Validade");
-  TabSheet1 = Aba(PageControl1, "TabSheet1", "Patrimônio");
+  TabSheet1 = Aba(PageControl1, "TabSheet1", "Patrimônio", {.OnEnter = Bind(this, &F::TabSheet1Enter)});
   TS_Importacao = Aba(PageControl1, "TS_Importacao", "Importação");
 
-  pcPatrimonio = Add<TPageControl>(this, "pcPatrimonio", {.Parent = TabSheet1, .Align = alClient});
+  pcPatrimonio = Add<TPageControl>(
+      this, "pcPatrimonio", {.Parent = TabSheet1, .Align = alClient, .OnChange = Bind(this, &F::pcPatrimonioChange)});
   tsSeriePlaca = Aba(pcPatrimonio, "tsSeriePlaca", "Série e Placa (Registro)");
   TabSheet4 = Aba(pcPatrimonio, "TabSheet4", "Depreciação");
   TabSheet5 = Aba(pcPatrimonio, "TabSheet5", "Localização");
@@ -457,12 +487,18 @@ void TF_Nota_Entrada_Detalhe_Item::CriaLayout() {
   TabSheet6 = Aba(pcPatrimonio, "TabSheet6", "Complemento");
   TabSheet7 = Aba(pcPatrimonio, "TabSheet7", "Agregado");
   LabelBem = Rotulo(TabSheet8, "LabelBem", {8, 4, 90, 16}, "Bem");
-  DBEdit29 = Campo(TabSheet8, "DBEdit29", {8, 20, 80, 21}, "CODIGO_BEM");
-  SpeedButton8 = Botao(TabSheet8, "SpeedButton8", {90, 20, 21, 21});
+  DBEdit29 = Add<TDBEdit>(this, "DBEdit29",
+                          {.Parent = TabSheet8,
+                           .Bounds = {8, 20, 80, 21},
+                           .DataSource = ds,
+                           .DataField = "CODIGO_BEM",
+                           .OnExit = Bind(this, &F::DBEdit29Exit),
+                           .OnKeyDown = Bind(this, &F::DBEdit29KeyDown)});
+  SpeedButton8 = Botao(TabSheet8, "SpeedButton8", {90, 20, 21, 21}, Bind(this, &F::SpeedButton8Click));
   PopupMenuLocalizacao = Add<TPopupMenu>(this, "PopupMenuLocalizacao");
-  AddMenuItems(
-      this, PopupMenuLocalizacao->Items(),
-      {{&AdicionaLocalizacao, "AdicionaLocalizacao", "Adiciona"}, {&ExcluiLocalizacao, "ExcluiLocalizacao", "Exclui"}});
+  AddMenuItems(this, PopupMenuLocalizacao->Items(),
+               {{&AdicionaLocalizacao, "AdicionaLocalizacao", "Adiciona", "", Bind(this, &F::b_AdicionaHistoricoClick)},
+                {&ExcluiLocalizacao, "ExcluiLocalizacao", "Exclui", "", Bind(this, &F::b_ExcluiHistoricoClick)}});
   cbGerarCIAP =
       Caixa(tsCiap, "cbGerarCIAP", {8, 8, 120, 17}, "Gerar CIAP", "GERAR_CIAP_BEM", Bind(this, &F::cbGerarCIAPClick));
 
@@ -492,9 +528,21 @@ void TF_Nota_Entrada_Detalhe_Item::CriaLayout() {
       Add<TDBDateEdit>(this, "cxDBDateEdit1",
                        {.Parent = P, .Bounds = {450, 20, 100, 21}, .DataSource = ds, .DataField = "DATA_REGISTRO_DI"});
   Rotulo(P, "Label55", {560, 4, 80, 16}, "Exportador");
-  DBEdtExportador = Campo(P, "DBEdtExportador", {560, 20, 80, 21}, "CODIGO_FORNECEDOR_EXPORTADOR");
+  DBEdtExportador = Add<TDBEdit>(this, "DBEdtExportador",
+                                 {.Parent = P,
+                                  .Bounds = {560, 20, 80, 21},
+                                  .DataSource = ds,
+                                  .DataField = "CODIGO_FORNECEDOR_EXPORTADOR",
+                                  .OnExit = Bind(this, &F::DBEdtExportadorExit),
+                                  .OnKeyDown = Bind(this, &F::DBEdtExportadorKeyDown)});
   LabelUfDesembaraco = Rotulo(P, "LabelUfDesembaraco", {320, 48, 110, 16}, "UF Desembaraço");
-  DBEdit66 = Campo(P, "DBEdit66", {320, 64, 40, 21}, "UF_DESEMBARACO");
+  DBEdit66 = Add<TDBEdit>(this, "DBEdit66",
+                          {.Parent = P,
+                           .Bounds = {320, 64, 40, 21},
+                           .DataSource = ds,
+                           .DataField = "UF_DESEMBARACO",
+                           .OnExit = Bind(this, &F::DBEdit66Exit),
+                           .OnKeyDown = Bind(this, &F::DBEdit66KeyDown)});
   Rotulo(P, "Label56", {450, 48, 120, 16}, "Local Desembaraço");
   DBEdit67 = Campo(P, "DBEdit67", {450, 64, 190, 21}, "LOCAL_DESEMBARACO");
   Rotulo(P, "Label57", {650, 48, 110, 16}, "Data Desembaraço");
@@ -537,7 +585,13 @@ void TF_Nota_Entrada_Detalhe_Item::CriaLayout() {
     rgTipoIntermediador->SetValues(std::move(valores));
   }
   lblIntermediador = Rotulo(P, "lblIntermediador", {710, 4, 90, 16}, "Intermediador");
-  DBIntermediador = Campo(P, "DBIntermediador", {710, 20, 80, 21}, "IMPORT_ID_ENTIDADE_INTER");
-  b_Intermediador = Botao(P, "b_Intermediador", {792, 20, 21, 21});
+  DBIntermediador = Add<TDBEdit>(this, "DBIntermediador",
+                                 {.Parent = P,
+                                  .Bounds = {710, 20, 80, 21},
+                                  .DataSource = ds,
+                                  .DataField = "IMPORT_ID_ENTIDADE_INTER",
+                                  .OnExit = Bind(this, &F::DBIntermediadorExit),
+                                  .OnKeyDown = Bind(this, &F::DBIntermediadorKeyDown)});
+  b_Intermediador = Botao(P, "b_Intermediador", {792, 20, 21, 21}, Bind(this, &F::b_IntermediadorClick));
   DBTxtIntermediador = Texto(P, "DBTxtIntermediador", {710, 46, 250, 16}, "NOME_INTERMEDIADOR");
 }

@@ -76,7 +76,6 @@ public:
   TQuery Q_Categoria{"Q_Categoria"};
   TQuery Q_Unidade{"Q_Unidade"};
   TDataSource DS_Unidade{"DS_Unidade", &Q_Unidade};
-  TQuery F_UNIDADE_COMPRA{"F_UNIDADE_COMPRA"};
   TQuery Q_NF_Complementar{"Q_NF_Complementar"};
   TQuery Q_NF_Origem{"Q_NF_Origem"};
   TQuery Q_NF_Item{"Q_NF_Item"};

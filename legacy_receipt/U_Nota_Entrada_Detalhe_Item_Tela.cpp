@@ -27,8 +27,6 @@ void TF_Nota_Entrada_Detalhe_Item::CriaDatasets() {
                              "    ON C.UNIDADE_MEDIDA_CONVERSAO = U.CODIGO_UNIDADE_MEDIDA\n"
                              " WHERE C.CODIGO_MATERIAL = :MATERIAL\n"
                              " ORDER BY U.CODIGO_UNIDADE_MEDIDA"});
-  Declara(F_UNIDADE_COMPRA, {.Sql = "SELECT /*PRG #1757*/ NORVA_MAT.F_UNIDADE_COMPRA(:SEQUENCIAL_NOTA_ENTRADA, "
-                                    ":CODIGO_MATERIAL) RESULT FROM DUAL"});
   // The notes complementing a note, and the note a note complements, of the same partner.
   Declara(
       Q_NF_Complementar,

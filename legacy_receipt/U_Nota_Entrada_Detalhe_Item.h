@@ -523,7 +523,7 @@ public:
   void b_tipo_creditoClick(TObject* Sender);
   // Every field whose change recomputes a tax keeps its pair through one enter and one exit
   // over one table (_Saidas): the pair, the release boxes a change resets, the recomputation's
-  // flags and what follows. The named handlers below are those two for their fields.
+  // flags and what follows. The IVA fields' named handlers below are those two for them.
   void EntraImposto(TObject* Sender);
   void SaiImposto(TObject* Sender);
   // verifica_situacao with the item's three situations and the flags named.
@@ -552,29 +552,15 @@ public:
   double BuscaAliquotaPisCofins(TDataSet& QueryItem, int Imposto);
   void dbCheckImprimeObsLivrosClick(TObject* Sender);
   void HabilitaIcmsDestacado(int CodigoTipoTributacao);
-  void DBEdit16Enter(TObject* Sender);
-  void DBEdit16Exit(TObject* Sender);
-  void DBEdit43Enter(TObject* Sender);
-  void DBEdit43Exit(TObject* Sender);
   void edtIcmsDiferidoExit(TObject* Sender);
-  void Edt_ValorIcmsDestacadoNfeEnter(TObject* Sender);
-  void Edt_ValorIcmsDestacadoNfeExit(TObject* Sender);
   void DBEdit38Enter(TObject* Sender);
   void DBEdit38KeyDown(TObject* Sender, Word& Key, TShiftState Shift);
   void SpeedButton11Click(TObject* Sender);
-  void DBEdit5Enter(TObject* Sender);
-  void DBEdit5Exit(TObject* Sender);
-  void DBEdit47Enter(TObject* Sender);
-  void DBEdit47Exit(TObject* Sender);
-  void DBEdit4Enter(TObject* Sender);
-  void DBEdit4Exit(TObject* Sender);
   void DBEdit20Enter(TObject* Sender);
   void DBEdit20KeyPress(TObject* Sender, char32_t& Key);
   void DBEdit20KeyDown(TObject* Sender, Word& Key, TShiftState Shift);
   void b_STributariaClick(TObject* Sender);
   void DBEdit44Change(TObject* Sender);
-  void DBEdit44Enter(TObject* Sender);
-  void DBEdit44Exit(TObject* Sender);
   void DBLCBFormatoICMSSTCloseUp(TObject* Sender);
   void DbEdtValorSAproveitamentoICMSSTExit(TObject* Sender);
   void cbIcmsClick(TObject* Sender);
@@ -602,10 +588,6 @@ public:
   bool MarcarAutoDifal(double CodigoEmpresa);
   void cbxDifAliquotaClick(TObject* Sender);
   std::string FormaCalculoDifal();
-  void DBEdit37Enter(TObject* Sender);
-  void DBEdit37Exit(TObject* Sender);
-  void Edt_AliquotaEstadoOrigemEnter(TObject* Sender);
-  void Edt_AliquotaEstadoOrigemExit(TObject* Sender);
   void DBEditBASEDIFERENCIALExit(TObject* Sender);
   void DBEdit45Exit(TObject* Sender);
   void CalculaDifalItem();

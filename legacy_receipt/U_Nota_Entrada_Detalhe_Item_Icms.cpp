@@ -70,8 +70,8 @@ void TF_Nota_Entrada_Detalhe_Item::DeclaraImpostos() {
                            .Bounds = {310, 20, 90, 21},
                            .DataSource = ds,
                            .DataField = "BASE_CALCULO_IPI",
-                           .OnEnter = Bind(this, &F::DBEdit47Enter),
-                           .OnExit = Bind(this, &F::DBEdit47Exit)});
+                           .OnEnter = Bind(this, &F::EntraImposto),
+                           .OnExit = Bind(this, &F::SaiImposto)});
   SpeedButton11 = Add<TSpeedButton>(this, "SpeedButton11",
                                     {.Parent = TabSheet12,
                                      .Bounds = {60, 20, 21, 21},

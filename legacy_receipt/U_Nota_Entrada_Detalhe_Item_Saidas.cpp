@@ -31,6 +31,21 @@ struct TSaidaImposto {
 
 bool Liberado(TDBCheckBox* c) { return c->Checked(); }
 
+// The flags and follow-ups more than one field shares.
+std::optional<TFlags> ValorIpiAberto(F& f, bool) { return TFlags{.valorIpi = !Liberado(f.chkLiberadoIPI)}; }
+std::optional<TFlags> ValorIssAberto(F& f, bool) { return TFlags{.valorIss = !Liberado(f.chkLiberadoISS)}; }
+std::optional<TFlags> ValoresPisCofinsAbertos(F& f, bool) {
+  return TFlags{.valorPis = !Liberado(f.chkLiberadoPIS), .valorCofins = !Liberado(f.chkLiberadoCOFINS)};
+}
+void CustoUnitario(F& f, bool) { f.Valor_Unitario(&f); }
+void DiferencialAliquota(F& f, bool) {
+  f.AtualizaDiferencialAliquota();
+  f.VerificaCalculoDiferencial();
+}
+void TributacaoManual(F& f) {
+  if (Editando(f.Item())) f.Item().FieldByName("TRIBUTACAO_ALTERADA_MANUAL").SetAsFloat(1);
+}
+
 const std::vector<TSaidaImposto>& Saidas() {
   static const std::vector<TSaidaImposto> saidas = {
       // "ICMS".
@@ -100,10 +115,7 @@ const std::vector<TSaidaImposto>& Saidas() {
        false,
        {},
        nullptr,
-       [](F& f, bool) {
-         f.AtualizaDiferencialAliquota();
-         f.VerificaCalculoDiferencial();
-       }},
+       DiferencialAliquota},
       {&F::Edt_AliquotaEstadoOrigem,
        "ALIQUOTA_ESTADO_ORIGEM",
        &F::aliq_estado_origem_old,
@@ -112,10 +124,7 @@ const std::vector<TSaidaImposto>& Saidas() {
        false,
        {},
        nullptr,
-       [](F& f, bool) {
-         f.AtualizaDiferencialAliquota();
-         f.VerificaCalculoDiferencial();
-       }},
+       DiferencialAliquota},
       // "IPI".
       {&F::DBEdit5,
        "IPI",
@@ -124,8 +133,8 @@ const std::vector<TSaidaImposto>& Saidas() {
        false,
        false,
        {&F::chkLiberadoIPI},
-       [](F& f, bool) -> std::optional<TFlags> { return TFlags{.valorIpi = !Liberado(f.chkLiberadoIPI)}; },
-       [](F& f, bool) { f.Valor_Unitario(&f); }},
+       ValorIpiAberto,
+       CustoUnitario},
       {&F::DBEdit47,
        "BASE_CALCULO_IPI",
        &F::base_ipi_old,
@@ -133,7 +142,7 @@ const std::vector<TSaidaImposto>& Saidas() {
        false,
        false,
        {&F::chkLiberadoIPI},
-       [](F& f, bool) -> std::optional<TFlags> { return TFlags{.valorIpi = !Liberado(f.chkLiberadoIPI)}; },
+       ValorIpiAberto,
        nullptr},
       // "PIS/COFINS".
       {&F::DBEdit52,
@@ -143,9 +152,7 @@ const std::vector<TSaidaImposto>& Saidas() {
        false,
        false,
        {&F::chkLiberadoPIS, &F::chkLiberadoCOFINS},
-       [](F& f, bool) -> std::optional<TFlags> {
-         return TFlags{.valorPis = !Liberado(f.chkLiberadoPIS), .valorCofins = !Liberado(f.chkLiberadoCOFINS)};
-       },
+       ValoresPisCofinsAbertos,
        nullptr},
       {&F::Edt_BaseCalculoCofins,
        "BASE_CALCULO_COFINS",
@@ -154,9 +161,7 @@ const std::vector<TSaidaImposto>& Saidas() {
        false,
        false,
        {&F::chkLiberadoCOFINS},
-       [](F& f, bool) -> std::optional<TFlags> {
-         return TFlags{.valorPis = !Liberado(f.chkLiberadoPIS), .valorCofins = !Liberado(f.chkLiberadoCOFINS)};
-       },
+       ValoresPisCofinsAbertos,
        nullptr},
       {&F::DBEdit53,
        "ALIQUOTA_PERCENTUAL_PIS",
@@ -166,7 +171,7 @@ const std::vector<TSaidaImposto>& Saidas() {
        false,
        {&F::chkLiberadoPIS},
        [](F& f, bool) -> std::optional<TFlags> { return TFlags{.valorPis = !Liberado(f.chkLiberadoPIS)}; },
-       [](F& f, bool) { f.Valor_Unitario(&f); }},
+       CustoUnitario},
       {&F::DBEdit54,
        "ALIQUOTA_PERCENTUAL_COFINS",
        &F::aliq_cofins_old,
@@ -175,7 +180,7 @@ const std::vector<TSaidaImposto>& Saidas() {
        false,
        {&F::chkLiberadoCOFINS},
        [](F& f, bool) -> std::optional<TFlags> { return TFlags{.valorCofins = !Liberado(f.chkLiberadoCOFINS)}; },
-       [](F& f, bool) { f.Valor_Unitario(&f); }},
+       CustoUnitario},
       // "ISS".
       {&F::DBEdit58,
        "BASE_CALCULO_ISS",
@@ -184,7 +189,7 @@ const std::vector<TSaidaImposto>& Saidas() {
        false,
        false,
        {&F::chkLiberadoISS},
-       [](F& f, bool) -> std::optional<TFlags> { return TFlags{.valorIss = !Liberado(f.chkLiberadoISS)}; },
+       ValorIssAberto,
        nullptr},
       {&F::DBEdit59,
        "ALIQUOTA_ISS",
@@ -193,7 +198,7 @@ const std::vector<TSaidaImposto>& Saidas() {
        false,
        false,
        {&F::chkLiberadoISS},
-       [](F& f, bool) -> std::optional<TFlags> { return TFlags{.valorIss = !Liberado(f.chkLiberadoISS)}; },
+       ValorIssAberto,
        nullptr},
       // "IVA": constant flags, no release boxes of its own; a typed base or tax marks the item.
       {&F::DBEditAliquotaIVA,
@@ -216,7 +221,7 @@ const std::vector<TSaidaImposto>& Saidas() {
        {},
        [](F&, bool mudou) -> std::optional<TFlags> { return mudou ? TFlags{.valorIcms = true} : TFlags{}; },
        [](F& f, bool mudou) {
-         if (mudou && Editando(f.Item())) f.Item().FieldByName("TRIBUTACAO_ALTERADA_MANUAL").SetAsFloat(1);
+         if (mudou) TributacaoManual(f);
        }},
       {&F::DBEditImpostoIVA,
        "VALOR_ICMS_NFE",
@@ -226,9 +231,7 @@ const std::vector<TSaidaImposto>& Saidas() {
        false,
        {},
        nullptr,
-       [](F& f, bool) {
-         if (Editando(f.Item())) f.Item().FieldByName("TRIBUTACAO_ALTERADA_MANUAL").SetAsFloat(1);
-       }},
+       [](F& f, bool) { TributacaoManual(f); }},
   };
   return saidas;
 }
@@ -268,28 +271,6 @@ void TF_Nota_Entrada_Detalhe_Item::RegraTransferenciaIcms() {
   chkLiberadoICMS->SetEnabled(true);
 }
 
-void TF_Nota_Entrada_Detalhe_Item::DBEdit4Enter(TObject* Sender) { EntraImposto(Sender); }
-void TF_Nota_Entrada_Detalhe_Item::DBEdit4Exit(TObject* Sender) { SaiImposto(Sender ? Sender : DBEdit4); }
-void TF_Nota_Entrada_Detalhe_Item::DBEdit16Enter(TObject* Sender) { EntraImposto(Sender); }
-void TF_Nota_Entrada_Detalhe_Item::DBEdit16Exit(TObject* Sender) { SaiImposto(Sender ? Sender : DBEdit16); }
-void TF_Nota_Entrada_Detalhe_Item::DBEdit43Enter(TObject* Sender) { EntraImposto(Sender); }
-void TF_Nota_Entrada_Detalhe_Item::DBEdit43Exit(TObject* Sender) { SaiImposto(Sender ? Sender : DBEdit43); }
-void TF_Nota_Entrada_Detalhe_Item::DBEdit44Enter(TObject* Sender) { EntraImposto(Sender); }
-void TF_Nota_Entrada_Detalhe_Item::DBEdit44Exit(TObject* Sender) { SaiImposto(Sender ? Sender : DBEdit44); }
-void TF_Nota_Entrada_Detalhe_Item::Edt_ValorIcmsDestacadoNfeEnter(TObject* Sender) { EntraImposto(Sender); }
-void TF_Nota_Entrada_Detalhe_Item::Edt_ValorIcmsDestacadoNfeExit(TObject* Sender) {
-  SaiImposto(Sender ? Sender : Edt_ValorIcmsDestacadoNfe);
-}
-void TF_Nota_Entrada_Detalhe_Item::DBEdit37Enter(TObject* Sender) { EntraImposto(Sender); }
-void TF_Nota_Entrada_Detalhe_Item::DBEdit37Exit(TObject* Sender) { SaiImposto(Sender ? Sender : DBEdit37); }
-void TF_Nota_Entrada_Detalhe_Item::Edt_AliquotaEstadoOrigemEnter(TObject* Sender) { EntraImposto(Sender); }
-void TF_Nota_Entrada_Detalhe_Item::Edt_AliquotaEstadoOrigemExit(TObject* Sender) {
-  SaiImposto(Sender ? Sender : Edt_AliquotaEstadoOrigem);
-}
-void TF_Nota_Entrada_Detalhe_Item::DBEdit5Enter(TObject* Sender) { EntraImposto(Sender); }
-void TF_Nota_Entrada_Detalhe_Item::DBEdit5Exit(TObject* Sender) { SaiImposto(Sender ? Sender : DBEdit5); }
-void TF_Nota_Entrada_Detalhe_Item::DBEdit47Enter(TObject* Sender) { EntraImposto(Sender); }
-void TF_Nota_Entrada_Detalhe_Item::DBEdit47Exit(TObject* Sender) { SaiImposto(Sender ? Sender : DBEdit47); }
 void TF_Nota_Entrada_Detalhe_Item::DBEditAliquotaIVAEnter(TObject* Sender) { EntraImposto(Sender); }
 void TF_Nota_Entrada_Detalhe_Item::DBEditAliquotaIVAExit(TObject* Sender) {
   SaiImposto(Sender ? Sender : DBEditAliquotaIVA);

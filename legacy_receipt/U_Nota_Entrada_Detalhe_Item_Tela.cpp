@@ -181,29 +181,28 @@ void TF_Nota_Entrada_Detalhe_Item::CriaLayout() {
                            .OnKeyPress = Bind(this, &F::DBEdit20KeyPress),
                            .OnKeyDown = Bind(this, &F::DBEdit20KeyDown)});
   Label4 = Rotulo(P, "Label4", {124, 4, 60, 16}, "Alíquota");
-  DBEdit4 = Campo(P, "DBEdit4", {124, 20, 60, 21}, "ICMS", Bind(this, &F::DBEdit4Enter), Bind(this, &F::DBEdit4Exit));
+  DBEdit4 = Campo(P, "DBEdit4", {124, 20, 60, 21}, "ICMS", Bind(this, &F::EntraImposto), Bind(this, &F::SaiImposto));
   Rotulo(P, "Label22", {192, 4, 104, 16}, "Aliquota Redução");
-  DBEdit16 = Campo(P, "DBEdit16", {192, 20, 70, 21}, "REDUCAO_ICMS", Bind(this, &F::DBEdit16Enter),
-                   Bind(this, &F::DBEdit16Exit));
+  DBEdit16 =
+      Campo(P, "DBEdit16", {192, 20, 70, 21}, "REDUCAO_ICMS", Bind(this, &F::EntraImposto), Bind(this, &F::SaiImposto));
   Rotulo(P, "Label24", {300, 4, 90, 16}, "Base Cálculo");
-  DBEdit43 = Campo(P, "DBEdit43", {300, 20, 90, 21}, "BASE_CALCULO_ICMS", Bind(this, &F::DBEdit43Enter),
-                   Bind(this, &F::DBEdit43Exit));
+  DBEdit43 = Campo(P, "DBEdit43", {300, 20, 90, 21}, "BASE_CALCULO_ICMS", Bind(this, &F::EntraImposto),
+                   Bind(this, &F::SaiImposto));
   Rotulo(P, "Label25", {400, 4, 90, 16}, "Valor Imposto");
   DBEdit44 = Add<TDBEdit>(this, "DBEdit44",
                           {.Parent = P,
                            .Bounds = {400, 20, 90, 21},
                            .DataSource = ds,
                            .DataField = "VALOR_ICMS_NFE",
-                           .OnEnter = Bind(this, &F::DBEdit44Enter),
-                           .OnExit = Bind(this, &F::DBEdit44Exit),
+                           .OnEnter = Bind(this, &F::EntraImposto),
+                           .OnExit = Bind(this, &F::SaiImposto),
                            .OnChange = Bind(this, &F::DBEdit44Change)});
   Rotulo(P, "Label26", {500, 4, 90, 16}, "ICMS Diferido");
   edtIcmsDiferido =
       Campo(P, "edtIcmsDiferido", {500, 20, 70, 21}, "ICMS_DIFERIDO", {}, Bind(this, &F::edtIcmsDiferidoExit));
   Rotulo(P, "Label27", {500, 48, 120, 16}, "ICMS Destacado Nota");
-  Edt_ValorIcmsDestacadoNfe =
-      Campo(P, "Edt_ValorIcmsDestacadoNfe", {500, 64, 90, 21}, "VALOR_ICMS_DESTACADO_NFE",
-            Bind(this, &F::Edt_ValorIcmsDestacadoNfeEnter), Bind(this, &F::Edt_ValorIcmsDestacadoNfeExit));
+  Edt_ValorIcmsDestacadoNfe = Campo(P, "Edt_ValorIcmsDestacadoNfe", {500, 64, 90, 21}, "VALOR_ICMS_DESTACADO_NFE",
+                                    Bind(this, &F::EntraImposto), Bind(this, &F::SaiImposto));
   chkLiberadaBaseICMS =
       Caixa(P, "chkLiberadaBaseICMS", {300, 44, 90, 17}, "Libera", "TRIBUTACAO_ALTERADA_MANUAL", liberacao);
   chkLiberadoICMS = Caixa(P, "chkLiberadoICMS", {400, 44, 90, 17}, "Libera", "LIBERADO_VALOR_ICMS_NFE1", liberacao);
@@ -226,12 +225,11 @@ void TF_Nota_Entrada_Detalhe_Item::CriaLayout() {
   Rotulo(GroupBox5, "LabelDiferencialAliquota", {130, 16, 115, 16}, "Diferencial Aliquota");
   DBEdit45 = Campo(GroupBox5, "DBEdit45", {130, 32, 70, 21}, "DIFERENCIAL_ALIQUOTA", {}, Bind(this, &F::DBEdit45Exit));
   Rotulo(GroupBox5, "Label30", {250, 16, 110, 16}, "Aliq. ICMS Interno");
-  DBEdit37 = Campo(GroupBox5, "DBEdit37", {250, 32, 70, 21}, "ALIQUOTA_ICMS_INTERNO", Bind(this, &F::DBEdit37Enter),
-                   Bind(this, &F::DBEdit37Exit));
+  DBEdit37 = Campo(GroupBox5, "DBEdit37", {250, 32, 70, 21}, "ALIQUOTA_ICMS_INTERNO", Bind(this, &F::EntraImposto),
+                   Bind(this, &F::SaiImposto));
   Rotulo(GroupBox5, "Label31", {8, 60, 90, 16}, "Alíquota Origem");
-  Edt_AliquotaEstadoOrigem =
-      Campo(GroupBox5, "Edt_AliquotaEstadoOrigem", {8, 76, 70, 21}, "ALIQUOTA_ESTADO_ORIGEM",
-            Bind(this, &F::Edt_AliquotaEstadoOrigemEnter), Bind(this, &F::Edt_AliquotaEstadoOrigemExit));
+  Edt_AliquotaEstadoOrigem = Campo(GroupBox5, "Edt_AliquotaEstadoOrigem", {8, 76, 70, 21}, "ALIQUOTA_ESTADO_ORIGEM",
+                                   Bind(this, &F::EntraImposto), Bind(this, &F::SaiImposto));
   Rotulo(GroupBox5, "Label32", {130, 60, 115, 16}, "Valor Dif. Alíquota");
   Edt_ValorDiferencialAliquota =
       Campo(GroupBox5, "Edt_ValorDiferencialAliquota", {130, 76, 90, 21}, "VALOR_DIFERENCIAL_ALIQUOTA");
@@ -296,7 +294,7 @@ void TF_Nota_Entrada_Detalhe_Item::CriaLayout() {
                            .OnExit = Bind(this, &F::DBEdit38Exit),
                            .OnKeyDown = Bind(this, &F::DBEdit38KeyDown)});
   Label5 = Rotulo(P, "Label5", {140, 4, 60, 16}, "Alíquota");
-  DBEdit5 = Campo(P, "DBEdit5", {140, 20, 60, 21}, "IPI", Bind(this, &F::DBEdit5Enter), Bind(this, &F::DBEdit5Exit));
+  DBEdit5 = Campo(P, "DBEdit5", {140, 20, 60, 21}, "IPI", Bind(this, &F::EntraImposto), Bind(this, &F::SaiImposto));
   Rotulo(P, "Label43", {210, 4, 90, 16}, "Valor Imposto");
   DBEdit48 = Campo(P, "DBEdit48", {210, 20, 90, 21}, "VALOR_IPI_NFE");
   chkLiberadoIPI = Caixa(P, "chkLiberadoIPI", {210, 44, 90, 17}, "Libera", "LIBERADO_VALOR_IPI_NFE1", liberacao);

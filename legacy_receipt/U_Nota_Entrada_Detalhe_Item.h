@@ -35,6 +35,7 @@
 #include "receipt_items/rotinas/adicao_item.h"
 #include "receipt_items/rotinas/ciap_item.h"
 #include "receipt_items/rotinas/distribuicao_item.h"
+#include "receipt_items/rotinas/estado_item.h"
 #include "receipt_items/rotinas/localizacao_item.h"
 #include "receipt_items/rotinas/lote_item.h"
 #include "receipt_items/rotinas/previdencia_item.h"
@@ -70,7 +71,8 @@ class TF_Nota_Entrada_Detalhe_Item : public TF_DetailGrid2,
                                      public TAdicaoItem,
                                      public TCiapItem,
                                      public TLocalizacaoItem,
-                                     public TSeriePlacaItem {
+                                     public TSeriePlacaItem,
+                                     public TEstadoItem {
 public:
   // Datasets (all on "Data_Base").
   TQuery Q_Categoria{"Q_Categoria"};
@@ -182,12 +184,6 @@ public:
   TDBEdit* DBEditImpostoIVA;   // VALOR_ICMS_NFE
   TDBEdit* DBEditInciso;       // IVA_INCISO
   TDBEdit* DBEditCasilla;      // IVA_CAIXA
-  double base_pis_cofins_old = 0, base_pis_cofins_new = 0;
-  double Base_Calculo_Cofins_old = 0, Base_Calculo_Cofins_new = 0;
-  double aliq_pis_old = 0, aliq_pis_new = 0;
-  double aliq_cofins_old = 0, aliq_cofins_new = 0;
-  double base_iss_old = 0, base_iss_new = 0;
-  double aliq_iss_old = 0, aliq_iss_new = 0;
   // "Previdência" (_Previdencia): the page's panels; the rest is the shared page's.
   TPanel* pnlPrevClient;
   TPanel* pnlTotalPrev;
@@ -218,10 +214,6 @@ public:
   TDBEdit* DBEdit60;  // VALOR_ISS
   TSpeedButton* SpeedButton11;
   TDBText* DBText13;  // DESCRICAO_SITUACAO_IPI
-  double aliq_IPI_Old = 0, aliq_IPI_New = 0;
-  double Valor_Icms_Destacado_Nfe_Old = 0, Valor_Icms_Destacado_Nfe_New = 0;
-  double base_ipi_old = 0, base_ipi_New = 0;
-  double valor_icms_old = 0, valor_icms_new = 0;
 
   // Code row.
   TPanel* pnlCodigo;
@@ -393,43 +385,17 @@ public:
   static const char* const SqlExportadores;
 
   // Form state.
-  bool Novo = false;           // while "&Novo" saves and inserts
-  bool ClickAdiciona = false;  // on while the lot tab's own add path runs
-  bool executaVerificaSituacao = false;
-  bool vCalculaQtdeEstoque = true;
+  bool Novo = false;             // while "&Novo" saves and inserts (hides the grid's Novo())
+  bool ClickAdiciona = false;    // on while the lot tab's own add path runs
   bool semItensPedidoBO = true;  // show step 3: the note has no bulletin order items
-  int plano_contas_unificado = 0;
-  int V_CodigoTipoTributacao = -1;
   double qtde_objeto = 0;
-  TDataSetNotifyEvent eventoBefore, eventoAfter;
 
-  // Snapshot pairs: old and new half of each value whose change recomputes taxes.
+  // A snapshot pair of TEstadoItem's by its column.
   struct TPar {
     const char* Coluna;
     double TF_Nota_Entrada_Detalhe_Item::*Antigo;
     double TF_Nota_Entrada_Detalhe_Item::*Novo;
   };
-  double valor_total_Old = 0, valor_total_New = 0;
-  double valor_frete_Old = 0, valor_frete_New = 0;
-  double quantidade_Old = 0, quantidade_new = 0;
-  double qtd_compra_old = 0, qtd_compra_new = 0;
-  double qtd_estoque_old = 0, qtd_estoque_new = 0;
-  double valor_unitario_Old = 0, valor_unitario_new = 0;
-  double valor_ipi_Old = 0, valor_ipi_New = 0;
-  double desconto_Old = 0, desconto_New = 0;
-  double valorDescontoOld = 0, valorDescontoNew = 0;
-  double qtde_caixas_Old = 0, qtde_caixas_New = 0;
-  double base_Old = 0, base_New = 0;
-  double aliq_Old = 0, aliq_New = 0;
-  double aliq_red_Old = 0, aliq_red_New = 0;
-  std::string sit_trib_Old, sit_trib_New;
-  std::string sit_trib_pis_cofins_old, sit_trib_pis_cofins_new;
-  std::string sitTribIPIOld, sitTribIPINew;
-  double Custo_medio_unit_old = 0, Custo_medio_unit_new = 0;
-  double aliq_estado_origem_old = 0, aliq_estado_origem_new = 0;
-  double aliq_icms_interno_old = 0, aliq_icms_interno_new = 0;
-  double Cfop_Old = 0, CFOP_new = 0;
-  double codBemOld = 0, codBemNew = 0;
 
   TF_Nota_Entrada_Detalhe_Item(TComponent* AOwner, TF_Nota_Entrada_Detalhe* Detalhe);
   ~TF_Nota_Entrada_Detalhe_Item() override;

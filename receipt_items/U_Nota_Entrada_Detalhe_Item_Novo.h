@@ -29,6 +29,7 @@
 #include "receipt_items/rotinas/adicao_item.h"
 #include "receipt_items/rotinas/ciap_item.h"
 #include "receipt_items/rotinas/distribuicao_item.h"
+#include "receipt_items/rotinas/estado_item.h"
 #include "receipt_items/rotinas/localizacao_item.h"
 #include "receipt_items/rotinas/lote_item.h"
 #include "receipt_items/rotinas/previdencia_item.h"
@@ -60,7 +61,8 @@ class TF_Nota_Entrada_Detalhe_Item_Novo : public TF_DetailGrid2,
                                           public TAdicaoItem,
                                           public TCiapItem,
                                           public TLocalizacaoItem,
-                                          public TSeriePlacaItem {
+                                          public TSeriePlacaItem,
+                                          public TEstadoItem {
 public:
   // The item dataset of the note detail form.
   TDataSource DS_Item_Entrada{"DS_Item_Entrada", nullptr};
@@ -230,44 +232,19 @@ public:
   TTabSheet* TS_Geral;
   TTabSheet* TS_Adicao;
 
-  // Values remembered when the form is shown and refreshed by the field handlers.
-  double valor_total_Old = 0, valor_total_New = 0;
-  double valor_frete_Old = 0, valor_frete_New = 0;
-  double quantidade_Old = 0, quantidade_new = 0;
-  double valor_unitario_Old = 0, valor_unitario_new = 0;
-  double valor_ipi_Old = 0, valor_ipi_New = 0;
-  double valor_icms_old = 0, valor_icms_new = 0;
-  double desconto_Old = 0, desconto_New = 0;
-  double qtde_caixas_Old = 0, qtde_caixas_New = 0;
-  double base_Old = 0, base_New = 0;
-  double aliq_Old = 0, aliq_New = 0;
-  double aliq_red_Old = 0, aliq_red_New = 0;
-  double qtd_compra_old = 0, qtd_compra_new = 0;
-  double qtd_estoque_old = 0, qtd_estoque_new = 0;
-  std::string sit_trib_Old, sit_trib_New;
-  std::string sit_trib_pis_cofins_old, sit_trib_pis_cofins_new;
-  std::string sitTribIPIOld, sitTribIPINew;
-  double valorDescontoOld = 0, valorDescontoNew = 0;
-  double Custo_medio_unit_old = 0, Custo_medio_unit_new = 0;
+  // Values only this form remembers when it is shown and refreshes by the field handlers (the
+  // rest are TEstadoItem's).
   double aliq_Desoneracao_Old = 0, aliq_Desoneracao_New = 0;
-  double aliq_estado_origem_old = 0, aliq_estado_origem_new = 0;
-  double aliq_icms_interno_old = 0, aliq_icms_interno_new = 0;
-  double Cfop_Old = 0, CFOP_new = 0;
-  double codBemOld = 0, codBemNew = 0;
   double old_total_item = 0, new_total_item = 0;
   double ValorUnitarioAntigo = 0;
   std::string UNIDADE_MEDIDA_OLD;
   double Qtde_Old = 0;
   double ValorAntigo = 0;
   // Flags.
-  bool executaVerificaSituacao = false;
-  bool vCalculaQtdeEstoque = true;
   bool Novo = false;
   bool ClickAdicionaFlag = false;
   bool vImpostoEntradaAutomatico = false;
   Variant vDataImpostoEntradaAutomatico;
-  int plano_contas_unificado = 0;
-  int V_CodigoTipoTributacao = -1;
   int V_Diferimento = 0;
   int V_CodigoTipoReducao = 0;
   std::string V_CodigoSituacaoTributaria;
@@ -331,8 +308,6 @@ public:
   TButton* bGerarParcelas;
   TDBGrid* cxgCiap;
   TLabel* lblTotalCiap;
-  // The item dataset's handlers, parked while the item is saved without them.
-  TDataSetNotifyEvent eventoBefore, eventoAfter;
   // Last footer sum of the cost-object spread.
   Variant qtde_objeto;
 
@@ -613,15 +588,6 @@ public:
   TDBEdit* DBEdit58;
   TDBEdit* DBEditValorIss;
   TDBCheckBox* chkLiberadoISS;
-  double aliq_IPI_Old = 0, aliq_IPI_New = 0;
-  double base_ipi_old = 0, base_ipi_New = 0;
-  double base_pis_cofins_old = 0, base_pis_cofins_new = 0;
-  double Base_Calculo_Cofins_old = 0, Base_Calculo_Cofins_new = 0;
-  double aliq_pis_old = 0, aliq_pis_new = 0;
-  double aliq_cofins_old = 0, aliq_cofins_new = 0;
-  double base_iss_old = 0, base_iss_new = 0;
-  double aliq_iss_old = 0, aliq_iss_new = 0;
-  double Valor_Icms_Destacado_Nfe_Old = 0, Valor_Icms_Destacado_Nfe_New = 0;
   bool vHabilitaCheck = false;  // a transfer or special-regime item in situation 090
   double V_Valor_ICMS = 0, V_Valor_Desonerado = 0;
 

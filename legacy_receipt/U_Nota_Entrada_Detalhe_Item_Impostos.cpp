@@ -6,6 +6,7 @@
 #include "legacy_receipt/U_Nota_Entrada_Detalhe.h"
 
 #include "receipt_items/rotinas/U_NotaEntradaRotinas.h"
+#include "receipt_items/rotinas/natureza_item.h"
 #include "receipt_items/rotinas/recalculo_item.h"
 
 #include "core/config_routines.h"
@@ -44,12 +45,7 @@ void TF_Nota_Entrada_Detalhe_Item::DBEdit18KeyDown(TObject*, Word& Key, TShiftSt
 
 void TF_Nota_Entrada_Detalhe_Item::b_cfopClick(TObject*) {
   if (DBEdit18->CanFocus()) DBEdit18->SetFocus();
-  TQuery& nota = Nota();
-  std::string natureza;
-  if (Num(nota, "EH_FRETE") != 1) {
-    const std::string ufEmpresa = Texto(nota, "UF_EMPRESA"), ufParte = Texto(nota, "UF_CLIENTE_FORNECEDOR");
-    natureza = ufParte == ufEmpresa ? "DE" : ufParte == "EX" ? "EI" : "FE";
-  }
+  const std::string natureza = TipoNaturezaNota(Nota());
   const Variant codigo = F_PesquisaGlobal2->Open(
       "SELECT /*PRG #1757*/ NOME \"Descrição\", CODIGO_NATUREZA_OPERACAO \"Código\"\n"
       "  FROM NORVA_MAT.NATUREZA_OPERACAO WHERE OPERACAO = 'E'" +
@@ -131,15 +127,8 @@ void TF_Nota_Entrada_Detalhe_Item::DBEdit18Exit(TObject*) {
   natureza->Open();
   if (natureza->IsEmpty()) recusa("CFOP inexistente !");
   if (Num(nota, "EH_FRETE") == 0) {
-    const std::string tipo = natureza->FieldByName("TIPO_NATUREZA").AsString();
-    const std::string ufEmpresa = nota.FieldByName("UF_EMPRESA").AsString();
-    const std::string ufParte = nota.FieldByName("UF_CLIENTE_FORNECEDOR").AsString();
-    if (!paraguai && ufEmpresa == ufParte && tipo != "DE")
-      recusa("Não pode utilizar este CFOP, pois não é de Dentro do Estado!");
-    if (!paraguai && ufParte == "EX" && tipo != "EI")
-      recusa("Não pode utilizar esta CFOP, pois não é Exportação/Importação !");
-    if (!paraguai && ufEmpresa != ufParte && ufParte != "EX" && tipo != "FE")
-      recusa("Não pode utilizar este CFOP, pois não é Fora do Estado!");
+    const char* recusado = TipoNaturezaRecusado(nota, natureza->FieldByName("TIPO_NATUREZA").AsString());
+    if (recusado && !paraguai) recusa(recusado);
     if (!Editando(item)) item.Edit();
     item.FieldByName("DESCRICAO_NATUREZA_OPERACAO").SetValue(natureza->FieldByName("NOME").Value());
   }

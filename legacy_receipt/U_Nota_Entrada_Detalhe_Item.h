@@ -32,15 +32,7 @@
 #include "platform/ui/labels.h"
 #include "platform/ui/menus.h"
 #include "platform/ui/page_control.h"
-#include "receipt_items/rotinas/adicao_item.h"
-#include "receipt_items/rotinas/ciap_item.h"
-#include "receipt_items/rotinas/controles_item.h"
-#include "receipt_items/rotinas/distribuicao_item.h"
-#include "receipt_items/rotinas/estado_item.h"
-#include "receipt_items/rotinas/localizacao_item.h"
-#include "receipt_items/rotinas/lote_item.h"
-#include "receipt_items/rotinas/previdencia_item.h"
-#include "receipt_items/rotinas/serie_placa_item.h"
+#include "receipt_items/rotinas/partes_item.h"
 
 #include <memory>
 #include <string>
@@ -65,16 +57,7 @@ extern const TVariacaoLocalizacao kVariacaoLocalizacaoAntiga;
 // And of the shared series and plates page (_Bem).
 extern const TVariacaoSeriePlaca kVariacaoSeriePlacaAntiga;
 
-class TF_Nota_Entrada_Detalhe_Item : public TF_DetailGrid2,
-                                     public TDistribuicaoItem,
-                                     public TLoteItem,
-                                     public TPrevidenciaItem,
-                                     public TAdicaoItem,
-                                     public TCiapItem,
-                                     public TLocalizacaoItem,
-                                     public TSeriePlacaItem,
-                                     public TEstadoItem,
-                                     public TControlesItem {
+class TF_Nota_Entrada_Detalhe_Item : public TF_DetailGrid2, public TPartesItem {
 public:
   // Datasets (all on "Data_Base").
   TQuery Q_Categoria{"Q_Categoria"};

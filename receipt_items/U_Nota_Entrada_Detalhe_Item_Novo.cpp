@@ -15,13 +15,8 @@
 
 TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo(TComponent* AOwner)
     : TF_DetailGrid2(AOwner),
-      TDistribuicaoItem(kVariacaoDistribuicaoNova),
-      TLoteItem(kVariacaoLoteNova),
-      TPrevidenciaItem(kVariacaoPrevidenciaNova),
-      TAdicaoItem(kVariacaoAdicaoNova),
-      TCiapItem(kVariacaoCiapNova),
-      TLocalizacaoItem(kVariacaoLocalizacaoNova),
-      TSeriePlacaItem(kVariacaoSeriePlacaNova) {
+      TPartesItem({kVariacaoDistribuicaoNova, kVariacaoLoteNova, kVariacaoPrevidenciaNova, kVariacaoAdicaoNova,
+                   kVariacaoCiapNova, kVariacaoLocalizacaoNova, kVariacaoSeriePlacaNova}) {
   SetName("F_Nota_Entrada_Detalhe_Item_Novo");
   SetCaption("Detalhes Item Entrada");
   SetWidth(1010);

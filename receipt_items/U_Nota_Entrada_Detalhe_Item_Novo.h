@@ -26,15 +26,7 @@
 #include "platform/ui/labels.h"
 #include "platform/ui/menus.h"
 #include "platform/ui/page_control.h"
-#include "receipt_items/rotinas/adicao_item.h"
-#include "receipt_items/rotinas/ciap_item.h"
-#include "receipt_items/rotinas/controles_item.h"
-#include "receipt_items/rotinas/distribuicao_item.h"
-#include "receipt_items/rotinas/estado_item.h"
-#include "receipt_items/rotinas/localizacao_item.h"
-#include "receipt_items/rotinas/lote_item.h"
-#include "receipt_items/rotinas/previdencia_item.h"
-#include "receipt_items/rotinas/serie_placa_item.h"
+#include "receipt_items/rotinas/partes_item.h"
 
 #include <memory>
 #include <string>
@@ -54,17 +46,7 @@ extern const TVariacaoLocalizacao kVariacaoLocalizacaoNova;
 // And of the shared series and plates page (_Patrimonio).
 extern const TVariacaoSeriePlaca kVariacaoSeriePlacaNova;
 
-class TF_Nota_Entrada_Detalhe_Item_Novo : public TF_DetailGrid2,
-                                          public INotaEntradaDetalheItem,
-                                          public TDistribuicaoItem,
-                                          public TLoteItem,
-                                          public TPrevidenciaItem,
-                                          public TAdicaoItem,
-                                          public TCiapItem,
-                                          public TLocalizacaoItem,
-                                          public TSeriePlacaItem,
-                                          public TEstadoItem,
-                                          public TControlesItem {
+class TF_Nota_Entrada_Detalhe_Item_Novo : public TF_DetailGrid2, public INotaEntradaDetalheItem, public TPartesItem {
 public:
   // The item dataset of the note detail form.
   TDataSource DS_Item_Entrada{"DS_Item_Entrada", nullptr};

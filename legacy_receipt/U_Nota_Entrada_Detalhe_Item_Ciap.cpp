@@ -51,13 +51,8 @@ void TF_Nota_Entrada_Detalhe_Item::CriaCiap() {
   DBEdit34 = declara.Campo(tsSeriePlaca, "DBEdit34", {130, 4, 90, 21}, "CODIGO_BEM_INICIAL",
                            Bind(this, &F::DBEdit34Enter), Bind(this, &F::DBEdit34Exit));
   LabelCategoria = declara.Rotulo(TabSheet4, "LabelCategoria", {8, 8, 70, 16}, "Categoria");
-  DBEdit22 = Add<TDBEdit>(this, "DBEdit22",
-                          {.Parent = TabSheet4,
-                           .Bounds = {80, 4, 60, 21},
-                           .DataSource = ds,
-                           .DataField = "ID_CATEGORIA_BEM",
-                           .OnExit = Bind(this, &F::DBEdit22Exit),
-                           .OnKeyDown = Bind(this, &F::DBEdit22KeyDown)});
+  DBEdit22 = declara.Campo(TabSheet4, "DBEdit22", {80, 4, 60, 21}, "ID_CATEGORIA_BEM", {}, Bind(this, &F::DBEdit22Exit),
+                           Bind(this, &F::DBEdit22KeyDown));
   DBTextCategoria = declara.Texto(TabSheet4, "DBTextCategoria", {146, 8, 300, 16}, "DESC_CATEGORIA");
   declara.Rotulo(TabSheet4, "LabelVidaUtil", {8, 36, 70, 16}, "Vida Útil");
   DBEdit30 = declara.Campo(TabSheet4, "DBEdit30", {80, 32, 60, 21}, "VIDA_UTIL_BEM");

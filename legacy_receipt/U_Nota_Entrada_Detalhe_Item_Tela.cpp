@@ -93,14 +93,9 @@ void TF_Nota_Entrada_Detalhe_Item::CriaLayout() {
   Label17 = declara.Rotulo(GroupBox1, "Label17", {8, 18, 70, 16}, "Código NCM");
   DBTextNCM = declara.Texto(GroupBox1, "DBTextNCM", {80, 18, 100, 16}, "CODIGO_NCM");
   Label18 = declara.Rotulo(GroupBox1, "Label18", {190, 18, 36, 16}, "CFOP");
-  DBEdit18 = Add<TDBEdit>(this, "DBEdit18",
-                          {.Parent = GroupBox1,
-                           .Bounds = {228, 14, 60, 21},
-                           .DataSource = ds,
-                           .DataField = "CODIGO_NATUREZA_OPERACAO",
-                           .OnEnter = Bind(this, &F::DBEdit18Enter),
-                           .OnExit = Bind(this, &F::DBEdit18Exit),
-                           .OnKeyDown = Bind(this, &F::DBEdit18KeyDown)});
+  DBEdit18 =
+      declara.Campo(GroupBox1, "DBEdit18", {228, 14, 60, 21}, "CODIGO_NATUREZA_OPERACAO", Bind(this, &F::DBEdit18Enter),
+                    Bind(this, &F::DBEdit18Exit), Bind(this, &F::DBEdit18KeyDown));
   b_cfop = declara.Botao(GroupBox1, "b_cfop", {290, 14, 21, 21}, Bind(this, &F::b_cfopClick));
   DBText2 = declara.Texto(GroupBox1, "DBText2", {316, 18, 330, 16}, "DESCRICAO_NATUREZA_OPERACAO");
   cbNaoConsideraDesconto =
@@ -240,14 +235,8 @@ void TF_Nota_Entrada_Detalhe_Item::CriaLayout() {
 
   P = TabSheet12;
   declara.Rotulo(P, "Label42", {8, 4, 120, 16}, "Situação Tributária");
-  DBEdit38 = Add<TDBEdit>(this, "DBEdit38",
-                          {.Parent = P,
-                           .Bounds = {8, 20, 50, 21},
-                           .DataSource = ds,
-                           .DataField = "SITUACAO_TRIBUTARIA_IPI",
-                           .OnEnter = Bind(this, &F::DBEdit38Enter),
-                           .OnExit = Bind(this, &F::DBEdit38Exit),
-                           .OnKeyDown = Bind(this, &F::DBEdit38KeyDown)});
+  DBEdit38 = declara.Campo(P, "DBEdit38", {8, 20, 50, 21}, "SITUACAO_TRIBUTARIA_IPI", Bind(this, &F::DBEdit38Enter),
+                           Bind(this, &F::DBEdit38Exit), Bind(this, &F::DBEdit38KeyDown));
   Label5 = declara.Rotulo(P, "Label5", {140, 4, 60, 16}, "Alíquota");
   DBEdit5 =
       declara.Campo(P, "DBEdit5", {140, 20, 60, 21}, "IPI", Bind(this, &F::EntraImposto), Bind(this, &F::SaiImposto));
@@ -258,14 +247,8 @@ void TF_Nota_Entrada_Detalhe_Item::CriaLayout() {
 
   P = TabSheet13;
   declara.Rotulo(P, "Label44", {8, 4, 120, 16}, "Situação Tributária");
-  DBEdit51 = Add<TDBEdit>(this, "DBEdit51",
-                          {.Parent = P,
-                           .Bounds = {8, 20, 50, 21},
-                           .DataSource = ds,
-                           .DataField = "SITUACAO_TRIBUTARIA_PIS",
-                           .OnEnter = Bind(this, &F::DBEdit51Enter),
-                           .OnExit = Bind(this, &F::DBEdit51Exit),
-                           .OnKeyDown = Bind(this, &F::DBEdit51KeyDown)});
+  DBEdit51 = declara.Campo(P, "DBEdit51", {8, 20, 50, 21}, "SITUACAO_TRIBUTARIA_PIS", Bind(this, &F::DBEdit51Enter),
+                           Bind(this, &F::DBEdit51Exit), Bind(this, &F::DBEdit51KeyDown));
   Label53 = declara.Rotulo(P, "Label53", {140, 4, 60, 16}, "% PIS");
   DBEdit53 = declara.Campo(P, "DBEdit53", {140, 20, 60, 21}, "ALIQUOTA_PERCENTUAL_PIS");
   declara.Rotulo(P, "Label45", {210, 4, 80, 16}, "Valor PIS");
@@ -290,14 +273,9 @@ void TF_Nota_Entrada_Detalhe_Item::CriaLayout() {
 
   P = TabIVA;
   declara.Rotulo(P, "Label51", {8, 4, 60, 16}, "Rubro");
-  DBEditRubro = Add<TDBEdit>(this, "DBEditRubro",
-                             {.Parent = P,
-                              .Bounds = {8, 20, 60, 21},
-                              .DataSource = ds,
-                              .DataField = "CODIGO_SITUACAO_TRIBUTARIA",
-                              .OnEnter = Bind(this, &F::DBEditRubroEnter),
-                              .OnExit = Bind(this, &F::DBEditRubroExit),
-                              .OnKeyDown = Bind(this, &F::DBEditRubroKeyDown)});
+  DBEditRubro =
+      declara.Campo(P, "DBEditRubro", {8, 20, 60, 21}, "CODIGO_SITUACAO_TRIBUTARIA", Bind(this, &F::DBEditRubroEnter),
+                    Bind(this, &F::DBEditRubroExit), Bind(this, &F::DBEditRubroKeyDown));
 
   P = tbPrevidencia;
   chkPossuiContribuicao =
@@ -308,25 +286,15 @@ void TF_Nota_Entrada_Detalhe_Item::CriaLayout() {
   pnlCodigo = Add<TPanel>(this, "pnlCodigo", {.Parent = Panel1, .Bounds = {4, 224, 1000, 96}});
   pnlCodigoProduto = Add<TPanel>(this, "pnlCodigoProduto", {.Parent = pnlCodigo, .Bounds = {0, 0, 440, 46}});
   Label1 = declara.Rotulo(pnlCodigoProduto, "Label1", {8, 2, 100, 16}, "Código Produto");
-  DBEdit1 = Add<TDBEdit>(this, "DBEdit1",
-                         {.Parent = pnlCodigoProduto,
-                          .Bounds = {8, 18, 80, 21},
-                          .DataSource = ds,
-                          .DataField = "CODIGO_MATERIAL",
-                          .OnExit = Bind(this, &F::DBEdit1Exit),
-                          .OnKeyDown = Bind(this, &F::DBEdit1KeyDown)});
+  DBEdit1 = declara.Campo(pnlCodigoProduto, "DBEdit1", {8, 18, 80, 21}, "CODIGO_MATERIAL", {},
+                          Bind(this, &F::DBEdit1Exit), Bind(this, &F::DBEdit1KeyDown));
   b_fornecedor = declara.Botao(pnlCodigoProduto, "b_fornecedor", {90, 18, 21, 21}, Bind(this, &F::b_fornecedorClick));
   DBText1 = declara.Texto(pnlCodigoProduto, "DBText1", {116, 21, 320, 16}, "NOME_MATERIAL");
   pnlNotaSaida =
       Add<TPanel>(this, "pnlNotaSaida", {.Parent = pnlCodigo, .Bounds = {440, 0, 140, 46}, .Visible = false});
   LabelNotaRemessa = declara.Rotulo(pnlNotaSaida, "LabelNotaRemessa", {8, 2, 100, 16}, "Nota Remessa");
-  edtNotaRemessa = Add<TDBEdit>(this, "edtNotaRemessa",
-                                {.Parent = pnlNotaSaida,
-                                 .Bounds = {8, 18, 100, 21},
-                                 .DataSource = ds,
-                                 .DataField = "NOTA_REMESSA",
-                                 .OnExit = Bind(this, &F::edtNotaRemessaExit),
-                                 .OnKeyDown = Bind(this, &F::edtNotaRemessaKeyDown)});
+  edtNotaRemessa = declara.Campo(pnlNotaSaida, "edtNotaRemessa", {8, 18, 100, 21}, "NOTA_REMESSA", {},
+                                 Bind(this, &F::edtNotaRemessaExit), Bind(this, &F::edtNotaRemessaKeyDown));
   btnNotaRemessa =
       declara.Botao(pnlNotaSaida, "btnNotaRemessa", {110, 18, 21, 21}, Bind(this, &F::btnNotaRemessaClick));
   pnlFabricante = Add<TPanel>(this, "pnlFabricante", {.Parent = pnlCodigo, .Bounds = {440, 0, 160, 46}});
@@ -350,13 +318,8 @@ void TF_Nota_Entrada_Detalhe_Item::CriaLayout() {
   pnlValores = Add<TPanel>(this, "pnlValores", {.Parent = Panel1, .Bounds = {4, 322, 578, 146}});
   P = pnlValores;
   Label11 = declara.Rotulo(P, "Label11", {8, 2, 90, 16}, "Almoxarifado");
-  DBEdit11 = Add<TDBEdit>(this, "DBEdit11",
-                          {.Parent = P,
-                           .Bounds = {8, 18, 60, 21},
-                           .DataSource = ds,
-                           .DataField = "CODIGO_ALMOXARIFADO",
-                           .OnExit = Bind(this, &F::DBEdit11Exit),
-                           .OnKeyDown = Bind(this, &F::DBEdit11KeyDown)});
+  DBEdit11 = declara.Campo(P, "DBEdit11", {8, 18, 60, 21}, "CODIGO_ALMOXARIFADO", {}, Bind(this, &F::DBEdit11Exit),
+                           Bind(this, &F::DBEdit11KeyDown));
   b_almoxarifado = declara.Botao(P, "b_almoxarifado", {70, 18, 21, 21}, Bind(this, &F::b_almoxarifadoClick));
   DBText3 = declara.Texto(P, "DBText3", {96, 21, 260, 16}, "NOME_ALMOXARIFADO");
   Label23 = declara.Rotulo(P, "Label23", {370, 2, 160, 16}, "Quantidade Caixas / Peças");
@@ -444,13 +407,8 @@ void TF_Nota_Entrada_Detalhe_Item::CriaLayout() {
   TabSheet6 = Aba(pcPatrimonio, "TabSheet6", "Complemento");
   TabSheet7 = Aba(pcPatrimonio, "TabSheet7", "Agregado");
   LabelBem = declara.Rotulo(TabSheet8, "LabelBem", {8, 4, 90, 16}, "Bem");
-  DBEdit29 = Add<TDBEdit>(this, "DBEdit29",
-                          {.Parent = TabSheet8,
-                           .Bounds = {8, 20, 80, 21},
-                           .DataSource = ds,
-                           .DataField = "CODIGO_BEM",
-                           .OnExit = Bind(this, &F::DBEdit29Exit),
-                           .OnKeyDown = Bind(this, &F::DBEdit29KeyDown)});
+  DBEdit29 = declara.Campo(TabSheet8, "DBEdit29", {8, 20, 80, 21}, "CODIGO_BEM", {}, Bind(this, &F::DBEdit29Exit),
+                           Bind(this, &F::DBEdit29KeyDown));
   SpeedButton8 = declara.Botao(TabSheet8, "SpeedButton8", {90, 20, 21, 21}, Bind(this, &F::SpeedButton8Click));
   PopupMenuLocalizacao = Add<TPopupMenu>(this, "PopupMenuLocalizacao");
   AddMenuItems(this, PopupMenuLocalizacao->Items(),
@@ -485,21 +443,11 @@ void TF_Nota_Entrada_Detalhe_Item::CriaLayout() {
       Add<TDBDateEdit>(this, "cxDBDateEdit1",
                        {.Parent = P, .Bounds = {450, 20, 100, 21}, .DataSource = ds, .DataField = "DATA_REGISTRO_DI"});
   declara.Rotulo(P, "Label55", {560, 4, 80, 16}, "Exportador");
-  DBEdtExportador = Add<TDBEdit>(this, "DBEdtExportador",
-                                 {.Parent = P,
-                                  .Bounds = {560, 20, 80, 21},
-                                  .DataSource = ds,
-                                  .DataField = "CODIGO_FORNECEDOR_EXPORTADOR",
-                                  .OnExit = Bind(this, &F::DBEdtExportadorExit),
-                                  .OnKeyDown = Bind(this, &F::DBEdtExportadorKeyDown)});
+  DBEdtExportador = declara.Campo(P, "DBEdtExportador", {560, 20, 80, 21}, "CODIGO_FORNECEDOR_EXPORTADOR", {},
+                                  Bind(this, &F::DBEdtExportadorExit), Bind(this, &F::DBEdtExportadorKeyDown));
   LabelUfDesembaraco = declara.Rotulo(P, "LabelUfDesembaraco", {320, 48, 110, 16}, "UF Desembaraço");
-  DBEdit66 = Add<TDBEdit>(this, "DBEdit66",
-                          {.Parent = P,
-                           .Bounds = {320, 64, 40, 21},
-                           .DataSource = ds,
-                           .DataField = "UF_DESEMBARACO",
-                           .OnExit = Bind(this, &F::DBEdit66Exit),
-                           .OnKeyDown = Bind(this, &F::DBEdit66KeyDown)});
+  DBEdit66 = declara.Campo(P, "DBEdit66", {320, 64, 40, 21}, "UF_DESEMBARACO", {}, Bind(this, &F::DBEdit66Exit),
+                           Bind(this, &F::DBEdit66KeyDown));
   declara.Rotulo(P, "Label56", {450, 48, 120, 16}, "Local Desembaraço");
   DBEdit67 = declara.Campo(P, "DBEdit67", {450, 64, 190, 21}, "LOCAL_DESEMBARACO");
   declara.Rotulo(P, "Label57", {650, 48, 110, 16}, "Data Desembaraço");
@@ -542,13 +490,8 @@ void TF_Nota_Entrada_Detalhe_Item::CriaLayout() {
     rgTipoIntermediador->SetValues(std::move(valores));
   }
   lblIntermediador = declara.Rotulo(P, "lblIntermediador", {710, 4, 90, 16}, "Intermediador");
-  DBIntermediador = Add<TDBEdit>(this, "DBIntermediador",
-                                 {.Parent = P,
-                                  .Bounds = {710, 20, 80, 21},
-                                  .DataSource = ds,
-                                  .DataField = "IMPORT_ID_ENTIDADE_INTER",
-                                  .OnExit = Bind(this, &F::DBIntermediadorExit),
-                                  .OnKeyDown = Bind(this, &F::DBIntermediadorKeyDown)});
+  DBIntermediador = declara.Campo(P, "DBIntermediador", {710, 20, 80, 21}, "IMPORT_ID_ENTIDADE_INTER", {},
+                                  Bind(this, &F::DBIntermediadorExit), Bind(this, &F::DBIntermediadorKeyDown));
   b_Intermediador = declara.Botao(P, "b_Intermediador", {792, 20, 21, 21}, Bind(this, &F::b_IntermediadorClick));
   DBTxtIntermediador = declara.Texto(P, "DBTxtIntermediador", {710, 46, 250, 16}, "NOME_INTERMEDIADOR");
 }

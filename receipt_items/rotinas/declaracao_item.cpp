@@ -10,14 +10,15 @@ TLabel* TDeclaracaoItem::Rotulo(TWinControl* Pai, const char* Nome, TBounds Luga
 }
 
 TDBEdit* TDeclaracaoItem::Campo(TWinControl* Pai, const char* Nome, TBounds Lugar, const char* Campo,
-                                TNotifyEvent Entra, TNotifyEvent Sai) const {
+                                TNotifyEvent Entra, TNotifyEvent Sai, TKeyEvent Tecla) const {
   return Add<TDBEdit>(dono_, Nome,
                       {.Parent = Pai,
                        .Bounds = Lugar,
                        .DataSource = item_,
                        .DataField = Campo,
                        .OnEnter = std::move(Entra),
-                       .OnExit = std::move(Sai)});
+                       .OnExit = std::move(Sai),
+                       .OnKeyDown = std::move(Tecla)});
 }
 
 TDBText* TDeclaracaoItem::Texto(TWinControl* Pai, const char* Nome, TBounds Lugar, const char* Campo) const {

@@ -14,7 +14,7 @@ public:
 
   TLabel* Rotulo(TWinControl* Pai, const char* Nome, TBounds Lugar, const char* Titulo) const;
   TDBEdit* Campo(TWinControl* Pai, const char* Nome, TBounds Lugar, const char* Campo, TNotifyEvent Entra = {},
-                 TNotifyEvent Sai = {}) const;
+                 TNotifyEvent Sai = {}, TKeyEvent Tecla = {}) const;
   TDBText* Texto(TWinControl* Pai, const char* Nome, TBounds Lugar, const char* Campo) const;
   // A box that stores 1 when ticked and 0 when not.
   TDBCheckBox* Caixa(TWinControl* Pai, const char* Nome, TBounds Lugar, const char* Titulo, const char* Campo,

@@ -22,13 +22,8 @@ private:
 
 TF_Nota_Entrada_Detalhe_Item::TF_Nota_Entrada_Detalhe_Item(TComponent* AOwner, TF_Nota_Entrada_Detalhe* ADetalhe)
     : TF_DetailGrid2(AOwner),
-      TDistribuicaoItem(kVariacaoDistribuicaoAntiga),
-      TLoteItem(kVariacaoLoteAntiga),
-      TPrevidenciaItem(kVariacaoPrevidenciaAntiga),
-      TAdicaoItem(kVariacaoAdicaoAntiga),
-      TCiapItem(kVariacaoCiapAntiga),
-      TLocalizacaoItem(kVariacaoLocalizacaoAntiga),
-      TSeriePlacaItem(kVariacaoSeriePlacaAntiga),
+      TPartesItem({kVariacaoDistribuicaoAntiga, kVariacaoLoteAntiga, kVariacaoPrevidenciaAntiga, kVariacaoAdicaoAntiga,
+                   kVariacaoCiapAntiga, kVariacaoLocalizacaoAntiga, kVariacaoSeriePlacaAntiga}),
       Detalhe(ADetalhe),
       publicacao_(std::make_unique<TPublicacao>(*this)) {
   using F = TF_Nota_Entrada_Detalhe_Item;

@@ -32,13 +32,7 @@
 #include "platform/ui/labels.h"
 #include "platform/ui/menus.h"
 #include "platform/ui/page_control.h"
-#include "receipt_items/rotinas/adicao_item.h"
-#include "receipt_items/rotinas/ciap_item.h"
-#include "receipt_items/rotinas/distribuicao_item.h"
-#include "receipt_items/rotinas/localizacao_item.h"
-#include "receipt_items/rotinas/lote_item.h"
-#include "receipt_items/rotinas/previdencia_item.h"
-#include "receipt_items/rotinas/serie_placa_item.h"
+#include "receipt_items/rotinas/partes_item.h"
 
 #include <memory>
 #include <string>
@@ -63,20 +57,12 @@ extern const TVariacaoLocalizacao kVariacaoLocalizacaoAntiga;
 // And of the shared series and plates page (_Bem).
 extern const TVariacaoSeriePlaca kVariacaoSeriePlacaAntiga;
 
-class TF_Nota_Entrada_Detalhe_Item : public TF_DetailGrid2,
-                                     public TDistribuicaoItem,
-                                     public TLoteItem,
-                                     public TPrevidenciaItem,
-                                     public TAdicaoItem,
-                                     public TCiapItem,
-                                     public TLocalizacaoItem,
-                                     public TSeriePlacaItem {
+class TF_Nota_Entrada_Detalhe_Item : public TF_DetailGrid2, public TPartesItem {
 public:
   // Datasets (all on "Data_Base").
   TQuery Q_Categoria{"Q_Categoria"};
   TQuery Q_Unidade{"Q_Unidade"};
   TDataSource DS_Unidade{"DS_Unidade", &Q_Unidade};
-  TQuery F_UNIDADE_COMPRA{"F_UNIDADE_COMPRA"};
   TQuery Q_NF_Complementar{"Q_NF_Complementar"};
   TQuery Q_NF_Origem{"Q_NF_Origem"};
   TQuery Q_NF_Item{"Q_NF_Item"};
@@ -87,114 +73,33 @@ public:
   TDataSource DS_FormatoICMSSTRetido{"DS_FormatoICMSSTRetido", &Q_FormatoICMSSTRetido};
   TQuery Q_BaseCreditoCFOP{"Q_BaseCreditoCFOP"};
 
-  TFormSizing* Sizing;
+  // The controls only this form has (the shared ones are TControlesItem's), by area.
   // Upper panel: the note's shares, taxes, code row, values and stock credits.
-  TPanel* Panel1;
   TLabel* Label7;
-  TDBText* DBText18;  // DESPESAS_ACESSORIAS
   TLabel* Label8;
-  TDBText* txtDescontoNota;  // DESCONTO_NOTA
-  TGroupBox* GroupBox1;      // "Tributação"
   TLabel* Label17;
   TDBText* DBTextNCM;  // CODIGO_NCM
   TLabel* Label18;
-  TDBEdit* DBEdit18;  // CODIGO_NATUREZA_OPERACAO
-  TSpeedButton* b_cfop;
   TDBText* DBText2;  // DESCRICAO_NATUREZA_OPERACAO
-  TDBCheckBox* cbNaoConsideraDesconto;
-  TPageControl* PageControl4;
-  TTabSheet* TabSheet10;
-  TTabSheet* TSICMSST;
-  TTabSheet* TabSheet12;
-  TTabSheet* TabSheet13;
-  TTabSheet* TabSheet14;
-  TTabSheet* TabIVA;
-  TTabSheet* tbDifal;
-  TTabSheet* tbPrevidencia;
   // "ICMS".
-  TDBEdit* DBEdit20;  // CODIGO_SITUACAO_TRIBUTARIA
   TLabel* Label4;
-  TDBEdit* DBEdit4;          // ICMS
-  TDBEdit* DBEdit16;         // REDUCAO_ICMS
-  TDBEdit* DBEdit43;         // BASE_CALCULO_ICMS
-  TDBEdit* DBEdit44;         // VALOR_ICMS_NFE
-  TDBEdit* edtIcmsDiferido;  // ICMS_DIFERIDO
-  TDBEdit* Edt_ValorIcmsDestacadoNfe;
-  TDBCheckBox* ckbBaseICMSPauta;
-  TDBCheckBox* chkLiberadaBaseICMS;
-  TDBCheckBox* chkLiberadoICMS;
   TGroupBox* GroupBox5;  // "Diferencial de Alíquota"
-  TDBEdit* DBEditBASEDIFERENCIAL;
-  TDBCheckBox* CKLIBERABASEDIF;
-  TDBEdit* DBEdit45;  // DIFERENCIAL_ALIQUOTA
-  TDBEdit* DBEdit37;  // ALIQUOTA_ICMS_INTERNO
-  TDBEdit* Edt_AliquotaEstadoOrigem;
-  TDBEdit* Edt_ValorDiferencialAliquota;
   // "ICMS ST".
-  TGroupBox* GBSemAproveitamentoCreditoICMSST;
-  TDBLookupComboBox* DBLCBFormatoICMSST;
   TDBEdit* DbEdtBaseCalculoSAproveitamentoICMSST;
-  TDBEdit* DbEdtAliquotaSAproveitamentoICMSST;
-  TDBEdit* DbEdtAliquotaRedSAproveitamentoICMSST;
-  TDBEdit* DbEdtValorSAproveitamentoICMSST;
-  TGroupBox* GBAproveitamentoCreditoICMSST;
   TDBEdit* DbEdtBaseCalculoAproveitamentoICMSST;
-  TDBEdit* DbEdtAliquotaAproveitamentoICMSST;
-  TDBEdit* DbEdtAliquotaRedAproveitamentoICMSST;
-  TDBEdit* DbEdtValorAproveitamentoICMSST;
-  TDBCheckBox* ckbBaseICMSSTPauta;
   // "IPI".
-  TDBEdit* DBEdit38;  // SITUACAO_TRIBUTARIA_IPI
   TLabel* Label5;
-  TDBEdit* DBEdit5;   // IPI
   TDBEdit* DBEdit48;  // VALOR_IPI_NFE
-  TDBCheckBox* chkLiberadoIPI;
   // "PIS/COFINS".
-  TDBEdit* DBEdit51;  // SITUACAO_TRIBUTARIA_PIS
   TLabel* Label53;
-  TDBEdit* DBEdit53;  // ALIQUOTA_PERCENTUAL_PIS
   TDBEdit* DBEdit56;  // VALOR_PIS_NFE
-  TDBEdit* DBEdit54;  // ALIQUOTA_PERCENTUAL_COFINS
   TDBEdit* DBEdit57;  // VALOR_COFINS_NFE
-  TDBText* DBText14;  // credit base description
-  TDBText* DBText15;  // credit type description
-  TDBCheckBox* chkLiberadoPIS;
-  TDBCheckBox* chkLiberadoCOFINS;
-  // "ISS".
-  TDBEdit* DBEdit58;  // BASE_CALCULO_ISS
-  TDBEdit* DBEdit59;  // ALIQUOTA_ISS
-  TDBCheckBox* chkLiberadoISS;
-  // "IVA".
-  TDBEdit* DBEditRubro;
-  // PIS/COFINS, ISS and IVA controls declared by their area (_PisCofins).
-  TDBEdit* DBEdit49;  // CODIGO_BASE_CREDITO
-  TSpeedButton* b_base_credito;
-  TDBEdit* DBEdit50;  // CODIGO_TIPO_CREDITO
-  TSpeedButton* b_tipo_credito;
-  TSpeedButton* b_sit_pis_cofins;
-  TDBText* DBText16;               // DESCRICAO_SITUACAO_PIS_COFINS
-  TDBEdit* DBEdit52;               // BASE_CALCULO_PIS
-  TDBEdit* Edt_BaseCalculoCofins;  // BASE_CALCULO_COFINS
-  TDBEdit* DBEdit55;               // CREDITO_PRESUMIDO_PIS_COFINS
-  TSpeedButton* B_Rubro;
-  TDBText* DBText20;           // DESCRICAO_SITUACAO_TRIBUTARIA
-  TDBEdit* DBEditAliquotaIVA;  // ICMS
-  TDBEdit* DBEditBaseIVA;      // BASE_CALCULO_ICMS
-  TDBEdit* DBEditImpostoIVA;   // VALOR_ICMS_NFE
-  TDBEdit* DBEditInciso;       // IVA_INCISO
-  TDBEdit* DBEditCasilla;      // IVA_CAIXA
-  double base_pis_cofins_old = 0, base_pis_cofins_new = 0;
-  double Base_Calculo_Cofins_old = 0, Base_Calculo_Cofins_new = 0;
-  double aliq_pis_old = 0, aliq_pis_new = 0;
-  double aliq_cofins_old = 0, aliq_cofins_new = 0;
-  double base_iss_old = 0, base_iss_new = 0;
-  double aliq_iss_old = 0, aliq_iss_new = 0;
+  // "IVA" (_PisCofins).
+  TDBText* DBText20;  // DESCRICAO_SITUACAO_TRIBUTARIA
   // "Previdência" (_Previdencia): the page's panels; the rest is the shared page's.
   TPanel* pnlPrevClient;
   TPanel* pnlTotalPrev;
   // "DIFAL" (_Difal).
-  TDBEdit* edtDifaBaseCalcUFTermino;       // DIFAL_BASE_ICMS_DESTINO
-  TDBEdit* edtDifaAliquotaUFDestino;       // DIFAL_ALIQUOTA_ICMS_DESTINO
   TDBEdit* edtDifaAliquotaInterestadual;   // DIFAL_ALIQUOTA_INTERESTADUAL
   TDBEdit* edtDifaAliquotaReducaoDestino;  // DIFAL_ALIQUOTA_REDUCAO_DESTINO
   TDBEdit* edtDifaPercentualPartilha;      // DIFAL_PERCENTUAL_PARTILHA
@@ -202,235 +107,66 @@ public:
   TDBEdit* edtDifaValorCombatePobreza;     // DIFAL_VALOR_COMBATE_POBREZA
   TDBEdit* edtDifaValorIcmsInicio;         // DIFAL_VALOR_ICMS_INICIO
   TDBEdit* edtDifaValorIcmsDestino;        // DIFAL_VALOR_ICMS_DESTINO
-  TButton* btnCalculoDifal;                // "Calcular"
-  // Tax controls declared by the tax areas (_Icms).
-  TSpeedButton* b_STributaria;
-  TDBText* DBText19;     // DESCRICAO_SITUACAO_TRIBUTARIA
-  TGroupBox* GPObsIcms;  // "Imprime na OBS. dos Livros"
-  TDBCheckBox* dbCheckImprimeObsLivros;
-  TDBEdit* DBEditCSTOBS;
-  TSpeedButton* b_cst_obsicms;
-  TDBText* DBText20ObsCst;
-  TDBEdit* DBEditObsAliq;
-  TDBEdit* DBEditObsAliqRed;
-  TDBEdit* DBEditObsBase;
-  TDBEdit* DBEditObsValor;
-  TDBEdit* DBEdit47;  // BASE_CALCULO_IPI
-  TDBEdit* DBEdit60;  // VALOR_ISS
-  TSpeedButton* SpeedButton11;
-  TDBText* DBText13;  // DESCRICAO_SITUACAO_IPI
-  double aliq_IPI_Old = 0, aliq_IPI_New = 0;
-  double Valor_Icms_Destacado_Nfe_Old = 0, Valor_Icms_Destacado_Nfe_New = 0;
-  double base_ipi_old = 0, base_ipi_New = 0;
-  double valor_icms_old = 0, valor_icms_new = 0;
-
+  // The ICMS situation's description (_Icms).
+  TDBText* DBText19;  // DESCRICAO_SITUACAO_TRIBUTARIA
   // Code row.
-  TPanel* pnlCodigo;
-  TPanel* pnlCodigoProduto;
-  TLabel* Label1;
-  TDBEdit* DBEdit1;  // CODIGO_MATERIAL
-  TSpeedButton* b_fornecedor;
-  TDBText* DBText1;  // NOME_MATERIAL
-  TPanel* pnlNotaSaida;
   TLabel* LabelNotaRemessa;
-  TDBEdit* edtNotaRemessa;  // NOTA_REMESSA
-  TSpeedButton* btnNotaRemessa;
-  TPanel* pnlFabricante;
-  TLabel* Label2;
-  TEdit* Edit1;  // the supplier's code of the material
-  TPanel* pnlAplicacaoDireta;
   TLabel* Label6;
-  TDBMemo* DBMemo1;  // DETALHES
-
   // Values panel.
-  TPanel* pnlValores;
-  TLabel* Label11;
-  TDBEdit* DBEdit11;  // CODIGO_ALMOXARIFADO
-  TSpeedButton* b_almoxarifado;
-  TDBText* DBText3;  // NOME_ALMOXARIFADO
-  TLabel* Label23;
-  TDBEdit* DBEdit19;  // QUANTIDADE_CAIXA
-  TLabel* Label13;
-  TDBEdit* DBEdit13;                     // QUANTIDADE_CONVERSAO
-  TDBLookupComboBox* DBLookupComboBox1;  // CODIGO_UNIDADE_MEDIDA
-  TDBText* DBTxtDescUnidadeEntrada;
-  TLabel* Label14;
-  TDBEdit* DBTxtQdtEstoque;  // QUANTIDADE_UND
-  TLabel* Label3;
-  TDBEdit* DBEdit3;  // VALOR_UNITARIO_ITEM
-  TLabel* Label12;
-  TDBEdit* DBEdit12;  // PERCENTUAL_DESCONTO_ITEM
   TLabel* Label19;
-  TDBEdit* DBEdit17;  // VALOR_DESCONTO_ITEM
-  TLabel* Label15;
-  TDBEdit* DBEdit14;  // VALOR_MERCADORIA
-  TLabel* Label16;
-  TDBEdit* DBEdit15;  // VALOR_IPI
-  TLabel* Label46;
-  TDBEdit* DBEdit46;  // VALOR_FRETE
-
-  // "Estoque": the credits that leave the stock cost and the cost itself.
-  TGroupBox* GroupBox2;
-  TDBCheckBox* cbIcms;
-  TDBCheckBox* cbIpi;
-  TDBCheckBox* cbPis;
-  TDBCheckBox* cbCofins;
-  TDBCheckBox* CBICMSST;
-  TDBCheckBox* cbxDifAliquota;
+  // "Estoque".
   TLabel* Label9;
   TDBEdit* DBEdit9;  // VALOR_ACRESCIMO
   TLabel* Label20;   // "(Para uso exclusivo do módulo de custos)"
-  TLabel* Label10;
-  TDBEdit* DBEdit10;  // VALOR_UNITARIO
 
-  // Lower tabs.
-  TPageControl* PageControl1;
-  TTabSheet* TabSheet2;
-  TTabSheet* TabLoteValidade;
-  TTabSheet* TabSheet1;
-  TPageControl* pcPatrimonio;
-  TTabSheet* tsSeriePlaca;
-  TTabSheet* TabSheet4;
-  TTabSheet* TabSheet5;
-  TPageControl* PageControl3;
-  TTabSheet* TabSheet9;
-  TTabSheet* TabSheet8;
-  TTabSheet* tsCiap;
-  TTabSheet* TabSheet6;
-  TTabSheet* TabSheet7;
-  TTabSheet* TS_Importacao;
-  TPageControl* PageControl2;
-  TTabSheet* TS_DeclaracaoImportacao;
-  TTabSheet* TS_Valores;
-  TTabSheet* TS_Geral;
-  TTabSheet* TS_Adicao;
   // The cost-object dialog, made with the form and released with it.
   TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe* F_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe = nullptr;
   // Assets.
   TLabel* LabelBem;
-  TDBEdit* DBEdit29;  // CODIGO_BEM
-  TSpeedButton* SpeedButton8;
   TPopupMenu* PopupMenuLocalizacao;
   TMenuItem* AdicionaLocalizacao;
   TMenuItem* ExcluiLocalizacao;
-  TDBCheckBox* cbGerarCIAP;
   // The asset data of the "Patrimônio" tab (_Bem).
   TPanel* PnlBem;
   TLabel* LabelDescricaoBem;
-  TDBEdit* DBEdit21;  // DESCRICAO_BEM
   TLabel* LabelAcumulada;
-  TDBEdit* DBEdit32;           // VALOR_DEPRECIACAO_ACUMULADA
-  TPanel* PnlPatrimonioGeral;  // brand and model
-  TDBEdit* DBEdit25;           // CODIGO_MARCA_BEM
-  TSpeedButton* B_Marca;
-  TDBText* DBTextMarca;
-  TDBEdit* DBEdit24;  // CODIGO_MODELO_BEM
-  TSpeedButton* SpeedButton4;
-  TDBText* DBTextModelo;
-  TSpeedButton* SpeedButton3;         // the category's search
-  TPanel* PnlLocalizacaoObjetoGeral;  // one cost object for an asset back from repair
-  TDBEdit* DBEdit23;                  // CODIGO_OBJETO_CUSTO_BEM
-  TSpeedButton* SpeedButton7;
-  TDBText* DBTextObjetoCusto;
-  TDBEdit* DBEdit28;  // ID_LOCAL_BEM
-  TSpeedButton* SpeedButton5;
-  TDBText* DBTextLocal;
-  TDBEdit* DBEdit33;  // RESPONSAVEL_BEM
-  TSpeedButton* SpeedButton6;
-  TDBMemo* DBMemoObservacaoLocal;
-  TDBMemo* DBMemoComplemento;
-  TDBEdit* DBEdit35;  // CODIGO_AGREGADO
-  TSpeedButton* SpeedButton9;
-  TDBText* DBTextAgregado;
   // Assets and CIAP (_Ciap).
   TLabel* LabelCodigoBem;
-  TDBEdit* DBEdit34;  // CODIGO_BEM_INICIAL
   TLabel* LabelCategoria;
-  TDBEdit* DBEdit22;               // ID_CATEGORIA_BEM
-  TDBText* DBTextCategoria;        // DESC_CATEGORIA
-  TDBEdit* DBEdit30;               // VIDA_UTIL_BEM
-  TDBEdit* DBEdit31;               // TAXA_DEPRECIACAO_BEM
   TDBEdit* DBEditBaseDepreciacao;  // VALOR_BASE_DEPRECIACAO_BEM
   TPanel* pnlCiap;
-  TLabel* lblValorCredito;
-  TDBEdit* DBValorCredito;  // VALOR_BASE_CIAP_BEM
-  TLabel* lblNumeroParcela;
   TComboBox* cbNumeroParcela;  // NUMERO_PARCELA_CIAP_BEM: empty, 1 to 48
-  TLabel* lblValorParcela;
   TEdit* edtValorParcela;
   TLabel* lblValorOriginal;
   TDBEdit* DBValorOriginal;  // VALOR_ORIGINAL_CIAP_BEM
-  TButton* bGerarParcelas;
   TDBGrid* grdCiap;
   // Import (_Importacao).
   TLabel* LabelUfDesembaraco;
-  TDBEdit* DBEdit66;  // UF_DESEMBARACO
-  TSpeedButton* B_UF_Desembaracao;
-  TDBText* DBTextUFDesembaraco;  // UF_DESEMBARACO_DESCRICAO
-  TDBEdit* DBEdit61;             // NUMERO_ACDRAW
-  TSpeedButton* B_exportador;
-  TDBText* DBTextExportador;                    // RAZAO_FORNECEDOR_EXPORTADOR
-  TDBEdit* DBEdit69;                            // VALOR_IMPOSTO_IMPORTACAO
-  TDBRadioGroup* cxDBRadioGroup2;               // TIPO_DI
-  TDBEdit* DBEdit62;                            // NUMERO_DI
-  TDBDateEdit* cxDBDateEdit1;                   // DATA_REGISTRO_DI
-  TDBEdit* DBEdtExportador;                     // CODIGO_FORNECEDOR_EXPORTADOR
-  TDBEdit* DBEdit67;                            // LOCAL_DESEMBARACO
-  TDBDateEdit* cxDBDateEdit2;                   // DATA_DESEMBARACO
-  TDBEdit* DBEdit26;                            // BASE_CALCULO_IMPORTACAO
-  TDBEdit* DBEdit36;                            // DESPESAS_ADUANEIRAS
-  TDBEdit* DBEdit64;                            // IOF
-  TDBRadioGroup* rgViaTransporteIntermediador;  // TPVIA_TRANSPORTE_INTERMEDIARIO
+  TDBRadioGroup* cxDBRadioGroup2;  // TIPO_DI
+  TDBDateEdit* cxDBDateEdit1;      // DATA_REGISTRO_DI
+  TDBDateEdit* cxDBDateEdit2;      // DATA_DESEMBARACO
+  TDBEdit* DBEdit26;               // BASE_CALCULO_IMPORTACAO
+  TDBEdit* DBEdit36;               // DESPESAS_ADUANEIRAS
   TLabel* lblValorAdicionalRenovacao;
   TDBEdit* edtValorAdicionalRenovacao;  // IMPORT_VALOR_ADICIONAL_RENOV
-  TDBRadioGroup* rgTipoIntermediador;   // IMPORT_TIPO_INTERMEDIADOR
-  TLabel* lblIntermediador;
-  TDBEdit* DBIntermediador;  // IMPORT_ID_ENTIDADE_INTER
-  TSpeedButton* b_Intermediador;
-  TDBText* DBTxtIntermediador;  // NOME_INTERMEDIADOR
+  TDBText* DBTxtIntermediador;          // NOME_INTERMEDIADOR
   // The addition dialog, made with the form and released with it.
   TF_NotaEntradaDetalheItemAdicao* F_NotaEntradaDetalheItemAdicao = nullptr;
   // Active suppliers by name (the exporter's and the manufacturer's search).
   static const char* const SqlExportadores;
 
   // Form state.
-  bool Novo = false;           // while "&Novo" saves and inserts
-  bool ClickAdiciona = false;  // on while the lot tab's own add path runs
-  bool executaVerificaSituacao = false;
-  bool vCalculaQtdeEstoque = true;
+  bool Novo = false;             // while "&Novo" saves and inserts (hides the grid's Novo())
+  bool ClickAdiciona = false;    // on while the lot tab's own add path runs
   bool semItensPedidoBO = true;  // show step 3: the note has no bulletin order items
-  int plano_contas_unificado = 0;
-  int V_CodigoTipoTributacao = -1;
   double qtde_objeto = 0;
-  TDataSetNotifyEvent eventoBefore, eventoAfter;
 
-  // Snapshot pairs: old and new half of each value whose change recomputes taxes.
+  // A snapshot pair of TEstadoItem's by its column.
   struct TPar {
     const char* Coluna;
     double TF_Nota_Entrada_Detalhe_Item::*Antigo;
     double TF_Nota_Entrada_Detalhe_Item::*Novo;
   };
-  double valor_total_Old = 0, valor_total_New = 0;
-  double valor_frete_Old = 0, valor_frete_New = 0;
-  double quantidade_Old = 0, quantidade_new = 0;
-  double qtd_compra_old = 0, qtd_compra_new = 0;
-  double qtd_estoque_old = 0, qtd_estoque_new = 0;
-  double valor_unitario_Old = 0, valor_unitario_new = 0;
-  double valor_ipi_Old = 0, valor_ipi_New = 0;
-  double desconto_Old = 0, desconto_New = 0;
-  double valorDescontoOld = 0, valorDescontoNew = 0;
-  double qtde_caixas_Old = 0, qtde_caixas_New = 0;
-  double base_Old = 0, base_New = 0;
-  double aliq_Old = 0, aliq_New = 0;
-  double aliq_red_Old = 0, aliq_red_New = 0;
-  std::string sit_trib_Old, sit_trib_New;
-  std::string sit_trib_pis_cofins_old, sit_trib_pis_cofins_new;
-  std::string sitTribIPIOld, sitTribIPINew;
-  double Custo_medio_unit_old = 0, Custo_medio_unit_new = 0;
-  double aliq_estado_origem_old = 0, aliq_estado_origem_new = 0;
-  double aliq_icms_interno_old = 0, aliq_icms_interno_new = 0;
-  double Cfop_Old = 0, CFOP_new = 0;
-  double codBemOld = 0, codBemNew = 0;
 
   TF_Nota_Entrada_Detalhe_Item(TComponent* AOwner, TF_Nota_Entrada_Detalhe* Detalhe);
   ~TF_Nota_Entrada_Detalhe_Item() override;
@@ -524,7 +260,7 @@ public:
   void b_tipo_creditoClick(TObject* Sender);
   // Every field whose change recomputes a tax keeps its pair through one enter and one exit
   // over one table (_Saidas): the pair, the release boxes a change resets, the recomputation's
-  // flags and what follows. The named handlers below are those two for their fields.
+  // flags and what follows. The IVA fields' named handlers below are those two for them.
   void EntraImposto(TObject* Sender);
   void SaiImposto(TObject* Sender);
   // verifica_situacao with the item's three situations and the flags named.
@@ -553,29 +289,15 @@ public:
   double BuscaAliquotaPisCofins(TDataSet& QueryItem, int Imposto);
   void dbCheckImprimeObsLivrosClick(TObject* Sender);
   void HabilitaIcmsDestacado(int CodigoTipoTributacao);
-  void DBEdit16Enter(TObject* Sender);
-  void DBEdit16Exit(TObject* Sender);
-  void DBEdit43Enter(TObject* Sender);
-  void DBEdit43Exit(TObject* Sender);
   void edtIcmsDiferidoExit(TObject* Sender);
-  void Edt_ValorIcmsDestacadoNfeEnter(TObject* Sender);
-  void Edt_ValorIcmsDestacadoNfeExit(TObject* Sender);
   void DBEdit38Enter(TObject* Sender);
   void DBEdit38KeyDown(TObject* Sender, Word& Key, TShiftState Shift);
   void SpeedButton11Click(TObject* Sender);
-  void DBEdit5Enter(TObject* Sender);
-  void DBEdit5Exit(TObject* Sender);
-  void DBEdit47Enter(TObject* Sender);
-  void DBEdit47Exit(TObject* Sender);
-  void DBEdit4Enter(TObject* Sender);
-  void DBEdit4Exit(TObject* Sender);
   void DBEdit20Enter(TObject* Sender);
   void DBEdit20KeyPress(TObject* Sender, char32_t& Key);
   void DBEdit20KeyDown(TObject* Sender, Word& Key, TShiftState Shift);
   void b_STributariaClick(TObject* Sender);
   void DBEdit44Change(TObject* Sender);
-  void DBEdit44Enter(TObject* Sender);
-  void DBEdit44Exit(TObject* Sender);
   void DBLCBFormatoICMSSTCloseUp(TObject* Sender);
   void DbEdtValorSAproveitamentoICMSSTExit(TObject* Sender);
   void cbIcmsClick(TObject* Sender);
@@ -603,10 +325,6 @@ public:
   bool MarcarAutoDifal(double CodigoEmpresa);
   void cbxDifAliquotaClick(TObject* Sender);
   std::string FormaCalculoDifal();
-  void DBEdit37Enter(TObject* Sender);
-  void DBEdit37Exit(TObject* Sender);
-  void Edt_AliquotaEstadoOrigemEnter(TObject* Sender);
-  void Edt_AliquotaEstadoOrigemExit(TObject* Sender);
   void DBEditBASEDIFERENCIALExit(TObject* Sender);
   void DBEdit45Exit(TObject* Sender);
   void CalculaDifalItem();

@@ -10,6 +10,7 @@
 #include "core/config_routines.h"
 #include "core/control_placement.h"
 #include "core/lookup_routines.h"
+#include "core/module_query.h"
 #include "core/rotinas_tela.h"
 #include "platform/base/exceptions.h"
 #include "platform/base/format.h"
@@ -28,52 +29,48 @@ std::string NumeroEmTexto(double v) { return FormatFloat("0.##########", v); }
 
 std::string TF_Nota_Entrada_Detalhe::ValidaAlmoxarifado(double codigo_almoxarifado, double codigo_empresa,
                                                         double codigo_material) {
-  TQuery q("Q_ValidaAlmoxarifado");
-  q.DatabaseName = "Data_Base";
-  q.SQL.SetText(
+  auto q = NovaConsulta(
       "SELECT /*PRG# 1707*/ A.Nome, A.Codigo_Almoxarifado, E.ativo \n"
       "  FROM NORVA_MAT.v_Almoxarifado A, norva_mat.estoque E \n"
       " WHERE A.codigo_empresa = :codigo_empresa \n"
       "   AND A.codigo_almoxarifado = E.codigo_almoxarifado \n"
       "   AND E.codigo_material = :codigo_material \n"
       "   AND A.codigo_almoxarifado = :codigo_almoxarifado ");
-  q.ParamByName("codigo_empresa").SetAsFloat(codigo_empresa);
-  q.ParamByName("codigo_material").SetAsFloat(codigo_material);
-  q.ParamByName("codigo_almoxarifado").SetAsFloat(codigo_almoxarifado);
-  q.Open();
-  if (q.IsEmpty()) {
+  q->ParamByName("codigo_empresa").SetAsFloat(codigo_empresa);
+  q->ParamByName("codigo_material").SetAsFloat(codigo_material);
+  q->ParamByName("codigo_almoxarifado").SetAsFloat(codigo_almoxarifado);
+  q->Open();
+  if (q->IsEmpty()) {
     MessageDlg("ATENÇÃO: O almoxarifado " + NumeroEmTexto(codigo_almoxarifado) + " não pertence a empresa " +
                    NumeroEmTexto(codigo_empresa) + ", ou não pertence ao material " + NumeroEmTexto(codigo_material) +
                    "! Por favor, verifique! ",
                mtError, {mbOK});
     return {};
   }
-  if (q.FieldByName("ativo").AsFloat() == 0) {
+  if (q->FieldByName("ativo").AsFloat() == 0) {
     MessageDlg("Operação não permitida! Almoxarifado " + NumeroEmTexto(codigo_almoxarifado) +
                    " desativado para o Material " + NumeroEmTexto(codigo_material) +
                    "! Verifique o cadastro de Materiais!",
                mtError, {mbOK});
     return {};
   }
-  return q.FieldByName("Nome").AsString();
+  return q->FieldByName("Nome").AsString();
 }
 
 bool TF_Nota_Entrada_Detalhe::Verifica_RateioItem() {
   TQuery& nota = *MainTable;
   TQuery& item = Q_Item_Entrada;
   const char* const mascara = "##,###,###,##0.00";
-  TQuery rateio("Q_RateioItem");
-  rateio.DatabaseName = "Data_Base";
-  rateio.SQL.SetText(
+  auto rateio = NovaConsulta(
       "SELECT /*PRG #1754*/ NVL(SUM(VALOR),0) TOTAL, SUM(nvl(QUANTIDADE_OS_MANUTENCAO,0)) QUANTIDADE_OS\n"
       "  FROM NORVA_MAT.OBJETO_CUSTO_ITEM_ENTRADA\n"
       " WHERE SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA AND CODIGO_MATERIAL = :CODIGO_MATERIAL\n"
       "   AND CODIGO_ALMOXARIFADO = :CODIGO_ALMOXARIFADO");
-  rateio.ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(ChaveNota());
-  rateio.ParamByName("CODIGO_MATERIAL").SetAsFloat(Num(item, "CODIGO_MATERIAL"));
-  rateio.ParamByName("CODIGO_ALMOXARIFADO").SetAsFloat(Num(item, "CODIGO_ALMOXARIFADO"));
-  rateio.Open();
-  const double distribuido = rateio.FieldByName("TOTAL").AsFloat();
+  rateio->ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(ChaveNota());
+  rateio->ParamByName("CODIGO_MATERIAL").SetAsFloat(Num(item, "CODIGO_MATERIAL"));
+  rateio->ParamByName("CODIGO_ALMOXARIFADO").SetAsFloat(Num(item, "CODIGO_ALMOXARIFADO"));
+  rateio->Open();
+  const double distribuido = rateio->FieldByName("TOTAL").AsFloat();
   // 1.
   if (Num(item, "VALOR_MERCADORIA") == 0) {
     if (distribuido != 0)
@@ -103,7 +100,7 @@ bool TF_Nota_Entrada_Detalhe::Verifica_RateioItem() {
     return true;
   }
   // 5.
-  const double quantidadeOs = rateio.FieldByName("QUANTIDADE_OS").AsFloat();
+  const double quantidadeOs = rateio->FieldByName("QUANTIDADE_OS").AsFloat();
   const TField* exigeOs = nota.FindField("EXIGE_OS_MNT_APLICACAO_DIRETA");
   if (Num(item, "QUANTIDADE_CONVERSAO") != quantidadeOs && exigeOs && exigeOs->AsFloat() == 1 && Situacao() != "F") {
     MessageDlg("A quantidade ( " + NumeroEmTexto(quantidadeOs) +
@@ -120,16 +117,14 @@ void TF_Nota_Entrada_Detalhe::BeforePostItemEntrada() {
   TQuery& item = Q_Item_Entrada;
   // 1.
   {
-    TQuery q("Q_QuantidadeConvertida");
-    q.DatabaseName = "Data_Base";
-    q.SQL.SetText(
+    auto q = NovaConsulta(
         "SELECT /*PRG #1754*/ NORVA_MAT.PKG_CONTA_CORRENTE_ESTOQUE.QUANTIDADE_CONVERTIDA(:MATERIAL,:QUANTIDADE,"
         ":UNIDADE) QTDE FROM DUAL ");
-    q.ParamByName("MATERIAL").SetAsFloat(Num(item, "CODIGO_MATERIAL"));
-    q.ParamByName("QUANTIDADE").SetAsFloat(Num(item, "QUANTIDADE_UND"));
-    q.ParamByName("UNIDADE").SetAsString(item.FieldByName("UNIDADE_ENTRADA").AsString());
-    q.Open();
-    const double convertida = q.FieldByName("QTDE").AsFloat();
+    q->ParamByName("MATERIAL").SetAsFloat(Num(item, "CODIGO_MATERIAL"));
+    q->ParamByName("QUANTIDADE").SetAsFloat(Num(item, "QUANTIDADE_UND"));
+    q->ParamByName("UNIDADE").SetAsString(item.FieldByName("UNIDADE_ENTRADA").AsString());
+    q->Open();
+    const double convertida = q->FieldByName("QTDE").AsFloat();
     item.FieldByName("QUANTIDADE").SetAsFloat(convertida > 0 ? convertida : Num(item, "QUANTIDADE_CONVERSAO"));
   }
   TF_Nota_Entrada_Detalhe_Item* formItem = FormItem();
@@ -329,20 +324,18 @@ void TF_Nota_Entrada_Detalhe::Q_Item_EntradaBeforePost(TDataSet& d) {
   // 12.
   quebraPeso = "0";
   if (solicita_boletim_ocorrencia == 1) {
-    TQuery bo("Q_MaterialBoletim");
-    bo.DatabaseName = "Data_Base";
-    bo.SQL.SetText(
+    auto bo = NovaConsulta(
         "SELECT /*PRG #1754*/ M.QUEBRA_PESO FROM NORVA_VEN.BOLETIM_OCORRENCIA_DEV_ITEM I\n"
         "  JOIN NORVA_VEN.BOLETIM_OCORRENCIA_DEV B ON B.ID_BOLETIM_OCORRENCIA_DEV = I.ID_BOLETIM_OCORRENCIA_DEV\n"
         "  JOIN NORVA_VEN.PRODUTO P ON P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO\n"
         "  LEFT JOIN NORVA_VEN.MOTIVO_DEVOLUCAO_VENDA M\n"
         "    ON M.CODIGO_MOTIVO_DEVOLUCAO_VENDA = B.CODIGO_MOTIVO_DEVOLUCAO_VENDA\n"
         " WHERE B.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA AND P.CODIGO_MATERIAL = :CODIGO_MATERIAL");
-    bo.ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(ChaveNota());
-    bo.ParamByName("CODIGO_MATERIAL").SetAsFloat(Num(d, "CODIGO_MATERIAL"));
-    bo.Open();
-    if (bo.IsEmpty()) Recusa("O Material deverá pertencer ao Boletim de Ocorrência selecionado! ");
-    quebraPeso = FormatFloat("0", bo.FieldByName("QUEBRA_PESO").AsFloat());
+    bo->ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(ChaveNota());
+    bo->ParamByName("CODIGO_MATERIAL").SetAsFloat(Num(d, "CODIGO_MATERIAL"));
+    bo->Open();
+    if (bo->IsEmpty()) Recusa("O Material deverá pertencer ao Boletim de Ocorrência selecionado! ");
+    quebraPeso = FormatFloat("0", bo->FieldByName("QUEBRA_PESO").AsFloat());
   }
   // 13.
   if (Num(d, "GERAR_CIAP_BEM") != 1) {

@@ -6,6 +6,7 @@
 #include "receipt_items/rotinas/bem_item.h"
 
 #include "legacy_receipt/U_Nota_Entrada_Detalhe.h"
+#include "receipt_items/rotinas/declaracao_item.h"
 
 #include "framework/C_PesquisaGlobal2.h"
 
@@ -54,74 +55,53 @@ const TVariacaoSeriePlaca kVariacaoSeriePlacaAntiga{
 void TF_Nota_Entrada_Detalhe_Item::CriaBem() {
   using F = TF_Nota_Entrada_Detalhe_Item;
   TDataSource* ds = &Detalhe->DS_Item_Entrada;
-  const auto Campo = [&](TWinControl* pai, const char* nome, TBounds b, const char* campo, TNotifyEvent sai = {},
-                         TKeyEvent tecla = {}) {
-    return Add<TDBEdit>(this, nome,
-                        {.Parent = pai,
-                         .Bounds = b,
-                         .DataSource = ds,
-                         .DataField = campo,
-                         .OnExit = std::move(sai),
-                         .OnKeyDown = std::move(tecla)});
-  };
-  const auto Rotulo = [&](TWinControl* pai, const char* nome, TBounds b, const char* titulo) {
-    return Add<TLabel>(this, nome, {.Parent = pai, .Bounds = b, .Caption = titulo});
-  };
-  const auto Texto = [&](TWinControl* pai, const char* nome, TBounds b, const char* campo) {
-    return Add<TDBText>(this, nome, {.Parent = pai, .Bounds = b, .DataSource = ds, .DataField = campo});
-  };
-  const auto Botao = [&](TWinControl* pai, const char* nome, TBounds b, auto clique) {
-    return Add<TSpeedButton>(this, nome, {.Parent = pai, .Bounds = b, .Caption = "...", .OnClick = Bind(this, clique)});
-  };
-
-  TabSheet1->OnEnter = Bind(this, &F::TabSheet1Enter);
-  pcPatrimonio->OnChange = Bind(this, &F::pcPatrimonioChange);
-
+  const TDeclaracaoItem declara(this, ds);
   // Description (and the depreciation already accumulated) over the tab's pages.
   PnlBem = Add<TPanel>(this, "PnlBem", {.Parent = TabSheet1, .Align = alTop, .Height = 46});
-  LabelDescricaoBem = Rotulo(PnlBem, "LabelDescricaoBem", {8, 4, 90, 16}, "Descrição");
-  DBEdit21 = Campo(PnlBem, "DBEdit21", {8, 20, 360, 21}, "DESCRICAO_BEM");
+  LabelDescricaoBem = declara.Rotulo(PnlBem, "LabelDescricaoBem", {8, 4, 90, 16}, "Descrição");
+  DBEdit21 = declara.Campo(PnlBem, "DBEdit21", {8, 20, 360, 21}, "DESCRICAO_BEM");
   DBEdit21->SetCharCase(ecUpperCase);
-  LabelAcumulada = Rotulo(PnlBem, "LabelAcumulada", {380, 4, 100, 16}, "Acumulada");
-  DBEdit32 = Campo(PnlBem, "DBEdit32", {380, 20, 100, 21}, "VALOR_DEPRECIACAO_ACUMULADA");
+  LabelAcumulada = declara.Rotulo(PnlBem, "LabelAcumulada", {380, 4, 100, 16}, "Acumulada");
+  DBEdit32 = declara.Campo(PnlBem, "DBEdit32", {380, 20, 100, 21}, "VALOR_DEPRECIACAO_ACUMULADA");
 
   PnlPatrimonioGeral = Add<TPanel>(this, "PnlPatrimonioGeral", {.Parent = PnlBem, .Bounds = {490, 0, 520, 46}});
-  Rotulo(PnlPatrimonioGeral, "LabelMarca", {8, 4, 60, 16}, "Marca");
-  DBEdit25 = Campo(PnlPatrimonioGeral, "DBEdit25", {8, 20, 60, 21}, "CODIGO_MARCA_BEM", Bind(this, &F::DBEdit25Exit),
-                   Bind(this, &F::DBEdit25KeyDown));
-  B_Marca = Botao(PnlPatrimonioGeral, "B_Marca", {70, 20, 21, 21}, &F::B_MarcaClick);
-  DBTextMarca = Texto(PnlPatrimonioGeral, "DBTextMarca", {96, 22, 150, 16}, "DESC_MARCA_BEM");
-  Rotulo(PnlPatrimonioGeral, "LabelModelo", {260, 4, 60, 16}, "Modelo");
-  DBEdit24 = Campo(PnlPatrimonioGeral, "DBEdit24", {260, 20, 60, 21}, "CODIGO_MODELO_BEM", Bind(this, &F::DBEdit24Exit),
-                   Bind(this, &F::DBEdit24KeyDown));
-  SpeedButton4 = Botao(PnlPatrimonioGeral, "SpeedButton4", {322, 20, 21, 21}, &F::SpeedButton4Click);
-  DBTextModelo = Texto(PnlPatrimonioGeral, "DBTextModelo", {348, 22, 160, 16}, "DESC_MODELO_BEM");
+  declara.Rotulo(PnlPatrimonioGeral, "LabelMarca", {8, 4, 60, 16}, "Marca");
+  DBEdit25 = declara.Campo(PnlPatrimonioGeral, "DBEdit25", {8, 20, 60, 21}, "CODIGO_MARCA_BEM", {},
+                           Bind(this, &F::DBEdit25Exit), Bind(this, &F::DBEdit25KeyDown));
+  B_Marca = declara.Botao(PnlPatrimonioGeral, "B_Marca", {70, 20, 21, 21}, Bind(this, &F::B_MarcaClick));
+  DBTextMarca = declara.Texto(PnlPatrimonioGeral, "DBTextMarca", {96, 22, 150, 16}, "DESC_MARCA_BEM");
+  declara.Rotulo(PnlPatrimonioGeral, "LabelModelo", {260, 4, 60, 16}, "Modelo");
+  DBEdit24 = declara.Campo(PnlPatrimonioGeral, "DBEdit24", {260, 20, 60, 21}, "CODIGO_MODELO_BEM", {},
+                           Bind(this, &F::DBEdit24Exit), Bind(this, &F::DBEdit24KeyDown));
+  SpeedButton4 =
+      declara.Botao(PnlPatrimonioGeral, "SpeedButton4", {322, 20, 21, 21}, Bind(this, &F::SpeedButton4Click));
+  DBTextModelo = declara.Texto(PnlPatrimonioGeral, "DBTextModelo", {348, 22, 160, 16}, "DESC_MODELO_BEM");
 
   // The category's search beside its code on the "Depreciação" page.
-  DBEdit22->OnKeyDown = Bind(this, &F::DBEdit22KeyDown);
-  SpeedButton3 = Botao(TabSheet4, "SpeedButton3", {142, 4, 21, 21}, &F::SpeedButton3Click);
+  SpeedButton3 = declara.Botao(TabSheet4, "SpeedButton3", {142, 4, 21, 21}, Bind(this, &F::SpeedButton3Click));
   DBTextCategoria->SetLeft(168);
 
   // "Localização" → "Geral": the asset back from repair, its one cost object, the place, the
   // person in charge and remarks.
-  DBEdit29->OnKeyDown = Bind(this, &F::DBEdit29KeyDown);
-  SpeedButton8->OnClick = Bind(this, &F::SpeedButton8Click);
   PnlLocalizacaoObjetoGeral =
       Add<TPanel>(this, "PnlLocalizacaoObjetoGeral", {.Parent = TabSheet8, .Bounds = {0, 46, 600, 46}});
-  Rotulo(PnlLocalizacaoObjetoGeral, "LabelObjetoCustoBem", {8, 4, 90, 16}, "Objeto Custo");
-  DBEdit23 = Campo(PnlLocalizacaoObjetoGeral, "DBEdit23", {8, 20, 60, 21}, "CODIGO_OBJETO_CUSTO_BEM",
-                   Bind(this, &F::DBEdit23Exit), Bind(this, &F::DBEdit23KeyDown));
-  SpeedButton7 = Botao(PnlLocalizacaoObjetoGeral, "SpeedButton7", {70, 20, 21, 21}, &F::SpeedButton7Click);
-  DBTextObjetoCusto = Texto(PnlLocalizacaoObjetoGeral, "DBTextObjetoCusto", {96, 22, 300, 16}, "DESC_OBJETO_CUSTO");
-  Rotulo(TabSheet8, "LabelLocal", {8, 96, 60, 16}, "Local");
-  DBEdit28 = Campo(TabSheet8, "DBEdit28", {8, 112, 60, 21}, "ID_LOCAL_BEM", Bind(this, &F::DBEdit28Exit),
-                   Bind(this, &F::DBEdit28KeyDown));
-  SpeedButton5 = Botao(TabSheet8, "SpeedButton5", {70, 112, 21, 21}, &F::SpeedButton5Click);
-  DBTextLocal = Texto(TabSheet8, "DBTextLocal", {96, 114, 200, 16}, "DESC_LOCAL");
-  Rotulo(TabSheet8, "LabelResponsavel", {310, 96, 90, 16}, "Responsável");
-  DBEdit33 = Campo(TabSheet8, "DBEdit33", {310, 112, 240, 21}, "RESPONSAVEL_BEM", {}, Bind(this, &F::DBEdit33KeyDown));
-  SpeedButton6 = Botao(TabSheet8, "SpeedButton6", {552, 112, 21, 21}, &F::SpeedButton6Click);
-  Rotulo(TabSheet8, "LabelObservacaoLocal", {8, 140, 90, 16}, "Observação");
+  declara.Rotulo(PnlLocalizacaoObjetoGeral, "LabelObjetoCustoBem", {8, 4, 90, 16}, "Objeto Custo");
+  DBEdit23 = declara.Campo(PnlLocalizacaoObjetoGeral, "DBEdit23", {8, 20, 60, 21}, "CODIGO_OBJETO_CUSTO_BEM", {},
+                           Bind(this, &F::DBEdit23Exit), Bind(this, &F::DBEdit23KeyDown));
+  SpeedButton7 =
+      declara.Botao(PnlLocalizacaoObjetoGeral, "SpeedButton7", {70, 20, 21, 21}, Bind(this, &F::SpeedButton7Click));
+  DBTextObjetoCusto =
+      declara.Texto(PnlLocalizacaoObjetoGeral, "DBTextObjetoCusto", {96, 22, 300, 16}, "DESC_OBJETO_CUSTO");
+  declara.Rotulo(TabSheet8, "LabelLocal", {8, 96, 60, 16}, "Local");
+  DBEdit28 = declara.Campo(TabSheet8, "DBEdit28", {8, 112, 60, 21}, "ID_LOCAL_BEM", {}, Bind(this, &F::DBEdit28Exit),
+                           Bind(this, &F::DBEdit28KeyDown));
+  SpeedButton5 = declara.Botao(TabSheet8, "SpeedButton5", {70, 112, 21, 21}, Bind(this, &F::SpeedButton5Click));
+  DBTextLocal = declara.Texto(TabSheet8, "DBTextLocal", {96, 114, 200, 16}, "DESC_LOCAL");
+  declara.Rotulo(TabSheet8, "LabelResponsavel", {310, 96, 90, 16}, "Responsável");
+  DBEdit33 = declara.Campo(TabSheet8, "DBEdit33", {310, 112, 240, 21}, "RESPONSAVEL_BEM", {}, {},
+                           Bind(this, &F::DBEdit33KeyDown));
+  SpeedButton6 = declara.Botao(TabSheet8, "SpeedButton6", {552, 112, 21, 21}, Bind(this, &F::SpeedButton6Click));
+  declara.Rotulo(TabSheet8, "LabelObservacaoLocal", {8, 140, 90, 16}, "Observação");
   DBMemoObservacaoLocal = Add<TDBMemo>(
       this, "DBMemoObservacaoLocal",
       {.Parent = TabSheet8, .Bounds = {8, 156, 565, 40}, .DataSource = ds, .DataField = "OBSERVACAO_LOCAL_BEM"});
@@ -130,11 +110,11 @@ void TF_Nota_Entrada_Detalhe_Item::CriaBem() {
                    {.Parent = TabSheet6, .Align = alClient, .DataSource = ds, .DataField = "COMPLEMENTO_BEM"});
 
   // "Agregado": the asset the item is added to.
-  Rotulo(TabSheet7, "LabelAgregado", {8, 4, 150, 16}, "Bem a ser Agregado");
-  DBEdit35 = Campo(TabSheet7, "DBEdit35", {8, 20, 80, 21}, "CODIGO_AGREGADO", Bind(this, &F::DBEdit35Exit),
-                   Bind(this, &F::DBEdit35KeyDown));
-  SpeedButton9 = Botao(TabSheet7, "SpeedButton9", {90, 20, 21, 21}, &F::SpeedButton9Click);
-  DBTextAgregado = Texto(TabSheet7, "DBTextAgregado", {116, 22, 400, 16}, "DESC_AGREGADO");
+  declara.Rotulo(TabSheet7, "LabelAgregado", {8, 4, 150, 16}, "Bem a ser Agregado");
+  DBEdit35 = declara.Campo(TabSheet7, "DBEdit35", {8, 20, 80, 21}, "CODIGO_AGREGADO", {}, Bind(this, &F::DBEdit35Exit),
+                           Bind(this, &F::DBEdit35KeyDown));
+  SpeedButton9 = declara.Botao(TabSheet7, "SpeedButton9", {90, 20, 21, 21}, Bind(this, &F::SpeedButton9Click));
+  DBTextAgregado = declara.Texto(TabSheet7, "DBTextAgregado", {116, 22, 400, 16}, "DESC_AGREGADO");
 
   // "Série e Placa (Registro)": one row per unit, made by the server.
   CriaSeriePlaca(this, tsSeriePlaca);

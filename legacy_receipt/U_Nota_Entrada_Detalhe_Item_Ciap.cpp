@@ -3,6 +3,7 @@
 #include "legacy_receipt/U_Nota_Entrada_Detalhe_Item.h"
 
 #include "legacy_receipt/U_Nota_Entrada_Detalhe.h"
+#include "receipt_items/rotinas/declaracao_item.h"
 
 #include "core/config_routines.h"
 #include "core/rotinas_tela.h"
@@ -43,55 +44,45 @@ const TVariacaoLocalizacao kVariacaoLocalizacaoAntiga{
 void TF_Nota_Entrada_Detalhe_Item::CriaCiap() {
   using F = TF_Nota_Entrada_Detalhe_Item;
   TDataSource* ds = &Detalhe->DS_Item_Entrada;
-  const auto Campo = [&](TWinControl* pai, const char* nome, TBounds b, const char* campo, TNotifyEvent sai = {},
-                         TNotifyEvent entra = {}) {
-    return Add<TDBEdit>(this, nome,
-                        {.Parent = pai,
-                         .Bounds = b,
-                         .DataSource = ds,
-                         .DataField = campo,
-                         .OnEnter = std::move(entra),
-                         .OnExit = std::move(sai)});
-  };
-  const auto Rotulo = [&](TWinControl* pai, const char* nome, TBounds b, const char* titulo) {
-    return Add<TLabel>(this, nome, {.Parent = pai, .Bounds = b, .Caption = titulo});
-  };
+  const TDeclaracaoItem declara(this, ds);
 
-  DBEdit29->OnExit = Bind(this, &F::DBEdit29Exit);
   // The first asset's code and the depreciation data.
-  LabelCodigoBem = Rotulo(tsSeriePlaca, "LabelCodigoBem", {8, 8, 120, 16}, "Código Bem Inicial");
-  DBEdit34 = Campo(tsSeriePlaca, "DBEdit34", {130, 4, 90, 21}, "CODIGO_BEM_INICIAL", Bind(this, &F::DBEdit34Exit),
-                   Bind(this, &F::DBEdit34Enter));
-  LabelCategoria = Rotulo(TabSheet4, "LabelCategoria", {8, 8, 70, 16}, "Categoria");
-  DBEdit22 = Campo(TabSheet4, "DBEdit22", {80, 4, 60, 21}, "ID_CATEGORIA_BEM", Bind(this, &F::DBEdit22Exit));
-  DBTextCategoria =
-      Add<TDBText>(this, "DBTextCategoria",
-                   {.Parent = TabSheet4, .Bounds = {146, 8, 300, 16}, .DataSource = ds, .DataField = "DESC_CATEGORIA"});
-  Rotulo(TabSheet4, "LabelVidaUtil", {8, 36, 70, 16}, "Vida Útil");
-  DBEdit30 = Campo(TabSheet4, "DBEdit30", {80, 32, 60, 21}, "VIDA_UTIL_BEM");
-  Rotulo(TabSheet4, "LabelTaxa", {150, 36, 60, 16}, "Taxa %");
-  DBEdit31 = Campo(TabSheet4, "DBEdit31", {212, 32, 60, 21}, "TAXA_DEPRECIACAO_BEM", Bind(this, &F::DBEdit31Exit));
-  Rotulo(TabSheet4, "LabelBaseDepreciacao", {8, 64, 120, 16}, "Base Depreciação");
-  DBEditBaseDepreciacao = Campo(TabSheet4, "DBEditBaseDepreciacao", {130, 60, 100, 21}, "VALOR_BASE_DEPRECIACAO_BEM");
+  LabelCodigoBem = declara.Rotulo(tsSeriePlaca, "LabelCodigoBem", {8, 8, 120, 16}, "Código Bem Inicial");
+  DBEdit34 = declara.Campo(tsSeriePlaca, "DBEdit34", {130, 4, 90, 21}, "CODIGO_BEM_INICIAL",
+                           Bind(this, &F::DBEdit34Enter), Bind(this, &F::DBEdit34Exit));
+  LabelCategoria = declara.Rotulo(TabSheet4, "LabelCategoria", {8, 8, 70, 16}, "Categoria");
+  DBEdit22 = declara.Campo(TabSheet4, "DBEdit22", {80, 4, 60, 21}, "ID_CATEGORIA_BEM", {}, Bind(this, &F::DBEdit22Exit),
+                           Bind(this, &F::DBEdit22KeyDown));
+  DBTextCategoria = declara.Texto(TabSheet4, "DBTextCategoria", {146, 8, 300, 16}, "DESC_CATEGORIA");
+  declara.Rotulo(TabSheet4, "LabelVidaUtil", {8, 36, 70, 16}, "Vida Útil");
+  DBEdit30 = declara.Campo(TabSheet4, "DBEdit30", {80, 32, 60, 21}, "VIDA_UTIL_BEM");
+  declara.Rotulo(TabSheet4, "LabelTaxa", {150, 36, 60, 16}, "Taxa %");
+  DBEdit31 =
+      declara.Campo(TabSheet4, "DBEdit31", {212, 32, 60, 21}, "TAXA_DEPRECIACAO_BEM", {}, Bind(this, &F::DBEdit31Exit));
+  declara.Rotulo(TabSheet4, "LabelBaseDepreciacao", {8, 64, 120, 16}, "Base Depreciação");
+  DBEditBaseDepreciacao =
+      declara.Campo(TabSheet4, "DBEditBaseDepreciacao", {130, 60, 100, 21}, "VALOR_BASE_DEPRECIACAO_BEM");
 
   // CIAP: the credit, the count, the instalment value and the original credit.
   pnlCiap = Add<TPanel>(this, "pnlCiap", {.Parent = tsCiap, .Bounds = {0, 30, 900, 56}});
-  lblValorCredito = Rotulo(pnlCiap, "lblValorCredito", {8, 4, 130, 16}, "Valor ICMS Unitário");
-  DBValorCredito = Campo(pnlCiap, "DBValorCredito", {8, 22, 100, 21}, "VALOR_BASE_CIAP_BEM",
-                         Bind(this, &F::DBValorCreditoExit), Bind(this, &F::DBValorCreditoEnter));
-  lblNumeroParcela = Rotulo(pnlCiap, "lblNumeroParcela", {140, 4, 100, 16}, "Nº Parcelas");
+  lblValorCredito = declara.Rotulo(pnlCiap, "lblValorCredito", {8, 4, 130, 16}, "Valor ICMS Unitário");
+  DBValorCredito = declara.Campo(pnlCiap, "DBValorCredito", {8, 22, 100, 21}, "VALOR_BASE_CIAP_BEM",
+                                 Bind(this, &F::DBValorCreditoEnter), Bind(this, &F::DBValorCreditoExit));
+  lblNumeroParcela = declara.Rotulo(pnlCiap, "lblNumeroParcela", {140, 4, 100, 16}, "Nº Parcelas");
   TStringList parcelas;
   parcelas.Add("");
   for (int i = 1; i <= 48; ++i) parcelas.Add(std::to_string(i));
   cbNumeroParcela = Add<TComboBox>(this, "cbNumeroParcela",
-                                   {.Parent = pnlCiap, .Bounds = {140, 22, 70, 21}, .Style = csDropDownList});
+                                   {.Parent = pnlCiap,
+                                    .Bounds = {140, 22, 70, 21},
+                                    .Style = csDropDownList,
+                                    .OnExit = Bind(this, &F::cbNumeroParcelaExit),
+                                    .OnChange = Bind(this, &F::cbNumeroParcelaChange)});
   cbNumeroParcela->SetItems(parcelas);
-  cbNumeroParcela->OnChange = Bind(this, &F::cbNumeroParcelaChange);
-  cbNumeroParcela->OnExit = Bind(this, &F::cbNumeroParcelaExit);
-  lblValorParcela = Rotulo(pnlCiap, "lblValorParcela", {230, 4, 100, 16}, "Valor Parcela");
+  lblValorParcela = declara.Rotulo(pnlCiap, "lblValorParcela", {230, 4, 100, 16}, "Valor Parcela");
   edtValorParcela = Add<TEdit>(this, "edtValorParcela", {.Parent = pnlCiap, .Bounds = {230, 22, 100, 21}});
-  lblValorOriginal = Rotulo(pnlCiap, "lblValorOriginal", {350, 4, 120, 16}, "Valor Original CIAP");
-  DBValorOriginal = Campo(pnlCiap, "DBValorOriginal", {350, 22, 100, 21}, "VALOR_ORIGINAL_CIAP_BEM");
+  lblValorOriginal = declara.Rotulo(pnlCiap, "lblValorOriginal", {350, 4, 120, 16}, "Valor Original CIAP");
+  DBValorOriginal = declara.Campo(pnlCiap, "DBValorOriginal", {350, 22, 100, 21}, "VALOR_ORIGINAL_CIAP_BEM");
   bGerarParcelas = Add<TButton>(this, "bGerarParcelas",
                                 {.Parent = pnlCiap,
                                  .Bounds = {470, 20, 110, 25},
@@ -116,8 +107,6 @@ void TF_Nota_Entrada_Detalhe_Item::CriaCiap() {
   Declara(Q_Bens, {.Sql = "SELECT /*PRG #1757*/ ID_BEM FROM NORVA_FIS.BEM WHERE SEQUENCIAL_ITEM_ENTRADA = "
                           ":SEQUENCIAL_ITEM_ENTRADA ORDER BY ID_BEM"});
   CriaLocalizacao(this, TabSheet9, PopupMenuLocalizacao);
-  AdicionaLocalizacao->OnClick = Bind(this, &F::b_AdicionaHistoricoClick);
-  ExcluiLocalizacao->OnClick = Bind(this, &F::b_ExcluiHistoricoClick);
 }
 
 void TF_Nota_Entrada_Detalhe_Item::Q_CiapBemAfterOpen(TDataSet& DataSet) {

@@ -95,10 +95,14 @@ void TF_Nota_Entrada_Detalhe_Item::DBEdit45Exit(TObject*) { Valor_Unitario(this)
 void TF_Nota_Entrada_Detalhe_Item::DeclaraDifal() {
   using F = TF_Nota_Entrada_Detalhe_Item;
   TDataSource* ds = &Detalhe->DS_Item_Entrada;
-  const auto Campo = [&](const char* nome, int x, int y, const char* titulo, const char* campo) {
+  const auto Campo = [&](const char* nome, int x, int y, const char* titulo, const char* campo, TNotifyEvent sai = {}) {
     Add<TLabel>(this, std::string("lbl") + nome, {.Parent = tbDifal, .Bounds = {x, y, 140, 16}, .Caption = titulo});
     return Add<TDBEdit>(this, nome,
-                        {.Parent = tbDifal, .Bounds = {x, y + 16, 110, 21}, .DataSource = ds, .DataField = campo});
+                        {.Parent = tbDifal,
+                         .Bounds = {x, y + 16, 110, 21},
+                         .DataSource = ds,
+                         .DataField = campo,
+                         .OnExit = std::move(sai)});
   };
   edtDifaBaseCalcUFTermino =
       Campo("edtDifaBaseCalcUFTermino", 8, 4, "Base Calc. UF Término", "DIFAL_BASE_ICMS_DESTINO");
@@ -111,9 +115,8 @@ void TF_Nota_Entrada_Detalhe_Item::DeclaraDifal() {
   edtDifaPercentualPartilha =
       Campo("edtDifaPercentualPartilha", 600, 4, "Percentual Partilha", "DIFAL_PERCENTUAL_PARTILHA");
   edtDifaPercentualPobreza = Campo("edtDifaPercentualPobreza", 8, 48, "% Combate Pobreza", "DIFAL_PERCENTUAL_POBREZA");
-  edtDifaValorCombatePobreza =
-      Campo("edtDifaValorCombatePobreza", 156, 48, "Valor Combate Pobreza", "DIFAL_VALOR_COMBATE_POBREZA");
-  edtDifaValorCombatePobreza->OnExit = Bind(this, &F::edtDifaValorCombatePobrezaExit);
+  edtDifaValorCombatePobreza = Campo("edtDifaValorCombatePobreza", 156, 48, "Valor Combate Pobreza",
+                                     "DIFAL_VALOR_COMBATE_POBREZA", Bind(this, &F::edtDifaValorCombatePobrezaExit));
   edtDifaValorIcmsInicio = Campo("edtDifaValorIcmsInicio", 304, 48, "Valor ICMS Início", "DIFAL_VALOR_ICMS_INICIO");
   edtDifaValorIcmsDestino = Campo("edtDifaValorIcmsDestino", 452, 48, "Valor ICMS Término", "DIFAL_VALOR_ICMS_DESTINO");
   btnCalculoDifal = Add<TButton>(this, "btnCalculoDifal",
@@ -121,8 +124,6 @@ void TF_Nota_Entrada_Detalhe_Item::DeclaraDifal() {
                                   .Bounds = {600, 63, 110, 25},
                                   .Caption = "Calcular",
                                   .OnClick = Bind(this, &F::btnCalculoDifalClick)});
-  tbDifal->OnShow = Bind(this, &F::tbDifalShow);
-  DBEdit45->OnExit = Bind(this, &F::DBEdit45Exit);
 }
 
 // The page's split: the item's form, the server's base and value, then the share, the

@@ -4,6 +4,7 @@
 #include "legacy_receipt/U_Nota_Entrada_Detalhe_Item.h"
 
 #include "legacy_receipt/U_Nota_Entrada_Detalhe.h"
+#include "receipt_items/rotinas/declaracao_item.h"
 
 #include "core/config_routines.h"
 #include "core/rotinas_tela.h"
@@ -17,9 +18,7 @@
 void TF_Nota_Entrada_Detalhe_Item::DeclaraImpostos() {
   using F = TF_Nota_Entrada_Detalhe_Item;
   TDataSource* ds = &Detalhe->DS_Item_Entrada;
-  const auto Campo = [&](TWinControl* pai, const char* nome, TBounds b, const char* campo) {
-    return Add<TDBEdit>(this, nome, {.Parent = pai, .Bounds = b, .DataSource = ds, .DataField = campo});
-  };
+  const TDeclaracaoItem declara(this, ds);
   b_STributaria = Add<TSpeedButton>(this, "b_STributaria",
                                     {.Parent = TabSheet10,
                                      .Bounds = {60, 20, 21, 21},
@@ -41,13 +40,8 @@ void TF_Nota_Entrada_Detalhe_Item::DeclaraImpostos() {
                                               .ValueChecked = "1",
                                               .ValueUnchecked = "0",
                                               .OnClick = Bind(this, &F::dbCheckImprimeObsLivrosClick)});
-  DBEditCSTOBS = Add<TDBEdit>(this, "DBEditCSTOBS",
-                              {.Parent = GPObsIcms,
-                               .Bounds = {184, 6, 34, 21},
-                               .DataSource = ds,
-                               .DataField = "IMPRIME_OBS_CST_ICMS_NOTA",
-                               .OnExit = Bind(this, &F::DBEditCSTOBSExit),
-                               .OnKeyDown = Bind(this, &F::DBEditCSTOBSKeyDown)});
+  DBEditCSTOBS = declara.Campo(GPObsIcms, "DBEditCSTOBS", {184, 6, 34, 21}, "IMPRIME_OBS_CST_ICMS_NOTA", {},
+                               Bind(this, &F::DBEditCSTOBSExit), Bind(this, &F::DBEditCSTOBSKeyDown));
   b_cst_obsicms = Add<TSpeedButton>(this, "b_cst_obsicms",
                                     {.Parent = GPObsIcms,
                                      .Bounds = {219, 6, 21, 21},
@@ -59,19 +53,14 @@ void TF_Nota_Entrada_Detalhe_Item::DeclaraImpostos() {
                                  .Visible = false,
                                  .DataSource = ds,
                                  .DataField = "DESC_CST_OBS_ICMS"});
-  DBEditObsAliq = Campo(GPObsIcms, "DBEditObsAliq", {242, 6, 44, 21}, "IMPRIME_OBS_ALIQUOTA_ICMS");
-  DBEditObsAliqRed = Campo(GPObsIcms, "DBEditObsAliqRed", {288, 6, 44, 21}, "IMPRIME_OBS_ALIQUOTA_REDUCAO");
-  DBEditObsBase = Campo(GPObsIcms, "DBEditObsBase", {334, 6, 70, 21}, "IMPRIME_OBS_BASE_CALCULO_ICMS");
-  DBEditObsValor = Campo(GPObsIcms, "DBEditObsValor", {406, 6, 70, 21}, "IMPRIME_OBS_VALOR_ICMS");
+  DBEditObsAliq = declara.Campo(GPObsIcms, "DBEditObsAliq", {242, 6, 44, 21}, "IMPRIME_OBS_ALIQUOTA_ICMS");
+  DBEditObsAliqRed = declara.Campo(GPObsIcms, "DBEditObsAliqRed", {288, 6, 44, 21}, "IMPRIME_OBS_ALIQUOTA_REDUCAO");
+  DBEditObsBase = declara.Campo(GPObsIcms, "DBEditObsBase", {334, 6, 70, 21}, "IMPRIME_OBS_BASE_CALCULO_ICMS");
+  DBEditObsValor = declara.Campo(GPObsIcms, "DBEditObsValor", {406, 6, 70, 21}, "IMPRIME_OBS_VALOR_ICMS");
   // "IPI" and "ISS".
   Add<TLabel>(this, "Label61", {.Parent = TabSheet12, .Bounds = {310, 4, 90, 16}, .Caption = "Base Cálculo"});
-  DBEdit47 = Add<TDBEdit>(this, "DBEdit47",
-                          {.Parent = TabSheet12,
-                           .Bounds = {310, 20, 90, 21},
-                           .DataSource = ds,
-                           .DataField = "BASE_CALCULO_IPI",
-                           .OnEnter = Bind(this, &F::DBEdit47Enter),
-                           .OnExit = Bind(this, &F::DBEdit47Exit)});
+  DBEdit47 = declara.Campo(TabSheet12, "DBEdit47", {310, 20, 90, 21}, "BASE_CALCULO_IPI", Bind(this, &F::EntraImposto),
+                           Bind(this, &F::SaiImposto));
   SpeedButton11 = Add<TSpeedButton>(this, "SpeedButton11",
                                     {.Parent = TabSheet12,
                                      .Bounds = {60, 20, 21, 21},
@@ -81,17 +70,7 @@ void TF_Nota_Entrada_Detalhe_Item::DeclaraImpostos() {
       this, "DBText13",
       {.Parent = TabSheet12, .Bounds = {8, 70, 480, 16}, .DataSource = ds, .DataField = "DESCRICAO_SITUACAO_IPI"});
   Add<TLabel>(this, "Label62", {.Parent = TabSheet14, .Bounds = {270, 4, 80, 16}, .Caption = "Valor ISS"});
-  DBEdit60 = Campo(TabSheet14, "DBEdit60", {270, 20, 90, 21}, "VALOR_ISS");
-  // The CFOP's entry, F3 and search.
-  DBEdit18->OnEnter = Bind(this, &F::DBEdit18Enter);
-  DBEdit18->OnKeyDown = Bind(this, &F::DBEdit18KeyDown);
-  b_cfop->OnClick = Bind(this, &F::b_cfopClick);
-  // The ICMS value's pair and the ST value rule.
-  DBEdit44->OnEnter = Bind(this, &F::DBEdit44Enter);
-  DBEdit44->OnExit = Bind(this, &F::DBEdit44Exit);
-  DBLCBFormatoICMSST->OnCloseUp = Bind(this, &F::DBLCBFormatoICMSSTCloseUp);
-  DbEdtValorSAproveitamentoICMSST->OnExit = Bind(this, &F::DbEdtValorSAproveitamentoICMSSTExit);
-  DbEdtValorAproveitamentoICMSST->OnExit = Bind(this, &F::DbEdtValorSAproveitamentoICMSSTExit);
+  DBEdit60 = declara.Campo(TabSheet14, "DBEdit60", {270, 20, 90, 21}, "VALOR_ISS");
 }
 
 // The observation group is typed only while its box is ticked; unticked, it is emptied.

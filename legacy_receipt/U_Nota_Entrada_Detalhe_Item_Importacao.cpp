@@ -4,6 +4,7 @@
 #include "legacy_receipt/U_Nota_Entrada_Detalhe_Item.h"
 
 #include "legacy_receipt/U_Nota_Entrada_Detalhe.h"
+#include "receipt_items/rotinas/declaracao_item.h"
 
 #include "framework/C_PesquisaGlobal2.h"
 
@@ -17,30 +18,18 @@
 void TF_Nota_Entrada_Detalhe_Item::CriaImportacao() {
   using F = TF_Nota_Entrada_Detalhe_Item;
   TDataSource* ds = &Detalhe->DS_Item_Entrada;
-  const auto Botao = [&](TWinControl* pai, const char* nome, TBounds b, auto clique) {
-    return Add<TSpeedButton>(this, nome, {.Parent = pai, .Bounds = b, .Caption = "...", .OnClick = Bind(this, clique)});
-  };
-  const auto Nome = [&](TWinControl* pai, const char* nome, TBounds b, const char* campo) {
-    return Add<TDBText>(this, nome, {.Parent = pai, .Bounds = b, .DataSource = ds, .DataField = campo});
-  };
-  const auto Campo = [&](TWinControl* pai, const char* nome, TBounds b, const char* campo) {
-    return Add<TDBEdit>(this, nome, {.Parent = pai, .Bounds = b, .DataSource = ds, .DataField = campo});
-  };
+  const TDeclaracaoItem declara(this, ds);
   TTabSheet* P = TS_DeclaracaoImportacao;
   DBEdit66->SetCharCase(ecUpperCase);
-  DBEdit66->OnExit = Bind(this, &F::DBEdit66Exit);
-  DBEdit66->OnKeyDown = Bind(this, &F::DBEdit66KeyDown);
-  B_UF_Desembaracao = Botao(P, "B_UF_Desembaracao", {362, 64, 21, 21}, &F::B_UF_DesembaracaoClick);
-  DBTextUFDesembaraco = Nome(P, "DBTextUFDesembaraco", {320, 90, 120, 16}, "UF_DESEMBARACO_DESCRICAO");
+  B_UF_Desembaracao = declara.Botao(P, "B_UF_Desembaracao", {362, 64, 21, 21}, Bind(this, &F::B_UF_DesembaracaoClick));
+  DBTextUFDesembaraco = declara.Texto(P, "DBTextUFDesembaraco", {320, 90, 120, 16}, "UF_DESEMBARACO_DESCRICAO");
   Add<TLabel>(this, "LabelDrawback", {.Parent = P, .Bounds = {8, 92, 170, 16}, .Caption = "Ato Concessório Drawback"});
-  DBEdit61 = Campo(P, "DBEdit61", {8, 108, 150, 21}, "NUMERO_ACDRAW");
-  DBEdtExportador->OnExit = Bind(this, &F::DBEdtExportadorExit);
-  DBEdtExportador->OnKeyDown = Bind(this, &F::DBEdtExportadorKeyDown);
-  B_exportador = Botao(P, "B_exportador", {642, 20, 21, 21}, &F::B_exportadorClick);
-  DBTextExportador = Nome(P, "DBTextExportador", {668, 22, 300, 16}, "RAZAO_FORNECEDOR_EXPORTADOR");
+  DBEdit61 = declara.Campo(P, "DBEdit61", {8, 108, 150, 21}, "NUMERO_ACDRAW");
+  B_exportador = declara.Botao(P, "B_exportador", {642, 20, 21, 21}, Bind(this, &F::B_exportadorClick));
+  DBTextExportador = declara.Texto(P, "DBTextExportador", {668, 22, 300, 16}, "RAZAO_FORNECEDOR_EXPORTADOR");
   Add<TLabel>(this, "LabelImpostoImportacao",
               {.Parent = TS_Valores, .Bounds = {490, 4, 150, 16}, .Caption = "Valor Imposto Importação"});
-  DBEdit69 = Campo(TS_Valores, "DBEdit69", {490, 20, 100, 21}, "VALOR_IMPOSTO_IMPORTACAO");
+  DBEdit69 = declara.Campo(TS_Valores, "DBEdit69", {490, 20, 100, 21}, "VALOR_IMPOSTO_IMPORTACAO");
 
   {
     TStringList rotas, valores;
@@ -59,9 +48,6 @@ void TF_Nota_Entrada_Detalhe_Item::CriaImportacao() {
   rgTipoIntermediador->SetBounds(450, 4, 250, 80);
   lblValorAdicionalRenovacao->SetBounds(8, 140, 230, 16);
   edtValorAdicionalRenovacao->SetBounds(8, 156, 100, 21);
-  DBIntermediador->OnExit = Bind(this, &F::DBIntermediadorExit);
-  DBIntermediador->OnKeyDown = Bind(this, &F::DBIntermediadorKeyDown);
-  b_Intermediador->OnClick = Bind(this, &F::b_IntermediadorClick);
 }
 
 // Active suppliers by name: the exporter's and the manufacturer's search.

@@ -6,11 +6,13 @@
 #include "legacy_receipt/U_Nota_Entrada_Detalhe.h"
 
 #include "receipt_items/rotinas/U_NotaEntradaRotinas.h"
+#include "receipt_items/rotinas/natureza_item.h"
 #include "receipt_items/rotinas/recalculo_item.h"
 
 #include "core/config_routines.h"
 #include "core/control_routines.h"
 #include "core/icms_item.h"
+#include "core/module_query.h"
 #include "core/number_routines.h"
 #include "core/rotinas_tela.h"
 #include "framework/C_PesquisaGlobal2.h"
@@ -43,12 +45,7 @@ void TF_Nota_Entrada_Detalhe_Item::DBEdit18KeyDown(TObject*, Word& Key, TShiftSt
 
 void TF_Nota_Entrada_Detalhe_Item::b_cfopClick(TObject*) {
   if (DBEdit18->CanFocus()) DBEdit18->SetFocus();
-  TQuery& nota = Nota();
-  std::string natureza;
-  if (Num(nota, "EH_FRETE") != 1) {
-    const std::string ufEmpresa = Texto(nota, "UF_EMPRESA"), ufParte = Texto(nota, "UF_CLIENTE_FORNECEDOR");
-    natureza = ufParte == ufEmpresa ? "DE" : ufParte == "EX" ? "EI" : "FE";
-  }
+  const std::string natureza = TipoNaturezaNota(Nota());
   const Variant codigo = F_PesquisaGlobal2->Open(
       "SELECT /*PRG #1757*/ NOME \"Descrição\", CODIGO_NATUREZA_OPERACAO \"Código\"\n"
       "  FROM NORVA_MAT.NATUREZA_OPERACAO WHERE OPERACAO = 'E'" +
@@ -88,9 +85,7 @@ void TF_Nota_Entrada_Detalhe_Item::DBEdit18Exit(TObject*) {
       if (DBEdit18->CanFocus()) DBEdit18->SetFocus();
       Abort();
     }
-    TQuery credito("Q_BaseCreditoCFOP");
-    credito.DatabaseName = "Data_Base";
-    credito.SQL.SetText(
+    auto credito = NovaConsulta(
         "SELECT /*PRG# 6775*/ B.CODIGO_BASE_CREDITO, BP.DESCRICAO DESCRICAO_BASE_CREDITO,\n"
         "       T.CODIGO_TIPO_CREDITO, TP.DESCRICAO DESCRICAO_TIPO_CREDITO\n"
         "  FROM (SELECT MIN(CODIGO_BASE_CREDITO) CODIGO_BASE_CREDITO FROM NORVA_FIS.BASE_CREDITO_CFOP\n"
@@ -99,10 +94,10 @@ void TF_Nota_Entrada_Detalhe_Item::DBEdit18Exit(TObject*) {
         "               WHERE CODIGO_NATUREZA_OPERACAO = :CFOP) T\n"
         "  LEFT JOIN NORVA_FIS.BASE_CREDITO_PIS_COFINS BP ON BP.CODIGO_BASE_CREDITO = B.CODIGO_BASE_CREDITO\n"
         "  LEFT JOIN NORVA_FIS.TIPO_CREDITO_PIS_COFINS TP ON TP.CODIGO_TIPO_CREDITO = T.CODIGO_TIPO_CREDITO");
-    credito.ParamByName("CFOP").SetAsFloat(codigo);
-    credito.Open();
-    if (credito.IsEmpty() || credito.FieldByName("CODIGO_BASE_CREDITO").IsNull() ||
-        credito.FieldByName("CODIGO_TIPO_CREDITO").IsNull()) {
+    credito->ParamByName("CFOP").SetAsFloat(codigo);
+    credito->Open();
+    if (credito->IsEmpty() || credito->FieldByName("CODIGO_BASE_CREDITO").IsNull() ||
+        credito->FieldByName("CODIGO_TIPO_CREDITO").IsNull()) {
       if (!Editando(item)) item.Edit();
       for (const char* campo :
            {"CODIGO_BASE_CREDITO", "DESCRICAO_BASE_CREDITO", "CODIGO_TIPO_CREDITO", "DESCRICAO_TIPO_CREDITO"})
@@ -115,36 +110,27 @@ void TF_Nota_Entrada_Detalhe_Item::DBEdit18Exit(TObject*) {
     if (!Editando(item)) item.Edit();
     const bool mudou = Cfop_Old != codigo;
     if (mudou || item.FieldByName("CODIGO_BASE_CREDITO").IsNull()) {
-      item.FieldByName("CODIGO_BASE_CREDITO").SetValue(credito.FieldByName("CODIGO_BASE_CREDITO").Value());
-      item.FieldByName("DESCRICAO_BASE_CREDITO").SetValue(credito.FieldByName("DESCRICAO_BASE_CREDITO").Value());
+      item.FieldByName("CODIGO_BASE_CREDITO").SetValue(credito->FieldByName("CODIGO_BASE_CREDITO").Value());
+      item.FieldByName("DESCRICAO_BASE_CREDITO").SetValue(credito->FieldByName("DESCRICAO_BASE_CREDITO").Value());
     }
     if (mudou || item.FieldByName("CODIGO_TIPO_CREDITO").IsNull()) {
-      item.FieldByName("CODIGO_TIPO_CREDITO").SetValue(credito.FieldByName("CODIGO_TIPO_CREDITO").Value());
-      item.FieldByName("DESCRICAO_TIPO_CREDITO").SetValue(credito.FieldByName("DESCRICAO_TIPO_CREDITO").Value());
+      item.FieldByName("CODIGO_TIPO_CREDITO").SetValue(credito->FieldByName("CODIGO_TIPO_CREDITO").Value());
+      item.FieldByName("DESCRICAO_TIPO_CREDITO").SetValue(credito->FieldByName("DESCRICAO_TIPO_CREDITO").Value());
     }
   }
   Cfop_Old = codigo;
   // 4. The nature against the states of company and partner.
-  TQuery natureza("Q_NaturezaCfop");
-  natureza.DatabaseName = "Data_Base";
-  natureza.SQL.SetText(
+  auto natureza = NovaConsulta(
       "SELECT /*PRG #1757*/ TIPO_NATUREZA, NOME FROM NORVA_MAT.NATUREZA_OPERACAO\n"
       " WHERE CODIGO_NATUREZA_OPERACAO = :CFOP");
-  natureza.ParamByName("CFOP").SetAsFloat(codigo);
-  natureza.Open();
-  if (natureza.IsEmpty()) recusa("CFOP inexistente !");
+  natureza->ParamByName("CFOP").SetAsFloat(codigo);
+  natureza->Open();
+  if (natureza->IsEmpty()) recusa("CFOP inexistente !");
   if (Num(nota, "EH_FRETE") == 0) {
-    const std::string tipo = natureza.FieldByName("TIPO_NATUREZA").AsString();
-    const std::string ufEmpresa = nota.FieldByName("UF_EMPRESA").AsString();
-    const std::string ufParte = nota.FieldByName("UF_CLIENTE_FORNECEDOR").AsString();
-    if (!paraguai && ufEmpresa == ufParte && tipo != "DE")
-      recusa("Não pode utilizar este CFOP, pois não é de Dentro do Estado!");
-    if (!paraguai && ufParte == "EX" && tipo != "EI")
-      recusa("Não pode utilizar esta CFOP, pois não é Exportação/Importação !");
-    if (!paraguai && ufEmpresa != ufParte && ufParte != "EX" && tipo != "FE")
-      recusa("Não pode utilizar este CFOP, pois não é Fora do Estado!");
+    const char* recusado = TipoNaturezaRecusado(nota, natureza->FieldByName("TIPO_NATUREZA").AsString());
+    if (recusado && !paraguai) recusa(recusado);
     if (!Editando(item)) item.Edit();
-    item.FieldByName("DESCRICAO_NATUREZA_OPERACAO").SetValue(natureza.FieldByName("NOME").Value());
+    item.FieldByName("DESCRICAO_NATUREZA_OPERACAO").SetValue(natureza->FieldByName("NOME").Value());
   }
   // 5.
   Valor_Unitario(this);

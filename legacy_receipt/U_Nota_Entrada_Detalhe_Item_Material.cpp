@@ -5,6 +5,7 @@
 
 #include "receipt_items/rotinas/aplicacao_direta.h"
 #include "receipt_items/rotinas/pesquisa_material.h"
+#include "receipt_items/rotinas/unidade_item.h"
 
 #include "legacy_receipt/U_Nota_Entrada_Detalhe.h"
 
@@ -124,21 +125,8 @@ void TF_Nota_Entrada_Detalhe_Item::DBEdit1Exit(TObject*) {
         Foca(DBEdit1);
       }
     }
-    // 5. The purchase unit; a failing function leaves the unit as it is.
-    try {
-      F_UNIDADE_COMPRA.Close();
-      F_UNIDADE_COMPRA.ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(Num(nota, "SEQUENCIAL_NOTA_ENTRADA"));
-      F_UNIDADE_COMPRA.ParamByName("CODIGO_MATERIAL").SetAsFloat(material);
-      F_UNIDADE_COMPRA.Open();
-      if (Vazio(item, "CODIGO_UNIDADE_MEDIDA"))
-        item.FieldByName("CODIGO_UNIDADE_MEDIDA").SetValue(F_UNIDADE_COMPRA.FieldByName("RESULT").Value());
-    } catch (const EAbort&) {
-      throw;
-    } catch (const std::exception&) {}
-    // 6.
-    Q_Unidade.Close();
-    Q_Unidade.ParamByName("MATERIAL").SetAsFloat(material);
-    Q_Unidade.Open();
+    // 5. and 6. The purchase unit and the unit list.
+    TomaUnidadesMaterial(item, Q_Unidade, Num(nota, "SEQUENCIAL_NOTA_ENTRADA"), material, true);
     // 7. The default warehouse of a new item: the material's own when it is the company's,
     // else the lowest with an active stock row, else the material's own.
     if (novo && material > 0) {
@@ -268,19 +256,7 @@ void TF_Nota_Entrada_Detalhe_Item::Edit1Exit(TObject*) {
     throw;
   } catch (const std::exception&) {}
   // 5.
-  try {
-    F_UNIDADE_COMPRA.Close();
-    F_UNIDADE_COMPRA.ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(Num(nota, "SEQUENCIAL_NOTA_ENTRADA"));
-    F_UNIDADE_COMPRA.ParamByName("CODIGO_MATERIAL").SetAsFloat(material);
-    F_UNIDADE_COMPRA.Open();
-    if (Vazio(item, "CODIGO_UNIDADE_MEDIDA"))
-      item.FieldByName("CODIGO_UNIDADE_MEDIDA").SetValue(F_UNIDADE_COMPRA.FieldByName("RESULT").Value());
-  } catch (const EAbort&) {
-    throw;
-  } catch (const std::exception&) {}
-  Q_Unidade.Close();
-  Q_Unidade.ParamByName("MATERIAL").SetAsFloat(material);
-  Q_Unidade.Open();
+  TomaUnidadesMaterial(item, Q_Unidade, Num(nota, "SEQUENCIAL_NOTA_ENTRADA"), material, true);
   // 6.
   if (item.State() == dsInsert && material > 0) {
     auto a = Consulta(

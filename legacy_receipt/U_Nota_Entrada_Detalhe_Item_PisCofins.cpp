@@ -5,6 +5,7 @@
 #include "legacy_receipt/U_Nota_Entrada_Detalhe_Item.h"
 
 #include "legacy_receipt/U_Nota_Entrada_Detalhe.h"
+#include "receipt_items/rotinas/declaracao_item.h"
 
 #include "receipt_items/rotinas/U_NotaEntradaRotinas.h"
 
@@ -21,48 +22,25 @@ using F = TF_Nota_Entrada_Detalhe_Item;
 
 void TF_Nota_Entrada_Detalhe_Item::DeclaraPisCofins() {
   TDataSource* ds = &Detalhe->DS_Item_Entrada;
-  const auto Rotulo = [&](TWinControl* pai, const char* nome, TBounds b, const char* titulo) {
-    return Add<TLabel>(this, nome, {.Parent = pai, .Bounds = b, .Caption = titulo});
-  };
-  const auto Campo = [&](TWinControl* pai, const char* nome, TBounds b, const char* campo) {
-    return Add<TDBEdit>(this, nome, {.Parent = pai, .Bounds = b, .DataSource = ds, .DataField = campo});
-  };
-  const auto Botao = [&](TWinControl* pai, const char* nome, TBounds b, auto clique) {
-    return Add<TSpeedButton>(this, nome, {.Parent = pai, .Bounds = b, .Caption = "...", .OnClick = Bind(this, clique)});
-  };
-  const auto Texto = [&](TWinControl* pai, const char* nome, TBounds b, const char* campo) {
-    return Add<TDBText>(this, nome, {.Parent = pai, .Bounds = b, .DataSource = ds, .DataField = campo});
-  };
+  const TDeclaracaoItem declara(this, ds);
   // "PIS/COFINS": the situation's search and description, the credit base and type, the bases.
   TWinControl* P = TabSheet13;
-  DBEdit51->OnEnter = Bind(this, &F::DBEdit51Enter);
-  DBEdit51->OnKeyDown = Bind(this, &F::DBEdit51KeyDown);
-  b_sit_pis_cofins = Botao(P, "b_sit_pis_cofins", {60, 20, 21, 21}, &F::b_sit_pis_cofinsClick);
-  DBText16 = Texto(P, "DBText16", {8, 108, 950, 16}, "DESCRICAO_SITUACAO_PIS_COFINS");
-  Rotulo(P, "Label63", {470, 4, 100, 16}, "Base Cálculo Pis");
-  DBEdit52 = Campo(P, "DBEdit52", {470, 20, 90, 21}, "BASE_CALCULO_PIS");
-  Rotulo(P, "Label64", {580, 4, 130, 16}, "Base Cálculo COFINS");
-  Edt_BaseCalculoCofins = Campo(P, "Edt_BaseCalculoCofins", {580, 20, 90, 21}, "BASE_CALCULO_COFINS");
-  Rotulo(P, "Label65", {720, 4, 120, 16}, "Crédito Presumido");
-  DBEdit55 = Campo(P, "DBEdit55", {720, 20, 70, 21}, "CREDITO_PRESUMIDO_PIS_COFINS");
-  Rotulo(P, "Label66", {470, 51, 100, 16}, "Base de Crédito");
-  DBEdit49 = Add<TDBEdit>(this, "DBEdit49",
-                          {.Parent = P,
-                           .Bounds = {580, 48, 50, 21},
-                           .DataSource = ds,
-                           .DataField = "CODIGO_BASE_CREDITO",
-                           .OnExit = Bind(this, &F::DBEdit49Exit),
-                           .OnKeyDown = Bind(this, &F::DBEdit49KeyDown)});
-  b_base_credito = Botao(P, "b_base_credito", {632, 48, 21, 21}, &F::b_base_creditoClick);
-  Rotulo(P, "Label67", {470, 77, 100, 16}, "Tipo de Crédito");
-  DBEdit50 = Add<TDBEdit>(this, "DBEdit50",
-                          {.Parent = P,
-                           .Bounds = {580, 74, 50, 21},
-                           .DataSource = ds,
-                           .DataField = "CODIGO_TIPO_CREDITO",
-                           .OnExit = Bind(this, &F::DBEdit50Exit),
-                           .OnKeyDown = Bind(this, &F::DBEdit50KeyDown)});
-  b_tipo_credito = Botao(P, "b_tipo_credito", {632, 74, 21, 21}, &F::b_tipo_creditoClick);
+  b_sit_pis_cofins = declara.Botao(P, "b_sit_pis_cofins", {60, 20, 21, 21}, Bind(this, &F::b_sit_pis_cofinsClick));
+  DBText16 = declara.Texto(P, "DBText16", {8, 108, 950, 16}, "DESCRICAO_SITUACAO_PIS_COFINS");
+  declara.Rotulo(P, "Label63", {470, 4, 100, 16}, "Base Cálculo Pis");
+  DBEdit52 = declara.Campo(P, "DBEdit52", {470, 20, 90, 21}, "BASE_CALCULO_PIS");
+  declara.Rotulo(P, "Label64", {580, 4, 130, 16}, "Base Cálculo COFINS");
+  Edt_BaseCalculoCofins = declara.Campo(P, "Edt_BaseCalculoCofins", {580, 20, 90, 21}, "BASE_CALCULO_COFINS");
+  declara.Rotulo(P, "Label65", {720, 4, 120, 16}, "Crédito Presumido");
+  DBEdit55 = declara.Campo(P, "DBEdit55", {720, 20, 70, 21}, "CREDITO_PRESUMIDO_PIS_COFINS");
+  declara.Rotulo(P, "Label66", {470, 51, 100, 16}, "Base de Crédito");
+  DBEdit49 = declara.Campo(P, "DBEdit49", {580, 48, 50, 21}, "CODIGO_BASE_CREDITO", {}, Bind(this, &F::DBEdit49Exit),
+                           Bind(this, &F::DBEdit49KeyDown));
+  b_base_credito = declara.Botao(P, "b_base_credito", {632, 48, 21, 21}, Bind(this, &F::b_base_creditoClick));
+  declara.Rotulo(P, "Label67", {470, 77, 100, 16}, "Tipo de Crédito");
+  DBEdit50 = declara.Campo(P, "DBEdit50", {580, 74, 50, 21}, "CODIGO_TIPO_CREDITO", {}, Bind(this, &F::DBEdit50Exit),
+                           Bind(this, &F::DBEdit50KeyDown));
+  b_tipo_credito = declara.Botao(P, "b_tipo_credito", {632, 74, 21, 21}, Bind(this, &F::b_tipo_creditoClick));
   DBText14->SetBounds(658, 51, 300, 16);
   DBText15->SetBounds(658, 77, 300, 16);
   for (TDBEdit* e : {DBEdit52, Edt_BaseCalculoCofins, DBEdit53, DBEdit54, DBEdit58, DBEdit59}) {
@@ -71,14 +49,12 @@ void TF_Nota_Entrada_Detalhe_Item::DeclaraPisCofins() {
   }
   // "IVA": the "Rubro" and the ICMS columns under the IVA's captions.
   P = TabIVA;
-  DBEditRubro->OnEnter = Bind(this, &F::DBEditRubroEnter);
-  DBEditRubro->OnKeyDown = Bind(this, &F::DBEditRubroKeyDown);
-  B_Rubro = Botao(P, "B_Rubro", {70, 20, 21, 21}, &F::B_RubroClick);
-  DBText20 = Texto(P, "DBText20", {8, 48, 400, 16}, "DESCRICAO_SITUACAO_TRIBUTARIA");
+  B_Rubro = declara.Botao(P, "B_Rubro", {70, 20, 21, 21}, Bind(this, &F::B_RubroClick));
+  DBText20 = declara.Texto(P, "DBText20", {8, 48, 400, 16}, "DESCRICAO_SITUACAO_TRIBUTARIA");
   const auto CampoIva = [&](const char* nome, int x, const char* titulo, const char* campo, void (F::*entra)(TObject*),
                             void (F::*sai)(TObject*)) {
-    Rotulo(P, (std::string("lbl") + nome).c_str(), {x, 4, 90, 16}, titulo);
-    TDBEdit* e = Campo(P, nome, {x, 20, 90, 21}, campo);
+    declara.Rotulo(P, (std::string("lbl") + nome).c_str(), {x, 4, 90, 16}, titulo);
+    TDBEdit* e = declara.Campo(P, nome, {x, 20, 90, 21}, campo);
     if (entra) e->OnEnter = Bind(this, entra);
     if (sai) e->OnExit = Bind(this, sai);
     return e;

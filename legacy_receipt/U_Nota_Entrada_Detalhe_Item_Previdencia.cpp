@@ -48,7 +48,6 @@ const TLayoutRetencoes kLayoutRetencoesAntigo{
 void TF_Nota_Entrada_Detalhe_Item::DeclaraPrevidencia() {
   using F = TF_Nota_Entrada_Detalhe_Item;
   TDataSource* ds = &Detalhe->DS_Item_Entrada;
-  tbPrevidencia->OnShow = Bind(this, &F::tbPrevidenciaShow);
 
   pnlPrevClient =
       Add<TPanel>(this, "pnlPrevClient", {.Parent = tbPrevidencia, .Bounds = {0, 22, 820, 106}, .BevelOuter = bvNone});

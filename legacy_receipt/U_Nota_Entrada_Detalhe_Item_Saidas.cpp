@@ -16,11 +16,8 @@ namespace {
 using F = TF_Nota_Entrada_Detalhe_Item;
 using TFlags = F::TFlags;
 
-struct TSaidaImposto {
-  TDBEdit* F::*Edit;
-  const char* Coluna;
-  double F::*Antigo;
-  double F::*Novo;
+// What a field's exit does about its pair.
+struct TReacao {
   bool SoSeMudou;                            // unchanged, the exit does nothing
   bool UnitarioAntes;                        // the unit stock cost before the new half is taken
   std::vector<TDBCheckBox * F::*> Reinicia;  // reset, in order, when changed
@@ -29,7 +26,34 @@ struct TSaidaImposto {
   void (*Depois)(F& f, bool mudou);
 };
 
+struct TSaidaImposto {
+  TDBEdit* F::*Edit;
+  const char* Coluna;
+  double F::*Antigo;
+  double F::*Novo;
+  TReacao Reacao;
+};
+
 bool Liberado(TDBCheckBox* c) { return c->Checked(); }
+
+// The flags and follow-ups more than one field shares.
+std::optional<TFlags> ValorIpiAberto(F& f, bool) { return TFlags{.valorIpi = !Liberado(f.chkLiberadoIPI)}; }
+std::optional<TFlags> ValorIssAberto(F& f, bool) { return TFlags{.valorIss = !Liberado(f.chkLiberadoISS)}; }
+std::optional<TFlags> ValoresPisCofinsAbertos(F& f, bool) {
+  return TFlags{.valorPis = !Liberado(f.chkLiberadoPIS), .valorCofins = !Liberado(f.chkLiberadoCOFINS)};
+}
+void CustoUnitario(F& f, bool) { f.Valor_Unitario(&f); }
+void DiferencialAliquota(F& f, bool) {
+  f.AtualizaDiferencialAliquota();
+  f.VerificaCalculoDiferencial();
+}
+void TributacaoManual(F& f) {
+  if (Editando(f.Item())) f.Item().FieldByName("TRIBUTACAO_ALTERADA_MANUAL").SetAsFloat(1);
+}
+
+// The ISS base and rate, and the two rates of the rate difference, answer alike.
+const TReacao kIss{false, false, {&F::chkLiberadoISS}, ValorIssAberto, nullptr};
+const TReacao kDiferencialAliquota{true, false, {}, nullptr, DiferencialAliquota};
 
 const std::vector<TSaidaImposto>& Saidas() {
   static const std::vector<TSaidaImposto> saidas = {
@@ -38,197 +62,131 @@ const std::vector<TSaidaImposto>& Saidas() {
        "ICMS",
        &F::aliq_Old,
        &F::aliq_New,
-       false,
-       true,
-       {&F::chkLiberadoICMS},
-       [](F& f, bool) -> std::optional<TFlags> { return TFlags{.valorIcms = !Liberado(f.chkLiberadoICMS)}; },
-       [](F& f, bool) { f.RegraTransferenciaIcms(); }},
+       {false,
+        true,
+        {&F::chkLiberadoICMS},
+        [](F& f, bool) -> std::optional<TFlags> { return TFlags{.valorIcms = !Liberado(f.chkLiberadoICMS)}; },
+        [](F& f, bool) { f.RegraTransferenciaIcms(); }}},
       {&F::DBEdit16,
        "REDUCAO_ICMS",
        &F::aliq_red_Old,
        &F::aliq_red_New,
-       false,
-       false,
-       {&F::chkLiberadoICMS},
-       [](F& f, bool) -> std::optional<TFlags> {
-         return TFlags{.base = !Liberado(f.chkLiberadaBaseICMS), .valorIcms = !Liberado(f.chkLiberadoICMS)};
-       },
-       nullptr},
+       {false,
+        false,
+        {&F::chkLiberadoICMS},
+        [](F& f, bool) -> std::optional<TFlags> {
+          return TFlags{.base = !Liberado(f.chkLiberadaBaseICMS), .valorIcms = !Liberado(f.chkLiberadoICMS)};
+        },
+        nullptr}},
       {&F::DBEdit43,
        "BASE_CALCULO_ICMS",
        &F::base_Old,
        &F::base_New,
-       false,
-       false,
-       {&F::chkLiberadoICMS, &F::chkLiberadoPIS, &F::chkLiberadoCOFINS},
-       [](F& f, bool mudou) -> std::optional<TFlags> {
-         return TFlags{.valorIcms = !Liberado(f.chkLiberadoICMS),
-                       .basePisCofins = mudou,
-                       .valorPis = mudou,
-                       .valorCofins = mudou};
-       },
-       [](F& f, bool) {
-         if (Editando(f.Item())) f.CalculaDiferencialAliquota();
-       }},
+       {false,
+        false,
+        {&F::chkLiberadoICMS, &F::chkLiberadoPIS, &F::chkLiberadoCOFINS},
+        [](F& f, bool mudou) -> std::optional<TFlags> {
+          return TFlags{.valorIcms = !Liberado(f.chkLiberadoICMS),
+                        .basePisCofins = mudou,
+                        .valorPis = mudou,
+                        .valorCofins = mudou};
+        },
+        [](F& f, bool) {
+          if (Editando(f.Item())) f.CalculaDiferencialAliquota();
+        }}},
       {&F::DBEdit44,
        "VALOR_ICMS_NFE",
        &F::valor_icms_old,
        &F::valor_icms_new,
-       true,
-       false,
-       {},
-       nullptr,
-       [](F& f, bool) { f.AtualizaIcmsDestacado(); }},
+       {true, false, {}, nullptr, [](F& f, bool) { f.AtualizaIcmsDestacado(); }}},
       {&F::Edt_ValorIcmsDestacadoNfe,
        "VALOR_ICMS_DESTACADO_NFE",
        &F::Valor_Icms_Destacado_Nfe_Old,
        &F::Valor_Icms_Destacado_Nfe_New,
-       true,
-       false,
-       {},
-       [](F& f, bool) -> std::optional<TFlags> {
-         return TFlags{.basePisCofins = true,
-                       .valorPis = !Liberado(f.chkLiberadoPIS),
-                       .valorCofins = !Liberado(f.chkLiberadoCOFINS)};
-       },
-       nullptr},
-      {&F::DBEdit37,
-       "ALIQUOTA_ICMS_INTERNO",
-       &F::aliq_icms_interno_old,
-       &F::aliq_icms_interno_new,
-       true,
-       false,
-       {},
-       nullptr,
-       [](F& f, bool) {
-         f.AtualizaDiferencialAliquota();
-         f.VerificaCalculoDiferencial();
-       }},
-      {&F::Edt_AliquotaEstadoOrigem,
-       "ALIQUOTA_ESTADO_ORIGEM",
-       &F::aliq_estado_origem_old,
-       &F::aliq_estado_origem_new,
-       true,
-       false,
-       {},
-       nullptr,
-       [](F& f, bool) {
-         f.AtualizaDiferencialAliquota();
-         f.VerificaCalculoDiferencial();
-       }},
+       {true,
+        false,
+        {},
+        [](F& f, bool) -> std::optional<TFlags> {
+          return TFlags{.basePisCofins = true,
+                        .valorPis = !Liberado(f.chkLiberadoPIS),
+                        .valorCofins = !Liberado(f.chkLiberadoCOFINS)};
+        },
+        nullptr}},
+      {&F::DBEdit37, "ALIQUOTA_ICMS_INTERNO", &F::aliq_icms_interno_old, &F::aliq_icms_interno_new,
+       kDiferencialAliquota},
+      {&F::Edt_AliquotaEstadoOrigem, "ALIQUOTA_ESTADO_ORIGEM", &F::aliq_estado_origem_old, &F::aliq_estado_origem_new,
+       kDiferencialAliquota},
       // "IPI".
       {&F::DBEdit5,
        "IPI",
        &F::aliq_IPI_Old,
        &F::aliq_IPI_New,
-       false,
-       false,
-       {&F::chkLiberadoIPI},
-       [](F& f, bool) -> std::optional<TFlags> { return TFlags{.valorIpi = !Liberado(f.chkLiberadoIPI)}; },
-       [](F& f, bool) { f.Valor_Unitario(&f); }},
+       {false, false, {&F::chkLiberadoIPI}, ValorIpiAberto, CustoUnitario}},
       {&F::DBEdit47,
        "BASE_CALCULO_IPI",
        &F::base_ipi_old,
        &F::base_ipi_New,
-       false,
-       false,
-       {&F::chkLiberadoIPI},
-       [](F& f, bool) -> std::optional<TFlags> { return TFlags{.valorIpi = !Liberado(f.chkLiberadoIPI)}; },
-       nullptr},
+       {false, false, {&F::chkLiberadoIPI}, ValorIpiAberto, nullptr}},
       // "PIS/COFINS".
       {&F::DBEdit52,
        "BASE_CALCULO_PIS",
        &F::base_pis_cofins_old,
        &F::base_pis_cofins_new,
-       false,
-       false,
-       {&F::chkLiberadoPIS, &F::chkLiberadoCOFINS},
-       [](F& f, bool) -> std::optional<TFlags> {
-         return TFlags{.valorPis = !Liberado(f.chkLiberadoPIS), .valorCofins = !Liberado(f.chkLiberadoCOFINS)};
-       },
-       nullptr},
+       {false, false, {&F::chkLiberadoPIS, &F::chkLiberadoCOFINS}, ValoresPisCofinsAbertos, nullptr}},
       {&F::Edt_BaseCalculoCofins,
        "BASE_CALCULO_COFINS",
        &F::Base_Calculo_Cofins_old,
        &F::Base_Calculo_Cofins_new,
-       false,
-       false,
-       {&F::chkLiberadoCOFINS},
-       [](F& f, bool) -> std::optional<TFlags> {
-         return TFlags{.valorPis = !Liberado(f.chkLiberadoPIS), .valorCofins = !Liberado(f.chkLiberadoCOFINS)};
-       },
-       nullptr},
+       {false, false, {&F::chkLiberadoCOFINS}, ValoresPisCofinsAbertos, nullptr}},
       {&F::DBEdit53,
        "ALIQUOTA_PERCENTUAL_PIS",
        &F::aliq_pis_old,
        &F::aliq_pis_new,
-       false,
-       false,
-       {&F::chkLiberadoPIS},
-       [](F& f, bool) -> std::optional<TFlags> { return TFlags{.valorPis = !Liberado(f.chkLiberadoPIS)}; },
-       [](F& f, bool) { f.Valor_Unitario(&f); }},
+       {false,
+        false,
+        {&F::chkLiberadoPIS},
+        [](F& f, bool) -> std::optional<TFlags> { return TFlags{.valorPis = !Liberado(f.chkLiberadoPIS)}; },
+        CustoUnitario}},
       {&F::DBEdit54,
        "ALIQUOTA_PERCENTUAL_COFINS",
        &F::aliq_cofins_old,
        &F::aliq_cofins_new,
-       false,
-       false,
-       {&F::chkLiberadoCOFINS},
-       [](F& f, bool) -> std::optional<TFlags> { return TFlags{.valorCofins = !Liberado(f.chkLiberadoCOFINS)}; },
-       [](F& f, bool) { f.Valor_Unitario(&f); }},
+       {false,
+        false,
+        {&F::chkLiberadoCOFINS},
+        [](F& f, bool) -> std::optional<TFlags> { return TFlags{.valorCofins = !Liberado(f.chkLiberadoCOFINS)}; },
+        CustoUnitario}},
       // "ISS".
-      {&F::DBEdit58,
-       "BASE_CALCULO_ISS",
-       &F::base_iss_old,
-       &F::base_iss_new,
-       false,
-       false,
-       {&F::chkLiberadoISS},
-       [](F& f, bool) -> std::optional<TFlags> { return TFlags{.valorIss = !Liberado(f.chkLiberadoISS)}; },
-       nullptr},
-      {&F::DBEdit59,
-       "ALIQUOTA_ISS",
-       &F::aliq_iss_old,
-       &F::aliq_iss_new,
-       false,
-       false,
-       {&F::chkLiberadoISS},
-       [](F& f, bool) -> std::optional<TFlags> { return TFlags{.valorIss = !Liberado(f.chkLiberadoISS)}; },
-       nullptr},
+      {&F::DBEdit58, "BASE_CALCULO_ISS", &F::base_iss_old, &F::base_iss_new, kIss},
+      {&F::DBEdit59, "ALIQUOTA_ISS", &F::aliq_iss_old, &F::aliq_iss_new, kIss},
       // "IVA": constant flags, no release boxes of its own; a typed base or tax marks the item.
       {&F::DBEditAliquotaIVA,
        "ICMS",
        &F::aliq_Old,
        &F::aliq_New,
-       false,
-       true,
-       {},
-       [](F&, bool mudou) -> std::optional<TFlags> {
-         return mudou ? TFlags{.base = true, .valorIcms = true} : TFlags{};
-       },
-       nullptr},
+       {false,
+        true,
+        {},
+        [](F&, bool mudou) -> std::optional<TFlags> {
+          return mudou ? TFlags{.base = true, .valorIcms = true} : TFlags{};
+        },
+        nullptr}},
       {&F::DBEditBaseIVA,
        "BASE_CALCULO_ICMS",
        &F::base_Old,
        &F::base_New,
-       false,
-       false,
-       {},
-       [](F&, bool mudou) -> std::optional<TFlags> { return mudou ? TFlags{.valorIcms = true} : TFlags{}; },
-       [](F& f, bool mudou) {
-         if (mudou && Editando(f.Item())) f.Item().FieldByName("TRIBUTACAO_ALTERADA_MANUAL").SetAsFloat(1);
-       }},
+       {false,
+        false,
+        {},
+        [](F&, bool mudou) -> std::optional<TFlags> { return mudou ? TFlags{.valorIcms = true} : TFlags{}; },
+        [](F& f, bool mudou) {
+          if (mudou) TributacaoManual(f);
+        }}},
       {&F::DBEditImpostoIVA,
        "VALOR_ICMS_NFE",
        &F::valor_icms_old,
        &F::valor_icms_new,
-       true,
-       false,
-       {},
-       nullptr,
-       [](F& f, bool) {
-         if (Editando(f.Item())) f.Item().FieldByName("TRIBUTACAO_ALTERADA_MANUAL").SetAsFloat(1);
-       }},
+       {true, false, {}, nullptr, [](F& f, bool) { TributacaoManual(f); }}},
   };
   return saidas;
 }
@@ -248,15 +206,16 @@ void TF_Nota_Entrada_Detalhe_Item::EntraImposto(TObject* Sender) {
 void TF_Nota_Entrada_Detalhe_Item::SaiImposto(TObject* Sender) {
   const TSaidaImposto* s = Saida(*this, Sender);
   if (!s) return;
-  if (s->UnitarioAntes) Valor_Unitario(this);
+  const TReacao& r = s->Reacao;
+  if (r.UnitarioAntes) Valor_Unitario(this);
   this->*s->Novo = Num(Item(), s->Coluna);
   const bool mudou = this->*s->Novo != this->*s->Antigo;
-  if (s->SoSeMudou && !mudou) return;
+  if (r.SoSeMudou && !mudou) return;
   if (mudou)
-    for (TDBCheckBox* F::*caixa : s->Reinicia) ReiniciaLiberacao(this->*caixa);
-  if (s->Flags)
-    if (const std::optional<TFlags> flags = s->Flags(*this, mudou)) Recalcula(*flags);
-  if (s->Depois) s->Depois(*this, mudou);
+    for (TDBCheckBox* F::*caixa : r.Reinicia) ReiniciaLiberacao(this->*caixa);
+  if (r.Flags)
+    if (const std::optional<TFlags> flags = r.Flags(*this, mudou)) Recalcula(*flags);
+  if (r.Depois) r.Depois(*this, mudou);
 }
 
 void TF_Nota_Entrada_Detalhe_Item::RegraTransferenciaIcms() {
@@ -268,28 +227,6 @@ void TF_Nota_Entrada_Detalhe_Item::RegraTransferenciaIcms() {
   chkLiberadoICMS->SetEnabled(true);
 }
 
-void TF_Nota_Entrada_Detalhe_Item::DBEdit4Enter(TObject* Sender) { EntraImposto(Sender); }
-void TF_Nota_Entrada_Detalhe_Item::DBEdit4Exit(TObject* Sender) { SaiImposto(Sender ? Sender : DBEdit4); }
-void TF_Nota_Entrada_Detalhe_Item::DBEdit16Enter(TObject* Sender) { EntraImposto(Sender); }
-void TF_Nota_Entrada_Detalhe_Item::DBEdit16Exit(TObject* Sender) { SaiImposto(Sender ? Sender : DBEdit16); }
-void TF_Nota_Entrada_Detalhe_Item::DBEdit43Enter(TObject* Sender) { EntraImposto(Sender); }
-void TF_Nota_Entrada_Detalhe_Item::DBEdit43Exit(TObject* Sender) { SaiImposto(Sender ? Sender : DBEdit43); }
-void TF_Nota_Entrada_Detalhe_Item::DBEdit44Enter(TObject* Sender) { EntraImposto(Sender); }
-void TF_Nota_Entrada_Detalhe_Item::DBEdit44Exit(TObject* Sender) { SaiImposto(Sender ? Sender : DBEdit44); }
-void TF_Nota_Entrada_Detalhe_Item::Edt_ValorIcmsDestacadoNfeEnter(TObject* Sender) { EntraImposto(Sender); }
-void TF_Nota_Entrada_Detalhe_Item::Edt_ValorIcmsDestacadoNfeExit(TObject* Sender) {
-  SaiImposto(Sender ? Sender : Edt_ValorIcmsDestacadoNfe);
-}
-void TF_Nota_Entrada_Detalhe_Item::DBEdit37Enter(TObject* Sender) { EntraImposto(Sender); }
-void TF_Nota_Entrada_Detalhe_Item::DBEdit37Exit(TObject* Sender) { SaiImposto(Sender ? Sender : DBEdit37); }
-void TF_Nota_Entrada_Detalhe_Item::Edt_AliquotaEstadoOrigemEnter(TObject* Sender) { EntraImposto(Sender); }
-void TF_Nota_Entrada_Detalhe_Item::Edt_AliquotaEstadoOrigemExit(TObject* Sender) {
-  SaiImposto(Sender ? Sender : Edt_AliquotaEstadoOrigem);
-}
-void TF_Nota_Entrada_Detalhe_Item::DBEdit5Enter(TObject* Sender) { EntraImposto(Sender); }
-void TF_Nota_Entrada_Detalhe_Item::DBEdit5Exit(TObject* Sender) { SaiImposto(Sender ? Sender : DBEdit5); }
-void TF_Nota_Entrada_Detalhe_Item::DBEdit47Enter(TObject* Sender) { EntraImposto(Sender); }
-void TF_Nota_Entrada_Detalhe_Item::DBEdit47Exit(TObject* Sender) { SaiImposto(Sender ? Sender : DBEdit47); }
 void TF_Nota_Entrada_Detalhe_Item::DBEditAliquotaIVAEnter(TObject* Sender) { EntraImposto(Sender); }
 void TF_Nota_Entrada_Detalhe_Item::DBEditAliquotaIVAExit(TObject* Sender) {
   SaiImposto(Sender ? Sender : DBEditAliquotaIVA);

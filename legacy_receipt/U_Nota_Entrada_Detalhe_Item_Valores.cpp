@@ -246,17 +246,7 @@ void TF_Nota_Entrada_Detalhe_Item::Valor_Total_Item(TObject*) {
 
 void TF_Nota_Entrada_Detalhe_Item::Valor_Total(TObject*) { CalculaValorTotal(Item()); }
 
-// A zero divisor (no quantity, a 100 % discount) leaves the unit price as it is.
-void TF_Nota_Entrada_Detalhe_Item::Valor_Unitario_Item(TObject*) {
-  TQuery& item = Item();
-  if (Num(item, "VALOR_MERCADORIA") <= 0 || Num(item, "VALOR_UNITARIO_ITEM") > 0) return;
-  const double percentual = Num(item, "PERCENTUAL_DESCONTO_ITEM");
-  const double quantidade = Num(item, "QUANTIDADE_CONVERSAO");
-  if (quantidade == 0 || percentual >= 100) return;
-  const double bruto = percentual <= 0 ? Num(item, "VALOR_MERCADORIA") + Num(item, "VALOR_DESCONTO_ITEM")
-                                       : Num(item, "VALOR_MERCADORIA") / ((100 - percentual) / 100);
-  item.FieldByName("VALOR_UNITARIO_ITEM").SetAsFloat(bruto / quantidade);
-}
+void TF_Nota_Entrada_Detalhe_Item::Valor_Unitario_Item(TObject*) { CalculaValorUnitarioItem(Item()); }
 
 double TF_Nota_Entrada_Detalhe_Item::CustoItemEstoque(TDataSet& l, double& Divisor) {
   // 1.

@@ -2,6 +2,7 @@
 
 #include "receipt_items/rotinas/U_Nota_Entrada_Detalhe_Item_RegrasImposto.h"
 #include "receipt_items/rotinas/U_RegraImpostoEntrada.h"
+#include "receipt_items/rotinas/declaracao_item.h"
 #include "receipt_items/rotinas/item_consultas.h"
 
 #include "core/call_registry.h"
@@ -14,13 +15,8 @@
 
 TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo(TComponent* AOwner)
     : TF_DetailGrid2(AOwner),
-      TDistribuicaoItem(kVariacaoDistribuicaoNova),
-      TLoteItem(kVariacaoLoteNova),
-      TPrevidenciaItem(kVariacaoPrevidenciaNova),
-      TAdicaoItem(kVariacaoAdicaoNova),
-      TCiapItem(kVariacaoCiapNova),
-      TLocalizacaoItem(kVariacaoLocalizacaoNova),
-      TSeriePlacaItem(kVariacaoSeriePlacaNova) {
+      TPartesItem({kVariacaoDistribuicaoNova, kVariacaoLoteNova, kVariacaoPrevidenciaNova, kVariacaoAdicaoNova,
+                   kVariacaoCiapNova, kVariacaoLocalizacaoNova, kVariacaoSeriePlacaNova}) {
   SetName("F_Nota_Entrada_Detalhe_Item_Novo");
   SetCaption("Detalhes Item Entrada");
   SetWidth(1010);
@@ -53,44 +49,20 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CriaDatasets() {
                   "  FROM NORVA_MAT.UNIDADE_MEDIDA U, NORVA_MAT.CONVERSAO_UNIDADE C\n"
                   " WHERE C.CODIGO_UNIDADE_MEDIDA = U.CODIGO_UNIDADE_MEDIDA AND C.CODIGO_MATERIAL = :MATERIAL\n"
                   " ORDER BY U.CODIGO_UNIDADE_MEDIDA"});
-  Declara(
-      Q_Categoria,
-      {.Sql = "SELECT /*PRG #1757*/ NVL(CONTROLE_PATRIMONIAL, 0) CONTROLE_PATRIMONIAL, OPERACAO_CONTROLE_PATRIMONIAL,\n"
-              "       NVL(SOLICITAR_BOLETIM_OCORRENCIA, 0) SOLICITAR_BOLETIM_OCORRENCIA, NVL(NOTA_COMPLEMENTO, 0) "
-              "NOTA_COMPLEMENTO,\n"
-              "       NVL(IMPORTACAO, 0) IMPORTACAO, NVL(NOTA_TRANSFERENCIA_ICMS, 0) NOTA_TRANSFERENCIA_ICMS,\n"
-              "       NVL(POSSUI_REGIME_ESPECIAL, 0) POSSUI_REGIME_ESPECIAL,\n"
-              "       NVL(OBJETO_CUSTO_ITEM_NOTA_ENTRADA, 0) OBJETO_CUSTO_ITEM_NOTA_ENTRADA,\n"
-              "       NVL(UTILIZA_QUANTIDADE_CAIXA, 0) UTILIZA_QUANTIDADE_CAIXA\n"
-              "  FROM NORVA_MAT.CATEGORIA_NOTA_ENTRADA WHERE SEQUENCIAL_CATEGORIA_ENTRADA = "
-              ":SEQUENCIAL_CATEGORIA_ENTRADA"});
+  Declara(Q_Categoria, {.Sql = kSqlCategoriaItem});
   Declara(Q_FormatoICMSSTRetido, {.Sql = kSqlFormatoIcmsStRetido});
-  // The notes complementing a note, and the note a note complements, of the same partner.
-  Declara(
-      Q_NF_Complementar,
-      {.Sql = "SELECT /*PRG #1757*/ NE2.SEQUENCIAL_NOTA_ENTRADA, NE2.CODIGO_EMPRESA, NE2.NOTA_ENTRADA, NE2.SERIE,\n"
-              "       NE2.CODIGO_FORNECEDOR, NE2.CODIGO_CLIENTE,\n"
-              "       DECODE(NVL(C2.DEVOLUCAO, 0), 0, NE2.CODIGO_FORNECEDOR, NE2.CODIGO_CLIENTE) COD_CLI_FOR,\n"
-              "       NVL(C2.DEVOLUCAO, 0) DEVOLUCAO\n"
-              "  FROM NORVA_MAT.NOTA_ENTRADA NE\n"
-              "  JOIN NORVA_MAT.NOTA_ENTRADA NE2 ON NE2.NOTA_COMPLEMENTO = NE.NOTA_ENTRADA AND NE2.SERIE_COMPLEMENTO = "
-              "NE.SERIE\n"
-              "  LEFT JOIN NORVA_MAT.CATEGORIA_NOTA_ENTRADA C2 ON C2.SEQUENCIAL_CATEGORIA_ENTRADA = "
-              "NE2.SEQUENCIAL_CATEGORIA_ENTRADA\n"
-              " WHERE NE.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA AND NE2.CODIGO_EMPRESA = :EMPRESA\n"
-              "   AND DECODE(:DEVOLUCAO, 0, NE2.CODIGO_FORNECEDOR, NE2.CODIGO_CLIENTE) = :CLI_FOR\n"
-              " ORDER BY NE2.SEQUENCIAL_NOTA_ENTRADA"});
+  // The notes complementing a note, of the partner, in the company given.
+  Declara(Q_NF_Complementar,
+          {.Sql = std::string(kSqlNotasComplementares) +
+                  " WHERE NE.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA AND NE2.CODIGO_EMPRESA = :EMPRESA\n" +
+                  kSqlNotasComplementaresParceiro});
   Declara(Q_NF_Origem, {.Sql = kSqlNotaOrigem});
-  Declara(
-      Q_NF_Item,
-      {.Sql = "SELECT /*PRG #1757*/ NE.CODIGO_INDICE, NE.DATA_EMISSAO, NE.CODIGO_EMPRESA, NE.TOTAL_PRODUTOS "
-              "TOTAL_PRODUTOS_NOTA,\n"
-              "       NE.DESCONTOS DESCONTOS_NOTA, NE.DESPESAS_ACESSORIAS DESPESAS_ACESSORIAS_NOTA, NE.FRETE "
-              "FRETE_NOTA, I.*\n"
-              "  FROM NORVA_MAT.ITEM_ENTRADA I JOIN NORVA_MAT.NOTA_ENTRADA NE ON NE.SEQUENCIAL_NOTA_ENTRADA = "
-              "I.SEQUENCIAL_NOTA_ENTRADA\n"
-              " WHERE I.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA AND I.CODIGO_MATERIAL = :CODIGO_MATERIAL\n"
-              " ORDER BY I.SEQUENCIAL_ITEM_ENTRADA"});
+  Declara(Q_NF_Item,
+          {.Sql = std::string("SELECT /*PRG #1757*/ NE.CODIGO_INDICE, NE.DATA_EMISSAO, NE.CODIGO_EMPRESA, "
+                              "NE.TOTAL_PRODUTOS TOTAL_PRODUTOS_NOTA,\n"
+                              "       NE.DESCONTOS DESCONTOS_NOTA, NE.DESPESAS_ACESSORIAS DESPESAS_ACESSORIAS_NOTA, "
+                              "NE.FRETE FRETE_NOTA, I.*\n") +
+                  kSqlItensDoMaterialNaNota});
   // The goods reception of the same note (company, number, series, supplier) against its
   // stored items in the same warehouse.
   Declara(Q_ValidaNotaAlmoxarifado,
@@ -120,16 +92,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CriaDatasets() {
 void TF_Nota_Entrada_Detalhe_Item_Novo::CriaLayout() {
   using F = TF_Nota_Entrada_Detalhe_Item_Novo;
   TDataSource* ds = &DS_Item_Entrada;
-  const auto Flag = [&](TWinControl* parent, const char* nome, TBounds bounds, const char* titulo, const char* campo) {
-    return Add<TDBCheckBox>(this, nome,
-                            {.Parent = parent,
-                             .Bounds = bounds,
-                             .Caption = titulo,
-                             .DataSource = ds,
-                             .DataField = campo,
-                             .ValueChecked = "1",
-                             .ValueUnchecked = "0"});
-  };
+  const TDeclaracaoItem declara(this, ds);
   const auto Aba = [&](TPageControl* pc, TTabSheet*& aba, const char* nome, const char* titulo) {
     aba = Add<TTabSheet>(this, nome, {.Parent = pc, .Caption = titulo});
     aba->SetPageControl(pc);
@@ -190,7 +153,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CriaLayout() {
                      {.Parent = pnlFabricante, .Bounds = {8, 20, 140, 21}, .OnExit = Bind(this, &F::Edit1Exit)});
   pnlAplicacaoDireta = Add<TPanel>(this, "pnlAplicacaoDireta", {.Parent = pnlCodigo, .Bounds = {580, 0, 140, 48}});
   cbTipoAplicacao =
-      Flag(pnlAplicacaoDireta, "cbTipoAplicacao", {8, 22, 125, 17}, "Aplicação Direta", "APLICACAO_DIRETA");
+      declara.Caixa(pnlAplicacaoDireta, "cbTipoAplicacao", {8, 22, 125, 17}, "Aplicação Direta", "APLICACAO_DIRETA");
   cbTipoAplicacao->OnClick = Bind(this, &F::cbTipoAplicacaoClick);
   DBMemo1 = Add<TDBMemo>(this, "DBMemo1",
                          {.Parent = pnlCodigo,
@@ -296,13 +259,14 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CriaLayout() {
                            .ReadOnly = true,
                            .DataSource = ds,
                            .DataField = "VALOR_UNITARIO"});
-  cbIcms = Flag(GroupBox2, "cbIcms", {8, 22, 90, 17}, "ICMS (-)", "CREDITA_ICMS");
-  cbIpi = Flag(GroupBox2, "cbIpi", {100, 22, 90, 17}, "IPI (-)", "CREDITA_IPI");
-  cbPis = Flag(GroupBox2, "cbPis", {190, 22, 90, 17}, "PIS (-)", "CREDITA_PIS");
-  cbCofins = Flag(GroupBox2, "cbCofins", {280, 22, 100, 17}, "COFINS (-)", "CREDITA_COFINS");
-  CBICMSST = Flag(GroupBox2, "CBICMSST", {380, 22, 110, 17}, "ICMS ST (+)", "CREDITA_ICMS_ST");
+  cbIcms = declara.Caixa(GroupBox2, "cbIcms", {8, 22, 90, 17}, "ICMS (-)", "CREDITA_ICMS");
+  cbIpi = declara.Caixa(GroupBox2, "cbIpi", {100, 22, 90, 17}, "IPI (-)", "CREDITA_IPI");
+  cbPis = declara.Caixa(GroupBox2, "cbPis", {190, 22, 90, 17}, "PIS (-)", "CREDITA_PIS");
+  cbCofins = declara.Caixa(GroupBox2, "cbCofins", {280, 22, 100, 17}, "COFINS (-)", "CREDITA_COFINS");
+  CBICMSST = declara.Caixa(GroupBox2, "CBICMSST", {380, 22, 110, 17}, "ICMS ST (+)", "CREDITA_ICMS_ST");
   CBICMSST->OnClick = Bind(this, &F::CBICMSSTClick);
-  cbxDifAliquota = Flag(GroupBox2, "cbxDifAliquota", {490, 22, 90, 17}, "DIF (+)", "CREDITA_DIFERENCIAL_ALIQUOTA");
+  cbxDifAliquota =
+      declara.Caixa(GroupBox2, "cbxDifAliquota", {490, 22, 90, 17}, "DIF (+)", "CREDITA_DIFERENCIAL_ALIQUOTA");
 
   GroupBox1 = Add<TGroupBox>(this, "GroupBox1", {.Parent = Panel1, .Align = alClient, .Caption = "Tributação"});
   DBEdit18 = Add<TDBEdit>(this, "DBEdit18",
@@ -319,8 +283,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CriaLayout() {
                                                   .Hint = "Visualizar Regras de Impostos",
                                                   .Visible = false,
                                                   .OnClick = Bind(this, &F::btnVisualizaRegrasImpostosClick)});
-  cbNaoConsideraDesconto = Flag(GroupBox1, "cbNaoConsideraDesconto", {170, 22, 200, 17}, "Não Considerar Desconto",
-                                "NAO_CONSIDERA_DESCONTO");
+  cbNaoConsideraDesconto = declara.Caixa(GroupBox1, "cbNaoConsideraDesconto", {170, 22, 200, 17},
+                                         "Não Considerar Desconto", "NAO_CONSIDERA_DESCONTO");
   PageControl4 = Add<TPageControl>(this, "PageControl4", {.Parent = GroupBox1, .Bounds = {8, 46, 990, 100}});
   Aba(PageControl4, TabSheet10, "TabSheet10", "ICMS");
   Aba(PageControl4, TSICMSST, "TSICMSST", "ICMS ST");
@@ -388,11 +352,11 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CriaLayout() {
   Edt_ValorDesoneracao =
       Campo(TabSheet10, "Edt_ValorDesoneracao", {84, 64, 90, 21}, "Valor Desoneração", "VALOR_DESONERACAO");
   chkLiberadaValorDesoneracao =
-      Flag(TabSheet10, "chkLiberadaValorDesoneracao", {180, 66, 80, 17}, "", "LIBERA_VALOR_DESONERACAO");
+      declara.Caixa(TabSheet10, "chkLiberadaValorDesoneracao", {180, 66, 80, 17}, "", "LIBERA_VALOR_DESONERACAO");
   chkLiberadaValorDesoneracao->SetHint("Alterar o valor da Desoneração");
   GPObsIcms = Add<TGroupBox>(this, "GPObsIcms", {.Parent = TabSheet10, .Bounds = {270, 36, 560, 64}});
-  dbCheckImprimeObsLivros =
-      Flag(GPObsIcms, "dbCheckImprimeObsLivros", {8, 0, 180, 17}, "Imprime na OBS. dos Livros", "IMPRIME_OBS_LIVROS");
+  dbCheckImprimeObsLivros = declara.Caixa(GPObsIcms, "dbCheckImprimeObsLivros", {8, 0, 180, 17},
+                                          "Imprime na OBS. dos Livros", "IMPRIME_OBS_LIVROS");
   dbCheckImprimeObsLivros->OnClick = Bind(this, &F::dbCheckImprimeObsLivrosClick);
   DBEditCSTOBS = Campo(GPObsIcms, "DBEditCSTOBS", {8, 30, 40, 21}, "CST Nota", "IMPRIME_OBS_CST_ICMS_NOTA");
   DBEditCSTOBS->OnExit = Bind(this, &F::DBEditCSTOBSExit);

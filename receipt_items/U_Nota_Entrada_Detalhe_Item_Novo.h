@@ -26,13 +26,7 @@
 #include "platform/ui/labels.h"
 #include "platform/ui/menus.h"
 #include "platform/ui/page_control.h"
-#include "receipt_items/rotinas/adicao_item.h"
-#include "receipt_items/rotinas/ciap_item.h"
-#include "receipt_items/rotinas/distribuicao_item.h"
-#include "receipt_items/rotinas/localizacao_item.h"
-#include "receipt_items/rotinas/lote_item.h"
-#include "receipt_items/rotinas/previdencia_item.h"
-#include "receipt_items/rotinas/serie_placa_item.h"
+#include "receipt_items/rotinas/partes_item.h"
 
 #include <memory>
 #include <string>
@@ -52,15 +46,7 @@ extern const TVariacaoLocalizacao kVariacaoLocalizacaoNova;
 // And of the shared series and plates page (_Patrimonio).
 extern const TVariacaoSeriePlaca kVariacaoSeriePlacaNova;
 
-class TF_Nota_Entrada_Detalhe_Item_Novo : public TF_DetailGrid2,
-                                          public INotaEntradaDetalheItem,
-                                          public TDistribuicaoItem,
-                                          public TLoteItem,
-                                          public TPrevidenciaItem,
-                                          public TAdicaoItem,
-                                          public TCiapItem,
-                                          public TLocalizacaoItem,
-                                          public TSeriePlacaItem {
+class TF_Nota_Entrada_Detalhe_Item_Novo : public TF_DetailGrid2, public INotaEntradaDetalheItem, public TPartesItem {
 public:
   // The item dataset of the note detail form.
   TDataSource DS_Item_Entrada{"DS_Item_Entrada", nullptr};
@@ -74,200 +60,29 @@ public:
   TQuery Q_NF_Item{"Q_NF_Item"};
   TQuery Q_ValidaNotaAlmoxarifado{"Q_ValidaNotaAlmoxarifado"};
 
-  TFormSizing* Sizing;
-  // Header.
-  TPanel* Panel1;
-  TDBText* DBText18;
-  TDBText* txtDescontoNota;
-  // Identification.
-  TPanel* pnlCodigo;
-  TLabel* Label1;
-  TDBEdit* DBEdit1;
-  TSpeedButton* b_fornecedor;
-  TDBText* DBText1;
-  TPanel* pnlCodigoProduto;
-  TPanel* pnlNotaSaida;
-  TDBEdit* edtNotaRemessa;
-  TSpeedButton* btnNotaRemessa;
-  TPanel* pnlFabricante;
-  TLabel* Label2;
-  TEdit* Edit1;
-  TPanel* pnlAplicacaoDireta;
-  TDBMemo* DBMemo1;
-  // Quantities and values.
-  TPanel* pnlValores;
-  TLabel* Label11;
-  TDBEdit* DBEdit11;
-  TSpeedButton* b_almoxarifado;
-  TDBText* DBText3;
-  TLabel* Label23;
-  TDBEdit* DBEdit19;
-  TLabel* Label13;
-  TDBEdit* DBEdit13;
-  TDBLookupComboBox* DBLookupComboBox1;
-  TLabel* Label14;
-  TDBEdit* DBTxtQdtEstoque;
-  TDBText* DBTxtDescUnidadeEntrada;
-  TLabel* Label3;
-  TDBEdit* DBEdit3;
-  TLabel* Label12;
-  TDBEdit* DBEdit12;
-  TDBEdit* DBEdit17;
-  TLabel* Label15;
-  TDBEdit* DBEdit14;
-  TLabel* Label16;
-  TDBEdit* DBEdit15;
-  TLabel* Label46;
-  TDBEdit* DBEdit46;
-  // Stock cost and the taxes that enter it.
-  TGroupBox* GroupBox2;
-  TLabel* Label10;
-  TDBEdit* DBEdit10;
-  TDBCheckBox* cbIcms;
-  TDBCheckBox* cbIpi;
-  TDBCheckBox* cbPis;
-  TDBCheckBox* cbCofins;
-  TDBCheckBox* CBICMSST;
-  TDBCheckBox* cbxDifAliquota;
+  // The controls only this form has (the shared ones are TControlesItem's), by area.
   // Taxes.
-  TGroupBox* GroupBox1;
-  TDBEdit* DBEdit18;
-  TSpeedButton* b_cfop;
   TSpeedButton* btnVisualizaRegrasImpostos;
-  TDBCheckBox* cbNaoConsideraDesconto;
-  TPageControl* PageControl4;
-  TTabSheet* TabSheet10;
-  TTabSheet* TSICMSST;
-  TTabSheet* TabSheet12;
-  TTabSheet* TabSheet13;
-  TTabSheet* TabSheet14;
-  TTabSheet* TabIVA;
-  TTabSheet* tbDifal;
-  TTabSheet* tbPrevidencia;
-  // ICMS page.
-  TDBEdit* DBEdit20;
-  TSpeedButton* b_STributaria;
-  TDBEdit* DBEdit4;
-  TDBEdit* DBEdit16;
-  TDBEdit* edtIcmsDiferido;
-  TDBEdit* DBEdit43;
-  TDBEdit* DBEdit44;
-  TDBEdit* Edt_ValorIcmsDestacadoNfe;
-  TDBCheckBox* ckbBaseICMSPauta;
   // ICMS relief.
   TDBEdit* Edt_AliquotaDesoneracao;
   TDBEdit* Edt_ValorDesoneracao;
   TDBCheckBox* chkLiberadaValorDesoneracao;
-  // Books observation.
-  TGroupBox* GPObsIcms;
-  TDBCheckBox* dbCheckImprimeObsLivros;
-  TDBEdit* DBEditCSTOBS;
-  TSpeedButton* b_cst_obsicms;
-  TDBText* DBText20ObsCst;
-  TDBEdit* DBEditObsAliq;
-  TDBEdit* DBEditObsAliqRed;
-  TDBEdit* DBEditObsBase;
-  TDBEdit* DBEditObsValor;
   // IVA page (country 5860): the rubric is the ICMS situation.
-  TDBEdit* DBEditRubro;
-  TSpeedButton* B_Rubro;
   TDBText* DBTextRubro;
-  TDBEdit* DBEditAliquotaIVA;
-  TDBEdit* DBEditBaseIVA;
-  TDBEdit* DBEditImpostoIVA;
-  TDBEdit* DBEditInciso;
-  TDBEdit* DBEditCasilla;
-  // ICMS ST page.
-  TDBEdit* DbEdtAliquotaRedAproveitamentoICMSST;
-  TDBEdit* DbEdtAliquotaAproveitamentoICMSST;
-  TDBLookupComboBox* DBLCBFormatoICMSST;
-  TDBCheckBox* ckbBaseICMSSTPauta;
-  // IPI page.
-  TDBEdit* DBEdit38;
-  TSpeedButton* SpeedButton11;
-  TDBText* DBText13;
-  TDBEdit* DBEdit5;
-  // PIS/COFINS page.
-  TDBEdit* DBEdit49;
-  TSpeedButton* b_base_credito;
-  TDBEdit* DBEdit50;
-  TSpeedButton* b_tipo_credito;
-  TDBText* DBText14;
-  TDBText* DBText15;
-  TDBEdit* DBEdit51;
-  TSpeedButton* b_sit_pis_cofins;
-  TDBEdit* DBEdit53;
-  TDBEdit* DBEdit54;
-  TDBEdit* DBEdit55;
-  // ISS page.
-  TDBEdit* DBEdit59;
-  // DIFAL page.
-  TDBEdit* DBEdit45;
-  TDBEdit* DBEdit37;
-  TDBEdit* Edt_AliquotaEstadoOrigem;
-  TDBEdit* edtDifaBaseCalcUFTermino;
-  TDBEdit* edtDifaAliquotaUFDestino;
-  TButton* btnCalculoDifal;
-  // Bottom pages.
-  TPageControl* PageControl1;
-  TTabSheet* TabSheet2;
-  TTabSheet* TabLoteValidade;
-  TTabSheet* TabSheet1;
-  TPageControl* pcPatrimonio;
-  TTabSheet* tsSeriePlaca;
-  TTabSheet* TabSheet4;
-  TTabSheet* TabSheet5;
-  TPageControl* PageControl3;
-  TTabSheet* TabSheet9;
-  TTabSheet* TabSheet8;
-  TTabSheet* tsCiap;
-  TTabSheet* TabSheet6;
-  TTabSheet* TabSheet7;
-  TTabSheet* TS_Importacao;
-  TPageControl* PageControl2;
-  TTabSheet* TS_DeclaracaoImportacao;
-  TTabSheet* TS_Valores;
-  TTabSheet* TS_Geral;
-  TTabSheet* TS_Adicao;
 
-  // Values remembered when the form is shown and refreshed by the field handlers.
-  double valor_total_Old = 0, valor_total_New = 0;
-  double valor_frete_Old = 0, valor_frete_New = 0;
-  double quantidade_Old = 0, quantidade_new = 0;
-  double valor_unitario_Old = 0, valor_unitario_new = 0;
-  double valor_ipi_Old = 0, valor_ipi_New = 0;
-  double valor_icms_old = 0, valor_icms_new = 0;
-  double desconto_Old = 0, desconto_New = 0;
-  double qtde_caixas_Old = 0, qtde_caixas_New = 0;
-  double base_Old = 0, base_New = 0;
-  double aliq_Old = 0, aliq_New = 0;
-  double aliq_red_Old = 0, aliq_red_New = 0;
-  double qtd_compra_old = 0, qtd_compra_new = 0;
-  double qtd_estoque_old = 0, qtd_estoque_new = 0;
-  std::string sit_trib_Old, sit_trib_New;
-  std::string sit_trib_pis_cofins_old, sit_trib_pis_cofins_new;
-  std::string sitTribIPIOld, sitTribIPINew;
-  double valorDescontoOld = 0, valorDescontoNew = 0;
-  double Custo_medio_unit_old = 0, Custo_medio_unit_new = 0;
+  // Values only this form remembers when it is shown and refreshes by the field handlers (the
+  // rest are TEstadoItem's).
   double aliq_Desoneracao_Old = 0, aliq_Desoneracao_New = 0;
-  double aliq_estado_origem_old = 0, aliq_estado_origem_new = 0;
-  double aliq_icms_interno_old = 0, aliq_icms_interno_new = 0;
-  double Cfop_Old = 0, CFOP_new = 0;
-  double codBemOld = 0, codBemNew = 0;
   double old_total_item = 0, new_total_item = 0;
   double ValorUnitarioAntigo = 0;
   std::string UNIDADE_MEDIDA_OLD;
   double Qtde_Old = 0;
   double ValorAntigo = 0;
   // Flags.
-  bool executaVerificaSituacao = false;
-  bool vCalculaQtdeEstoque = true;
   bool Novo = false;
   bool ClickAdicionaFlag = false;
   bool vImpostoEntradaAutomatico = false;
   Variant vDataImpostoEntradaAutomatico;
-  int plano_contas_unificado = 0;
-  int V_CodigoTipoTributacao = -1;
   int V_Diferimento = 0;
   int V_CodigoTipoReducao = 0;
   std::string V_CodigoSituacaoTributaria;
@@ -276,63 +91,24 @@ public:
   // item over cost objects, and the ICMS asset credit (CIAP) instalments.
   TQuery Q_Bem{"Q_Bem"};
   TQuery Q_Bens{"Q_Bens"};
-  TPanel* PnlPatrimonioGeral;
   TLabel* Label34;
-  TDBEdit* DBEdit34;
   TLabel* Label36;
-  TDBEdit* DBEdit29;
-  TSpeedButton* SpeedButton8;
   TLabel* Label21;
-  TDBEdit* DBEdit21;
-  TDBEdit* DBEdit22;
-  TSpeedButton* SpeedButton3;
-  TDBText* DBTextCategoria;
-  TDBEdit* DBEdit25;
-  TSpeedButton* B_Marca;
-  TDBText* DBTextMarca;
-  TDBEdit* DBEdit24;
-  TSpeedButton* SpeedButton4;
-  TDBText* DBTextModelo;
   TPanel* PnlPatrimonioDepreciacao;
-  TDBEdit* DBEdit30;
   TDBEdit* DBEdit27;
-  TDBEdit* DBEdit31;
   TLabel* Label43;
-  TDBEdit* DBEdit32;
-  TPanel* PnlLocalizacaoObjetoGeral;
-  TDBEdit* DBEdit23;
-  TSpeedButton* SpeedButton7;
-  TDBText* DBTextObjetoCusto;
-  TDBEdit* DBEdit28;
-  TSpeedButton* SpeedButton5;
-  TDBText* DBTextLocal;
-  TDBEdit* DBEdit33;
-  TSpeedButton* SpeedButton6;
-  TDBMemo* DBMemoObservacaoLocal;
-  TDBMemo* DBMemoComplemento;
-  TDBEdit* DBEdit35;
-  TSpeedButton* SpeedButton9;
-  TDBText* DBTextAgregado;
   TPopupMenu* PopupMenu3;  // the spread grid's
   TMenuItem* MenuItem1;
   TMenuItem* MenuItem2;
   TLabel* lblTotalObjeto;
   // CIAP block.
   TPanel* PnlPatrimonioCiap;
-  TDBCheckBox* cbGerarCIAP;
-  TLabel* lblValorCredito;
-  TDBEdit* DBValorCredito;
-  TLabel* lblNumeroParcela;
   TDBComboBox* cbNumeroParcela;
-  TLabel* lblValorParcela;
   TNumEdit* edtValorParcela;
   TLabel* lblValorOriginalCiap;
   TDBEdit* dbeValorOriginalCiap;
-  TButton* bGerarParcelas;
   TDBGrid* cxgCiap;
   TLabel* lblTotalCiap;
-  // The item dataset's handlers, parked while the item is saved without them.
-  TDataSetNotifyEvent eventoBefore, eventoAfter;
   // Last footer sum of the cost-object spread.
   Variant qtde_objeto;
 
@@ -376,28 +152,11 @@ public:
 
   // Import data ("Importação") and the declaration's additions; the remittance note.
   TDBRadioGroup* rgTipoDI;
-  TDBEdit* DBEdit60;
-  TDBEdit* DBEdit61;
-  TDBEdit* DBEdit62;
-  TDBEdit* DBEdit66;
-  TSpeedButton* B_UF_Desembaracao;
-  TDBText* DBTextUFDesembaraco;
   TDBEdit* DBEdit63;
-  TDBEdit* DBEdit64;
-  TDBEdit* DBEdtExportador;
-  TSpeedButton* B_exportador;
-  TDBText* DBTextExportador;
-  TDBEdit* DBEdit67;
   TDBEdit* DBEdit68;
-  TDBEdit* DBEdit69;
   TDBEdit* DBEdit70;
-  TDBRadioGroup* rgViaTransporteIntermediador;
   TLabel* lblValorRenovacao;
   TDBEdit* DBEdtValorRenovacao;
-  TDBRadioGroup* rgTipoIntermediador;
-  TLabel* lblIntermediador;
-  TDBEdit* DBIntermediador;
-  TSpeedButton* b_Intermediador;
   TDBText* DBTextIntermediador;
 
   void B_UF_DesembaracaoClick(TObject* Sender);
@@ -587,41 +346,12 @@ public:
   TQuery Q_BaseCreditoCFOP{"Q_BaseCreditoCFOP"};
   TDBText* DBTextCfop;
   TDBText* DBTextSituacaoIcms;
-  TDBText* DBText16;
-  TDBEdit* DBEditBASEDIFERENCIAL;
-  TDBCheckBox* CKLIBERABASEDIF;
-  TDBEdit* Edt_ValorDiferencialAliquota;
-  TDBCheckBox* chkLiberadaBaseICMS;
-  TDBCheckBox* chkLiberadoICMS;
-  TGroupBox* GBAproveitamentoCreditoICMSST;
-  TGroupBox* GBSemAproveitamentoCreditoICMSST;
   TDBEdit* DbEdtBaseAproveitamentoICMSST;
-  TDBEdit* DbEdtValorAproveitamentoICMSST;
   TDBEdit* DbEdtBaseSAproveitamentoICMSST;
-  TDBEdit* DbEdtAliquotaSAproveitamentoICMSST;
-  TDBEdit* DbEdtAliquotaRedSAproveitamentoICMSST;
-  TDBEdit* DbEdtValorSAproveitamentoICMSST;
-  TDBEdit* DBEdit47;
   TDBEdit* DBEditValorIpi;
-  TDBCheckBox* chkLiberadoIPI;
-  TDBEdit* DBEdit52;
-  TDBEdit* Edt_BaseCalculoCofins;
   TDBEdit* DBEditValorPis;
   TDBEdit* DBEditValorCofins;
-  TDBCheckBox* chkLiberadoPIS;
-  TDBCheckBox* chkLiberadoCOFINS;
-  TDBEdit* DBEdit58;
   TDBEdit* DBEditValorIss;
-  TDBCheckBox* chkLiberadoISS;
-  double aliq_IPI_Old = 0, aliq_IPI_New = 0;
-  double base_ipi_old = 0, base_ipi_New = 0;
-  double base_pis_cofins_old = 0, base_pis_cofins_new = 0;
-  double Base_Calculo_Cofins_old = 0, Base_Calculo_Cofins_new = 0;
-  double aliq_pis_old = 0, aliq_pis_new = 0;
-  double aliq_cofins_old = 0, aliq_cofins_new = 0;
-  double base_iss_old = 0, base_iss_new = 0;
-  double aliq_iss_old = 0, aliq_iss_new = 0;
-  double Valor_Icms_Destacado_Nfe_Old = 0, Valor_Icms_Destacado_Nfe_New = 0;
   bool vHabilitaCheck = false;  // a transfer or special-regime item in situation 090
   double V_Valor_ICMS = 0, V_Valor_Desonerado = 0;
 

@@ -72,6 +72,15 @@ const std::vector<Lib> Sete = {Lib::BaseIcms, Lib::Icms, Lib::Ipi, Lib::Cofins, 
 using Passo = void (*)(F&);
 using PassoDepois = void (*)(F&, bool mudou);
 
+// What a field's exit does past the comparison.
+struct TReacao {
+  std::vector<Lib> Liberacoes;
+  bool Recalcula;
+  TFlags Flags;
+  bool SoSeMudou;  // unchanged: nothing past the comparison
+  PassoDepois Depois;
+};
+
 struct TCampoImposto {
   TDBEdit* F::*Edit;
   const char* Coluna;
@@ -80,11 +89,7 @@ struct TCampoImposto {
   bool Guardado;  // nothing at all unless the edit is enabled and writable
   Passo Antes;    // before the comparison
   Passo AoMudar;  // on a change, before the releases are reset
-  std::vector<Lib> Liberacoes;
-  bool Recalcula;
-  TFlags Flags;
-  bool SoSeMudou;  // unchanged: nothing past the comparison
-  PassoDepois Depois;
+  TReacao Reacao;
 };
 
 void ValoresItem(F& f) {
@@ -156,10 +161,20 @@ void AliquotaOrigem(F& f, bool mudou) {
 
 // One row per field: edit, column, old/new pair, guarded, before, on change, releases reset
 // on a change, recomputation (flags), unchanged does nothing, after.
+// The discount, its value and the freight answer alike, as do the ISS base and rate.
+const TReacao kValorDoItem{Seis, true, Completo, false, nullptr};
+const TReacao kIss{{Lib::Iss}, true, SoIss, false, nullptr};
+
 const std::vector<TCampoImposto>& Campos() {
   static const std::vector<TCampoImposto> campos = {
-      {&F::DBEdit3, "VALOR_UNITARIO_ITEM", &F::valor_unitario_Old, &F::valor_unitario_new, true, ValoresItem, nullptr,
-       Sete, true, Completo, false, nullptr},
+      {&F::DBEdit3,
+       "VALOR_UNITARIO_ITEM",
+       &F::valor_unitario_Old,
+       &F::valor_unitario_new,
+       true,
+       ValoresItem,
+       nullptr,
+       {Sete, true, Completo, false, nullptr}},
       {&F::DBEdit4,
        "ICMS",
        &F::aliq_Old,
@@ -167,11 +182,7 @@ const std::vector<TCampoImposto>& Campos() {
        false,
        [](F& f) { f.Valor_Unitario(); },
        nullptr,
-       {Lib::Icms},
-       true,
-       SoIcms,
-       false,
-       AliquotaIcms},
+       {{Lib::Icms}, true, SoIcms, false, AliquotaIcms}},
       {&F::DBEdit5,
        "IPI",
        &F::aliq_IPI_Old,
@@ -179,15 +190,17 @@ const std::vector<TCampoImposto>& Campos() {
        false,
        nullptr,
        nullptr,
-       {Lib::Ipi},
+       {{Lib::Ipi}, true, SoIpi, false, ValorUnitario}},
+      {&F::DBEdit12, "PERCENTUAL_DESCONTO_ITEM", &F::desconto_Old, &F::desconto_New, true, ValoresItem, nullptr,
+       kValorDoItem},
+      {&F::DBEdit14,
+       "VALOR_MERCADORIA",
+       &F::valor_total_Old,
+       &F::valor_total_New,
        true,
-       SoIpi,
-       false,
-       ValorUnitario},
-      {&F::DBEdit12, "PERCENTUAL_DESCONTO_ITEM", &F::desconto_Old, &F::desconto_New, true, ValoresItem, nullptr, Seis,
-       true, Completo, false, nullptr},
-      {&F::DBEdit14, "VALOR_MERCADORIA", &F::valor_total_Old, &F::valor_total_New, true, ValorMercadoria, nullptr, Seis,
-       true, Completo, false, ValorUnitarioAntigo},
+       ValorMercadoria,
+       nullptr,
+       {Seis, true, Completo, false, ValorUnitarioAntigo}},
       {&F::DBEdit15,
        "VALOR_IPI",
        &F::valor_ipi_Old,
@@ -195,13 +208,9 @@ const std::vector<TCampoImposto>& Campos() {
        true,
        TotalEUnitario,
        nullptr,
-       {Lib::BaseIcms, Lib::Icms, Lib::Ipi},
-       true,
-       ValorIpi,
-       false,
-       nullptr},
+       {{Lib::BaseIcms, Lib::Icms, Lib::Ipi}, true, ValorIpi, false, nullptr}},
       {&F::DBEdit17, "VALOR_DESCONTO_ITEM", &F::valorDescontoOld, &F::valorDescontoNew, true, nullptr, DescontoItem,
-       Seis, true, Completo, false, nullptr},
+       kValorDoItem},
       {&F::Edt_AliquotaDesoneracao,
        "ALIQUOTA_DESONERACAO",
        &F::aliq_Desoneracao_Old,
@@ -209,11 +218,7 @@ const std::vector<TCampoImposto>& Campos() {
        false,
        nullptr,
        nullptr,
-       {Lib::Desoneracao},
-       true,
-       Desoneracao,
-       false,
-       AliquotaDesoneracao},
+       {{Lib::Desoneracao}, true, Desoneracao, false, AliquotaDesoneracao}},
       {&F::Edt_AliquotaEstadoOrigem,
        "ALIQUOTA_ESTADO_ORIGEM",
        &F::aliq_estado_origem_old,
@@ -221,11 +226,7 @@ const std::vector<TCampoImposto>& Campos() {
        false,
        nullptr,
        nullptr,
-       {},
-       false,
-       Nenhum,
-       false,
-       AliquotaOrigem},
+       {{}, false, Nenhum, false, AliquotaOrigem}},
       {&F::Edt_BaseCalculoCofins,
        "BASE_CALCULO_COFINS",
        &F::Base_Calculo_Cofins_old,
@@ -233,11 +234,7 @@ const std::vector<TCampoImposto>& Campos() {
        false,
        nullptr,
        nullptr,
-       {Lib::Cofins},
-       true,
-       PisCofins,
-       false,
-       nullptr},
+       {{Lib::Cofins}, true, PisCofins, false, nullptr}},
       {&F::Edt_ValorIcmsDestacadoNfe,
        "VALOR_ICMS_DESTACADO_NFE",
        &F::Valor_Icms_Destacado_Nfe_Old,
@@ -245,11 +242,7 @@ const std::vector<TCampoImposto>& Campos() {
        false,
        nullptr,
        nullptr,
-       {},
-       true,
-       Destacado,
-       true,
-       nullptr},
+       {{}, true, Destacado, true, nullptr}},
       {&F::DBEdit47,
        "BASE_CALCULO_IPI",
        &F::base_ipi_old,
@@ -257,11 +250,7 @@ const std::vector<TCampoImposto>& Campos() {
        false,
        nullptr,
        nullptr,
-       {Lib::Ipi},
-       true,
-       SoIpi,
-       false,
-       nullptr},
+       {{Lib::Ipi}, true, SoIpi, false, nullptr}},
       {&F::DBEdit52,
        "BASE_CALCULO_PIS",
        &F::base_pis_cofins_old,
@@ -269,11 +258,7 @@ const std::vector<TCampoImposto>& Campos() {
        false,
        nullptr,
        nullptr,
-       {Lib::Pis, Lib::Cofins},
-       true,
-       PisCofins,
-       false,
-       nullptr},
+       {{Lib::Pis, Lib::Cofins}, true, PisCofins, false, nullptr}},
       {&F::DBEdit53,
        "ALIQUOTA_PERCENTUAL_PIS",
        &F::aliq_pis_old,
@@ -281,11 +266,7 @@ const std::vector<TCampoImposto>& Campos() {
        false,
        nullptr,
        nullptr,
-       {Lib::Pis},
-       true,
-       SoPis,
-       false,
-       ValorUnitario},
+       {{Lib::Pis}, true, SoPis, false, ValorUnitario}},
       {&F::DBEdit54,
        "ALIQUOTA_PERCENTUAL_COFINS",
        &F::aliq_cofins_old,
@@ -293,35 +274,9 @@ const std::vector<TCampoImposto>& Campos() {
        false,
        nullptr,
        nullptr,
-       {Lib::Cofins},
-       true,
-       SoCofins,
-       false,
-       ValorUnitario},
-      {&F::DBEdit58,
-       "BASE_CALCULO_ISS",
-       &F::base_iss_old,
-       &F::base_iss_new,
-       false,
-       nullptr,
-       nullptr,
-       {Lib::Iss},
-       true,
-       SoIss,
-       false,
-       nullptr},
-      {&F::DBEdit59,
-       "ALIQUOTA_ISS",
-       &F::aliq_iss_old,
-       &F::aliq_iss_new,
-       false,
-       nullptr,
-       nullptr,
-       {Lib::Iss},
-       true,
-       SoIss,
-       false,
-       nullptr},
+       {{Lib::Cofins}, true, SoCofins, false, ValorUnitario}},
+      {&F::DBEdit58, "BASE_CALCULO_ISS", &F::base_iss_old, &F::base_iss_new, false, nullptr, nullptr, kIss},
+      {&F::DBEdit59, "ALIQUOTA_ISS", &F::aliq_iss_old, &F::aliq_iss_new, false, nullptr, nullptr, kIss},
       {&F::DBEdit43,
        "BASE_CALCULO_ICMS",
        &F::base_Old,
@@ -329,11 +284,7 @@ const std::vector<TCampoImposto>& Campos() {
        false,
        nullptr,
        nullptr,
-       {Lib::Icms, Lib::Pis, Lib::Cofins},
-       true,
-       BaseIcms,
-       false,
-       DifalItem},
+       {{Lib::Icms, Lib::Pis, Lib::Cofins}, true, BaseIcms, false, DifalItem}},
       {&F::DBEdit16,
        "REDUCAO_ICMS",
        &F::aliq_red_Old,
@@ -341,11 +292,7 @@ const std::vector<TCampoImposto>& Campos() {
        false,
        nullptr,
        nullptr,
-       {Lib::Icms},
-       true,
-       ReducaoIcms,
-       false,
-       ReducaoAlterada},
+       {{Lib::Icms}, true, ReducaoIcms, false, ReducaoAlterada}},
       {&F::DBEdit44,
        "VALOR_ICMS_NFE",
        &F::valor_icms_old,
@@ -353,13 +300,9 @@ const std::vector<TCampoImposto>& Campos() {
        false,
        nullptr,
        nullptr,
-       {},
-       false,
-       Nenhum,
-       false,
-       ValorIcmsAlterado},
-      {&F::DBEdit46, "VALOR_FRETE", &F::valor_frete_Old, &F::valor_frete_New, true, TotalEUnitario, nullptr, Seis, true,
-       Completo, false, nullptr},
+       {{}, false, Nenhum, false, ValorIcmsAlterado}},
+      {&F::DBEdit46, "VALOR_FRETE", &F::valor_frete_Old, &F::valor_frete_New, true, TotalEUnitario, nullptr,
+       kValorDoItem},
       {&F::DBEdit19,
        "QUANTIDADE_CAIXA",
        &F::qtde_caixas_Old,
@@ -367,11 +310,7 @@ const std::vector<TCampoImposto>& Campos() {
        true,
        nullptr,
        nullptr,
-       {},
-       false,
-       Nenhum,
-       false,
-       nullptr},
+       {{}, false, Nenhum, false, nullptr}},
       {&F::edtIcmsDiferido,
        "ICMS_DIFERIDO",
        nullptr,
@@ -379,11 +318,7 @@ const std::vector<TCampoImposto>& Campos() {
        false,
        nullptr,
        nullptr,
-       {},
-       true,
-       SoIcms,
-       false,
-       nullptr},
+       {{}, true, SoIcms, false, nullptr}},
   };
   return campos;
 }
@@ -410,16 +345,17 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::SaiCampoImposto(TDBEdit* Campo) {
   const double novo = Num(item, c->Coluna);
   if (c->New) this->*c->New = novo;
   const bool mudou = c->Old && novo != this->*c->Old;
-  if (c->SoSeMudou && !mudou) return;
+  const TReacao& r = c->Reacao;
+  if (r.SoSeMudou && !mudou) return;
   if (mudou) {
     if (c->AoMudar) c->AoMudar(*this);
-    for (Lib l : c->Liberacoes) ReiniciaLiberacao(Caixa(*this, l));
+    for (Lib l : r.Liberacoes) ReiniciaLiberacao(Caixa(*this, l));
   }
-  if (c->Recalcula) {
+  if (r.Recalcula) {
     const auto Liberado = [&](Lib l) { return Num(item, ColunaLiberacao(l)) == 1; };
     std::array<bool, 11> v{};
     for (size_t i = 0; i < v.size(); ++i) {
-      switch (c->Flags[i]) {
+      switch (r.Flags[i]) {
         case No: v[i] = false; break;
         case Si: v[i] = true; break;
         case Mu: v[i] = mudou; break;
@@ -436,7 +372,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::SaiCampoImposto(TDBEdit* Campo) {
                       Texto(item, "SITUACAO_TRIBUTARIA_PIS"), v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8],
                       v[9], v[10]);
   }
-  if (c->Depois) c->Depois(*this, mudou);
+  if (r.Depois) r.Depois(*this, mudou);
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit3Exit(TObject*) { SaiCampoImposto(DBEdit3); }

@@ -7,6 +7,7 @@
 #include "receipt_items/rotinas/U_MsgRegraNaoLocalizada.h"
 #include "receipt_items/rotinas/U_RegraImpostoEntrada.h"
 #include "receipt_items/rotinas/aplicacao_direta.h"
+#include "receipt_items/rotinas/unidade_item.h"
 
 #include "core/config_routines.h"
 #include "core/module_query.h"
@@ -248,24 +249,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit1Exit(TObject*) {
       }
     }
 
-    // 1.5 The purchase unit; a failing function leaves the unit as it is.
-    try {
-      auto u = NovaConsulta(
-          "SELECT /*PRG #1757*/ NORVA_MAT.F_UNIDADE_COMPRA(:SEQUENCIAL_NOTA_ENTRADA, :CODIGO_MATERIAL) UNIDADE"
-          " FROM DUAL");
-      u->ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(Num(nota, "SEQUENCIAL_NOTA_ENTRADA"));
-      u->ParamByName("CODIGO_MATERIAL").SetAsFloat(material);
-      u->Open();
-      if (item.FieldByName("CODIGO_UNIDADE_MEDIDA").IsNull())
-        item.FieldByName("CODIGO_UNIDADE_MEDIDA").SetValue(u->FieldByName("UNIDADE").Value());
-    } catch (const EAbort&) {
-      throw;
-    } catch (const std::exception&) {}
-
-    // 1.6
-    Q_Unidade.Close();
-    Q_Unidade.ParamByName("MATERIAL").SetAsFloat(material);
-    Q_Unidade.Open();
+    // 1.5 and 1.6 The purchase unit and the unit list.
+    TomaUnidadesMaterial(item, Q_Unidade, Num(nota, "SEQUENCIAL_NOTA_ENTRADA"), material, false);
 
     // 1.7 The default warehouse of a new item.
     if (novo && material != 0) {
@@ -524,21 +509,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::Edit1Exit(TObject*) {
   } catch (const EAbort&) {
     throw;
   } catch (const std::exception&) {}
-  try {
-    auto u = NovaConsulta(
-        "SELECT /*PRG #1757*/ NORVA_MAT.F_UNIDADE_COMPRA(:SEQUENCIAL_NOTA_ENTRADA, :CODIGO_MATERIAL) UNIDADE"
-        " FROM DUAL");
-    u->ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(Num(nota, "SEQUENCIAL_NOTA_ENTRADA"));
-    u->ParamByName("CODIGO_MATERIAL").SetAsFloat(material);
-    u->Open();
-    if (item.FieldByName("CODIGO_UNIDADE_MEDIDA").IsNull())
-      item.FieldByName("CODIGO_UNIDADE_MEDIDA").SetValue(u->FieldByName("UNIDADE").Value());
-  } catch (const EAbort&) {
-    throw;
-  } catch (const std::exception&) {}
-  Q_Unidade.Close();
-  Q_Unidade.ParamByName("MATERIAL").SetAsFloat(material);
-  Q_Unidade.Open();
+  TomaUnidadesMaterial(item, Q_Unidade, Num(nota, "SEQUENCIAL_NOTA_ENTRADA"), material, false);
   if (item.State() == dsInsert && material != 0) {
     auto a = NovaConsulta(
         "SELECT /*PRG #1757*/ CODIGO_ALMOXARIFADO FROM NORVA_MAT.MATERIAL WHERE CODIGO_MATERIAL = :CODIGO_MATERIAL");

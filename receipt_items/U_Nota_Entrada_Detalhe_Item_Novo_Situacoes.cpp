@@ -5,6 +5,7 @@
 #include "receipt_items/U_Nota_Entrada_Detalhe_Item_Novo.h"
 
 #include "receipt_items/rotinas/U_NotaEntradaRotinas.h"
+#include "receipt_items/rotinas/natureza_item.h"
 
 #include "framework/C_PesquisaGlobal2.h"
 
@@ -66,12 +67,7 @@ bool TF_Nota_Entrada_Detalhe_Item_Novo::TransferenciaOuRegimeEspecial() {
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::b_cfopClick(TObject*) {
   Foca(DBEdit18);
-  TQuery& nota = Nota();
-  std::string tipo;
-  if (Num(nota, "EH_FRETE") != 1) {
-    const std::string empresa = Texto(nota, "UF_EMPRESA"), parte = Texto(nota, "UF_CLIENTE_FORNECEDOR");
-    tipo = empresa == parte ? "DE" : parte == "EX" ? "EI" : "FE";
-  }
+  const std::string tipo = TipoNaturezaNota(Nota());
   const Variant cfop = F_PesquisaGlobal2->Open(
       "SELECT /*PRG #1757*/ N.DESCRICAO \"Descrição\", N.CODIGO_NATUREZA_OPERACAO \"Código\""
       " FROM NORVA_MAT.NATUREZA_OPERACAO N WHERE N.OPERACAO = 'E'" +
@@ -207,20 +203,12 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit18Exit(TObject*) {
     Abort();
   }
   if (Num(nota, "EH_FRETE") == 0) {
-    const std::string tipo = Texto(*q, "TIPO_NATUREZA");
-    const std::string empresa = Texto(nota, "UF_EMPRESA"), parte = Texto(nota, "UF_CLIENTE_FORNECEDOR");
-    const auto Recusa = [&](const char* texto) {
-      MostraErro(texto);
+    const char* recusado = TipoNaturezaRecusado(nota, Texto(*q, "TIPO_NATUREZA"));
+    if (recusado && RetornaConfig("CODIGO_PAIS_EMPRESA").AsInteger() != 5860) {
+      MostraErro(recusado);
       Foca(DBEdit18);
       Abort();
-    };
-    const auto Brasil = [] { return RetornaConfig("CODIGO_PAIS_EMPRESA").AsInteger() != 5860; };
-    if (empresa == parte && tipo != "DE" && Brasil())
-      Recusa("Não pode utilizar este CFOP, pois não é de Dentro do Estado!");
-    if (parte == "EX" && tipo != "EI" && Brasil())
-      Recusa("Não pode utilizar esta CFOP, pois não é Exportação/Importação !");
-    if (empresa != parte && tipo != "FE" && parte != "EX" && Brasil())
-      Recusa("Não pode utilizar este CFOP, pois não é Fora do Estado!");
+    }
     if (EditandoItem()) item.FieldByName("DESCRICAO_NATUREZA_OPERACAO").SetValue(q->FieldByName("NOME").Value());
   }
   Valor_Unitario();

@@ -20,3 +20,13 @@ void CalculaValorTotal(TDataSet& Item) {
   Item.FieldByName("VALOR_TOTAL")
       .SetAsFloat(Num(Item, "VALOR_MERCADORIA") + Num(Item, "VALOR_IPI") + Num(Item, "VALOR_ICMS_ST"));
 }
+
+void CalculaValorUnitarioItem(TDataSet& Item) {
+  if (Num(Item, "VALOR_MERCADORIA") <= 0 || Num(Item, "VALOR_UNITARIO_ITEM") > 0) return;
+  const double percentual = Num(Item, "PERCENTUAL_DESCONTO_ITEM");
+  const double quantidade = Num(Item, "QUANTIDADE_CONVERSAO");
+  if (quantidade == 0 || percentual >= 100) return;
+  const double bruto = percentual <= 0 ? Num(Item, "VALOR_MERCADORIA") + Num(Item, "VALOR_DESCONTO_ITEM")
+                                       : Num(Item, "VALOR_MERCADORIA") / ((100 - percentual) / 100);
+  Item.FieldByName("VALOR_UNITARIO_ITEM").SetAsFloat(bruto / quantidade);
+}

@@ -9,3 +9,7 @@ class TWinControl;
 void CalculaValorMercadoria(TDataSet& Item, double bruto, TWinControl* Desconto);
 // The item total: the goods value with its IPI and ICMS ST.
 void CalculaValorTotal(TDataSet& Item);
+// The unit price back from a goods value typed without one: the gross total (the goods value
+// with its discount put back) over the purchase quantity. A zero divisor (no quantity, a
+// 100 % discount) leaves the unit price as it is.
+void CalculaValorUnitarioItem(TDataSet& Item);

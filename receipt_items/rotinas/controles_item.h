@@ -1,0 +1,241 @@
+#pragma once
+// The controls both item forms carry under the same names, each form declaring and laying
+// them out its own way (the form's description); what only one form has stays in its class.
+#include "platform/ui/buttons.h"
+#include "platform/ui/check_controls.h"
+#include "platform/ui/containers.h"
+#include "platform/ui/db_choice_controls.h"
+#include "platform/ui/db_edits.h"
+#include "platform/ui/edits.h"
+#include "platform/ui/form_sizing.h"
+#include "platform/ui/labels.h"
+#include "platform/ui/page_control.h"
+
+struct TControlesItem {
+  TFormSizing* Sizing;
+  // Header: the note's shares carried by the item.
+  TPanel* Panel1;
+  TDBText* DBText18;
+  TDBText* txtDescontoNota;
+  // The code row: material, storage-shipment note, supplier's code, direct application.
+  TPanel* pnlCodigo;
+  TPanel* pnlCodigoProduto;
+  TLabel* Label1;
+  TDBEdit* DBEdit1;
+  TSpeedButton* b_fornecedor;
+  TDBText* DBText1;
+  TPanel* pnlNotaSaida;
+  TDBEdit* edtNotaRemessa;
+  TSpeedButton* btnNotaRemessa;
+  TPanel* pnlFabricante;
+  TLabel* Label2;
+  TEdit* Edit1;
+  TPanel* pnlAplicacaoDireta;
+  TDBMemo* DBMemo1;
+  // Warehouse, quantities and values.
+  TPanel* pnlValores;
+  TLabel* Label11;
+  TDBEdit* DBEdit11;
+  TSpeedButton* b_almoxarifado;
+  TDBText* DBText3;
+  TLabel* Label23;
+  TDBEdit* DBEdit19;
+  TLabel* Label13;
+  TDBEdit* DBEdit13;
+  TDBLookupComboBox* DBLookupComboBox1;
+  TLabel* Label14;
+  TDBEdit* DBTxtQdtEstoque;
+  TDBText* DBTxtDescUnidadeEntrada;
+  TLabel* Label3;
+  TDBEdit* DBEdit3;
+  TLabel* Label12;
+  TDBEdit* DBEdit12;
+  TDBEdit* DBEdit17;
+  TLabel* Label15;
+  TDBEdit* DBEdit14;
+  TLabel* Label16;
+  TDBEdit* DBEdit15;
+  TLabel* Label46;
+  TDBEdit* DBEdit46;
+  // "Estoque": the credits that leave the stock cost, and the unit stock cost.
+  TGroupBox* GroupBox2;
+  TDBCheckBox* cbIcms;
+  TDBCheckBox* cbIpi;
+  TDBCheckBox* cbPis;
+  TDBCheckBox* cbCofins;
+  TDBCheckBox* CBICMSST;
+  TDBCheckBox* cbxDifAliquota;
+  TLabel* Label10;
+  TDBEdit* DBEdit10;
+  // Taxes: the CFOP and the tax pages.
+  TGroupBox* GroupBox1;
+  TDBEdit* DBEdit18;
+  TSpeedButton* b_cfop;
+  TDBCheckBox* cbNaoConsideraDesconto;
+  TPageControl* PageControl4;
+  TTabSheet* TabSheet10;
+  TTabSheet* TSICMSST;
+  TTabSheet* TabSheet12;
+  TTabSheet* TabSheet13;
+  TTabSheet* TabSheet14;
+  TTabSheet* TabIVA;
+  TTabSheet* tbDifal;
+  TTabSheet* tbPrevidencia;
+  // "ICMS", the rate difference and the release boxes.
+  TDBEdit* DBEdit20;
+  TSpeedButton* b_STributaria;
+  TDBEdit* DBEdit4;
+  TDBEdit* DBEdit16;
+  TDBEdit* edtIcmsDiferido;
+  TDBEdit* DBEdit43;
+  TDBEdit* DBEdit44;
+  TDBEdit* Edt_ValorIcmsDestacadoNfe;
+  TDBCheckBox* ckbBaseICMSPauta;
+  TDBCheckBox* chkLiberadaBaseICMS;
+  TDBCheckBox* chkLiberadoICMS;
+  TDBEdit* DBEditBASEDIFERENCIAL;
+  TDBCheckBox* CKLIBERABASEDIF;
+  TDBEdit* DBEdit45;
+  TDBEdit* DBEdit37;
+  TDBEdit* Edt_AliquotaEstadoOrigem;
+  TDBEdit* Edt_ValorDiferencialAliquota;
+  // The books observation.
+  TGroupBox* GPObsIcms;
+  TDBCheckBox* dbCheckImprimeObsLivros;
+  TDBEdit* DBEditCSTOBS;
+  TSpeedButton* b_cst_obsicms;
+  TDBText* DBText20ObsCst;
+  TDBEdit* DBEditObsAliq;
+  TDBEdit* DBEditObsAliqRed;
+  TDBEdit* DBEditObsBase;
+  TDBEdit* DBEditObsValor;
+  // "ICMS ST".
+  TGroupBox* GBSemAproveitamentoCreditoICMSST;
+  TDBLookupComboBox* DBLCBFormatoICMSST;
+  TDBEdit* DbEdtAliquotaSAproveitamentoICMSST;
+  TDBEdit* DbEdtAliquotaRedSAproveitamentoICMSST;
+  TDBEdit* DbEdtValorSAproveitamentoICMSST;
+  TGroupBox* GBAproveitamentoCreditoICMSST;
+  TDBEdit* DbEdtAliquotaAproveitamentoICMSST;
+  TDBEdit* DbEdtAliquotaRedAproveitamentoICMSST;
+  TDBEdit* DbEdtValorAproveitamentoICMSST;
+  TDBCheckBox* ckbBaseICMSSTPauta;
+  // "IPI".
+  TDBEdit* DBEdit38;
+  TSpeedButton* SpeedButton11;
+  TDBText* DBText13;
+  TDBEdit* DBEdit5;
+  TDBEdit* DBEdit47;
+  TDBCheckBox* chkLiberadoIPI;
+  // "PIS/COFINS".
+  TDBEdit* DBEdit51;
+  TSpeedButton* b_sit_pis_cofins;
+  TDBText* DBText16;
+  TDBEdit* DBEdit52;
+  TDBEdit* Edt_BaseCalculoCofins;
+  TDBEdit* DBEdit53;
+  TDBEdit* DBEdit54;
+  TDBEdit* DBEdit55;
+  TDBEdit* DBEdit49;
+  TSpeedButton* b_base_credito;
+  TDBEdit* DBEdit50;
+  TSpeedButton* b_tipo_credito;
+  TDBText* DBText14;
+  TDBText* DBText15;
+  TDBCheckBox* chkLiberadoPIS;
+  TDBCheckBox* chkLiberadoCOFINS;
+  // "ISS".
+  TDBEdit* DBEdit58;
+  TDBEdit* DBEdit59;
+  TDBEdit* DBEdit60;
+  TDBCheckBox* chkLiberadoISS;
+  // "IVA" (country 5860): the rubric is the ICMS situation.
+  TDBEdit* DBEditRubro;
+  TSpeedButton* B_Rubro;
+  TDBEdit* DBEditAliquotaIVA;
+  TDBEdit* DBEditBaseIVA;
+  TDBEdit* DBEditImpostoIVA;
+  TDBEdit* DBEditInciso;
+  TDBEdit* DBEditCasilla;
+  // "DIFAL".
+  TDBEdit* edtDifaBaseCalcUFTermino;
+  TDBEdit* edtDifaAliquotaUFDestino;
+  TButton* btnCalculoDifal;
+
+  // The lower tabs.
+  TPageControl* PageControl1;
+  TTabSheet* TabSheet2;
+  TTabSheet* TabLoteValidade;
+  TTabSheet* TabSheet1;
+  TPageControl* pcPatrimonio;
+  TTabSheet* tsSeriePlaca;
+  TTabSheet* TabSheet4;
+  TTabSheet* TabSheet5;
+  TPageControl* PageControl3;
+  TTabSheet* TabSheet9;
+  TTabSheet* TabSheet8;
+  TTabSheet* tsCiap;
+  TTabSheet* TabSheet6;
+  TTabSheet* TabSheet7;
+  TTabSheet* TS_Importacao;
+  TPageControl* PageControl2;
+  TTabSheet* TS_DeclaracaoImportacao;
+  TTabSheet* TS_Valores;
+  TTabSheet* TS_Geral;
+  TTabSheet* TS_Adicao;
+  // "Patrimônio": the first asset, its data, its place and the CIAP box.
+  TDBEdit* DBEdit34;
+  TDBEdit* DBEdit29;
+  TSpeedButton* SpeedButton8;
+  TDBEdit* DBEdit21;
+  TDBEdit* DBEdit32;
+  TPanel* PnlPatrimonioGeral;
+  TDBEdit* DBEdit25;
+  TSpeedButton* B_Marca;
+  TDBText* DBTextMarca;
+  TDBEdit* DBEdit24;
+  TSpeedButton* SpeedButton4;
+  TDBText* DBTextModelo;
+  TDBEdit* DBEdit22;
+  TSpeedButton* SpeedButton3;
+  TDBText* DBTextCategoria;
+  TDBEdit* DBEdit30;
+  TDBEdit* DBEdit31;
+  TPanel* PnlLocalizacaoObjetoGeral;
+  TDBEdit* DBEdit23;
+  TSpeedButton* SpeedButton7;
+  TDBText* DBTextObjetoCusto;
+  TDBEdit* DBEdit28;
+  TSpeedButton* SpeedButton5;
+  TDBText* DBTextLocal;
+  TDBEdit* DBEdit33;
+  TSpeedButton* SpeedButton6;
+  TDBMemo* DBMemoObservacaoLocal;
+  TDBMemo* DBMemoComplemento;
+  TDBEdit* DBEdit35;
+  TSpeedButton* SpeedButton9;
+  TDBText* DBTextAgregado;
+  TDBCheckBox* cbGerarCIAP;
+  TLabel* lblValorCredito;
+  TDBEdit* DBValorCredito;
+  TLabel* lblNumeroParcela;
+  TLabel* lblValorParcela;
+  TButton* bGerarParcelas;
+  // "Importação": the declaration, its values and the intermediary.
+  TDBEdit* DBEdit61;
+  TDBEdit* DBEdit62;
+  TDBEdit* DBEdit64;
+  TDBEdit* DBEdit66;
+  TSpeedButton* B_UF_Desembaracao;
+  TDBText* DBTextUFDesembaraco;
+  TDBEdit* DBEdtExportador;
+  TSpeedButton* B_exportador;
+  TDBText* DBTextExportador;
+  TDBEdit* DBEdit67;
+  TDBEdit* DBEdit69;
+  TDBRadioGroup* rgViaTransporteIntermediador;
+  TDBRadioGroup* rgTipoIntermediador;
+  TLabel* lblIntermediador;
+  TDBEdit* DBIntermediador;
+  TSpeedButton* b_Intermediador;
+};

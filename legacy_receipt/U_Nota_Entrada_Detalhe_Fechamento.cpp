@@ -214,43 +214,13 @@ void TF_Nota_Entrada_Detalhe::ReabreNota(double chave) {
   Q_ParametrosFinanceiro.Open();
   const std::string origem = nota.FieldByName("ORIGEM").AsString();
   if (RetornaConfig("APROVACAO_PAGAMENTO").AsFloat() == 1 && (origem == "M" || origem == "D" || origem == "R")) {
-    LimpaClausulaIn(10);
-    std::unique_ptr<TQuery> titulos;
-    TQuery* t = AbreConsulta(
-        titulos,
-        "SELECT /*PRG #1754*/ T.SEQUENCIAL_TITULO_PAGAR, NVL(E.NECESSITA_APROVACAO, 0) NECESSITA_APROVACAO,\n"
-        "       T.SITUACAO_APROVACAO\n"
-        "  FROM NORVA_FIN.TITULO_PAGAR T\n"
-        "  LEFT JOIN NORVA_FIN.ESPECIE_TITULO E ON E.SEQUENCIAL_ESPECIE_TITULO = T.SEQUENCIAL_ESPECIE_TITULO\n"
-        " WHERE NVL(T.SITUACAO_APROVACAO, 'X') <> 'C' AND NVL(T.ORIGEM, 'X') NOT IN ('A', 'T')\n"
-        "   AND (T.SEQUENCIAL_TITULO_PAGAR IN (SELECT V.SEQUENCIAL_TITULO_PAGAR FROM NORVA_MAT.VENCIMENTOS_NOTA V\n"
-        "                                       WHERE V.SEQUENCIAL_NOTA_ENTRADA = " +
-            FormatFloat("0", chave) +
-            ")\n"
-            "        OR (T.SEQUENCIAL_NOTA_ENTRADA = " +
-            FormatFloat("0", chave) +
-            "\n"
-            "            AND NOT EXISTS (SELECT 1 FROM NORVA_MAT.VENCIMENTOS_NOTA V\n"
-            "                             WHERE V.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR)))");
-    bool necessitaAprovacao = false, aprovado = false;
-    for (t->First(); !t->Eof(); t->Next()) {
-      InsereClausulaIn(10, t->FieldByName("SEQUENCIAL_TITULO_PAGAR").Value());
-      necessitaAprovacao = necessitaAprovacao || t->FieldByName("NECESSITA_APROVACAO").AsInteger() == 1;
-      const std::string s = t->FieldByName("SITUACAO_APROVACAO").AsString();
-      aprovado = aprovado || s == "V" || s == "A";
-    }
     TQuery& financeiro = Q_ParametrosFinanceiro;
-    if (!financeiro.IsEmpty() && financeiro.FieldByName("APROVA_TITULO_FECHAMENTO_NOTA").AsInteger() == 0) {
-      const auto criador = financeiro.FieldByName("PERMITE_APROVACAO_CRIADOR").AsInteger();
-      bool recusa = criador == 0 && !necessitaAprovacao && aprovado;
-      if (criador == 1 && necessitaAprovacao && aprovado) {
-        recusa = !UsuarioAprovaTitulosMarcados();
-      }
-      if (recusa)
-        Recusa(
-            "Os títulos a pagar dessa nota já passaram por aprovação financeira! Por favor efetue o "
-            "cancelamento da aprovação para depois reabrir a nota!");
-    }
+    const bool verifica =
+        !financeiro.IsEmpty() && financeiro.FieldByName("APROVA_TITULO_FECHAMENTO_NOTA").AsInteger() == 0;
+    const std::string recusa = RecusaTitulosAprovados(
+        chave, verifica,
+        verifica ? static_cast<int>(financeiro.FieldByName("PERMITE_APROVACAO_CRIADOR").AsInteger()) : 0);
+    if (!recusa.empty()) Recusa(recusa);
   }
   if (!Editando()) nota.Edit();
   nota.FieldByName("SITUACAO").SetAsString("A");

@@ -1,14 +1,9 @@
 #include "receipt/verificacoes_fechamento.h"
 
+#include "core/clausula_in.h"
 #include "core/config_routines.h"
 #include "core/module_query.h"
 #include "platform/base/format.h"
-
-namespace {
-
-// A note key written into the statement (keys are whole numbers).
-
-}  // namespace
 
 std::string RecusaInventario(double SequencialNota, const std::string& Acao) {
   std::string condicao;
@@ -119,4 +114,39 @@ bool UsuarioAprovaTitulosMarcados() {
                       "   AND T.SEQUENCIAL_TITULO_PAGAR IN (SELECT NUMERO FROM NORVA.CLAUSULA_IN WHERE CHAVE = 10)")
              ->FieldByName("QTD")
              .AsInteger() != 0;
+}
+
+std::string RecusaTitulosAprovados(double SequencialNota, bool Verifica, int Criador) {
+  const std::string chave = FormatFloat("0", SequencialNota);
+  std::unique_ptr<TQuery> titulos;
+  TQuery* t = AbreConsulta(
+      titulos,
+      "SELECT /*PRG #1754*/ T.SEQUENCIAL_TITULO_PAGAR, NVL(E.NECESSITA_APROVACAO, 0) NECESSITA_APROVACAO,\n"
+      "       T.SITUACAO_APROVACAO\n"
+      "  FROM NORVA_FIN.TITULO_PAGAR T\n"
+      "  LEFT JOIN NORVA_FIN.ESPECIE_TITULO E ON E.SEQUENCIAL_ESPECIE_TITULO = T.SEQUENCIAL_ESPECIE_TITULO\n"
+      " WHERE NVL(T.SITUACAO_APROVACAO, 'X') <> 'C' AND NVL(T.ORIGEM, 'X') NOT IN ('A', 'T')\n"
+      "   AND (T.SEQUENCIAL_TITULO_PAGAR IN (SELECT V.SEQUENCIAL_TITULO_PAGAR FROM NORVA_MAT.VENCIMENTOS_NOTA V\n"
+      "                                       WHERE V.SEQUENCIAL_NOTA_ENTRADA = " +
+          chave +
+          ")\n"
+          "        OR (T.SEQUENCIAL_NOTA_ENTRADA = " +
+          chave +
+          "\n"
+          "            AND NOT EXISTS (SELECT 1 FROM NORVA_MAT.VENCIMENTOS_NOTA V\n"
+          "                             WHERE V.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR)))");
+  LimpaClausulaIn(10);
+  bool necessitaAprovacao = false, aprovado = false;
+  for (t->First(); !t->Eof(); t->Next()) {
+    InsereClausulaIn(10, t->FieldByName("SEQUENCIAL_TITULO_PAGAR").Value());
+    necessitaAprovacao = necessitaAprovacao || t->FieldByName("NECESSITA_APROVACAO").AsInteger() == 1;
+    const std::string s = t->FieldByName("SITUACAO_APROVACAO").AsString();
+    aprovado = aprovado || s == "V" || s == "A";
+  }
+  if (!Verifica) return {};
+  bool recusa = Criador == 0 && !necessitaAprovacao && aprovado;
+  if (Criador == 1 && necessitaAprovacao && aprovado) recusa = !UsuarioAprovaTitulosMarcados();
+  if (!recusa) return {};
+  return "Os títulos a pagar dessa nota já passaram por aprovação financeira! Por favor efetue o "
+         "cancelamento da aprovação para depois reabrir a nota!";
 }

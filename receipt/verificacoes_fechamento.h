@@ -12,3 +12,9 @@ bool ExistemItensEntradaComposto(double SequencialNota);
 // Whether the login sits in an approval level (signer or approver) of the kinds of the titles
 // listed under NORVA.CLAUSULA_IN key 10 (the note's titles at closing).
 bool UsuarioAprovaTitulosMarcados();
+// A reopening with the payment approval on: lists the note's payable titles (those of its due
+// dates, or the note's own without due dates; cancelled, advance and transfer titles left out)
+// under NORVA.CLAUSULA_IN key 10 and answers the refusal when any has passed the financial
+// approval, by the financial parameters' rule for the titles' creator (Criador:
+// PERMITE_APROVACAO_CRIADOR); with Verifica false the titles are only listed.
+std::string RecusaTitulosAprovados(double SequencialNota, bool Verifica, int Criador);

@@ -833,7 +833,11 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::AgrupaItens() {
     if (cte)
       for (const char* c : kAliquotas) copia(c);
     double valor = 0, qtde = 0, convertida = 0;
-    std::map<std::string, double> somas;
+    // The sums in kSomados' order.
+    double somas[std::size(kSomados)] = {};
+    auto soma = [&](std::string_view campo) {
+      return somas[std::find(std::begin(kSomados), std::end(kSomados), campo) - std::begin(kSomados)];
+    };
     Variant formato;
     // 4.
     for (; !t.Eof() && StrToFloatDef(de("ProdutoPara").AsString(), 0) == material &&
@@ -861,7 +865,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::AgrupaItens() {
       if (!cte)
         for (const char* c : kAliquotas) copia(c);
       copia("ReducaoIcms");
-      for (const char* c : kSomados) somas[c] += Num(de(c));
+      for (std::size_t i = 0; i < std::size(kSomados); ++i) somas[i] += Num(de(kSomados[i]));
       formato = de("FORMATO_ICMS_ST_RETIDO").Value();
     }
     // 5.
@@ -869,17 +873,17 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::AgrupaItens() {
     para("ProdutoQtde").SetAsFloat(qtde);
     para("QuantidadeConvertida").SetAsFloat(convertida);
     para("ProdutoUnitario").SetAsFloat(qtde > 0 ? valor / qtde : 0);
-    for (const char* c : kSomados) para(c).SetAsFloat(somas[c]);
+    for (std::size_t i = 0; i < std::size(kSomados); ++i) para(kSomados[i]).SetAsFloat(somas[i]);
     if (vImpostoEntradaAutomatico)
       para("FORMATO_ICMS_ST_RETIDO").SetValue(formato);
-    else if (somas["ValorIcmsST"] > 0)
+    else if (soma("ValorIcmsST") > 0)
       para("FORMATO_ICMS_ST_RETIDO").SetAsFloat(1);
     else
       para("FORMATO_ICMS_ST_RETIDO").Clear();
-    if (somas["ValorPIS"] == 0 && Num(para("AliquotaPis")) > 0)
-      para("ValorPIS").SetAsFloat(Num(para("AliquotaPis")) * somas["BaseCalculoPIS"] / 100);
-    if (somas["ValorCofins"] == 0 && Num(para("AliquotaCofins")) > 0)
-      para("ValorCofins").SetAsFloat(Num(para("AliquotaCofins")) * somas["BaseCalculoCofins"] / 100);
+    if (soma("ValorPIS") == 0 && Num(para("AliquotaPis")) > 0)
+      para("ValorPIS").SetAsFloat(Num(para("AliquotaPis")) * soma("BaseCalculoPIS") / 100);
+    if (soma("ValorCofins") == 0 && Num(para("AliquotaCofins")) > 0)
+      para("ValorCofins").SetAsFloat(Num(para("AliquotaCofins")) * soma("BaseCalculoCofins") / 100);
     a.Post();
   }
 }

@@ -668,6 +668,16 @@ void BM_Import990(benchmark::State& state) {
   }
 
   double importa = 0, repete = 0, porLinha = 0, lote = 0, cpu = 0;
+  // A floor's run: its statements in one transaction, rolled back, the tables vacuumed after.
+  auto piso = [&](const std::vector<Enviado>& lista, double& segundos) {
+    repeticao.Executa(abre);
+    const auto inicio = std::chrono::steady_clock::now();
+    std::string e = repeticao.Encadeia(lista);
+    segundos += Segundos(inicio);
+    repeticao.Executa(desfaz);
+    repeticao.Executa(vacuo);
+    return e;
+  };
   for (auto _ : state) {
     db.StartTransaction();
     Executa(db, kSemAdiantamentos);
@@ -680,18 +690,8 @@ void BM_Import990(benchmark::State& state) {
     importa += s;
     state.SetIterationTime(s);
     repeticao.Executa(vacuo);
-    repeticao.Executa(abre);
-    inicio = std::chrono::steady_clock::now();
-    const std::string e1 = repeticao.Encadeia(sequencia);
-    repete += Segundos(inicio);
-    repeticao.Executa(desfaz);
-    repeticao.Executa(vacuo);
-    repeticao.Executa(abre);
-    inicio = std::chrono::steady_clock::now();
-    const std::string e4 = repeticao.Encadeia(linhas);
-    porLinha += Segundos(inicio);
-    repeticao.Executa(desfaz);
-    repeticao.Executa(vacuo);
+    const std::string e1 = piso(sequencia, repete);
+    const std::string e4 = piso(linhas, porLinha);
     inicio = std::chrono::steady_clock::now();
     const std::string e2 = Lote(repeticao.Conexao(), cabecalho, itens, colunasNota, colunasItem);
     lote += Segundos(inicio);

@@ -1178,9 +1178,10 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GravaItens(double ChaveNota, doub
   TLidosPorNome<TParam> parametro([&valores](std::string_view nome) -> TParam& { return valores.ParamByName(nome); });
   if (!SemAtendente()) pbGerandoNota->SetMax(pbGerandoNota->Position() + a.RecordCount());
   // The situations' rows, read once per code (the items of a document mostly share them).
-  std::map<std::string, std::vector<Variant>> situacoes;
+  // Keyed by the statement's own text (each a literal of its call) and the code.
+  std::map<std::pair<const char*, std::string>, std::vector<Variant>> situacoes;
   auto situacao = [&](const char* sql, const std::string& codigo) -> const std::vector<Variant>& {
-    auto [linha, nova] = situacoes.try_emplace(std::string(sql) + "|" + codigo);
+    auto [linha, nova] = situacoes.try_emplace({sql, codigo});
     if (nova) {
       auto q = Consulta(sql, {{"C", Variant(codigo)}});
       if (!q->IsEmpty())

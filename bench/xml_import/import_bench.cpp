@@ -7,7 +7,9 @@
 //                 captured from the import's connections without what the driver adds around
 //                 them (savepoints, cursor DECLARE/FETCH/CLOSE, transaction control, a
 //                 reader's session copy), each text prepared once beforehand, all of them in
-//                 one pipeline inside one transaction (goal <= 1.5, printed as goal_replay)
+//                 one pipeline inside one transaction (a COPY between two pipelines)
+//   ratio_rows    the same, but each row the import copies written the plain way, one
+//                 prepared INSERT of its values a row (goal <= 1.5, printed as goal_rows)
 //   ratio_batch   the import's seconds over one transaction inserting the same header and the
 //                 same 990 item rows in two statements: the physical floor
 //   seconds       the import end to end (goal < 1)

@@ -22,8 +22,10 @@
 #include "platform/base/rounding.h"
 #include "platform/base/text.h"
 #include "platform/db/batch.h"
+#include "platform/db/copy_rows.h"
 #include "platform/db/database.h"
 #include "platform/db/field_values.h"
+#include "platform/db/pg_values.h"
 #include "platform/ui/application.h"
 #include "platform/ui/message_box.h"
 #include "platform/xml/xml_values.h"
@@ -831,7 +833,11 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::AgrupaItens() {
     if (cte)
       for (const char* c : kAliquotas) copia(c);
     double valor = 0, qtde = 0, convertida = 0;
-    std::map<std::string, double> somas;
+    // The sums in kSomados' order.
+    double somas[std::size(kSomados)] = {};
+    auto soma = [&](std::string_view campo) {
+      return somas[std::find(std::begin(kSomados), std::end(kSomados), campo) - std::begin(kSomados)];
+    };
     Variant formato;
     // 4.
     for (; !t.Eof() && StrToFloatDef(de("ProdutoPara").AsString(), 0) == material &&
@@ -859,7 +865,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::AgrupaItens() {
       if (!cte)
         for (const char* c : kAliquotas) copia(c);
       copia("ReducaoIcms");
-      for (const char* c : kSomados) somas[c] += Num(de(c));
+      for (std::size_t i = 0; i < std::size(kSomados); ++i) somas[i] += Num(de(kSomados[i]));
       formato = de("FORMATO_ICMS_ST_RETIDO").Value();
     }
     // 5.
@@ -867,17 +873,17 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::AgrupaItens() {
     para("ProdutoQtde").SetAsFloat(qtde);
     para("QuantidadeConvertida").SetAsFloat(convertida);
     para("ProdutoUnitario").SetAsFloat(qtde > 0 ? valor / qtde : 0);
-    for (const char* c : kSomados) para(c).SetAsFloat(somas[c]);
+    for (std::size_t i = 0; i < std::size(kSomados); ++i) para(kSomados[i]).SetAsFloat(somas[i]);
     if (vImpostoEntradaAutomatico)
       para("FORMATO_ICMS_ST_RETIDO").SetValue(formato);
-    else if (somas["ValorIcmsST"] > 0)
+    else if (soma("ValorIcmsST") > 0)
       para("FORMATO_ICMS_ST_RETIDO").SetAsFloat(1);
     else
       para("FORMATO_ICMS_ST_RETIDO").Clear();
-    if (somas["ValorPIS"] == 0 && Num(para("AliquotaPis")) > 0)
-      para("ValorPIS").SetAsFloat(Num(para("AliquotaPis")) * somas["BaseCalculoPIS"] / 100);
-    if (somas["ValorCofins"] == 0 && Num(para("AliquotaCofins")) > 0)
-      para("ValorCofins").SetAsFloat(Num(para("AliquotaCofins")) * somas["BaseCalculoCofins"] / 100);
+    if (soma("ValorPIS") == 0 && Num(para("AliquotaPis")) > 0)
+      para("ValorPIS").SetAsFloat(Num(para("AliquotaPis")) * soma("BaseCalculoPIS") / 100);
+    if (soma("ValorCofins") == 0 && Num(para("AliquotaCofins")) > 0)
+      para("ValorCofins").SetAsFloat(Num(para("AliquotaCofins")) * soma("BaseCalculoCofins") / 100);
     a.Post();
   }
 }
@@ -1062,64 +1068,120 @@ double TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::QuantidadeUnidade(double, doubl
   return Quantidade;
 }
 
+namespace {
+
+// The item row: each column and the value that fills it. A value named twice fills both
+// columns; ZERO is 0; TIPO_CREDITO, BASE_CREDITO (the CFOP's least credit type and base) and
+// DESTACA_IPI (the material's flag) are read for all items at once.
+const std::pair<const char*, const char*> kColunasItem[] = {
+    {"SEQUENCIAL_ITEM_ENTRADA", "SEQUENCIAL_ITEM_ENTRADA"},
+    {"SEQUENCIAL_NOTA_ENTRADA", "SEQUENCIAL_NOTA_ENTRADA"},
+    {"CODIGO_MATERIAL", "CODIGO_MATERIAL"},
+    {"CODIGO_ALMOXARIFADO", "CODIGO_ALMOXARIFADO"},
+    {"CODIGO_UNIDADE_MEDIDA", "CODIGO_UNIDADE_MEDIDA"},
+    {"UNIDADE_ENTRADA", "UNIDADE_ENTRADA"},
+    {"QUANTIDADE", "QUANTIDADE"},
+    {"QUANTIDADE_UND", "QUANTIDADE_UND"},
+    {"QUANTIDADE_CONVERSAO", "QUANTIDADE_CONVERSAO"},
+    {"VALOR_UNITARIO", "VALOR_UNITARIO"},
+    {"VALOR_UNITARIO_ITEM", "VALOR_UNITARIO_ITEM"},
+    {"VALOR_MERCADORIA", "VALOR_MERCADORIA"},
+    {"VALOR_TOTAL", "VALOR_TOTAL"},
+    {"VALOR_DESCONTO_ITEM", "VALOR_DESCONTO_ITEM"},
+    {"DESPESAS_ACESSORIAS", "DESPESAS_ACESSORIAS"},
+    {"VALOR_FRETE", "VALOR_FRETE"},
+    {"APLICACAO_DIRETA", "APLICACAO_DIRETA"},
+    {"CODIGO_NATUREZA_OPERACAO", "CODIGO_NATUREZA_OPERACAO"},
+    {"CODIGO_SITUACAO_TRIBUTARIA", "CODIGO_SITUACAO_TRIBUTARIA"},
+    {"SITUACAO_TRIBUTARIA_IPI", "SITUACAO_TRIBUTARIA_IPI"},
+    {"SITUACAO_TRIBUTARIA_PIS", "SITUACAO_TRIBUTARIA_PIS"},
+    {"SITUACAO_TRIBUTARIA_COFINS", "SITUACAO_TRIBUTARIA_PIS"},
+    {"REDUCAO_ICMS", "REDUCAO_ICMS"},
+    {"ALIQUOTA_REDUCAO_ICMS_ST", "REDUCAO_ICMS"},
+    {"IPI", "IPI"},
+    {"VALOR_IPI", "VALOR_IPI"},
+    {"CREDITA_IPI", "CREDITA_IPI"},
+    {"ALIQUOTA_IPI_NFE", "ALIQUOTA_IPI_NFE"},
+    {"BASE_CALCULO_IPI", "BASE_CALCULO_IPI"},
+    {"VALOR_IPI_NFE", "VALOR_IPI_NFE"},
+    {"ICMS", "ICMS"},
+    {"ALIQUOTA_ICMS_NFE", "ICMS"},
+    {"VALOR_ICMS_NFE", "VALOR_ICMS_NFE"},
+    {"CREDITA_ICMS", "CREDITA_ICMS"},
+    {"CREDITA_ICMS_ST", "CREDITA_ICMS_ST"},
+    {"BASE_CALCULO_ICMS", "BASE_CALCULO_ICMS"},
+    {"BASE_CALCULO_ICMS_ST", "BASE_CALCULO_ICMS_ST"},
+    {"ALIQUOTA_ICMS_ST", "ALIQUOTA_ICMS_ST"},
+    {"VALOR_ICMS_ST", "VALOR_ICMS_ST"},
+    {"ALIQUOTA_PIS", "ALIQUOTA_PIS"},
+    {"ALIQUOTA_COFINS", "ALIQUOTA_COFINS"},
+    {"ALIQUOTA_PERCENTUAL_PIS", "ALIQUOTA_PIS"},
+    {"ALIQUOTA_PERCENTUAL_COFINS", "ALIQUOTA_COFINS"},
+    {"VALOR_PIS_NFE", "VALOR_PIS_NFE"},
+    {"VALOR_COFINS_NFE", "VALOR_COFINS_NFE"},
+    {"CREDITA_PIS", "CREDITA_PIS"},
+    {"CREDITA_COFINS", "CREDITA_PIS"},
+    {"BASE_CALCULO_PIS", "BASE_CALCULO_PIS"},
+    {"BASE_CALCULO_COFINS", "BASE_CALCULO_COFINS"},
+    {"FORMATO_ICMS_ST_RETIDO", "FORMATO_ICMS_ST_RETIDO"},
+    {"BASE_CALCULO_ICMS_ST_RETIDO", "BASE_CALCULO_ICMS_ST_RETIDO"},
+    {"ALIQUOTA_ICMS_ST_RETIDO", "ALIQUOTA_ICMS_ST_RETIDO"},
+    {"ALIQUOTA_RED_ICMS_ST_RETIDO", "ALIQUOTA_RED_ICMS_ST_RETIDO"},
+    {"VALOR_ICMS_ST_RETIDO", "VALOR_ICMS_ST_RETIDO"},
+    {"QUANTIDADE_CAIXA", "QUANTIDADE_CAIXA"},
+    {"SEQUENCIAL_NOTA_SAIDA", "SEQUENCIAL_NOTA_SAIDA"},
+    {"ID_PARAMETRO_IMP_ENT_ICMS", "ID_ICMS"},
+    {"ID_PARAMETRO_IMP_ENT_IPI", "ID_IPI"},
+    {"ID_PARAMETRO_IMP_ENT_PISCOFINS", "ID_PISCOFINS"},
+    {"LIBERADO_VALOR_ICMS_NFE", "IMPOSTO_AUTOMATICO"},
+    {"LIBERADO_VALOR_IPI_NFE", "IMPOSTO_AUTOMATICO"},
+    {"LIBERADO_VALOR_PIS_NFE", "IMPOSTO_AUTOMATICO"},
+    {"LIBERADO_VALOR_COFINS_NFE", "IMPOSTO_AUTOMATICO"},
+    {"LIBERADO_VALOR_ISS", "IMPOSTO_AUTOMATICO"},
+    {"CODIGO_TIPO_CREDITO", "TIPO_CREDITO"},
+    {"CODIGO_BASE_CREDITO", "BASE_CREDITO"},
+    {"DESTACA_IPI_BASE_CALCULO_ICMS", "DESTACA_IPI"},
+    {"PERCENTUAL_DESCONTO", "ZERO"},
+    {"PERCENTUAL_ACRESCIMO", "ZERO"},
+    {"VALOR_DESCONTO", "ZERO"},
+    {"VALOR_ACRESCIMO", "ZERO"},
+    {"PERCENTUAL_DESCONTO_ITEM", "ZERO"},
+    {"DESCONTO_NOTA", "ZERO"},
+    {"CREDITO_PRESUMIDO_PIS_COFINS", "ZERO"},
+    {"BASE_CALCULO_ISS", "ZERO"},
+    {"ALIQUOTA_ISS", "ZERO"},
+    {"VALOR_ISS", "ZERO"},
+    {"TRIBUTACAO_ALTERADA_MANUAL", "ZERO"},
+    {"NUMERO_PARCELA_CIAP_BEM", "ZERO"},
+    {"VALOR_ORIGINAL_CIAP_BEM", "ZERO"},
+    {"DESPESAS_ADUANEIRAS", "ZERO"},
+    {"BASE_CALCULO_IMPORTACAO", "ZERO"},
+    {"VALOR_IMPOSTO_IMPORTACAO", "ZERO"},
+    {"IOF", "ZERO"},
+    {"SITUACAO_TRIBUTARIA_ICMS", "SITUACAO_TRIBUTARIA_ICMS"},
+    {"VALOR_ICMS_DESTACADO_NFE", "VALOR_ICMS_DESTACADO_NFE"},
+};
+
+}  // namespace
+
 // S19: one item row per grouped item, with its tax decisions.
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GravaItens(double ChaveNota, double ValorTotalNota) {
   TMemoryData& a = RxMemoryDataAux;
   const bool cte = TipoDocumento() == "CTe";
-  const std::string textoInsere(
-      "INSERT INTO NORVA_MAT.ITEM_ENTRADA (SEQUENCIAL_ITEM_ENTRADA, SEQUENCIAL_NOTA_ENTRADA, CODIGO_MATERIAL,\n"
-      " CODIGO_ALMOXARIFADO, CODIGO_UNIDADE_MEDIDA, UNIDADE_ENTRADA, QUANTIDADE, QUANTIDADE_UND, "
-      "QUANTIDADE_CONVERSAO,\n"
-      " VALOR_UNITARIO, VALOR_UNITARIO_ITEM, VALOR_MERCADORIA, VALOR_TOTAL, VALOR_DESCONTO_ITEM, DESPESAS_ACESSORIAS,\n"
-      " VALOR_FRETE, APLICACAO_DIRETA, CODIGO_NATUREZA_OPERACAO, CODIGO_SITUACAO_TRIBUTARIA, SITUACAO_TRIBUTARIA_IPI,\n"
-      " SITUACAO_TRIBUTARIA_PIS, SITUACAO_TRIBUTARIA_COFINS, REDUCAO_ICMS, ALIQUOTA_REDUCAO_ICMS_ST, IPI, VALOR_IPI,\n"
-      " CREDITA_IPI, ALIQUOTA_IPI_NFE, BASE_CALCULO_IPI, VALOR_IPI_NFE, ICMS, ALIQUOTA_ICMS_NFE, VALOR_ICMS_NFE,\n"
-      " CREDITA_ICMS, CREDITA_ICMS_ST, BASE_CALCULO_ICMS, BASE_CALCULO_ICMS_ST, ALIQUOTA_ICMS_ST, VALOR_ICMS_ST,\n"
-      " ALIQUOTA_PIS, ALIQUOTA_COFINS, ALIQUOTA_PERCENTUAL_PIS, ALIQUOTA_PERCENTUAL_COFINS, VALOR_PIS_NFE,\n"
-      " VALOR_COFINS_NFE, CREDITA_PIS, CREDITA_COFINS, BASE_CALCULO_PIS, BASE_CALCULO_COFINS, FORMATO_ICMS_ST_RETIDO,\n"
-      " BASE_CALCULO_ICMS_ST_RETIDO, ALIQUOTA_ICMS_ST_RETIDO, ALIQUOTA_RED_ICMS_ST_RETIDO, VALOR_ICMS_ST_RETIDO,\n"
-      " QUANTIDADE_CAIXA, SEQUENCIAL_NOTA_SAIDA, ID_PARAMETRO_IMP_ENT_ICMS, ID_PARAMETRO_IMP_ENT_IPI,\n"
-      " ID_PARAMETRO_IMP_ENT_PISCOFINS, LIBERADO_VALOR_ICMS_NFE, LIBERADO_VALOR_IPI_NFE, LIBERADO_VALOR_PIS_NFE,\n"
-      " LIBERADO_VALOR_COFINS_NFE, LIBERADO_VALOR_ISS, CODIGO_TIPO_CREDITO, CODIGO_BASE_CREDITO,\n"
-      " DESTACA_IPI_BASE_CALCULO_ICMS, PERCENTUAL_DESCONTO, PERCENTUAL_ACRESCIMO, VALOR_DESCONTO, VALOR_ACRESCIMO,\n"
-      " PERCENTUAL_DESCONTO_ITEM, DESCONTO_NOTA, CREDITO_PRESUMIDO_PIS_COFINS, BASE_CALCULO_ISS, ALIQUOTA_ISS,\n"
-      " VALOR_ISS, TRIBUTACAO_ALTERADA_MANUAL, NUMERO_PARCELA_CIAP_BEM, VALOR_ORIGINAL_CIAP_BEM, DESPESAS_ADUANEIRAS,\n"
-      " BASE_CALCULO_IMPORTACAO, VALOR_IMPOSTO_IMPORTACAO, IOF, SITUACAO_TRIBUTARIA_ICMS, VALOR_ICMS_DESTACADO_NFE)\n"
-      "VALUES (:SEQUENCIAL_ITEM_ENTRADA, :SEQUENCIAL_NOTA_ENTRADA, :CODIGO_MATERIAL, :CODIGO_ALMOXARIFADO,\n"
-      " :CODIGO_UNIDADE_MEDIDA, :UNIDADE_ENTRADA, :QUANTIDADE, :QUANTIDADE_UND, :QUANTIDADE_CONVERSAO, "
-      ":VALOR_UNITARIO,\n"
-      " :VALOR_UNITARIO_ITEM, :VALOR_MERCADORIA, :VALOR_TOTAL, :VALOR_DESCONTO_ITEM, :DESPESAS_ACESSORIAS,\n"
-      " :VALOR_FRETE, :APLICACAO_DIRETA, :CODIGO_NATUREZA_OPERACAO, :CODIGO_SITUACAO_TRIBUTARIA,\n"
-      " :SITUACAO_TRIBUTARIA_IPI, :SITUACAO_TRIBUTARIA_PIS, :SITUACAO_TRIBUTARIA_PIS, :REDUCAO_ICMS, :REDUCAO_ICMS,\n"
-      " :IPI, :VALOR_IPI, :CREDITA_IPI, :ALIQUOTA_IPI_NFE, :BASE_CALCULO_IPI, :VALOR_IPI_NFE, :ICMS, :ICMS,\n"
-      " :VALOR_ICMS_NFE, :CREDITA_ICMS, :CREDITA_ICMS_ST, :BASE_CALCULO_ICMS, :BASE_CALCULO_ICMS_ST,\n"
-      " :ALIQUOTA_ICMS_ST, :VALOR_ICMS_ST, :ALIQUOTA_PIS, :ALIQUOTA_COFINS, :ALIQUOTA_PIS, :ALIQUOTA_COFINS,\n"
-      " :VALOR_PIS_NFE, :VALOR_COFINS_NFE, :CREDITA_PIS, :CREDITA_PIS, :BASE_CALCULO_PIS, :BASE_CALCULO_COFINS,\n"
-      " :FORMATO_ICMS_ST_RETIDO, :BASE_CALCULO_ICMS_ST_RETIDO, :ALIQUOTA_ICMS_ST_RETIDO,\n"
-      " :ALIQUOTA_RED_ICMS_ST_RETIDO, :VALOR_ICMS_ST_RETIDO, :QUANTIDADE_CAIXA, NULLIF(:SEQUENCIAL_NOTA_SAIDA, 0),\n"
-      " :ID_ICMS, :ID_IPI, :ID_PISCOFINS, :IMPOSTO_AUTOMATICO, :IMPOSTO_AUTOMATICO, :IMPOSTO_AUTOMATICO,\n"
-      " :IMPOSTO_AUTOMATICO, :IMPOSTO_AUTOMATICO,\n"
-      " (SELECT MIN(T.CODIGO_TIPO_CREDITO) FROM NORVA_FIS.TIPO_CREDITO_CFOP T\n"
-      "   WHERE T.CODIGO_NATUREZA_OPERACAO = :CODIGO_NATUREZA_OPERACAO),\n"
-      " (SELECT MIN(B.CODIGO_BASE_CREDITO) FROM NORVA_FIS.BASE_CREDITO_CFOP B\n"
-      "   WHERE B.CODIGO_NATUREZA_OPERACAO = :CODIGO_NATUREZA_OPERACAO),\n"
-      " " +
-      std::string(Variacao.ItemComoAgrupado ? "0"
-                                            : "(SELECT M.DESTACA_IPI_BASE_CALCULO_ICMS FROM NORVA_MAT.MATERIAL M"
-                                              " WHERE M.CODIGO_MATERIAL = :CODIGO_MATERIAL)") +
-      ",\n"
-      " 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, :SITUACAO_TRIBUTARIA_ICMS, :VALOR_ICMS_DESTACADO_NFE)");
-  // The rows go to the server together (one pipeline, each answer checked); the query only
-  // holds the parameters of the row being composed.
-  auto insere = NovaConsulta(textoInsere);
+  // The rows go to the server together, by one copy; `valores` holds the row being composed.
+  TParams valores;
+  for (const auto& [coluna, nome] : kColunasItem)
+    if (!valores.FindParam(nome)) valores.Add(nome);
+  TCopyRows itens(BaseDados(), "NORVA_MAT.ITEM_ENTRADA",
+                  std::vector<std::pair<std::string, std::string>>(std::begin(kColunasItem), std::end(kColunasItem)));
   TLidosPorNome<TField> coluna([&a](std::string_view nome) -> TField& { return a.FieldByName(nome); });
-  TLidosPorNome<TParam> parametro([&insere](std::string_view nome) -> TParam& { return insere->ParamByName(nome); });
-  TBatch lote(insere->Database());
+  TLidosPorNome<TParam> parametro([&valores](std::string_view nome) -> TParam& { return valores.ParamByName(nome); });
   if (!SemAtendente()) pbGerandoNota->SetMax(pbGerandoNota->Position() + a.RecordCount());
   // The situations' rows, read once per code (the items of a document mostly share them).
-  std::map<std::string, std::vector<Variant>> situacoes;
+  // Keyed by the statement's own text (each a literal of its call) and the code.
+  std::map<std::pair<const char*, std::string>, std::vector<Variant>> situacoes;
   auto situacao = [&](const char* sql, const std::string& codigo) -> const std::vector<Variant>& {
-    auto [linha, nova] = situacoes.try_emplace(std::string(sql) + "|" + codigo);
+    auto [linha, nova] = situacoes.try_emplace({sql, codigo});
     if (nova) {
       auto q = Consulta(sql, {{"C", Variant(codigo)}});
       if (!q->IsEmpty())
@@ -1134,6 +1196,42 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GravaItens(double ChaveNota, doub
                       {{"N", Variant(static_cast<double>(a.RecordCount()))}});
     for (q->First(); !q->Eof(); q->Next()) chaves.push_back(q->Fields(0).AsFloat());
   }
+  // The CFOPs' credit type and base and the materials' IPI flag, read once for all items, as
+  // the server prints them (the copy gives them back as they were read).
+  std::map<double, std::pair<Variant, Variant>> creditos;
+  std::map<double, Variant> destacaIpi;
+  {
+    std::set<double> cfops, materiais;
+    for (a.First(); !a.Eof(); a.Next()) {
+      cfops.insert(StrToFloatDef(coluna("CfopPara").AsString(), 0));
+      materiais.insert(StrToFloatDef(coluna("ProdutoPara").AsString(), 0));
+    }
+    auto lista = [](const std::set<double>& valores) {
+      std::string texto;
+      for (double v : valores) texto += (texto.empty() ? "" : ",") + pg::FloatText(v);
+      return texto;
+    };
+    auto q = Consulta(
+        "SELECT 'C' TIPO, C.V CHAVE,\n"
+        "       CAST((SELECT MIN(T.CODIGO_TIPO_CREDITO) FROM NORVA_FIS.TIPO_CREDITO_CFOP T\n"
+        "              WHERE T.CODIGO_NATUREZA_OPERACAO = C.V) AS VARCHAR(40)) A,\n"
+        "       CAST((SELECT MIN(B.CODIGO_BASE_CREDITO) FROM NORVA_FIS.BASE_CREDITO_CFOP B\n"
+        "              WHERE B.CODIGO_NATUREZA_OPERACAO = C.V) AS VARCHAR(40)) B\n"
+        "  FROM (SELECT CAST(X AS NUMERIC) V FROM UNNEST(STRING_TO_ARRAY(:CFOPS, ',')) X) C\n"
+        "UNION ALL\n"
+        "SELECT 'M', M.CODIGO_MATERIAL, CAST(M.DESTACA_IPI_BASE_CALCULO_ICMS AS VARCHAR(40)), NULL\n"
+        "  FROM NORVA_MAT.MATERIAL M\n"
+        " WHERE M.CODIGO_MATERIAL IN (SELECT CAST(X AS NUMERIC) FROM UNNEST(STRING_TO_ARRAY(:MATERIAIS, ',')) X)",
+        {{"CFOPS", Variant(lista(cfops))}, {"MATERIAIS", Variant(lista(materiais))}});
+    for (; !q->Eof(); q->Next()) {
+      const double chave = q->Fields(1).AsFloat();
+      if (q->Fields(0).AsString() == "C")
+        creditos[chave] = {NuloSeVazio(q->Fields(2).AsString()), NuloSeVazio(q->Fields(3).AsString())};
+      else
+        destacaIpi[chave] = NuloSeVazio(q->Fields(2).AsString());
+    }
+  }
+  valores.ParamByName("ZERO").SetValue(Variant(0));
   // Each item's warehouse permission, read together beforehand in one statement; the refusal
   // still comes at its item, in the document's order.
   {
@@ -1305,8 +1403,17 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GravaItens(double ChaveNota, doub
                           "ALIQUOTA_RED_ICMS_ST_RETIDO", "VALOR_ICMS_ST_RETIDO"})
       p(c, NumeroOuNulo(coluna(c)));
     p("QUANTIDADE_CAIXA", NumeroOuNulo(coluna("QtdeCxPc")));
-    p("SEQUENCIAL_NOTA_SAIDA",
-      vRealizaApontamentoRetornoNotaRemessa == 1 ? NumeroOuNulo(coluna("SequencialNotaSaida")) : Variant());
+    // A remittance note 0 is none.
+    const Variant notaSaida =
+        vRealizaApontamentoRetornoNotaRemessa == 1 ? NumeroOuNulo(coluna("SequencialNotaSaida")) : Variant();
+    p("SEQUENCIAL_NOTA_SAIDA", !notaSaida.IsNull() && notaSaida.AsFloat() == 0 ? Variant() : notaSaida);
+    const double cfop = StrToFloatDef(coluna("CfopPara").AsString(), 0);
+    const auto credito = creditos.find(cfop);
+    p("TIPO_CREDITO", credito != creditos.end() ? credito->second.first : Variant());
+    p("BASE_CREDITO", credito != creditos.end() ? credito->second.second : Variant());
+    const auto destaca = destacaIpi.find(material);
+    p("DESTACA_IPI",
+      Variacao.ItemComoAgrupado ? Variant(0) : (destaca != destacaIpi.end() ? destaca->second : Variant()));
     p("ID_ICMS", vImpostoEntradaAutomatico ? NumeroOuNulo(coluna("id_parametro_imp_ent_ICMS")) : Variant());
     p("ID_IPI", vImpostoEntradaAutomatico ? NumeroOuNulo(coluna("id_parametro_imp_ent_IPI")) : Variant());
     p("ID_PISCOFINS", vImpostoEntradaAutomatico ? NumeroOuNulo(coluna("id_parametro_imp_ent_PISCOFINS")) : Variant());
@@ -1315,14 +1422,14 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GravaItens(double ChaveNota, doub
     // ICMS its header states).
     p("VALOR_ICMS_DESTACADO_NFE", NumeroOuNulo(coluna("ValorIcmsDocumento")));
     a.Post();
-    lote.Add(textoInsere, insere->Params());
+    itens.Add(valores);
     chaveItemGravado_ = chaveItem;
     if (cte) {
-      lote.Execute();  // the parameter row names the item
+      itens.Execute();  // the parameter row names the item
       gravaParametrosCte();
     }
   }
-  lote.Execute();
+  itens.Execute();
   estoquesLidos_.clear();
 }
 

@@ -165,6 +165,28 @@ void Connection::Drain() const {
   while (PGresult* r = PQgetResult(conn_)) PQclear(r);
 }
 
+Result Connection::CopyIn(const std::string& sql, const std::string& rows) const {
+  Drain();
+  ++sent_;
+  const bool inTransaction = InServerTransaction();
+  PGresult* start = PQexec(conn_, sql.c_str());
+  if (PQresultStatus(start) != PGRES_COPY_IN) {
+    Check(start, inTransaction);  // throws on the server's refusal
+    throw EDatabaseError("Comando não é uma cópia de linhas.");
+  }
+  PQclear(start);
+  // libpq sends what it is given as one message: the rows go in pieces of a bounded size.
+  constexpr std::size_t kPiece = 1 << 20;
+  bool sent = true;
+  for (std::size_t at = 0; sent && at < rows.size(); at += kPiece)
+    sent = PQputCopyData(conn_, rows.data() + at, static_cast<int>(std::min(kPiece, rows.size() - at))) == 1;
+  if (sent) sent = PQputCopyEnd(conn_, nullptr) == 1;
+  if (!sent) Check(nullptr, inTransaction);  // the connection's own error
+  Result answer(PQgetResult(conn_));
+  while (PGresult* more = PQgetResult(conn_)) PQclear(more);
+  return Check(answer.release(), inTransaction);
+}
+
 void Connection::SendOnly(const std::string& sql) const {
   Drain();
   ++sent_;

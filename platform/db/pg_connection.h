@@ -71,6 +71,8 @@ public:
     std::vector<Param> params;
   };
   std::vector<Result> ExecTogether(const std::vector<Statement>& statements, std::size_t* failedAt = nullptr) const;
+  // A COPY ... FROM STDIN text and its rows, already in COPY's text format, in one go.
+  Result CopyIn(const std::string& sql, const std::string& rows) const;
   // Sends a text without waiting for its answer; the next statement reads the answer first
   // and ignores it (a reader's COMMIT after its list was read).
   void SendOnly(const std::string& sql) const;

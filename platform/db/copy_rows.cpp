@@ -1,0 +1,84 @@
+#include "platform/db/copy_rows.h"
+
+#include <cctype>
+
+#include "platform/base/exceptions.h"
+#include "platform/base/text.h"
+#include "platform/db/database.h"
+#include "platform/db/pg_values.h"
+
+namespace {
+
+// Table and column names are the program's own; anything else is refused, never quoted in.
+const std::string& Nome(const std::string& name) {
+  bool ok = !name.empty();
+  for (char c : name) ok = ok && (std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '.');
+  if (!ok) throw EDatabaseError("Nome inválido para cópia de linhas: " + name);
+  return name;
+}
+
+// COPY's text format: backslash, tab, new line and carriage return escaped; \N is NULL.
+void Escreve(std::string& out, const std::string& text) {
+  if (text.find_first_of("\\\t\n\r") == std::string::npos) {
+    out += text;
+    return;
+  }
+  for (char c : text) switch (c) {
+      case '\\': out += "\\\\"; break;
+      case '\t': out += "\\t"; break;
+      case '\n': out += "\\n"; break;
+      case '\r': out += "\\r"; break;
+      default: out += c;
+    }
+}
+
+}  // namespace
+
+TCopyRows::TCopyRows(TDatabase& db, const std::string& table,
+                     const std::vector<std::pair<std::string, std::string>>& columns)
+    : db_(db) {
+  copy_ = "COPY " + Nome(table) + " (";
+  for (std::size_t i = 0; i < columns.size(); ++i) {
+    copy_ += (i ? ", " : "") + Nome(columns[i].first);
+    names_.push_back(columns[i].second);
+  }
+  positions_.assign(names_.size(), -1);
+  copy_ += ") FROM STDIN";
+}
+
+const TParam* TCopyRows::Find(const TParams& params, std::size_t column) {
+  const std::string& name = names_[column];
+  int& at = positions_[column];
+  if (at >= 0 && at < params.Count() && SameText(params[at].Name, name)) return &params[at];
+  const TParam* found = params.FindParam(name);
+  at = -1;
+  for (int i = 0; found && i < params.Count(); ++i)
+    if (&params[i] == found) at = i;
+  return found;
+}
+
+void TCopyRows::Add(const TParams& params) {
+  std::string row;  // a refused value leaves the queue as it was
+  for (std::size_t i = 0; i < names_.size(); ++i) {
+    if (i) row += '\t';
+    const TParam* found = Find(params, i);
+    const pg::Param p = found ? pg::BindValue(found->Value(), found->DataType) : pg::Param{};
+    if (p.binary) throw EDatabaseError("Cópia de linhas não aceita dados binários.");
+    if (p.value)
+      Escreve(row, *p.value);
+    else
+      row += "\\N";
+  }
+  rows_ += row;
+  rows_ += '\n';
+  ++count_;
+}
+
+void TCopyRows::Execute() {
+  std::string rows = std::move(rows_);
+  rows_.clear();
+  const int count = count_;
+  count_ = 0;
+  if (count == 0) return;
+  db_.Connection().CopyIn(copy_, rows);
+}

@@ -6,7 +6,6 @@
 #include "receipt_items/rotinas/bem_item.h"
 
 #include "legacy_receipt/U_Nota_Entrada_Detalhe.h"
-#include "receipt_items/rotinas/declaracao_item.h"
 
 #include "framework/C_PesquisaGlobal2.h"
 
@@ -18,6 +17,7 @@
 #include "platform/db/database.h"
 #include "platform/db/field_values.h"
 #include "platform/ui/declare.h"
+#include "platform/ui/declare_bound.h"
 #include "platform/ui/keys.h"
 
 namespace {
@@ -55,7 +55,7 @@ const TVariacaoSeriePlaca kVariacaoSeriePlacaAntiga{
 void TF_Nota_Entrada_Detalhe_Item::CriaBem() {
   using F = TF_Nota_Entrada_Detalhe_Item;
   TDataSource* ds = &Detalhe->DS_Item_Entrada;
-  const TDeclaracaoItem declara(this, ds);
+  const TDeclaracaoLigada declara(this, ds);
   // Description (and the depreciation already accumulated) over the tab's pages.
   PnlBem = Add<TPanel>(this, "PnlBem", {.Parent = TabSheet1, .Align = alTop, .Height = 46});
   LabelDescricaoBem = declara.Rotulo(PnlBem, "LabelDescricaoBem", {8, 4, 90, 16}, "Descrição");
@@ -66,19 +66,20 @@ void TF_Nota_Entrada_Detalhe_Item::CriaBem() {
 
   PnlPatrimonioGeral = Add<TPanel>(this, "PnlPatrimonioGeral", {.Parent = PnlBem, .Bounds = {490, 0, 520, 46}});
   declara.Rotulo(PnlPatrimonioGeral, "LabelMarca", {8, 4, 60, 16}, "Marca");
-  DBEdit25 = declara.Campo(PnlPatrimonioGeral, "DBEdit25", {8, 20, 60, 21}, "CODIGO_MARCA_BEM", {},
-                           Bind(this, &F::DBEdit25Exit), Bind(this, &F::DBEdit25KeyDown));
-  B_Marca = declara.Botao(PnlPatrimonioGeral, "B_Marca", {70, 20, 21, 21}, Bind(this, &F::B_MarcaClick));
+  DBEdit25 = declara.Campo(PnlPatrimonioGeral, "DBEdit25", {8, 20, 60, 21}, "CODIGO_MARCA_BEM",
+                           {.OnExit = Bind(this, &F::DBEdit25Exit), .OnKeyDown = Bind(this, &F::DBEdit25KeyDown)});
+  B_Marca = declara.Botao(PnlPatrimonioGeral, "B_Marca", {70, 20, 21, 21}, {.OnClick = Bind(this, &F::B_MarcaClick)});
   DBTextMarca = declara.Texto(PnlPatrimonioGeral, "DBTextMarca", {96, 22, 150, 16}, "DESC_MARCA_BEM");
   declara.Rotulo(PnlPatrimonioGeral, "LabelModelo", {260, 4, 60, 16}, "Modelo");
-  DBEdit24 = declara.Campo(PnlPatrimonioGeral, "DBEdit24", {260, 20, 60, 21}, "CODIGO_MODELO_BEM", {},
-                           Bind(this, &F::DBEdit24Exit), Bind(this, &F::DBEdit24KeyDown));
-  SpeedButton4 =
-      declara.Botao(PnlPatrimonioGeral, "SpeedButton4", {322, 20, 21, 21}, Bind(this, &F::SpeedButton4Click));
+  DBEdit24 = declara.Campo(PnlPatrimonioGeral, "DBEdit24", {260, 20, 60, 21}, "CODIGO_MODELO_BEM",
+                           {.OnExit = Bind(this, &F::DBEdit24Exit), .OnKeyDown = Bind(this, &F::DBEdit24KeyDown)});
+  SpeedButton4 = declara.Botao(PnlPatrimonioGeral, "SpeedButton4", {322, 20, 21, 21},
+                               {.OnClick = Bind(this, &F::SpeedButton4Click)});
   DBTextModelo = declara.Texto(PnlPatrimonioGeral, "DBTextModelo", {348, 22, 160, 16}, "DESC_MODELO_BEM");
 
   // The category's search beside its code on the "Depreciação" page.
-  SpeedButton3 = declara.Botao(TabSheet4, "SpeedButton3", {142, 4, 21, 21}, Bind(this, &F::SpeedButton3Click));
+  SpeedButton3 =
+      declara.Botao(TabSheet4, "SpeedButton3", {142, 4, 21, 21}, {.OnClick = Bind(this, &F::SpeedButton3Click)});
   DBTextCategoria->SetLeft(168);
 
   // "Localização" → "Geral": the asset back from repair, its one cost object, the place, the
@@ -86,21 +87,23 @@ void TF_Nota_Entrada_Detalhe_Item::CriaBem() {
   PnlLocalizacaoObjetoGeral =
       Add<TPanel>(this, "PnlLocalizacaoObjetoGeral", {.Parent = TabSheet8, .Bounds = {0, 46, 600, 46}});
   declara.Rotulo(PnlLocalizacaoObjetoGeral, "LabelObjetoCustoBem", {8, 4, 90, 16}, "Objeto Custo");
-  DBEdit23 = declara.Campo(PnlLocalizacaoObjetoGeral, "DBEdit23", {8, 20, 60, 21}, "CODIGO_OBJETO_CUSTO_BEM", {},
-                           Bind(this, &F::DBEdit23Exit), Bind(this, &F::DBEdit23KeyDown));
-  SpeedButton7 =
-      declara.Botao(PnlLocalizacaoObjetoGeral, "SpeedButton7", {70, 20, 21, 21}, Bind(this, &F::SpeedButton7Click));
+  DBEdit23 = declara.Campo(PnlLocalizacaoObjetoGeral, "DBEdit23", {8, 20, 60, 21}, "CODIGO_OBJETO_CUSTO_BEM",
+                           {.OnExit = Bind(this, &F::DBEdit23Exit), .OnKeyDown = Bind(this, &F::DBEdit23KeyDown)});
+  SpeedButton7 = declara.Botao(PnlLocalizacaoObjetoGeral, "SpeedButton7", {70, 20, 21, 21},
+                               {.OnClick = Bind(this, &F::SpeedButton7Click)});
   DBTextObjetoCusto =
       declara.Texto(PnlLocalizacaoObjetoGeral, "DBTextObjetoCusto", {96, 22, 300, 16}, "DESC_OBJETO_CUSTO");
   declara.Rotulo(TabSheet8, "LabelLocal", {8, 96, 60, 16}, "Local");
-  DBEdit28 = declara.Campo(TabSheet8, "DBEdit28", {8, 112, 60, 21}, "ID_LOCAL_BEM", {}, Bind(this, &F::DBEdit28Exit),
-                           Bind(this, &F::DBEdit28KeyDown));
-  SpeedButton5 = declara.Botao(TabSheet8, "SpeedButton5", {70, 112, 21, 21}, Bind(this, &F::SpeedButton5Click));
+  DBEdit28 = declara.Campo(TabSheet8, "DBEdit28", {8, 112, 60, 21}, "ID_LOCAL_BEM",
+                           {.OnExit = Bind(this, &F::DBEdit28Exit), .OnKeyDown = Bind(this, &F::DBEdit28KeyDown)});
+  SpeedButton5 =
+      declara.Botao(TabSheet8, "SpeedButton5", {70, 112, 21, 21}, {.OnClick = Bind(this, &F::SpeedButton5Click)});
   DBTextLocal = declara.Texto(TabSheet8, "DBTextLocal", {96, 114, 200, 16}, "DESC_LOCAL");
   declara.Rotulo(TabSheet8, "LabelResponsavel", {310, 96, 90, 16}, "Responsável");
-  DBEdit33 = declara.Campo(TabSheet8, "DBEdit33", {310, 112, 240, 21}, "RESPONSAVEL_BEM", {}, {},
-                           Bind(this, &F::DBEdit33KeyDown));
-  SpeedButton6 = declara.Botao(TabSheet8, "SpeedButton6", {552, 112, 21, 21}, Bind(this, &F::SpeedButton6Click));
+  DBEdit33 = declara.Campo(TabSheet8, "DBEdit33", {310, 112, 240, 21}, "RESPONSAVEL_BEM",
+                           {.OnKeyDown = Bind(this, &F::DBEdit33KeyDown)});
+  SpeedButton6 =
+      declara.Botao(TabSheet8, "SpeedButton6", {552, 112, 21, 21}, {.OnClick = Bind(this, &F::SpeedButton6Click)});
   declara.Rotulo(TabSheet8, "LabelObservacaoLocal", {8, 140, 90, 16}, "Observação");
   DBMemoObservacaoLocal = Add<TDBMemo>(
       this, "DBMemoObservacaoLocal",
@@ -111,9 +114,10 @@ void TF_Nota_Entrada_Detalhe_Item::CriaBem() {
 
   // "Agregado": the asset the item is added to.
   declara.Rotulo(TabSheet7, "LabelAgregado", {8, 4, 150, 16}, "Bem a ser Agregado");
-  DBEdit35 = declara.Campo(TabSheet7, "DBEdit35", {8, 20, 80, 21}, "CODIGO_AGREGADO", {}, Bind(this, &F::DBEdit35Exit),
-                           Bind(this, &F::DBEdit35KeyDown));
-  SpeedButton9 = declara.Botao(TabSheet7, "SpeedButton9", {90, 20, 21, 21}, Bind(this, &F::SpeedButton9Click));
+  DBEdit35 = declara.Campo(TabSheet7, "DBEdit35", {8, 20, 80, 21}, "CODIGO_AGREGADO",
+                           {.OnExit = Bind(this, &F::DBEdit35Exit), .OnKeyDown = Bind(this, &F::DBEdit35KeyDown)});
+  SpeedButton9 =
+      declara.Botao(TabSheet7, "SpeedButton9", {90, 20, 21, 21}, {.OnClick = Bind(this, &F::SpeedButton9Click)});
   DBTextAgregado = declara.Texto(TabSheet7, "DBTextAgregado", {116, 22, 400, 16}, "DESC_AGREGADO");
 
   // "Série e Placa (Registro)": one row per unit, made by the server.

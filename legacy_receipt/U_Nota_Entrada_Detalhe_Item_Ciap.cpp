@@ -3,7 +3,6 @@
 #include "legacy_receipt/U_Nota_Entrada_Detalhe_Item.h"
 
 #include "legacy_receipt/U_Nota_Entrada_Detalhe.h"
-#include "receipt_items/rotinas/declaracao_item.h"
 
 #include "core/config_routines.h"
 #include "core/rotinas_tela.h"
@@ -13,6 +12,7 @@
 #include "platform/db/database.h"
 #include "platform/db/field_values.h"
 #include "platform/ui/declare.h"
+#include "platform/ui/declare_bound.h"
 #include "platform/ui/message_box.h"
 
 namespace {
@@ -44,21 +44,21 @@ const TVariacaoLocalizacao kVariacaoLocalizacaoAntiga{
 void TF_Nota_Entrada_Detalhe_Item::CriaCiap() {
   using F = TF_Nota_Entrada_Detalhe_Item;
   TDataSource* ds = &Detalhe->DS_Item_Entrada;
-  const TDeclaracaoItem declara(this, ds);
+  const TDeclaracaoLigada declara(this, ds);
 
   // The first asset's code and the depreciation data.
   LabelCodigoBem = declara.Rotulo(tsSeriePlaca, "LabelCodigoBem", {8, 8, 120, 16}, "Código Bem Inicial");
   DBEdit34 = declara.Campo(tsSeriePlaca, "DBEdit34", {130, 4, 90, 21}, "CODIGO_BEM_INICIAL",
-                           Bind(this, &F::DBEdit34Enter), Bind(this, &F::DBEdit34Exit));
+                           {.OnEnter = Bind(this, &F::DBEdit34Enter), .OnExit = Bind(this, &F::DBEdit34Exit)});
   LabelCategoria = declara.Rotulo(TabSheet4, "LabelCategoria", {8, 8, 70, 16}, "Categoria");
-  DBEdit22 = declara.Campo(TabSheet4, "DBEdit22", {80, 4, 60, 21}, "ID_CATEGORIA_BEM", {}, Bind(this, &F::DBEdit22Exit),
-                           Bind(this, &F::DBEdit22KeyDown));
+  DBEdit22 = declara.Campo(TabSheet4, "DBEdit22", {80, 4, 60, 21}, "ID_CATEGORIA_BEM",
+                           {.OnExit = Bind(this, &F::DBEdit22Exit), .OnKeyDown = Bind(this, &F::DBEdit22KeyDown)});
   DBTextCategoria = declara.Texto(TabSheet4, "DBTextCategoria", {146, 8, 300, 16}, "DESC_CATEGORIA");
   declara.Rotulo(TabSheet4, "LabelVidaUtil", {8, 36, 70, 16}, "Vida Útil");
   DBEdit30 = declara.Campo(TabSheet4, "DBEdit30", {80, 32, 60, 21}, "VIDA_UTIL_BEM");
   declara.Rotulo(TabSheet4, "LabelTaxa", {150, 36, 60, 16}, "Taxa %");
-  DBEdit31 =
-      declara.Campo(TabSheet4, "DBEdit31", {212, 32, 60, 21}, "TAXA_DEPRECIACAO_BEM", {}, Bind(this, &F::DBEdit31Exit));
+  DBEdit31 = declara.Campo(TabSheet4, "DBEdit31", {212, 32, 60, 21}, "TAXA_DEPRECIACAO_BEM",
+                           {.OnExit = Bind(this, &F::DBEdit31Exit)});
   declara.Rotulo(TabSheet4, "LabelBaseDepreciacao", {8, 64, 120, 16}, "Base Depreciação");
   DBEditBaseDepreciacao =
       declara.Campo(TabSheet4, "DBEditBaseDepreciacao", {130, 60, 100, 21}, "VALOR_BASE_DEPRECIACAO_BEM");
@@ -66,8 +66,9 @@ void TF_Nota_Entrada_Detalhe_Item::CriaCiap() {
   // CIAP: the credit, the count, the instalment value and the original credit.
   pnlCiap = Add<TPanel>(this, "pnlCiap", {.Parent = tsCiap, .Bounds = {0, 30, 900, 56}});
   lblValorCredito = declara.Rotulo(pnlCiap, "lblValorCredito", {8, 4, 130, 16}, "Valor ICMS Unitário");
-  DBValorCredito = declara.Campo(pnlCiap, "DBValorCredito", {8, 22, 100, 21}, "VALOR_BASE_CIAP_BEM",
-                                 Bind(this, &F::DBValorCreditoEnter), Bind(this, &F::DBValorCreditoExit));
+  DBValorCredito =
+      declara.Campo(pnlCiap, "DBValorCredito", {8, 22, 100, 21}, "VALOR_BASE_CIAP_BEM",
+                    {.OnEnter = Bind(this, &F::DBValorCreditoEnter), .OnExit = Bind(this, &F::DBValorCreditoExit)});
   lblNumeroParcela = declara.Rotulo(pnlCiap, "lblNumeroParcela", {140, 4, 100, 16}, "Nº Parcelas");
   TStringList parcelas;
   parcelas.Add("");

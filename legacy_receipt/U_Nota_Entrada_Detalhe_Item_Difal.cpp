@@ -12,6 +12,7 @@
 #include "platform/base/exceptions.h"
 #include "platform/db/field_values.h"
 #include "platform/ui/declare.h"
+#include "platform/ui/declare_bound.h"
 #include "platform/ui/message_box.h"
 
 namespace {
@@ -94,15 +95,10 @@ void TF_Nota_Entrada_Detalhe_Item::DBEdit45Exit(TObject*) { Valor_Unitario(this)
 
 void TF_Nota_Entrada_Detalhe_Item::DeclaraDifal() {
   using F = TF_Nota_Entrada_Detalhe_Item;
-  TDataSource* ds = &Detalhe->DS_Item_Entrada;
+  const TDeclaracaoLigada declara(this, &Detalhe->DS_Item_Entrada);
   const auto Campo = [&](const char* nome, int x, int y, const char* titulo, const char* campo, TNotifyEvent sai = {}) {
-    Add<TLabel>(this, std::string("lbl") + nome, {.Parent = tbDifal, .Bounds = {x, y, 140, 16}, .Caption = titulo});
-    return Add<TDBEdit>(this, nome,
-                        {.Parent = tbDifal,
-                         .Bounds = {x, y + 16, 110, 21},
-                         .DataSource = ds,
-                         .DataField = campo,
-                         .OnExit = std::move(sai)});
+    declara.Rotulo(tbDifal, std::string("lbl") + nome, {x, y, 140, 16}, titulo);
+    return declara.Campo(tbDifal, nome, {x, y + 16, 110, 21}, campo, {.OnExit = std::move(sai)});
   };
   edtDifaBaseCalcUFTermino =
       Campo("edtDifaBaseCalcUFTermino", 8, 4, "Base Calc. UF Término", "DIFAL_BASE_ICMS_DESTINO");

@@ -4,7 +4,6 @@
 #include "legacy_receipt/U_Nota_Entrada_Detalhe_Item.h"
 
 #include "legacy_receipt/U_Nota_Entrada_Detalhe.h"
-#include "receipt_items/rotinas/declaracao_item.h"
 
 #include "core/config_routines.h"
 #include "core/rotinas_tela.h"
@@ -12,13 +11,14 @@
 #include "platform/base/exceptions.h"
 #include "platform/db/field_values.h"
 #include "platform/ui/declare.h"
+#include "platform/ui/declare_bound.h"
 #include "platform/ui/keys.h"
 #include "receipt_items/rotinas/U_NotaEntradaRotinas.h"
 
 void TF_Nota_Entrada_Detalhe_Item::DeclaraImpostos() {
   using F = TF_Nota_Entrada_Detalhe_Item;
   TDataSource* ds = &Detalhe->DS_Item_Entrada;
-  const TDeclaracaoItem declara(this, ds);
+  const TDeclaracaoLigada declara(this, ds);
   b_STributaria = Add<TSpeedButton>(this, "b_STributaria",
                                     {.Parent = TabSheet10,
                                      .Bounds = {60, 20, 21, 21},
@@ -40,8 +40,9 @@ void TF_Nota_Entrada_Detalhe_Item::DeclaraImpostos() {
                                               .ValueChecked = "1",
                                               .ValueUnchecked = "0",
                                               .OnClick = Bind(this, &F::dbCheckImprimeObsLivrosClick)});
-  DBEditCSTOBS = declara.Campo(GPObsIcms, "DBEditCSTOBS", {184, 6, 34, 21}, "IMPRIME_OBS_CST_ICMS_NOTA", {},
-                               Bind(this, &F::DBEditCSTOBSExit), Bind(this, &F::DBEditCSTOBSKeyDown));
+  DBEditCSTOBS =
+      declara.Campo(GPObsIcms, "DBEditCSTOBS", {184, 6, 34, 21}, "IMPRIME_OBS_CST_ICMS_NOTA",
+                    {.OnExit = Bind(this, &F::DBEditCSTOBSExit), .OnKeyDown = Bind(this, &F::DBEditCSTOBSKeyDown)});
   b_cst_obsicms = Add<TSpeedButton>(this, "b_cst_obsicms",
                                     {.Parent = GPObsIcms,
                                      .Bounds = {219, 6, 21, 21},
@@ -59,8 +60,8 @@ void TF_Nota_Entrada_Detalhe_Item::DeclaraImpostos() {
   DBEditObsValor = declara.Campo(GPObsIcms, "DBEditObsValor", {406, 6, 70, 21}, "IMPRIME_OBS_VALOR_ICMS");
   // "IPI" and "ISS".
   Add<TLabel>(this, "Label61", {.Parent = TabSheet12, .Bounds = {310, 4, 90, 16}, .Caption = "Base Cálculo"});
-  DBEdit47 = declara.Campo(TabSheet12, "DBEdit47", {310, 20, 90, 21}, "BASE_CALCULO_IPI", Bind(this, &F::EntraImposto),
-                           Bind(this, &F::SaiImposto));
+  DBEdit47 = declara.Campo(TabSheet12, "DBEdit47", {310, 20, 90, 21}, "BASE_CALCULO_IPI",
+                           {.OnEnter = Bind(this, &F::EntraImposto), .OnExit = Bind(this, &F::SaiImposto)});
   SpeedButton11 = Add<TSpeedButton>(this, "SpeedButton11",
                                     {.Parent = TabSheet12,
                                      .Bounds = {60, 20, 21, 21},

@@ -4,7 +4,6 @@
 #include "legacy_receipt/U_Nota_Entrada_Detalhe_Item.h"
 
 #include "legacy_receipt/U_Nota_Entrada_Detalhe.h"
-#include "receipt_items/rotinas/declaracao_item.h"
 
 #include "framework/C_PesquisaGlobal2.h"
 
@@ -13,19 +12,21 @@
 #include "platform/base/text.h"
 #include "platform/db/field_values.h"
 #include "platform/ui/declare.h"
+#include "platform/ui/declare_bound.h"
 #include "platform/ui/keys.h"
 
 void TF_Nota_Entrada_Detalhe_Item::CriaImportacao() {
   using F = TF_Nota_Entrada_Detalhe_Item;
   TDataSource* ds = &Detalhe->DS_Item_Entrada;
-  const TDeclaracaoItem declara(this, ds);
+  const TDeclaracaoLigada declara(this, ds);
   TTabSheet* P = TS_DeclaracaoImportacao;
   DBEdit66->SetCharCase(ecUpperCase);
-  B_UF_Desembaracao = declara.Botao(P, "B_UF_Desembaracao", {362, 64, 21, 21}, Bind(this, &F::B_UF_DesembaracaoClick));
+  B_UF_Desembaracao =
+      declara.Botao(P, "B_UF_Desembaracao", {362, 64, 21, 21}, {.OnClick = Bind(this, &F::B_UF_DesembaracaoClick)});
   DBTextUFDesembaraco = declara.Texto(P, "DBTextUFDesembaraco", {320, 90, 120, 16}, "UF_DESEMBARACO_DESCRICAO");
   Add<TLabel>(this, "LabelDrawback", {.Parent = P, .Bounds = {8, 92, 170, 16}, .Caption = "Ato Concessório Drawback"});
   DBEdit61 = declara.Campo(P, "DBEdit61", {8, 108, 150, 21}, "NUMERO_ACDRAW");
-  B_exportador = declara.Botao(P, "B_exportador", {642, 20, 21, 21}, Bind(this, &F::B_exportadorClick));
+  B_exportador = declara.Botao(P, "B_exportador", {642, 20, 21, 21}, {.OnClick = Bind(this, &F::B_exportadorClick)});
   DBTextExportador = declara.Texto(P, "DBTextExportador", {668, 22, 300, 16}, "RAZAO_FORNECEDOR_EXPORTADOR");
   Add<TLabel>(this, "LabelImpostoImportacao",
               {.Parent = TS_Valores, .Bounds = {490, 4, 150, 16}, .Caption = "Valor Imposto Importação"});

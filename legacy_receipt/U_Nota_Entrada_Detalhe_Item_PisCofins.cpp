@@ -5,7 +5,6 @@
 #include "legacy_receipt/U_Nota_Entrada_Detalhe_Item.h"
 
 #include "legacy_receipt/U_Nota_Entrada_Detalhe.h"
-#include "receipt_items/rotinas/declaracao_item.h"
 
 #include "receipt_items/rotinas/U_NotaEntradaRotinas.h"
 
@@ -16,16 +15,18 @@
 #include "platform/base/format.h"
 #include "platform/db/field_values.h"
 #include "platform/ui/declare.h"
+#include "platform/ui/declare_bound.h"
 #include "platform/ui/keys.h"
 
 using F = TF_Nota_Entrada_Detalhe_Item;
 
 void TF_Nota_Entrada_Detalhe_Item::DeclaraPisCofins() {
   TDataSource* ds = &Detalhe->DS_Item_Entrada;
-  const TDeclaracaoItem declara(this, ds);
+  const TDeclaracaoLigada declara(this, ds);
   // "PIS/COFINS": the situation's search and description, the credit base and type, the bases.
   TWinControl* P = TabSheet13;
-  b_sit_pis_cofins = declara.Botao(P, "b_sit_pis_cofins", {60, 20, 21, 21}, Bind(this, &F::b_sit_pis_cofinsClick));
+  b_sit_pis_cofins =
+      declara.Botao(P, "b_sit_pis_cofins", {60, 20, 21, 21}, {.OnClick = Bind(this, &F::b_sit_pis_cofinsClick)});
   DBText16 = declara.Texto(P, "DBText16", {8, 108, 950, 16}, "DESCRICAO_SITUACAO_PIS_COFINS");
   declara.Rotulo(P, "Label63", {470, 4, 100, 16}, "Base Cálculo Pis");
   DBEdit52 = declara.Campo(P, "DBEdit52", {470, 20, 90, 21}, "BASE_CALCULO_PIS");
@@ -34,13 +35,15 @@ void TF_Nota_Entrada_Detalhe_Item::DeclaraPisCofins() {
   declara.Rotulo(P, "Label65", {720, 4, 120, 16}, "Crédito Presumido");
   DBEdit55 = declara.Campo(P, "DBEdit55", {720, 20, 70, 21}, "CREDITO_PRESUMIDO_PIS_COFINS");
   declara.Rotulo(P, "Label66", {470, 51, 100, 16}, "Base de Crédito");
-  DBEdit49 = declara.Campo(P, "DBEdit49", {580, 48, 50, 21}, "CODIGO_BASE_CREDITO", {}, Bind(this, &F::DBEdit49Exit),
-                           Bind(this, &F::DBEdit49KeyDown));
-  b_base_credito = declara.Botao(P, "b_base_credito", {632, 48, 21, 21}, Bind(this, &F::b_base_creditoClick));
+  DBEdit49 = declara.Campo(P, "DBEdit49", {580, 48, 50, 21}, "CODIGO_BASE_CREDITO",
+                           {.OnExit = Bind(this, &F::DBEdit49Exit), .OnKeyDown = Bind(this, &F::DBEdit49KeyDown)});
+  b_base_credito =
+      declara.Botao(P, "b_base_credito", {632, 48, 21, 21}, {.OnClick = Bind(this, &F::b_base_creditoClick)});
   declara.Rotulo(P, "Label67", {470, 77, 100, 16}, "Tipo de Crédito");
-  DBEdit50 = declara.Campo(P, "DBEdit50", {580, 74, 50, 21}, "CODIGO_TIPO_CREDITO", {}, Bind(this, &F::DBEdit50Exit),
-                           Bind(this, &F::DBEdit50KeyDown));
-  b_tipo_credito = declara.Botao(P, "b_tipo_credito", {632, 74, 21, 21}, Bind(this, &F::b_tipo_creditoClick));
+  DBEdit50 = declara.Campo(P, "DBEdit50", {580, 74, 50, 21}, "CODIGO_TIPO_CREDITO",
+                           {.OnExit = Bind(this, &F::DBEdit50Exit), .OnKeyDown = Bind(this, &F::DBEdit50KeyDown)});
+  b_tipo_credito =
+      declara.Botao(P, "b_tipo_credito", {632, 74, 21, 21}, {.OnClick = Bind(this, &F::b_tipo_creditoClick)});
   DBText14->SetBounds(658, 51, 300, 16);
   DBText15->SetBounds(658, 77, 300, 16);
   for (TDBEdit* e : {DBEdit52, Edt_BaseCalculoCofins, DBEdit53, DBEdit54, DBEdit58, DBEdit59}) {
@@ -49,7 +52,7 @@ void TF_Nota_Entrada_Detalhe_Item::DeclaraPisCofins() {
   }
   // "IVA": the "Rubro" and the ICMS columns under the IVA's captions.
   P = TabIVA;
-  B_Rubro = declara.Botao(P, "B_Rubro", {70, 20, 21, 21}, Bind(this, &F::B_RubroClick));
+  B_Rubro = declara.Botao(P, "B_Rubro", {70, 20, 21, 21}, {.OnClick = Bind(this, &F::B_RubroClick)});
   DBText20 = declara.Texto(P, "DBText20", {8, 48, 400, 16}, "DESCRICAO_SITUACAO_TRIBUTARIA");
   const auto CampoIva = [&](const char* nome, int x, const char* titulo, const char* campo, void (F::*entra)(TObject*),
                             void (F::*sai)(TObject*)) {

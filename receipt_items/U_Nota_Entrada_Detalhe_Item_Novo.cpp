@@ -2,7 +2,6 @@
 
 #include "receipt_items/rotinas/U_Nota_Entrada_Detalhe_Item_RegrasImposto.h"
 #include "receipt_items/rotinas/U_RegraImpostoEntrada.h"
-#include "receipt_items/rotinas/declaracao_item.h"
 #include "receipt_items/rotinas/item_consultas.h"
 
 #include "core/call_registry.h"
@@ -12,6 +11,7 @@
 #include "core/rotinas_tela.h"
 #include "platform/base/text.h"
 #include "platform/ui/declare.h"
+#include "platform/ui/declare_bound.h"
 
 TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo(TComponent* AOwner)
     : TF_DetailGrid2(AOwner),
@@ -92,7 +92,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CriaDatasets() {
 void TF_Nota_Entrada_Detalhe_Item_Novo::CriaLayout() {
   using F = TF_Nota_Entrada_Detalhe_Item_Novo;
   TDataSource* ds = &DS_Item_Entrada;
-  const TDeclaracaoItem declara(this, ds);
+  const TDeclaracaoLigada declara(this, ds);
   const auto Aba = [&](TPageControl* pc, TTabSheet*& aba, const char* nome, const char* titulo) {
     aba = Add<TTabSheet>(this, nome, {.Parent = pc, .Caption = titulo});
     aba->SetPageControl(pc);
@@ -294,27 +294,21 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CriaLayout() {
   Aba(PageControl4, TabIVA, "TabIVA", "IVA");
   Aba(PageControl4, tbDifal, "tbDifal", "DIFAL");
   Aba(PageControl4, tbPrevidencia, "tbPrevidencia", "Previdência");
-  const auto Campo = [&](TWinControl* parent, const char* nome, TBounds bounds, const char* dica, const char* campo) {
-    return Add<TDBEdit>(this, nome,
-                        {.Parent = parent, .Bounds = bounds, .Hint = dica, .DataSource = ds, .DataField = campo});
-  };
-  const auto Botao = [&](TWinControl* parent, const char* nome, TBounds bounds) {
-    return Add<TSpeedButton>(this, nome, {.Parent = parent, .Bounds = bounds, .Caption = "..."});
-  };
-  DBEdit20 = Campo(TabSheet10, "DBEdit20", {8, 8, 50, 21}, "CST", "CODIGO_SITUACAO_TRIBUTARIA");
-  b_STributaria = Botao(TabSheet10, "b_STributaria", {60, 8, 21, 21});
-  DBEdit4 = Campo(TabSheet10, "DBEdit4", {90, 8, 70, 21}, "Alíquota ICMS", "ICMS");
-  DBEdit16 = Campo(TabSheet10, "DBEdit16", {166, 8, 70, 21}, "Redução Base", "REDUCAO_ICMS");
+  DBEdit20 = declara.Campo(TabSheet10, "DBEdit20", {8, 8, 50, 21}, "CODIGO_SITUACAO_TRIBUTARIA", {.Hint = "CST"});
+  b_STributaria = declara.Botao(TabSheet10, "b_STributaria", {60, 8, 21, 21});
+  DBEdit4 = declara.Campo(TabSheet10, "DBEdit4", {90, 8, 70, 21}, "ICMS", {.Hint = "Alíquota ICMS"});
+  DBEdit16 = declara.Campo(TabSheet10, "DBEdit16", {166, 8, 70, 21}, "REDUCAO_ICMS", {.Hint = "Redução Base"});
   DBEdit16->OnExit = Bind(this, &F::DBEdit16Exit);
-  edtIcmsDiferido = Campo(TabSheet10, "edtIcmsDiferido", {242, 8, 70, 21}, "ICMS Diferido", "ICMS_DIFERIDO");
-  DBEdit43 = Campo(TabSheet10, "DBEdit43", {318, 8, 100, 21}, "Base de Cálculo", "BASE_CALCULO_ICMS");
-  DBEdit44 = Campo(TabSheet10, "DBEdit44", {424, 8, 100, 21}, "Valor ICMS", "VALOR_ICMS_NFE");
+  edtIcmsDiferido =
+      declara.Campo(TabSheet10, "edtIcmsDiferido", {242, 8, 70, 21}, "ICMS_DIFERIDO", {.Hint = "ICMS Diferido"});
+  DBEdit43 = declara.Campo(TabSheet10, "DBEdit43", {318, 8, 100, 21}, "BASE_CALCULO_ICMS", {.Hint = "Base de Cálculo"});
+  DBEdit44 = declara.Campo(TabSheet10, "DBEdit44", {424, 8, 100, 21}, "VALOR_ICMS_NFE", {.Hint = "Valor ICMS"});
   DBEdit43->OnEnter = Bind(this, &F::DBEdit43Enter);
   DBEdit43->OnExit = Bind(this, &F::DBEdit43Exit);
   DBEdit44->OnEnter = Bind(this, &F::DBEdit44Enter);
   DBEdit44->OnExit = Bind(this, &F::DBEdit44Exit);
-  Edt_ValorIcmsDestacadoNfe =
-      Campo(TabSheet10, "Edt_ValorIcmsDestacadoNfe", {530, 8, 100, 21}, "ICMS Destacado", "VALOR_ICMS_DESTACADO_NFE");
+  Edt_ValorIcmsDestacadoNfe = declara.Campo(TabSheet10, "Edt_ValorIcmsDestacadoNfe", {530, 8, 100, 21},
+                                            "VALOR_ICMS_DESTACADO_NFE", {.Hint = "ICMS Destacado"});
   ckbBaseICMSPauta = Add<TDBCheckBox>(this, "ckbBaseICMSPauta",
                                       {.Parent = TabSheet10,
                                        .Bounds = {8, 40, 250, 17},
@@ -326,7 +320,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CriaLayout() {
                                        .ValueChecked = "1",
                                        .ValueUnchecked = "0"});
   ckbBaseICMSPauta->OnClick = Bind(this, &F::dbCheckImprimeObsLivrosClick);
-  DBEditRubro = Campo(TabIVA, "DBEditRubro", {8, 8, 50, 21}, "Rubro", "CODIGO_SITUACAO_TRIBUTARIA");
+  DBEditRubro = declara.Campo(TabIVA, "DBEditRubro", {8, 8, 50, 21}, "CODIGO_SITUACAO_TRIBUTARIA", {.Hint = "Rubro"});
   DBEditRubro->OnEnter = Bind(this, &F::DBEditRubroEnter);
   DBEditRubro->OnExit = Bind(this, &F::DBEditRubroExit);
   DBEditRubro->OnKeyDown = Bind(this, &F::DBEditRubroKeyDown);
@@ -336,21 +330,23 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CriaLayout() {
   DBTextRubro = Add<TDBText>(
       this, "DBTextRubro",
       {.Parent = TabIVA, .Bounds = {86, 10, 250, 17}, .DataSource = ds, .DataField = "DESCRICAO_SITUACAO_TRIBUTARIA"});
-  DBEditAliquotaIVA = Campo(TabIVA, "DBEditAliquotaIVA", {8, 40, 70, 21}, "Alíquota", "ICMS");
+  DBEditAliquotaIVA = declara.Campo(TabIVA, "DBEditAliquotaIVA", {8, 40, 70, 21}, "ICMS", {.Hint = "Alíquota"});
   DBEditAliquotaIVA->OnEnter = Bind(this, &F::DBEditAliquotaIVAEnter);
   DBEditAliquotaIVA->OnExit = Bind(this, &F::DBEditAliquotaIVAExit);
-  DBEditBaseIVA = Campo(TabIVA, "DBEditBaseIVA", {84, 40, 100, 21}, "Base Cálculo", "BASE_CALCULO_ICMS");
+  DBEditBaseIVA =
+      declara.Campo(TabIVA, "DBEditBaseIVA", {84, 40, 100, 21}, "BASE_CALCULO_ICMS", {.Hint = "Base Cálculo"});
   DBEditBaseIVA->OnEnter = Bind(this, &F::DBEditBaseIVAEnter);
   DBEditBaseIVA->OnExit = Bind(this, &F::DBEditBaseIVAExit);
-  DBEditImpostoIVA = Campo(TabIVA, "DBEditImpostoIVA", {190, 40, 100, 21}, "Valor Imposto", "VALOR_ICMS_NFE");
+  DBEditImpostoIVA =
+      declara.Campo(TabIVA, "DBEditImpostoIVA", {190, 40, 100, 21}, "VALOR_ICMS_NFE", {.Hint = "Valor Imposto"});
   DBEditImpostoIVA->OnEnter = Bind(this, &F::DBEditImpostoIVAEnter);
   DBEditImpostoIVA->OnExit = Bind(this, &F::DBEditImpostoIVAExit);
-  DBEditInciso = Campo(TabIVA, "DBEditInciso", {296, 40, 70, 21}, "Inciso", "IVA_INCISO");
-  DBEditCasilla = Campo(TabIVA, "DBEditCasilla", {372, 40, 70, 21}, "Casilla", "IVA_CAIXA");
-  Edt_AliquotaDesoneracao =
-      Campo(TabSheet10, "Edt_AliquotaDesoneracao", {8, 64, 70, 21}, "Alíquota Desoneração", "ALIQUOTA_DESONERACAO");
-  Edt_ValorDesoneracao =
-      Campo(TabSheet10, "Edt_ValorDesoneracao", {84, 64, 90, 21}, "Valor Desoneração", "VALOR_DESONERACAO");
+  DBEditInciso = declara.Campo(TabIVA, "DBEditInciso", {296, 40, 70, 21}, "IVA_INCISO", {.Hint = "Inciso"});
+  DBEditCasilla = declara.Campo(TabIVA, "DBEditCasilla", {372, 40, 70, 21}, "IVA_CAIXA", {.Hint = "Casilla"});
+  Edt_AliquotaDesoneracao = declara.Campo(TabSheet10, "Edt_AliquotaDesoneracao", {8, 64, 70, 21},
+                                          "ALIQUOTA_DESONERACAO", {.Hint = "Alíquota Desoneração"});
+  Edt_ValorDesoneracao = declara.Campo(TabSheet10, "Edt_ValorDesoneracao", {84, 64, 90, 21}, "VALOR_DESONERACAO",
+                                       {.Hint = "Valor Desoneração"});
   chkLiberadaValorDesoneracao =
       declara.Caixa(TabSheet10, "chkLiberadaValorDesoneracao", {180, 66, 80, 17}, "", "LIBERA_VALOR_DESONERACAO");
   chkLiberadaValorDesoneracao->SetHint("Alterar o valor da Desoneração");
@@ -358,7 +354,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CriaLayout() {
   dbCheckImprimeObsLivros = declara.Caixa(GPObsIcms, "dbCheckImprimeObsLivros", {8, 0, 180, 17},
                                           "Imprime na OBS. dos Livros", "IMPRIME_OBS_LIVROS");
   dbCheckImprimeObsLivros->OnClick = Bind(this, &F::dbCheckImprimeObsLivrosClick);
-  DBEditCSTOBS = Campo(GPObsIcms, "DBEditCSTOBS", {8, 30, 40, 21}, "CST Nota", "IMPRIME_OBS_CST_ICMS_NOTA");
+  DBEditCSTOBS =
+      declara.Campo(GPObsIcms, "DBEditCSTOBS", {8, 30, 40, 21}, "IMPRIME_OBS_CST_ICMS_NOTA", {.Hint = "CST Nota"});
   DBEditCSTOBS->OnExit = Bind(this, &F::DBEditCSTOBSExit);
   DBEditCSTOBS->OnKeyDown = Bind(this, &F::DBEditCSTOBSKeyDown);
   b_cst_obsicms = Add<TSpeedButton>(this, "b_cst_obsicms",
@@ -369,15 +366,18 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CriaLayout() {
   DBText20ObsCst = Add<TDBText>(
       this, "DBText20ObsCst",
       {.Parent = GPObsIcms, .Bounds = {76, 32, 120, 17}, .DataSource = ds, .DataField = "DESC_CST_OBS_ICMS"});
-  DBEditObsAliq = Campo(GPObsIcms, "DBEditObsAliq", {200, 30, 80, 21}, "Alíquota", "IMPRIME_OBS_ALIQUOTA_ICMS");
-  DBEditObsAliqRed =
-      Campo(GPObsIcms, "DBEditObsAliqRed", {284, 30, 80, 21}, "Alíquota Redução", "IMPRIME_OBS_ALIQUOTA_REDUCAO");
-  DBEditObsBase = Campo(GPObsIcms, "DBEditObsBase", {368, 30, 90, 21}, "Base Cálculo", "IMPRIME_OBS_BASE_CALCULO_ICMS");
-  DBEditObsValor = Campo(GPObsIcms, "DBEditObsValor", {462, 30, 90, 21}, "Valor", "IMPRIME_OBS_VALOR_ICMS");
-  DbEdtAliquotaRedAproveitamentoICMSST = Campo(TSICMSST, "DbEdtAliquotaRedAproveitamentoICMSST", {8, 8, 70, 21},
-                                               "Redução Base ST", "ALIQUOTA_REDUCAO_ICMS_ST");
-  DbEdtAliquotaAproveitamentoICMSST =
-      Campo(TSICMSST, "DbEdtAliquotaAproveitamentoICMSST", {84, 8, 70, 21}, "MVA", "ALIQUOTA_ICMS_ST");
+  DBEditObsAliq =
+      declara.Campo(GPObsIcms, "DBEditObsAliq", {200, 30, 80, 21}, "IMPRIME_OBS_ALIQUOTA_ICMS", {.Hint = "Alíquota"});
+  DBEditObsAliqRed = declara.Campo(GPObsIcms, "DBEditObsAliqRed", {284, 30, 80, 21}, "IMPRIME_OBS_ALIQUOTA_REDUCAO",
+                                   {.Hint = "Alíquota Redução"});
+  DBEditObsBase = declara.Campo(GPObsIcms, "DBEditObsBase", {368, 30, 90, 21}, "IMPRIME_OBS_BASE_CALCULO_ICMS",
+                                {.Hint = "Base Cálculo"});
+  DBEditObsValor =
+      declara.Campo(GPObsIcms, "DBEditObsValor", {462, 30, 90, 21}, "IMPRIME_OBS_VALOR_ICMS", {.Hint = "Valor"});
+  DbEdtAliquotaRedAproveitamentoICMSST = declara.Campo(TSICMSST, "DbEdtAliquotaRedAproveitamentoICMSST", {8, 8, 70, 21},
+                                                       "ALIQUOTA_REDUCAO_ICMS_ST", {.Hint = "Redução Base ST"});
+  DbEdtAliquotaAproveitamentoICMSST = declara.Campo(TSICMSST, "DbEdtAliquotaAproveitamentoICMSST", {84, 8, 70, 21},
+                                                    "ALIQUOTA_ICMS_ST", {.Hint = "MVA"});
   DBLCBFormatoICMSST = Add<TDBLookupComboBox>(
       this, "DBLCBFormatoICMSST",
       {.Parent = TSICMSST, .Bounds = {160, 8, 300, 21}, .DataSource = ds, .DataField = "FORMATO_ICMS_ST_RETIDO"});
@@ -396,16 +396,16 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CriaLayout() {
                                          .ValueChecked = "1",
                                          .ValueUnchecked = "0"});
   ckbBaseICMSSTPauta->OnClick = Bind(this, &F::dbCheckImprimeObsLivrosClick);
-  DBEdit38 = Campo(TabSheet12, "DBEdit38", {8, 8, 50, 21}, "CST IPI", "SITUACAO_TRIBUTARIA_IPI");
-  SpeedButton11 = Botao(TabSheet12, "SpeedButton11", {60, 8, 21, 21});
+  DBEdit38 = declara.Campo(TabSheet12, "DBEdit38", {8, 8, 50, 21}, "SITUACAO_TRIBUTARIA_IPI", {.Hint = "CST IPI"});
+  SpeedButton11 = declara.Botao(TabSheet12, "SpeedButton11", {60, 8, 21, 21});
   DBText13 = Add<TDBText>(
       this, "DBText13",
       {.Parent = TabSheet12, .Bounds = {86, 10, 300, 17}, .DataSource = ds, .DataField = "DESCRICAO_SITUACAO_IPI"});
-  DBEdit5 = Campo(TabSheet12, "DBEdit5", {8, 40, 70, 21}, "Alíquota IPI", "IPI");
-  DBEdit49 = Campo(TabSheet13, "DBEdit49", {8, 8, 50, 21}, "Base de Crédito", "CODIGO_BASE_CREDITO");
-  b_base_credito = Botao(TabSheet13, "b_base_credito", {60, 8, 21, 21});
-  DBEdit50 = Campo(TabSheet13, "DBEdit50", {90, 8, 50, 21}, "Tipo de Crédito", "CODIGO_TIPO_CREDITO");
-  b_tipo_credito = Botao(TabSheet13, "b_tipo_credito", {142, 8, 21, 21});
+  DBEdit5 = declara.Campo(TabSheet12, "DBEdit5", {8, 40, 70, 21}, "IPI", {.Hint = "Alíquota IPI"});
+  DBEdit49 = declara.Campo(TabSheet13, "DBEdit49", {8, 8, 50, 21}, "CODIGO_BASE_CREDITO", {.Hint = "Base de Crédito"});
+  b_base_credito = declara.Botao(TabSheet13, "b_base_credito", {60, 8, 21, 21});
+  DBEdit50 = declara.Campo(TabSheet13, "DBEdit50", {90, 8, 50, 21}, "CODIGO_TIPO_CREDITO", {.Hint = "Tipo de Crédito"});
+  b_tipo_credito = declara.Botao(TabSheet13, "b_tipo_credito", {142, 8, 21, 21});
   b_base_credito->OnClick = Bind(this, &F::b_base_creditoClick);
   b_tipo_credito->OnClick = Bind(this, &F::b_tipo_creditoClick);
   DBEdit49->OnExit = Bind(this, &F::DBEdit49Exit);
@@ -418,13 +418,17 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CriaLayout() {
   DBText15 = Add<TDBText>(
       this, "DBText15",
       {.Parent = TabSheet13, .Bounds = {250, 26, 200, 17}, .DataSource = ds, .DataField = "DESCRICAO_TIPO_CREDITO"});
-  DBEdit51 = Campo(TabSheet13, "DBEdit51", {172, 8, 50, 21}, "CST PIS/COFINS", "SITUACAO_TRIBUTARIA_PIS");
-  b_sit_pis_cofins = Botao(TabSheet13, "b_sit_pis_cofins", {224, 8, 21, 21});
+  DBEdit51 =
+      declara.Campo(TabSheet13, "DBEdit51", {172, 8, 50, 21}, "SITUACAO_TRIBUTARIA_PIS", {.Hint = "CST PIS/COFINS"});
+  b_sit_pis_cofins = declara.Botao(TabSheet13, "b_sit_pis_cofins", {224, 8, 21, 21});
   DBEdit51->OnKeyDown = Bind(this, &F::DBEdit51KeyDown);
-  DBEdit53 = Campo(TabSheet13, "DBEdit53", {8, 40, 70, 21}, "Alíquota PIS", "ALIQUOTA_PERCENTUAL_PIS");
-  DBEdit54 = Campo(TabSheet13, "DBEdit54", {84, 40, 70, 21}, "Alíquota COFINS", "ALIQUOTA_PERCENTUAL_COFINS");
-  DBEdit55 = Campo(TabSheet13, "DBEdit55", {160, 40, 70, 21}, "Crédito Presumido", "CREDITO_PRESUMIDO_PIS_COFINS");
-  DBEdit59 = Campo(TabSheet14, "DBEdit59", {8, 8, 70, 21}, "Alíquota ISS", "ALIQUOTA_ISS");
+  DBEdit53 =
+      declara.Campo(TabSheet13, "DBEdit53", {8, 40, 70, 21}, "ALIQUOTA_PERCENTUAL_PIS", {.Hint = "Alíquota PIS"});
+  DBEdit54 = declara.Campo(TabSheet13, "DBEdit54", {84, 40, 70, 21}, "ALIQUOTA_PERCENTUAL_COFINS",
+                           {.Hint = "Alíquota COFINS"});
+  DBEdit55 = declara.Campo(TabSheet13, "DBEdit55", {160, 40, 70, 21}, "CREDITO_PRESUMIDO_PIS_COFINS",
+                           {.Hint = "Crédito Presumido"});
+  DBEdit59 = declara.Campo(TabSheet14, "DBEdit59", {8, 8, 70, 21}, "ALIQUOTA_ISS", {.Hint = "Alíquota ISS"});
   chkPossuiContribuicao = Add<TDBCheckBox>(this, "chkPossuiContribuicao",
                                            {.Parent = tbPrevidencia,
                                             .Bounds = {8, 8, 320, 17},
@@ -433,14 +437,16 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CriaLayout() {
                                             .DataField = "PREV_POSSUI_CONTRIBUICAO",
                                             .ValueChecked = "1",
                                             .ValueUnchecked = "0"});
-  DBEdit45 = Campo(tbDifal, "DBEdit45", {8, 8, 70, 21}, "Diferencial de Alíquota", "DIFERENCIAL_ALIQUOTA");
-  DBEdit37 = Campo(tbDifal, "DBEdit37", {84, 8, 70, 21}, "Alíquota ICMS Interno", "ALIQUOTA_ICMS_INTERNO");
-  Edt_AliquotaEstadoOrigem =
-      Campo(tbDifal, "Edt_AliquotaEstadoOrigem", {160, 8, 70, 21}, "Alíquota Estado Origem", "ALIQUOTA_ESTADO_ORIGEM");
-  edtDifaBaseCalcUFTermino =
-      Campo(tbDifal, "edtDifaBaseCalcUFTermino", {8, 48, 70, 21}, "Base Calc. UF Término", "DIFAL_BASE_ICMS_DESTINO");
-  edtDifaAliquotaUFDestino = Campo(tbDifal, "edtDifaAliquotaUFDestino", {84, 48, 70, 21}, "Alíquota UF Término",
-                                   "DIFAL_ALIQUOTA_ICMS_DESTINO");
+  DBEdit45 =
+      declara.Campo(tbDifal, "DBEdit45", {8, 8, 70, 21}, "DIFERENCIAL_ALIQUOTA", {.Hint = "Diferencial de Alíquota"});
+  DBEdit37 =
+      declara.Campo(tbDifal, "DBEdit37", {84, 8, 70, 21}, "ALIQUOTA_ICMS_INTERNO", {.Hint = "Alíquota ICMS Interno"});
+  Edt_AliquotaEstadoOrigem = declara.Campo(tbDifal, "Edt_AliquotaEstadoOrigem", {160, 8, 70, 21},
+                                           "ALIQUOTA_ESTADO_ORIGEM", {.Hint = "Alíquota Estado Origem"});
+  edtDifaBaseCalcUFTermino = declara.Campo(tbDifal, "edtDifaBaseCalcUFTermino", {8, 48, 70, 21},
+                                           "DIFAL_BASE_ICMS_DESTINO", {.Hint = "Base Calc. UF Término"});
+  edtDifaAliquotaUFDestino = declara.Campo(tbDifal, "edtDifaAliquotaUFDestino", {84, 48, 70, 21},
+                                           "DIFAL_ALIQUOTA_ICMS_DESTINO", {.Hint = "Alíquota UF Término"});
   btnCalculoDifal = Add<TButton>(this, "btnCalculoDifal",
                                  {.Parent = tbDifal,
                                   .Bounds = {160, 48, 70, 22},

@@ -5,6 +5,7 @@
 
 #include "core/rotinas_tela.h"
 #include "platform/ui/declare.h"
+#include "platform/ui/declare_bound.h"
 
 namespace {
 
@@ -16,7 +17,7 @@ constexpr int Campo = 14;
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::CriaTributacao() {
   using F = TF_Nota_Entrada_Detalhe_Item_Novo;
-  TDataSource* ds = &DS_Item_Entrada;
+  const TDeclaracaoLigada declara(this, &DS_Item_Entrada);
 
   Declara(
       Q_BaseCreditoCFOP,
@@ -34,8 +35,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CriaTributacao() {
 
   const auto Rotulo = [&](TWinControl* pai, const std::string& nome, int esquerda, int linha, const char* texto,
                           int largura = 0) {
-    Add<TLabel>(this, "Lbl" + nome,
-                {.Parent = pai, .Bounds = {esquerda, Linha[linha], largura ? largura : 90, 13}, .Caption = texto});
+    declara.Rotulo(pai, "Lbl" + nome, {esquerda, Linha[linha], largura ? largura : 90, 13}, texto);
   };
   // A control placed under its caption.
   const auto Poe = [&](TControl* c, TWinControl* pai, int esquerda, int linha, int largura, const char* texto) {
@@ -45,40 +45,24 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CriaTributacao() {
   };
   const auto Edita = [&](TWinControl* pai, const char* nome, int esquerda, int linha, int largura, const char* texto,
                          const char* campo) {
-    auto* e = Add<TDBEdit>(this, nome, {.Parent = pai, .DataSource = ds, .DataField = campo});
+    auto* e = declara.Campo(pai, nome, {}, campo);
     Poe(e, pai, esquerda, linha, largura, texto);
     return e;
   };
   // A release box beside its value edit; on the tab order so a click makes it the active control.
   const auto Libera = [&](TWinControl* pai, const char* nome, TDBEdit* valor, const char* campo, const char* dica) {
-    auto* c = Add<TDBCheckBox>(this, nome,
-                               {.Parent = pai,
-                                .Bounds = {valor->Left() + valor->Width() + 2, valor->Top() + 2, 17, 17},
-                                .Hint = dica,
-                                .DataSource = ds,
-                                .DataField = campo,
-                                .ValueChecked = "1",
-                                .ValueUnchecked = "0",
-                                .OnClick = Bind(this, &F::chkLiberadoICMSClick)});
-    return c;
+    return declara.Caixa(pai, nome, {valor->Left() + valor->Width() + 2, valor->Top() + 2, 17, 17}, "", campo,
+                         {.Hint = dica, .OnClick = Bind(this, &F::chkLiberadoICMSClick)});
   };
   const auto Texto = [&](TWinControl* pai, const char* nome, int esquerda, int linha, int largura, const char* campo) {
-    return Add<TDBText>(this, nome,
-                        {.Parent = pai,
-                         .Bounds = {esquerda, Linha[linha] + Campo + 3, largura, 17},
-                         .DataSource = ds,
-                         .DataField = campo});
+    return declara.Texto(pai, nome, {esquerda, Linha[linha] + Campo + 3, largura, 17}, campo);
   };
 
   // The CFOP row and the page control under it.
   Add<TLabel>(this, "LblCfop", {.Parent = GroupBox1, .Bounds = {8, 19, 32, 13}, .Caption = "CFOP"});
   DBEdit18->SetBounds(40, 16, 50, 21);
   b_cfop->SetBounds(92, 16, 21, 21);
-  DBTextCfop = Add<TDBText>(this, "DBTextCfop",
-                            {.Parent = GroupBox1,
-                             .Bounds = {118, 19, 300, 17},
-                             .DataSource = ds,
-                             .DataField = "DESCRICAO_NATUREZA_OPERACAO"});
+  DBTextCfop = declara.Texto(GroupBox1, "DBTextCfop", {118, 19, 300, 17}, "DESCRICAO_NATUREZA_OPERACAO");
   btnVisualizaRegrasImpostos->SetBounds(424, 16, 60, 21);
   cbNaoConsideraDesconto->SetCaption("Não Considerar Desconto nos Impostos");
   cbNaoConsideraDesconto->SetBounds(500, 18, 260, 17);
@@ -112,15 +96,10 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CriaTributacao() {
   DBEditBASEDIFERENCIAL =
       Edita(TabSheet10, "DBEditBASEDIFERENCIAL", 338, 2, 80, "Base Cálculo", "BASE_DIFERENCIAL_ALIQUOTA");
   DBEditBASEDIFERENCIAL->SetReadOnly(true);
-  CKLIBERABASEDIF = Add<TDBCheckBox>(this, "CKLIBERABASEDIF",
-                                     {.Parent = TabSheet10,
-                                      .Bounds = {420, Linha[2] + Campo + 2, 17, 17},
-                                      .Hint = "Alterar o valor da base de cálculo diferencial aliquota",
-                                      .DataSource = ds,
-                                      .DataField = "LIBERA_BASE_DIF_ALIQUOTA",
-                                      .ValueChecked = "1",
-                                      .ValueUnchecked = "0",
-                                      .OnClick = Bind(this, &F::CKLIBERABASEDIFClick)});
+  CKLIBERABASEDIF =
+      declara.Caixa(TabSheet10, "CKLIBERABASEDIF", {420, Linha[2] + Campo + 2, 17, 17}, "", "LIBERA_BASE_DIF_ALIQUOTA",
+                    {.Hint = "Alterar o valor da base de cálculo diferencial aliquota",
+                     .OnClick = Bind(this, &F::CKLIBERABASEDIFClick)});
   CKLIBERABASEDIF->SetTabStop(false);
   Edt_ValorDiferencialAliquota = Edita(TabSheet10, "Edt_ValorDiferencialAliquota", 445, 2, 100, "Valor Dif. Alíquota",
                                        "VALOR_DIFERENCIAL_ALIQUOTA");

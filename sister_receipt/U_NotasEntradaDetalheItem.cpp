@@ -11,6 +11,7 @@
 #include "platform/base/exceptions.h"
 #include "platform/db/field_values.h"
 #include "platform/ui/declare.h"
+#include "platform/ui/declare_bound.h"
 #include "platform/ui/dialogs.h"
 #include "receipt_items/rotinas/U_NotaEntradaRotinas.h"
 
@@ -76,34 +77,7 @@ TF_NotasEntradaDetalheItem::TF_NotasEntradaDetalheItem(TComponent* AOwner, TData
 
   TDataSource* ds = Itens;
   const auto f3 = Bind(this, &F::CampoKeyDown);
-  const auto Rotulo = [&](TWinControl* pai, const char* nome, TBounds b, const char* titulo) {
-    return Add<TLabel>(this, nome, {.Parent = pai, .Bounds = b, .Caption = titulo});
-  };
-  // The edits, buttons and boxes take their events in `ev`.
-  const auto Campo = [&](TWinControl* pai, const char* nome, TBounds b, const char* campo, TControlInit ev = {}) {
-    ev.Parent = pai;
-    ev.Bounds = b;
-    ev.DataSource = ds;
-    ev.DataField = campo;
-    return Add<TDBEdit>(this, nome, std::move(ev));
-  };
-  const auto Botao = [&](TWinControl* pai, const char* nome, TBounds b, TControlInit ev = {}) {
-    ev.Parent = pai;
-    ev.Bounds = b;
-    ev.Caption = "...";
-    return Add<TSpeedButton>(this, nome, std::move(ev));
-  };
-  const auto Credito = [&](TWinControl* pai, const char* nome, TBounds b, const char* titulo, const char* campo,
-                           TControlInit ev = {}) {
-    ev.Parent = pai;
-    ev.Bounds = b;
-    ev.Caption = titulo;
-    ev.DataSource = ds;
-    ev.DataField = campo;
-    ev.ValueChecked = "1";
-    ev.ValueUnchecked = "0";
-    return Add<TDBCheckBox>(this, nome, std::move(ev));
-  };
+  const TDeclaracaoLigada declara(this, ds);
   const auto Aba = [&](TPageControl* pc, TTabSheet*& aba, const char* nome, const char* titulo, TControlInit ev = {}) {
     ev.Parent = pc;
     ev.Caption = titulo;
@@ -113,29 +87,27 @@ TF_NotasEntradaDetalheItem::TF_NotasEntradaDetalheItem(TComponent* AOwner, TData
 
   // Warehouse and material.
   Panel1 = Add<TPanel>(this, "Panel1", {.Align = alTop, .Height = 104});
-  Label11 = Rotulo(Panel1, "Label11", {8, 4, 90, 16}, "Almoxarifado");
-  DBEdit11 = Campo(Panel1, "DBEdit11", {8, 20, 60, 23}, "CODIGO_ALMOXARIFADO",
-                   {.OnExit = Bind(this, &F::DBEdit11Exit), .OnKeyDown = f3});
-  b_almoxarifado = Botao(Panel1, "b_almoxarifado", {70, 20, 23, 23}, {.OnClick = Bind(this, &F::b_almoxarifadoClick)});
-  DBText11 =
-      Add<TDBText>(this, "DBText11",
-                   {.Parent = Panel1, .Bounds = {98, 24, 330, 17}, .DataSource = ds, .DataField = "NOME_ALMOXARIFADO"});
+  Label11 = declara.Rotulo(Panel1, "Label11", {8, 4, 90, 16}, "Almoxarifado");
+  DBEdit11 = declara.Campo(Panel1, "DBEdit11", {8, 20, 60, 23}, "CODIGO_ALMOXARIFADO",
+                           {.OnExit = Bind(this, &F::DBEdit11Exit), .OnKeyDown = f3});
+  b_almoxarifado =
+      declara.Botao(Panel1, "b_almoxarifado", {70, 20, 23, 23}, {.OnClick = Bind(this, &F::b_almoxarifadoClick)});
+  DBText11 = declara.Texto(Panel1, "DBText11", {98, 24, 330, 17}, "NOME_ALMOXARIFADO");
   GroupBox3 = Add<TGroupBox>(this, "GroupBox3", {.Parent = Panel1, .Bounds = {4, 46, 1016, 54}, .Caption = "Material"});
-  DBEdit1 = Campo(GroupBox3, "DBEdit1", {8, 20, 70, 23}, "CODIGO_MATERIAL",
-                  {.OnExit = Bind(this, &F::DBEdit1Exit), .OnKeyDown = f3});
-  b_fornecedor = Botao(GroupBox3, "b_fornecedor", {80, 20, 23, 23}, {.OnClick = Bind(this, &F::b_fornecedorClick)});
-  DBText1 =
-      Add<TDBText>(this, "DBText1",
-                   {.Parent = GroupBox3, .Bounds = {108, 24, 300, 17}, .DataSource = ds, .DataField = "NOME_MATERIAL"});
-  LabelCodigoFornecedor = Rotulo(GroupBox3, "LabelCodigoFornecedor", {414, 24, 100, 16}, "Cód. Fornecedor");
+  DBEdit1 = declara.Campo(GroupBox3, "DBEdit1", {8, 20, 70, 23}, "CODIGO_MATERIAL",
+                          {.OnExit = Bind(this, &F::DBEdit1Exit), .OnKeyDown = f3});
+  b_fornecedor =
+      declara.Botao(GroupBox3, "b_fornecedor", {80, 20, 23, 23}, {.OnClick = Bind(this, &F::b_fornecedorClick)});
+  DBText1 = declara.Texto(GroupBox3, "DBText1", {108, 24, 300, 17}, "NOME_MATERIAL");
+  LabelCodigoFornecedor = declara.Rotulo(GroupBox3, "LabelCodigoFornecedor", {414, 24, 100, 16}, "Cód. Fornecedor");
   Edit1 = Add<TEdit>(this, "Edit1",
                      {.Parent = GroupBox3, .Bounds = {516, 20, 110, 23}, .OnExit = Bind(this, &F::Edit1Exit)});
   pnlNotaRemessa = Add<TPanel>(this, "pnlNotaRemessa", {.Parent = GroupBox3, .Bounds = {632, 16, 230, 30}});
-  LabelNotaRemessa = Rotulo(pnlNotaRemessa, "LabelNotaRemessa", {4, 8, 84, 16}, "Nota Remessa");
-  edtNotaRemessa = Campo(pnlNotaRemessa, "edtNotaRemessa", {90, 4, 100, 23}, "NOTA_REMESSA",
-                         {.OnExit = Bind(this, &F::edtNotaRemessaExit), .OnKeyDown = f3});
-  btnNotaRemessa =
-      Botao(pnlNotaRemessa, "btnNotaRemessa", {192, 4, 23, 23}, {.OnClick = Bind(this, &F::btnNotaRemessaClick)});
+  LabelNotaRemessa = declara.Rotulo(pnlNotaRemessa, "LabelNotaRemessa", {4, 8, 84, 16}, "Nota Remessa");
+  edtNotaRemessa = declara.Campo(pnlNotaRemessa, "edtNotaRemessa", {90, 4, 100, 23}, "NOTA_REMESSA",
+                                 {.OnExit = Bind(this, &F::edtNotaRemessaExit), .OnKeyDown = f3});
+  btnNotaRemessa = declara.Botao(pnlNotaRemessa, "btnNotaRemessa", {192, 4, 23, 23},
+                                 {.OnClick = Bind(this, &F::btnNotaRemessaClick)});
   CheckBox1 = Add<TCheckBox>(this, "CheckBox1",
                              {.Parent = GroupBox3,
                               .Bounds = {872, 24, 130, 17},
@@ -152,12 +124,12 @@ TF_NotasEntradaDetalheItem::TF_NotasEntradaDetalheItem(TComponent* AOwner, TData
 
   // Quantities and values.
   Panel5 = Add<TPanel>(this, "Panel5", {.Parent = TabSheet1, .Align = alTop, .Height = 96});
-  Label19 = Rotulo(Panel5, "Label19", {8, 4, 160, 16}, "Quantidade Caixas / Peças");
-  DBEdit19 = Campo(Panel5, "DBEdit19", {8, 20, 100, 23}, "QUANTIDADE_CAIXA",
-                   {.OnEnter = Bind(this, &F::CampoEnter), .OnExit = Bind(this, &F::DBEdit19Exit)});
-  Label13 = Rotulo(Panel5, "Label13", {180, 4, 120, 16}, "Quantidade Compra");
-  DBEdit13 =
-      Campo(Panel5, "DBEdit13", {180, 20, 110, 23}, "QUANTIDADE_CONVERSAO", {.OnExit = Bind(this, &F::DBEdit13Exit)});
+  Label19 = declara.Rotulo(Panel5, "Label19", {8, 4, 160, 16}, "Quantidade Caixas / Peças");
+  DBEdit19 = declara.Campo(Panel5, "DBEdit19", {8, 20, 100, 23}, "QUANTIDADE_CAIXA",
+                           {.OnEnter = Bind(this, &F::CampoEnter), .OnExit = Bind(this, &F::DBEdit19Exit)});
+  Label13 = declara.Rotulo(Panel5, "Label13", {180, 4, 120, 16}, "Quantidade Compra");
+  DBEdit13 = declara.Campo(Panel5, "DBEdit13", {180, 20, 110, 23}, "QUANTIDADE_CONVERSAO",
+                           {.OnExit = Bind(this, &F::DBEdit13Exit)});
   DBLookupComboBox1 = Add<TDBLookupComboBox>(this, "DBLookupComboBox1",
                                              {.Parent = Panel5,
                                               .Bounds = {292, 20, 60, 23},
@@ -167,8 +139,9 @@ TF_NotasEntradaDetalheItem::TF_NotasEntradaDetalheItem(TComponent* AOwner, TData
   DBLookupComboBox1->SetListSource(&DS_Unidade);
   DBLookupComboBox1->SetKeyField("CODIGO_UNIDADE_MEDIDA");
   DBLookupComboBox1->SetListField("CODIGO_UNIDADE_MEDIDA");
-  Label2 = Rotulo(Panel5, "Label2", {364, 4, 120, 16}, "Quantidade Estoque");
-  DBEdit2 = Campo(Panel5, "DBEdit2", {364, 20, 110, 23}, "QUANTIDADE_UND", {.OnExit = Bind(this, &F::DBEdit2Exit)});
+  Label2 = declara.Rotulo(Panel5, "Label2", {364, 4, 120, 16}, "Quantidade Estoque");
+  DBEdit2 =
+      declara.Campo(Panel5, "DBEdit2", {364, 20, 110, 23}, "QUANTIDADE_UND", {.OnExit = Bind(this, &F::DBEdit2Exit)});
   DBLookupComboBox2 = Add<TDBLookupComboBox>(this, "DBLookupComboBox2",
                                              {.Parent = Panel5,
                                               .Bounds = {476, 20, 60, 23},
@@ -178,66 +151,70 @@ TF_NotasEntradaDetalheItem::TF_NotasEntradaDetalheItem(TComponent* AOwner, TData
   DBLookupComboBox2->SetListSource(&DS_UndEquivalente);
   DBLookupComboBox2->SetKeyField("CODIGO_UNIDADE_MEDIDA");
   DBLookupComboBox2->SetListField("CODIGO_UNIDADE_MEDIDA");
-  Label3 = Rotulo(Panel5, "Label3", {548, 4, 100, 16}, "Valor Unitário");
-  DBEdit3 =
-      Campo(Panel5, "DBEdit3", {548, 20, 120, 23}, "VALOR_UNITARIO_ITEM", {.OnExit = Bind(this, &F::DBEdit3Exit)});
-  Label12 = Rotulo(Panel5, "Label12", {680, 4, 80, 16}, "% Desconto");
-  DBEdit12 = Campo(Panel5, "DBEdit12", {680, 20, 80, 23}, "PERCENTUAL_DESCONTO_ITEM",
-                   {.OnEnter = Bind(this, &F::CampoEnter), .OnExit = Bind(this, &F::DBEdit12Exit)});
-  Label17 = Rotulo(Panel5, "Label17", {772, 4, 100, 16}, "Valor Desconto");
-  DBEdit17 =
-      Campo(Panel5, "DBEdit17", {772, 20, 100, 23}, "VALOR_DESCONTO_ITEM", {.OnExit = Bind(this, &F::DBEdit3Exit)});
-  Label14 = Rotulo(Panel5, "Label14", {8, 48, 110, 16}, "Valor Mercadoria");
-  DBEdit14 = Campo(Panel5, "DBEdit14", {8, 64, 120, 23}, "VALOR_MERCADORIA",
-                   {.OnEnter = Bind(this, &F::CampoEnter), .OnExit = Bind(this, &F::DBEdit14Exit)});
-  Label15 = Rotulo(Panel5, "Label15", {180, 48, 80, 16}, "Valor IPI");
-  DBEdit15 = Campo(Panel5, "DBEdit15", {180, 64, 110, 23}, "VALOR_IPI", {.OnExit = Bind(this, &F::DBEdit15Exit)});
-  Label16 = Rotulo(Panel5, "Label16", {364, 48, 80, 16}, "Valor Frete");
-  DBEdit16 = Campo(Panel5, "DBEdit16", {364, 64, 110, 23}, "VALOR_FRETE", {.OnExit = Bind(this, &F::DBEdit15Exit)});
-  Label10 = Rotulo(Panel5, "Label10", {548, 48, 80, 16}, "Valor Total");
-  DBEdit10 = Campo(Panel5, "DBEdit10", {548, 64, 120, 23}, "VALOR_TOTAL");
+  Label3 = declara.Rotulo(Panel5, "Label3", {548, 4, 100, 16}, "Valor Unitário");
+  DBEdit3 = declara.Campo(Panel5, "DBEdit3", {548, 20, 120, 23}, "VALOR_UNITARIO_ITEM",
+                          {.OnExit = Bind(this, &F::DBEdit3Exit)});
+  Label12 = declara.Rotulo(Panel5, "Label12", {680, 4, 80, 16}, "% Desconto");
+  DBEdit12 = declara.Campo(Panel5, "DBEdit12", {680, 20, 80, 23}, "PERCENTUAL_DESCONTO_ITEM",
+                           {.OnEnter = Bind(this, &F::CampoEnter), .OnExit = Bind(this, &F::DBEdit12Exit)});
+  Label17 = declara.Rotulo(Panel5, "Label17", {772, 4, 100, 16}, "Valor Desconto");
+  DBEdit17 = declara.Campo(Panel5, "DBEdit17", {772, 20, 100, 23}, "VALOR_DESCONTO_ITEM",
+                           {.OnExit = Bind(this, &F::DBEdit3Exit)});
+  Label14 = declara.Rotulo(Panel5, "Label14", {8, 48, 110, 16}, "Valor Mercadoria");
+  DBEdit14 = declara.Campo(Panel5, "DBEdit14", {8, 64, 120, 23}, "VALOR_MERCADORIA",
+                           {.OnEnter = Bind(this, &F::CampoEnter), .OnExit = Bind(this, &F::DBEdit14Exit)});
+  Label15 = declara.Rotulo(Panel5, "Label15", {180, 48, 80, 16}, "Valor IPI");
+  DBEdit15 =
+      declara.Campo(Panel5, "DBEdit15", {180, 64, 110, 23}, "VALOR_IPI", {.OnExit = Bind(this, &F::DBEdit15Exit)});
+  Label16 = declara.Rotulo(Panel5, "Label16", {364, 48, 80, 16}, "Valor Frete");
+  DBEdit16 =
+      declara.Campo(Panel5, "DBEdit16", {364, 64, 110, 23}, "VALOR_FRETE", {.OnExit = Bind(this, &F::DBEdit15Exit)});
+  Label10 = declara.Rotulo(Panel5, "Label10", {548, 48, 80, 16}, "Valor Total");
+  DBEdit10 = declara.Campo(Panel5, "DBEdit10", {548, 64, 120, 23}, "VALOR_TOTAL");
 
   // Stock: what the average cost credits and adds.
   GroupBox1 =
       Add<TGroupBox>(this, "GroupBox1", {.Parent = TabSheet1, .Bounds = {4, 100, 1016, 96}, .Caption = "Estoque"});
-  cbIcms = Credito(GroupBox1, "cbIcms", {8, 20, 80, 17}, "ICMS(-)", "CREDITA_ICMS",
-                   {.OnClick = Bind(this, &F::cbIcmsClick)});
-  cbIpi =
-      Credito(GroupBox1, "cbIpi", {96, 20, 80, 17}, "IPI(+)", "CREDITA_IPI", {.OnClick = Bind(this, &F::cbIcmsClick)});
-  cbPis =
-      Credito(GroupBox1, "cbPis", {184, 20, 80, 17}, "PIS(-)", "CREDITA_PIS", {.OnClick = Bind(this, &F::cbIcmsClick)});
-  cbCofins = Credito(GroupBox1, "cbCofins", {272, 20, 90, 17}, "COFINS(-)", "CREDITA_COFINS",
-                     {.OnClick = Bind(this, &F::cbIcmsClick)});
-  CBICMSST = Credito(GroupBox1, "CBICMSST", {370, 20, 100, 17}, "ICMS ST(+)", "CREDITA_ICMS_ST",
-                     {.OnClick = Bind(this, &F::cbIcmsClick)});
-  cbxDifAliquota = Credito(GroupBox1, "cbxDifAliquota", {478, 20, 80, 17}, "DIF(+)", "CREDITA_DIFERENCIAL_ALIQUOTA",
+  cbIcms = declara.Caixa(GroupBox1, "cbIcms", {8, 20, 80, 17}, "ICMS(-)", "CREDITA_ICMS",
+                         {.OnClick = Bind(this, &F::cbIcmsClick)});
+  cbIpi = declara.Caixa(GroupBox1, "cbIpi", {96, 20, 80, 17}, "IPI(+)", "CREDITA_IPI",
+                        {.OnClick = Bind(this, &F::cbIcmsClick)});
+  cbPis = declara.Caixa(GroupBox1, "cbPis", {184, 20, 80, 17}, "PIS(-)", "CREDITA_PIS",
+                        {.OnClick = Bind(this, &F::cbIcmsClick)});
+  cbCofins = declara.Caixa(GroupBox1, "cbCofins", {272, 20, 90, 17}, "COFINS(-)", "CREDITA_COFINS",
                            {.OnClick = Bind(this, &F::cbIcmsClick)});
-  Label6 = Rotulo(GroupBox1, "Label6", {8, 44, 80, 16}, "% Desconto");
-  DBEdit6 =
-      Campo(GroupBox1, "DBEdit6", {8, 60, 80, 23}, "PERCENTUAL_DESCONTO", {.OnExit = Bind(this, &F::DBEdit6Exit)});
-  Label7 = Rotulo(GroupBox1, "Label7", {96, 44, 100, 16}, "Valor Desconto");
-  DBEdit7 = Campo(GroupBox1, "DBEdit7", {96, 60, 100, 23}, "VALOR_DESCONTO", {.OnExit = Bind(this, &F::DBEdit6Exit)});
-  Label8 = Rotulo(GroupBox1, "Label8", {204, 44, 80, 16}, "% Acréscimo");
-  DBEdit8 =
-      Campo(GroupBox1, "DBEdit8", {204, 60, 80, 23}, "PERCENTUAL_ACRESCIMO", {.OnExit = Bind(this, &F::DBEdit6Exit)});
-  Label9 = Rotulo(GroupBox1, "Label9", {292, 44, 100, 16}, "Valor Acréscimo");
-  DBEdit9 = Campo(GroupBox1, "DBEdit9", {292, 60, 100, 23}, "VALOR_ACRESCIMO", {.OnExit = Bind(this, &F::DBEdit6Exit)});
-  Label26 = Rotulo(GroupBox1, "Label26", {600, 44, 140, 16}, "Custo Médio Unitário");
-  DBEditCustoMedio = Campo(GroupBox1, "DBEditCustoMedio", {600, 60, 130, 23}, "VALOR_UNITARIO");
+  CBICMSST = declara.Caixa(GroupBox1, "CBICMSST", {370, 20, 100, 17}, "ICMS ST(+)", "CREDITA_ICMS_ST",
+                           {.OnClick = Bind(this, &F::cbIcmsClick)});
+  cbxDifAliquota = declara.Caixa(GroupBox1, "cbxDifAliquota", {478, 20, 80, 17}, "DIF(+)",
+                                 "CREDITA_DIFERENCIAL_ALIQUOTA", {.OnClick = Bind(this, &F::cbIcmsClick)});
+  Label6 = declara.Rotulo(GroupBox1, "Label6", {8, 44, 80, 16}, "% Desconto");
+  DBEdit6 = declara.Campo(GroupBox1, "DBEdit6", {8, 60, 80, 23}, "PERCENTUAL_DESCONTO",
+                          {.OnExit = Bind(this, &F::DBEdit6Exit)});
+  Label7 = declara.Rotulo(GroupBox1, "Label7", {96, 44, 100, 16}, "Valor Desconto");
+  DBEdit7 =
+      declara.Campo(GroupBox1, "DBEdit7", {96, 60, 100, 23}, "VALOR_DESCONTO", {.OnExit = Bind(this, &F::DBEdit6Exit)});
+  Label8 = declara.Rotulo(GroupBox1, "Label8", {204, 44, 80, 16}, "% Acréscimo");
+  DBEdit8 = declara.Campo(GroupBox1, "DBEdit8", {204, 60, 80, 23}, "PERCENTUAL_ACRESCIMO",
+                          {.OnExit = Bind(this, &F::DBEdit6Exit)});
+  Label9 = declara.Rotulo(GroupBox1, "Label9", {292, 44, 100, 16}, "Valor Acréscimo");
+  DBEdit9 = declara.Campo(GroupBox1, "DBEdit9", {292, 60, 100, 23}, "VALOR_ACRESCIMO",
+                          {.OnExit = Bind(this, &F::DBEdit6Exit)});
+  Label26 = declara.Rotulo(GroupBox1, "Label26", {600, 44, 140, 16}, "Custo Médio Unitário");
+  DBEditCustoMedio = declara.Campo(GroupBox1, "DBEditCustoMedio", {600, 60, 130, 23}, "VALOR_UNITARIO");
 
   // Taxation.
   GroupBox2 =
       Add<TGroupBox>(this, "GroupBox2", {.Parent = TabSheet1, .Bounds = {4, 200, 1016, 292}, .Caption = "Tributação"});
-  Label22 = Rotulo(GroupBox2, "Label22", {8, 18, 40, 16}, "CFOP");
-  DBEdit22 = Campo(GroupBox2, "DBEdit22", {8, 34, 60, 23}, "CODIGO_NATUREZA_OPERACAO",
-                   {.OnEnter = Bind(this, &F::CampoEnter), .OnExit = Bind(this, &F::DBEdit22Exit), .OnKeyDown = f3});
-  b_cfop = Botao(GroupBox2, "b_cfop", {70, 34, 23, 23}, {.OnClick = Bind(this, &F::b_cfopClick)});
-  DBText22 = Add<TDBText>(
-      this, "DBText22",
-      {.Parent = GroupBox2, .Bounds = {98, 38, 380, 17}, .DataSource = ds, .DataField = "DESCRICAO_NATUREZA_OPERACAO"});
-  Label24 = Rotulo(GroupBox2, "Label24", {490, 18, 40, 16}, "NCM");
-  DBEdit24 = Campo(GroupBox2, "DBEdit24", {490, 34, 100, 23}, "NCM_ITEM",
-                   {.OnEnter = Bind(this, &F::CampoEnter), .OnExit = Bind(this, &F::DBEdit22Exit), .OnKeyDown = f3});
+  Label22 = declara.Rotulo(GroupBox2, "Label22", {8, 18, 40, 16}, "CFOP");
+  DBEdit22 =
+      declara.Campo(GroupBox2, "DBEdit22", {8, 34, 60, 23}, "CODIGO_NATUREZA_OPERACAO",
+                    {.OnEnter = Bind(this, &F::CampoEnter), .OnExit = Bind(this, &F::DBEdit22Exit), .OnKeyDown = f3});
+  b_cfop = declara.Botao(GroupBox2, "b_cfop", {70, 34, 23, 23}, {.OnClick = Bind(this, &F::b_cfopClick)});
+  DBText22 = declara.Texto(GroupBox2, "DBText22", {98, 38, 380, 17}, "DESCRICAO_NATUREZA_OPERACAO");
+  Label24 = declara.Rotulo(GroupBox2, "Label24", {490, 18, 40, 16}, "NCM");
+  DBEdit24 =
+      declara.Campo(GroupBox2, "DBEdit24", {490, 34, 100, 23}, "NCM_ITEM",
+                    {.OnEnter = Bind(this, &F::CampoEnter), .OnExit = Bind(this, &F::DBEdit22Exit), .OnKeyDown = f3});
   PageControl2 = Add<TPageControl>(this, "PageControl2", {.Parent = GroupBox2, .Bounds = {8, 62, 1000, 224}});
   Aba(PageControl2, TabSheet5, "TabSheet5", "ICMS");
   Aba(PageControl2, TabSheet4, "TabSheet4", "ICMS ST");
@@ -247,66 +224,69 @@ TF_NotasEntradaDetalheItem::TF_NotasEntradaDetalheItem(TComponent* AOwner, TData
   Aba(PageControl2, TabSheet9, "TabSheet9", "IVA");
   Aba(PageControl2, TabSheet10, "TabSheet10", "DIFAL", {.OnShow = Bind(this, &F::tbDifalShow)});
 
-  Label23 = Rotulo(TabSheet5, "Label23", {8, 4, 60, 16}, "CST");
-  DBEdit23 = Campo(TabSheet5, "DBEdit23", {8, 20, 50, 23}, "CODIGO_SITUACAO_TRIBUTARIA",
-                   {.OnEnter = Bind(this, &F::CampoEnter), .OnExit = Bind(this, &F::DBEdit23Exit), .OnKeyDown = f3});
-  b_STributaria = Botao(TabSheet5, "b_STributaria", {60, 20, 23, 23}, {.OnClick = Bind(this, &F::b_STributariaClick)});
-  Label4 = Rotulo(TabSheet5, "Label4", {96, 4, 100, 16}, "Base Cálculo");
-  DBEdit4 = Campo(TabSheet5, "DBEdit4", {96, 20, 110, 23}, "BASE_CALCULO_ICMS",
-                  {.OnEnter = Bind(this, &F::CampoEnter), .OnExit = Bind(this, &F::DBEdit4Exit)});
-  Label20 = Rotulo(TabSheet5, "Label20", {214, 4, 80, 16}, "% Redução");
-  DBEdit20 = Campo(TabSheet5, "DBEdit20", {214, 20, 80, 23}, "REDUCAO_ICMS",
-                   {.OnEnter = Bind(this, &F::CampoEnter), .OnExit = Bind(this, &F::DBEdit20Exit)});
-  Label18 = Rotulo(TabSheet5, "Label18", {302, 4, 70, 16}, "Alíquota");
-  DBEdit18 = Campo(TabSheet5, "DBEdit18", {302, 20, 70, 23}, "ICMS",
-                   {.OnEnter = Bind(this, &F::CampoEnter), .OnExit = Bind(this, &F::DBEdit18Exit)});
-  Label5 = Rotulo(TabSheet5, "Label5", {380, 4, 80, 16}, "Valor ICMS");
-  DBEdit5 = Campo(TabSheet5, "DBEdit5", {380, 20, 110, 23}, "VALOR_ICMS_NFE",
-                  {.OnExit = Bind(this, &F::DBEdit5Exit), .OnChange = Bind(this, &F::DBEdit5Change)});
-  LabelDiferido = Rotulo(TabSheet5, "LabelDiferido", {498, 4, 90, 16}, "% Diferido");
-  edtIcmsDiferido = Campo(TabSheet5, "edtIcmsDiferido", {498, 20, 80, 23}, "ICMS_DIFERIDO",
-                          {.OnExit = Bind(this, &F::edtIcmsDiferidoExit)});
-  Label25 = Rotulo(TabSheet5, "Label25", {586, 4, 110, 16}, "% Desoneração");
-  DBEdit25 = Campo(TabSheet5, "DBEdit25", {586, 20, 80, 23}, "ALIQUOTA_DESONERACAO",
-                   {.OnEnter = Bind(this, &F::CampoEnter), .OnExit = Bind(this, &F::DBEdit25Exit)});
-  LabelValorDesoneracao = Rotulo(TabSheet5, "LabelValorDesoneracao", {674, 4, 120, 16}, "Valor Desoneração");
-  DBEdit26 = Campo(TabSheet5, "DBEdit26", {674, 20, 110, 23}, "VALOR_DESONERACAO");
-  LabelIcmsDestacado = Rotulo(TabSheet5, "LabelIcmsDestacado", {8, 50, 150, 16}, "ICMS Destacado NF-e");
+  Label23 = declara.Rotulo(TabSheet5, "Label23", {8, 4, 60, 16}, "CST");
+  DBEdit23 =
+      declara.Campo(TabSheet5, "DBEdit23", {8, 20, 50, 23}, "CODIGO_SITUACAO_TRIBUTARIA",
+                    {.OnEnter = Bind(this, &F::CampoEnter), .OnExit = Bind(this, &F::DBEdit23Exit), .OnKeyDown = f3});
+  b_STributaria =
+      declara.Botao(TabSheet5, "b_STributaria", {60, 20, 23, 23}, {.OnClick = Bind(this, &F::b_STributariaClick)});
+  Label4 = declara.Rotulo(TabSheet5, "Label4", {96, 4, 100, 16}, "Base Cálculo");
+  DBEdit4 = declara.Campo(TabSheet5, "DBEdit4", {96, 20, 110, 23}, "BASE_CALCULO_ICMS",
+                          {.OnEnter = Bind(this, &F::CampoEnter), .OnExit = Bind(this, &F::DBEdit4Exit)});
+  Label20 = declara.Rotulo(TabSheet5, "Label20", {214, 4, 80, 16}, "% Redução");
+  DBEdit20 = declara.Campo(TabSheet5, "DBEdit20", {214, 20, 80, 23}, "REDUCAO_ICMS",
+                           {.OnEnter = Bind(this, &F::CampoEnter), .OnExit = Bind(this, &F::DBEdit20Exit)});
+  Label18 = declara.Rotulo(TabSheet5, "Label18", {302, 4, 70, 16}, "Alíquota");
+  DBEdit18 = declara.Campo(TabSheet5, "DBEdit18", {302, 20, 70, 23}, "ICMS",
+                           {.OnEnter = Bind(this, &F::CampoEnter), .OnExit = Bind(this, &F::DBEdit18Exit)});
+  Label5 = declara.Rotulo(TabSheet5, "Label5", {380, 4, 80, 16}, "Valor ICMS");
+  DBEdit5 = declara.Campo(TabSheet5, "DBEdit5", {380, 20, 110, 23}, "VALOR_ICMS_NFE",
+                          {.OnExit = Bind(this, &F::DBEdit5Exit), .OnChange = Bind(this, &F::DBEdit5Change)});
+  LabelDiferido = declara.Rotulo(TabSheet5, "LabelDiferido", {498, 4, 90, 16}, "% Diferido");
+  edtIcmsDiferido = declara.Campo(TabSheet5, "edtIcmsDiferido", {498, 20, 80, 23}, "ICMS_DIFERIDO",
+                                  {.OnExit = Bind(this, &F::edtIcmsDiferidoExit)});
+  Label25 = declara.Rotulo(TabSheet5, "Label25", {586, 4, 110, 16}, "% Desoneração");
+  DBEdit25 = declara.Campo(TabSheet5, "DBEdit25", {586, 20, 80, 23}, "ALIQUOTA_DESONERACAO",
+                           {.OnEnter = Bind(this, &F::CampoEnter), .OnExit = Bind(this, &F::DBEdit25Exit)});
+  LabelValorDesoneracao = declara.Rotulo(TabSheet5, "LabelValorDesoneracao", {674, 4, 120, 16}, "Valor Desoneração");
+  DBEdit26 = declara.Campo(TabSheet5, "DBEdit26", {674, 20, 110, 23}, "VALOR_DESONERACAO");
+  LabelIcmsDestacado = declara.Rotulo(TabSheet5, "LabelIcmsDestacado", {8, 50, 150, 16}, "ICMS Destacado NF-e");
   Edt_ValorIcmsDestacadoNfe =
-      Campo(TabSheet5, "Edt_ValorIcmsDestacadoNfe", {8, 66, 110, 23}, "VALOR_ICMS_DESTACADO_NFE",
-            {.OnEnter = Bind(this, &F::CampoEnter), .OnExit = Bind(this, &F::Edt_ValorIcmsDestacadoNfeExit)});
-  chkLiberadaBaseICMS = Credito(TabSheet5, "chkLiberadaBaseICMS", {130, 70, 140, 17}, "Liberar Base ICMS",
-                                "TRIBUTACAO_ALTERADA_MANUAL", {.OnClick = Bind(this, &F::chkLiberadoICMSClick)});
-  chkLiberadoICMS = Credito(TabSheet5, "chkLiberadoICMS", {280, 70, 140, 17}, "Liberar Valor ICMS",
-                            "LIBERADO_VALOR_ICMS_NFE", {.OnClick = Bind(this, &F::chkLiberadoICMSClick)});
+      declara.Campo(TabSheet5, "Edt_ValorIcmsDestacadoNfe", {8, 66, 110, 23}, "VALOR_ICMS_DESTACADO_NFE",
+                    {.OnEnter = Bind(this, &F::CampoEnter), .OnExit = Bind(this, &F::Edt_ValorIcmsDestacadoNfeExit)});
+  chkLiberadaBaseICMS = declara.Caixa(TabSheet5, "chkLiberadaBaseICMS", {130, 70, 140, 17}, "Liberar Base ICMS",
+                                      "TRIBUTACAO_ALTERADA_MANUAL", {.OnClick = Bind(this, &F::chkLiberadoICMSClick)});
+  chkLiberadoICMS = declara.Caixa(TabSheet5, "chkLiberadoICMS", {280, 70, 140, 17}, "Liberar Valor ICMS",
+                                  "LIBERADO_VALOR_ICMS_NFE", {.OnClick = Bind(this, &F::chkLiberadoICMSClick)});
   chkLiberadaValorDesoneracao =
-      Credito(TabSheet5, "chkLiberadaValorDesoneracao", {430, 70, 190, 17}, "Liberar Valor Desoneração",
-              "LIBERA_VALOR_DESONERACAO", {.OnClick = Bind(this, &F::chkLiberadoICMSClick)});
+      declara.Caixa(TabSheet5, "chkLiberadaValorDesoneracao", {430, 70, 190, 17}, "Liberar Valor Desoneração",
+                    "LIBERA_VALOR_DESONERACAO", {.OnClick = Bind(this, &F::chkLiberadoICMSClick)});
 
   GroupBoxAproveitamento =
       Add<TGroupBox>(this, "GroupBoxAproveitamento",
                      {.Parent = TabSheet4, .Bounds = {4, 2, 542, 70}, .Caption = "Aproveitamento de Crédito"});
   TGroupBox* com = GroupBoxAproveitamento;
-  LabelBaseST = Rotulo(com, "LabelBaseST", {8, 18, 110, 16}, "Base Cálculo ST");
+  LabelBaseST = declara.Rotulo(com, "LabelBaseST", {8, 18, 110, 16}, "Base Cálculo ST");
   DbEdtBaseCalculoAproveitamentoICMSST =
-      Campo(com, "DbEdtBaseCalculoAproveitamentoICMSST", {8, 34, 110, 23}, "BASE_CALCULO_ICMS_ST");
-  LabelAliquotaST = Rotulo(com, "LabelAliquotaST", {126, 18, 80, 16}, "Alíquota ST");
+      declara.Campo(com, "DbEdtBaseCalculoAproveitamentoICMSST", {8, 34, 110, 23}, "BASE_CALCULO_ICMS_ST");
+  LabelAliquotaST = declara.Rotulo(com, "LabelAliquotaST", {126, 18, 80, 16}, "Alíquota ST");
   DbEdtAliquotaAproveitamentoICMSST =
-      Campo(com, "DbEdtAliquotaAproveitamentoICMSST", {126, 34, 80, 23}, "ALIQUOTA_ICMS_ST");
-  LabelReducaoST = Rotulo(com, "LabelReducaoST", {214, 18, 90, 16}, "% Redução ST");
+      declara.Campo(com, "DbEdtAliquotaAproveitamentoICMSST", {126, 34, 80, 23}, "ALIQUOTA_ICMS_ST");
+  LabelReducaoST = declara.Rotulo(com, "LabelReducaoST", {214, 18, 90, 16}, "% Redução ST");
   DbEdtReducaoAproveitamentoICMSST =
-      Campo(com, "DbEdtReducaoAproveitamentoICMSST", {214, 34, 90, 23}, "ALIQUOTA_REDUCAO_ICMS_ST");
-  LabelValorST = Rotulo(com, "LabelValorST", {312, 18, 80, 16}, "Valor ST");
-  DbEdtValorAproveitamentoICMSST = Campo(com, "DbEdtValorAproveitamentoICMSST", {312, 34, 110, 23}, "VALOR_ICMS_ST",
-                                         {.OnExit = Bind(this, &F::DbEdtValorAproveitamentoICMSSTExit)});
-  LabelAnulacaoST = Rotulo(com, "LabelAnulacaoST", {430, 18, 110, 16}, "% Anulação Prop.");
+      declara.Campo(com, "DbEdtReducaoAproveitamentoICMSST", {214, 34, 90, 23}, "ALIQUOTA_REDUCAO_ICMS_ST");
+  LabelValorST = declara.Rotulo(com, "LabelValorST", {312, 18, 80, 16}, "Valor ST");
+  DbEdtValorAproveitamentoICMSST =
+      declara.Campo(com, "DbEdtValorAproveitamentoICMSST", {312, 34, 110, 23}, "VALOR_ICMS_ST",
+                    {.OnExit = Bind(this, &F::DbEdtValorAproveitamentoICMSSTExit)});
+  LabelAnulacaoST = declara.Rotulo(com, "LabelAnulacaoST", {430, 18, 110, 16}, "% Anulação Prop.");
   DbEdtAnulacaoAproveitamentoICMSST =
-      Campo(com, "DbEdtAnulacaoAproveitamentoICMSST", {430, 34, 100, 23}, "ANULACAO_PROPORCIONAL");
+      declara.Campo(com, "DbEdtAnulacaoAproveitamentoICMSST", {430, 34, 100, 23}, "ANULACAO_PROPORCIONAL");
   GroupBoxSemAproveitamento =
       Add<TGroupBox>(this, "GroupBoxSemAproveitamento",
                      {.Parent = TabSheet4, .Bounds = {550, 2, 440, 118}, .Caption = "Sem Aproveitamento de Crédito"});
   TGroupBox* sem = GroupBoxSemAproveitamento;
-  LabelFormatoST = Rotulo(sem, "LabelFormatoST", {8, 18, 120, 16}, "Formato ST Retido");
+  LabelFormatoST = declara.Rotulo(sem, "LabelFormatoST", {8, 18, 120, 16}, "Formato ST Retido");
   DBLCBFormatoICMSST = Add<TDBLookupComboBox>(this, "DBLCBFormatoICMSST",
                                               {.Parent = sem,
                                                .Bounds = {8, 34, 414, 23},
@@ -316,20 +296,20 @@ TF_NotasEntradaDetalheItem::TF_NotasEntradaDetalheItem(TComponent* AOwner, TData
   DBLCBFormatoICMSST->SetListSource(&DS_FormatoICMSSTRetido);
   DBLCBFormatoICMSST->SetKeyField("ID");
   DBLCBFormatoICMSST->SetListField("DESCRICAO");
-  LabelBaseSTRetido = Rotulo(sem, "LabelBaseSTRetido", {8, 62, 100, 16}, "Base ST Retido");
+  LabelBaseSTRetido = declara.Rotulo(sem, "LabelBaseSTRetido", {8, 62, 100, 16}, "Base ST Retido");
   DbEdtBaseSAproveitamentoICMSST =
-      Campo(sem, "DbEdtBaseSAproveitamentoICMSST", {8, 78, 100, 23}, "BASE_CALCULO_ICMS_ST_RETIDO");
-  LabelAliquotaSTRetido = Rotulo(sem, "LabelAliquotaSTRetido", {114, 62, 90, 16}, "Alíquota Retido");
+      declara.Campo(sem, "DbEdtBaseSAproveitamentoICMSST", {8, 78, 100, 23}, "BASE_CALCULO_ICMS_ST_RETIDO");
+  LabelAliquotaSTRetido = declara.Rotulo(sem, "LabelAliquotaSTRetido", {114, 62, 90, 16}, "Alíquota Retido");
   DbEdtAliquotaSAproveitamentoICMSST =
-      Campo(sem, "DbEdtAliquotaSAproveitamentoICMSST", {114, 78, 80, 23}, "ALIQUOTA_ICMS_ST_RETIDO");
-  LabelReducaoSTRetido = Rotulo(sem, "LabelReducaoSTRetido", {208, 62, 110, 16}, "% Redução Retido");
+      declara.Campo(sem, "DbEdtAliquotaSAproveitamentoICMSST", {114, 78, 80, 23}, "ALIQUOTA_ICMS_ST_RETIDO");
+  LabelReducaoSTRetido = declara.Rotulo(sem, "LabelReducaoSTRetido", {208, 62, 110, 16}, "% Redução Retido");
   DbEdtReducaoSAproveitamentoICMSST =
-      Campo(sem, "DbEdtReducaoSAproveitamentoICMSST", {208, 78, 90, 23}, "ALIQUOTA_RED_ICMS_ST_RETIDO");
-  LabelValorSTRetido = Rotulo(sem, "LabelValorSTRetido", {322, 62, 100, 16}, "Valor ST Retido");
+      declara.Campo(sem, "DbEdtReducaoSAproveitamentoICMSST", {208, 78, 90, 23}, "ALIQUOTA_RED_ICMS_ST_RETIDO");
+  LabelValorSTRetido = declara.Rotulo(sem, "LabelValorSTRetido", {322, 62, 100, 16}, "Valor ST Retido");
   DbEdtValorSAproveitamentoICMSST =
-      Campo(sem, "DbEdtValorSAproveitamentoICMSST", {322, 78, 100, 23}, "VALOR_ICMS_ST_RETIDO",
-            {.OnExit = Bind(this, &F::DbEdtValorAproveitamentoICMSSTExit)});
-  LabelOperacaoDief = Rotulo(TabSheet4, "LabelOperacaoDief", {8, 80, 120, 16}, "Operação DIEF");
+      declara.Campo(sem, "DbEdtValorSAproveitamentoICMSST", {322, 78, 100, 23}, "VALOR_ICMS_ST_RETIDO",
+                    {.OnExit = Bind(this, &F::DbEdtValorAproveitamentoICMSSTExit)});
+  LabelOperacaoDief = declara.Rotulo(TabSheet4, "LabelOperacaoDief", {8, 80, 120, 16}, "Operação DIEF");
   DBLCBOperacaoDief = Add<TDBLookupComboBox>(
       this, "DBLCBOperacaoDief",
       {.Parent = TabSheet4, .Bounds = {8, 96, 414, 23}, .DataSource = ds, .DataField = "OPERACAO_ST_DIEF"});
@@ -337,89 +317,89 @@ TF_NotasEntradaDetalheItem::TF_NotasEntradaDetalheItem(TComponent* AOwner, TData
   DBLCBOperacaoDief->SetKeyField("CODIGO");
   DBLCBOperacaoDief->SetListField("DESCRICAO");
 
-  Label38 = Rotulo(TabSheet6, "Label38", {8, 4, 60, 16}, "CST");
-  DBEdit38 = Campo(TabSheet6, "DBEdit38", {8, 20, 50, 23}, "SITUACAO_TRIBUTARIA_IPI",
-                   {.OnEnter = Bind(this, &F::CampoEnter), .OnExit = Bind(this, &F::DBEdit38Exit), .OnKeyDown = f3});
-  SpeedButton11 = Botao(TabSheet6, "SpeedButton11", {60, 20, 23, 23}, {.OnClick = Bind(this, &F::SpeedButton11Click)});
-  Label47 = Rotulo(TabSheet6, "Label47", {96, 4, 100, 16}, "Base Cálculo");
-  DBEdit47 = Campo(TabSheet6, "DBEdit47", {96, 20, 110, 23}, "BASE_CALCULO_IPI",
-                   {.OnEnter = Bind(this, &F::CampoEnter), .OnExit = Bind(this, &F::DBEdit47Exit)});
-  Label21 = Rotulo(TabSheet6, "Label21", {214, 4, 70, 16}, "Alíquota");
-  DBEdit21 = Campo(TabSheet6, "DBEdit21", {214, 20, 70, 23}, "IPI",
-                   {.OnEnter = Bind(this, &F::CampoEnter), .OnExit = Bind(this, &F::DBEdit21Exit)});
-  LabelValorIpiNfe = Rotulo(TabSheet6, "LabelValorIpiNfe", {292, 4, 80, 16}, "Valor IPI");
-  DBEditValorIpiNfe = Campo(TabSheet6, "DBEditValorIpiNfe", {292, 20, 110, 23}, "VALOR_IPI_NFE");
-  chkLiberadoIPI = Credito(TabSheet6, "chkLiberadoIPI", {410, 24, 140, 17}, "Liberar Valor IPI",
-                           "LIBERADO_VALOR_IPI_NFE", {.OnClick = Bind(this, &F::chkLiberadoICMSClick)});
+  Label38 = declara.Rotulo(TabSheet6, "Label38", {8, 4, 60, 16}, "CST");
+  DBEdit38 =
+      declara.Campo(TabSheet6, "DBEdit38", {8, 20, 50, 23}, "SITUACAO_TRIBUTARIA_IPI",
+                    {.OnEnter = Bind(this, &F::CampoEnter), .OnExit = Bind(this, &F::DBEdit38Exit), .OnKeyDown = f3});
+  SpeedButton11 =
+      declara.Botao(TabSheet6, "SpeedButton11", {60, 20, 23, 23}, {.OnClick = Bind(this, &F::SpeedButton11Click)});
+  Label47 = declara.Rotulo(TabSheet6, "Label47", {96, 4, 100, 16}, "Base Cálculo");
+  DBEdit47 = declara.Campo(TabSheet6, "DBEdit47", {96, 20, 110, 23}, "BASE_CALCULO_IPI",
+                           {.OnEnter = Bind(this, &F::CampoEnter), .OnExit = Bind(this, &F::DBEdit47Exit)});
+  Label21 = declara.Rotulo(TabSheet6, "Label21", {214, 4, 70, 16}, "Alíquota");
+  DBEdit21 = declara.Campo(TabSheet6, "DBEdit21", {214, 20, 70, 23}, "IPI",
+                           {.OnEnter = Bind(this, &F::CampoEnter), .OnExit = Bind(this, &F::DBEdit21Exit)});
+  LabelValorIpiNfe = declara.Rotulo(TabSheet6, "LabelValorIpiNfe", {292, 4, 80, 16}, "Valor IPI");
+  DBEditValorIpiNfe = declara.Campo(TabSheet6, "DBEditValorIpiNfe", {292, 20, 110, 23}, "VALOR_IPI_NFE");
+  chkLiberadoIPI = declara.Caixa(TabSheet6, "chkLiberadoIPI", {410, 24, 140, 17}, "Liberar Valor IPI",
+                                 "LIBERADO_VALOR_IPI_NFE", {.OnClick = Bind(this, &F::chkLiberadoICMSClick)});
 
-  Label51 = Rotulo(TabSheet7, "Label51", {8, 4, 60, 16}, "CST");
-  DBEdit51 = Campo(TabSheet7, "DBEdit51", {8, 20, 50, 23}, "SITUACAO_TRIBUTARIA_PIS",
-                   {.OnEnter = Bind(this, &F::CampoEnter), .OnExit = Bind(this, &F::DBEdit51Exit), .OnKeyDown = f3});
-  b_sit_pis_cofins =
-      Botao(TabSheet7, "b_sit_pis_cofins", {60, 20, 23, 23}, {.OnClick = Bind(this, &F::b_sit_pis_cofinsClick)});
-  Label49 = Rotulo(TabSheet7, "Label49", {96, 4, 100, 16}, "Base Crédito");
-  DBEdit49 = Campo(TabSheet7, "DBEdit49", {96, 20, 50, 23}, "CODIGO_BASE_CREDITO",
-                   {.OnExit = Bind(this, &F::DBEdit49Exit), .OnKeyDown = f3});
+  Label51 = declara.Rotulo(TabSheet7, "Label51", {8, 4, 60, 16}, "CST");
+  DBEdit51 =
+      declara.Campo(TabSheet7, "DBEdit51", {8, 20, 50, 23}, "SITUACAO_TRIBUTARIA_PIS",
+                    {.OnEnter = Bind(this, &F::CampoEnter), .OnExit = Bind(this, &F::DBEdit51Exit), .OnKeyDown = f3});
+  b_sit_pis_cofins = declara.Botao(TabSheet7, "b_sit_pis_cofins", {60, 20, 23, 23},
+                                   {.OnClick = Bind(this, &F::b_sit_pis_cofinsClick)});
+  Label49 = declara.Rotulo(TabSheet7, "Label49", {96, 4, 100, 16}, "Base Crédito");
+  DBEdit49 = declara.Campo(TabSheet7, "DBEdit49", {96, 20, 50, 23}, "CODIGO_BASE_CREDITO",
+                           {.OnExit = Bind(this, &F::DBEdit49Exit), .OnKeyDown = f3});
   b_base_credito =
-      Botao(TabSheet7, "b_base_credito", {148, 20, 23, 23}, {.OnClick = Bind(this, &F::b_base_creditoClick)});
-  DBText14 = Add<TDBText>(
-      this, "DBText14",
-      {.Parent = TabSheet7, .Bounds = {176, 24, 300, 17}, .DataSource = ds, .DataField = "DESCRICAO_BASE_CREDITO"});
-  Label50 = Rotulo(TabSheet7, "Label50", {484, 4, 100, 16}, "Tipo Crédito");
-  DBEdit50 = Campo(TabSheet7, "DBEdit50", {484, 20, 50, 23}, "CODIGO_TIPO_CREDITO",
-                   {.OnExit = Bind(this, &F::DBEdit50Exit), .OnKeyDown = f3});
+      declara.Botao(TabSheet7, "b_base_credito", {148, 20, 23, 23}, {.OnClick = Bind(this, &F::b_base_creditoClick)});
+  DBText14 = declara.Texto(TabSheet7, "DBText14", {176, 24, 300, 17}, "DESCRICAO_BASE_CREDITO");
+  Label50 = declara.Rotulo(TabSheet7, "Label50", {484, 4, 100, 16}, "Tipo Crédito");
+  DBEdit50 = declara.Campo(TabSheet7, "DBEdit50", {484, 20, 50, 23}, "CODIGO_TIPO_CREDITO",
+                           {.OnExit = Bind(this, &F::DBEdit50Exit), .OnKeyDown = f3});
   b_tipo_credito =
-      Botao(TabSheet7, "b_tipo_credito", {536, 20, 23, 23}, {.OnClick = Bind(this, &F::b_tipo_creditoClick)});
-  DBText15 = Add<TDBText>(
-      this, "DBText15",
-      {.Parent = TabSheet7, .Bounds = {564, 24, 300, 17}, .DataSource = ds, .DataField = "DESCRICAO_TIPO_CREDITO"});
-  Label52 = Rotulo(TabSheet7, "Label52", {8, 50, 90, 16}, "Base PIS");
-  DBEdit52 = Campo(TabSheet7, "DBEdit52", {8, 66, 110, 23}, "BASE_CALCULO_PIS",
-                   {.OnEnter = Bind(this, &F::CampoEnter), .OnExit = Bind(this, &F::DBEdit52Exit)});
-  Label53 = Rotulo(TabSheet7, "Label53", {126, 50, 70, 16}, "% PIS");
-  DBEdit53 = Campo(TabSheet7, "DBEdit53", {126, 66, 70, 23}, "ALIQUOTA_PERCENTUAL_PIS",
-                   {.OnEnter = Bind(this, &F::CampoEnter), .OnExit = Bind(this, &F::DBEdit53Exit)});
-  LabelValorPis = Rotulo(TabSheet7, "LabelValorPis", {204, 50, 80, 16}, "Valor PIS");
-  DBEditValorPis = Campo(TabSheet7, "DBEditValorPis", {204, 66, 100, 23}, "VALOR_PIS_NFE");
-  LabelBaseCofins = Rotulo(TabSheet7, "LabelBaseCofins", {320, 50, 90, 16}, "Base COFINS");
+      declara.Botao(TabSheet7, "b_tipo_credito", {536, 20, 23, 23}, {.OnClick = Bind(this, &F::b_tipo_creditoClick)});
+  DBText15 = declara.Texto(TabSheet7, "DBText15", {564, 24, 300, 17}, "DESCRICAO_TIPO_CREDITO");
+  Label52 = declara.Rotulo(TabSheet7, "Label52", {8, 50, 90, 16}, "Base PIS");
+  DBEdit52 = declara.Campo(TabSheet7, "DBEdit52", {8, 66, 110, 23}, "BASE_CALCULO_PIS",
+                           {.OnEnter = Bind(this, &F::CampoEnter), .OnExit = Bind(this, &F::DBEdit52Exit)});
+  Label53 = declara.Rotulo(TabSheet7, "Label53", {126, 50, 70, 16}, "% PIS");
+  DBEdit53 = declara.Campo(TabSheet7, "DBEdit53", {126, 66, 70, 23}, "ALIQUOTA_PERCENTUAL_PIS",
+                           {.OnEnter = Bind(this, &F::CampoEnter), .OnExit = Bind(this, &F::DBEdit53Exit)});
+  LabelValorPis = declara.Rotulo(TabSheet7, "LabelValorPis", {204, 50, 80, 16}, "Valor PIS");
+  DBEditValorPis = declara.Campo(TabSheet7, "DBEditValorPis", {204, 66, 100, 23}, "VALOR_PIS_NFE");
+  LabelBaseCofins = declara.Rotulo(TabSheet7, "LabelBaseCofins", {320, 50, 90, 16}, "Base COFINS");
   Edt_BaseCalculoCofins =
-      Campo(TabSheet7, "Edt_BaseCalculoCofins", {320, 66, 110, 23}, "BASE_CALCULO_COFINS",
-            {.OnEnter = Bind(this, &F::CampoEnter), .OnExit = Bind(this, &F::Edt_BaseCalculoCofinsExit)});
-  Label54 = Rotulo(TabSheet7, "Label54", {438, 50, 80, 16}, "% COFINS");
-  DBEdit54 = Campo(TabSheet7, "DBEdit54", {438, 66, 70, 23}, "ALIQUOTA_PERCENTUAL_COFINS",
-                   {.OnEnter = Bind(this, &F::CampoEnter), .OnExit = Bind(this, &F::DBEdit54Exit)});
-  LabelValorCofins = Rotulo(TabSheet7, "LabelValorCofins", {516, 50, 90, 16}, "Valor COFINS");
-  DBEditValorCofins = Campo(TabSheet7, "DBEditValorCofins", {516, 66, 100, 23}, "VALOR_COFINS_NFE");
-  chkLiberadoPIS = Credito(TabSheet7, "chkLiberadoPIS", {624, 60, 150, 17}, "Liberar Valor PIS",
-                           "LIBERADO_VALOR_PIS_NFE", {.OnClick = Bind(this, &F::chkLiberadoICMSClick)});
-  chkLiberadoCOFINS = Credito(TabSheet7, "chkLiberadoCOFINS", {624, 80, 150, 17}, "Liberar Valor COFINS",
-                              "LIBERADO_VALOR_COFINS_NFE", {.OnClick = Bind(this, &F::chkLiberadoICMSClick)});
+      declara.Campo(TabSheet7, "Edt_BaseCalculoCofins", {320, 66, 110, 23}, "BASE_CALCULO_COFINS",
+                    {.OnEnter = Bind(this, &F::CampoEnter), .OnExit = Bind(this, &F::Edt_BaseCalculoCofinsExit)});
+  Label54 = declara.Rotulo(TabSheet7, "Label54", {438, 50, 80, 16}, "% COFINS");
+  DBEdit54 = declara.Campo(TabSheet7, "DBEdit54", {438, 66, 70, 23}, "ALIQUOTA_PERCENTUAL_COFINS",
+                           {.OnEnter = Bind(this, &F::CampoEnter), .OnExit = Bind(this, &F::DBEdit54Exit)});
+  LabelValorCofins = declara.Rotulo(TabSheet7, "LabelValorCofins", {516, 50, 90, 16}, "Valor COFINS");
+  DBEditValorCofins = declara.Campo(TabSheet7, "DBEditValorCofins", {516, 66, 100, 23}, "VALOR_COFINS_NFE");
+  chkLiberadoPIS = declara.Caixa(TabSheet7, "chkLiberadoPIS", {624, 60, 150, 17}, "Liberar Valor PIS",
+                                 "LIBERADO_VALOR_PIS_NFE", {.OnClick = Bind(this, &F::chkLiberadoICMSClick)});
+  chkLiberadoCOFINS = declara.Caixa(TabSheet7, "chkLiberadoCOFINS", {624, 80, 150, 17}, "Liberar Valor COFINS",
+                                    "LIBERADO_VALOR_COFINS_NFE", {.OnClick = Bind(this, &F::chkLiberadoICMSClick)});
 
-  Label58 = Rotulo(TabSheet8, "Label58", {8, 4, 90, 16}, "Base ISS");
-  DBEdit58 = Campo(TabSheet8, "DBEdit58", {8, 20, 110, 23}, "BASE_CALCULO_ISS",
-                   {.OnEnter = Bind(this, &F::CampoEnter), .OnExit = Bind(this, &F::DBEdit58Exit)});
-  Label59 = Rotulo(TabSheet8, "Label59", {126, 4, 70, 16}, "% ISS");
-  DBEdit59 = Campo(TabSheet8, "DBEdit59", {126, 20, 70, 23}, "ALIQUOTA_ISS",
-                   {.OnEnter = Bind(this, &F::CampoEnter), .OnExit = Bind(this, &F::DBEdit59Exit)});
-  LabelValorIss = Rotulo(TabSheet8, "LabelValorIss", {204, 4, 80, 16}, "Valor ISS");
-  DBEditValorIss = Campo(TabSheet8, "DBEditValorIss", {204, 20, 100, 23}, "VALOR_ISS");
-  chkLiberadoISS = Credito(TabSheet8, "chkLiberadoISS", {312, 24, 140, 17}, "Liberar Valor ISS", "LIBERADO_VALOR_ISS",
-                           {.OnClick = Bind(this, &F::chkLiberadoICMSClick)});
+  Label58 = declara.Rotulo(TabSheet8, "Label58", {8, 4, 90, 16}, "Base ISS");
+  DBEdit58 = declara.Campo(TabSheet8, "DBEdit58", {8, 20, 110, 23}, "BASE_CALCULO_ISS",
+                           {.OnEnter = Bind(this, &F::CampoEnter), .OnExit = Bind(this, &F::DBEdit58Exit)});
+  Label59 = declara.Rotulo(TabSheet8, "Label59", {126, 4, 70, 16}, "% ISS");
+  DBEdit59 = declara.Campo(TabSheet8, "DBEdit59", {126, 20, 70, 23}, "ALIQUOTA_ISS",
+                           {.OnEnter = Bind(this, &F::CampoEnter), .OnExit = Bind(this, &F::DBEdit59Exit)});
+  LabelValorIss = declara.Rotulo(TabSheet8, "LabelValorIss", {204, 4, 80, 16}, "Valor ISS");
+  DBEditValorIss = declara.Campo(TabSheet8, "DBEditValorIss", {204, 20, 100, 23}, "VALOR_ISS");
+  chkLiberadoISS = declara.Caixa(TabSheet8, "chkLiberadoISS", {312, 24, 140, 17}, "Liberar Valor ISS",
+                                 "LIBERADO_VALOR_ISS", {.OnClick = Bind(this, &F::chkLiberadoICMSClick)});
 
-  LabelRubro = Rotulo(TabSheet9, "LabelRubro", {8, 4, 60, 16}, "Rubro");
-  DBEditRubro =
-      Campo(TabSheet9, "DBEditRubro", {8, 20, 50, 23}, "CODIGO_SITUACAO_TRIBUTARIA",
-            {.OnEnter = Bind(this, &F::CampoEnter), .OnExit = Bind(this, &F::DBEditRubroExit), .OnKeyDown = f3});
-  B_Rubro = Botao(TabSheet9, "B_Rubro", {60, 20, 23, 23}, {.OnClick = Bind(this, &F::B_RubroClick)});
-  LabelBaseIVA = Rotulo(TabSheet9, "LabelBaseIVA", {96, 4, 90, 16}, "Base IVA");
-  DBEditBaseIVA = Campo(TabSheet9, "DBEditBaseIVA", {96, 20, 110, 23}, "BASE_CALCULO_ICMS",
-                        {.OnEnter = Bind(this, &F::CampoEnter), .OnExit = Bind(this, &F::DBEditBaseIVAExit)});
-  LabelAliquotaIVA = Rotulo(TabSheet9, "LabelAliquotaIVA", {214, 4, 70, 16}, "% IVA");
-  DBEditAliquotaIVA = Campo(TabSheet9, "DBEditAliquotaIVA", {214, 20, 70, 23}, "ICMS",
-                            {.OnEnter = Bind(this, &F::CampoEnter), .OnExit = Bind(this, &F::DBEditAliquotaIVAExit)});
-  LabelImpostoIVA = Rotulo(TabSheet9, "LabelImpostoIVA", {292, 4, 80, 16}, "Valor IVA");
-  DBEditImpostoIVA = Campo(TabSheet9, "DBEditImpostoIVA", {292, 20, 110, 23}, "VALOR_ICMS_NFE",
-                           {.OnExit = Bind(this, &F::DBEdit6Exit)});
+  LabelRubro = declara.Rotulo(TabSheet9, "LabelRubro", {8, 4, 60, 16}, "Rubro");
+  DBEditRubro = declara.Campo(
+      TabSheet9, "DBEditRubro", {8, 20, 50, 23}, "CODIGO_SITUACAO_TRIBUTARIA",
+      {.OnEnter = Bind(this, &F::CampoEnter), .OnExit = Bind(this, &F::DBEditRubroExit), .OnKeyDown = f3});
+  B_Rubro = declara.Botao(TabSheet9, "B_Rubro", {60, 20, 23, 23}, {.OnClick = Bind(this, &F::B_RubroClick)});
+  LabelBaseIVA = declara.Rotulo(TabSheet9, "LabelBaseIVA", {96, 4, 90, 16}, "Base IVA");
+  DBEditBaseIVA = declara.Campo(TabSheet9, "DBEditBaseIVA", {96, 20, 110, 23}, "BASE_CALCULO_ICMS",
+                                {.OnEnter = Bind(this, &F::CampoEnter), .OnExit = Bind(this, &F::DBEditBaseIVAExit)});
+  LabelAliquotaIVA = declara.Rotulo(TabSheet9, "LabelAliquotaIVA", {214, 4, 70, 16}, "% IVA");
+  DBEditAliquotaIVA =
+      declara.Campo(TabSheet9, "DBEditAliquotaIVA", {214, 20, 70, 23}, "ICMS",
+                    {.OnEnter = Bind(this, &F::CampoEnter), .OnExit = Bind(this, &F::DBEditAliquotaIVAExit)});
+  LabelImpostoIVA = declara.Rotulo(TabSheet9, "LabelImpostoIVA", {292, 4, 80, 16}, "Valor IVA");
+  DBEditImpostoIVA = declara.Campo(TabSheet9, "DBEditImpostoIVA", {292, 20, 110, 23}, "VALOR_ICMS_NFE",
+                                   {.OnExit = Bind(this, &F::DBEdit6Exit)});
 
   DeclaraDifal(ds);
 

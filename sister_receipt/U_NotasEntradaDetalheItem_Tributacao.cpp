@@ -18,6 +18,7 @@
 #include "platform/db/field_values.h"
 #include "platform/ui/application.h"
 #include "platform/ui/declare.h"
+#include "platform/ui/declare_bound.h"
 #include "platform/ui/dialogs.h"
 #include "receipt_items/rotinas/U_NotaEntradaRotinas.h"
 
@@ -59,71 +60,59 @@ void TF_NotasEntradaDetalheItem::DeclaraDifal(TDataSource* ds) {
   Declara(Q_BaseCreditoCFOP, {.Sql = kBaseCreditoCfop});
   Declara(qryDief, {.Sql = kDief});
 
-  const auto Rotulo = [&](TWinControl* pai, const char* nome, TBounds b, const char* titulo) {
-    return Add<TLabel>(this, nome, {.Parent = pai, .Bounds = b, .Caption = titulo});
-  };
-  // The edits take their events in `ev`.
-  const auto Campo = [&](TWinControl* pai, const char* nome, TBounds b, const char* campo, TControlInit ev = {}) {
-    ev.Parent = pai;
-    ev.Bounds = b;
-    ev.DataSource = ds;
-    ev.DataField = campo;
-    return Add<TDBEdit>(this, nome, std::move(ev));
-  };
+  const TDeclaracaoLigada declara(this, ds);
   GroupBoxDifAliquota =
       Add<TGroupBox>(this, "GroupBoxDifAliquota",
                      {.Parent = TabSheet5, .Bounds = {4, 96, 986, 68}, .Caption = "Diferencial de Alíquota"});
   TGroupBox* g = GroupBoxDifAliquota;
-  LabelEstadoOrigem = Rotulo(g, "LabelEstadoOrigem", {8, 18, 110, 16}, "Alíquota Origem");
+  LabelEstadoOrigem = declara.Rotulo(g, "LabelEstadoOrigem", {8, 18, 110, 16}, "Alíquota Origem");
   Edt_AliquotaEstadoOrigem =
-      Campo(g, "Edt_AliquotaEstadoOrigem", {8, 34, 90, 23}, "ALIQUOTA_ESTADO_ORIGEM",
-            {.OnEnter = Bind(this, &F::CampoEnter), .OnExit = Bind(this, &F::Edt_AliquotaEstadoOrigemExit)});
-  Label37 = Rotulo(g, "Label37", {120, 18, 120, 16}, "Aliq. ICMS Interno");
-  DBEdit37 = Campo(g, "DBEdit37", {120, 34, 90, 23}, "ALIQUOTA_ICMS_INTERNO",
-                   {.OnEnter = Bind(this, &F::CampoEnter), .OnExit = Bind(this, &F::DBEdit37Exit)});
-  Label45 = Rotulo(g, "Label45", {232, 18, 130, 16}, "Diferencial Alíquota");
-  DBEdit45 = Campo(g, "DBEdit45", {232, 34, 90, 23}, "DIFERENCIAL_ALIQUOTA");
+      declara.Campo(g, "Edt_AliquotaEstadoOrigem", {8, 34, 90, 23}, "ALIQUOTA_ESTADO_ORIGEM",
+                    {.OnEnter = Bind(this, &F::CampoEnter), .OnExit = Bind(this, &F::Edt_AliquotaEstadoOrigemExit)});
+  Label37 = declara.Rotulo(g, "Label37", {120, 18, 120, 16}, "Aliq. ICMS Interno");
+  DBEdit37 = declara.Campo(g, "DBEdit37", {120, 34, 90, 23}, "ALIQUOTA_ICMS_INTERNO",
+                           {.OnEnter = Bind(this, &F::CampoEnter), .OnExit = Bind(this, &F::DBEdit37Exit)});
+  Label45 = declara.Rotulo(g, "Label45", {232, 18, 130, 16}, "Diferencial Alíquota");
+  DBEdit45 = declara.Campo(g, "DBEdit45", {232, 34, 90, 23}, "DIFERENCIAL_ALIQUOTA");
   DBEdit45->SetEnabled(false);
-  LabelBaseDif = Rotulo(g, "LabelBaseDif", {344, 18, 100, 16}, "Base Cálculo");
-  DBEditbasedif = Campo(g, "DBEditbasedif", {344, 34, 120, 23}, "BASE_DIFERENCIAL_ALIQUOTA",
-                        {.OnExit = Bind(this, &F::DBEditbasedifExit)});
-  chkliberadifaliq = Add<TDBCheckBox>(this, "chkliberadifaliq",
-                                      {.Parent = g,
-                                       .Bounds = {470, 38, 20, 17},
-                                       .DataSource = ds,
-                                       .DataField = "LIBERA_BASE_DIF_ALIQUOTA",
-                                       .ValueChecked = "1",
-                                       .ValueUnchecked = "0",
-                                       .OnClick = Bind(this, &F::chkliberadifaliqClick)});
+  LabelBaseDif = declara.Rotulo(g, "LabelBaseDif", {344, 18, 100, 16}, "Base Cálculo");
+  DBEditbasedif = declara.Campo(g, "DBEditbasedif", {344, 34, 120, 23}, "BASE_DIFERENCIAL_ALIQUOTA",
+                                {.OnExit = Bind(this, &F::DBEditbasedifExit)});
+  chkliberadifaliq = declara.Caixa(g, "chkliberadifaliq", {470, 38, 20, 17}, "", "LIBERA_BASE_DIF_ALIQUOTA",
+                                   {.OnClick = Bind(this, &F::chkliberadifaliqClick)});
   chkliberadifaliq->SetHint("Alterar o valor da base de cálculo diferencial aliquota");
-  LabelValorDifal = Rotulo(g, "LabelValorDifal", {504, 18, 130, 16}, "Valor Dif. Alíquota");
+  LabelValorDifal = declara.Rotulo(g, "LabelValorDifal", {504, 18, 130, 16}, "Valor Dif. Alíquota");
   Edt_ValorDiferencialAliquota =
-      Campo(g, "Edt_ValorDiferencialAliquota", {504, 34, 120, 23}, "VALOR_DIFERENCIAL_ALIQUOTA");
+      declara.Campo(g, "Edt_ValorDiferencialAliquota", {504, 34, 120, 23}, "VALOR_DIFERENCIAL_ALIQUOTA");
   Edt_ValorDiferencialAliquota->SetEnabled(false);
   Edt_ValorDiferencialAliquota->SetColor(clMenu);
 
   TTabSheet* t = TabSheet10;
-  LabelDifaBase = Rotulo(t, "LabelDifaBase", {8, 4, 150, 16}, "Base Calc. UF Término");
-  edtDifaBaseCalcUFTermino = Campo(t, "edtDifaBaseCalcUFTermino", {8, 20, 130, 23}, "DIFAL_BASE_ICMS_DESTINO");
-  LabelDifaAliquotaDestino = Rotulo(t, "LabelDifaAliquotaDestino", {170, 4, 140, 16}, "Alíquota UF Término");
-  edtDifaAliquotaUFDestino = Campo(t, "edtDifaAliquotaUFDestino", {170, 20, 100, 23}, "DIFAL_ALIQUOTA_ICMS_DESTINO");
-  LabelDifaReducao = Rotulo(t, "LabelDifaReducao", {320, 4, 160, 16}, "Alíq. Redução UF Término");
+  LabelDifaBase = declara.Rotulo(t, "LabelDifaBase", {8, 4, 150, 16}, "Base Calc. UF Término");
+  edtDifaBaseCalcUFTermino = declara.Campo(t, "edtDifaBaseCalcUFTermino", {8, 20, 130, 23}, "DIFAL_BASE_ICMS_DESTINO");
+  LabelDifaAliquotaDestino = declara.Rotulo(t, "LabelDifaAliquotaDestino", {170, 4, 140, 16}, "Alíquota UF Término");
+  edtDifaAliquotaUFDestino =
+      declara.Campo(t, "edtDifaAliquotaUFDestino", {170, 20, 100, 23}, "DIFAL_ALIQUOTA_ICMS_DESTINO");
+  LabelDifaReducao = declara.Rotulo(t, "LabelDifaReducao", {320, 4, 160, 16}, "Alíq. Redução UF Término");
   edtDifaAliquotaReducaoDestino =
-      Campo(t, "edtDifaAliquotaReducaoDestino", {320, 20, 100, 23}, "DIFAL_ALIQUOTA_REDUCAO_DESTINO");
-  LabelDifaPartilha = Rotulo(t, "LabelDifaPartilha", {490, 4, 130, 16}, "Percentual Partilha");
-  edtDifaPercentualPartilha = Campo(t, "edtDifaPercentualPartilha", {490, 20, 100, 23}, "DIFAL_PERCENTUAL_PARTILHA");
-  LabelDifaInterestadual = Rotulo(t, "LabelDifaInterestadual", {640, 4, 150, 16}, "Alíquota InterEstadual");
+      declara.Campo(t, "edtDifaAliquotaReducaoDestino", {320, 20, 100, 23}, "DIFAL_ALIQUOTA_REDUCAO_DESTINO");
+  LabelDifaPartilha = declara.Rotulo(t, "LabelDifaPartilha", {490, 4, 130, 16}, "Percentual Partilha");
+  edtDifaPercentualPartilha =
+      declara.Campo(t, "edtDifaPercentualPartilha", {490, 20, 100, 23}, "DIFAL_PERCENTUAL_PARTILHA");
+  LabelDifaInterestadual = declara.Rotulo(t, "LabelDifaInterestadual", {640, 4, 150, 16}, "Alíquota InterEstadual");
   edtDifaAliquotaInterestadual =
-      Campo(t, "edtDifaAliquotaInterestadual", {640, 20, 100, 23}, "DIFAL_ALIQUOTA_INTERESTADUAL");
-  LabelDifaInicio = Rotulo(t, "LabelDifaInicio", {8, 52, 130, 16}, "Valor ICMS Início");
-  edtDifaValorIcmsInicio = Campo(t, "edtDifaValorIcmsInicio", {8, 68, 130, 23}, "DIFAL_VALOR_ICMS_INICIO");
-  LabelDifaDestino = Rotulo(t, "LabelDifaDestino", {170, 52, 130, 16}, "Valor ICMS Término");
-  edtDifaValorIcmsDestino = Campo(t, "edtDifaValorIcmsDestino", {170, 68, 130, 23}, "DIFAL_VALOR_ICMS_DESTINO");
-  LabelDifaPobreza = Rotulo(t, "LabelDifaPobreza", {320, 52, 130, 16}, "% Combate Pobreza");
-  edtDifaPercentualPobreza = Campo(t, "edtDifaPercentualPobreza", {320, 68, 100, 23}, "DIFAL_PERCENTUAL_POBREZA");
-  LabelCombatePobreza = Rotulo(t, "LabelCombatePobreza", {490, 52, 150, 16}, "Valor Combate Pobreza");
-  edtDifaValorCombatePobreza = Campo(t, "edtDifaValorCombatePobreza", {490, 68, 130, 23}, "DIFAL_VALOR_COMBATE_POBREZA",
-                                     {.OnExit = Bind(this, &F::edtDifaValorCombatePobrezaExit)});
+      declara.Campo(t, "edtDifaAliquotaInterestadual", {640, 20, 100, 23}, "DIFAL_ALIQUOTA_INTERESTADUAL");
+  LabelDifaInicio = declara.Rotulo(t, "LabelDifaInicio", {8, 52, 130, 16}, "Valor ICMS Início");
+  edtDifaValorIcmsInicio = declara.Campo(t, "edtDifaValorIcmsInicio", {8, 68, 130, 23}, "DIFAL_VALOR_ICMS_INICIO");
+  LabelDifaDestino = declara.Rotulo(t, "LabelDifaDestino", {170, 52, 130, 16}, "Valor ICMS Término");
+  edtDifaValorIcmsDestino = declara.Campo(t, "edtDifaValorIcmsDestino", {170, 68, 130, 23}, "DIFAL_VALOR_ICMS_DESTINO");
+  LabelDifaPobreza = declara.Rotulo(t, "LabelDifaPobreza", {320, 52, 130, 16}, "% Combate Pobreza");
+  edtDifaPercentualPobreza =
+      declara.Campo(t, "edtDifaPercentualPobreza", {320, 68, 100, 23}, "DIFAL_PERCENTUAL_POBREZA");
+  LabelCombatePobreza = declara.Rotulo(t, "LabelCombatePobreza", {490, 52, 150, 16}, "Valor Combate Pobreza");
+  edtDifaValorCombatePobreza =
+      declara.Campo(t, "edtDifaValorCombatePobreza", {490, 68, 130, 23}, "DIFAL_VALOR_COMBATE_POBREZA",
+                    {.OnExit = Bind(this, &F::edtDifaValorCombatePobrezaExit)});
   btnCalculoDifal = Add<TButton>(this, "btnCalculoDifal",
                                  {.Parent = t,
                                   .Bounds = {640, 66, 100, 27},

@@ -13,6 +13,7 @@
 #include "platform/db/field_values.h"
 #include "platform/db/query.h"
 #include "platform/ui/declare.h"
+#include "platform/ui/declare_bound.h"
 #include "platform/ui/dialogs.h"
 
 namespace {
@@ -42,60 +43,38 @@ TF_NotasEntradaDetalheOutraTributacao::TF_NotasEntradaDetalheOutraTributacao(TCo
   SetBounds(0, 0, 560, 300);
   B_Novo->SetVisible(false);
   Novo1->SetVisible(false);
-  const auto Rotulo = [&](TWinControl* pai, const char* nome, TBounds b, const char* titulo) {
-    return Add<TLabel>(this, nome, {.Parent = pai, .Bounds = b, .Caption = titulo});
-  };
-  // The edits and buttons take their events in `ev`.
-  const auto Campo = [&](TWinControl* pai, const char* nome, TBounds b, const char* campo, TControlInit ev = {}) {
-    ev.Parent = pai;
-    ev.Bounds = b;
-    ev.DataSource = ds;
-    ev.DataField = campo;
-    return Add<TDBEdit>(this, nome, std::move(ev));
-  };
-  const auto Texto = [&](TWinControl* pai, const char* nome, TBounds b, const char* campo) {
-    return Add<TDBText>(this, nome, {.Parent = pai, .Bounds = b, .DataSource = ds, .DataField = campo});
-  };
-  const auto Botao = [&](TWinControl* pai, const char* nome, TBounds b, TControlInit ev = {}) {
-    ev.Parent = pai;
-    ev.Bounds = b;
-    ev.Caption = "...";
-    return Add<TSpeedButton>(this, nome, std::move(ev));
-  };
+  const TDeclaracaoLigada declara(this, ds);
   const auto f3 = Bind(this, &F::CampoKeyDown);
   PanelTopo = Add<TPanel>(this, "PanelTopo", {.Align = alTop, .Height = 100});
-  Label5 = Rotulo(PanelTopo, "Label5", {8, 4, 150, 16}, "Natureza Operação");
-  DBEdit5 = Campo(PanelTopo, "DBEdit5", {8, 20, 70, 23}, "CODIGO_NATUREZA_OPERACAO",
-                  {.OnExit = Bind(this, &F::DBEdit5Exit), .OnKeyDown = f3});
-  btnNatureza = Botao(PanelTopo, "btnNatureza", {80, 20, 23, 23}, {.OnClick = Bind(this, &F::btnNaturezaClick)});
-  DBTextNatureza = Texto(PanelTopo, "DBTextNatureza", {108, 24, 430, 17}, "DESCRICAO_NATUREZA_OPERACAO");
-  Label4 = Rotulo(PanelTopo, "Label4", {8, 50, 100, 16}, "Imposto");
-  DBEdit4 = Campo(PanelTopo, "DBEdit4", {8, 66, 70, 23}, "CODIGO_TIPO_IMPOSTO",
-                  {.OnExit = Bind(this, &F::DBEdit4Exit), .OnKeyDown = f3});
-  b_imposto = Botao(PanelTopo, "b_imposto", {80, 66, 23, 23}, {.OnClick = Bind(this, &F::b_impostoClick)});
-  DBTextImposto = Texto(PanelTopo, "DBTextImposto", {108, 70, 430, 17}, "NOME_IMPOSTO");
+  Label5 = declara.Rotulo(PanelTopo, "Label5", {8, 4, 150, 16}, "Natureza Operação");
+  DBEdit5 = declara.Campo(PanelTopo, "DBEdit5", {8, 20, 70, 23}, "CODIGO_NATUREZA_OPERACAO",
+                          {.OnExit = Bind(this, &F::DBEdit5Exit), .OnKeyDown = f3});
+  btnNatureza =
+      declara.Botao(PanelTopo, "btnNatureza", {80, 20, 23, 23}, {.OnClick = Bind(this, &F::btnNaturezaClick)});
+  DBTextNatureza = declara.Texto(PanelTopo, "DBTextNatureza", {108, 24, 430, 17}, "DESCRICAO_NATUREZA_OPERACAO");
+  Label4 = declara.Rotulo(PanelTopo, "Label4", {8, 50, 100, 16}, "Imposto");
+  DBEdit4 = declara.Campo(PanelTopo, "DBEdit4", {8, 66, 70, 23}, "CODIGO_TIPO_IMPOSTO",
+                          {.OnExit = Bind(this, &F::DBEdit4Exit), .OnKeyDown = f3});
+  b_imposto = declara.Botao(PanelTopo, "b_imposto", {80, 66, 23, 23}, {.OnClick = Bind(this, &F::b_impostoClick)});
+  DBTextImposto = declara.Texto(PanelTopo, "DBTextImposto", {108, 70, 430, 17}, "NOME_IMPOSTO");
   PanelCodigoRetencao = Add<TPanel>(this, "PanelCodigoRetencao", {.Align = alTop, .Height = 50, .Visible = false});
-  Label6 = Rotulo(PanelCodigoRetencao, "Label6", {8, 2, 150, 16}, "Código Retenção");
-  DBEdit6 = Campo(PanelCodigoRetencao, "DBEdit6", {8, 18, 70, 23}, "CODIGO_RETENCAO",
-                  {.OnExit = Bind(this, &F::DBEdit6Exit), .OnKeyDown = f3});
-  b_CodigoRetencao = Botao(PanelCodigoRetencao, "b_CodigoRetencao", {80, 18, 23, 23},
-                           {.OnClick = Bind(this, &F::b_CodigoRetencaoClick)});
-  DBTextRetencao = Texto(PanelCodigoRetencao, "DBTextRetencao", {108, 22, 430, 17}, "DESCRICAO_CODIGO_RETENCAO");
+  Label6 = declara.Rotulo(PanelCodigoRetencao, "Label6", {8, 2, 150, 16}, "Código Retenção");
+  DBEdit6 = declara.Campo(PanelCodigoRetencao, "DBEdit6", {8, 18, 70, 23}, "CODIGO_RETENCAO",
+                          {.OnExit = Bind(this, &F::DBEdit6Exit), .OnKeyDown = f3});
+  b_CodigoRetencao = declara.Botao(PanelCodigoRetencao, "b_CodigoRetencao", {80, 18, 23, 23},
+                                   {.OnClick = Bind(this, &F::b_CodigoRetencaoClick)});
+  DBTextRetencao =
+      declara.Texto(PanelCodigoRetencao, "DBTextRetencao", {108, 22, 430, 17}, "DESCRICAO_CODIGO_RETENCAO");
   PanelValores = Add<TPanel>(this, "PanelValores", {.Align = alClient});
-  Label1 = Rotulo(PanelValores, "Label1", {8, 4, 110, 16}, "Base Cálculo");
-  DBEdit1 = Campo(PanelValores, "DBEdit1", {8, 20, 120, 23}, "BASE_CALCULO", {.OnExit = Bind(this, &F::DBEdit1Exit)});
-  Label2 = Rotulo(PanelValores, "Label2", {140, 4, 80, 16}, "Alíquota %");
-  DBEdit2 = Campo(PanelValores, "DBEdit2", {140, 20, 80, 23}, "ALIQUOTA", {.OnExit = Bind(this, &F::DBEdit2Exit)});
-  Label3 = Rotulo(PanelValores, "Label3", {232, 4, 80, 16}, "Valor");
-  DBEdit3 = Campo(PanelValores, "DBEdit3", {232, 20, 120, 23}, "IMPOSTO_CREDITADO");
-  chkDestacado = Add<TDBCheckBox>(this, "chkDestacado",
-                                  {.Parent = PanelValores,
-                                   .Bounds = {364, 24, 100, 17},
-                                   .Caption = "Destacado",
-                                   .DataSource = ds,
-                                   .DataField = "DESTACADO",
-                                   .ValueChecked = "1",
-                                   .ValueUnchecked = "0"});
+  Label1 = declara.Rotulo(PanelValores, "Label1", {8, 4, 110, 16}, "Base Cálculo");
+  DBEdit1 =
+      declara.Campo(PanelValores, "DBEdit1", {8, 20, 120, 23}, "BASE_CALCULO", {.OnExit = Bind(this, &F::DBEdit1Exit)});
+  Label2 = declara.Rotulo(PanelValores, "Label2", {140, 4, 80, 16}, "Alíquota %");
+  DBEdit2 =
+      declara.Campo(PanelValores, "DBEdit2", {140, 20, 80, 23}, "ALIQUOTA", {.OnExit = Bind(this, &F::DBEdit2Exit)});
+  Label3 = declara.Rotulo(PanelValores, "Label3", {232, 4, 80, 16}, "Valor");
+  DBEdit3 = declara.Campo(PanelValores, "DBEdit3", {232, 20, 120, 23}, "IMPOSTO_CREDITADO");
+  chkDestacado = declara.Caixa(PanelValores, "chkDestacado", {364, 24, 100, 17}, "Destacado", "DESTACADO");
   FirstTabField = DBEdit5;
 }
 

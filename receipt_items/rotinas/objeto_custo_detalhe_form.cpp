@@ -13,6 +13,7 @@
 #include "platform/base/text.h"
 #include "platform/db/field_values.h"
 #include "platform/ui/declare.h"
+#include "platform/ui/declare_bound.h"
 #include "platform/ui/message_box.h"
 
 #include <cmath>
@@ -77,8 +78,6 @@ std::string TF_Objeto_Custo_Detalhe::SqlContaPlanoUnificado(int Referenciada, bo
 
 TF_Objeto_Custo_Detalhe::TF_Objeto_Custo_Detalhe(TComponent* AOwner, const std::string& nome, TDistribuicaoItem& AItem)
     : TF_DetailGrid2(AOwner), Item(AItem) {
-  TDataSource& Linhas = Item.DS_Objeto_Custo_Empenho;
-  TDataSource& Totais = Item.DS_Total_Custo;
   using F = TF_Objeto_Custo_Detalhe;
   SetName(nome);
   SetCaption("Detalhes da Distribuição Financeira");
@@ -114,81 +113,72 @@ TF_Objeto_Custo_Detalhe::TF_Objeto_Custo_Detalhe(TComponent* AOwner, const std::
       "\n"
       " ORDER BY C.CODIGO_CONTA_CONTABIL");
 
-  TDataSource* ds = &Linhas;
-  TDataSource* total = &Totais;
-  const auto Edit = [&](TWinControl* pai, const char* nome, TBounds b, const char* campo) {
-    return Add<TDBEdit>(this, nome, {.Parent = pai, .Bounds = b, .DataSource = ds, .DataField = campo});
-  };
-  const auto Texto = [&](TWinControl* pai, const char* nome, TBounds b, TDataSource* fonte, const char* campo) {
-    return Add<TDBText>(this, nome, {.Parent = pai, .Bounds = b, .DataSource = fonte, .DataField = campo});
-  };
-  const auto Botao = [&](TWinControl* pai, const char* nome, TBounds b, void (F::*clique)(TObject*)) {
-    return Add<TSpeedButton>(this, nome, {.Parent = pai, .Bounds = b, .Caption = "...", .OnClick = Bind(this, clique)});
-  };
-  const auto Rotulo = [&](TWinControl* pai, const char* nome, TBounds b, const char* titulo) {
-    return Add<TLabel>(this, nome, {.Parent = pai, .Bounds = b, .Caption = titulo});
-  };
+  const TDeclaracaoLigada declara(this, &Item.DS_Objeto_Custo_Empenho);
+  const TDeclaracaoLigada totais(this, &Item.DS_Total_Custo);
 
   PNtopo = Add<TPanel>(this, "PNtopo", {.Align = alTop, .Height = 52});
-  Rotulo(PNtopo, "Label3", {8, 6, 90, 16}, "Distribuído R$ ");
-  DBText3 = Texto(PNtopo, "DBText3", {100, 6, 100, 16}, total, "VALOR_DISTRIBUIDO");
-  Rotulo(PNtopo, "Label4", {210, 6, 100, 16}, "A Distribuir R$ ");
-  DBText4 = Texto(PNtopo, "DBText4", {312, 6, 100, 16}, total, "A_DISTRIBUIR");
-  Rotulo(PNtopo, "Label6", {8, 28, 40, 16}, "Valor");
-  DBEdit3 = Edit(PNtopo, "DBEdit3", {60, 26, 110, 21}, "VALOR");
+  declara.Rotulo(PNtopo, "Label3", {8, 6, 90, 16}, "Distribuído R$ ");
+  DBText3 = totais.Texto(PNtopo, "DBText3", {100, 6, 100, 16}, "VALOR_DISTRIBUIDO");
+  declara.Rotulo(PNtopo, "Label4", {210, 6, 100, 16}, "A Distribuir R$ ");
+  DBText4 = totais.Texto(PNtopo, "DBText4", {312, 6, 100, 16}, "A_DISTRIBUIR");
+  declara.Rotulo(PNtopo, "Label6", {8, 28, 40, 16}, "Valor");
+  DBEdit3 = declara.Campo(PNtopo, "DBEdit3", {60, 26, 110, 21}, "VALOR");
   DBEdit3->OnExit = Bind(this, &F::DBEdit3Exit);
 
   GroupBox1 = Add<TGroupBox>(this, "GroupBox1", {.Align = alTop, .Height = 110, .Caption = "Destino"});
-  Label5 = Rotulo(GroupBox1, "Label5", {8, 20, 90, 16}, "Bem");
-  DBEdit4 = Edit(GroupBox1, "DBEdit4", {100, 18, 80, 21}, "CODIGO_BEM");
+  Label5 = declara.Rotulo(GroupBox1, "Label5", {8, 20, 90, 16}, "Bem");
+  DBEdit4 = declara.Campo(GroupBox1, "DBEdit4", {100, 18, 80, 21}, "CODIGO_BEM");
   DBEdit4->OnExit = Bind(this, &F::DBEdit4Exit);
   DBEdit4->OnKeyDown = Bind(this, &F::DBEdit4KeyDown);
-  b_equipamento = Botao(GroupBox1, "b_equipamento", {182, 18, 21, 21}, &F::b_equipamentoClick);
-  DBText5 = Texto(GroupBox1, "DBText5", {208, 20, 300, 16}, ds, "DESCRICAO_BEM");
-  Label1 = Rotulo(GroupBox1, "Label1", {8, 50, 90, 16}, "Objeto Custo");
-  DBEdit1 = Edit(GroupBox1, "DBEdit1", {100, 48, 80, 21}, "CODIGO_OBJETO_CUSTO");
+  b_equipamento =
+      declara.Botao(GroupBox1, "b_equipamento", {182, 18, 21, 21}, {.OnClick = Bind(this, &F::b_equipamentoClick)});
+  DBText5 = declara.Texto(GroupBox1, "DBText5", {208, 20, 300, 16}, "DESCRICAO_BEM");
+  Label1 = declara.Rotulo(GroupBox1, "Label1", {8, 50, 90, 16}, "Objeto Custo");
+  DBEdit1 = declara.Campo(GroupBox1, "DBEdit1", {100, 48, 80, 21}, "CODIGO_OBJETO_CUSTO");
   DBEdit1->OnExit = Bind(this, &F::DBEdit1Exit);
   DBEdit1->OnKeyDown = Bind(this, &F::DBEdit1KeyDown);
-  b_objeto_custo = Botao(GroupBox1, "b_objeto_custo", {182, 48, 21, 21}, &F::b_objeto_custoClick);
-  DBText1 = Texto(GroupBox1, "DBText1", {208, 50, 300, 16}, ds, "DESCRICAO_OBJETO_CUSTO");
-  Label2 = Rotulo(GroupBox1, "Label2", {8, 80, 90, 16}, "Conta Contábil");
-  DBEdit2 = Edit(GroupBox1, "DBEdit2", {100, 78, 80, 21}, "CODIGO_EMPENHO");
+  b_objeto_custo =
+      declara.Botao(GroupBox1, "b_objeto_custo", {182, 48, 21, 21}, {.OnClick = Bind(this, &F::b_objeto_custoClick)});
+  DBText1 = declara.Texto(GroupBox1, "DBText1", {208, 50, 300, 16}, "DESCRICAO_OBJETO_CUSTO");
+  Label2 = declara.Rotulo(GroupBox1, "Label2", {8, 80, 90, 16}, "Conta Contábil");
+  DBEdit2 = declara.Campo(GroupBox1, "DBEdit2", {100, 78, 80, 21}, "CODIGO_EMPENHO");
   DBEdit2->OnExit = Bind(this, &F::DBEdit2Exit);
   DBEdit2->OnKeyDown = Bind(this, &F::DBEdit2KeyDown);
-  b_empenho = Botao(GroupBox1, "b_empenho", {182, 78, 21, 21}, &F::b_empenhoClick);
-  DBText2 = Texto(GroupBox1, "DBText2", {208, 80, 300, 16}, ds, "DESCRICAO_EMPENHO");
+  b_empenho = declara.Botao(GroupBox1, "b_empenho", {182, 78, 21, 21}, {.OnClick = Bind(this, &F::b_empenhoClick)});
+  DBText2 = declara.Texto(GroupBox1, "DBText2", {208, 80, 300, 16}, "DESCRICAO_EMPENHO");
 
   gpbFrotas = Add<TGroupBox>(this, "gpbFrotas", {.Align = alTop, .Height = 76, .Caption = "Frotas", .Visible = false});
-  Rotulo(gpbFrotas, "Label7", {8, 20, 70, 16}, "Quantidade");
-  edtQuantidadeComb = Edit(gpbFrotas, "edtQuantidadeComb", {8, 38, 100, 21}, "QUANTIDADE_COMBUSTIVEL");
-  Rotulo(gpbFrotas, "Label8", {120, 20, 70, 16}, "KM Atual");
-  edtKMAtual = Edit(gpbFrotas, "edtKMAtual", {120, 38, 100, 21}, "KM_ATUAL");
+  declara.Rotulo(gpbFrotas, "Label7", {8, 20, 70, 16}, "Quantidade");
+  edtQuantidadeComb = declara.Campo(gpbFrotas, "edtQuantidadeComb", {8, 38, 100, 21}, "QUANTIDADE_COMBUSTIVEL");
+  declara.Rotulo(gpbFrotas, "Label8", {120, 20, 70, 16}, "KM Atual");
+  edtKMAtual = declara.Campo(gpbFrotas, "edtKMAtual", {120, 38, 100, 21}, "KM_ATUAL");
 
   grpManutencaoIndustrial =
       Add<TGroupBox>(this, "grpManutencaoIndustrial",
                      {.Align = alTop, .Height = 76, .Caption = "Manutenção Industrial", .Visible = false});
-  Rotulo(grpManutencaoIndustrial, "Label9", {8, 20, 70, 16}, "Quantidade");
-  DBEditQTOS = Edit(grpManutencaoIndustrial, "DBEditQTOS", {8, 38, 100, 21}, "QUANTIDADE_OS_MANUTENCAO");
-  Rotulo(grpManutencaoIndustrial, "Label10", {120, 20, 90, 16}, "Ordem Serviço");
-  DBEditNROS = Edit(grpManutencaoIndustrial, "DBEditNROS", {120, 38, 80, 21}, "NUM_OS_MANUTENCAO_INDUSTRIAL");
+  declara.Rotulo(grpManutencaoIndustrial, "Label9", {8, 20, 70, 16}, "Quantidade");
+  DBEditQTOS = declara.Campo(grpManutencaoIndustrial, "DBEditQTOS", {8, 38, 100, 21}, "QUANTIDADE_OS_MANUTENCAO");
+  declara.Rotulo(grpManutencaoIndustrial, "Label10", {120, 20, 90, 16}, "Ordem Serviço");
+  DBEditNROS = declara.Campo(grpManutencaoIndustrial, "DBEditNROS", {120, 38, 80, 21}, "NUM_OS_MANUTENCAO_INDUSTRIAL");
   DBEditNROS->OnExit = Bind(this, &F::DBEditNROSExit);
   DBEditNROS->OnKeyDown = Bind(this, &F::DBEditNROSKeyDown);
-  b_pesquisaOrdemServicoFrotas = Botao(grpManutencaoIndustrial, "b_pesquisaOrdemServicoFrotas", {202, 38, 21, 21},
-                                       &F::b_pesquisaOrdemServicoFrotasClick);
-  DBTextDescOS = Texto(grpManutencaoIndustrial, "DBTextDescOS", {228, 40, 300, 16}, ds, "DESC_ORDEM_SERVICO");
+  b_pesquisaOrdemServicoFrotas =
+      declara.Botao(grpManutencaoIndustrial, "b_pesquisaOrdemServicoFrotas", {202, 38, 21, 21},
+                    {.OnClick = Bind(this, &F::b_pesquisaOrdemServicoFrotasClick)});
+  DBTextDescOS = declara.Texto(grpManutencaoIndustrial, "DBTextDescOS", {228, 40, 300, 16}, "DESC_ORDEM_SERVICO");
 
   gpOrdemServicoFrotas =
       Add<TGroupBox>(this, "gpOrdemServicoFrotas",
                      {.Align = alTop, .Height = 76, .Caption = "Ordem de Serviço Frotas", .Visible = false});
-  Rotulo(gpOrdemServicoFrotas, "Label11", {8, 20, 70, 16}, "Quantidade");
-  DBEdit5 = Edit(gpOrdemServicoFrotas, "DBEdit5", {8, 38, 100, 21}, "QUANTIDADE_OS_MANUTENCAO");
-  Rotulo(gpOrdemServicoFrotas, "Label12", {120, 20, 90, 16}, "Ordem Serviço");
-  DBEdit6 = Edit(gpOrdemServicoFrotas, "DBEdit6", {120, 38, 80, 21}, "NUM_OS_FROTAS");
+  declara.Rotulo(gpOrdemServicoFrotas, "Label11", {8, 20, 70, 16}, "Quantidade");
+  DBEdit5 = declara.Campo(gpOrdemServicoFrotas, "DBEdit5", {8, 38, 100, 21}, "QUANTIDADE_OS_MANUTENCAO");
+  declara.Rotulo(gpOrdemServicoFrotas, "Label12", {120, 20, 90, 16}, "Ordem Serviço");
+  DBEdit6 = declara.Campo(gpOrdemServicoFrotas, "DBEdit6", {120, 38, 80, 21}, "NUM_OS_FROTAS");
   DBEdit6->OnExit = Bind(this, &F::DBEdit6Exit);
   DBEdit6->OnKeyDown = Bind(this, &F::DBEdit6KeyDown);
-  b_OrdemServicoFrotas =
-      Botao(gpOrdemServicoFrotas, "b_OrdemServicoFrotas", {202, 38, 21, 21}, &F::b_OrdemServicoFrotasClick);
-  DBText6 = Texto(gpOrdemServicoFrotas, "DBText6", {228, 40, 300, 16}, ds, "DESC_ORDEM_SERVICO");
+  b_OrdemServicoFrotas = declara.Botao(gpOrdemServicoFrotas, "b_OrdemServicoFrotas", {202, 38, 21, 21},
+                                       {.OnClick = Bind(this, &F::b_OrdemServicoFrotasClick)});
+  DBText6 = declara.Texto(gpOrdemServicoFrotas, "DBText6", {228, 40, 300, 16}, "DESC_ORDEM_SERVICO");
 
   for (TDBEdit* e : {edtQuantidadeComb, edtKMAtual, DBEditQTOS, DBEdit5}) e->OnExit = Bind(this, &F::DBEdit3Exit);
   // The asset line shows only for a category that names equipment (laid out when shown).

@@ -1,6 +1,7 @@
 // The declared part of a form: controls with their init structs, menu items, toolbar
 // buttons and grid columns as rows.
 #include "platform/ui/declare.h"
+#include "platform/ui/declare_bound.h"
 
 #include "platform/db/data_source.h"
 #include "platform/db/field_rows.h"
@@ -193,6 +194,49 @@ TEST_F(DeclareTest, CaptionedFieldRowsArePlacedUnderTheirCaptionsWithTheSharedKe
   UserInput::Click(*busca);
   UserInput::Focus(*descricao);
   EXPECT_EQ(log, (std::vector<std::string>{"comum", "propria", "busca", "saiu"}));
+}
+
+// Controls bound to one source: each row gets the source, its place and the events its init
+// carries; a box stores 1 and 0, a search button reads "...".
+TEST_F(DeclareTest, BoundRowsShareTheSourceAndKeepTheEventsTheirInitCarries) {
+  TF_Declarada& f = *form;
+  std::vector<std::string> log;
+  const TDeclaracaoLigada declara(&f, &f.DS_Item);
+  TLabel* rotulo = declara.Rotulo(f.Panel1, "LabelValor", {8, 60, 60, 16}, "Valor");
+  TDBEdit* valor = declara.Campo(f.Panel1, "DBEditValor", {8, 76, 90, 21}, "VALOR",
+                                 {.OnEnter = [&log](TObject*) { log.push_back("entrou"); },
+                                  .OnExit = [&log](TObject*) { log.push_back("saiu"); }});
+  TSpeedButton* busca =
+      declara.Botao(f.Panel1, "B_Valor", {100, 76, 21, 21}, {.OnClick = [&log](TObject*) { log.push_back("busca"); }});
+  TDBText* texto = declara.Texto(f.Panel1, "DBTextDescricao", {126, 80, 200, 16}, "DESCRICAO");
+  TDBCheckBox* ativo = declara.Caixa(f.Panel1, "DBC_Ativo2", {8, 104, 90, 17}, "Ativo", "ATIVO",
+                                     {.OnClick = [&log](TObject*) { log.push_back("marcou"); }});
+  EXPECT_EQ(rotulo->Caption(), "Valor");
+  EXPECT_EQ(rotulo->Top(), 60);
+  EXPECT_EQ(valor->Parent(), f.Panel1);
+  EXPECT_EQ(valor->Left(), 8);
+  EXPECT_EQ(valor->Width(), 90);
+  EXPECT_EQ(valor->DataSource(), &f.DS_Item);
+  EXPECT_EQ(valor->DataField(), "VALOR");
+  EXPECT_EQ(texto->DataSource(), &f.DS_Item);
+  EXPECT_EQ(texto->DataField(), "DESCRICAO");
+  EXPECT_EQ(busca->Caption(), "...");
+  EXPECT_EQ(ativo->Caption(), "Ativo");
+
+  f.M_Item.Open();
+  f.M_Item.Append();
+  f.M_Item.FieldByName("DESCRICAO").SetAsString("Caixa");
+  f.Show();
+  EXPECT_EQ(texto->Caption(), "Caixa");
+  UserInput::Focus(*valor);
+  UserInput::Click(*busca);
+  UserInput::Click(*ativo);
+  UserInput::Focus(*valor);
+  EXPECT_EQ(f.M_Item.FieldByName("ATIVO").AsString(), "1");
+  UserInput::Click(*ativo);
+  UserInput::Focus(*valor);
+  EXPECT_EQ(f.M_Item.FieldByName("ATIVO").AsString(), "0");
+  EXPECT_EQ(log, (std::vector<std::string>{"entrou", "busca", "saiu", "marcou", "entrou", "saiu", "marcou", "entrou"}));
 }
 
 TEST_F(DeclareTest, APropertyTheControlDoesNotHaveIsRefusedWithItsName) {

@@ -7,6 +7,7 @@
 #include "legacy_receipt/U_Nota_Entrada_Detalhe.h"
 
 #include "receipt_items/rotinas/U_NotaEntradaRotinas.h"
+#include "receipt_items/rotinas/valores_item.h"
 
 #include "core/rotinas_tela.h"
 #include "platform/base/exceptions.h"
@@ -140,24 +141,7 @@ void TF_Nota_Entrada_Detalhe_Item::CalculaDifalItem() {
     }
   } escreveForma{item, forma};
   forma = FormaCalculoDifal();
-  const auto grava = [&](const char* campo, double v) { item.FieldByName(campo).SetAsFloat(v); };
-  const double destino = Num(item, "DIFAL_ALIQUOTA_ICMS_DESTINO");
-  TPartilhaDifal p;
-  const TResultadoPartilhaDifal r =
-      PartilhaDifal(forma, Num(item, "VALOR_MERCADORIA"), Num(item, "BASE_CALCULO_ICMS"),
-                    Num(item, "DIFAL_ALIQUOTA_INTERESTADUAL"), destino, Num(item, "DIFAL_ALIQUOTA_REDUCAO_DESTINO"),
-                    Num(item, "DIFAL_PERCENTUAL_POBREZA"), Num(item, "DIFAL_PERCENTUAL_PARTILHA"), p);
-  // The share and poverty percentage as used are stored, so the row shows them.
-  grava("DIFAL_PERCENTUAL_PARTILHA", p.Partilha);
-  grava("DIFAL_PERCENTUAL_POBREZA", p.Pobreza);
-  if (r == TResultadoPartilhaDifal::SemMercadoria) return;
-  grava("DIFAL_BASE_ICMS_DESTINO", p.BaseDestino);
-  grava("DIFAL_VALOR_ICMS_DESTINO", p.ValorDestino);
-  grava("DIFAL_VALOR_ICMS_INICIO", p.ValorInicio);
-  grava("DIFAL_VALOR_COMBATE_POBREZA", p.ValorPobreza);
-  if (r == TResultadoPartilhaDifal::Calculada) return;
-  if (destino <= 0) MessageDlg("A Alíquota UF Término não foi informada.\rPor Favor Verifique!", mtWarning, {mbOK});
-  if ((destino <= 0 || destino >= 100) && edtDifaAliquotaUFDestino->CanFocus()) edtDifaAliquotaUFDestino->SetFocus();
+  GravaPartilhaDifal(item, forma, false, edtDifaAliquotaUFDestino);
 }
 
 void TF_Nota_Entrada_Detalhe_Item::RecalculaPisCofinsLiminar() {

@@ -3,6 +3,7 @@
 #include "receipt_items/U_Nota_Entrada_Detalhe_Item_Novo.h"
 
 #include "receipt_items/rotinas/U_NotaEntradaRotinas.h"
+#include "receipt_items/rotinas/valores_item.h"
 
 #include "core/nota_entrada_detalhe.h"
 #include "platform/base/text.h"
@@ -133,25 +134,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CalculaPartilhaDifal() {
   // The form found is stored whatever follows.
   AoSair escreveForma{[&] { item.FieldByName("FORMA_CALCULO_DIFAL").SetAsString(forma); }};
   forma = FormaCalculoDifalItem();
-
-  const auto grava = [&](const char* campo, double v) { item.FieldByName(campo).SetAsFloat(v); };
-  TPartilhaDifal p;
-  const double destino = Num(item, "DIFAL_ALIQUOTA_ICMS_DESTINO");
-  const TResultadoPartilhaDifal r =
-      PartilhaDifal(forma, Num(item, "VALOR_MERCADORIA"), Num(item, "BASE_CALCULO_ICMS"),
-                    Num(item, "DIFAL_ALIQUOTA_INTERESTADUAL"), destino, Num(item, "DIFAL_ALIQUOTA_REDUCAO_DESTINO"),
-                    Num(item, "DIFAL_PERCENTUAL_POBREZA"), Num(item, "DIFAL_PERCENTUAL_PARTILHA"), p);
-  if (Num(item, "DIFAL_PERCENTUAL_PARTILHA") != p.Partilha) grava("DIFAL_PERCENTUAL_PARTILHA", p.Partilha);
-  if (item.FieldByName("DIFAL_PERCENTUAL_POBREZA").IsNull() || Num(item, "DIFAL_PERCENTUAL_POBREZA") != p.Pobreza)
-    grava("DIFAL_PERCENTUAL_POBREZA", p.Pobreza);
-  if (r == TResultadoPartilhaDifal::SemMercadoria) return;
-  grava("DIFAL_BASE_ICMS_DESTINO", p.BaseDestino);
-  grava("DIFAL_VALOR_ICMS_DESTINO", p.ValorDestino);
-  grava("DIFAL_VALOR_ICMS_INICIO", p.ValorInicio);
-  grava("DIFAL_VALOR_COMBATE_POBREZA", p.ValorPobreza);
-  if (r == TResultadoPartilhaDifal::Calculada) return;
-  if (destino <= 0) MessageDlg("A Alíquota UF Término não foi informada.\rPor Favor Verifique!", mtWarning, {mbOK});
-  if ((destino <= 0 || destino >= 100) && edtDifaAliquotaUFDestino->CanFocus()) edtDifaAliquotaUFDestino->SetFocus();
+  GravaPartilhaDifal(item, forma, true, edtDifaAliquotaUFDestino);
 }
 
 // The PIS/COFINS bases leave out the poverty-fund value for a supplier with the injunction.

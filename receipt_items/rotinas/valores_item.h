@@ -1,5 +1,7 @@
 #pragma once
 // The item row's value steps both item forms run on their value fields' exits.
+#include <string>
+
 class TDataSet;
 class TWinControl;
 
@@ -13,3 +15,8 @@ void CalculaValorTotal(TDataSet& Item);
 // with its discount put back) over the purchase quantity. A zero divisor (no quantity, a
 // 100 % discount) leaves the unit price as it is.
 void CalculaValorUnitarioItem(TDataSet& Item);
+// The item's DIFAL split by its form (Forma, PartilhaDifal) written to the row: the share and
+// poverty percentage as used (each only when it changes, with SoMudancas), then, with goods,
+// the destination's base and values; a split left undone for want of a valid destination rate
+// warns when the rate is missing and focuses its edit (AliquotaDestino).
+void GravaPartilhaDifal(TDataSet& Item, const std::string& Forma, bool SoMudancas, TWinControl* AliquotaDestino);

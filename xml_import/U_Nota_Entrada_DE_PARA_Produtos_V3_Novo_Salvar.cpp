@@ -710,7 +710,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::AprendeCodigos() {
   if (codFornec <= 0) return;  // a return from a non-supplier learns nothing
   TMemoryData& t = RxMemoryData;
   // The code changes go together at the end (they touch rows already there, in the rows'
-  // order); a new row is inserted at once, so a later row of its material finds it.
+  // order), sent without waiting: the server writes them while the items are grouped. A new
+  // row is inserted at once, so a later row of its material finds it.
   TBatch trocas(BaseDados());
   TParams troca;
   troca.Add("DE");
@@ -772,7 +773,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::AprendeCodigos() {
       lidos.erase(material.AsFloat());
     }
   }
-  trocas.Execute();
+  trocas.Send();
 }
 
 // S17: consecutive rows of one material and remittance note make one item.

@@ -53,11 +53,27 @@ void TBatch::Execute() {
   } catch (const pg::ConnectionLost&) {
     throw;
   } catch (const EDatabaseError& e) {
-    const std::size_t at = failedAt < texts.size() ? failedAt : 0;
-    throw EDatabaseError(std::string(e.what()) + "\nComando " + std::to_string(at + 1) + " de " +
-                             std::to_string(texts.size()) + " do lote: " + Excerpt(texts[at]->text),
-                         e.SqlState());
+    throw EDatabaseError(Named(e.what(), failedAt, texts), e.SqlState());
   }
+}
+
+void TBatch::Send() {
+  if (!db_.InTransaction()) return Execute();
+  auto statements = std::move(queued_);
+  auto texts = std::move(texts_);
+  queued_.clear();
+  texts_.clear();
+  answers_.clear();
+  db_.Connection().SendTogether(statements, [texts = std::move(texts)](const std::string& message, std::size_t at) {
+    return Named(message, at, texts);
+  });
+}
+
+std::string TBatch::Named(const std::string& message, std::size_t failedAt,
+                          const std::vector<std::shared_ptr<const sql::PreparedSql>>& texts) {
+  const std::size_t at = failedAt < texts.size() ? failedAt : 0;
+  return message + "\nComando " + std::to_string(at + 1) + " de " + std::to_string(texts.size()) +
+         " do lote: " + Excerpt(texts[at]->text);
 }
 
 const PGresult* TBatch::Answer(int statement) const {

@@ -35,6 +35,10 @@ public:
   int Count() const { return static_cast<int>(queued_.size()); }
   // Sends every queued statement and keeps their answers; the queue is emptied either way.
   void Execute();
+  // Sends every queued statement without waiting: the server runs them while the caller goes
+  // on, and a failure among them is raised by the database's next statement (the
+  // transaction failed with it). Their answers are not kept. Outside a transaction, Execute.
+  void Send();
 
   // The answers of the last Execute, by position.
   long RowsAffected(int statement) const;
@@ -44,6 +48,9 @@ public:
 
 private:
   const PGresult* Answer(int statement) const;
+  // A failure's message naming the statement that failed.
+  static std::string Named(const std::string& message, std::size_t failedAt,
+                           const std::vector<std::shared_ptr<const sql::PreparedSql>>& texts);
 
   TDatabase& db_;
   std::vector<std::shared_ptr<const sql::PreparedSql>> texts_;

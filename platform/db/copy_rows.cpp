@@ -1,10 +1,12 @@
 #include "platform/db/copy_rows.h"
 
 #include <cctype>
+#include <utility>
 
 #include "platform/base/exceptions.h"
 #include "platform/base/text.h"
 #include "platform/db/database.h"
+#include "platform/db/pg_connection.h"
 #include "platform/db/pg_values.h"
 
 namespace {
@@ -57,6 +59,10 @@ const TParam* TCopyRows::Find(const TParams& params, std::size_t column) {
   return found;
 }
 
+TCopyRows::~TCopyRows() {
+  if (stream_ && serial_ == db_.ConnectionSerial()) stream_->CopyCancel(copy_number_);
+}
+
 void TCopyRows::Add(const TParams& params) {
   std::string row;  // a refused value leaves the queue as it was
   for (std::size_t i = 0; i < names_.size(); ++i) {
@@ -69,16 +75,33 @@ void TCopyRows::Add(const TParams& params) {
     else
       row += "\\N";
   }
-  rows_ += row;
-  rows_ += '\n';
+  row += '\n';
+  if (!db_.InTransaction() || interrupted_ || !Stream(row)) rows_ += row;
   ++count_;
+}
+
+bool TCopyRows::Stream(const std::string& row) {
+  const bool open = stream_ && serial_ == db_.ConnectionSerial() && stream_->CopyOpen(copy_number_);
+  if (!open && stream_) {
+    interrupted_ = true;  // another statement ended the copy
+    stream_ = nullptr;
+    return false;
+  }
+  if (!open) {
+    stream_ = &db_.Connection();
+    serial_ = db_.ConnectionSerial();
+    copy_number_ = stream_->CopyStart(copy_);
+  }
+  return stream_->CopyPut(copy_number_, row);
 }
 
 void TCopyRows::Execute() {
   std::string rows = std::move(rows_);
   rows_.clear();
-  const int count = count_;
-  count_ = 0;
-  if (count == 0) return;
+  const int count = std::exchange(count_, 0);
+  const pg::Connection* stream = std::exchange(stream_, nullptr);
+  interrupted_ = false;
+  if (stream && serial_ == db_.ConnectionSerial()) stream->CopyEnd(copy_number_);
+  if (count == 0 || rows.empty()) return;
   db_.Connection().CopyIn(copy_, rows);
 }

@@ -4,8 +4,12 @@
 // (a save of a thousand items writes them at a fraction of the server's work). Each column
 // takes the parameter of its name, bound as TBatch binds it (Oracle's empty text is NULL, a
 // missing parameter NULL); a number for a text column goes as its shortest text. Blobs are
-// not taken. Inside the database's transaction a failure fails that transaction; outside
-// one, the rows are a unit of their own.
+// not taken. Outside a transaction the rows are kept and written by Execute as a unit of
+// their own. Inside the database's transaction they go as they are added: the server stores
+// them while the caller makes the next, and Execute ends the copy. A statement sent in
+// between ends it first; the rows after it are then kept for Execute (a caller that reads
+// between its rows would otherwise start a copy a row). A failure fails the transaction; an
+// open copy whose rows are never executed is refused, failing it too, when the object goes.
 //
 //   TCopyRows itens(Base, "NORVA_MAT.ITEM_ENTRADA", {{"SEQUENCIAL_ITEM_ENTRADA", "CHAVE"}, {"VALOR", "VALOR"}});
 //   for (...) { p.ParamByName("CHAVE").SetAsFloat(chave); ...; itens.Add(p); }
@@ -16,11 +20,18 @@
 #include "platform/db/params.h"
 
 class TDatabase;
+namespace pg {
+class Connection;
+}
 
 class TCopyRows {
 public:
   // Each column with the name of the parameter that gives its value.
   TCopyRows(TDatabase& db, const std::string& table, const std::vector<std::pair<std::string, std::string>>& columns);
+
+  ~TCopyRows();
+  TCopyRows(const TCopyRows&) = delete;
+  TCopyRows& operator=(const TCopyRows&) = delete;
 
   // Queues one row with the values the parameters have now.
   void Add(const TParams& params);
@@ -30,6 +41,9 @@ public:
 
 private:
   const TParam* Find(const TParams& params, std::size_t column);
+  // Sends the row to the open copy, starting it at the first row; false when the copy was
+  // ended by another statement (the row is kept).
+  bool Stream(const std::string& row);
 
   TDatabase& db_;
   std::string copy_;  // the COPY statement
@@ -39,4 +53,9 @@ private:
   std::vector<int> positions_;
   std::string rows_;  // in COPY's text format
   int count_ = 0;
+  // The copy the rows are streamed to, and whether streaming was given up for this round.
+  const pg::Connection* stream_ = nullptr;
+  unsigned long copy_number_ = 0;
+  unsigned long serial_ = 0;
+  bool interrupted_ = false;
 };

@@ -108,6 +108,7 @@ void TDatabase::Close() {
   if (!connection_) return;
   if (inTransaction_ && connection_->Owned()) {
     try {
+      connection_->Abandon();
       connection_->Exec("ROLLBACK");
     } catch (...) {}
     inTransaction_ = false;
@@ -183,6 +184,7 @@ void TDatabase::Commit() {
   try {
     if (!connection_ || connection_->Lost())
       throw pg::ConnectionLost(connection_ ? PQerrorMessage(connection_->Handle()) : "", true);
+    RaiseSentFailure();
     result = connection_->Exec("COMMIT");
   } catch (...) {
     EndApplies(false);
@@ -200,7 +202,21 @@ void TDatabase::Rollback() {
   inTransaction_ = false;
   EndApplies(false);
   if (!connection_ || connection_->Lost()) return;
+  connection_->Abandon();
   connection_->Exec("ROLLBACK");
+}
+
+// A failure among statements sent without waiting has failed the transaction: it is ended
+// and the failure raised, as a COMMIT the server refused would be.
+void TDatabase::RaiseSentFailure() {
+  if (std::exception_ptr failure = connection_->TakeFailure()) {
+    try {
+      connection_->Exec("ROLLBACK");
+    } catch (const EDatabaseError&) {
+      // Its own failure says less than the one raised.
+    }
+    std::rethrow_exception(failure);
+  }
 }
 
 void TDatabase::ServerCommit() {
@@ -209,6 +225,7 @@ void TDatabase::ServerCommit() {
   FetchCursors(true);
   ForgetCloses(true);  // its cursors end with it
   try {
+    RaiseSentFailure();
     conn.Exec("COMMIT");
   } catch (...) {
     EndApplies(false);

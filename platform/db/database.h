@@ -118,6 +118,7 @@ private:
   void RegisterApply(TQuery* query);
   void ForgetApply(TQuery* query);
   void EndApplies(bool committed);
+  void RaiseSentFailure();
 
   void PrepareSession();
   struct Reader {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <string_view>
+#include <utility>
 
 namespace pg {
 namespace {
@@ -160,13 +161,57 @@ void Connection::Forget(const Plan& plan) const {
 }
 
 void Connection::Drain() const {
-  if (!pending_) return;
-  pending_ = false;
-  while (PGresult* r = PQgetResult(conn_)) PQclear(r);
+  switch (std::exchange(pending_, Pending::None)) {
+    case Pending::None: return;
+    case Pending::Answer:
+      while (PGresult* r = PQgetResult(conn_)) PQclear(r);
+      return;
+    case Pending::Batch: {
+      const SentBatch batch = std::exchange(batch_, {});
+      std::size_t failedAt = 0;
+      try {
+        ReadPipeline(batch.plans, true, batch.inTransaction, &failedAt);
+      } catch (const ConnectionLost&) {
+        failure_ = std::current_exception();
+      } catch (const EDatabaseError& e) {
+        failure_ = std::make_exception_ptr(EDatabaseError(batch.name(e.what(), failedAt), e.SqlState()));
+      } catch (...) {
+        failure_ = std::current_exception();
+      }
+      return;
+    }
+    case Pending::Copy: try { EndCopy();
+      } catch (...) {
+        failure_ = std::current_exception();
+      }
+      return;
+  }
+}
+
+void Connection::Ready() const {
+  Drain();
+  if (failure_) std::rethrow_exception(std::exchange(failure_, nullptr));
+}
+
+void Connection::Abandon() const {
+  Drain();
+  failure_ = nullptr;
+}
+
+std::exception_ptr Connection::TakeFailure() const {
+  Drain();
+  return std::exchange(failure_, nullptr);
 }
 
 Result Connection::CopyIn(const std::string& sql, const std::string& rows) const {
-  Drain();
+  const unsigned long copy = CopyStart(sql);
+  CopyPut(copy, rows);
+  CopyEnd(copy);
+  return nullptr;
+}
+
+unsigned long Connection::CopyStart(const std::string& sql) const {
+  Ready();
   ++sent_;
   const bool inTransaction = InServerTransaction();
   PGresult* start = PQexec(conn_, sql.c_str());
@@ -175,33 +220,67 @@ Result Connection::CopyIn(const std::string& sql, const std::string& rows) const
     throw EDatabaseError("Comando não é uma cópia de linhas.");
   }
   PQclear(start);
+  pending_ = Pending::Copy;
+  copyInTransaction_ = inTransaction;
+  return ++copies_;
+}
+
+bool Connection::CopyPut(unsigned long copy, const std::string& rows) const {
+  if (!CopyOpen(copy)) return false;
   // libpq sends what it is given as one message: the rows go in pieces of a bounded size.
   constexpr std::size_t kPiece = 1 << 20;
-  bool sent = true;
-  for (std::size_t at = 0; sent && at < rows.size(); at += kPiece)
-    sent = PQputCopyData(conn_, rows.data() + at, static_cast<int>(std::min(kPiece, rows.size() - at))) == 1;
-  if (sent) sent = PQputCopyEnd(conn_, nullptr) == 1;
-  if (!sent) Check(nullptr, inTransaction);  // the connection's own error
+  for (std::size_t at = 0; at < rows.size(); at += kPiece)
+    if (PQputCopyData(conn_, rows.data() + at, static_cast<int>(std::min(kPiece, rows.size() - at))) != 1) {
+      Ready();  // ends the copy: raises the connection's error
+      Check(nullptr, copyInTransaction_);
+    }
+  return true;
+}
+
+void Connection::CopyEnd(unsigned long copy) const {
+  if (CopyOpen(copy)) {
+    pending_ = Pending::None;
+    EndCopy();
+  }
+  Ready();
+}
+
+void Connection::CopyCancel(unsigned long copy) const {
+  if (!CopyOpen(copy)) return;
+  pending_ = Pending::None;
+  try {
+    EndCopy("cópia de linhas abandonada pelo programa");
+  } catch (const ConnectionLost&) {
+    failure_ = std::current_exception();
+    return;
+  } catch (...) {}
+  // The server has failed the transaction: a later COMMIT must not pass for a success.
+  failure_ =
+      std::make_exception_ptr(EDatabaseError("Cópia de linhas interrompida: nenhuma de suas linhas foi gravada."));
+}
+
+void Connection::EndCopy(const char* refusal) const {
+  if (PQputCopyEnd(conn_, refusal) != 1) Check(nullptr, copyInTransaction_);  // the connection's own error
   Result answer(PQgetResult(conn_));
   while (PGresult* more = PQgetResult(conn_)) PQclear(more);
-  return Check(answer.release(), inTransaction);
+  Check(answer.release(), copyInTransaction_);
 }
 
 void Connection::SendOnly(const std::string& sql) const {
-  Drain();
+  Ready();
   ++sent_;
-  if (PQsendQuery(conn_, sql.c_str())) pending_ = true;
+  if (PQsendQuery(conn_, sql.c_str())) pending_ = Pending::Answer;
 }
 
 Result Connection::Exec(const std::string& sql) const {
-  Drain();
+  Ready();
   ++sent_;
   const bool inTransaction = InServerTransaction();
   return Check(PQexec(conn_, sql.c_str()), inTransaction);
 }
 
 Result Connection::Exec(const std::string& sql, const std::vector<Param>& params) const {
-  Drain();
+  Ready();
   const Plan plan = PlanFor(sql, params);
   if (plan.prepare) return std::move(Pipeline({{sql, params}}, {plan}, nullptr).front());
   ++sent_;
@@ -222,7 +301,7 @@ Result Connection::Exec(const std::string& sql, const std::vector<Param>& params
 }
 
 std::vector<Result> Connection::ExecTogether(const std::vector<Statement>& statements, std::size_t* failedAt) const {
-  Drain();
+  Ready();
   const bool plain = std::all_of(statements.begin(), statements.end(),
                                  [](const Statement& s) { return s.params.empty() && !Preparable(s.sql); });
   if (plain && !statements.empty()) return ExecText(statements, failedAt);
@@ -268,7 +347,33 @@ std::vector<Result> Connection::Pipeline(const std::vector<Statement>& statement
                                          std::size_t* failedAt) const {
   sent_ += statements.size();
   const bool inTransaction = InServerTransaction();
-  std::vector<Result> results;
+  const bool sent = SendPipeline(statements, plans);
+  return ReadPipeline(plans, sent, inTransaction, failedAt);
+}
+
+void Connection::SendTogether(const std::vector<Statement>& statements, Namer name) const {
+  Ready();
+  if (statements.empty()) return;
+  std::vector<Plan> plans;
+  plans.reserve(statements.size());
+  for (const Statement& s : statements) plans.push_back(PlanFor(s.sql, s.params));
+  sent_ += statements.size();
+  const bool inTransaction = InServerTransaction();
+  if (!SendPipeline(statements, plans)) {
+    std::size_t failedAt = 0;
+    try {
+      ReadPipeline(plans, false, inTransaction, &failedAt);
+    } catch (const ConnectionLost&) {
+      throw;
+    } catch (const EDatabaseError& e) {
+      throw EDatabaseError(name(e.what(), failedAt), e.SqlState());
+    }
+  }
+  batch_ = {std::move(plans), inTransaction, std::move(name)};
+  pending_ = Pending::Batch;
+}
+
+bool Connection::SendPipeline(const std::vector<Statement>& statements, const std::vector<Plan>& plans) const {
   if (!PQenterPipelineMode(conn_)) throw EDatabaseError(TrimmedMessage(PQerrorMessage(conn_)));
   bool sent = true;
   for (std::size_t i = 0; sent && i < statements.size(); ++i) {
@@ -283,7 +388,12 @@ std::vector<Result> Connection::Pipeline(const std::vector<Statement>& statement
       sent = PQsendQueryParams(conn_, s.sql.c_str(), b.Count(), b.types.data(), b.values.data(), b.lengths.data(),
                                b.formats.data(), 0) == 1;
   }
-  if (sent) sent = PQpipelineSync(conn_) == 1;
+  return sent && PQpipelineSync(conn_) == 1;
+}
+
+std::vector<Result> Connection::ReadPipeline(const std::vector<Plan>& plans, bool sent, bool inTransaction,
+                                             std::size_t* failedAt) const {
+  std::vector<Result> results;
   // Every answer is read before leaving pipeline mode, whatever failed.
   std::vector<Result> answers;
   while (sent && PQstatus(conn_) == CONNECTION_OK) {
@@ -298,8 +408,8 @@ std::vector<Result> Connection::Pipeline(const std::vector<Statement>& statement
   PQexitPipelineMode(conn_);
   // Pair the answers with the statements: a prepare answers before its statement.
   std::size_t next = 0;
-  std::vector<Result> own(statements.size());
-  for (std::size_t i = 0; i < statements.size(); ++i) {
+  std::vector<Result> own(plans.size());
+  for (std::size_t i = 0; i < plans.size(); ++i) {
     if (plans[i].prepare) {
       Result prepared = next < answers.size() ? std::move(answers[next++]) : nullptr;
       if (!prepared || PQresultStatus(prepared.get()) != PGRES_COMMAND_OK) {
@@ -349,6 +459,7 @@ std::string Connection::EscapeLiteral(const std::string& text) const {
 }
 
 bool Connection::InServerTransaction() const {
+  if (pending_ == Pending::Copy) return true;  // a copy is left open only inside a transaction
   Drain();
   const auto status = PQtransactionStatus(conn_);
   return status == PQTRANS_INTRANS || status == PQTRANS_INERROR;

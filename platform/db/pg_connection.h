@@ -4,6 +4,8 @@
 // A lost connection raises ConnectionLost; a lock wait that ran out, the clerk's message.
 #include <libpq-fe.h>
 
+#include <exception>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -71,11 +73,36 @@ public:
     std::vector<Param> params;
   };
   std::vector<Result> ExecTogether(const std::vector<Statement>& statements, std::size_t* failedAt = nullptr) const;
+  // The same pipeline sent without waiting: the server runs it while the caller goes on, and
+  // the next use of the connection reads the answers. A failure among them is raised by the
+  // next statement sent (as `name` words it from the failure and its index), or dropped by
+  // Abandon. Only inside a transaction, which the failure fails.
+  using Namer = std::function<std::string(const std::string& message, std::size_t failedAt)>;
+  void SendTogether(const std::vector<Statement>& statements, Namer name) const;
   // A COPY ... FROM STDIN text and its rows, already in COPY's text format, in one go.
   Result CopyIn(const std::string& sql, const std::string& rows) const;
+  // A COPY ... FROM STDIN left open inside a transaction, its rows sent as they are made:
+  // the server stores them while the caller makes the next. Any other statement ends the
+  // copy first (a failure of its rows is raised by that statement); CopyEnd ends it and
+  // raises its failure. Each copy has its number, so that its writer knows whether it is
+  // still the one open.
+  unsigned long CopyStart(const std::string& sql) const;
+  bool CopyOpen(unsigned long copy) const { return pending_ == Pending::Copy && copy == copies_; }
+  // Rows of the open copy; false when that copy is no longer open (nothing sent).
+  bool CopyPut(unsigned long copy, const std::string& rows) const;
+  void CopyEnd(unsigned long copy) const;
+  // Ends the copy refusing its rows: the transaction fails with it, and the next statement
+  // says so. Never raises.
+  void CopyCancel(unsigned long copy) const;
   // Sends a text without waiting for its answer; the next statement reads the answer first
   // and ignores it (a reader's COMMIT after its list was read).
   void SendOnly(const std::string& sql) const;
+  // Reads what is still to come (answers sent for, an open copy) and forgets a failure
+  // among them: the transaction is being rolled back.
+  void Abandon() const;
+  // A failure among statements sent without waiting not raised yet, taken (reading what is
+  // still to come first).
+  std::exception_ptr TakeFailure() const;
   // Statements sent on this connection so far (its session state may have changed since).
   unsigned long Sent() const { return sent_; }
   std::string EscapeLiteral(const std::string& text) const;
@@ -98,17 +125,42 @@ private:
   Plan PlanFor(const std::string& sql, const std::vector<Param>& params) const;
   // Forgets a prepared statement the server no longer has or can no longer run.
   void Forget(const Plan& plan) const;
-  void Drain() const;  // answers of SendOnly
+  // Reads what is still to come: a SendOnly answer (ignored), the answers of SendTogether,
+  // the end of an open copy; a failure among them is kept for Ready. Never raises.
+  void Drain() const;
+  // Drain, then raise a failure kept: what each statement does before it is sent.
+  void Ready() const;
+  // Ends the open copy (refused, with the reason the server logs, when `refusal` is given):
+  // its answer checked (raises its failure).
+  void EndCopy(const char* refusal = nullptr) const;
   // Statements without parameters that are never prepared (transaction control, cursors,
   // settings): one simple-query text, read and answered by the server in one message each way.
   std::vector<Result> ExecText(const std::vector<Statement>& statements, std::size_t* failedAt) const;
   std::vector<Result> Pipeline(const std::vector<Statement>& statements, const std::vector<Plan>& plans,
                                std::size_t* failedAt) const;
+  bool SendPipeline(const std::vector<Statement>& statements, const std::vector<Plan>& plans) const;
+  // The answers of a pipeline sent (`sent`: whether all of it went), paired with its
+  // statements and checked: the first failure raised, its index in `failedAt`.
+  std::vector<Result> ReadPipeline(const std::vector<Plan>& plans, bool sent, bool inTransaction,
+                                   std::size_t* failedAt) const;
 
   PGconn* conn_;
   bool owned_;
   mutable unsigned long sent_ = 0;
-  mutable bool pending_ = false;  // a SendOnly answer is still to be read
+  // What is still to be read before the next statement.
+  enum class Pending { None, Answer, Batch, Copy };
+  mutable Pending pending_ = Pending::None;
+  // The batch sent by SendTogether, its answers to come.
+  struct SentBatch {
+    std::vector<Plan> plans;
+    bool inTransaction = false;
+    Namer name;
+  };
+  mutable SentBatch batch_;
+  mutable unsigned long copies_ = 0;  // the number of the last copy started
+  mutable bool copyInTransaction_ = false;
+  // A failure read by Drain, raised by the next statement (Ready).
+  mutable std::exception_ptr failure_;
   // Prepared statements by text and parameter types; texts seen once, not yet prepared.
   mutable std::unordered_map<std::string, std::string> prepared_;
   mutable std::unordered_set<std::string> seen_;

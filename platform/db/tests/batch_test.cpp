@@ -88,4 +88,66 @@ TEST_F(Batch, AFailureInTheMiddleNamesItsStatementAndNothingStays) {
   lote.Execute();  // nothing queued: nothing sent
 }
 
+// Sent without waiting inside a transaction: the next statement finds the rows; a failure
+// among them comes with whatever the database sends next (a read, the COMMIT), naming its
+// statement, and a rollback drops it. Outside a transaction Send is Execute.
+TEST_F(Batch, SentWithoutWaitingItsFailureComesWithTheNextStatement) {
+  const auto envia = [&](bool repetido) {
+    TBatch lote(db);
+    lote.Add(kInsert, Row(1, "Um", 1));
+    lote.Add(kInsert, Row(repetido ? 1 : 2, "Dois", 2));
+    lote.Send();
+    EXPECT_EQ(lote.Count(), 0);
+  };
+  const auto nomeiaOSegundo = [](const EDatabaseError& e) {
+    EXPECT_EQ(e.SqlState(), "23505");
+    EXPECT_NE(std::string(e.what()).find("\nComando 2 de 2 do lote: INSERT INTO T"), std::string::npos) << e.what();
+  };
+  const auto linhas = [&] {
+    auto q = Query("SELECT COUNT(*) N FROM T");
+    q->Open();
+    return q->Fields(0).AsInteger();
+  };
+  db.StartTransaction();
+  envia(false);
+  EXPECT_EQ(linhas(), 2);
+  db.Commit();
+  EXPECT_EQ(Scalar("SELECT count(*) FROM t"), "2");
+  server.exec("DELETE FROM public.t");
+
+  db.StartTransaction();
+  envia(true);
+  try {
+    linhas();
+    FAIL() << "no error";
+  } catch (const EDatabaseError& e) {
+    nomeiaOSegundo(e);
+  }
+  db.Rollback();
+
+  db.StartTransaction();
+  envia(true);
+  try {
+    db.Commit();
+    FAIL() << "no error";
+  } catch (const EDatabaseError& e) {
+    nomeiaOSegundo(e);
+  }
+  EXPECT_FALSE(db.InTransaction());
+  EXPECT_EQ(Scalar("SELECT count(*) FROM t"), "0");
+
+  db.StartTransaction();
+  envia(true);
+  db.Rollback();
+  EXPECT_EQ(linhas(), 0);
+
+  try {
+    envia(true);
+    FAIL() << "no error";
+  } catch (const EDatabaseError& e) {
+    nomeiaOSegundo(e);
+  }
+  EXPECT_EQ(Scalar("SELECT count(*) FROM t"), "0");
+}
+
 }  // namespace

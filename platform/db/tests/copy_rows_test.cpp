@@ -89,4 +89,37 @@ TEST_F(CopyRows, ARefusedRowLeavesNothingAndTheConnectionGoesOn) {
   EXPECT_THROW(TCopyRows(db, "PUBLIC.COPIADA; DROP", Colunas()), EDatabaseError);
 }
 
+// Inside a transaction the rows go as they are added: a statement in between finds those
+// before it, and the rows after it are written by Execute. A copy never executed fails the
+// transaction, whose COMMIT then says so.
+TEST_F(CopyRows, InsideATransactionTheRowsGoAsTheyAreAdded) {
+  const auto linha = [](double id) {
+    return Linha({Variant(id), Variant("Linha"), Variant(1.0), Variant(), Variant(), Variant()});
+  };
+  db.StartTransaction();
+  {
+    TCopyRows copia(db, "PUBLIC.COPIADA", Colunas());
+    copia.Add(linha(1));
+    copia.Add(linha(2));
+    auto q = Query("SELECT COUNT(*) N FROM PUBLIC.COPIADA");
+    q->Open();
+    EXPECT_EQ(q->Fields(0).AsInteger(), 2);
+    copia.Add(linha(3));
+    copia.Add(linha(4));
+    EXPECT_EQ(copia.Count(), 4);
+    copia.Execute();
+  }
+  db.Commit();
+  EXPECT_EQ(Scalar("SELECT string_agg(id::text, ',' ORDER BY id) FROM public.copiada"), "1,2,3,4");
+
+  db.StartTransaction();
+  {
+    TCopyRows copia(db, "PUBLIC.COPIADA", Colunas());
+    copia.Add(linha(5));
+  }
+  EXPECT_THROW(db.Commit(), EDatabaseError);
+  EXPECT_FALSE(db.InTransaction());
+  EXPECT_EQ(Scalar("SELECT count(*) FROM public.copiada"), "4");
+}
+
 }  // namespace

@@ -483,8 +483,6 @@ protected:
   virtual void VerificaDistribuicao();
   void AgrupaItens();
   void AprendeCodigos();
-  void AprendeConversoesEDePara();
-  void AprendeConversao(const Variant& Material, const std::string& Unidade, const Variant& Fator);
   // A unit held for a material: the default one, and its factor (Null when none; Diversos
   // when rows of the unit in other cases hold different factors).
   struct TUnidadeGuardada {
@@ -493,7 +491,11 @@ protected:
     Variant Fator;
     bool MesmoFator(const Variant& Novo) const;
   };
-  std::map<std::pair<double, std::string>, TUnidadeGuardada> UnidadesGuardadas();
+  // By material and unit in upper case.
+  using TUnidadesGuardadas = std::map<std::pair<double, std::string>, TUnidadeGuardada>;
+  void AprendeConversoesEDePara(const TUnidadesGuardadas& Unidades);
+  void AprendeConversao(const Variant& Material, const std::string& Unidade, const Variant& Fator);
+  TUnidadesGuardadas UnidadesGuardadas();
   std::string MateriaisDaGrade();
   // The inactive-entity refusal of the note's (S12) or a title's supplier (S22).
   [[noreturn]] void RecusaEntidadeInativa(bool Titulo);

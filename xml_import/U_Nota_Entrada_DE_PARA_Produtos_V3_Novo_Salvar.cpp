@@ -469,12 +469,14 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GravaNota(double& ChaveNota) {
   // S14, S15.
   GravaOrdensCompraGado();
   GravaBoletins();
-  // S16.
+  // S16. The units held for the items' materials are read first: the code changes then go
+  // without waiting, and the server writes them while the items are grouped and learned.
+  const TUnidadesGuardadas unidades = Variacao.ConversaoAprendida ? TUnidadesGuardadas() : UnidadesGuardadas();
   AprendeCodigos();
   // S17.
   AgrupaItens();
   // S18.
-  AprendeConversoesEDePara();
+  AprendeConversoesEDePara(unidades);
   // S19.
   GravaItens(ChaveNota, valorTotal);
   // S20, S21.
@@ -889,12 +891,14 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::AgrupaItens() {
   }
 }
 
-// S18: unit factors and the four DE-PARA mappings of each row.
-void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::AprendeConversoesEDePara() {
+// S18: unit factors and the four DE-PARA mappings of each row, written together after the
+// rows are read (no read below depends on them) and sent without waiting.
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::AprendeConversoesEDePara(const TUnidadesGuardadas& Unidades) {
   TMemoryData& t = RxMemoryData;
   const Variant categoria(TextoParaValor(edt_CategoriaEntrada->Text(), 0));
-  // Looked up by its key, then updated or inserted; a key this save already wrote with the same
-  // value is left as it stands (rows of one document mostly share their situations).
+  TBatch aprendidos(BaseDados());
+  // Changed where the key is held, added where it is not; a key this save already wrote with
+  // the same value is left as it stands (rows of one document mostly share their situations).
   std::map<std::string, std::string> escritos;
   auto aprende = [&](const char* tabela, const char* colunaId, const char* sequencia, const char* colunaDe,
                      const char* colunaPara, const Variant& de, const Variant& para, bool porEmpresa) {
@@ -903,29 +907,26 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::AprendeConversoesEDePara() {
       if (escrito->second == para.AsString()) return;
       escrito->second = para.AsString();
     }
-    const std::string filtro = std::string(" WHERE SEQUENCIAL_CATEGORIA_ENTRADA = :CATEGORIA AND ") + colunaDe +
-                               " = :DE" + (porEmpresa ? " AND CODIGO_EMPRESA = :EMPRESA" : "");
-    auto existe = NovaConsulta(std::string("SELECT 1 FROM ") + tabela + filtro);
-    existe->ParamByName("CATEGORIA").SetValue(categoria);
-    existe->ParamByName("DE").SetValue(de);
-    if (porEmpresa) existe->ParamByName("EMPRESA").SetAsFloat(CodigoEmpresa);
-    existe->Open();
-    std::unique_ptr<TQuery> q;
-    if (!existe->IsEmpty())
-      q = NovaConsulta(std::string("UPDATE ") + tabela + " SET " + colunaPara + " = :PARA" + filtro);
-    else
-      q = NovaConsulta(std::string("INSERT INTO ") + tabela + " (" + colunaId + ", SEQUENCIAL_CATEGORIA_ENTRADA, " +
-                       colunaDe + ", " + colunaPara + (porEmpresa ? ", CODIGO_EMPRESA" : "") + ") VALUES (NEXTVAL('" +
-                       sequencia + "'), :CATEGORIA, :DE, :PARA" + (porEmpresa ? ", :EMPRESA" : "") + ")");
-    q->ParamByName("CATEGORIA").SetValue(categoria);
-    q->ParamByName("DE").SetValue(de);
-    q->ParamByName("PARA").SetValue(para);
-    if (porEmpresa) q->ParamByName("EMPRESA").SetAsFloat(CodigoEmpresa);
-    q->ExecSQL();
+    // The key's values are bound twice, as the inserted values and in the filter: the server
+    // gives each use the type of its own column.
+    auto filtro = [&](const std::string& prefixo) {
+      return " WHERE SEQUENCIAL_CATEGORIA_ENTRADA = :" + prefixo + "CATEGORIA AND " + colunaDe + " = :" + prefixo +
+             "DE" + (porEmpresa ? " AND CODIGO_EMPRESA = :" + prefixo + "EMPRESA" : "");
+    };
+    TParams p;
+    for (const std::string prefixo : {"", "F_"}) {
+      p.Add(prefixo + "CATEGORIA").SetValue(categoria);
+      p.Add(prefixo + "DE").SetValue(de);
+      if (porEmpresa) p.Add(prefixo + "EMPRESA").SetAsFloat(CodigoEmpresa);
+    }
+    p.Add("PARA").SetValue(para);
+    aprendidos.Add(std::string("UPDATE ") + tabela + " SET " + colunaPara + " = :PARA" + filtro(""), p);
+    aprendidos.Add(std::string("INSERT INTO ") + tabela + " (" + colunaId + ", SEQUENCIAL_CATEGORIA_ENTRADA, " +
+                       colunaDe + ", " + colunaPara + (porEmpresa ? ", CODIGO_EMPRESA" : "") + ") SELECT NEXTVAL('" +
+                       sequencia + "'), :CATEGORIA, :DE, :PARA" + (porEmpresa ? ", :EMPRESA" : "") +
+                       " FROM DUAL WHERE NOT EXISTS (SELECT 1 FROM " + tabela + filtro("F_") + ")",
+                   p);
   };
-  // The units the items came in, as held for their materials: one read for the whole note.
-  const std::map<std::pair<double, std::string>, TUnidadeGuardada> unidades =
-      Variacao.ConversaoAprendida ? std::map<std::pair<double, std::string>, TUnidadeGuardada>() : UnidadesGuardadas();
   // The factor each unit leaves with (the last row of the material and unit decides, as the
   // rows are written in order); written at the end, only where it differs from the one held.
   std::map<std::pair<double, std::string>, Variant> novosFatores;
@@ -937,8 +938,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::AprendeConversoesEDePara() {
                        NumeroOuNulo(t.FieldByName("FatorConversao")));
     } else if (const std::string unidade = UpperCase(Trim(t.FieldByName("UnidadeMedida").AsString()));
                !unidade.empty()) {
-      const auto guardada = unidades.find({material.AsFloat(), unidade});
-      if (guardada == unidades.end())
+      const auto guardada = Unidades.find({material.AsFloat(), unidade});
+      if (guardada == Unidades.end())
         throw Exception("Atenção! Para a conversão de unidade automática é necessário cadastrar o tipo de unidade " +
                         unidade + " ou informar manualmente um tipo de unidade já cadastrado.");
       if (!guardada->second.Padrao) novosFatores[guardada->first] = NumeroOuNulo(t.FieldByName("FatorConversao"));
@@ -964,28 +965,27 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::AprendeConversoesEDePara() {
               "CODIGO_ST_PIS_COFINS_DE", "CODIGO_ST_PIS_COFINS_PARA", Variant(cofinsDe),
               Variant(t.FieldByName("CofinsPara").AsString()), true);
   }
-  // The changed factors in one pipeline (no read above depends on them).
-  TBatch fatores(BaseDados());
+  // The changed factors go with the mappings.
   TParams fator;
   for (const char* nome : {"F", "M", "U"}) fator.Add(nome);
   for (const auto& [chave, novo] : novosFatores) {
-    if (unidades.at(chave).MesmoFator(novo)) continue;
+    if (Unidades.at(chave).MesmoFator(novo)) continue;
     fator.ParamByName("F").SetValue(novo);
     fator.ParamByName("M").SetValue(Variant(chave.first));
     fator.ParamByName("U").SetValue(Variant(chave.second));
-    fatores.Add(
+    aprendidos.Add(
         "UPDATE NORVA_MAT.CONVERSAO_UNIDADE SET FATOR_CONVERSAO = :F"
         " WHERE CODIGO_MATERIAL = :M AND UPPER(UNIDADE_MEDIDA_CONVERSAO) = :U",
         fator);
   }
-  fatores.Execute();
+  aprendidos.Send();
 }
 
 // The conversions held for the items' materials, by material and unit in upper case: whether
 // one is the material's default unit and the factors held (one read for the note's items).
-std::map<std::pair<double, std::string>, TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::TUnidadeGuardada>
+TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::TUnidadesGuardadas
 TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::UnidadesGuardadas() {
-  std::map<std::pair<double, std::string>, TUnidadeGuardada> unidades;
+  TUnidadesGuardadas unidades;
   const std::string materiais = MateriaisDaGrade();
   if (materiais.empty()) return unidades;
   auto q = Consulta(

@@ -137,6 +137,14 @@ PGconn* TDatabase::DetachHandle() {
   if (connection_) {
     FetchCursors(false);
     FlushCloses();
+    // The host gets the connection with nothing left to read; a failure sent for without
+    // waiting is the host's transaction's.
+    if (std::exception_ptr failure = connection_->TakeFailure()) {
+      EndApplies(false);
+      connection_.reset();
+      inTransaction_ = false;
+      std::rethrow_exception(failure);
+    }
   }
   EndApplies(true);  // the host's transaction carries them on
   connection_.reset();

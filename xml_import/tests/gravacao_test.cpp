@@ -106,6 +106,30 @@ TEST_F(GravacaoXmlTest, TheNoteItsItemsAndTheLearnedMappingsAreWrittenOnce) {
   EXPECT_EQ(Conta("SELECT length(arquivo_xml) > 5000 FROM norva_mat.nota_entrada WHERE nota_entrada = '123456'"), "t");
 }
 
+// A learned mapping the clerk changed is changed in place, not added again.
+TEST_F(GravacaoXmlTest, ALearnedMappingTheClerkChangedIsChangedInPlace) {
+  server.exec(
+      "INSERT INTO norva_mat.depara_situacao_tributaria (id_depara_situacao_tributaria, sequencial_categoria_entrada,"
+      " codigo_st_de, codigo_st_para)"
+      " VALUES (nextval('norva_mat.sq_depara_situacao_tributaria'), 60001, '030', '000')");
+  TMemoryData& t = Pronta().RxMemoryData;
+  int linhas = 0;
+  for (t.First(); !t.Eof(); t.Next()) {
+    if (t.FieldByName("IcmsDe").AsString() != "030") continue;
+    ++linhas;
+    EXPECT_EQ(t.FieldByName("IcmsPara").AsString(), "000") << "the learned mapping";
+    t.Edit();
+    t.FieldByName("IcmsPara").SetAsString("090");
+    t.Post();
+  }
+  ASSERT_GT(linhas, 0);
+  ui.ExpectMessage("Documento 123456 - Dados Importados com sucesso.").Answer(mrOk);
+  EXPECT_EQ(Gravar(), "");
+  EXPECT_EQ(Conta("SELECT string_agg(codigo_st_para, ',') FROM norva_mat.depara_situacao_tributaria"
+                  " WHERE codigo_st_de = '030' AND sequencial_categoria_entrada = 60001"),
+            "090");
+}
+
 }  // namespace
 
 namespace {

@@ -239,6 +239,13 @@ Variant TDataSet::ReadSlot(int slot) const {
   return row ? ValueAt(*row, slot) : Variant::Null();
 }
 
+const Variant* TDataSet::HeldSlot(int slot) const {
+  const Row* row = ActiveRow();
+  if (!row || !row->made || slot < 0 || slot >= FieldCount()) return nullptr;
+  const auto i = static_cast<std::size_t>(slot);
+  return i < row->made->values.size() ? &row->made->values[i] : nullptr;
+}
+
 Variant TDataSet::ReadOldSlot(int slot) const {
   const Row* row = evaluating_ ? evaluating_ : CurrentRow();
   return row ? OldValueAt(*row, slot) : Variant::Null();
@@ -250,7 +257,7 @@ bool TDataSet::SlotModified(int slot) const {
          row->made->modified[static_cast<std::size_t>(slot)];
 }
 
-void TDataSet::WriteField(TField& field, const Variant& value) {
+void TDataSet::WriteField(TField& field, Variant value) {
   const bool calcWrite = calculating_ && field.FieldKind() != fkData;
   if (!calcWrite) {
     if (state_ != dsEdit && state_ != dsInsert) throw Error("Os dados não estão em alteração nem em inclusão.");
@@ -260,7 +267,7 @@ void TDataSet::WriteField(TField& field, const Variant& value) {
   if (!row) return;
   const auto slot = static_cast<std::size_t>(field.slot_);
   if (calcWrite) {
-    Made(*row).values[slot] = value;
+    Made(*row).values[slot] = std::move(value);
     return;
   }
   if (field.OnValidate) {
@@ -274,7 +281,7 @@ void TDataSet::WriteField(TField& field, const Variant& value) {
     field.validating_ = nullptr;
   }
   RowValues& made = Made(*row);
-  made.values[slot] = value;
+  made.values[slot] = std::move(value);
   made.modified[slot] = 1;
   modified_ = true;
   if (HasCalculated()) Calculate(*row);

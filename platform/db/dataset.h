@@ -142,9 +142,12 @@ public:
 
   // ---- used by TField and TDataSource
   Variant ReadSlot(int slot) const;
+  // The active row's value where the row holds it, to be read in place (a copy of a text
+  // costs an allocation); nullptr where the subclass keeps it or the slot is out of range.
+  const Variant* HeldSlot(int slot) const;
   Variant ReadOldSlot(int slot) const;
   bool SlotModified(int slot) const;
-  void WriteField(TField& field, const Variant& value);
+  void WriteField(TField& field, Variant value);
   void AttachDataSource(TDataSource* source);
   void DetachDataSource(TDataSource* source);
   void NotifyDataSources(TDataEvent event, TField* field = nullptr);

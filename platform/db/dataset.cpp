@@ -572,8 +572,10 @@ void TDataSet::BeginInsert(bool append) {
   DoEvent(BeforeInsert);
   DoEvent(BeforeScroll);
   if (append) FetchAll();  // the new row goes after every row
+  // The edit buffer holds the new row's values until the post replaces the row with it: the
+  // row itself reads as all Null meanwhile, with no values of its own.
   auto fresh = std::make_unique<Row>();
-  fresh->made = NewValues();
+  fresh->made = std::make_unique<RowValues>();
   fresh->status = usInserted;
   Row* row = fresh.get();
   Row* current = CurrentRow();
@@ -585,7 +587,9 @@ void TDataSet::BeginInsert(bool append) {
   view_.insert(view_.begin() + viewAt, row);
   cursor_ = viewAt;
   bof_ = eof_ = false;
-  editRow_ = std::make_unique<Row>(*row);
+  editRow_ = std::make_unique<Row>();
+  editRow_->made = NewValues();
+  editRow_->status = usInserted;
   state_ = dsInsert;
   modified_ = false;
   try {
@@ -612,7 +616,15 @@ void TDataSet::Edit() {
   }
   CheckCanModify();
   DoEvent(BeforeEdit);
-  editRow_ = std::make_unique<Row>(*CurrentRow());
+  // The buffer takes the row's values, not its values as read: the post hands those over.
+  const Row& current = *CurrentRow();
+  editRow_ = std::make_unique<Row>();
+  if (current.made) editRow_->made = std::make_unique<RowValues>(RowValues{current.made->values, {}, {}});
+  editRow_->batch = current.batch;
+  editRow_->index = current.index;
+  editRow_->status = current.status;
+  editRow_->applied = current.applied;
+  editRow_->provisional = current.provisional;
   Made(*editRow_).modified.assign(fields_.size(), 0);
   modified_ = false;
   SetState(dsEdit);
@@ -635,12 +647,13 @@ void TDataSet::Post() {
   Row* row = CurrentRow();
   // The edit buffer, with the row's values as read, becomes the row: moved, not copied (a
   // table of hundreds of rows is filled by a post per row).
-  std::swap(Made(*editRow_).original, Made(*row).original);
+  // A new row had no values as read: the buffer's own, all Null, stand for them.
+  if (!inserting) std::swap(Made(*editRow_).original, Made(*row).original);
   if (!CachedUpdates) {
     try {
       WriteThrough(*editRow_, inserting ? ukInsert : ukModify);
     } catch (...) {  // the row stays in edit, both as they were
-      std::swap(Made(*editRow_).original, Made(*row).original);
+      if (!inserting) std::swap(Made(*editRow_).original, Made(*row).original);
       throw;
     }
   }

@@ -454,11 +454,11 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::buscaDeParaNFe(double Categoria) 
     campoItem("UnidadeMedida").SetAsString(TextoCodigo(TextoFilho(prod, "uCom")));
     campoItem("ProdutoUnitario").SetAsFloat(ValorDocumento(TextoFilho(prod, "vUnCom"), "vUnCom" + doItem));
     campoItem("ProdutoValor").SetAsFloat(ValorDocumento(TextoFilho(prod, "vProd"), "vProd" + doItem));
-    if (ElementoFilho(prod, "vFrete"))
+    if (TemElementoFilho(prod, "vFrete"))
       campoItem("ValorFrete").SetAsFloat(ValorDocumento(TextoFilho(prod, "vFrete"), "vFrete" + doItem));
-    if (ElementoFilho(prod, "vDesc"))
+    if (TemElementoFilho(prod, "vDesc"))
       campoItem("DescontoItem").SetAsFloat(ValorDocumento(TextoFilho(prod, "vDesc"), "vDesc" + doItem));
-    if (ElementoFilho(prod, "vOutro"))
+    if (TemElementoFilho(prod, "vOutro"))
       campoItem("DespesasAcessorias").SetAsFloat(ValorDocumento(TextoFilho(prod, "vOutro"), "vOutro" + doItem));
     const std::string cfopDe = TextoCodigo(TextoFilho(prod, "CFOP"));
     campoItem("CfopDe").SetAsString(cfopDe);

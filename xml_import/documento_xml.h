@@ -27,6 +27,8 @@ std::vector<IXMLNode*> ElementosIrmaos(IXMLNode* Pai, const std::string& Nome);
 std::vector<IXMLNode*> ElementosFilhos(IXMLNode* Pai, const std::string& Nome);
 // The first child element named `Nome`, or nullptr (nothing is created).
 IXMLNode* ElementoFilho(IXMLNode* Pai, const std::string& Nome);
+// Whether `Pai` has a child element named `Nome` (no object is made for it).
+bool TemElementoFilho(IXMLNode* Pai, const std::string& Nome);
 // The text of a child element, empty when absent (nothing is created).
 std::string TextoFilho(IXMLNode* No, const std::string& Nome);
 // The access key of a CT-e's infCte Id: "CTe" and 44 digits give the digits; any other

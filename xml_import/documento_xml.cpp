@@ -109,6 +109,17 @@ bool ENomeado(pugi::xml_node No, std::string_view Nome) {
   return xml_names::Equals(nome, Nome);
 }
 
+// A child element's text: a single text read off the tree; anything else through the node
+// object, whose refusal names the element.
+std::string TextoDoFilho(TXMLNode* Pai, pugi::xml_node Filho) {
+  if (!Filho) return {};
+  const pugi::xml_node texto = Filho.first_child();
+  if (!texto) return {};
+  if (!texto.next_sibling() && (texto.type() == pugi::node_pcdata || texto.type() == pugi::node_cdata))
+    return texto.value();
+  return Pai->ObjectOfChildNode(Filho)->Text();
+}
+
 // The first child element of `Pai` named `Nome`, read off the parsed tree, so that no node
 // object is made for the children passed over.
 pugi::xml_node PrimeiroFilho(TXMLNode* Pai, std::string_view Nome) {
@@ -142,19 +153,34 @@ IXMLNode* ElementoFilho(IXMLNode* Pai, const std::string& Nome) {
   return filho ? pai->ObjectOfChildNode(filho) : nullptr;
 }
 
-bool TemElementoFilho(IXMLNode* Pai, const std::string& Nome) { return PrimeiroFilho(Objeto(Pai), Nome); }
-
 std::string TextoFilho(IXMLNode* No, const std::string& Nome) {
   TXMLNode* no = Objeto(No);
-  const pugi::xml_node filho = PrimeiroFilho(no, Nome);
-  if (!filho) return {};
-  // A single text is read off the tree; anything else through the node object, whose
-  // refusal names the element.
-  const pugi::xml_node texto = filho.first_child();
-  if (!texto) return {};
-  if (!texto.next_sibling() && (texto.type() == pugi::node_pcdata || texto.type() == pugi::node_cdata))
-    return texto.value();
-  return no->ObjectOfChildNode(filho)->Text();
+  return TextoDoFilho(no, PrimeiroFilho(no, Nome));
+}
+
+TFilhosXml::TFilhosXml(IXMLNode* Pai) : pai_(Objeto(Pai)) {
+  for (pugi::xml_node filho = Elemento(pai_).first_child(); filho; filho = filho.next_sibling()) {
+    if (filho.type() != pugi::node_element) continue;
+    const std::string_view nome = xml_names::Local(filho.name());
+    if (!Primeiro(nome)) filhos_.emplace_back(nome, filho.internal_object());
+  }
+}
+
+pugi::xml_node_struct* TFilhosXml::Primeiro(std::string_view Nome) const {
+  for (const auto& [nome, filho] : filhos_)
+    if (nome == Nome) return filho;
+  return nullptr;
+}
+
+IXMLNode* TFilhosXml::ElementoFilho(std::string_view Nome) const {
+  pugi::xml_node_struct* filho = Primeiro(Nome);
+  return filho ? pai_->ObjectOfChildNode(pugi::xml_node(filho)) : nullptr;
+}
+
+bool TFilhosXml::TemElementoFilho(std::string_view Nome) const { return Primeiro(Nome) != nullptr; }
+
+std::string TFilhosXml::TextoFilho(std::string_view Nome) const {
+  return TextoDoFilho(pai_, pugi::xml_node(Primeiro(Nome)));
 }
 
 std::string ChaveCTe(const std::string& Id) { return Id.size() == 47 ? Id.substr(3, 44) : Id; }

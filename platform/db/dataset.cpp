@@ -81,13 +81,20 @@ TField& TDataSet::Fields(int index) const {
 }
 
 TField* TDataSet::FindField(std::string_view fieldName) const {
+  if (!foundNames_) foundNames_ = std::make_unique<std::array<TFoundName, 64>>();
+  const auto place = (reinterpret_cast<std::uintptr_t>(fieldName.data()) >> 3 ^ fieldName.size()) % foundNames_->size();
+  TFoundName& found = (*foundNames_)[place];
+  if (found.field && found.name == fieldName) return found.field;
   if (!fieldIndexBuilt_) {
     fieldIndex_.reserve(fields_.size());
     for (const auto& f : fields_) fieldIndex_.try_emplace(f->FieldName(), f.get());
     fieldIndexBuilt_ = true;
   }
   const auto it = fieldIndex_.find(fieldName);
-  return it == fieldIndex_.end() ? nullptr : it->second;
+  if (it == fieldIndex_.end()) return nullptr;
+  found.name = fieldName;
+  found.field = it->second;
+  return it->second;
 }
 
 TField& TDataSet::FieldByName(std::string_view fieldName) const {

@@ -17,10 +17,13 @@
 #include "platform/base/text.h"
 #include "platform/db/field_values.h"
 
+#include <cstdint>
+#include <cstring>
 #include <functional>
 #include <map>
 #include <memory>
 #include <set>
+#include <unordered_map>
 
 // One learned mapping: its statement prepared once per lookup, each key read once.
 class Mapeamento {
@@ -48,14 +51,31 @@ public:
   }
 
 private:
-  static std::string Chave(std::initializer_list<std::pair<const char*, Variant>> chave) {
+  std::string Chave(std::initializer_list<std::pair<const char*, Variant>> chave) {
     std::string texto;
-    for (const auto& [nome, valor] : chave) texto += (valor.IsNull() ? std::string("\x01") : valor.AsString()) + "\x02";
+    for (const auto& [nome, valor] : chave) {
+      if (valor.IsNull())
+        texto += '\x01';
+      else if (valor.Kind() == VariantKind::Float)
+        texto += TextoDoNumero(valor.AsFloat());
+      else
+        texto += valor.AsString();
+      texto += '\x02';
+    }
     return texto;
+  }
+  // A number's text, worked out once: the category and the codes repeat from row to row.
+  const std::string& TextoDoNumero(double numero) {
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &numero, sizeof bits);
+    auto [texto, novo] = numeros_.try_emplace(bits);
+    if (novo) texto->second = Variant(numero).AsString();
+    return texto->second;
   }
   std::string sql_;
   std::unique_ptr<TQuery> q_;
   std::map<std::string, std::vector<Variant>> cache_;
+  std::unordered_map<std::uint64_t, std::string> numeros_;  // by the number's bits
 };
 
 namespace {

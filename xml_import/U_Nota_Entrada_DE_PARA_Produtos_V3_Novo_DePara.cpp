@@ -17,10 +17,13 @@
 #include "platform/base/text.h"
 #include "platform/db/field_values.h"
 
+#include <cstdint>
+#include <cstring>
 #include <functional>
 #include <map>
 #include <memory>
 #include <set>
+#include <unordered_map>
 
 // One learned mapping: its statement prepared once per lookup, each key read once.
 class Mapeamento {
@@ -48,14 +51,31 @@ public:
   }
 
 private:
-  static std::string Chave(std::initializer_list<std::pair<const char*, Variant>> chave) {
+  std::string Chave(std::initializer_list<std::pair<const char*, Variant>> chave) {
     std::string texto;
-    for (const auto& [nome, valor] : chave) texto += (valor.IsNull() ? std::string("\x01") : valor.AsString()) + "\x02";
+    for (const auto& [nome, valor] : chave) {
+      if (valor.IsNull())
+        texto += '\x01';
+      else if (valor.Kind() == VariantKind::Float)
+        texto += TextoDoNumero(valor.AsFloat());
+      else
+        texto += valor.AsString();
+      texto += '\x02';
+    }
     return texto;
+  }
+  // A number's text, worked out once: the category and the codes repeat from row to row.
+  const std::string& TextoDoNumero(double numero) {
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &numero, sizeof bits);
+    auto [texto, novo] = numeros_.try_emplace(bits);
+    if (novo) texto->second = Variant(numero).AsString();
+    return texto->second;
   }
   std::string sql_;
   std::unique_ptr<TQuery> q_;
   std::map<std::string, std::vector<Variant>> cache_;
+  std::unordered_map<std::uint64_t, std::string> numeros_;  // by the number's bits
 };
 
 namespace {
@@ -441,26 +461,27 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::buscaDeParaNFe(double Categoria) 
   TLidosPorNome<TField> campoItem([&t](std::string_view nome) -> TField& { return t.FieldByName(nome); });
   for (IXMLNode* det : itens) {
     if (progresso) AvancaProgresso();
-    IXMLNode* prod = ElementoFilho(det, "prod");
-    IXMLNode* imposto = ElementoFilho(det, "imposto");
+    // The item's product and tax children, each read in one walk.
+    const TFilhosXml prod(ElementoFilho(det, "prod"));
+    const TFilhosXml imposto(ElementoFilho(det, "imposto"));
     // 1.
     t.Append();
-    const std::string codigoDe = TextoCodigo(TextoFilho(prod, "cProd"));
+    const std::string codigoDe = TextoCodigo(prod.TextoFilho("cProd"));
     const std::string doItem = " do item " + det->GetAttribute("nItem");
     campoItem("ProdutoDe").SetAsString(codigoDe);
-    campoItem("ProdutoDescricao").SetAsString(TextoFilho(prod, "xProd"));
+    campoItem("ProdutoDescricao").SetAsString(prod.TextoFilho("xProd"));
     campoItem("id_item").SetAsInteger(static_cast<int>(ValorDocumento(det->GetAttribute("nItem"), "nItem")));
-    campoItem("ProdutoQtde").SetAsFloat(ValorDocumento(TextoFilho(prod, "qCom"), "qCom" + doItem));
-    campoItem("UnidadeMedida").SetAsString(TextoCodigo(TextoFilho(prod, "uCom")));
-    campoItem("ProdutoUnitario").SetAsFloat(ValorDocumento(TextoFilho(prod, "vUnCom"), "vUnCom" + doItem));
-    campoItem("ProdutoValor").SetAsFloat(ValorDocumento(TextoFilho(prod, "vProd"), "vProd" + doItem));
-    if (ElementoFilho(prod, "vFrete"))
-      campoItem("ValorFrete").SetAsFloat(ValorDocumento(TextoFilho(prod, "vFrete"), "vFrete" + doItem));
-    if (ElementoFilho(prod, "vDesc"))
-      campoItem("DescontoItem").SetAsFloat(ValorDocumento(TextoFilho(prod, "vDesc"), "vDesc" + doItem));
-    if (ElementoFilho(prod, "vOutro"))
-      campoItem("DespesasAcessorias").SetAsFloat(ValorDocumento(TextoFilho(prod, "vOutro"), "vOutro" + doItem));
-    const std::string cfopDe = TextoCodigo(TextoFilho(prod, "CFOP"));
+    campoItem("ProdutoQtde").SetAsFloat(ValorDocumento(prod.TextoFilho("qCom"), "qCom" + doItem));
+    campoItem("UnidadeMedida").SetAsString(TextoCodigo(prod.TextoFilho("uCom")));
+    campoItem("ProdutoUnitario").SetAsFloat(ValorDocumento(prod.TextoFilho("vUnCom"), "vUnCom" + doItem));
+    campoItem("ProdutoValor").SetAsFloat(ValorDocumento(prod.TextoFilho("vProd"), "vProd" + doItem));
+    if (prod.TemElementoFilho("vFrete"))
+      campoItem("ValorFrete").SetAsFloat(ValorDocumento(prod.TextoFilho("vFrete"), "vFrete" + doItem));
+    if (prod.TemElementoFilho("vDesc"))
+      campoItem("DescontoItem").SetAsFloat(ValorDocumento(prod.TextoFilho("vDesc"), "vDesc" + doItem));
+    if (prod.TemElementoFilho("vOutro"))
+      campoItem("DespesasAcessorias").SetAsFloat(ValorDocumento(prod.TextoFilho("vOutro"), "vOutro" + doItem));
+    const std::string cfopDe = TextoCodigo(prod.TextoFilho("CFOP"));
     campoItem("CfopDe").SetAsString(cfopDe);
     // 2.
     double liquido = Num(campoItem("ProdutoValor"));
@@ -468,7 +489,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::buscaDeParaNFe(double Categoria) 
     if (Num(campoItem("DespesasAcessorias")) > 0) liquido += Num(campoItem("DespesasAcessorias"));
     campoItem("ProdutoValorLiquido").SetAsFloat(liquido);
     if (Variacao.OrdemDoItem) {
-      const std::string pedido = TextoFilho(prod, "xPed");
+      const std::string pedido = prod.TextoFilho("xPed");
       if (!pedido.empty()) {
         RxMemoryOrdemCompra.Append();
         RxMemoryOrdemCompra.FieldByName("NUMERO_ORDEM_COMPRA").SetAsString(pedido);
@@ -491,7 +512,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::buscaDeParaNFe(double Categoria) 
     // 4.
     const auto& cfopPara = cfop.Busca({{"DE", Variant(StrToFloatDef(cfopDe, 0))}, {"CATEGORIA", categoria}});
     // 5.
-    retornaIcmsItemNFe(ElementoFilho(imposto, "ICMS"), AliquotaICMS, AliquotaICMSST, BaseICMS, BaseICMSST, ValorICMS,
+    retornaIcmsItemNFe(imposto.ElementoFilho("ICMS"), AliquotaICMS, AliquotaICMSST, BaseICMS, BaseICMSST, ValorICMS,
                        ValorICMSST, AliquotaICMSReducao, AliquotaICMSReducaoST, CstICMS);
     CstICMS = SemMenosUm(CstICMS);
     if (!Variacao.ReducaoDoDocumento) AliquotaICMSReducao.clear(), AliquotaICMSReducaoST.clear();
@@ -504,7 +525,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::buscaDeParaNFe(double Categoria) 
       campoItem("IcmsPara").SetAsString(TextoNaLinha(icmsPara, 0));
     }
     // 6.
-    retornaIpiItemNFe(ElementoFilho(imposto, "IPI"), AliquotaIPI, BaseIPI, ValorIPI, CstIPI);
+    retornaIpiItemNFe(imposto.ElementoFilho("IPI"), AliquotaIPI, BaseIPI, ValorIPI, CstIPI);
     CstIPI = SemMenosUm(CstIPI);
     if (!Editando(t)) t.Edit();
     campoItem("IpiDe").SetAsString(CstIPI);
@@ -521,11 +542,11 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::buscaDeParaNFe(double Categoria) 
       }
     }
     // 7.
-    retornaCofinsItemNFe(ElementoFilho(imposto, "COFINS"), AliquotaCOFINS, BaseCOFINS, ValorCOFINS, CstCOFINS);
+    retornaCofinsItemNFe(imposto.ElementoFilho("COFINS"), AliquotaCOFINS, BaseCOFINS, ValorCOFINS, CstCOFINS);
     CstCOFINS = SemMenosUm(CstCOFINS);
     if (!Editando(t)) t.Edit();
     campoItem("CofinsDe").SetAsString(CstCOFINS);
-    retornaPisItemNFe(ElementoFilho(imposto, "PIS"), AliquotaPIS, BasePIS, ValorPIS, CstPIS);
+    retornaPisItemNFe(imposto.ElementoFilho("PIS"), AliquotaPIS, BasePIS, ValorPIS, CstPIS);
     CstPIS = SemMenosUm(CstPIS);
     campoItem("CofinsDe").SetAsString(CstPIS);
     if (vImpostoEntradaAutomatico) {

@@ -9,6 +9,8 @@
 
 #include <iconv.h>
 
+#include <cstring>
+
 TDateTime DataDocumento(const std::string& Iso) {
   if (Trim(Iso).empty()) return 0;
   TXmlDateTime partes;
@@ -94,69 +96,91 @@ std::string TextoUtf8Documento(const std::string& Bytes) {
 
 namespace {
 
-// The element a node object wraps (none for a node not in the document).
-pugi::xml_node Elemento(IXMLNode* No) {
-  auto* objeto = static_cast<TXMLNode*>(No->QueryInterface(&IID_TXMLNode));
-  return objeto ? objeto->Element() : pugi::xml_node();
+// The node object of an element (none for a node not in the document).
+TXMLNode* Objeto(IXMLNode* No) { return No ? static_cast<TXMLNode*>(No->QueryInterface(&IID_TXMLNode)) : nullptr; }
+
+pugi::xml_node Elemento(TXMLNode* Objeto) { return Objeto ? Objeto->Element() : pugi::xml_node(); }
+
+// Whether a node is an element of local name `Nome`, in one pass over its name.
+bool ENomeado(pugi::xml_node No, std::string_view Nome) {
+  if (No.type() != pugi::node_element) return false;
+  const char* nome = No.name();
+  if (const char* doisPontos = std::strchr(nome, ':')) nome = doisPontos + 1;
+  return xml_names::Equals(nome, Nome);
 }
 
-bool ENomeado(pugi::xml_node No, const std::string& Nome) {
-  return No.type() == pugi::node_element && xml_names::Local(No.name()) == Nome;
+// A child element's text: a single text read off the tree; anything else through the node
+// object, whose refusal names the element.
+std::string TextoDoFilho(TXMLNode* Pai, pugi::xml_node Filho) {
+  if (!Filho) return {};
+  const pugi::xml_node texto = Filho.first_child();
+  if (!texto) return {};
+  if (!texto.next_sibling() && (texto.type() == pugi::node_pcdata || texto.type() == pugi::node_cdata))
+    return texto.value();
+  return Pai->ObjectOfChildNode(Filho)->Text();
 }
 
-// The positions among the child nodes of `Pai` (those of ChildNodes) of its child elements
-// named `Nome`, the first only when `Todos` is false: read off the parsed tree, so that no
-// node object is made for the children passed over.
-std::vector<int> Posicoes(IXMLNode* Pai, const std::string& Nome, bool Todos) {
-  std::vector<int> posicoes;
-  int i = 0;
-  for (pugi::xml_node filho = Elemento(Pai).first_child(); filho; filho = filho.next_sibling(), ++i)
-    if (ENomeado(filho, Nome)) {
-      posicoes.push_back(i);
-      if (!Todos) break;
-    }
-  return posicoes;
+// The first child element of `Pai` named `Nome`, read off the parsed tree, so that no node
+// object is made for the children passed over.
+pugi::xml_node PrimeiroFilho(TXMLNode* Pai, std::string_view Nome) {
+  for (pugi::xml_node filho = Elemento(Pai).first_child(); filho; filho = filho.next_sibling())
+    if (ENomeado(filho, Nome)) return filho;
+  return {};
 }
 
 }  // namespace
 
 std::vector<IXMLNode*> ElementosIrmaos(IXMLNode* Pai, const std::string& Nome) {
   std::vector<IXMLNode*> elementos;
-  if (!Pai) return elementos;
-  const std::vector<int> primeiro = Posicoes(Pai, Nome, false);
-  for (IXMLNode* no = primeiro.empty() ? nullptr : Pai->ChildNodes()->Get(primeiro[0]); no; no = no->NextSibling())
+  TXMLNode* pai = Objeto(Pai);
+  const pugi::xml_node primeiro = PrimeiroFilho(pai, Nome);
+  for (IXMLNode* no = primeiro ? pai->ObjectOfChildNode(primeiro) : nullptr; no; no = no->NextSibling())
     if (no->NodeType() == ntElement) elementos.push_back(no);
   return elementos;
 }
 
 std::vector<IXMLNode*> ElementosFilhos(IXMLNode* Pai, const std::string& Nome) {
   std::vector<IXMLNode*> elementos;
-  if (!Pai) return elementos;
-  IXMLNodeList* filhos = Pai->ChildNodes();
-  for (int i : Posicoes(Pai, Nome, true)) elementos.push_back(filhos->Get(i));
+  TXMLNode* pai = Objeto(Pai);
+  for (pugi::xml_node filho = Elemento(pai).first_child(); filho; filho = filho.next_sibling())
+    if (ENomeado(filho, Nome)) elementos.push_back(pai->ObjectOfChildNode(filho));
   return elementos;
 }
 
 IXMLNode* ElementoFilho(IXMLNode* Pai, const std::string& Nome) {
-  if (!Pai) return nullptr;
-  const std::vector<int> primeiro = Posicoes(Pai, Nome, false);
-  return primeiro.empty() ? nullptr : Pai->ChildNodes()->Get(primeiro[0]);
+  TXMLNode* pai = Objeto(Pai);
+  const pugi::xml_node filho = PrimeiroFilho(pai, Nome);
+  return filho ? pai->ObjectOfChildNode(filho) : nullptr;
 }
 
 std::string TextoFilho(IXMLNode* No, const std::string& Nome) {
-  if (!No) return {};
-  int i = 0;
-  for (pugi::xml_node filho = Elemento(No).first_child(); filho; filho = filho.next_sibling(), ++i) {
-    if (!ENomeado(filho, Nome)) continue;
-    // A single text is read off the tree; anything else through the node object, whose
-    // refusal names the element.
-    const pugi::xml_node texto = filho.first_child();
-    if (!texto) return {};
-    if (!texto.next_sibling() && (texto.type() == pugi::node_pcdata || texto.type() == pugi::node_cdata))
-      return texto.value();
-    return No->ChildNodes()->Get(i)->Text();
+  TXMLNode* no = Objeto(No);
+  return TextoDoFilho(no, PrimeiroFilho(no, Nome));
+}
+
+TFilhosXml::TFilhosXml(IXMLNode* Pai) : pai_(Objeto(Pai)) {
+  for (pugi::xml_node filho = Elemento(pai_).first_child(); filho; filho = filho.next_sibling()) {
+    if (filho.type() != pugi::node_element) continue;
+    const std::string_view nome = xml_names::Local(filho.name());
+    if (!Primeiro(nome)) filhos_.emplace_back(nome, filho.internal_object());
   }
-  return {};
+}
+
+pugi::xml_node_struct* TFilhosXml::Primeiro(std::string_view Nome) const {
+  for (const auto& [nome, filho] : filhos_)
+    if (nome == Nome) return filho;
+  return nullptr;
+}
+
+IXMLNode* TFilhosXml::ElementoFilho(std::string_view Nome) const {
+  pugi::xml_node_struct* filho = Primeiro(Nome);
+  return filho ? pai_->ObjectOfChildNode(pugi::xml_node(filho)) : nullptr;
+}
+
+bool TFilhosXml::TemElementoFilho(std::string_view Nome) const { return Primeiro(Nome) != nullptr; }
+
+std::string TFilhosXml::TextoFilho(std::string_view Nome) const {
+  return TextoDoFilho(pai_, pugi::xml_node(Primeiro(Nome)));
 }
 
 std::string ChaveCTe(const std::string& Id) { return Id.size() == 47 ? Id.substr(3, 44) : Id; }

@@ -4,9 +4,15 @@
 #include "platform/base/datetime.h"
 
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 class IXMLNode;
+class TXMLNode;
+namespace pugi {
+struct xml_node_struct;
+}
 
 // The day of an xs:dateTime or xs:date as written (its own wall clock, the zone not applied);
 // 0 for an empty text. EConvertError "'<text>' não é uma data válida" otherwise.
@@ -29,6 +35,22 @@ std::vector<IXMLNode*> ElementosFilhos(IXMLNode* Pai, const std::string& Nome);
 IXMLNode* ElementoFilho(IXMLNode* Pai, const std::string& Nome);
 // The text of a child element, empty when absent (nothing is created).
 std::string TextoFilho(IXMLNode* No, const std::string& Nome);
+// The child elements of one element, read in one walk over the parsed tree: a reader of many
+// of them (an item's prod) finds each without walking the children again. ElementoFilho and
+// TextoFilho answer as the functions above; TemElementoFilho makes no object.
+class TFilhosXml {
+public:
+  explicit TFilhosXml(IXMLNode* Pai);
+  IXMLNode* ElementoFilho(std::string_view Nome) const;
+  bool TemElementoFilho(std::string_view Nome) const;
+  std::string TextoFilho(std::string_view Nome) const;
+
+private:
+  pugi::xml_node_struct* Primeiro(std::string_view Nome) const;
+  TXMLNode* pai_;
+  // The first child element of each local name, in document order.
+  std::vector<std::pair<std::string_view, pugi::xml_node_struct*>> filhos_;
+};
 // The access key of a CT-e's infCte Id: "CTe" and 44 digits give the digits; any other
 // length stays whole.
 std::string ChaveCTe(const std::string& Id);

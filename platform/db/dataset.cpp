@@ -81,13 +81,20 @@ TField& TDataSet::Fields(int index) const {
 }
 
 TField* TDataSet::FindField(std::string_view fieldName) const {
+  if (!foundNames_) foundNames_ = std::make_unique<std::array<TFoundName, 64>>();
+  const auto place = (reinterpret_cast<std::uintptr_t>(fieldName.data()) >> 3 ^ fieldName.size()) % foundNames_->size();
+  TFoundName& found = (*foundNames_)[place];
+  if (found.field && found.name == fieldName) return found.field;
   if (!fieldIndexBuilt_) {
     fieldIndex_.reserve(fields_.size());
     for (const auto& f : fields_) fieldIndex_.try_emplace(f->FieldName(), f.get());
     fieldIndexBuilt_ = true;
   }
   const auto it = fieldIndex_.find(fieldName);
-  return it == fieldIndex_.end() ? nullptr : it->second;
+  if (it == fieldIndex_.end()) return nullptr;
+  found.name = fieldName;
+  found.field = it->second;
+  return it->second;
 }
 
 TField& TDataSet::FieldByName(std::string_view fieldName) const {
@@ -239,6 +246,13 @@ Variant TDataSet::ReadSlot(int slot) const {
   return row ? ValueAt(*row, slot) : Variant::Null();
 }
 
+const Variant* TDataSet::HeldSlot(int slot) const {
+  const Row* row = ActiveRow();
+  if (!row || !row->made || slot < 0 || slot >= FieldCount()) return nullptr;
+  const auto i = static_cast<std::size_t>(slot);
+  return i < row->made->values.size() ? &row->made->values[i] : nullptr;
+}
+
 Variant TDataSet::ReadOldSlot(int slot) const {
   const Row* row = evaluating_ ? evaluating_ : CurrentRow();
   return row ? OldValueAt(*row, slot) : Variant::Null();
@@ -250,7 +264,7 @@ bool TDataSet::SlotModified(int slot) const {
          row->made->modified[static_cast<std::size_t>(slot)];
 }
 
-void TDataSet::WriteField(TField& field, const Variant& value) {
+void TDataSet::WriteField(TField& field, Variant value) {
   const bool calcWrite = calculating_ && field.FieldKind() != fkData;
   if (!calcWrite) {
     if (state_ != dsEdit && state_ != dsInsert) throw Error("Os dados não estão em alteração nem em inclusão.");
@@ -260,7 +274,7 @@ void TDataSet::WriteField(TField& field, const Variant& value) {
   if (!row) return;
   const auto slot = static_cast<std::size_t>(field.slot_);
   if (calcWrite) {
-    Made(*row).values[slot] = value;
+    Made(*row).values[slot] = std::move(value);
     return;
   }
   if (field.OnValidate) {
@@ -274,7 +288,7 @@ void TDataSet::WriteField(TField& field, const Variant& value) {
     field.validating_ = nullptr;
   }
   RowValues& made = Made(*row);
-  made.values[slot] = value;
+  made.values[slot] = std::move(value);
   made.modified[slot] = 1;
   modified_ = true;
   if (HasCalculated()) Calculate(*row);
@@ -565,8 +579,10 @@ void TDataSet::BeginInsert(bool append) {
   DoEvent(BeforeInsert);
   DoEvent(BeforeScroll);
   if (append) FetchAll();  // the new row goes after every row
+  // The edit buffer holds the new row's values until the post replaces the row with it: the
+  // row itself reads as all Null meanwhile, with no values of its own.
   auto fresh = std::make_unique<Row>();
-  fresh->made = NewValues();
+  fresh->made = std::make_unique<RowValues>();
   fresh->status = usInserted;
   Row* row = fresh.get();
   Row* current = CurrentRow();
@@ -578,7 +594,9 @@ void TDataSet::BeginInsert(bool append) {
   view_.insert(view_.begin() + viewAt, row);
   cursor_ = viewAt;
   bof_ = eof_ = false;
-  editRow_ = std::make_unique<Row>(*row);
+  editRow_ = std::make_unique<Row>();
+  editRow_->made = NewValues();
+  editRow_->status = usInserted;
   state_ = dsInsert;
   modified_ = false;
   try {
@@ -605,7 +623,15 @@ void TDataSet::Edit() {
   }
   CheckCanModify();
   DoEvent(BeforeEdit);
-  editRow_ = std::make_unique<Row>(*CurrentRow());
+  // The buffer takes the row's values, not its values as read: the post hands those over.
+  const Row& current = *CurrentRow();
+  editRow_ = std::make_unique<Row>();
+  if (current.made) editRow_->made = std::make_unique<RowValues>(RowValues{current.made->values, {}, {}});
+  editRow_->batch = current.batch;
+  editRow_->index = current.index;
+  editRow_->status = current.status;
+  editRow_->applied = current.applied;
+  editRow_->provisional = current.provisional;
   Made(*editRow_).modified.assign(fields_.size(), 0);
   modified_ = false;
   SetState(dsEdit);
@@ -628,12 +654,13 @@ void TDataSet::Post() {
   Row* row = CurrentRow();
   // The edit buffer, with the row's values as read, becomes the row: moved, not copied (a
   // table of hundreds of rows is filled by a post per row).
-  std::swap(Made(*editRow_).original, Made(*row).original);
+  // A new row had no values as read: the buffer's own, all Null, stand for them.
+  if (!inserting) std::swap(Made(*editRow_).original, Made(*row).original);
   if (!CachedUpdates) {
     try {
       WriteThrough(*editRow_, inserting ? ukInsert : ukModify);
     } catch (...) {  // the row stays in edit, both as they were
-      std::swap(Made(*editRow_).original, Made(*row).original);
+      if (!inserting) std::swap(Made(*editRow_).original, Made(*row).original);
       throw;
     }
   }

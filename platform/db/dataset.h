@@ -12,6 +12,7 @@
 //
 // An exception in a Before* event (EAbort included) cancels the operation and leaves the
 // dataset as it was; the exception reaches the caller.
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -142,9 +143,12 @@ public:
 
   // ---- used by TField and TDataSource
   Variant ReadSlot(int slot) const;
+  // The active row's value where the row holds it, to be read in place (a copy of a text
+  // costs an allocation); nullptr where the subclass keeps it or the slot is out of range.
+  const Variant* HeldSlot(int slot) const;
   Variant ReadOldSlot(int slot) const;
   bool SlotModified(int slot) const;
-  void WriteField(TField& field, const Variant& value);
+  void WriteField(TField& field, Variant value);
   void AttachDataSource(TDataSource* source);
   void DetachDataSource(TDataSource* source);
   void NotifyDataSources(TDataEvent event, TField* field = nullptr);
@@ -245,11 +249,22 @@ private:
   // added, dropped when they are removed or reordered.
   mutable std::unordered_map<std::string_view, TField*, TextKeyHash, TextKeyEqual> fieldIndex_;
   mutable bool fieldIndexBuilt_ = false;
+  // Names found lately, as written, each in the place its text's address gives: the screens
+  // ask for the same fields by the same literal names row after row, and a lookup in the
+  // index folds the case of the whole name. Found fields only (a field added later never
+  // changes what a name found); emptied when the fields are reordered or removed.
+  struct TFoundName {
+    std::string name;
+    TField* field = nullptr;
+  };
+  mutable std::unique_ptr<std::array<TFoundName, 64>> foundNames_;  // made at the first lookup
   // Whether a field is calculated or a lookup, kept as the fields change: asked at every write.
   bool calculatedFields_ = false;
   void FieldsChanged() {
     fieldIndex_.clear();
     fieldIndexBuilt_ = false;
+    if (foundNames_)
+      for (TFoundName& found : *foundNames_) found.field = nullptr;
     calculatedFields_ = false;
     for (const auto& f : fields_) calculatedFields_ = calculatedFields_ || f->FieldKind() != fkData;
   }

@@ -21,6 +21,13 @@ Variant TField::Value() const {
   return dataSet_.ReadSlot(slot_);
 }
 
+const Variant& TField::Current(Variant& spare) const {
+  if (validating_) return *validating_;
+  if (const Variant* held = dataSet_.HeldSlot(slot_)) return *held;
+  spare = dataSet_.ReadSlot(slot_);
+  return spare;
+}
+
 Variant TField::OldValue() const { return dataSet_.ReadOldSlot(slot_); }
 
 bool TField::Modified() const { return dataSet_.SlotModified(slot_); }
@@ -29,10 +36,14 @@ void TField::SetValue(const Variant& value) { dataSet_.WriteField(*this, Convert
 
 Variant TField::Converted(const Variant& value) const {
   if (value.IsNull()) return value;
+  if (dataType_ == ftString || dataType_ == ftMemo) {
+    std::string text = value.AsString();
+    return text.empty() ? Variant::Null() : Variant(std::move(text));
+  }
   const bool emptyText = value.Kind() == VariantKind::Text && Trim(value.AsString()).empty();
   switch (dataType_) {
-    case ftString: return value.AsString().empty() ? Variant::Null() : Variant(value.AsString());
-    case ftMemo: return value.AsString().empty() ? Variant::Null() : Variant(value.AsString());
+    case ftString:
+    case ftMemo: break;
     case ftSmallint:
     case ftInteger:
     case ftLargeint: return emptyText ? Variant::Null() : Variant(value.AsInteger());
@@ -47,9 +58,18 @@ Variant TField::Converted(const Variant& value) const {
   return value;
 }
 
-std::string TField::AsString() const { return Value().AsString(); }
+std::string TField::AsString() const {
+  Variant spare;
+  return Current(spare).AsString();
+}
 
-void TField::SetAsString(const std::string& text) { SetValue(Variant(text)); }
+void TField::SetAsString(const std::string& text) {
+  // As Converted makes it, with the text copied once.
+  if (dataType_ == ftString || dataType_ == ftMemo)
+    dataSet_.WriteField(*this, text.empty() ? Variant::Null() : Variant(text));
+  else
+    SetValue(Variant(text));
+}
 
 std::string TField::DisplayText() const {
   const Variant v = Value();

@@ -52,16 +52,31 @@ public:
   Variant Value() const;
   void SetValue(const Variant& value);
   Variant OldValue() const;
-  bool IsNull() const { return Value().IsNull(); }
+  bool IsNull() const {
+    Variant spare;
+    return Current(spare).IsNull();
+  }
   void Clear() { SetValue(Variant::Null()); }
   // A blob written since the row went into edit or insert state.
   bool Modified() const;
 
   std::string AsString() const;
-  double AsFloat() const { return Value().AsFloat(); }
-  std::int64_t AsInteger() const { return Value().AsInteger(); }
-  TDateTime AsDateTime() const { return Value().AsDateTime(); }
-  bool AsBoolean() const { return Value().AsBoolean(); }
+  double AsFloat() const {
+    Variant spare;
+    return Current(spare).AsFloat();
+  }
+  std::int64_t AsInteger() const {
+    Variant spare;
+    return Current(spare).AsInteger();
+  }
+  TDateTime AsDateTime() const {
+    Variant spare;
+    return Current(spare).AsDateTime();
+  }
+  bool AsBoolean() const {
+    Variant spare;
+    return Current(spare).AsBoolean();
+  }
   void SetAsString(const std::string& text);
   void SetAsFloat(double value) { SetValue(Variant(value)); }
   void SetAsInteger(std::int64_t value) { SetValue(Variant(value)); }
@@ -79,6 +94,9 @@ public:
 
 private:
   friend class TDataSet;
+  // The value to read at once: the row's own where it holds one (no copy), else a copy kept
+  // in `spare`.
+  const Variant& Current(Variant& spare) const;
   TDataSet& dataSet_;
   std::string fieldName_;
   TFieldType dataType_;

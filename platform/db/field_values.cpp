@@ -4,13 +4,24 @@
 #include "platform/db/dataset.h"
 #include "platform/db/field.h"
 
-double Num(const TField& field) { return field.IsNull() ? 0 : field.AsFloat(); }
+// The numeric readers read the value once: a query's row converts its column's text at each
+// read.
+double Num(const TField& field) {
+  const Variant value = field.Value();
+  return value.IsNull() ? 0 : value.AsFloat();
+}
 
 std::string Texto(const TField& field) { return field.IsNull() ? std::string() : field.AsString(); }
 
-std::int64_t Inteiro(const TField& field) { return field.IsNull() ? 0 : field.AsInteger(); }
+std::int64_t Inteiro(const TField& field) {
+  const Variant value = field.Value();
+  return value.IsNull() ? 0 : value.AsInteger();
+}
 
-TDateTime Data(const TField& field) { return field.IsNull() ? 0 : field.AsDateTime(); }
+TDateTime Data(const TField& field) {
+  const Variant value = field.Value();
+  return value.IsNull() ? 0 : value.AsDateTime();
+}
 
 bool Vazio(const TField& field) { return field.IsNull() || Trim(field.AsString()).empty(); }
 

@@ -221,6 +221,9 @@ public:
 
   // The element wrapped; empty while a deferred node is not in the document.
   pugi::xml_node Element() { return host_ == nullptr && !deferred_ ? node_ : HostOrDeferredElement(); }
+  // The object of `child`, a child node of Element(), as ChildNodes() gives it: a reader that
+  // walks the parsed tree takes the objects of the few children it wants without the list.
+  TXMLNode* ObjectOfChildNode(pugi::xml_node child) { return ObjectOfChild(child); }
 
 protected:
   // Accessors of the bound classes: a leaf's text, an attribute's text, a group child as

@@ -5,6 +5,7 @@
 #include "platform/base/text.h"
 
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 namespace {
@@ -90,12 +91,28 @@ bool ReadZone(std::string_view text, std::size_t& pos, TXmlDateTime& value) {
   return pos == text.size();
 }
 
+// A decimal of at most 15 digits: its digits as a whole number and the power of ten of its
+// fraction are both exact, and one division rounds correctly, as reading the text does.
+bool TryShortDecimal(bool negative, std::string_view whole, std::string_view fraction, double& value) {
+  static constexpr double kPowers[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                       1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+  if (whole.size() + fraction.size() > 15) return false;
+  std::uint64_t digits = 0;
+  for (char c : whole) digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
+  for (char c : fraction) digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
+  const double read = static_cast<double>(digits) / kPowers[fraction.size()];
+  value = negative ? -read : read;
+  return true;
+}
+
 }  // namespace
 
 bool TryXmlDecimal(std::string_view text, double& value) {
   bool negative;
   std::string_view whole, fraction;
   if (!SplitDecimal(text, negative, whole, fraction)) return false;
+  // The fiscal documents' amounts are short: read without composing a text for the parser.
+  if (TryShortDecimal(negative, whole, fraction, value)) return true;
   const std::string plain =
       (negative ? "-" : "") + (whole.empty() ? std::string("0") : std::string(whole)) + "." + std::string(fraction);
   return TryReadDecimalPoint(plain, value) && std::isfinite(value);

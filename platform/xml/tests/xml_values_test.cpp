@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 namespace {
 
@@ -38,6 +39,19 @@ TEST(XmlValues, DecimalsOfTheFiscalXml) {
     FAIL();
   } catch (const EConvertError& e) {
     EXPECT_EQ(e.Message(), "'12,50' não é um valor decimal válido");
+  }
+}
+
+// Short amounts are read without the text parser: to the last bit what the parser reads.
+TEST(XmlValues, ShortDecimalsReadAsTheParserReadsThem) {
+  for (const char* text :
+       {"0.1", "0.3", "2.675", "1234567.89", "0.000000000000001", "999999999999999", "99999999999999.9", "-0.0",
+        "-1.005", "5.", ".5", "0000.00100", "4.35", "12345678.9012345"}) {
+    double read = 0;
+    ASSERT_TRUE(TryXmlDecimal(text, read)) << text;
+    const double parsed = std::stod(text);
+    EXPECT_EQ(std::signbit(read), std::signbit(parsed)) << text;
+    EXPECT_EQ(read, parsed) << text;
   }
 }
 

@@ -203,11 +203,10 @@ std::exception_ptr Connection::TakeFailure() const {
   return std::exchange(failure_, nullptr);
 }
 
-Result Connection::CopyIn(const std::string& sql, const std::string& rows) const {
+void Connection::CopyIn(const std::string& sql, const std::string& rows) const {
   const unsigned long copy = CopyStart(sql);
   CopyPut(copy, rows);
   CopyEnd(copy);
-  return nullptr;
 }
 
 unsigned long Connection::CopyStart(const std::string& sql) const {

@@ -80,7 +80,7 @@ public:
   using Namer = std::function<std::string(const std::string& message, std::size_t failedAt)>;
   void SendTogether(const std::vector<Statement>& statements, Namer name) const;
   // A COPY ... FROM STDIN text and its rows, already in COPY's text format, in one go.
-  Result CopyIn(const std::string& sql, const std::string& rows) const;
+  void CopyIn(const std::string& sql, const std::string& rows) const;
   // A COPY ... FROM STDIN left open inside a transaction, its rows sent as they are made:
   // the server stores them while the caller makes the next. Any other statement ends the
   // copy first (a failure of its rows is raised by that statement); CopyEnd ends it and

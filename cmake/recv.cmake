@@ -9,17 +9,27 @@ function(recv_library name)
   target_link_libraries(${name} PUBLIC ${A_DEPS} PRIVATE ${A_PRIVATE_DEPS})
 endfunction()
 
+# The CTest label of the tests declared in the current folder: its top folder under the
+# project root ("edoc" for edoc/notify), so `ctest -L edoc` runs one folder's tests.
+function(recv_folder_label out)
+  file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+  string(REGEX REPLACE "/.*" "" top "${rel}")
+  set(${out} ${top} PARENT_SCOPE)
+endfunction()
+
 # recv_tests(<name> SOURCES ... [DEPS ...] [DATABASE] [ENVIRONMENT VAR=value])
-# A GoogleTest executable registered test by test with CTest. DATABASE marks tests that
-# need the private PostgreSQL instance: CTest starts it first through the "database"
-# fixture (see tests/support). ENVIRONMENT sets one variable for every test of it.
+# A GoogleTest executable registered test by test with CTest, labelled with its folder
+# (recv_folder_label). DATABASE marks tests that need the private PostgreSQL instance: CTest
+# starts it first through the "database" fixture (see tests/support). ENVIRONMENT sets one
+# variable for every test of it.
 function(recv_tests name)
   cmake_parse_arguments(A "DATABASE" "ENVIRONMENT" "SOURCES;DEPS" ${ARGN})
   add_executable(${name} ${A_SOURCES})
   target_link_libraries(${name} PRIVATE ${A_DEPS} GTest::gmock GTest::gtest GTest::gtest_main)
   target_compile_definitions(${name} PRIVATE
     RECV_SOURCE_DIR="${PROJECT_SOURCE_DIR}" RECV_FIXTURES_DIR="${PROJECT_SOURCE_DIR}/tests/fixtures")
-  set(properties)
+  recv_folder_label(label)
+  set(properties LABELS ${label})
   if(A_DATABASE)
     target_link_libraries(${name} PRIVATE recv_test_support)
     list(APPEND properties FIXTURES_REQUIRED database)
@@ -27,11 +37,7 @@ function(recv_tests name)
   if(A_ENVIRONMENT)
     list(APPEND properties ENVIRONMENT ${A_ENVIRONMENT})
   endif()
-  if(properties)
-    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST PROPERTIES ${properties})
-  else()
-    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST)
-  endif()
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST PROPERTIES ${properties})
 endfunction()
 
 # recv_benchmark(<name> SOURCES ... [DEPS ...])
@@ -64,6 +70,8 @@ function(recv_fuzzer name)
   elseif(RECV_SANITIZE)
     add_executable(${name} ${A_SOURCES} ${PROJECT_SOURCE_DIR}/tests/support/fuzz_replay.cpp)
     add_test(NAME ${name}.replay COMMAND ${name} ${A_CORPUS})
+    recv_folder_label(label)
+    set_tests_properties(${name}.replay PROPERTIES LABELS ${label})
     if(A_DATABASE)
       set_tests_properties(${name}.replay PROPERTIES FIXTURES_REQUIRED database)
     endif()

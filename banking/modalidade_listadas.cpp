@@ -160,12 +160,23 @@ void F::MostraCamposListados() {
     if (aba->BuscaBancoCredito) aba->BuscaBancoCredito->SetEnabled(true);
     if (!Campo("CODIGO_BANCO_FORNECEDOR").IsNull() && Campo("CODIGO_BANCO_FORNECEDOR").AsFloat() > 0)
       BancoFornecedorCreditoExit(aba->BancoFornecedorCredito);
+    // A transfer always goes as "Outros" and "Inclusão". The groups show their columns, so
+    // setting them writes the row, which only a row being edited takes.
+    if (banco->Banco == 422 && editando) {
+      Campo("TIPO_DOCUMENTO").SetAsString("OUT");
+      Campo("INDICATIVO_FORMA_PAGAMENTO").SetAsString("01");
+    }
   } else if (Em(codigo, banco->BoletoPagina)) {
     mostra(TPagina::Boleto);
     if (banco->Banco == 422) aba->Pagina[I(TPagina::Boleto)]->SetCaption("Liquidação de cobrança");
     MontaGradeCamposBoleto();
     if (TPaginaBoleto* p = PaginaBoletoAtual(); p && !Trim(p->BancoFornecedor->Text()).empty())
       BancoFornecedorBoletoExit(p);
+    // A slip keeps the document type and occurrence the clerk chose; only empty ones are given.
+    if (banco->Banco == 422 && editando) {
+      if (rgSafraTipoDocumentoTT->ItemIndex() < 0) Campo("TIPO_DOCUMENTO").SetAsString("OUT");
+      if (rgSafraCodigoOcorrenciaTT->ItemIndex() < 0) Campo("INDICATIVO_FORMA_PAGAMENTO").SetAsString("01");
+    }
   } else if (*banco->ContasPagina && Em(codigo, banco->ContasPagina)) {
     mostra(TPagina::Contas);
     TPaginaContas* contas = PaginaContasAtual();
@@ -329,7 +340,85 @@ void F::CkBPgtoFGTSSicoobPropertiesChange(TObject*) {
   ConfiguraCamposModalidade();
 }
 
+namespace {
+
+// The credit page of each listed bank with its service-type, complement and TED-purpose
+// lookups (items from the bank's lists) and, on Sofisa and Sicoob, the payment indicator.
+struct TLinhaCreditoListado {
+  const char* Pagina;
+  const char* FinalidadeDoc;
+  const char* CompTipoServico;
+  const char* FinalidadeTed;
+  const char* Indicativo;
+};
+
+const TLinhaCreditoListado kCreditoListados[] = {
+    {"tabBanrisulContaCorrente", "cmbBanrisulFinalidadeDoc", "cmbBanrisulCompTipoServico", "cmbBanrisulFinalidadeTed",
+     nullptr},
+    {"tabSafraContaCorrente", "cmbSafraFinalidadeDoc", "cmbSafraCompTipoServico", "cmbSafraFinalidadeTed", nullptr},
+    {"tabSofisaContaCorrente", "cmbSofisaFinalidadeDoc", "cmbSofisaCompTipoServico", "cmbSofisaFinalidadeTed",
+     "rgSofisaIndicativoFormaPagamento"},
+    {"TbSCreditoCCSicoob", "DBLkC_FinalidadeDocSicoob", "DBLkC_CompTipoServicoSicoob", "DBLkC_FinalidadeTedSicoob",
+     "rgSicoobIndicativoFormaPagamento"},
+};
+
+}  // namespace
+
 void F::CriaControlesListados() {
+  for (const TLinhaCreditoListado& linha : kCreditoListados) {
+    auto* pagina = static_cast<TWinControl*>(FindComponent(linha.Pagina));
+    const auto lista = [&](const char* nome, const char* caption, TDataSource* fonte, const char* campo,
+                           const char* descricao) {
+      Add<TLabel>(this, std::string("lbl") + nome, {.Parent = pagina, .Caption = caption});
+      auto* c = Add<TDBLookupComboBox>(
+          this, nome, {.Parent = pagina, .Width = 360, .DataSource = DS_Titulo_Modalidade, .DataField = campo});
+      c->SetListSource(fonte);
+      c->SetKeyField(campo);
+      c->SetListField(descricao);
+    };
+    lista(linha.FinalidadeDoc, "Tipo do Serviço / Tipo do Pagamento", &DS_FinalidadeDocPagto, "FINALIDADE_DOC",
+          "DESCRICAO_FINALIDADE_DOC");
+    lista(linha.CompTipoServico, "Complemento Tipo Serviço", &DS_CompTipoServicoPagto, "COMP_TIPO_SERVICO",
+          "DESCRICAO_COMP_TIPO_SERVICO");
+    lista(linha.FinalidadeTed, "Finalidade TED", &DS_FinalidadeTedPagto, "FINALIDADE_TED", "DESCRICAO_FINALIDADE_TED");
+    if (!linha.Indicativo) continue;
+    auto* indicativo = Add<TDBRadioGroup>(
+        this, linha.Indicativo,
+        {.Parent = pagina,
+         .Caption = "Indicativo Forma de Pagamento",
+         .DataSource = DS_Titulo_Modalidade,
+         .DataField = "INDICATIVO_FORMA_PAGAMENTO",
+         .Items = {"Débito em Conta Corrente", "Débito Empréstimo/Financiamento", "Débito Cartão de Crédito"}});
+    indicativo->SetValues(TStringList({"01", "02", "03"}));
+    indicativo->SetColumns(3);
+  }
+  // Safra's occurrence code and document type, once on the credit page and once on the slip
+  // page; the codes the bank's layout leaves without a text show as codes.
+  const auto safra = [&](const char* nome, const char* pagina, const char* caption, const char* campo,
+                         std::vector<std::string> itens, TStringList valores) {
+    auto* r = Add<TDBRadioGroup>(this, nome,
+                                 {.Parent = static_cast<TWinControl*>(FindComponent(pagina)),
+                                  .Caption = caption,
+                                  .DataSource = DS_Titulo_Modalidade,
+                                  .DataField = campo,
+                                  .Items = std::move(itens)});
+    r->SetValues(std::move(valores));
+    r->SetColumns(7);
+    return r;
+  };
+  for (const bool slip : {false, true}) {
+    const char* pagina = slip ? "tabSafraTitulo" : "tabSafraContaCorrente";
+    TDBRadioGroup* ocorrencia =
+        safra(slip ? "rgSafraCodigoOcorrenciaTT" : "rgSafraCodigoOcorrencia", pagina, "Código de Ocorrência",
+              "INDICATIVO_FORMA_PAGAMENTO", {"Inclusão", "02", "03", "04", "05", "Desbloqueio"},
+              TStringList({"01", "02", "03", "04", "05", "06"}));
+    TDBRadioGroup* documento =
+        safra(slip ? "rgSafraTipoDocumentoTT" : "rgSafraTipoDocumento", pagina, "Tipo de Documento", "TIPO_DOCUMENTO",
+              {"DUP", "NF", "REC", "NFF", "BLQ", "Outros", "NP"},
+              TStringList({"DUP", "NF", "REC", "NFF", "BLQ", "OUT", "NP"}));
+    (slip ? rgSafraCodigoOcorrenciaTT : rgSafraCodigoOcorrencia) = ocorrencia;
+    (slip ? rgSafraTipoDocumentoTT : rgSafraTipoDocumento) = documento;
+  }
   const auto camara = [&](const char* nome, const char* pagina, std::vector<std::string> itens, TStringList valores) {
     auto* r = Add<TDBRadioGroup>(this, nome,
                                  {.Parent = static_cast<TWinControl*>(FindComponent(pagina)),

@@ -733,6 +733,8 @@ void F::CriaServicos(TAbaBanco& aba) {
               aba.Grupo[G(TGrupoCampos::TipoServico)] ? aba.Grupo[G(TGrupoCampos::TipoServico)]
                                                       : static_cast<TWinControl*>(aba.Pagina[P(TPagina::Credito)]));
     aba.ServicoBoleto = radio("rgTipoServicoBoleto", TPagina::Boleto, s.Boleto, aba.Pagina[P(TPagina::Boleto)]);
+    // Unibanco's page also carries its chamber: two columns keep it short.
+    if (aba.ServicoCredito && aba.Banco == 409) aba.ServicoCredito->SetColumns(2);
     // On the slip page the choice sits under the bar-code rows, ahead of the reader's grid.
     if (aba.ServicoBoleto) {
       aba.ServicoBoleto->SetBounds(8, 108, 620, 64);

@@ -743,6 +743,7 @@ void F::CriaControlesPagForHSBC() {
                                             .DataField = "TIPO_CONTA",
                                             .Items = {"01", "02", "03", "11", "12", "13"}});
   AdrockDBRadioGroup1->SetValues(TStringList({"01", "02", "03", "11", "12", "13"}));
+  AdrockDBRadioGroup1->SetColumns(3);
   lblHoraConsultaSaldoDOC =
       Add<TLabel>(this, "lblHoraConsultaSaldoDOC", {.Parent = TabSheet_doc, .Caption = "Hora Consulta Saldo"});
   AdrockDBDateTimeEdit4 =

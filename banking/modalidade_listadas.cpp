@@ -366,12 +366,18 @@ const TLinhaCreditoListado kCreditoListados[] = {
 
 void F::CriaControlesListados() {
   for (const TLinhaCreditoListado& linha : kCreditoListados) {
-    auto* pagina = static_cast<TWinControl*>(FindComponent(linha.Pagina));
+    // One block of three rows, the indicator beside them.
+    auto* painel = Add<TPanel>(this, std::string("pnlServico") + linha.FinalidadeDoc,
+                               {.Parent = static_cast<TWinControl*>(FindComponent(linha.Pagina)), .Height = 84});
+    int linhaLista = 0;
     const auto lista = [&](const char* nome, const char* caption, TDataSource* fonte, const char* campo,
                            const char* descricao) {
-      Add<TLabel>(this, std::string("lbl") + nome, {.Parent = pagina, .Caption = caption});
+      const int topo = 4 + 26 * linhaLista++;
+      Add<TLabel>(this, std::string("lbl") + nome,
+                  {.Parent = painel, .Bounds = {8, topo + 4, 220, 16}, .Caption = caption});
       auto* c = Add<TDBLookupComboBox>(
-          this, nome, {.Parent = pagina, .Width = 360, .DataSource = DS_Titulo_Modalidade, .DataField = campo});
+          this, nome,
+          {.Parent = painel, .Bounds = {230, topo, 340, 22}, .DataSource = DS_Titulo_Modalidade, .DataField = campo});
       c->SetListSource(fonte);
       c->SetKeyField(campo);
       c->SetListField(descricao);
@@ -384,49 +390,57 @@ void F::CriaControlesListados() {
     if (!linha.Indicativo) continue;
     auto* indicativo = Add<TDBRadioGroup>(
         this, linha.Indicativo,
-        {.Parent = pagina,
+        {.Parent = painel,
+         .Bounds = {584, 0, 290, 82},
          .Caption = "Indicativo Forma de Pagamento",
          .DataSource = DS_Titulo_Modalidade,
          .DataField = "INDICATIVO_FORMA_PAGAMENTO",
          .Items = {"Débito em Conta Corrente", "Débito Empréstimo/Financiamento", "Débito Cartão de Crédito"}});
     indicativo->SetValues(TStringList({"01", "02", "03"}));
-    indicativo->SetColumns(3);
   }
-  // Safra's occurrence code and document type, once on the credit page and once on the slip
-  // page; the codes the bank's layout leaves without a text show as codes.
-  const auto safra = [&](const char* nome, const char* pagina, const char* caption, const char* campo,
-                         std::vector<std::string> itens, TStringList valores) {
-    auto* r = Add<TDBRadioGroup>(this, nome,
-                                 {.Parent = static_cast<TWinControl*>(FindComponent(pagina)),
-                                  .Caption = caption,
-                                  .DataSource = DS_Titulo_Modalidade,
-                                  .DataField = campo,
-                                  .Items = std::move(itens)});
-    r->SetValues(std::move(valores));
-    r->SetColumns(7);
-    return r;
-  };
+  // Safra's occurrence code and document type, side by side once on the credit page and once
+  // on the slip page; the codes the bank's layout leaves without a text show as codes.
   for (const bool slip : {false, true}) {
-    const char* pagina = slip ? "tabSafraTitulo" : "tabSafraContaCorrente";
+    auto* painel = Add<TPanel>(
+        this, slip ? "pnlSafraOcorrenciaTT" : "pnlSafraOcorrencia",
+        {.Parent = static_cast<TWinControl*>(FindComponent(slip ? "tabSafraTitulo" : "tabSafraContaCorrente"))});
+    const auto grupo = [&](const char* nome, int esquerda, int largura, const char* caption, const char* campo,
+                           std::vector<std::string> itens, TStringList valores) {
+      auto* r = Add<TDBRadioGroup>(this, nome,
+                                   {.Parent = painel,
+                                    .Bounds = {esquerda, 0, largura, 52},
+                                    .Caption = caption,
+                                    .DataSource = DS_Titulo_Modalidade,
+                                    .DataField = campo,
+                                    .Items = std::move(itens)});
+      r->SetValues(std::move(valores));
+      r->SetColumns(7);
+      return r;
+    };
     TDBRadioGroup* ocorrencia =
-        safra(slip ? "rgSafraCodigoOcorrenciaTT" : "rgSafraCodigoOcorrencia", pagina, "Código de Ocorrência",
+        grupo(slip ? "rgSafraCodigoOcorrenciaTT" : "rgSafraCodigoOcorrencia", 0, 400, "Código de Ocorrência",
               "INDICATIVO_FORMA_PAGAMENTO", {"Inclusão", "02", "03", "04", "05", "Desbloqueio"},
               TStringList({"01", "02", "03", "04", "05", "06"}));
     TDBRadioGroup* documento =
-        safra(slip ? "rgSafraTipoDocumentoTT" : "rgSafraTipoDocumento", pagina, "Tipo de Documento", "TIPO_DOCUMENTO",
+        grupo(slip ? "rgSafraTipoDocumentoTT" : "rgSafraTipoDocumento", 410, 420, "Tipo de Documento", "TIPO_DOCUMENTO",
               {"DUP", "NF", "REC", "NFF", "BLQ", "Outros", "NP"},
               TStringList({"DUP", "NF", "REC", "NFF", "BLQ", "OUT", "NP"}));
     (slip ? rgSafraCodigoOcorrenciaTT : rgSafraCodigoOcorrencia) = ocorrencia;
     (slip ? rgSafraTipoDocumentoTT : rgSafraTipoDocumento) = documento;
   }
   const auto camara = [&](const char* nome, const char* pagina, std::vector<std::string> itens, TStringList valores) {
+    // Sized in a panel of its own: two short items would cut the caption.
+    auto* painel =
+        Add<TPanel>(this, std::string("pnl") + nome, {.Parent = static_cast<TWinControl*>(FindComponent(pagina))});
     auto* r = Add<TDBRadioGroup>(this, nome,
-                                 {.Parent = static_cast<TWinControl*>(FindComponent(pagina)),
+                                 {.Parent = painel,
+                                  .Bounds = {0, 0, 200, 52},
                                   .Caption = "Câmara de Compensação",
                                   .DataSource = DS_Titulo_Modalidade,
                                   .DataField = "CODIGO_COMPENSACAO",
                                   .Items = std::move(itens)});
     r->SetValues(std::move(valores));
+    r->SetColumns(2);
     return r;
   };
   camara("rgpSofisaCamaraCompensacao", "tabSofisaContaCorrente", {"DOC", "TED"}, TStringList({"700", "018"}));
@@ -441,6 +455,7 @@ void F::CriaControlesListados() {
                                                   .Items = {"DOC", "TED", "CC"},
                                                   .OnClick = Bind(this, &F::rgpBanrisulCamaraCompensacaoClick)});
   rgpSafraCamaraCompensacao->SetValues(TStringList({"01", "02", "03"}));
+  rgpSafraCamaraCompensacao->SetColumns(3);
   for (const char* pagina : {"tabBanrisulContasTributosComCodigoBarras", "tabSofisaContasTributosComCodigoBarras",
                              "TbSContasTributosComCodigoBarrasSicoob"}) {
     const std::string nome = std::string(pagina) == "tabBanrisulContasTributosComCodigoBarras" ? "cxDBCheckBox2"

@@ -26,7 +26,7 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(TComponen
       MascarasDocumento(DS_Titulo_Modalidade, {"CNPJ_CPF_FAVORECIDO", "CNPJ_CPF_PAGADOR", "CNPJ_CPF_SACADOR"}) {
   SetName("F_Titulo_Pagar_Detalhe_Modalidade");
   SetCaption("Modalidade de Pagamento");
-  SetBounds(0, 0, 920, 700);
+  SetBounds(0, 0, 920, 760);
 
   Declara(Q_ModalidadePagFor,
           {.Sql = "SELECT MODALIDADE_PAGAMENTO, DESCRICAO_MODALIDADE, CODIGO_BANCO, TIPO, EVIAR_OBSERVACAO"
@@ -157,16 +157,22 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(TComponen
                 .DataSource = DS_TituloPagar,
                 .DataField = "OBSERVACAO_PAGFOR"});
   TTabSheet* creditoBanrisul = static_cast<TTabSheet*>(FindComponent("tabBanrisulContaCorrente"));
+  // Beside the service lookups, so that the PIX panel below stays on the page.
   rgpBanrisulCamaraCompensacao = Add<TDBRadioGroup>(this, "rgpBanrisulCamaraCompensacao",
-                                                    {.Parent = creditoBanrisul,
+                                                    {.Parent = Find<TWinControl>("pnlServicocmbBanrisulFinalidadeDoc"),
+                                                     .Bounds = {584, 0, 290, 52},
                                                      .Caption = "Câmara de Compensação",
                                                      .DataSource = DS_Titulo_Modalidade,
                                                      .DataField = "CODIGO_COMPENSACAO",
                                                      .Items = {"DOC", "TED", "PIX"},
                                                      .OnClick = Bind(this, &F::rgpBanrisulCamaraCompensacaoClick)});
   rgpBanrisulCamaraCompensacao->SetValues(TStringList({"700", "018", "009"}));
+  rgpBanrisulCamaraCompensacao->SetColumns(3);
   pnlBanrisulPix = Add<TPanel>(this, "pnlBanrisulPix", {.Parent = creditoBanrisul});
   CriaControlesPix();
+  // Banrisul's PIX choices share the credit page: in rows they stay on it.
+  ckb_Banrisul_tipo_chave_pix->SetColumns(5);
+  ckb_Banrisul_tipo_conta_pix->SetColumns(3);
   LigaBancosFornecedor();
   LigaLeitor();
   LigaFavorecidos();

@@ -185,6 +185,12 @@ public:
   TDBRadioGroup* ckb_Banrisul_tipo_conta_pix;
   TPanel* pnlSafraCamaraCompensacao;
   TDBRadioGroup* rgpSafraCamaraCompensacao;
+  // Safra's occurrence code and document type, on the credit page and on the slip page.
+  TDBRadioGroup* rgSafraCodigoOcorrencia;
+  TDBRadioGroup* rgSafraTipoDocumento;
+  TDBRadioGroup* rgSafraCodigoOcorrenciaTT;
+  TDBRadioGroup* rgSafraTipoDocumentoTT;
+  TDBRadioGroup* rgCamaraCompensacaoUnb;  // Unibanco's chamber
 
   // Bradesco, PagFor layout: its five pages and their own controls.
   TPageControl* PageControl2;
@@ -195,12 +201,16 @@ public:
   TTabSheet* TabDDA;
   TPanel* Panel14;  // the DDA slip data
   TDBRadioGroup* rgTipoDocumentoPagFor;
-  TDBEdit* edtHoraConsultaSaldoCC;
-  TDBEdit* edtHoraConsultaSaldoDOC;
+  TDBEdit* edtHoraConsultaSaldoCC;  // the balance-check time of the credit page
+  TLabel* lblHoraConsultaSaldoCC;
+  TDBEdit* AdrockDBDateTimeEdit4;  // the balance-check time of the DOC page
+  TLabel* lblHoraConsultaSaldoDOC;
   TDBRadioGroup* AdrockRadioGroup2;    // DOC/TED type (CAMPO_LIVRE)
-  TDBEdit* AdrockRadioGroup3;          // the row's purpose
+  TDBRadioGroup* AdrockRadioGroup3;    // the row's purpose
   TDBRadioGroup* AdrockRadioGroup4;    // the title's purpose
   TDBRadioGroup* AdrockDBRadioGroup1;  // account type of the DOC page
+  TDBRadioGroup* cxDBRadioGroup10;     // account type of the DDA page
+  TDBRadioGroup* cxDBRadioGroup18;     // document type of the DDA page
   // HSBC: the credit and slip pages and the credit page's own edits.
   TPageControl* PageControl3;
   TTabSheet* TabSheet1;
@@ -358,6 +368,9 @@ public:
   void AdrockRadioGroup2Exit(TObject* Sender);
   void AdrockRadioGroup3Exit(TObject* Sender);
   void AdrockDBDateTimeEdit4Exit(TObject* Sender);
+  void cxDBRadioGroup10Exit(TObject* Sender);
+  // A choice the launch form has switched off goes back to the row's value.
+  void EscolhaHabilitadaClick(TObject* Sender);
   double TipoCodBarPadraoBanco(double Banco);
   static std::string MontaSQLTipoDocUnb();
   static std::string MontaSQLFilialCitiBank();
@@ -379,6 +392,7 @@ private:
   void CriaControlesPagForHSBC();
   void CriaControlesListados();
   void MostraPaginaPagFor(TTabSheet* Pagina, const char* Caption);
+  void MostraHoraConsultaSaldo(TDBEdit* Hora, bool Mostra);
   void ConfiguraPagFor();
   void TabsAoMostrar();
   void GravaDescricao(TDBComboBox* Chooser);

@@ -336,6 +336,14 @@ void F::AdrockDBDateTimeEdit4Exit(TObject*) {
   AdrockRadioGroup2->SetFocus();
 }
 
+// DDA page: leaving the account type without a document type gives "01" and the focus
+// goes to the document type, unless that group is hidden.
+void F::cxDBRadioGroup10Exit(TObject*) {
+  if (!cxDBRadioGroup18->Visible() || !Editando() || !Campo("TIPO_DOCUMENTO").IsNull()) return;
+  Campo("TIPO_DOCUMENTO").SetAsString("01");
+  cxDBRadioGroup18->SetFocus();
+}
+
 void F::LigaFavorecidos() {
   for (const char* sufixo : {"Bradesco", "HSBC", "Sofisa", "Banrisul", "Safra"})
     if (auto* nome = dynamic_cast<TDBEdit*>(FindComponent(std::string("edtRAZAO_SOCIAL_FAVORECIDO") + sufixo)))
@@ -346,5 +354,5 @@ void F::LigaFavorecidos() {
   AdrockRadioGroup2->OnClick = Bind(this, &F::AdrockRadioGroup2Click);
   AdrockRadioGroup2->OnExit = Bind(this, &F::AdrockRadioGroup2Exit);
   AdrockRadioGroup3->OnExit = Bind(this, &F::AdrockRadioGroup3Exit);
-  edtHoraConsultaSaldoDOC->OnExit = Bind(this, &F::AdrockDBDateTimeEdit4Exit);
+  AdrockDBDateTimeEdit4->OnExit = Bind(this, &F::AdrockDBDateTimeEdit4Exit);
 }

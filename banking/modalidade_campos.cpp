@@ -464,6 +464,8 @@ void F::ConfiguraCamposModalidade() {
       case 409:
         Mostra(*aba, G::ReceitaBruta, codigo == "05");
         Mostra(*aba, G::BuscaGPS, codigo == "07");
+        ServicosHabilitados[rgCamaraCompensacaoUnb] =
+            codigo == "01" ? std::set<std::string>{"5", "7", "8"} : std::set<std::string>{"5", "7"};
         break;
       default: break;
     }
@@ -612,4 +614,17 @@ void F::AplicaFormaLancamentoBB() {
       }
       break;
   }
+}
+
+void F::EscolhaHabilitadaClick(TObject* Sender) {
+  auto* grupo = dynamic_cast<TDBRadioGroup*>(Sender);
+  const auto ligados = ServicosHabilitados.find(grupo);
+  if (!grupo || !grupo->Field() || ligados == ServicosHabilitados.end()) return;
+  const int i = grupo->ItemIndex();
+  if (i < 0 || i >= grupo->Values().Count() || ligados->second.count(grupo->Values()[i])) return;
+  const std::string linha = grupo->Field()->AsString();
+  int volta = -1;
+  for (int j = 0; j < grupo->Values().Count(); ++j)
+    if (grupo->Values()[j] == linha) volta = j;
+  grupo->SetItemIndex(volta);
 }

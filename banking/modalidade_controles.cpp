@@ -362,6 +362,21 @@ void F::CriaAbas() {
             (aba.Banco == 399 && grupo.Pagina == TPagina::Credito))
           continue;
         TPanel* painel = Add<TPanel>(this, grupo.Nome + sufixo, {.Parent = pagina});
+        // Unibanco's chamber is a choice of its three codes; "TED Especial" only for some launch forms.
+        if (grupo.Grupo == TGrupoCampos::Camara && aba.Banco == 409) {
+          rgCamaraCompensacaoUnb = Add<TDBRadioGroup>(this, "rgCamaraCompensacaoUnb",
+                                                      {.Parent = painel,
+                                                       .Caption = "Câmara de Compensação",
+                                                       .DataSource = DS_Titulo_Modalidade,
+                                                       .DataField = "CODIGO_COMPENSACAO",
+                                                       .Items = {"DOC", "TED", "TED Especial"},
+                                                       .OnClick = Bind(this, &F::EscolhaHabilitadaClick)});
+          rgCamaraCompensacaoUnb->SetValues(TStringList({"5", "7", "8"}));
+          rgCamaraCompensacaoUnb->SetColumns(3);
+          ServicosHabilitados[rgCamaraCompensacaoUnb] = {"5", "7"};
+          aba.Grupo[G(grupo.Grupo)] = painel;
+          continue;
+        }
         for (const TCampoGrupo& campo : grupo.Campos) {
           Add<TLabel>(this, std::string("lbl") + campo.Campo + sufixo, {.Parent = painel, .Caption = campo.Caption});
           TDBEdit* edit =
@@ -718,6 +733,8 @@ void F::CriaServicos(TAbaBanco& aba) {
               aba.Grupo[G(TGrupoCampos::TipoServico)] ? aba.Grupo[G(TGrupoCampos::TipoServico)]
                                                       : static_cast<TWinControl*>(aba.Pagina[P(TPagina::Credito)]));
     aba.ServicoBoleto = radio("rgTipoServicoBoleto", TPagina::Boleto, s.Boleto, aba.Pagina[P(TPagina::Boleto)]);
+    // Unibanco's page also carries its chamber: two columns keep it short.
+    if (aba.ServicoCredito && aba.Banco == 409) aba.ServicoCredito->SetColumns(2);
     // On the slip page the choice sits under the bar-code rows, ahead of the reader's grid.
     if (aba.ServicoBoleto) {
       aba.ServicoBoleto->SetBounds(8, 108, 620, 64);

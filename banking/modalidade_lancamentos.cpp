@@ -252,6 +252,12 @@ void F::MostraPaginaPagFor(TTabSheet* pagina, const char* caption) {
   if (caption) pagina->SetCaption(caption);
 }
 
+// The balance-check time shows and hides with its caption.
+void F::MostraHoraConsultaSaldo(TDBEdit* Hora, bool Mostra) {
+  Hora->SetVisible(Mostra);
+  (Hora == AdrockDBDateTimeEdit4 ? lblHoraConsultaSaldoDOC : lblHoraConsultaSaldoCC)->SetVisible(Mostra);
+}
+
 void F::DBComboBox1Change(TObject*) {
   if (!EscolhaDoClerk(DBComboBox1)) return;
   GravaDescricao(DBComboBox1);
@@ -265,7 +271,7 @@ void F::DBComboBox1Change(TObject*) {
     DBEdit1->SetReadOnly(false);
     Campo("INSTRUCAO").SetAsString("");
     rgTipoDocumentoPagFor->SetVisible(true);
-    edtHoraConsultaSaldoCC->SetVisible(false);
+    MostraHoraConsultaSaldo(edtHoraConsultaSaldoCC, false);
     if (novo) Campo("TIPO_DOCUMENTO").SetAsString("05");
   } else if (c == "02") {
     MostraPaginaPagFor(TabSheet_ChequeOp, nullptr);
@@ -278,13 +284,13 @@ void F::DBComboBox1Change(TObject*) {
     AdrockRadioGroup2->SetEnabled(true);
     AdrockRadioGroup3->SetEnabled(true);
     AdrockRadioGroup4->SetEnabled(true);
-    edtHoraConsultaSaldoDOC->SetVisible(c != "03");
+    MostraHoraConsultaSaldo(AdrockDBDateTimeEdit4, c != "03");
     if (c == "07" && novo) Campo("CAMPO_LIVRE").SetAsString("C");
   } else if (c == "05") {
     MostraPaginaPagFor(TabSheet_cc, "Crédito em Conta Corrente Real Time");
     DBEdit1->SetReadOnly(false);
     rgTipoDocumentoPagFor->SetVisible(false);
-    edtHoraConsultaSaldoCC->SetVisible(true);
+    MostraHoraConsultaSaldo(edtHoraConsultaSaldoCC, true);
   } else if (c == "31") {
     MostraPaginaPagFor(TabSheet_terceiro, nullptr);
     DBEdit1->SetReadOnly(true);
@@ -634,7 +640,7 @@ void F::TabsAoMostrar() {
       if (Editando()) Campo("INSTRUCAO").SetAsString("");
       rgTipoDocumentoPagFor->SetVisible(true);
       DBEdit1->SetReadOnly(false);
-      edtHoraConsultaSaldoCC->SetVisible(false);
+      MostraHoraConsultaSaldo(edtHoraConsultaSaldoCC, false);
       if (Inserindo()) Campo("TIPO_DOCUMENTO").SetAsString("05");
     } else if (c == "02") {
       MostraPaginaPagFor(TabSheet_ChequeOp, nullptr);
@@ -646,12 +652,12 @@ void F::TabsAoMostrar() {
       for (TControl* g : std::initializer_list<TControl*>{AdrockRadioGroup2, AdrockRadioGroup3, AdrockRadioGroup4})
         g->SetEnabled(true);
       DBEdit1->SetReadOnly(c == "07");
-      edtHoraConsultaSaldoDOC->SetVisible(c != "03");
+      MostraHoraConsultaSaldo(AdrockDBDateTimeEdit4, c != "03");
     } else if (c == "05") {
       MostraPaginaPagFor(TabSheet_cc, "Crédito em Conta Corrente Real Time");
       rgTipoDocumentoPagFor->SetVisible(false);
       DBEdit1->SetReadOnly(false);
-      edtHoraConsultaSaldoCC->SetVisible(true);
+      MostraHoraConsultaSaldo(edtHoraConsultaSaldoCC, true);
     } else if (c == "31") {
       PageControl2->SetActivePage(TabSheet_terceiro);
       const TField& banco = Campo("CODIGO_BANCO_FORNECEDOR");
@@ -699,6 +705,8 @@ void F::CriaControlesPagForHSBC() {
        .DataField = "TIPO_DOCUMENTO",
        .Items = {"01 - Nota Fiscal", "02 - Fatura", "03 - Nota Fiscal/Fatura", "04 - Duplicata", "05 - Outros"}});
   rgTipoDocumentoPagFor->SetValues(TStringList({"01", "02", "03", "04", "05"}));
+  lblHoraConsultaSaldoCC =
+      Add<TLabel>(this, "lblHoraConsultaSaldoCC", {.Parent = credito, .Caption = "Hora Consulta Saldo"});
   edtHoraConsultaSaldoCC =
       Add<TDBEdit>(this, "edtHoraConsultaSaldoCC",
                    {.Parent = credito, .DataSource = DS_Titulo_Modalidade, .DataField = "HORA_CONSULTA_SALDO"});
@@ -709,9 +717,18 @@ void F::CriaControlesPagForHSBC() {
                                           .DataField = "CAMPO_LIVRE",
                                           .Items = {"C (Outra Titularidade)", "D (Mesma Titularidade)"}});
   AdrockRadioGroup2->SetValues(TStringList({"C", "D"}));
+  // Fifteen purposes; those the bank's layout names without a text show their codes.
   AdrockRadioGroup3 =
-      Add<TDBEdit>(this, "AdrockRadioGroup3",
-                   {.Parent = TabSheet_doc, .DataSource = DS_Titulo_Modalidade, .DataField = "FINALIDADE_DOC"});
+      Add<TDBRadioGroup>(this, "AdrockRadioGroup3",
+                         {.Parent = TabSheet_doc,
+                          .Caption = "Finalidade",
+                          .DataSource = DS_Titulo_Modalidade,
+                          .DataField = "FINALIDADE_DOC",
+                          .Items = {"Crédito em Conta Corrente", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11",
+                                    "12", "13", "Restituição de Imposto de Renda", "Outros"}});
+  AdrockRadioGroup3->SetValues(
+      TStringList({"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12", "13", "14", "99"}));
+  AdrockRadioGroup3->SetColumns(4);
   AdrockRadioGroup4 = Add<TDBRadioGroup>(this, "AdrockRadioGroup4",
                                          {.Parent = TabSheet_doc,
                                           .Caption = "Finalidade",
@@ -726,11 +743,32 @@ void F::CriaControlesPagForHSBC() {
                                             .DataField = "TIPO_CONTA",
                                             .Items = {"01", "02", "03", "11", "12", "13"}});
   AdrockDBRadioGroup1->SetValues(TStringList({"01", "02", "03", "11", "12", "13"}));
-  edtHoraConsultaSaldoDOC =
-      Add<TDBEdit>(this, "edtHoraConsultaSaldoDOC",
+  AdrockDBRadioGroup1->SetColumns(3);
+  lblHoraConsultaSaldoDOC =
+      Add<TLabel>(this, "lblHoraConsultaSaldoDOC", {.Parent = TabSheet_doc, .Caption = "Hora Consulta Saldo"});
+  AdrockDBDateTimeEdit4 =
+      Add<TDBEdit>(this, "AdrockDBDateTimeEdit4",
                    {.Parent = TabSheet_doc, .DataSource = DS_Titulo_Modalidade, .DataField = "HORA_CONSULTA_SALDO"});
   Add<TDBEdit>(this, "edtInstrucao",
                {.Parent = TabSheet_ChequeOp, .DataSource = DS_Titulo_Modalidade, .DataField = "INSTRUCAO"});
+  cxDBRadioGroup10 = Add<TDBRadioGroup>(this, "cxDBRadioGroup10",
+                                        {.Parent = TabDDA,
+                                         .Caption = "Tipo Conta",
+                                         .DataSource = DS_Titulo_Modalidade,
+                                         .DataField = "TIPO_CONTA",
+                                         .Items = {"Conta Corrente", "Poupança"},
+                                         .OnExit = Bind(this, &F::cxDBRadioGroup10Exit)});
+  cxDBRadioGroup10->SetValues(TStringList({"1", "2"}));
+  cxDBRadioGroup10->SetColumns(2);
+  cxDBRadioGroup18 = Add<TDBRadioGroup>(
+      this, "cxDBRadioGroup18",
+      {.Parent = TabDDA,
+       .Caption = "Tipo de Documento",
+       .DataSource = DS_Titulo_Modalidade,
+       .DataField = "TIPO_DOCUMENTO",
+       .Items = {"01- Nota Fiscal / Fatura", "02 - Fatura", "03 - Nota Fiscal", "04 - Duplicata", "05 - Outros"}});
+  cxDBRadioGroup18->SetValues(TStringList({"01", "02", "03", "04", "05"}));
+  cxDBRadioGroup18->SetColumns(3);
   Panel14 = Add<TPanel>(this, "Panel14", {.Parent = TabDDA});
   for (const char* campo :
        {"MOEDA", "CAMPO_LIVRE", "DIGITO_CODIGO_BARRA", "RECONHECIMENTO_DIVIDA", "CODIGO_MOTIVO_ALEGACAO"})

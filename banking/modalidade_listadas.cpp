@@ -160,12 +160,23 @@ void F::MostraCamposListados() {
     if (aba->BuscaBancoCredito) aba->BuscaBancoCredito->SetEnabled(true);
     if (!Campo("CODIGO_BANCO_FORNECEDOR").IsNull() && Campo("CODIGO_BANCO_FORNECEDOR").AsFloat() > 0)
       BancoFornecedorCreditoExit(aba->BancoFornecedorCredito);
+    // A transfer always goes as "Outros" and "Inclusão". The groups show their columns, so
+    // setting them writes the row, which only a row being edited takes.
+    if (banco->Banco == 422 && editando) {
+      Campo("TIPO_DOCUMENTO").SetAsString("OUT");
+      Campo("INDICATIVO_FORMA_PAGAMENTO").SetAsString("01");
+    }
   } else if (Em(codigo, banco->BoletoPagina)) {
     mostra(TPagina::Boleto);
     if (banco->Banco == 422) aba->Pagina[I(TPagina::Boleto)]->SetCaption("Liquidação de cobrança");
     MontaGradeCamposBoleto();
     if (TPaginaBoleto* p = PaginaBoletoAtual(); p && !Trim(p->BancoFornecedor->Text()).empty())
       BancoFornecedorBoletoExit(p);
+    // A slip keeps the document type and occurrence the clerk chose; only empty ones are given.
+    if (banco->Banco == 422 && editando) {
+      if (rgSafraTipoDocumentoTT->ItemIndex() < 0) Campo("TIPO_DOCUMENTO").SetAsString("OUT");
+      if (rgSafraCodigoOcorrenciaTT->ItemIndex() < 0) Campo("INDICATIVO_FORMA_PAGAMENTO").SetAsString("01");
+    }
   } else if (*banco->ContasPagina && Em(codigo, banco->ContasPagina)) {
     mostra(TPagina::Contas);
     TPaginaContas* contas = PaginaContasAtual();
@@ -329,15 +340,107 @@ void F::CkBPgtoFGTSSicoobPropertiesChange(TObject*) {
   ConfiguraCamposModalidade();
 }
 
+namespace {
+
+// The credit page of each listed bank with its service-type, complement and TED-purpose
+// lookups (items from the bank's lists) and, on Sofisa and Sicoob, the payment indicator.
+struct TLinhaCreditoListado {
+  const char* Pagina;
+  const char* FinalidadeDoc;
+  const char* CompTipoServico;
+  const char* FinalidadeTed;
+  const char* Indicativo;
+};
+
+const TLinhaCreditoListado kCreditoListados[] = {
+    {"tabBanrisulContaCorrente", "cmbBanrisulFinalidadeDoc", "cmbBanrisulCompTipoServico", "cmbBanrisulFinalidadeTed",
+     nullptr},
+    {"tabSafraContaCorrente", "cmbSafraFinalidadeDoc", "cmbSafraCompTipoServico", "cmbSafraFinalidadeTed", nullptr},
+    {"tabSofisaContaCorrente", "cmbSofisaFinalidadeDoc", "cmbSofisaCompTipoServico", "cmbSofisaFinalidadeTed",
+     "rgSofisaIndicativoFormaPagamento"},
+    {"TbSCreditoCCSicoob", "DBLkC_FinalidadeDocSicoob", "DBLkC_CompTipoServicoSicoob", "DBLkC_FinalidadeTedSicoob",
+     "rgSicoobIndicativoFormaPagamento"},
+};
+
+}  // namespace
+
 void F::CriaControlesListados() {
+  for (const TLinhaCreditoListado& linha : kCreditoListados) {
+    // One block of three rows, the indicator beside them.
+    auto* painel = Add<TPanel>(this, std::string("pnlServico") + linha.FinalidadeDoc,
+                               {.Parent = static_cast<TWinControl*>(FindComponent(linha.Pagina)), .Height = 84});
+    int linhaLista = 0;
+    const auto lista = [&](const char* nome, const char* caption, TDataSource* fonte, const char* campo,
+                           const char* descricao) {
+      const int topo = 4 + 26 * linhaLista++;
+      Add<TLabel>(this, std::string("lbl") + nome,
+                  {.Parent = painel, .Bounds = {8, topo + 4, 220, 16}, .Caption = caption});
+      auto* c = Add<TDBLookupComboBox>(
+          this, nome,
+          {.Parent = painel, .Bounds = {230, topo, 340, 22}, .DataSource = DS_Titulo_Modalidade, .DataField = campo});
+      c->SetListSource(fonte);
+      c->SetKeyField(campo);
+      c->SetListField(descricao);
+    };
+    lista(linha.FinalidadeDoc, "Tipo do Serviço / Tipo do Pagamento", &DS_FinalidadeDocPagto, "FINALIDADE_DOC",
+          "DESCRICAO_FINALIDADE_DOC");
+    lista(linha.CompTipoServico, "Complemento Tipo Serviço", &DS_CompTipoServicoPagto, "COMP_TIPO_SERVICO",
+          "DESCRICAO_COMP_TIPO_SERVICO");
+    lista(linha.FinalidadeTed, "Finalidade TED", &DS_FinalidadeTedPagto, "FINALIDADE_TED", "DESCRICAO_FINALIDADE_TED");
+    if (!linha.Indicativo) continue;
+    auto* indicativo = Add<TDBRadioGroup>(
+        this, linha.Indicativo,
+        {.Parent = painel,
+         .Bounds = {584, 0, 290, 82},
+         .Caption = "Indicativo Forma de Pagamento",
+         .DataSource = DS_Titulo_Modalidade,
+         .DataField = "INDICATIVO_FORMA_PAGAMENTO",
+         .Items = {"Débito em Conta Corrente", "Débito Empréstimo/Financiamento", "Débito Cartão de Crédito"}});
+    indicativo->SetValues(TStringList({"01", "02", "03"}));
+  }
+  // Safra's occurrence code and document type, side by side once on the credit page and once
+  // on the slip page; the codes the bank's layout leaves without a text show as codes.
+  for (const bool slip : {false, true}) {
+    auto* painel = Add<TPanel>(
+        this, slip ? "pnlSafraOcorrenciaTT" : "pnlSafraOcorrencia",
+        {.Parent = static_cast<TWinControl*>(FindComponent(slip ? "tabSafraTitulo" : "tabSafraContaCorrente"))});
+    const auto grupo = [&](const char* nome, int esquerda, int largura, const char* caption, const char* campo,
+                           std::vector<std::string> itens, TStringList valores) {
+      auto* r = Add<TDBRadioGroup>(this, nome,
+                                   {.Parent = painel,
+                                    .Bounds = {esquerda, 0, largura, 52},
+                                    .Caption = caption,
+                                    .DataSource = DS_Titulo_Modalidade,
+                                    .DataField = campo,
+                                    .Items = std::move(itens)});
+      r->SetValues(std::move(valores));
+      r->SetColumns(7);
+      return r;
+    };
+    TDBRadioGroup* ocorrencia =
+        grupo(slip ? "rgSafraCodigoOcorrenciaTT" : "rgSafraCodigoOcorrencia", 0, 400, "Código de Ocorrência",
+              "INDICATIVO_FORMA_PAGAMENTO", {"Inclusão", "02", "03", "04", "05", "Desbloqueio"},
+              TStringList({"01", "02", "03", "04", "05", "06"}));
+    TDBRadioGroup* documento =
+        grupo(slip ? "rgSafraTipoDocumentoTT" : "rgSafraTipoDocumento", 410, 420, "Tipo de Documento", "TIPO_DOCUMENTO",
+              {"DUP", "NF", "REC", "NFF", "BLQ", "Outros", "NP"},
+              TStringList({"DUP", "NF", "REC", "NFF", "BLQ", "OUT", "NP"}));
+    (slip ? rgSafraCodigoOcorrenciaTT : rgSafraCodigoOcorrencia) = ocorrencia;
+    (slip ? rgSafraTipoDocumentoTT : rgSafraTipoDocumento) = documento;
+  }
   const auto camara = [&](const char* nome, const char* pagina, std::vector<std::string> itens, TStringList valores) {
+    // Sized in a panel of its own: two short items would cut the caption.
+    auto* painel =
+        Add<TPanel>(this, std::string("pnl") + nome, {.Parent = static_cast<TWinControl*>(FindComponent(pagina))});
     auto* r = Add<TDBRadioGroup>(this, nome,
-                                 {.Parent = static_cast<TWinControl*>(FindComponent(pagina)),
+                                 {.Parent = painel,
+                                  .Bounds = {0, 0, 200, 52},
                                   .Caption = "Câmara de Compensação",
                                   .DataSource = DS_Titulo_Modalidade,
                                   .DataField = "CODIGO_COMPENSACAO",
                                   .Items = std::move(itens)});
     r->SetValues(std::move(valores));
+    r->SetColumns(2);
     return r;
   };
   camara("rgpSofisaCamaraCompensacao", "tabSofisaContaCorrente", {"DOC", "TED"}, TStringList({"700", "018"}));
@@ -352,6 +455,7 @@ void F::CriaControlesListados() {
                                                   .Items = {"DOC", "TED", "CC"},
                                                   .OnClick = Bind(this, &F::rgpBanrisulCamaraCompensacaoClick)});
   rgpSafraCamaraCompensacao->SetValues(TStringList({"01", "02", "03"}));
+  rgpSafraCamaraCompensacao->SetColumns(3);
   for (const char* pagina : {"tabBanrisulContasTributosComCodigoBarras", "tabSofisaContasTributosComCodigoBarras",
                              "TbSContasTributosComCodigoBarrasSicoob"}) {
     const std::string nome = std::string(pagina) == "tabBanrisulContasTributosComCodigoBarras" ? "cxDBCheckBox2"

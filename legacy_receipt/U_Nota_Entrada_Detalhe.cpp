@@ -316,6 +316,8 @@ TF_Nota_Entrada_Detalhe::TF_Nota_Entrada_Detalhe(TComponent* AOwner, TDataSource
                                     .OnExit = Bind(this, &F::DBEditSolicitanteExit),
                                     .OnKeyDown = Bind(this, &F::CampoCabecalhoKeyDown)});
   PnlContaCorrente = Add<TPanel>(this, "PnlContaCorrente", {.Parent = TabSheetDados, .Visible = false});
+  Add<TLabel>(this, "Lb_ComissaoVenda",
+              {.Parent = PnlContaCorrente, .Bounds = {8, 4, 200, 16}, .Caption = "Fechamento Comissão Venda"});
   Pnl_FechamentoComissaEntidade =
       Add<TPanel>(this, "Pnl_FechamentoComissaEntidade", {.Parent = TabSheetDados, .Visible = false});
   Lb_ComissaoEntidade = Add<TLabel>(this, "Lb_ComissaoEntidade", {.Parent = Pnl_FechamentoComissaEntidade});
@@ -398,9 +400,11 @@ TF_Nota_Entrada_Detalhe::TF_Nota_Entrada_Detalhe(TComponent* AOwner, TDataSource
   b_exclui_item =
       Add<TSpeedButton>(this, "b_exclui_item",
                         {.Parent = PanelItens, .Caption = "Exclui", .OnClick = Bind(this, &F::b_exclui_itemClick)});
-  b_seleciona_tudo = Add<TSpeedButton>(
-      this, "b_seleciona_tudo",
-      {.Parent = PanelItens, .Caption = "Seleciona Tudo", .OnClick = Bind(this, &F::B_SelecionarTodosClick)});
+  b_seleciona_tudo = Add<TSpeedButton>(this, "b_seleciona_tudo",
+                                       {.Parent = PanelItens,
+                                        .Caption = "Seleciona Tudo",
+                                        .Hint = "Selecionar todos registros",
+                                        .OnClick = Bind(this, &F::B_SelecionarTodosClick)});
   CriaPesquisaItens();
   DBGrid1 = Add<TDBGrid>(this, "DBGrid1",
                          {.Parent = TabSheetItens,

@@ -3,6 +3,7 @@
 // only assets the note's items distribute cost to may be named.
 #include "framework/C_DetailGrid2.h"
 
+#include "platform/ui/buttons.h"
 #include "platform/ui/db_edits.h"
 #include "platform/ui/labels.h"
 
@@ -25,4 +26,6 @@ public:
 
   void FormCreate(TObject* Sender) override;
   void DBEdit4Exit(TObject* Sender);
+  void DBEdit4KeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+  void b_equipamentoClick(TObject* Sender);
 };

@@ -236,7 +236,7 @@ void TF_Nota_Entrada_Detalhe_Item::CriaLayout() {
   ckbBaseICMSSTPauta->SetEnabled(false);
 
   P = TabSheet12;
-  declara.Rotulo(P, "Label42", {8, 4, 120, 16}, "Situação Tributária");
+  declara.Rotulo(P, "Label42", {8, 4, 120, 16}, "Sit. Tributária");
   DBEdit38 = declara.Campo(P, "DBEdit38", {8, 20, 50, 21}, "SITUACAO_TRIBUTARIA_IPI",
                            {.OnEnter = Bind(this, &F::DBEdit38Enter),
                             .OnExit = Bind(this, &F::DBEdit38Exit),

@@ -660,12 +660,16 @@ TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::TF_Nota_Entrada_DE_PARA_Produtos_V3_No
                                    .Width = 420,
                                    .Caption = "Distribuição Financeira",
                                    .Visible = false});
-  BIncluirDistribuicao = Add<TSpeedButton>(
-      this, "BIncluirDistribuicao",
-      {.Parent = GBDistribuicao, .Caption = "+", .OnClick = Bind(this, &F::BIncluirDistribuicaoClick)});
-  BExcluirDistribuicao = Add<TSpeedButton>(
-      this, "BExcluirDistribuicao",
-      {.Parent = GBDistribuicao, .Caption = "-", .OnClick = Bind(this, &F::BExcluirDistribuicaoClick)});
+  BIncluirDistribuicao = Add<TSpeedButton>(this, "BIncluirDistribuicao",
+                                           {.Parent = GBDistribuicao,
+                                            .Caption = "+",
+                                            .Hint = "Inclui Distribuição Financeira",
+                                            .OnClick = Bind(this, &F::BIncluirDistribuicaoClick)});
+  BExcluirDistribuicao = Add<TSpeedButton>(this, "BExcluirDistribuicao",
+                                           {.Parent = GBDistribuicao,
+                                            .Caption = "-",
+                                            .Hint = "Exclui Distribuição Financeira",
+                                            .OnClick = Bind(this, &F::BExcluirDistribuicaoClick)});
   cxGrid5 =
       Add<TDBGrid>(this, "cxGrid5", {.Parent = GBDistribuicao, .Align = alClient, .DataSource = &DS_DistribuicaoCusto});
   SetColumns(cxGrid5, {

@@ -77,4 +77,53 @@ TEST_F(ModalidadeScreenshotTest, TheSlipModalityShowsItsTabAndTheMappedFields) {
   form->AlteraRegistro(q);
 }
 
+// Each page whose choices the bank's layout gives, drawn on a modality of its own: the listed
+// banks' credit pages with their lookups and indicator, Safra's slip page, Unibanco's chamber,
+// and the Bradesco PagFor credit, DOC and DDA pages with their groups and captions.
+TEST_F(ModalidadeScreenshotTest, TheBankChoicesShowWholeOnTheirPages) {
+  server.exec("UPDATE norva_fin.banco SET leiaute_pagfor = 'PAGFOR' WHERE codigo_banco = 237");
+  struct Pagina {
+    int id, banco;
+    const char *codigo, *descricao, *nome;
+  };
+  const Pagina paginas[] = {
+      {5901, 41, "03", "DOC/TED", "F_Modalidade_Banrisul_Credito"},
+      {5902, 422, "TED", "TED", "F_Modalidade_Safra_Credito"},
+      {5903, 422, "CAB", "Cobrança Safra", "F_Modalidade_Safra_Boleto"},
+      {5904, 637, "41", "TED - Outra Titularidade", "F_Modalidade_Sofisa_Credito"},
+      {5905, 756, "01", "Crédito em Conta Corrente", "F_Modalidade_Sicoob_Credito"},
+      {5906, 409, "01", "Crédito em Conta Corrente de Outros Bancos (DOC / TED)", "F_Modalidade_Unibanco_Credito"},
+      {5907, 237, "05", "Crédito Conta Corrente Real Time", "F_Modalidade_Bradesco_Credito"},
+      {5908, 237, "08", "TED STR", "F_Modalidade_Bradesco_DOC"},
+      {5909, 237, "30", "Rastreamento de Titulo (DDA)", "F_Modalidade_Bradesco_DDA"},
+  };
+  for (const Pagina& p : paginas)
+    server.exec(
+        "INSERT INTO norva_fin.titulo_pagar_modalidade (id_titulo_pagar_modalidade, sequencial_titulo_pagar,"
+        " valor, modalidade_pagamento, descricao_modalidade, codigo_banco_modalidade, codigo_banco_fornecedor,"
+        " finalidade_doc, comp_tipo_servico, finalidade_ted, indicativo_forma_pagamento, tipo_documento,"
+        " codigo_compensacao, tipo_conta, campo_livre, codigo_indice, pagamento_fgts)"
+        " VALUES (" +
+        std::to_string(p.id) + ", 40001, 100, '" + p.codigo + "', '" + p.descricao + "', " + std::to_string(p.banco) +
+        ", '341', '3', '02', '10', '02', " + (p.banco == 422 ? "'NF'" : "'01'") + ", " +
+        (p.banco == 409 ? "'8'" : "NULL") + ", '1', 'C', 1, 0)");
+  ComponentPtr<Modalidades> modalidades = MakeComponent<Modalidades>(nullptr);
+  modalidades->Q_TituloPagar.Open();
+  TQuery& q = modalidades->Q_Titulo_Modalidade;
+  q.ParamByName("SEQUENCIAL_TITULO_PAGAR").SetAsFloat(40001);
+  q.Open();
+  ComponentPtr<TF_Titulo_Pagar_Detalhe_Modalidade> form = MakeComponent<TF_Titulo_Pagar_Detalhe_Modalidade>(
+      modalidades.get(), &modalidades->DS_Titulo_Modalidade, &modalidades->DS_TituloPagar);
+  for (const Pagina& p : paginas) {
+    SCOPED_TRACE(p.nome);
+    ASSERT_TRUE(q.Locate("ID_TITULO_PAGAR_MODALIDADE", Variant(double(p.id))));
+    WhenShown("F_Titulo_Pagar_Detalhe_Modalidade", [&](QWidget& window) {
+      ShootWhole(window, p.nome);
+      QTest::mouseClick(Widget<QToolButton>(window, "B_Sair"), Qt::LeftButton);
+    });
+    form->AlteraRegistro(q);
+    q.Cancel();
+  }
+}
+
 }  // namespace

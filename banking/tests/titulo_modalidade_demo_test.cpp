@@ -1,50 +1,16 @@
 // The modality form reached as the clerk reaches it on the demo rows: a note's title opened
 // through the title list's entry, its "Modalidade Pagamento" tab, a row, "&Modifica". The
 // detail form's own query feeds the form, so every column the form reads must be in it.
-#include "banking/entradas_banking.h"
-#include "payables/U_Titulo_Pagar.h"
-#include "payables/U_Titulo_Pagar_Detalhe.h"
-#include "payables/entradas_titulos.h"
+#include "banking/tests/titulo_demo_fixture.h"
 
-#include "core/call_registry.h"
-#include "platform/db/database.h"
 #include "platform/db/query.h"
-#include "platform/ui/application.h"
-#include "platform/ui/testing/scripted_driver.h"
-#include "tests/support/test_database.h"
 
-#include <gtest/gtest.h>
-
-#include <cstdlib>
 #include <string>
 #include <vector>
 
 namespace {
 
-class TituloModalidadeDemoTest : public testing::Test {
-protected:
-  TituloModalidadeDemoTest() {
-    const std::string demo = "bash '" RECV_SOURCE_DIR "/server/server' demo '" + server.conninfo() + "' >/dev/null";
-    if (std::system(demo.c_str()) != 0) ADD_FAILURE() << "the demo rows did not load";
-    dataBase.Params.SetValue("SERVER NAME", server.conninfo());
-    dataBase.Open();
-    previousHandler = std::exchange(Application->OnException, nullptr);
-    RegistraEntradasTitulosPagar();
-    RegistraEntradasBanking();
-  }
-  ~TituloModalidadeDemoTest() override {
-    for (const auto& e : EntradasBanking()) RemoveEntrada(e.Nome);
-    for (const auto& e : EntradasTitulosPagar()) RemoveEntrada(e.Nome);
-    Application->OnException = std::move(previousHandler);
-  }
-
-  recv::testing::TestDatabase server;
-  TDatabase dataBase{"Data_Base"};
-  recv::testing::ScriptedDriver ui;
-
-private:
-  TExceptionEvent previousHandler;
-};
+using TituloModalidadeDemoTest = TituloDemoTest;
 
 // One demo row of each modality kind, opened from its title's tab: the form shows the row
 // (its launch fields read, no field missing) and closes without writing.

@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QBrush>
+#include <QLabel>
 #include <QTableView>
 
 #include <cstdlib>
@@ -82,6 +83,41 @@ TEST_F(QtScreenshotTest, NotaEntradaAntigaConferenciaShowsTheReceptionAndItsComp
     EXPECT_EQ(linhas.data(linhas.index(0, diferenca)).toString(), "-25,0000");
     EXPECT_EQ(linhas.data(linhas.index(0, diferenca), Qt::ForegroundRole).value<QBrush>().color(), QColor(Qt::red));
     ShootWhole(window, "F_Nota_Entrada_Detalhe_Conferencia");
+  });
+  lista->B_AlteraClick(nullptr);
+  lista.reset();
+}
+
+// A category that closes a sales agent's commission shows its panel on the data tab, captioned.
+TEST_F(QtScreenshotTest, NotaEntradaAntigaShowsTheSalesCommissionClosingCaptioned) {
+  server.exec(
+      "UPDATE norva.config_norva SET ativa_nota_entrada_unificada = 0;"
+      "INSERT INTO norva_fin.indice (codigo_indice, descricao) VALUES (1, 'REAL');"
+      "INSERT INTO norva_ven.entidade (id_entidade, nome, cpf_cnpj, ativa) VALUES"
+      " (11, 'AGROPECUÁRIA VALE DO ARAGUAIA LTDA', '07621438000136', 1);"
+      "INSERT INTO norva_mat.fornecedor (codigo_fornecedor, id_entidade, razao_social, cgc, uf)"
+      " VALUES (21, 11, 'AGROPECUÁRIA VALE DO ARAGUAIA LTDA', '07621438000136', 'GO');"
+      "INSERT INTO norva_mat.categoria_nota_entrada (sequencial_categoria_entrada, descricao, ativa, livro_fiscal,"
+      " valida_comissao) VALUES (42, 'COMISSÃO DE REPRESENTANTE', 1, 1, 1);"
+      "INSERT INTO norva_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, codigo_fornecedor, nota_entrada,"
+      " serie, especie, sequencial_categoria_entrada, situacao, data_emissao, data_entrada, total_produtos,"
+      " valor_total, origem, codigo_indice) VALUES"
+      " (1, 1, 21, 48302, '1', 'NFe', 42, 'A', current_date, current_date, 1500, 1500, 'M', 1)");
+  ComponentPtr<TF_Nota_Entrada> lista = MakeComponent<TF_Nota_Entrada>(nullptr);
+  lista->Show();
+  ASSERT_TRUE(lista->Q_Nota_Entrada.Locate("SEQUENCIAL_NOTA_ENTRADA", Variant(1.0)));
+  WhenShown("F_Nota_Entrada_Detalhe", [&](QWidget& window) {
+    TF_Nota_Entrada_Detalhe& detalhe = *lista->F_Nota_Entrada_Detalhe;
+    struct FechaAoFim {
+      TF_Nota_Entrada_Detalhe& f;
+      ~FechaAoFim() {
+        if (f.Visible()) f.SetModalResult(mrCancel);
+      }
+    } fecha{detalhe};
+    QApplication::processEvents();
+    ASSERT_TRUE(detalhe.PnlContaCorrente->Visible());
+    EXPECT_EQ(Widget<QLabel>(window, "Lb_ComissaoVenda")->text(), "Fechamento Comissão Venda");
+    ShootWhole(window, "F_Nota_Entrada_Detalhe_ComissaoVenda");
   });
   lista->B_AlteraClick(nullptr);
   lista.reset();

@@ -68,6 +68,7 @@ TEST_F(QtScreenshotTest, ItemNotaEntradaAntigaShowsTheDemoTaxPages) {
   } casos[] = {
       {85201, 85201, "tbDifal", "edtDifaValorIcmsDestino", "80,00"},
       {85202, 85203, "TabSheet13", "DBEdit52", "880,00"},
+      {85202, 85203, "TabSheet12", "DBEdit38", ""},  // the IPI tab: its captions
       {85204, 85205, "tbPrevidencia", "edtPrincipalTotal", "90,00"},
   };
   for (const Caso& c : casos) {

@@ -1,6 +1,7 @@
 // The other and withheld taxes of a note in the older detail form: which tax types a line
 // may take, the retention code, the base against the note's total, the value from base and
 // rate unless released, and the title parameters the withheld taxes need.
+#include "framework/C_PesquisaGlobal.h"
 #include "legacy_receipt/U_Nota_Entrada_Detalhe_Historico_Equipamento.h"
 #include "legacy_receipt/U_Nota_Entrada_Detalhe_Outra_Tributacao.h"
 #include "legacy_receipt/tests/nota_entrada_detalhe_fixture.h"
@@ -190,6 +191,18 @@ TEST_F(OutrosImpostosTest, TheEquipmentHistoryNamesOnlyAssetsTheNoteDistributesC
     h.FieldByName("ID_BEM").SetAsFloat(8);
     ui.ExpectMessage("Bem Inválido! Não existe lançamentos para o mesmo nesta nota !").OfType(mtInformation);
     EXPECT_THROW(h.Post(), EAbort);
+    // The search offers the note's assets with their identifiers, and a pick is checked as typed.
+    ui.OnForm("F_PesquisaGlobal")
+        .Do([](TForm&) {
+          TQuery& q = F_PesquisaGlobal->Query;
+          ASSERT_EQ(q.RecordCount(), 1);
+          EXPECT_EQ(q.Fields(2).FieldName(), "Código Identificador");
+          EXPECT_EQ(q.Fields(2).AsString() + " " + q.Fields(1).AsString(), "7 CALDEIRA");
+        })
+        .Click("B_OK");
+    dialogo.b_equipamentoClick(dialogo.b_equipamento);
+    ui.Verify();
+    EXPECT_EQ(h.FieldByName("ID_BEM").AsFloat(), 7);
     h.FieldByName("CODIGO_BEM").SetAsFloat(70);
     dialogo.DBEdit4Exit(dialogo.DBEdit4);
     EXPECT_EQ(h.FieldByName("DESCRICAO").AsString(), "CALDEIRA");

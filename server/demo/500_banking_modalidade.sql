@@ -36,12 +36,12 @@ INSERT INTO norva_fin.modalidade_pagamento_banco (codigo_banco, modalidade_pagam
 ON CONFLICT (codigo_banco, modalidade_pagamento) DO NOTHING;
 INSERT INTO norva_fin.finalidade_doc_pagto (codigo_banco, finalidade_doc, descricao_finalidade_doc)
 SELECT b.codigo, v.codigo, v.descricao
-  FROM (VALUES (41), (637), (756)) AS b (codigo),
+  FROM (VALUES (41), (422), (637), (756)) AS b (codigo),
        (VALUES ('20', 'Pagamento Fornecedores'), ('3', 'Pagamento de Títulos'), ('98', 'Pagamentos Diversos')) AS v (codigo, descricao)
 ON CONFLICT (codigo_banco, finalidade_doc) DO NOTHING;
 INSERT INTO norva_fin.comp_tipo_servico_pagto (codigo_banco, comp_tipo_servico, descricao_comp_tipo_servico)
 SELECT b.codigo, v.codigo, v.descricao
-  FROM (VALUES (41), (637), (756)) AS b (codigo),
+  FROM (VALUES (41), (422), (637), (756)) AS b (codigo),
        (VALUES ('01', 'Crédito em Conta'), ('02', 'Pagamento de Aluguel')) AS v (codigo, descricao)
 ON CONFLICT (codigo_banco, comp_tipo_servico) DO NOTHING;
 INSERT INTO norva_fin.finalidade_ted_pagto (codigo_banco, finalidade_ted, descricao_finalidade_ted)

@@ -349,7 +349,7 @@ public:
   TPaginaBoleto* PaginaBoletoAtual();
   TPaginaContas* PaginaContasAtual();
   // The enabled items of each service-type radio group (by value).
-  std::map<const TDBRadioGroup*, std::set<std::string>> ServicosHabilitados;
+  std::map<TDBRadioGroup*, std::set<std::string>> ServicosHabilitados;
 
   // The supplier-bank exit steps of the slip and credit pages: the bank's name.
   void BancoFornecedorBoletoExit(TPaginaBoleto* Pagina);
@@ -371,6 +371,8 @@ public:
   void cxDBRadioGroup10Exit(TObject* Sender);
   // A choice the launch form has switched off goes back to the row's value.
   void EscolhaHabilitadaClick(TObject* Sender);
+  // Greys out the items of each service-type group that the launch form switches off.
+  void MostraEscolhasHabilitadas();
   double TipoCodBarPadraoBanco(double Banco);
   static std::string MontaSQLTipoDocUnb();
   static std::string MontaSQLFilialCitiBank();

@@ -488,6 +488,7 @@ void F::ConfiguraCamposModalidade() {
       pnlObservacaoSantander->SetVisible(Em(codigo, {"01", "03", "05", "10", "20"}));
     }
   }
+  MostraEscolhasHabilitadas();
   UltimosPassos();
 }
 
@@ -614,6 +615,11 @@ void F::AplicaFormaLancamentoBB() {
       }
       break;
   }
+}
+
+void F::MostraEscolhasHabilitadas() {
+  for (const auto& [grupo, ligados] : ServicosHabilitados)
+    for (int i = 0; i < grupo->Values().Count(); ++i) grupo->SetItemEnabled(i, ligados.count(grupo->Values()[i]) > 0);
 }
 
 void F::EscolhaHabilitadaClick(TObject* Sender) {

@@ -648,8 +648,10 @@ public:
     if (property.empty() || property == "Text") box->setTitle(WithoutAccelerator(group_.Caption()));
     if (property.empty() || property == "Items" || property == "Columns") Rebuild();
     const auto buttons = buttons_->buttons();
-    for (QAbstractButton* button : buttons)
+    for (QAbstractButton* button : buttons) {
+      button->setEnabled(group_.ItemEnabled(buttons_->id(button)));
       Quietly(button, [&](QAbstractButton* b) { b->setChecked(buttons_->id(b) == group_.ItemIndex()); });
+    }
   }
   TFlow Flow() const override { return TFlow::Field; }
 

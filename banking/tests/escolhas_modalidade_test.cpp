@@ -151,23 +151,27 @@ TEST_F(EscolhasModalidadeTest, EachBanksChoicesAreWrittenToTheirColumns) {
   }
 }
 
-// "TED Especial" is a choice of Unibanco's chamber only for its launch form "01"; a click on it
-// for any other keeps the chamber the row had.
+// "TED Especial" is a choice of Unibanco's chamber only for its launch form "01": for any other
+// its button is greyed out and the clerk cannot pick it.
 TEST_F(EscolhasModalidadeTest, UnibancoTedEspecialOnlyForLaunchFormOne) {
   NovaModalidade(409, [&](FormScript& f) {
-    const std::vector<std::pair<std::string, std::string>> itens{
-        {"Crédito em Conta Corrente do Unibanco", "5"},
-        {"OCT (Ordem de Créd. por Teleprocessamento)/Cobrança Especial", "5"},
-        {"Ordem Pagamento/Cheque Administrativo", "5"},
-        {"Crédito em Conta Corrente de Outros Bancos (DOC / TED)", "8"}};
-    for (const auto& [item, camara] : itens) {
-      f.Choose("dbFormaLancamentoUnb", item)
-          .Choose("rgCamaraCompensacaoUnb", "TED Especial")
-          .PressKey(VK_TAB, {ssShift})
-          .Do([item, camara](TForm& form) {
-            EXPECT_EQ(Form(form).MainTable->FieldByName("CODIGO_COMPENSACAO").AsString(), camara) << item;
-          });
+    const std::vector<std::pair<std::string, bool>> itens{
+        {"Crédito em Conta Corrente do Unibanco", false},
+        {"OCT (Ordem de Créd. por Teleprocessamento)/Cobrança Especial", false},
+        {"Ordem Pagamento/Cheque Administrativo", false},
+        {"Crédito em Conta Corrente de Outros Bancos (DOC / TED)", true}};
+    for (const auto& [item, especial] : itens) {
+      f.Choose("dbFormaLancamentoUnb", item).Do([item, especial](TForm& form) {
+        auto* camara = dynamic_cast<TRadioGroup*>(form.FindComponent("rgCamaraCompensacaoUnb"));
+        ASSERT_NE(camara, nullptr);
+        EXPECT_EQ(camara->ItemEnabled(2), especial) << item;
+        EXPECT_TRUE(camara->ItemEnabled(0) && camara->ItemEnabled(1)) << item;
+        if (!especial) {
+          EXPECT_THROW(UserInput::ChooseItem(*camara, "TED Especial"), EUiInputRefused) << item;
+        }
+      });
     }
+    f.Choose("rgCamaraCompensacaoUnb", "TED Especial").PressKey(VK_TAB, {ssShift});
   });
   EXPECT_EQ(Coluna("CODIGO_COMPENSACAO"), "8");
 }

@@ -41,6 +41,7 @@ TRadioGroup::TRadioGroup(TComponent* owner) : TWinControl(owner) { SetTabStop(tr
 
 void TRadioGroup::SetItems(TStringList items) {
   items_ = std::move(items);
+  disabled_.clear();
   Changed("Items");
   if (itemIndex_ >= items_.Count()) SetItemIndex(-1);
 }
@@ -51,6 +52,15 @@ void TRadioGroup::SetItemIndex(int index) {
   itemIndex_ = index;
   Changed("ItemIndex");
   Click();
+}
+
+void TRadioGroup::SetItemEnabled(int index, bool enabled) {
+  if (index < 0 || index >= items_.Count() || enabled == ItemEnabled(index)) return;
+  if (enabled)
+    disabled_.erase(index);
+  else
+    disabled_.insert(index);
+  Changed("ItemEnabled");
 }
 
 void TRadioGroup::SetColumns(int columns) {

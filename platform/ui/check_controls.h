@@ -1,6 +1,9 @@
 #pragma once
+
 // Check boxes, radio buttons and radio groups. Their OnClick runs whenever the checked
 // state or the chosen item changes, from code as well as from the mouse.
+#include <set>
+
 #include "platform/ui/control.h"
 
 #include "platform/base/string_list.h"
@@ -54,9 +57,14 @@ public:
   virtual void ChooseItem(int index) { SetItemIndex(index); }
   int Columns() const { return columns_; }
   void SetColumns(int columns);
+  // One item's button switched off: shown greyed, the clerk cannot pick it. New items are
+  // all enabled again.
+  bool ItemEnabled(int index) const { return !disabled_.count(index); }
+  void SetItemEnabled(int index, bool enabled);
 
 private:
   TStringList items_;
   int itemIndex_ = -1;
   int columns_ = 1;
+  std::set<int> disabled_;
 };

@@ -109,6 +109,8 @@ void ChooseItem(TComboBox& combo, std::string_view item) {
 void ChooseItem(TRadioGroup& group, std::string_view item) {
   int index = group.Items().IndexOf(item);
   if (index < 0) throw EUiInputRefused(Describe(group) + " não tem o item \"" + std::string(item) + "\"");
+  if (!group.ItemEnabled(index))
+    throw EUiInputRefused(Describe(group) + ": o item \"" + std::string(item) + "\" está desabilitado");
   if (!Focus(group)) return;
   Application->Deliver(&group, [&] { group.ChooseItem(index); });
 }

@@ -23,7 +23,12 @@ bool ExcecaoEDoc(std::string_view resposta);
 
 // The error text of an exception answer: everything up to and including the first delimiter
 // dropped; then the part before the next delimiter, a blank and the part after it. "A|B|C"
-// gives "B C"; "A|B" gives " B"; without any delimiter " " + the answer.
+// gives "B C"; "A|B" gives " B"; without any delimiter " " + the answer. A text longer than
+// kLimiteTextoExcecao characters is cut there and "…" follows.
+inline constexpr std::size_t kLimiteTextoExcecao = 2000;
+// The first `limite` characters (UTF-8) of a server's text for the log, "…" after them when it
+// goes on.
+std::string TextoLimitadoEDoc(std::string texto, std::size_t limite = kLimiteTextoExcecao);
 std::string TextoExcecaoEDoc(std::string_view resposta, std::string_view delimitador);
 
 // "Atenção! " + the 43 characters of the answer from "CERTIFICADO VENCIDO EM" (any case; as

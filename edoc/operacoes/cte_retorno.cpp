@@ -139,7 +139,10 @@ std::string TF_eDoc::buscarXMLCancelamentoCTe(const std::string& chave) {
   try {
     const std::string resposta = Get(CaminhoEDoc("cte/consulta/xmlcancelamento", {{"chave", chave}}));
     validaException(resposta);
-    return XmlCancelamentoDoDocumento(extrairXMLEventoCTe(resposta), chave);
+    std::string recusa;
+    std::string xml = XmlCancelamentoDoDocumento(extrairXMLEventoCTe(resposta), chave, &recusa);
+    if (!recusa.empty()) exibirLog(recusa, clRed);
+    return xml;
   } catch (const EAbort&) {
     throw;
   } catch (const std::exception&) {

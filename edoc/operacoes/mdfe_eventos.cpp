@@ -237,7 +237,10 @@ std::string TF_eDoc::buscarXMLCancelamentoMDFe(const std::string& chave) {
   try {
     const std::string resposta = Get(CaminhoEDoc("mdfe/consulta/xmlcancelamento", {{"chave", chave}}));
     validaException(resposta);
-    return XmlCancelamentoDoDocumento(XmlCancelamentoMDFe(resposta), chave);
+    std::string recusa;
+    std::string xml = XmlCancelamentoDoDocumento(XmlCancelamentoMDFe(resposta), chave, &recusa);
+    if (!recusa.empty()) exibirLog(recusa, clRed);
+    return xml;
   } catch (const EAbort&) {
     throw;
   } catch (const std::exception&) {

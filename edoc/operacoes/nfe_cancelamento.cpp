@@ -353,15 +353,17 @@ void TF_eDoc::setarSituacaoNFeCancelada(const std::string& chave, const std::str
   auto nota = Consulta(kSqlCancelamento, {{"ID_NOTA", Variant(id_nota)}});
   // 2. The cancellation XML; none when the server fails.
   std::string xml;
+  std::string recusa;
   try {
     const std::string resposta = Get(CaminhoEDoc("nfe/consulta/xmlcancelamento", {{"chave", chave}}));
     if (!validaExceptionSemRetornarExcecao(resposta))
-      xml = XmlCancelamentoDoDocumento(XmlCancelamentoNFe(resposta), chave);
+      xml = XmlCancelamentoDoDocumento(XmlCancelamentoNFe(resposta), chave, &recusa);
   } catch (const EAbort&) {
     throw;
   } catch (const std::exception&) {
     xml.clear();
   }
+  if (!recusa.empty()) exibirLog(recusa, clRed);
   try {
     // 3.
     gravarCancelamentoNota(id_nota, nota->IsEmpty() ? Variant() : nota->FieldByName("DATA_CANCELAMENTO_NFE").Value());

@@ -1,5 +1,7 @@
 #include "core/edoc_conexao.h"
 
+#include "platform/base/exceptions.h"
+
 #include <algorithm>
 
 std::string MaiusculasAscii(std::string_view texto) {
@@ -17,9 +19,30 @@ std::string LinhaCookieEDoc(std::string_view cnpj, std::string_view grupo, std::
   return linha;
 }
 
+void ExigeDelimitadorEDoc(std::string_view delimitador) {
+  if (delimitador.empty()) throw Exception(kDelimitadorNaoConfigurado);
+}
+
+TCamposEDoc CortaCamposEDoc(std::string_view linha, std::string_view delimitador, std::size_t maximo) {
+  ExigeDelimitadorEDoc(delimitador);
+  TCamposEDoc c;
+  std::size_t inicio = 0;
+  while (c.campos.size() < maximo) {
+    const std::size_t p = linha.find(delimitador, inicio);
+    c.inicios.push_back(inicio);
+    if (p == std::string_view::npos) {
+      c.campos.push_back(linha.substr(inicio));
+      break;
+    }
+    c.campos.push_back(linha.substr(inicio, p - inicio));
+    inicio = p + delimitador.size();
+  }
+  return c;
+}
+
 std::string CampoEDoc(std::string_view linha, std::string_view delimitador, int numero) {
+  ExigeDelimitadorEDoc(delimitador);
   if (numero < 1) return {};
-  if (delimitador.empty()) return numero == 1 ? std::string(linha) : std::string();
   std::size_t inicio = 0;
   for (int i = 1; i < numero; ++i) {
     const std::size_t p = linha.find(delimitador, inicio);

@@ -11,33 +11,11 @@ namespace {
 
 bool Contem(std::string_view texto, std::string_view parte) { return texto.find(parte) != std::string_view::npos; }
 
-// The fields of a line and where each begins (the XML takes the rest of the line).
-struct TCampos {
-  std::vector<std::string_view> campos;
-  std::vector<std::size_t> inicios;
-};
+// The fields an answer line is read for: the twelve common ones, then the MDF-e page's two or
+// the processed XML, which takes the rest of the line.
+constexpr std::size_t kCamposLinha = 14;
 
-TCampos Corta(std::string_view linha, std::string_view delimitador) {
-  TCampos c;
-  if (delimitador.empty()) {
-    c.campos.push_back(linha);
-    c.inicios.push_back(0);
-    return c;
-  }
-  std::size_t inicio = 0;
-  for (;;) {
-    const std::size_t p = linha.find(delimitador, inicio);
-    c.inicios.push_back(inicio);
-    if (p == std::string_view::npos) {
-      c.campos.push_back(linha.substr(inicio));
-      return c;
-    }
-    c.campos.push_back(linha.substr(inicio, p - inicio));
-    inicio = p + delimitador.size();
-  }
-}
-
-std::string Campo(const TCampos& c, std::size_t numero) {
+std::string Campo(const TCamposEDoc& c, std::size_t numero) {
   return numero >= 1 && numero <= c.campos.size() ? std::string(c.campos[numero - 1]) : std::string();
 }
 
@@ -65,7 +43,7 @@ std::optional<std::string> Trecho(std::string_view& resto, std::string_view marc
 TRetornoManager LerLinhaRetorno(std::string_view linha, std::string_view delimitador, TAbaRetorno aba) {
   TRetornoManager r;
   const bool epecNaLinha = Contem(linha, " EPEC ");
-  const TCampos c = Corta(linha, delimitador);
+  const TCamposEDoc c = CortaCamposEDoc(linha, delimitador, kCamposLinha);
   r.protocolo = Campo(c, 1);
   r.chaveAcesso = Campo(c, 2);
   if (!r.chaveAcesso.empty()) r.digitoChaveAcesso = r.chaveAcesso.substr(r.chaveAcesso.size() - 1);
@@ -187,7 +165,7 @@ int CodigoModoStatus(std::string_view palavra) {
 }
 
 std::string TextoRetornoCancelamento(std::string_view retorno, std::string_view delimitador) {
-  if (delimitador.empty()) return {};
+  ExigeDelimitadorEDoc(delimitador);
   std::size_t p = retorno.find(delimitador);
   if (p != std::string_view::npos) p = retorno.find(delimitador, p + delimitador.size());
   if (p == std::string_view::npos) return {};

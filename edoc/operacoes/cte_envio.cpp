@@ -54,16 +54,6 @@ constexpr const char* kSqlNotaDoCTe =
     " ORDER BY NS.SEQUENCIAL_NOTA_SAIDA, NF.ID_NOTA_FISCAL\n"
     " LIMIT 1";
 
-std::string CampoDelimitadoCTe(const std::string& linha, const std::string& delimitador, int indice) {
-  std::size_t inicio = 0;
-  for (int i = 0; i < indice; ++i) {
-    const auto p = linha.find(delimitador, inicio);
-    if (p == std::string::npos) return {};
-    inicio = p + delimitador.size();
-  }
-  return linha.substr(inicio, linha.find(delimitador, inicio) - inicio);
-}
-
 std::vector<std::string> LinhasRespostaCTe(const std::string& resposta) {
   std::vector<std::string> linhas;
   TStringList lista;
@@ -215,7 +205,7 @@ void TF_eDoc::enviarLoteCTe(TQuery& selecao, TRetornoManager& result) {
     selecao.Close();
     selecao.Open();
     for (const std::string& linha : LinhasRespostaCTe(consulta)) {
-      const std::string chave = CampoDelimitadoCTe(linha, delimitador, 1);
+      const std::string chave = CampoEDoc(linha, delimitador, 2);
       for (selecao.First(); !selecao.Eof(); selecao.Next()) {
         if (Texto(selecao, "CHAVE_ACESSO") != chave || chave.empty()) continue;
         TCTe cte;

@@ -19,24 +19,7 @@
 
 namespace {
 
-std::string CampoDelimitado(const std::string& linha, const std::string& delimitador, int indice) {
-  std::size_t inicio = 0;
-  for (int i = 0; i < indice; ++i) {
-    const auto p = linha.find(delimitador, inicio);
-    if (p == std::string::npos) return {};
-    inicio = p + delimitador.size();
-  }
-  return linha.substr(inicio, linha.find(delimitador, inicio) - inicio);
-}
-
-std::vector<std::string> LinhasResposta(const std::string& resposta) {
-  std::vector<std::string> linhas;
-  TStringList lista;
-  lista.SetText(resposta);
-  for (const auto& l : lista)
-    if (!Trim(l).empty()) linhas.push_back(Trim(l));
-  return linhas;
-}
+std::vector<std::string> LinhasResposta(const std::string& resposta) { return TRespostaEDoc(resposta, {}).Linhas(); }
 
 }  // namespace
 
@@ -224,16 +207,27 @@ void TF_eDoc::enviarLoteNFe(TQuery* selecao, TRetornoManager& result) {
   validaException(consulta);
   // 7.
   std::vector<bool> respondidas(notas.size(), false);
+  std::vector<bool> autorizadas(notas.size(), false);
   for (const std::string& linha : LinhasResposta(consulta)) {
-    const std::string chave = CampoDelimitado(linha, delimitador, 1);
+    const std::string chave = CampoEDoc(linha, delimitador, 2);
     for (std::size_t i = 0; i < notas.size(); ++i) {
       const auto& n = notas[i];
       if (n.chave != chave) continue;
       respondidas[i] = true;
+      // An answer that disagrees with itself: the authorisation it already gave stands.
+      if (autorizadas[i]) {
+        exibirLog("NFe " + n.numero +
+                      ": o Manager eDoc retornou outra situação para esta nota depois de autorizá-la; a "
+                      "autorização fica e a outra linha não foi aplicada: " +
+                      ResumoRetorno(LerLinhaRetorno(linha, delimitador, TAbaRetorno::Outra)),
+                  clRed);
+        continue;
+      }
       try {
         TRetornoManager r;
         montarRetornoNFe(n.id, chave, r, false, modo.descricao, linha);
         tratarRetornoNFe(r, true);
+        autorizadas[i] = r.situacao == "A";
         exibirRetornoNFe(r, "NFe");
         result = r;
       } catch (const EAbort&) {

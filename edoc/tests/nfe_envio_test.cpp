@@ -798,6 +798,34 @@ TEST_F(NFeEnvioTest, HostileCancellationAnswersCancelNothing) {
   RemoveEntrada("TF_eDocCancelamento");
 }
 
+// An answer that authorises a note and then, in a later line for the same key, rejects or denies
+// it: the authorisation stands, nothing is discarded, and the later line is told in red.
+TEST_F(NFeEnvioTest, ALaterLineForAnAuthorisedKeyChangesNothing) {
+  int id = 87993;
+  for (const char* depois : {"REJEITADA", "DENEGADA"}) {
+    SCOPED_TRACE(depois);
+    Nota(++id, "D");
+    const std::string chave = Chave(id % 100000);
+    const std::string numero = std::to_string(id % 100000);
+    stub.DefineDocumento(chave, "131260000" + numero + "|" + chave +
+                                    "|100|Autorizado o uso da NF-e|AUTORIZADA|N|||18/12/2026 10:15:42|" + numero +
+                                    "|1||\n0|" + chave + "|225|Rejeicao: Falha no schema|" + depois + "|N||||" +
+                                    numero + "|1||");
+    stub.DefineXml(chave, XmlProcessado(chave));
+    stub.LimpaPedidos();
+    Clica(id, "btnEnvia");
+    EXPECT_EQ(Situacao(id), "A");
+    EXPECT_EQ(Coluna(id, "NUMERO_PROTOCOLO"), "131260000" + numero);
+    EXPECT_EQ(Coluna(id, "ARQUIVO_NFE"), XmlProcessado(chave));
+    EXPECT_EQ(Pedidos("/nfe/descarta"), 0);
+    bool avisado = false;
+    for (const auto& l : linhas)
+      avisado |= l.Cor == clRed && l.Texto.find("depois de autorizá-la") != std::string::npos;
+    EXPECT_TRUE(avisado) << log;
+  }
+  ui.Verify();
+}
+
 TEST_F(NFeEnvioTest, AServerFailureOfTheSendLeavesTheNoteInProcessing) {
   Nota(87957, "D");
   stub.DefineFalha("/nfe/envia", TFalhaStub::Excecao);

@@ -72,7 +72,7 @@ TEST(RetornoEDoc, ShortAndMarkerlessLinesGiveEmptyPieces) {
     EXPECT_FALSE(r.EPEC) << linha;
   }
   EXPECT_EQ(LerLinhaRetorno("1|123", "|", TAbaRetorno::Outra).formaEmissao, "");
-  EXPECT_EQ(LerLinhaRetorno("1|123", "", TAbaRetorno::Outra).protocolo, "1|123");
+  EXPECT_THROW(LerLinhaRetorno("1|123", "", TAbaRetorno::Outra), Exception);
 }
 
 TEST(RetornoEDoc, ContingencyAcceptanceByModeAndAnswer) {
@@ -180,7 +180,7 @@ TEST(RetornoCancelamentoTest, TheLogTextFollowsTheFirstTwoFieldsAndTheXmlIsCut) 
       TextoRetornoCancelamento("1|52261203487152000159550010000870031000870035| Cancelamento homologado \r\n", "|"),
       "Cancelamento homologado");
   EXPECT_EQ(TextoRetornoCancelamento("1|chave", "|"), "");
-  EXPECT_EQ(TextoRetornoCancelamento("1|chave|a|b", ""), "");
+  EXPECT_THROW(TextoRetornoCancelamento("1|chave|a|b", ""), Exception);
   EXPECT_EQ(XmlCancelamentoNFe("xmlcanc: <procCancNFe versao=\"4.00\"/></procCancNFe>resto"),
             "<procCancNFe versao=\"4.00\"/></procCancNFe>");
   EXPECT_EQ(XmlCancelamentoNFe("123456789"), "");
@@ -194,9 +194,11 @@ TEST(RetornoEDoc, AnXmlIsTheDocumentsOwnOnlyWithTheKeyAtItsOwnPlace) {
   const std::string nfe = kChave;
   const std::string cte = "31261203487152000159570010000879411000879410";
   const std::string mdfe = "31261203487152000159580010000003211000877019";
-  const std::string outra = "52261211222333000181550010000999991000999990";
   for (const std::string& chave : {nfe, cte, mdfe}) {
     SCOPED_TRACE(chave);
+    // A document of the same kind from another issuer.
+    const std::string outra =
+        chave.substr(0, 6) + "11222333000181" + chave.substr(20, 5) + "000099999" + chave.substr(34);
     const std::string ch = NomesXml(chave).ch;
     const std::string inf = NomesXml(chave).inf;
     const struct {
@@ -266,7 +268,7 @@ TEST(RetornoEDoc, AnXmlIsTheDocumentsOwnOnlyWithTheKeyAtItsOwnPlace) {
     }
   }
   std::string recusa;
-  EXPECT_EQ(XmlCancelamentoDoDocumento(XmlEventoCancelamento(nfe, outra), nfe, &recusa), "");
+  EXPECT_EQ(XmlCancelamentoDoDocumento(XmlEventoCancelamento(nfe, cte), nfe, &recusa), "");
   EXPECT_NE(recusa.find("outra chave de acesso"), std::string::npos) << recusa;
 }
 

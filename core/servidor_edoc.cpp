@@ -17,8 +17,7 @@ std::vector<std::string> TRespostaEDoc::Linhas(std::size_t maximo) const {
   while (inicio <= texto_.size() && linhas.size() < maximo) {
     const std::size_t fim = texto_.find('\n', inicio);
     const std::string_view texto(texto_);
-    const std::string linha =
-        Trim(std::string(texto.substr(inicio, fim == std::string::npos ? std::string::npos : fim - inicio)));
+    const std::string linha = Trim(texto.substr(inicio, fim == std::string::npos ? std::string::npos : fim - inicio));
     if (!linha.empty()) linhas.push_back(linha);
     if (fim == std::string::npos) break;
     inicio = fim + 1;

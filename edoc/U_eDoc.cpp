@@ -15,6 +15,7 @@
 #include "platform/base/text.h"
 #include "platform/db/database.h"
 #include "platform/db/field_values.h"
+#include "platform/net/http_client.h"
 #include "platform/net/url_encode.h"
 #include "platform/os/system_info.h"
 #include "platform/ui/application.h"
@@ -1287,8 +1288,14 @@ void TF_eDoc::VerificaVencimentoCertificado(const std::string& tipo) {
   } catch (const EAbort&) {
     throw;
   } catch (const std::exception& e) {
-    MessageDlg("Não foi possível localizar o certificado digital. Favor verifique o cadastro no Manager eDoc!\r" +
-                   std::string(e.what()),
+    // A server that does not answer in time has not said the certificate is missing.
+    const auto* rede = dynamic_cast<const ENetError*>(&e);
+    MessageDlg((rede && rede->Failure() == TNetFailure::TimedOut
+                    ? std::string("Atenção! O Manager eDoc não respondeu a tempo à consulta do certificado digital. "
+                                  "Verifique se ele está ativo.\r")
+                    : std::string("Não foi possível localizar o certificado digital. Favor verifique o cadastro no "
+                                  "Manager eDoc!\r")) +
+                   e.what(),
                mtError, {mbOK});
   }
 }

@@ -481,6 +481,30 @@ TEST_F(MDFeEventosTest, AReportedCancellationRecordsTheDateAndTheXml) {
     EXPECT_EQ(Coluna(c.id, "TO_CHAR(DATA_CANCELAMENTO, 'DD/MM/YYYY HH24:MI:SS')"), "18/12/2026 17:40:00");
     EXPECT_EQ(Coluna(c.id, "XML_CANCELAMENTO"), c.guardado ? xml : "<nulo>");
   }
+  // The shared table's cancellation XMLs that are not this manifest's: cancelled, nothing kept,
+  // and the red line says why.
+  int id = 87750;
+  for (const TRespostaHostil& c : RespostasHostis("141260000012345", "18/12/2026 15:02:10", "mdfeProc", Chave(99999))) {
+    if (!c.fazXmlCancelamento) continue;
+    SCOPED_TRACE(c.caso);
+    LimpaClausulaIn(16);
+    ++id;
+    Autorizado(id, id - 87390, "P");
+    const std::string chave = Chave(id - 87390);
+    stub.DefineDocumento(chave,
+                         "141260000012345|" + chave +
+                             "|135|Cancelamento homologado|CANCELADA|N||18/12/2026 17:40:00|18/12/2026 15:02:10|" +
+                             std::to_string(id - 87390) + "|1|131260000224||");
+    stub.DefineXmlCancelamento(chave, "xmlcanc=\"<procCancMDFe versao=\"3.00\">" + c.fazXmlCancelamento(chave) +
+                                          "</procCancMDFe>\"");
+    Clica(&TF_eDoc::btnResolve);
+    EXPECT_EQ(Coluna(id, "SITUACAO_MDFE"), "C");
+    EXPECT_EQ(Coluna(id, "XML_CANCELAMENTO"), "<nulo>");
+    bool avisado = false;
+    for (const auto& l : linhas)
+      avisado |= l.Cor == clRed && l.Texto.rfind("Atenção! O XML do cancelamento não foi gravado", 0) == 0;
+    EXPECT_TRUE(avisado) << log;
+  }
 }
 
 // The closing request: the closing date (today without one), the issuer's state and town, the

@@ -795,6 +795,40 @@ TEST_F(NFeEnvioTest, HostileCancellationAnswersCancelNothing) {
     for (const auto& l : linhas) avisado |= l.Cor == clRed && l.Texto.find(c.mensagem) != std::string::npos;
     EXPECT_TRUE(avisado) << log;
   }
+  // A confirmed cancellation whose cancellation XML is not this note's (the shared table's
+  // shapes): the note is cancelled, no XML is kept and the red line says why.
+  for (const TRespostaHostil& c : RespostasHostis("131260000", "18/12/2026 10:15:42", "nfeProc", outra)) {
+    if (!c.fazXmlCancelamento) continue;
+    SCOPED_TRACE(c.caso);
+    ++id;
+    Nota(id, "A");
+    const std::string chave = Chave(id % 100000);
+    stub.DefineDocumento(chave, "1|" + chave + "|135|Evento registrado|CANCELADA|S||18/12/2026 11:20:00||" +
+                                    std::to_string(id % 100000) + "|1|131260000999|");
+    stub.DefineResposta("/nfe/cancela", "1|" + chave + "|Cancelamento de NF-e homologado");
+    stub.DefineXmlCancelamento(chave, "XMLCANC: " + c.fazXmlCancelamento(chave));
+    ui.ExpectMessage("Deseja realmente Cancelar esta(s) NFe(s)?").Answer(mrYes);
+    Clica(id, "btnCancela");
+    ui.Verify();
+    EXPECT_EQ(Situacao(id), "C");
+    EXPECT_EQ(Coluna(id, "XML_CANCELAMENTO"), "<nulo>");
+    bool avisado = false;
+    for (const auto& l : linhas)
+      avisado |= l.Cor == clRed && l.Texto.find("XML do cancelamento não foi gravado") != std::string::npos;
+    EXPECT_TRUE(avisado) << log;
+  }
+  // Its own cancellation event is kept.
+  ++id;
+  Nota(id, "A");
+  const std::string chave = Chave(id % 100000);
+  stub.DefineDocumento(chave, "1|" + chave + "|135|Evento registrado|CANCELADA|S||18/12/2026 11:20:00||" +
+                                  std::to_string(id % 100000) + "|1|131260000999|");
+  stub.DefineResposta("/nfe/cancela", "1|" + chave + "|Cancelamento de NF-e homologado");
+  stub.DefineXmlCancelamento(chave, "XMLCANC: " + XmlEventoCancelamento(chave));
+  ui.ExpectMessage("Deseja realmente Cancelar esta(s) NFe(s)?").Answer(mrYes);
+  Clica(id, "btnCancela");
+  ui.Verify();
+  EXPECT_EQ(Coluna(id, "XML_CANCELAMENTO"), XmlEventoCancelamento(chave));
   RemoveEntrada("TF_eDocCancelamento");
 }
 

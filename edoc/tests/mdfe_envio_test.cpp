@@ -495,8 +495,8 @@ TEST_F(MDFeEventosTest, AReportedCancellationRecordsTheDateAndTheXml) {
                          "141260000012345|" + chave +
                              "|135|Cancelamento homologado|CANCELADA|N||18/12/2026 17:40:00|18/12/2026 15:02:10|" +
                              std::to_string(id - 87390) + "|1|131260000224||");
-    stub.DefineXmlCancelamento(chave, "xmlcanc=\"<procCancMDFe versao=\"3.00\">" + c.fazXmlCancelamento(chave) +
-                                          "</procCancMDFe>\"");
+    stub.DefineXmlCancelamento(
+        chave, "xmlcanc=\"<procCancMDFe versao=\"3.00\">" + c.fazXmlCancelamento(chave) + "</procCancMDFe>\"");
     Clica(&TF_eDoc::btnResolve);
     EXPECT_EQ(Coluna(id, "SITUACAO_MDFE"), "C");
     EXPECT_EQ(Coluna(id, "XML_CANCELAMENTO"), "<nulo>");

@@ -753,6 +753,33 @@ TEST_F(NFeEnvioTest, HostileAnswersChangeNoNoteAndAreToldInRed) {
   ui.Verify();
 }
 
+// A company row whose delimiter is an empty text passes the settings check (only a null fails
+// it), but no answer is split with it: the send and the resolve stop with the settings' message
+// in red and nothing of the answer is stored.
+TEST_F(NFeEnvioTest, AnEmptyDelimiterStopsTheSendAndTheResolveWithTheSettingsMessage) {
+  // Written as another program may write it: through the platform an empty text is a null.
+  server.exec("UPDATE norva_nfe.parametros SET edoc_delimitador = '' WHERE codigo_empresa = 1");
+  int id = 88190;
+  for (const char* situacao : {"D", "P"}) {
+    SCOPED_TRACE(situacao);
+    Nota(++id, situacao);
+    const std::string chave = Chave(id % 100000);
+    stub.DefineDocumento(chave, "131260000|" + chave + "|100|Autorizado o uso da NF-e|AUTORIZADA|N|||" +
+                                    "18/12/2026 10:15:42|" + std::to_string(id % 100000) + "|1||");
+    stub.DefineXml(chave, XmlProcessado(chave));
+    Clica(id, *situacao == 'D' ? "btnEnvia" : "btnResolve");
+    EXPECT_EQ(form->delimitador, "");
+    EXPECT_EQ(Situacao(id), "P");
+    EXPECT_EQ(Coluna(id, "NUMERO_PROTOCOLO"), "<nulo>");
+    EXPECT_EQ(Coluna(id, "ARQUIVO_NFE"), "<nulo>");
+    bool avisado = false;
+    for (const auto& l : linhas)
+      avisado |= l.Cor == clRed && l.Texto.find("Atenção! Delimitador não configurado!") != std::string::npos;
+    EXPECT_TRUE(avisado) << log;
+  }
+  ui.Verify();
+}
+
 // Cancellations answered by a hostile server: the note is not cancelled (it stays in
 // processing, as an unconfirmed cancellation leaves it) and the clerk is told.
 TEST_F(NFeEnvioTest, HostileCancellationAnswersCancelNothing) {

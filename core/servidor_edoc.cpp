@@ -15,7 +15,8 @@ std::vector<std::string> TRespostaEDoc::Linhas(std::size_t maximo) const {
   std::vector<std::string> linhas;
   std::size_t inicio = 0;
   while (inicio <= texto_.size() && linhas.size() < maximo) {
-    const std::size_t fim = texto_.find('\n', inicio);
+    // Split as a string list splits a text: at CR, LF or CR LF.
+    const std::size_t fim = texto_.find_first_of("\r\n", inicio);
     const std::string_view texto(texto_);
     const std::string linha = Trim(texto.substr(inicio, fim == std::string::npos ? std::string::npos : fim - inicio));
     if (!linha.empty()) linhas.push_back(linha);

@@ -1258,20 +1258,21 @@ void TF_eDoc::VerificaVencimentoCertificado(const std::string& tipo) {
         tipo == "nfse" ? CaminhoEDoc("certificado/nfse",
                                      {{"cidade", Texto(Q_Parametros, "CIDADE")}, {"grupo", grupo}, {"cnpj", cnpj}})
                        : CaminhoEDoc("certificado", {{"tipo", tipo}, {"grupo", grupo}, {"cnpj", cnpj}});
-    const std::string resposta = Get(caminho);
+    const TRespostaEDoc resposta = Get(caminho);
     validaException(resposta);
-    if (Trim(resposta).empty()) {
+    const std::string validade = Trim(resposta.Texto());
+    if (validade.empty()) {
       lblVerificaCertificado->SetCaption("Data de Validade do Certificado não encontrada!");
       return;
     }
-    lblDataCertificado->SetCaption(Trim(resposta));
+    lblDataCertificado->SetCaption(validade);
     // The peer's text goes to TO_DATE only as a date, so its own message never reaches the clerk.
-    if (TDateTime vencimento; !TryStrToDateTime(Trim(resposta), vencimento))
-      throw Exception("A data de validade do certificado informada pelo eDoc ('" + Abbreviated(Trim(resposta), 100) +
+    if (TDateTime vencimento; !TryStrToDateTime(validade, vencimento))
+      throw Exception("A data de validade do certificado informada pelo eDoc ('" + Abbreviated(validade, 100) +
                       "') não é uma data válida.");
     auto q = Consulta(
         "SELECT /*PRG #8201*/ TRUNC(TO_DATE(:VENCIMENTO, 'DD/MM/YYYY HH24:MI:SS')) - TRUNC(SYSDATE) DIAS FROM DUAL",
-        {{"VENCIMENTO", Variant(Trim(resposta))}});
+        {{"VENCIMENTO", Variant(validade)}});
     const int dias = q->IsEmpty() ? 0 : q->Fields(0).AsInteger();
     std::string texto;
     if (dias > 0 && dias < aviso)

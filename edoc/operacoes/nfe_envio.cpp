@@ -17,11 +17,7 @@
 
 #include <algorithm>
 
-namespace {
-
-std::vector<std::string> LinhasResposta(const std::string& resposta) { return TRespostaEDoc(resposta, {}).Linhas(); }
-
-}  // namespace
+namespace {}  // namespace
 
 void TF_eDoc::setarSituacaoNFe(double id_nota, const std::string& situacao, const std::string& erro) {
   try {
@@ -198,17 +194,17 @@ void TF_eDoc::enviarLoteNFe(TQuery* selecao, TRetornoManager& result) {
   }
   // 5.
   exibirLog("Enviando Lote...aguardando retorno da SEFAZ", clBlack);
-  const std::string resposta = Post(CaminhoEDoc("nfe/envia"), {"arquivo=" + UrlEncodeArquivo(texto.Text())});
+  const TRespostaEDoc resposta = Post(CaminhoEDoc("nfe/envia"), {"arquivo=" + UrlEncodeArquivo(texto.Text())});
   validaException(resposta);
   // 6.
   exibirLog("Processando retorno...", clBlack);
-  const std::string consulta =
+  const TRespostaEDoc consulta =
       Get(CaminhoEDoc("nfe/consulta/lote", {{"campos", std::string(CamposEDoc::N1)}, {"lote", numeroLote}}));
   validaException(consulta);
   // 7.
   std::vector<bool> respondidas(notas.size(), false);
   std::vector<bool> autorizadas(notas.size(), false);
-  for (const std::string& linha : LinhasResposta(consulta)) {
+  for (const std::string& linha : consulta.Linhas()) {
     const std::string chave = CampoEDoc(linha, delimitador, 2);
     for (std::size_t i = 0; i < notas.size(); ++i) {
       const auto& n = notas[i];
@@ -263,10 +259,10 @@ void TF_eDoc::reenviarNFeIgnorandoModo(const std::string& id_nota, const std::st
   exibirLog("Enviando NFe...aguardando retorno da SEFAZ", clBlack);
   validaException(Post(CaminhoEDoc("nfe/envia"), {"arquivo=" + UrlEncodeArquivo(texto.Text())}));
   exibirLog("Processando retorno...", clBlack);
-  const std::string consulta =
+  const TRespostaEDoc consulta =
       Get(CaminhoEDoc("nfe/consulta/lote", {{"campos", std::string(CamposEDoc::N1)}, {"lote", numeroLote}}));
   validaException(consulta);
-  const auto linhas = LinhasResposta(consulta);
+  const auto linhas = consulta.Linhas();
   TRetornoManager r;
   montarRetornoNFe(id, chave, r, false, formaEmissaoAtual().descricao, linhas.empty() ? std::string() : linhas.front());
   tratarRetornoNFe(r, false);
@@ -298,8 +294,9 @@ void TF_eDoc::tratarRetornoNFe(TRetornoManager& r, bool reenviar) {
     // The XML is checked before the note changes: authorised, it is exported and mailed.
     std::string xml = r.xmlDestinatario;
     if (xml.empty()) {
-      xml = Get(CaminhoEDoc("nfe/xml", {{"chave", r.chaveAcesso}}));
-      if (validaExceptionSemRetornarExcecao(xml))
+      const TRespostaEDoc resposta = Get(CaminhoEDoc("nfe/xml", {{"chave", r.chaveAcesso}}));
+      xml = resposta.Texto();
+      if (validaExceptionSemRetornarExcecao(resposta))
         xml = "  ";
       else {
         TRetornoManager comXml = r;

@@ -583,7 +583,7 @@ TEST_F(GerenciadorTest, ExceptionAnswersRaiseTheServersTextAndTheAnswerLineFills
     EXPECT_EQ(e.Message(), "EspdManException Nota não encontrada");
   }
   EXPECT_NO_THROW(form->validaException("123|" + kChaveA + "|100|Autorizado"));
-  EXPECT_TRUE(form->validaExceptionSemRetornarExcecao("xx Exception yy"));
+  EXPECT_TRUE(form->validaExceptionSemRetornarExcecao(TRespostaEDoc("xx Exception yy", "|")));
 
   TRetornoManager r;
   form->montarRetornoNFe(87003, kChaveA, r, false, "FS-DA",

@@ -1,8 +1,8 @@
 // What the largest answers and office models a hostile server or file may bring cost: an answer
 // line of 60 MB of delimiters (under the client's 64 MB cap) read as the send and the resolve
-// read it, a 10 MB exception text made into its log line, and a model at the merge's caps
-// (255 headers of 1 MB each, 256 MB unpacked in all). `peak_rss_mb` is the process's peak
-// resident memory after the run, inputs included.
+// read it, 60 MB of line breaks split into the batch's lines, a 10 MB exception text made into
+// its log line, and a model at the merge's caps (255 headers of 1 MB each, 256 MB unpacked in
+// all). `peak_rss_mb` is the process's peak resident memory after the run, inputs included.
 #include "core/servidor_edoc.h"
 #include "edoc/retorno_edoc.h"
 #include "platform/office/document_merge.h"
@@ -33,6 +33,15 @@ void BM_AnswerOfDelimiters(benchmark::State& state) {
   state.counters["peak_rss_mb"] = PicoMb();
 }
 BENCHMARK(BM_AnswerOfDelimiters)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// 60 MB of line breaks: blank lines, none of which counts toward the batch's lines.
+void BM_AnswerOfLineBreaks(benchmark::State& state) {
+  std::string resposta;
+  while (resposta.size() < (60u << 20)) resposta += " \r\n";
+  for (auto _ : state) benchmark::DoNotOptimize(TRespostaEDoc(resposta, "|").Linhas());
+  state.counters["peak_rss_mb"] = PicoMb();
+}
+BENCHMARK(BM_AnswerOfLineBreaks)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_LongException(benchmark::State& state) {
   const std::string resposta = "EXCEPTION|" + std::string(10u << 20, 'x');

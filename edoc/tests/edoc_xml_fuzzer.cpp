@@ -25,9 +25,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string c = chave;
     // Accepted, the XML carries no DOCTYPE, the key as its own Id and the issuer the key names:
     // the check never passes a text that lacks them.
-    if (!MotivoXmlRecusado(xml, c) &&
-        (doctype || xml.find(std::string(prefixo) + c) == std::string::npos ||
-         c.size() < 20 || xml.find(c.substr(6, 14)) == std::string::npos))
+    if (!MotivoXmlRecusado(xml, c) && (doctype || xml.find(std::string(prefixo) + c) == std::string::npos ||
+                                       c.size() < 20 || xml.find(c.substr(6, 14)) == std::string::npos))
       std::abort();
     if (!MotivoXmlCancelamentoRecusado(xml, c) && (doctype || xml.find(c) == std::string::npos)) std::abort();
   }

@@ -216,6 +216,21 @@ TEST(RetornoEDoc, AnXmlIsTheDocumentsOwnOnlyWithTheKeyAtItsOwnPlace) {
          "outro documento"},
         {"referenced key", XmlProcessado(outra, "<NFref><refNFe>" + chave + "</refNFe></NFref>", outra, outra),
          "outro documento"},
+        // The kind's own places for another document's key: a complemented CT-e, a substituted
+        // one, a manifest's carried document.
+        {"complemented CT-e",
+         XmlProcessado(outra, "<infCteComp><chCTe>" + chave + "</chCTe></infCteComp>", outra, outra),
+         "outro documento"},
+        {"substituted CT-e",
+         XmlProcessado(outra, "<infCteSub><chCte>" + chave + "</chCte></infCteSub><chCTeRef>" + chave + "</chCTeRef>",
+                       outra, outra),
+         "outro documento"},
+        {"carried document",
+         XmlProcessado(outra,
+                       "<infDoc><chMDFe>" + chave + "</chMDFe><infMunDescarga><infCTe><chCTe>" + chave +
+                           "</chCTe></infCTe></infMunDescarga></infDoc>",
+                       outra, outra),
+         "outro documento"},
         {"another document authorised under the key", XmlProcessado(outra, {}, outra, chave), "outro documento"},
         {"Id with the key as a suffix", XmlProcessado(chave, {}, "1" + chave.substr(1), chave), "outro documento"},
         {"authorisation of another key", XmlProcessado(chave, {}, {}, outra), "outra chave"},

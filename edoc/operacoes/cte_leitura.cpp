@@ -40,11 +40,9 @@ int CodigoServicoParalisado(std::string_view resposta) {
 }
 
 TRetornoCancelamentoCTe LerRetornoCancelamentoCTe(std::string_view retorno, std::string_view delimitador) {
+  // Split with nothing, the whole answer would pass for a protocol: the settings' refusal instead.
+  ExigeDelimitadorEDoc(delimitador);
   TRetornoCancelamentoCTe r;
-  if (delimitador.empty()) {
-    r.Protocolo = std::string(retorno);
-    return r;
-  }
   const std::size_t p1 = retorno.find(delimitador);
   r.Protocolo = std::string(retorno.substr(0, p1));
   if (p1 == std::string_view::npos) return r;

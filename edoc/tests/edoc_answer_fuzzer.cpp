@@ -25,6 +25,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       (void)LerLinhaRetorno(texto, delimitador, TAbaRetorno::Outra);
       std::abort();
     } catch (const Exception&) {}
+    try {
+      (void)LerRetornoCancelamentoCTe(texto, delimitador);
+      std::abort();
+    } catch (const Exception&) {}
     return 0;
   }
   for (TAbaRetorno aba : {TAbaRetorno::Outra, TAbaRetorno::CTe, TAbaRetorno::MDFe, TAbaRetorno::NFSe})

@@ -11,12 +11,14 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-std::vector<std::string> TRespostaEDoc::Linhas() const {
+std::vector<std::string> TRespostaEDoc::Linhas(std::size_t maximo) const {
   std::vector<std::string> linhas;
   std::size_t inicio = 0;
-  while (inicio <= texto_.size()) {
-    const std::size_t fim = texto_.find('\n', inicio);
-    const std::string linha = Trim(texto_.substr(inicio, fim == std::string::npos ? std::string::npos : fim - inicio));
+  while (inicio <= texto_.size() && linhas.size() < maximo) {
+    // Split as a string list splits a text: at CR, LF or CR LF.
+    const std::size_t fim = texto_.find_first_of("\r\n", inicio);
+    const std::string_view texto(texto_);
+    const std::string linha = Trim(texto.substr(inicio, fim == std::string::npos ? std::string::npos : fim - inicio));
     if (!linha.empty()) linhas.push_back(linha);
     if (fim == std::string::npos) break;
     inicio = fim + 1;
@@ -42,8 +44,9 @@ bool TRespostaEDoc::Menciona(std::string_view palavra) const {
 }
 
 std::string TRespostaEDoc::TextoApos(int campos) const {
+  ExigeDelimitadorEDoc(delimitador_);
   std::string resto = texto_;
-  for (int i = 0; i < campos && !delimitador_.empty(); ++i) {
+  for (int i = 0; i < campos; ++i) {
     const std::size_t p = resto.find(delimitador_);
     if (p != std::string::npos) resto.erase(0, p + delimitador_.size());
   }
@@ -51,7 +54,8 @@ std::string TRespostaEDoc::TextoApos(int campos) const {
 }
 
 bool TRespostaEDoc::TemCodigo(std::string_view codigo) const {
-  return !delimitador_.empty() && texto_.find(std::string(codigo) + delimitador_) != std::string::npos;
+  ExigeDelimitadorEDoc(delimitador_);
+  return texto_.find(std::string(codigo) + delimitador_) != std::string::npos;
 }
 
 std::string TRespostaEDoc::XmlApos(std::string_view marcador, std::string_view fim) const {

@@ -32,8 +32,10 @@ public:
   TRespostaEDoc(std::string texto, std::string delimitador)
       : texto_(std::move(texto)), delimitador_(std::move(delimitador)) {}
   const std::string& Texto() const { return texto_; }
-  // The answer's lines that are not blank, trimmed.
-  std::vector<std::string> Linhas() const;
+  // The answer's first `maximo` lines that are not blank, trimmed: a batch answers one line per
+  // note, and a batch holds at most kLinhasLoteEDoc notes.
+  static constexpr std::size_t kLinhasLoteEDoc = 50;
+  std::vector<std::string> Linhas(std::size_t maximo = kLinhasLoteEDoc) const;
   // Field `numero` (from 1) of `linha`.
   std::string Campo(std::string_view linha, int numero) const { return CampoEDoc(linha, delimitador_, numero); }
   // "EXCEPTION" in any case, and the error text the server put with it.

@@ -15,6 +15,7 @@
 #include "platform/base/text.h"
 #include "platform/db/database.h"
 #include "platform/db/field_values.h"
+#include "platform/net/http_client.h"
 #include "platform/net/url_encode.h"
 #include "platform/os/system_info.h"
 #include "platform/ui/application.h"
@@ -1257,20 +1258,21 @@ void TF_eDoc::VerificaVencimentoCertificado(const std::string& tipo) {
         tipo == "nfse" ? CaminhoEDoc("certificado/nfse",
                                      {{"cidade", Texto(Q_Parametros, "CIDADE")}, {"grupo", grupo}, {"cnpj", cnpj}})
                        : CaminhoEDoc("certificado", {{"tipo", tipo}, {"grupo", grupo}, {"cnpj", cnpj}});
-    const std::string resposta = Get(caminho);
+    const TRespostaEDoc resposta = Get(caminho);
     validaException(resposta);
-    if (Trim(resposta).empty()) {
+    const std::string validade = Trim(resposta.Texto());
+    if (validade.empty()) {
       lblVerificaCertificado->SetCaption("Data de Validade do Certificado não encontrada!");
       return;
     }
-    lblDataCertificado->SetCaption(Trim(resposta));
+    lblDataCertificado->SetCaption(validade);
     // The peer's text goes to TO_DATE only as a date, so its own message never reaches the clerk.
-    if (TDateTime vencimento; !TryStrToDateTime(Trim(resposta), vencimento))
-      throw Exception("A data de validade do certificado informada pelo eDoc ('" + Abbreviated(Trim(resposta), 100) +
+    if (TDateTime vencimento; !TryStrToDateTime(validade, vencimento))
+      throw Exception("A data de validade do certificado informada pelo eDoc ('" + Abbreviated(validade, 100) +
                       "') não é uma data válida.");
     auto q = Consulta(
         "SELECT /*PRG #8201*/ TRUNC(TO_DATE(:VENCIMENTO, 'DD/MM/YYYY HH24:MI:SS')) - TRUNC(SYSDATE) DIAS FROM DUAL",
-        {{"VENCIMENTO", Variant(Trim(resposta))}});
+        {{"VENCIMENTO", Variant(validade)}});
     const int dias = q->IsEmpty() ? 0 : q->Fields(0).AsInteger();
     std::string texto;
     if (dias > 0 && dias < aviso)
@@ -1287,8 +1289,14 @@ void TF_eDoc::VerificaVencimentoCertificado(const std::string& tipo) {
   } catch (const EAbort&) {
     throw;
   } catch (const std::exception& e) {
-    MessageDlg("Não foi possível localizar o certificado digital. Favor verifique o cadastro no Manager eDoc!\r" +
-                   std::string(e.what()),
+    // A server that does not answer in time has not said the certificate is missing.
+    const auto* rede = dynamic_cast<const ENetError*>(&e);
+    MessageDlg((rede && rede->Failure() == TNetFailure::TimedOut
+                    ? std::string("Atenção! O Manager eDoc não respondeu a tempo à consulta do certificado digital. "
+                                  "Verifique se ele está ativo.\r")
+                    : std::string("Não foi possível localizar o certificado digital. Favor verifique o cadastro no "
+                                  "Manager eDoc!\r")) +
+                   e.what(),
                mtError, {mbOK});
   }
 }

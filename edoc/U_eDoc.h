@@ -329,14 +329,18 @@ public:
   // The company's server from its settings, with the manager's time-out; the answers'
   // delimiter goes with it.
   void configurarServidorEDoc(TConfiguracaoEDoc configuracao);
-  void validaException(const std::string& retorno);
+  // The server's exception in the answer raised as its message (the answer's own delimiter).
+  void validaException(const TRespostaEDoc& resposta);
+  // The same for one line of an answer already split (the NFS-e batch answers a line per RPS).
+  void validaException(const std::string& linha) { validaException(TRespostaEDoc(linha, delimitador)); }
   // Throws, naming what the server said, when the answer may not change the document keyed
   // `chave`: the document then stays as it was.
   void conferirRetorno(const TRetornoManager& r, const std::string& chave) const;
-  bool validaExceptionSemRetornarExcecao(const std::string& retorno);
-  bool verificarCertificadoVencido(const std::string& retorno);
-  std::string Get(const std::string& caminho);
-  std::string Post(const std::string& caminho, const std::vector<std::string>& linhas);
+  bool validaExceptionSemRetornarExcecao(const TRespostaEDoc& resposta);
+  bool verificarCertificadoVencido(const TRespostaEDoc& resposta);
+  // The answer as the client read it, with the company's delimiter: every reading goes through it.
+  TRespostaEDoc Get(const std::string& caminho);
+  TRespostaEDoc Post(const std::string& caminho, const std::vector<std::string>& linhas);
   // The document's XML and PDF mailed by the server (caminho "nfe/email", "cte/email", ...),
   // one request per address of emails' column EMAIL; each answer is checked and its line,
   // made by linhaEnviado from the answer and the address, logged in green.
@@ -456,9 +460,9 @@ public:
   void resolverNFSeSelecionadas();
   void resolverNFSe(TQuery& selecao);
   std::string handleNFSe(double id_nota);
-  std::string consultarNFSePorHandle(const std::string& handle);
-  std::string consultarNFSePorIdIntegracao(double id_nota);
-  std::string consultarNFSePorRps(const std::string& cnpj, const std::string& numero, const std::string& serie);
+  TRespostaEDoc consultarNFSePorHandle(const std::string& handle);
+  TRespostaEDoc consultarNFSePorIdIntegracao(double id_nota);
+  TRespostaEDoc consultarNFSePorRps(const std::string& cnpj, const std::string& numero, const std::string& serie);
   std::string consultarNFSeExistente(const std::string& linha);
   bool nfseEncontrada(const std::string& resposta);
   void lerRetornoNFSe(const std::string& linha, TRetornoManager& result);
@@ -945,7 +949,7 @@ public:
   static std::string removerCDATA(const std::string& texto);
   std::string ResolverNFCe(double id_cupom, const std::string& chave_Acesso, TRichEdit* mmFita,
                            TTipoEnvioNFCe TipoEnvio);
-  std::string resolverManagerNFCe(const std::string& chave, TTipoEnvioNFCe TipoEnvio);
+  TRespostaEDoc resolverManagerNFCe(const std::string& chave, TTipoEnvioNFCe TipoEnvio);
   bool ReenviarNFCe(double idCupom, TRichEdit* mmFita, const TFormaEmissao& FormaEmissaoSelecionada,
                     const std::string& UserName, TTipoEnvioNFCe TipoEnvio, int docPendente);
   void TratarRejeicaoManagerNFCe(const std::string& retorno, double idCupom);
@@ -956,7 +960,7 @@ public:
   void ImprimirNFCe(const std::string& chave_acesso, TRichEdit* mmFita);
   void PreviewNFCe(const std::string& chave_acesso, TRichEdit* mmFita);
   void DescartarNFCe(double id_cupom, const std::string& chave_Acesso, TRichEdit* mmFita, TTipoEnvioNFCe TipoEnvio);
-  std::string descartarManagerNFCe(const std::string& chave, TTipoEnvioNFCe TipoEnvio);
+  TRespostaEDoc descartarManagerNFCe(const std::string& chave, TTipoEnvioNFCe TipoEnvio);
   void RegistrarLogNFCe(const std::string& Ocorrencia, TRichEdit* mmFita, double idCupom);
   // A coloured line on the tape (bold unless black), logged as RegistrarLogNFCe does.
   void logNFCe(const std::string& linha, TRichEdit* mmFita, double idCupom, TColor cor);

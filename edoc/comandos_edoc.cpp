@@ -343,11 +343,11 @@ void TF_eDoc::imprimeFacade() {
           naoImpressos.push_back(numero);
         }
       } else if (imprimivel) {
-        const std::string endereco =
+        const TRespostaEDoc endereco =
             Get(nfse ? CaminhoEDoc("nfse/imprime/pdf",
                                    {{"cidade", cidade}, {"numero", numero}, {"serie", serie}, {"chave", chave}})
                      : CaminhoEDoc("nfe/imprime/pdf", {{"chave", chave}}));
-        pdfs.Add(servidorEDoc.BaixaPdf(endereco, (nfse ? numero : chave) + ".pdf").string());
+        pdfs.Add(servidorEDoc.BaixaPdf(endereco.Texto(), (nfse ? numero : chave) + ".pdf").string());
       } else {
         InsereClausulaIn(5, Variant(Num(*selecao, "ID_NOTA_FISCAL")));
       }

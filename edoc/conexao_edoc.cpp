@@ -74,10 +74,10 @@ void TF_eDoc::configurarServidorEDoc(TConfiguracaoEDoc c) {
   servidorEDoc = TServidorEDoc(std::move(c));
 }
 
-std::string TF_eDoc::Get(const std::string& caminho) { return servidorEDoc.Get(caminho).Texto(); }
+TRespostaEDoc TF_eDoc::Get(const std::string& caminho) { return servidorEDoc.Get(caminho); }
 
-std::string TF_eDoc::Post(const std::string& caminho, const std::vector<std::string>& linhas) {
-  return servidorEDoc.Post(caminho, linhas).Texto();
+TRespostaEDoc TF_eDoc::Post(const std::string& caminho, const std::vector<std::string>& linhas) {
+  return servidorEDoc.Post(caminho, linhas);
 }
 
 void TF_eDoc::enviarEmailsEDoc(TQuery& emails, const std::string& caminho, const std::string& chave,
@@ -93,15 +93,14 @@ void TF_eDoc::enviarEmailsEDoc(TQuery& emails, const std::string& caminho, const
                                              "Texto=" + UrlEncodeFormulario(texto),
                                              "AnexaPDF=1"};
     exibirLog("Enviando email...", clBlack);
-    const std::string resposta = Post(CaminhoEDoc(caminho), campos);
+    const TRespostaEDoc resposta = Post(CaminhoEDoc(caminho), campos);
     exibirLog("Recuperando retorno...", clBlack);
     validaException(resposta);
-    exibirLog(linhaEnviado(resposta, endereco), clGreen);
+    exibirLog(linhaEnviado(resposta.Texto(), endereco), clGreen);
   }
 }
 
-void TF_eDoc::validaException(const std::string& retorno) {
-  const TRespostaEDoc resposta(retorno, delimitador);
+void TF_eDoc::validaException(const TRespostaEDoc& resposta) {
   if (resposta.Excecao()) throw Exception(resposta.TextoExcecao());
 }
 
@@ -111,12 +110,10 @@ void TF_eDoc::conferirRetorno(const TRetornoManager& r, const std::string& chave
                     ". O servidor respondeu: " + ResumoRetorno(r));
 }
 
-bool TF_eDoc::validaExceptionSemRetornarExcecao(const std::string& retorno) {
-  return TRespostaEDoc(retorno, delimitador).Excecao();
-}
+bool TF_eDoc::validaExceptionSemRetornarExcecao(const TRespostaEDoc& resposta) { return resposta.Excecao(); }
 
-bool TF_eDoc::verificarCertificadoVencido(const std::string& retorno) {
-  if (const auto texto = TRespostaEDoc(retorno, delimitador).CertificadoVencido()) {
+bool TF_eDoc::verificarCertificadoVencido(const TRespostaEDoc& resposta) {
+  if (const auto texto = resposta.CertificadoVencido()) {
     exibirFalhaComunicacao(true, *texto);
     return true;
   }
@@ -139,10 +136,10 @@ void TF_eDoc::interpretarRetorno(const std::string& linha, TRetornoManager& resu
 }
 
 void TF_eDoc::consultarNFe(const std::string& chave, TRetornoManager& result, double id_nota) {
-  const std::string resposta =
+  const TRespostaEDoc resposta =
       Get(CaminhoEDoc("nfe/consulta/chave", {{"campos", std::string(CamposEDoc::N2)}, {"chave", chave}}));
   validaException(resposta);
-  ultimaConsulta_ = Trim(resposta);
+  ultimaConsulta_ = Trim(resposta.Texto());
   interpretarRetorno(ultimaConsulta_, result, id_nota);
 }
 
@@ -217,8 +214,8 @@ void TF_eDoc::exibirRetornoNFe(const TRetornoManager& r, const std::string& tipo
 void TF_eDoc::lerModoOperacaoServidor() {
   try {
     const std::string caminho = CaminhoEDoc(paginaMDFeAtiva() ? "mdfe/modo/getconfig" : "nfe/modo/getconfig");
-    const std::string resposta = Get(caminho);
-    const int entrada = EntradaModoServidor(ValorConfiguracaoEDoc(resposta, "ModoOperacao"));
+    const TRespostaEDoc resposta = Get(caminho);
+    const int entrada = EntradaModoServidor(ValorConfiguracaoEDoc(resposta.Texto(), "ModoOperacao"));
     if (entrada >= 0 && entrada < comboModo->Items().Count()) {
       comboModo->SetItemIndex(entrada);
       comboModo->SetTag(entrada);
@@ -246,7 +243,7 @@ std::string TF_eDoc::numeracaoAutomaticaManager(const std::string& Tipo) {
     tipo = "cte";
   else
     return {};
-  return ValorConfiguracaoEDoc(Get(CaminhoEDoc(tipo + "/modo/config")), "NumeroAutomatico");
+  return ValorConfiguracaoEDoc(Get(CaminhoEDoc(tipo + "/modo/config")).Texto(), "NumeroAutomatico");
 }
 
 void TF_eDoc::adicionarCamposTX2(TStringList& lista, const TDataSet& q) {

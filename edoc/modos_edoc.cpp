@@ -13,6 +13,7 @@
 #include "platform/ui/message_box.h"
 
 #include <cstdio>
+#include <optional>
 
 namespace {
 
@@ -155,10 +156,10 @@ void TF_eDoc::alterarModoNFe(const std::string& descricao) {
   try {
     Log.Limpa();
     exibirLog("Solicitando alteração de modo ...", clBlack);
-    const std::string resposta = Get(CaminhoEDoc("nfe/modo", {{"modo", palavra}}));
+    const TRespostaEDoc resposta = Get(CaminhoEDoc("nfe/modo", {{"modo", palavra}}));
     exibirLog("recuperando retorno ...", clBlack);
     validaException(resposta);
-    validarModo(resposta);
+    validarModo(resposta.Texto());
     if (UpperCase(descricao) != "NORMAL") {
       GroupBoxMotivoContingencia->SetVisible(true);
       MessageDlg(
@@ -187,10 +188,10 @@ void TF_eDoc::alterarModoCTe(const std::string& descricao) {
   try {
     Log.Limpa();
     exibirLog("Solicitando alteração de modo ...", clBlack);
-    const std::string resposta = Get(CaminhoEDoc("cte/modo", {{"modo", palavra}}));
+    const TRespostaEDoc resposta = Get(CaminhoEDoc("cte/modo", {{"modo", palavra}}));
     exibirLog("recuperando retorno ...", clBlack);
     validaException(resposta);
-    validarModo(resposta);
+    validarModo(resposta.Texto());
     // Out of FS-DA the server's status tells whether the new mode is in operation.
     if (comboModo->ItemIndex() != 1) consultarStatusCTe();
     if (UpperCase(descricao) == "FS-DA") {
@@ -239,10 +240,10 @@ void TF_eDoc::consultarStatusServicoNFe() {
   try {
     btnAtualizaStatus->SetEnabled(false);
     exibirLog("Consultando Status do Serviço...", clBlack);
-    const std::string resposta = Get(CaminhoEDoc("nfe/status"));
+    const TRespostaEDoc resposta = Get(CaminhoEDoc("nfe/status"));
     if (!verificarCertificadoVencido(resposta)) {
       carregarModosNFe();
-      const std::string texto = validarStatus(resposta);
+      const std::string texto = validarStatus(resposta.Texto());
       if (texto != "EPEC") {
         validaException(resposta);
         TimerAtualizaStatus->SetEnabled(true);
@@ -284,12 +285,12 @@ void TF_eDoc::ValidarStatusNFeParametros(const std::string& retorno, TStatusNFCe
 
 void TF_eDoc::ConsultarStatusNFe(TMemo* mmFita, TStatusNFCe& result) {
   try {
-    const std::string resposta = Get(CaminhoEDoc("nfe/status"));
+    const TRespostaEDoc resposta = Get(CaminhoEDoc("nfe/status"));
     if (!verificarCertificadoVencido(resposta)) {
       validaException(resposta);
-      ValidarStatusNFeParametros(resposta, result);
+      ValidarStatusNFeParametros(resposta.Texto(), result);
     }
-    if (mmFita) mmFita->Lines().Add("   " + resposta);
+    if (mmFita) mmFita->Lines().Add("   " + resposta.Texto());
   } catch (const EAbort&) {
     throw;
   } catch (const std::exception& e) {
@@ -298,24 +299,24 @@ void TF_eDoc::ConsultarStatusNFe(TMemo* mmFita, TStatusNFCe& result) {
 }
 
 void TF_eDoc::ConsultarStatusNFeParametros(std::string& result) {
-  std::string resposta;
+  std::optional<TRespostaEDoc> resposta;
   try {
     resposta = Get(CaminhoEDoc("nfe/status"));
-    if (!verificarCertificadoVencido(resposta)) {
-      validaException(resposta);
-      result = resposta;
+    if (!verificarCertificadoVencido(*resposta)) {
+      validaException(*resposta);
+      result = resposta->Texto();
     }
   } catch (const EAbort&) {
     throw;
   } catch (const std::exception& e) {
-    result = resposta;
+    result = resposta ? resposta->Texto() : std::string();
     throw Exception(e.what());
   }
 }
 
-void TF_eDoc::ConsultaFormaEmissaoNFE(std::string& result) { result = Get(CaminhoEDoc("nfe/modo/config")); }
+void TF_eDoc::ConsultaFormaEmissaoNFE(std::string& result) { result = Get(CaminhoEDoc("nfe/modo/config")).Texto(); }
 
-void TF_eDoc::ConsultaFormaEmissaoNFCE(std::string& result) { result = Get(CaminhoEDoc("nfce/modo/config")); }
+void TF_eDoc::ConsultaFormaEmissaoNFCE(std::string& result) { result = Get(CaminhoEDoc("nfce/modo/config")).Texto(); }
 
 void TF_eDoc::AlterarModoNFeParametros(const std::string& modo) {
   if (modo.empty()) return;

@@ -11,33 +11,11 @@ namespace {
 
 bool Contem(std::string_view texto, std::string_view parte) { return texto.find(parte) != std::string_view::npos; }
 
-// The fields of a line and where each begins (the XML takes the rest of the line).
-struct TCampos {
-  std::vector<std::string_view> campos;
-  std::vector<std::size_t> inicios;
-};
+// The fields an answer line is read for: the twelve common ones, then the MDF-e page's two or
+// the processed XML, which takes the rest of the line.
+constexpr std::size_t kCamposLinha = 14;
 
-TCampos Corta(std::string_view linha, std::string_view delimitador) {
-  TCampos c;
-  if (delimitador.empty()) {
-    c.campos.push_back(linha);
-    c.inicios.push_back(0);
-    return c;
-  }
-  std::size_t inicio = 0;
-  for (;;) {
-    const std::size_t p = linha.find(delimitador, inicio);
-    c.inicios.push_back(inicio);
-    if (p == std::string_view::npos) {
-      c.campos.push_back(linha.substr(inicio));
-      return c;
-    }
-    c.campos.push_back(linha.substr(inicio, p - inicio));
-    inicio = p + delimitador.size();
-  }
-}
-
-std::string Campo(const TCampos& c, std::size_t numero) {
+std::string Campo(const TCamposEDoc& c, std::size_t numero) {
   return numero >= 1 && numero <= c.campos.size() ? std::string(c.campos[numero - 1]) : std::string();
 }
 
@@ -65,7 +43,7 @@ std::optional<std::string> Trecho(std::string_view& resto, std::string_view marc
 TRetornoManager LerLinhaRetorno(std::string_view linha, std::string_view delimitador, TAbaRetorno aba) {
   TRetornoManager r;
   const bool epecNaLinha = Contem(linha, " EPEC ");
-  const TCampos c = Corta(linha, delimitador);
+  const TCamposEDoc c = CortaCamposEDoc(linha, delimitador, kCamposLinha);
   r.protocolo = Campo(c, 1);
   r.chaveAcesso = Campo(c, 2);
   if (!r.chaveAcesso.empty()) r.digitoChaveAcesso = r.chaveAcesso.substr(r.chaveAcesso.size() - 1);
@@ -187,7 +165,7 @@ int CodigoModoStatus(std::string_view palavra) {
 }
 
 std::string TextoRetornoCancelamento(std::string_view retorno, std::string_view delimitador) {
-  if (delimitador.empty()) return {};
+  ExigeDelimitadorEDoc(delimitador);
   std::size_t p = retorno.find(delimitador);
   if (p != std::string_view::npos) p = retorno.find(delimitador, p + delimitador.size());
   if (p == std::string_view::npos) return {};
@@ -210,27 +188,148 @@ bool ChaveAcessoValida(std::string_view chave) {
   return true;
 }
 
-bool XmlDoDocumento(std::string_view xml, std::string_view chave) {
-  if (!ChaveAcessoValida(chave)) return false;
-  pugi::xml_document documento;
-  if (!documento.load_buffer(xml.data(), xml.size(), pugi::parse_default, pugi::encoding_utf8)) return false;
-  // Walked without recursion: a deep nest costs no stack.
-  pugi::xml_node no = documento.first_child();
-  while (no) {
-    if (no.type() == pugi::node_element) {
-      if (Trim(no.child_value()) == chave) return true;
-      const std::string_view id = no.attribute("Id").value();
-      if (id.size() >= chave.size() && id.substr(id.size() - chave.size()) == chave) return true;
-    }
-    if (no.first_child()) {
-      no = no.first_child();
-      continue;
-    }
-    while (no && !no.next_sibling()) no = no.parent();
-    if (no) no = no.next_sibling();
-  }
+namespace {
+
+// The element names of one kind of document, as the access key's model names it.
+struct TFormaDocumento {
+  std::string_view prefixoId;  // before the key in the Id of the information element
+  std::string_view proc, doc, inf, prot, chave;
+  std::string_view procCanc, canc, procEvento, evento, retEvento;
+};
+
+const TFormaDocumento* FormaDaChave(std::string_view chave) {
+  static constexpr TFormaDocumento nfe{"NFe",         "nfeProc", "NFe",           "infNFe", "protNFe",  "chNFe",
+                                       "procCancNFe", "cancNFe", "procEventoNFe", "evento", "retEvento"};
+  static constexpr TFormaDocumento cte{"CTe",         "cteProc", "CTe",           "infCte",    "protCTe",     "chCTe",
+                                       "procCancCTe", "cancCTe", "procEventoCTe", "eventoCTe", "retEventoCTe"};
+  static constexpr TFormaDocumento mdfe{"MDFe",           "mdfeProc",   "MDFe",         "infMDFe",
+                                        "protMDFe",       "chMDFe",     "procCancMDFe", "cancMDFe",
+                                        "procEventoMDFe", "eventoMDFe", "retEventoMDFe"};
+  const std::string_view modelo = chave.substr(20, 2);
+  if (modelo == "55" || modelo == "65") return &nfe;
+  if (modelo == "57") return &cte;
+  if (modelo == "58") return &mdfe;
+  return nullptr;
+}
+
+// The element's name without its namespace prefix.
+std::string_view Nome(const pugi::xml_node& no) {
+  const std::string_view nome = no.name();
+  const std::size_t p = nome.find(':');
+  return p == std::string_view::npos ? nome : nome.substr(p + 1);
+}
+
+// The first child element named `nome` (any prefix); an empty node when there is none.
+pugi::xml_node Filho(const pugi::xml_node& pai, std::string_view nome) {
+  for (pugi::xml_node f = pai.first_child(); f; f = f.next_sibling())
+    if (f.type() == pugi::node_element && Nome(f) == nome) return f;
+  return {};
+}
+
+std::string TextoDe(const pugi::xml_node& pai, std::string_view nome) {
+  const pugi::xml_node f = Filho(pai, nome);
+  return f ? Trim(f.child_value()) : std::string();
+}
+
+// No fiscal document carries a DOCTYPE: its entities would reach every parser the XML is
+// handed to after it is stored.
+bool TemDoctype(std::string_view xml) {
+  for (std::size_t p = xml.find("<!"); p != std::string_view::npos; p = xml.find("<!", p + 2))
+    if (MaiusculasAscii(xml.substr(p, 9)) == "<!DOCTYPE") return true;
   return false;
 }
+
+// The issuer named inside (its CNPJ, or the CPF the key carries with three leading zeros) is
+// the one the key carries.
+std::optional<std::string> MotivoEmitente(const pugi::xml_node& emitente, std::string_view chave) {
+  const std::string_view daChave = chave.substr(6, 14);
+  const std::string cnpj = TextoDe(emitente, "CNPJ");
+  const std::string cpf = TextoDe(emitente, "CPF");
+  if (!cnpj.empty() ? cnpj == daChave : !cpf.empty() && "000" + cpf == daChave) return std::nullopt;
+  const std::string doXml = !cnpj.empty() ? cnpj : cpf;
+  return doXml.empty() ? "o XML do retorno não traz o CNPJ do emitente"
+                       : "o XML do retorno é de outro emitente (" + doXml.substr(0, 20) + ")";
+}
+
+struct TXmlLido {
+  pugi::xml_document documento;
+  std::optional<std::string> motivo;
+};
+
+void Carrega(TXmlLido& x, std::string_view xml, std::string_view chave) {
+  if (!ChaveAcessoValida(chave) || !FormaDaChave(chave))
+    x.motivo = "a chave de acesso do documento não é de NF-e, CT-e ou MDF-e";
+  else if (TemDoctype(xml))
+    x.motivo = "o XML do retorno traz uma declaração DOCTYPE";
+  else if (!x.documento.load_buffer(xml.data(), xml.size(), pugi::parse_default, pugi::encoding_utf8))
+    x.motivo = "o XML do retorno não é um XML válido";
+}
+
+}  // namespace
+
+std::optional<std::string> MotivoXmlRecusado(std::string_view xml, std::string_view chave) {
+  TXmlLido x;
+  Carrega(x, xml, chave);
+  if (x.motivo) return x.motivo;
+  const TFormaDocumento& f = *FormaDaChave(chave);
+  pugi::xml_node raiz = x.documento.document_element();
+  pugi::xml_node doc = Nome(raiz) == f.proc ? Filho(raiz, f.doc) : Nome(raiz) == f.doc ? raiz : pugi::xml_node();
+  if (!doc)
+    return "o XML do retorno não é um " + std::string(f.proc) + " (a raiz é <" + std::string(Nome(raiz)).substr(0, 40) +
+           ">)";
+  const pugi::xml_node inf = Filho(doc, f.inf);
+  if (!inf) return "o XML do retorno não traz o " + std::string(f.inf);
+  if (std::string_view(inf.attribute("Id").value()) != std::string(f.prefixoId) + std::string(chave))
+    return "o XML do retorno é de outro documento (Id " + std::string(inf.attribute("Id").value()).substr(0, 60) + ")";
+  if (const pugi::xml_node prot = Nome(raiz) == f.proc ? Filho(raiz, f.prot) : pugi::xml_node()) {
+    if (TextoDe(Filho(prot, "infProt"), f.chave) != chave)
+      return "a autorização do XML do retorno é de outra chave de acesso";
+  }
+  return MotivoEmitente(Filho(inf, "emit"), chave);
+}
+
+namespace {
+
+// A cancellation event inside `pai` (its event and, when there, the answer to it): the event's
+// own key, the cancellation's type and the key's issuer.
+std::optional<std::string> MotivoEventoCancelamento(const pugi::xml_node& pai, const TFormaDocumento& f,
+                                                    std::string_view chave) {
+  const pugi::xml_node inf = Filho(Filho(pai, f.evento), "infEvento");
+  if (!inf) return "o XML do cancelamento não traz o evento";
+  if (TextoDe(inf, f.chave) != chave) return "o XML do cancelamento é de outra chave de acesso";
+  if (TextoDe(inf, "tpEvento") != "110111") return "o evento do XML do retorno não é um cancelamento";
+  if (const pugi::xml_node ret = Filho(Filho(pai, f.retEvento), "infEvento"))
+    if (const std::string daResposta = TextoDe(ret, f.chave); !daResposta.empty() && daResposta != chave)
+      return "a resposta ao evento do XML do cancelamento é de outra chave de acesso";
+  return MotivoEmitente(inf, chave);
+}
+
+}  // namespace
+
+std::optional<std::string> MotivoXmlCancelamentoRecusado(std::string_view xml, std::string_view chave) {
+  TXmlLido x;
+  Carrega(x, xml, chave);
+  if (x.motivo) return x.motivo;
+  const TFormaDocumento& f = *FormaDaChave(chave);
+  const pugi::xml_node raiz = x.documento.document_element();
+  if (Nome(raiz) == f.procEvento) return MotivoEventoCancelamento(raiz, f, chave);
+  if (Nome(raiz) != f.procCanc)
+    return "o XML do cancelamento não é um " + std::string(f.procCanc) + " nem um " + std::string(f.procEvento);
+  // The cancellation request and, when there, its answer each name the key; or the event the
+  // cancellation wraps.
+  const pugi::xml_node canc = Filho(raiz, f.canc);
+  if (!canc) {
+    const pugi::xml_node procEvento = Filho(raiz, f.procEvento);
+    return MotivoEventoCancelamento(procEvento ? procEvento : raiz, f, chave);
+  }
+  const std::string outra = "o XML do cancelamento é de outra chave de acesso";
+  if (TextoDe(Filho(canc, "infCanc"), f.chave) != chave) return outra;
+  if (const pugi::xml_node ret = Filho(raiz, "retC" + std::string(f.canc.substr(1))))
+    if (TextoDe(Filho(ret, "infCanc"), f.chave) != chave) return outra;
+  return std::nullopt;
+}
+
+bool XmlDoDocumento(std::string_view xml, std::string_view chave) { return !MotivoXmlRecusado(xml, chave); }
 
 std::optional<std::string> MotivoRetornoRecusado(const TRetornoManager& r, std::string_view chave) {
   const std::string doDocumento = Trim(std::string(chave));
@@ -249,13 +348,16 @@ std::optional<std::string> MotivoRetornoRecusado(const TRetornoManager& r, std::
     if (!codigo.empty() && codigo.find_first_not_of('0') == std::string::npos)
       return "a autorização traz o código de retorno " + codigo;
   }
-  if (!r.xmlDestinatario.empty() && !XmlDoDocumento(r.xmlDestinatario, doDocumento))
-    return "o XML do retorno não é um XML válido deste documento";
+  if (!r.xmlDestinatario.empty()) return MotivoXmlRecusado(r.xmlDestinatario, doDocumento);
   return std::nullopt;
 }
 
-std::string XmlCancelamentoDoDocumento(std::string xml, std::string_view chave) {
-  if (!xml.empty() && !XmlDoDocumento(xml, Trim(std::string(chave)))) xml.clear();
+std::string XmlCancelamentoDoDocumento(std::string xml, std::string_view chave, std::string* motivo) {
+  if (xml.empty()) return xml;
+  if (auto recusa = MotivoXmlCancelamentoRecusado(xml, Trim(std::string(chave)))) {
+    if (motivo) *motivo = "Atenção! O XML do cancelamento não foi gravado: " + *recusa + ".";
+    xml.clear();
+  }
   return xml;
 }
 

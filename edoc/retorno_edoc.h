@@ -61,13 +61,22 @@ std::string XmlCancelamentoNFe(std::string_view resposta);
 // without a protocol of digits or with a return code of 0; an XML that does not parse or does
 // not carry the key. Nothing when the answer may be applied.
 std::optional<std::string> MotivoRetornoRecusado(const TRetornoManager& r, std::string_view chave);
-// The XML parses and carries `chave`: an element whose text is the key, or an "Id" attribute
-// ending in it ("NFe" + key).
+// Why `xml` is not the processed XML of the document keyed `chave` (its model tells NF-e and
+// NFC-e, CT-e or MDF-e apart): it must parse, carry no DOCTYPE, be the kind's processed or bare
+// document whose information element's Id is the kind's prefix and the key, whose authorisation
+// (when there) names the key, and whose issuer is the CNPJ the key carries. A document that only
+// mentions the key (a referenced note, an observation, another issuer's authorisation of it) is
+// not this one. Nothing when it is this document's.
+std::optional<std::string> MotivoXmlRecusado(std::string_view xml, std::string_view chave);
+// The same for a cancellation's XML: the kind's cancellation ("procCanc" + kind, its request's
+// and answer's key) or a cancellation event (event type 110111 with its own key and issuer).
+std::optional<std::string> MotivoXmlCancelamentoRecusado(std::string_view xml, std::string_view chave);
 bool XmlDoDocumento(std::string_view xml, std::string_view chave);
 // A cancellation's XML or date as a follow-up consult gave it, kept only when it is this
 // document's: stored beside the key and later sent on (the insurer's endorsement), a stray
-// answer would speak for another document. Empty otherwise, as when the server gives none.
-std::string XmlCancelamentoDoDocumento(std::string xml, std::string_view chave);
+// answer would speak for another document. Empty otherwise, as when the server gives none;
+// `motivo`, when given, then gets the red line that says why.
+std::string XmlCancelamentoDoDocumento(std::string xml, std::string_view chave, std::string* motivo = nullptr);
 std::string DataCancelamentoDoDocumento(const TRetornoManager& consulta, std::string_view chave);
 // What the server said, for the log: code, text and situation (or, for a line without fields,
 // the line), cut at 300 characters.

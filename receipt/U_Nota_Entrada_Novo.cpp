@@ -877,7 +877,18 @@ namespace {
 
 IXMLNode* Filho(IXMLNode* no, std::string_view nome) { return no ? no->ChildNodes()->FindNode(nome) : nullptr; }
 
-std::string TextoDoNo(IXMLNode* no) { return no ? no->Text() : std::string(); }
+// The platform's own error for an element holding more than text is English: the clerk reads
+// which element of the file is not as the layout writes it.
+std::string TextoDoNo(IXMLNode* no) {
+  if (!no) return std::string();
+  try {
+    return no->Text();
+  } catch (const EXMLDocError& e) {
+    if (e.Element().empty()) throw;
+    throw Exception("o elemento " + e.Element() +
+                    " do arquivo não tem um texto único; o documento não segue o leiaute");
+  }
+}
 
 }  // namespace
 

@@ -339,6 +339,12 @@ void LeDocumentoLigado(IXMLNode* Raiz, bool Cte, const std::function<void()>& Le
   } catch (const EIntfCastError& e) {
     const std::string raiz = Raiz ? Raiz->LocalName() : std::string();
     const std::string espaco = Raiz ? Raiz->NamespaceURI() : std::string();
+    // The document alone, without the authorisation that wraps it, is not in the wrong space of
+    // names: what is missing is its processed form.
+    if (raiz == (Cte ? "CTe" : "NFe"))
+      throw EDetailedError(documento + ": o arquivo traz o " + raiz + " sem o " + (Cte ? "cteProc" : "nfeProc") +
+                               " que o envolve com o protocolo de autorização; importe o XML autorizado.",
+                           e.Message());
     throw EDetailedError(
         documento + ": o elemento raiz " + raiz + " está no espaço de nomes '" + espaco + "', que não é o do leiaute.",
         e.Message());

@@ -2,6 +2,7 @@
 // delimited fields, exception text and the expired-certificate phrase, with the short and
 // marker-less answers that must not read past the text.
 #include "core/edoc_conexao.h"
+#include "platform/base/exceptions.h"
 
 #include <gtest/gtest.h>
 
@@ -26,13 +27,21 @@ TEST(EDocConexao, FieldsOfADelimitedLine) {
       {"123|3519|100|Autorizado", "|", 5, ""},
       {"123||100", "|", 2, ""},
       {"", "|", 1, ""},
-      {"sem", "", 1, "sem"},
-      {"sem", "", 2, ""},
       {"a;;b", ";;", 2, "b"},
       {"a|b", "|", 0, ""},
   };
   for (const auto& c : casos)
     EXPECT_EQ(CampoEDoc(c.linha, c.delimitador, c.numero), c.campo) << c.linha << " " << c.numero;
+  // An empty delimiter splits nothing: the operation stops with the settings' own message.
+  try {
+    (void)CampoEDoc("sem", "", 1);
+    ADD_FAILURE() << "split with an empty delimiter";
+  } catch (const Exception& e) {
+    EXPECT_STREQ(e.what(), "Atenção! Delimitador não configurado!");
+  }
+  const TCamposEDoc c = CortaCamposEDoc(std::string(1 << 20, '|'), "|", 14);
+  EXPECT_EQ(c.campos.size(), 14u) << "a line of delimiters costs the fields read, not one per delimiter";
+  EXPECT_EQ(c.inicios.back(), 13u);
 }
 
 TEST(EDocConexao, ExceptionTextIsTheSecondFieldABlankAndTheRest) {

@@ -98,6 +98,15 @@ TEST_F(ServidorEDocTest, QueriesAndPostsCarryTheCookieAndThePasswordNowhereElse)
   EXPECT_FALSE(envio.Excecao());
   EXPECT_TRUE(envio.TemCodigo("138"));
   EXPECT_FALSE(envio.TemCodigo("137"));
+  // Lines split as a string list splits them (CR, LF or both), blank ones skipped, and no more
+  // than a batch holds are read.
+  EXPECT_EQ(TRespostaEDoc("a|1\rb|2\r\n\r\n  \nc|3", "|").Linhas(), (std::vector<std::string>{"a|1", "b|2", "c|3"}));
+  std::string lote;
+  for (int i = 0; i < 60; ++i) lote += std::to_string(i) + "|x\n";
+  const std::vector<std::string> lidas = TRespostaEDoc(lote, "|").Linhas();
+  ASSERT_EQ(lidas.size(), TRespostaEDoc::kLinhasLoteEDoc);
+  EXPECT_EQ(lidas.back(), "49|x");
+  EXPECT_EQ(TRespostaEDoc(lote, "|").Linhas(60).size(), 60u);
   EXPECT_EQ(TRespostaEDoc("1|x|XMLDEST: <nfeProc><a/></nfeProc>resto", "|").XmlApos("XMLDEST:", "</nfeProc>"),
             "<nfeProc><a/></nfeProc>");
   EXPECT_EQ(TRespostaEDoc("1|x|XMLDEST: <nfeProc>", "|").XmlApos("XMLDEST:", "</nfeProc>"), "");

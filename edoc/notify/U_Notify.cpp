@@ -74,12 +74,31 @@ namespace {
 // Line breaks and other control characters would start a header line of their own in the
 // e-mail built from the row (a "Bcc:" of anyone's choosing): an address or a sender holding one
 // is refused; the line breaks a clerk types between the addresses of a list are dropped, and a
-// subject keeps none of them, whatever its tags brought.
+// subject keeps none of them, whatever its tags brought. Unicode's line and paragraph
+// separators (U+2028, U+2029) and its next-line character (U+0085) break a line in some mail
+// readers too: any field holding one is refused, named.
+bool TemSeparadorUnicode(std::string_view texto) {
+  return texto.find("\xE2\x80\xA8") != std::string_view::npos || texto.find("\xE2\x80\xA9") != std::string_view::npos ||
+         texto.find("\xC2\x85") != std::string_view::npos;
+}
+
 bool TemControle(std::string_view texto) {
-  return std::any_of(texto.begin(), texto.end(), [](char c) {
-    const auto b = static_cast<unsigned char>(c);
-    return b < 0x20 || b == 0x7F;
-  });
+  return TemSeparadorUnicode(texto) || std::any_of(texto.begin(), texto.end(), [](char c) {
+           const auto b = static_cast<unsigned char>(c);
+           return b < 0x20 || b == 0x7F;
+         });
+}
+
+// Characters of a UTF-8 text, as the queue's columns count them.
+std::size_t Caracteres(std::string_view texto) {
+  return static_cast<std::size_t>(
+      std::count_if(texto.begin(), texto.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+
+// The queue's column sizes: a longer text is refused naming its field, before the database
+// refuses it without a name.
+void ConfereTamanho(const std::string& campo, std::string_view texto, std::size_t maximo) {
+  if (Caracteres(texto) > maximo) throw Exception(campo + " com mais de " + std::to_string(maximo) + " caracteres");
 }
 
 std::string SemControles(std::string texto, bool trocaPorEspaco) {
@@ -117,6 +136,16 @@ bool TF_Notify::notificar(const std::vector<TNotificacoes*>& pListaNotificacoes)
           }
           if (TTag* lista = n->Entidade->Tag("<LISTA_ANEXO>")) lista->valor = Variant(nomes);
           if (TemControle(n->remetente.AsString())) throw Exception("Remetente com caracteres de controle");
+          // A NUL would join two addresses into one where the line breaks between them are dropped.
+          const std::string destinatario = n->destinatario.IsNull() ? std::string() : n->destinatario.AsString();
+          if (destinatario.find('\0') != std::string::npos || TemSeparadorUnicode(destinatario))
+            throw Exception("Destinatário com caracteres de controle");
+          const std::string assunto =
+              SemControles(SubstituiVariavelMensagem(n->Entidade->ListaTags, n->assunto.AsString()), true);
+          if (TemSeparadorUnicode(assunto)) throw Exception("Assunto com caracteres de controle");
+          ConfereTamanho("Remetente", n->remetente.IsNull() ? std::string() : n->remetente.AsString(), 200);
+          ConfereTamanho("Destinatário", SemControles(destinatario, false), 2000);
+          ConfereTamanho("Assunto", assunto, 500);
           TQuery& q = qryInserirNotificacoes;
           q.ParamByName("ID_NOTIFICACAO").SetAsFloat(id);
           q.ParamByName("ID_PROCESSO_NOTIFICACAO").SetValue(n->idProcesso);
@@ -127,8 +156,7 @@ bool TF_Notify::notificar(const std::vector<TNotificacoes*>& pListaNotificacoes)
                                                  : Variant(SemControles(n->destinatario.AsString(), false)));
           q.ParamByName("MENSAGEM")
               .SetAsString(SubstituiVariavelMensagem(n->Entidade->ListaTags, n->mensagem.AsString()));
-          q.ParamByName("ASSUNTO").SetAsString(
-              SemControles(SubstituiVariavelMensagem(n->Entidade->ListaTags, n->assunto.AsString()), true));
+          q.ParamByName("ASSUNTO").SetAsString(assunto);
           q.ParamByName("TABELA").SetValue(n->tabela);
           q.ParamByName("CHAVE").SetAsString(n->chave.AsString());
           q.ParamByName("CODIGO_EMPRESA").SetValue(n->codigoEmpresa);

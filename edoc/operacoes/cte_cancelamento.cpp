@@ -148,7 +148,7 @@ void TF_eDoc::cancelarCTe(double id_cte) {
     }
     // 3.
     if (!Q_Parametros.Active()) abrirParametros(empresaAtual());
-    const std::string resposta =
+    const TRespostaEDoc resposta =
         Post(CaminhoEDoc("cte/cancela"), {"ChaveNota=" + UrlEncodeFormulario(chave) +
                                               "&Justificativa=" + UrlEncodeFormulario(cancelamento_.justificativa) +
                                               "&fuso=" + UrlEncodeFormulario(Texto(*cte, "FUSO_HORARIO")),
@@ -157,7 +157,7 @@ void TF_eDoc::cancelarCTe(double id_cte) {
     validaException(resposta);
     std::string codigo;
     try {
-      validaRetornoCancelamentoCTe(resposta, id_cte, codigo);
+      validaRetornoCancelamentoCTe(resposta.Texto(), id_cte, codigo);
     } catch (const EAbort&) {
       throw;
     } catch (const std::exception& e) {

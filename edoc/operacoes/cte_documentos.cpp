@@ -74,11 +74,11 @@ void TF_eDoc::exportarXMLCTe(const std::string& chave, const std::string& caminh
   try {
     exibirLog("Recuperando XML", clBlack);
     if (!Q_Parametros.Active()) abrirParametros(empresaAtual());
-    const std::string xml = Get(CaminhoEDoc(
+    const TRespostaEDoc xml = Get(CaminhoEDoc(
         "cte/xml/grupo",
         {{"grupo", Texto(Q_Parametros, "EDOC_GRUPO")}, {"cnpj", Texto(Q_Parametros, "CNPJ")}, {"chave", chave}}));
     validaException(xml);
-    GravaArquivoEscolhido(std::filesystem::path(caminho) / (chave + ".xml"), xml);
+    GravaArquivoEscolhido(std::filesystem::path(caminho) / (chave + ".xml"), xml.Texto());
   } catch (const EAbort&) {
     habilitarBotoes(true, false);
     throw;
@@ -172,8 +172,8 @@ void TF_eDoc::previewCTe() {
         const std::string chave = Texto(*selecao, "CHAVE_ACESSO");
         if (situacao == "A" || situacao == "C" || Inteiro(*selecao, "FORMA_EMISSAO") == 5) {
           try {
-            const std::string endereco = Get(CaminhoEDoc("cte/imprime/pdf", {{"chave", chave}}));
-            pdfs.Add(servidorEDoc.Baixa(endereco, chave + ".pdf").string());
+            const TRespostaEDoc endereco = Get(CaminhoEDoc("cte/imprime/pdf", {{"chave", chave}}));
+            pdfs.Add(servidorEDoc.Baixa(endereco.Texto(), chave + ".pdf").string());
           } catch (const EAbort&) {
             throw;
           } catch (const std::exception&) {

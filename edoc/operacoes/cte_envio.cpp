@@ -54,25 +54,6 @@ constexpr const char* kSqlNotaDoCTe =
     " ORDER BY NS.SEQUENCIAL_NOTA_SAIDA, NF.ID_NOTA_FISCAL\n"
     " LIMIT 1";
 
-std::string CampoDelimitadoCTe(const std::string& linha, const std::string& delimitador, int indice) {
-  std::size_t inicio = 0;
-  for (int i = 0; i < indice; ++i) {
-    const auto p = linha.find(delimitador, inicio);
-    if (p == std::string::npos) return {};
-    inicio = p + delimitador.size();
-  }
-  return linha.substr(inicio, linha.find(delimitador, inicio) - inicio);
-}
-
-std::vector<std::string> LinhasRespostaCTe(const std::string& resposta) {
-  std::vector<std::string> linhas;
-  TStringList lista;
-  lista.SetText(resposta);
-  for (const auto& l : lista)
-    if (!Trim(l).empty()) linhas.push_back(Trim(l));
-  return linhas;
-}
-
 void Avisa(const std::string& texto) { MessageDlg(texto, mtWarning, {mbOK}); }
 
 std::string NaoRespondido(const std::string& numero) {
@@ -210,12 +191,13 @@ void TF_eDoc::enviarLoteCTe(TQuery& selecao, TRetornoManager& result) {
     if (algum) exibirLog("Enviando Lote...aguardando retorno da SEFAZ", clBlack);
     validaException(Post(CaminhoEDoc("cte/envia"), {"arquivo=" + UrlEncodeArquivo(TextoTX2CTe(texto))}));
     const std::string lote = std::to_string(static_cast<long long>(numero));
-    const std::string consulta =
+    const TRespostaEDoc consulta =
         Get(CaminhoEDoc("cte/consulta/lote", {{"campos", std::string(CamposEDoc::C1)}, {"lote", lote}}));
     selecao.Close();
     selecao.Open();
-    for (const std::string& linha : LinhasRespostaCTe(consulta)) {
-      const std::string chave = CampoDelimitadoCTe(linha, delimitador, 1);
+    // A batch answers one line per CT-e it holds: more are not read.
+    for (const std::string& linha : consulta.Linhas(std::max(enviados.size(), TRespostaEDoc::kLinhasLoteEDoc))) {
+      const std::string chave = CampoEDoc(linha, delimitador, 2);
       for (selecao.First(); !selecao.Eof(); selecao.Next()) {
         if (Texto(selecao, "CHAVE_ACESSO") != chave || chave.empty()) continue;
         TCTe cte;

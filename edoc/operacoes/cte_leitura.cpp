@@ -1,5 +1,7 @@
 #include "edoc/operacoes/cte_leitura.h"
 
+#include "core/edoc_conexao.h"
+
 #include "platform/base/text.h"
 
 std::string CortaXMLCampo(std::string_view campo, std::string_view fim) {
@@ -38,17 +40,16 @@ int CodigoServicoParalisado(std::string_view resposta) {
 }
 
 TRetornoCancelamentoCTe LerRetornoCancelamentoCTe(std::string_view retorno, std::string_view delimitador) {
+  // Split with nothing, the whole answer would pass for a protocol: the settings' refusal instead.
+  ExigeDelimitadorEDoc(delimitador);
   TRetornoCancelamentoCTe r;
-  if (delimitador.empty()) {
-    r.Protocolo = std::string(retorno);
-    return r;
-  }
   const std::size_t p1 = retorno.find(delimitador);
   r.Protocolo = std::string(retorno.substr(0, p1));
   if (p1 == std::string_view::npos) return r;
   const std::string_view resto = retorno.substr(p1 + delimitador.size());
   const std::size_t p2 = resto.find(delimitador);
   r.Codigo = Trim(std::string(resto.substr(0, p2)));
-  if (p2 != std::string_view::npos) r.Mensagem = std::string(resto.substr(p2 + delimitador.size()));
+  if (p2 != std::string_view::npos)
+    r.Mensagem = TextoLimitadoEDoc(std::string(resto.substr(p2 + delimitador.size(), kLimiteTextoExcecao * 4 + 8)));
   return r;
 }

@@ -54,36 +54,40 @@ bool TF_eDoc::servicoParalisado(const std::string& resposta) {
 }
 
 void TF_eDoc::consultarCTe(const std::string& chave, TRetornoManager& result, double id_cte) {
-  const std::string resposta =
+  const TRespostaEDoc resposta =
       Get(CaminhoEDoc("cte/consulta/chave", {{"campos", std::string(CamposEDoc::C2)}, {"chave", chave}}));
   validaException(resposta);
-  interpretarRetorno(Trim(resposta), result, id_cte);
+  interpretarRetorno(Trim(resposta.Texto()), result, id_cte);
 }
 
 void TF_eDoc::descartarCTe(const std::string& chave) {
-  const std::string resposta = Post(CaminhoEDoc("cte/descarta"), {"chaveNota=" + UrlEncodeFormulario(chave)});
+  const TRespostaEDoc resposta = Post(CaminhoEDoc("cte/descarta"), {"chaveNota=" + UrlEncodeFormulario(chave)});
   try {
     validaException(resposta);
   } catch (const EAbort&) {
     throw;
   } catch (const std::exception& e) {
-    if (resposta.find("não foi encontrad") != std::string::npos) return;
+    if (resposta.Texto().find("não foi encontrad") != std::string::npos) return;
     throw Exception("Problemas ao descartar CTe do Manager e-Doc!" + std::string(e.what()));
   }
 }
 
 void TF_eDoc::gravarXMLCTe(const TRetornoManager& r) {
   std::string xml = r.xmlDestinatario;
+  // The record's XML came in an answer line: an exception there is the answer's too.
+  bool excecao = ExcecaoEDoc(xml);
   if (xml.empty()) {
     try {
-      xml = Get(CaminhoEDoc("cte/xml", {{"chave", r.chaveAcesso}}));
+      const TRespostaEDoc resposta = Get(CaminhoEDoc("cte/xml", {{"chave", r.chaveAcesso}}));
+      excecao = validaExceptionSemRetornarExcecao(resposta);
+      xml = resposta.Texto();
     } catch (const EAbort&) {
       throw;
     } catch (const std::exception&) {
       xml.clear();
     }
   }
-  if (validaExceptionSemRetornarExcecao(xml))
+  if (excecao)
     xml = "  ";
   else if (!xml.empty() && xml != r.xmlDestinatario) {
     TRetornoManager comXml = r;
@@ -137,9 +141,12 @@ void TF_eDoc::setarSituacaoCTeDenegado(double id_cte) {
 
 std::string TF_eDoc::buscarXMLCancelamentoCTe(const std::string& chave) {
   try {
-    const std::string resposta = Get(CaminhoEDoc("cte/consulta/xmlcancelamento", {{"chave", chave}}));
+    const TRespostaEDoc resposta = Get(CaminhoEDoc("cte/consulta/xmlcancelamento", {{"chave", chave}}));
     validaException(resposta);
-    return XmlCancelamentoDoDocumento(extrairXMLEventoCTe(resposta), chave);
+    std::string recusa;
+    std::string xml = XmlCancelamentoDoDocumento(extrairXMLEventoCTe(resposta.Texto()), chave, &recusa);
+    if (!recusa.empty()) exibirLog(recusa, clRed);
+    return xml;
   } catch (const EAbort&) {
     throw;
   } catch (const std::exception&) {
@@ -216,8 +223,8 @@ void TF_eDoc::resolverCTe(double id_cte, const std::string& chave, TRetornoManag
       exibirLog("Setando parâmetros ...", clBlack);
       exibirLog("Resolvendo CTe...", clBlack);
       try {
-        const std::string resposta = Post(CaminhoEDoc("cte/resolve"), {"chaveNota=" + UrlEncodeFormulario(chave)});
-        if (servicoParalisado(resposta)) Abort();
+        const TRespostaEDoc resposta = Post(CaminhoEDoc("cte/resolve"), {"chaveNota=" + UrlEncodeFormulario(chave)});
+        if (servicoParalisado(resposta.Texto())) Abort();
         validaException(resposta);
       } catch (const std::exception& e) {
         if (std::string(e.what()).find("EspdManCTeHandleNotFoundException") == std::string::npos) descartarCTe(chave);

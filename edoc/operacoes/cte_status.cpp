@@ -12,10 +12,10 @@ void TF_eDoc::consultarStatusCTe() {
   try {
     btnAtualizaStatus->SetEnabled(false);
     exibirLog("Consultando Status do Serviço...", clBlack);
-    const std::string resposta = Get(CaminhoEDoc("cte/status"));
+    const TRespostaEDoc resposta = Get(CaminhoEDoc("cte/status"));
     if (verificarCertificadoVencido(resposta)) return;
     validaException(resposta);
-    interpretarStatusCTe(resposta);
+    interpretarStatusCTe(resposta.Texto());
     Log.Limpa();
     TimerAtualizaStatus->SetEnabled(true);
   } catch (const EAbort&) {
@@ -39,17 +39,18 @@ void TF_eDoc::interpretarStatusCTe(const std::string& retorno) {
 }
 
 std::string TF_eDoc::retornaModoCTe() {
-  const std::string resposta = Get(CaminhoEDoc("cte/modo/getconfig"));
+  const TRespostaEDoc resposta = Get(CaminhoEDoc("cte/modo/getconfig"));
   validaException(resposta);
-  if (UpperCase(resposta).find("MODOOPERACAO=FSDA") == std::string::npos) return "NORMAL";
+  if (UpperCase(resposta.Texto()).find("MODOOPERACAO=FSDA") == std::string::npos) return "NORMAL";
   // "|" and "#$" read as blanks.
+  const std::string& corpo = resposta.Texto();
   std::string texto;
-  for (std::size_t i = 0; i < resposta.size(); ++i) {
-    if (resposta[i] == '#' && i + 1 < resposta.size() && resposta[i + 1] == '$') {
+  for (std::size_t i = 0; i < corpo.size(); ++i) {
+    if (corpo[i] == '#' && i + 1 < corpo.size() && corpo[i + 1] == '$') {
       texto += ' ';
       ++i;
     } else {
-      texto += resposta[i] == '|' ? ' ' : resposta[i];
+      texto += corpo[i] == '|' ? ' ' : corpo[i];
     }
   }
   const std::size_t a = texto.find("AMBIENTE=");

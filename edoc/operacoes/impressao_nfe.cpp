@@ -129,14 +129,16 @@ void TF_eDoc::baixarDocumentosPreview(TQuery& selecao, bool nfse, bool registra)
       InsereClausulaIn(5, selecao.FieldByName("ID_NOTA_FISCAL").Value());
     } else if (!nfse) {
       if (registra) exibirLog("Realizando download da NF-e " + numero + " ...", clBlack);
-      pdfs.Add(servidorEDoc.BaixaPdf(Get(CaminhoEDoc("nfe/imprime/pdf", {{"chave", chave}})), chave + ".pdf").string());
+      pdfs.Add(servidorEDoc.BaixaPdf(Get(CaminhoEDoc("nfe/imprime/pdf", {{"chave", chave}})).Texto(), chave + ".pdf")
+                   .string());
     } else {
       if (registra) exibirLog("Realizando download da NFS-e " + numero + " ...", clBlack);
       pdfs.Add(servidorEDoc
                    .BaixaPdf(Get(CaminhoEDoc("nfse/imprime/pdf", {{"cidade", Texto(Q_Parametros, "CIDADE")},
                                                                   {"numero", numero},
                                                                   {"serie", Texto(selecao, "SERIE")},
-                                                                  {"chave", chave}})),
+                                                                  {"chave", chave}}))
+                                 .Texto(),
                              numero + ".pdf")
                    .string());
     }

@@ -33,15 +33,6 @@ void Grava(const std::string& sql, const TParametros& parametros, const std::str
   }
 }
 
-std::vector<std::string> Linhas(const std::string& resposta) {
-  TStringList lista;
-  lista.SetText(resposta);
-  std::vector<std::string> linhas;
-  for (const auto& l : lista)
-    if (!Trim(l).empty()) linhas.push_back(Trim(l));
-  return linhas;
-}
-
 constexpr const char* kSqlMDFeSelecionado =
     "SELECT /*PRG #8213*/ M.*, 1 SEL, 'MDF' ESPECIE,\n"
     "       SUBSTR(NORVA_FIS.PKG_MDFE.DESCRICAO_SITUACAO(M.SITUACAO_MDFE), 1, 100) DESCRICAO_SITUACAO,\n"
@@ -182,16 +173,17 @@ void TF_eDoc::enviarLoteMDFe(TQuery* selecao, TRetornoManager& result) {
   }
   // 4.
   exibirLog("Enviando Lote...aguardando retorno da SEFAZ", clBlack);
-  const std::string resposta = Post(CaminhoEDoc("mdfe/envia"), {"arquivo=" + UrlEncodeArquivo(lote.Text())});
+  const TRespostaEDoc resposta = Post(CaminhoEDoc("mdfe/envia"), {"arquivo=" + UrlEncodeArquivo(lote.Text())});
   validaException(resposta);
   // 5. Each answered key consulted; lines of a rejection code 999 or a contingency stay whole.
   std::vector<std::string> consultas;
-  for (const std::string& original : Linhas(resposta)) {
+  // One line per manifest of the batch: more are not read.
+  for (const std::string& original : resposta.Linhas(std::max(manifestos.size(), TRespostaEDoc::kLinhasLoteEDoc))) {
     const std::string chave = ChaveRespostaEnvioMDFe(original, delimitador);
     if (chave.empty()) continue;
-    const std::string consulta =
+    const TRespostaEDoc consulta =
         Get(CaminhoEDoc("mdfe/consulta/chave", {{"campos", std::string(CamposEDoc::M1)}, {"chave", chave}}));
-    for (const auto& l : Linhas(consulta)) consultas.push_back(l);
+    for (const auto& l : consulta.Linhas()) consultas.push_back(l);
   }
   // 6.
   const TFormaEmissao modo = formaEmissaoMDFe();
@@ -306,16 +298,20 @@ void TF_eDoc::setarSituacaoMDFeDigitacao(double id_mdfe) {
 
 void TF_eDoc::gravarXMLMDFe(const TRetornoManager& r) {
   std::string xml = r.xmlDestinatario;
+  // The record's XML came in an answer line: an exception there is the answer's too.
+  bool excecao = ExcecaoEDoc(xml);
   if (xml.empty()) {
     try {
-      xml = Trim(Get(CaminhoEDoc("mdfe/consulta/xml", {{"chave", r.chaveAcesso}})));
+      const TRespostaEDoc resposta = Get(CaminhoEDoc("mdfe/consulta/xml", {{"chave", r.chaveAcesso}}));
+      excecao = validaExceptionSemRetornarExcecao(resposta);
+      xml = Trim(resposta.Texto());
     } catch (const EAbort&) {
       throw;
     } catch (const std::exception&) {
       xml.clear();
     }
   }
-  if (validaExceptionSemRetornarExcecao(xml))
+  if (excecao)
     xml = "  ";
   else if (!xml.empty() && xml != r.xmlDestinatario) {
     TRetornoManager comXml = r;
@@ -380,10 +376,10 @@ void TF_eDoc::exibirRetornoMDFe(const TRetornoManager& r) {
 }
 
 void TF_eDoc::consultarMDFe(const std::string& chave, double id_mdfe, TRetornoManager& result) {
-  const std::string resposta =
+  const TRespostaEDoc resposta =
       Get(CaminhoEDoc("mdfe/consulta/chave/limite", {{"campos", std::string(CamposEDoc::M2)}, {"chave", chave}}));
   validaException(resposta);
-  ultimaConsulta_ = Trim(resposta);
+  ultimaConsulta_ = Trim(resposta.Texto());
   interpretarRetorno(ultimaConsulta_, result, id_mdfe);
 }
 

@@ -156,14 +156,14 @@ void TF_eDoc::cancelarMDFe(double id_mdfe) {
     // 4. Each value form-encoded, so a typed justification stays one field.
     exibirLog("Carregando dados Cancelamento...", clBlack);
     exibirLog("Recebendo Retorno...", clBlack);
-    const std::string resposta =
+    const TRespostaEDoc resposta =
         Post(CaminhoEDoc("mdfe/cancela"), {"ChaveNota=" + UrlEncodeFormulario(Texto(*mdfe, "CHAVE_ACESSO")) +
                                            "&Justificativa=" + UrlEncodeFormulario(cancelamento_.justificativa) +
                                            "&DHEvento=" + UrlEncodeFormulario(Texto(*mdfe, "DATA_HORA_EVENTO"))});
     validaException(resposta);
     // 5.
     std::string codigo;
-    validaRetornoCancelamentoMDFe(resposta, codigo, id_mdfe);
+    validaRetornoCancelamentoMDFe(resposta.Texto(), codigo, id_mdfe);
     if (BaseModulo().InTransaction()) BaseModulo().Commit();
   } catch (const EAbort&) {
     DesfazTransacao();
@@ -235,9 +235,12 @@ void TF_eDoc::setarSituacaoMDFeCancelado(const std::string& chave, double id_mdf
 
 std::string TF_eDoc::buscarXMLCancelamentoMDFe(const std::string& chave) {
   try {
-    const std::string resposta = Get(CaminhoEDoc("mdfe/consulta/xmlcancelamento", {{"chave", chave}}));
+    const TRespostaEDoc resposta = Get(CaminhoEDoc("mdfe/consulta/xmlcancelamento", {{"chave", chave}}));
     validaException(resposta);
-    return XmlCancelamentoDoDocumento(XmlCancelamentoMDFe(resposta), chave);
+    std::string recusa;
+    std::string xml = XmlCancelamentoDoDocumento(XmlCancelamentoMDFe(resposta.Texto()), chave, &recusa);
+    if (!recusa.empty()) exibirLog(recusa, clRed);
+    return xml;
   } catch (const EAbort&) {
     throw;
   } catch (const std::exception&) {
@@ -292,7 +295,7 @@ void TF_eDoc::encerrarMDFe(double id_mdfe) {
     const std::string chave = Texto(*mdfe, "CHAVE_ACESSO");
     exibirLog("Carregando dados Encerramento...", clBlack);
     exibirLog("Recebendo Retorno...", clBlack);
-    const std::string resposta =
+    const TRespostaEDoc resposta =
         Post(CaminhoEDoc("mdfe/encerra"),
              {"ChaveNota=" + UrlEncodeFormulario(chave) +
               "&DHEvento=" + UrlEncodeFormulario(Texto(*mdfe, "DATA_HORA_EVENTO")) +
@@ -302,7 +305,7 @@ void TF_eDoc::encerrarMDFe(double id_mdfe) {
               "&CodMunicipioEncerramento=" + UrlEncodeFormulario(Texto(*mdfe, "EMITENTE_MUNICIPIO_CODIGO"))});
     validaException(resposta);
     // 4.
-    exibirLog(resposta, clRed);
+    exibirLog(resposta.Texto(), clRed);
     exibirLog("Processando retorno...", clBlack);
     if (BaseModulo().InTransaction()) BaseModulo().Commit();
     // 5.
@@ -363,7 +366,7 @@ void TF_eDoc::incluirCondutorMDFe() {
       auto mdfe = Consulta(kSqlEncerramentoMDFe, {{"ID_MDFE", Variant(id_mdfe)}});
       exibirLog("Carregando dados Condutor...", clBlack);
       exibirLog("Recebendo Retorno...", clBlack);
-      const std::string resposta =
+      const TRespostaEDoc resposta =
           Post(CaminhoEDoc("mdfe/inccond"),
                {"ChaveNota=" + UrlEncodeFormulario(Texto(*mdfe, "CHAVE_ACESSO")) +
                 "&DHEvento=" + UrlEncodeFormulario(Texto(*mdfe, "DATA_HORA_EVENTO")) +
@@ -420,11 +423,11 @@ void TF_eDoc::exportarXMLMDFe(const std::string& chave, const std::string& pasta
   try {
     // 1.
     exibirLog("Recuperando XML", clBlack);
-    const std::string xml = Get(CaminhoEDoc("mdfe/xml", {{"chave", chave}}));
+    const TRespostaEDoc xml = Get(CaminhoEDoc("mdfe/xml", {{"chave", chave}}));
     validaException(xml);
     // 2. The folder as chosen, whatever separator it already ends with.
     const std::string arquivo = pasta + "/" + chave + ".xml";
-    GravaArquivoEscolhido(arquivo, xml);
+    GravaArquivoEscolhido(arquivo, xml.Texto());
   } catch (const EAbort&) {
     habilitarBotoes(true, false);
     throw;

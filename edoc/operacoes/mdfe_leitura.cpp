@@ -1,5 +1,7 @@
 #include "edoc/operacoes/mdfe_leitura.h"
 
+#include "core/edoc_conexao.h"
+
 #include "edoc/operacoes/cte_leitura.h"
 
 #include "platform/base/text.h"
@@ -23,14 +25,7 @@ std::string Antes(const std::string& texto, const std::string& fim) {
 }  // namespace
 
 std::string CampoMDFe(const std::string& linha, const std::string& delimitador, int indice) {
-  std::size_t inicio = 0;
-  for (int i = 0; i < indice; ++i) {
-    const auto p = delimitador.empty() ? std::string::npos : linha.find(delimitador, inicio);
-    if (p == std::string::npos) return {};
-    inicio = p + delimitador.size();
-  }
-  const auto fim = delimitador.empty() ? std::string::npos : linha.find(delimitador, inicio);
-  return linha.substr(inicio, fim == std::string::npos ? std::string::npos : fim - inicio);
+  return CampoEDoc(linha, delimitador, indice + 1);
 }
 
 std::string ComCodigoVazio(const std::string& linha, const std::string& delimitador) {

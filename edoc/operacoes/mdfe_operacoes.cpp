@@ -117,9 +117,9 @@ void TF_eDoc::previewMDFe() {
         naoImpressos += (naoImpressos.empty() ? "" : ", ") + Texto(*selecao, "NUMERO_MDFE");
         continue;
       }
-      const std::string endereco = Get(CaminhoEDoc("mdfe/imprime/pdf", {{"chave", chave}}));
+      const TRespostaEDoc endereco = Get(CaminhoEDoc("mdfe/imprime/pdf", {{"chave", chave}}));
       validaException(endereco);
-      pdfs.Add(servidorEDoc.Baixa(endereco, chave + ".pdf").string());
+      pdfs.Add(servidorEDoc.Baixa(endereco.Texto(), chave + ".pdf").string());
       baixou = true;
     }
     const std::string aviso = "Os Documentos " + naoImpressos +

@@ -16,11 +16,11 @@ void TF_eDoc::consultarStatusMDFe() {
     // 1.
     btnAtualizaStatus->SetEnabled(false);
     exibirLog("Consultando Status do Serviço...", clBlack);
-    const std::string resposta = Get(CaminhoEDoc("mdfe/status"));
+    const TRespostaEDoc resposta = Get(CaminhoEDoc("mdfe/status"));
     // 2. The status timer enables the button again.
     if (!verificarCertificadoVencido(resposta)) {
       validaException(resposta);
-      lerStatusMDFe(resposta);
+      lerStatusMDFe(resposta.Texto());
       Log.Limpa();
       TimerAtualizaStatus->SetEnabled(true);
     }
@@ -46,10 +46,10 @@ void TF_eDoc::alterarModoMDFe(const std::string& descricao) {
     // 1.
     Log.Limpa();
     exibirLog("Solicitando alteração de modo ...", clBlack);
-    const std::string resposta = Get(CaminhoEDoc("mdfe/modo", {{"modo", descricao}}));
+    const TRespostaEDoc resposta = Get(CaminhoEDoc("mdfe/modo", {{"modo", descricao}}));
     exibirLog("recuperando retorno ...", clBlack);
     validaException(resposta);
-    validarModo(resposta);
+    validarModo(resposta.Texto());
     // 2.
     if (UpperCase(descricao) != "NORMAL") {
       GroupBoxMotivoContingencia->SetVisible(true);

@@ -221,14 +221,14 @@ TRetornoManager TF_eDoc::transmitirNFCe(TNFCe& rNFCe, TRichEdit* mmFita, const T
     gravarTX2NFCe(id, envio);
     logNFCe("   Enviando arquivo...", mmFita, id, clBlack);
     logNFCe("   Aguardando retorno da SEFAZ...", mmFita, id, clBlack);
-    const std::string resposta =
+    const TRespostaEDoc resposta =
         Post(CaminhoEDoc(PastaNFCe(teNFCE) + "envia"), {"arquivo=" + UrlEncodeArquivo(envio.Text())});
-    const std::string consulta = Get(CaminhoEDoc(PastaNFCe(teNFCE) + "consulta/chave/recente",
-                                                 {{"campos", kCamposConsulta}, {"chave", rNFCe.chave_acesso}}));
+    const TRespostaEDoc consulta = Get(CaminhoEDoc(PastaNFCe(teNFCE) + "consulta/chave/recente",
+                                                   {{"campos", kCamposConsulta}, {"chave", rNFCe.chave_acesso}}));
     logNFCe("   Processando retorno da SEFAZ...", mmFita, id, clBlack);
-    r = tratarRetornoContingenciaNFCe(consulta, forma.descricao, teNFCE, id);
+    r = tratarRetornoContingenciaNFCe(consulta.Texto(), forma.descricao, teNFCE, id);
     conferirRetornoNFCe(r);
-    GravarXMLRetornoSefaz(r.xmlDestinatario, consulta, id);
+    GravarXMLRetornoSefaz(r.xmlDestinatario, consulta.Texto(), id);
     atualizarSituacaoNFCe(r, mmFita, teNFCE);
     if (r.situacao != "A") validaException(resposta);
     if (r.situacao == "A") {
@@ -282,16 +282,16 @@ TRetornoManager TF_eDoc::transmitirNFePDV(TNFCe& rNFCe, TRichEdit* mmFita, const
     gravarTX2NFCe(id, envio);
     logNFCe("   Enviando arquivo...", mmFita, id, clBlack);
     logNFCe("   Aguardando retorno da SEFAZ...", mmFita, id, clBlack);
-    const std::string resposta =
+    const TRespostaEDoc resposta =
         Post(CaminhoEDoc(PastaNFCe(TeNFE) + "envia"), {"arquivo=" + UrlEncodeArquivo(envio.Text())});
-    const std::string consulta = Get(CaminhoEDoc(PastaNFCe(TeNFE) + "consulta/chave/recente",
-                                                 {{"campos", kCamposConsulta}, {"chave", rNFCe.chave_acesso}}));
+    const TRespostaEDoc consulta = Get(CaminhoEDoc(PastaNFCe(TeNFE) + "consulta/chave/recente",
+                                                   {{"campos", kCamposConsulta}, {"chave", rNFCe.chave_acesso}}));
     logNFCe("   Processando retorno da SEFAZ...", mmFita, id, clBlack);
-    r = tratarRetornoContingenciaNFCe(consulta, forma.descricao, TeNFE, id);
+    r = tratarRetornoContingenciaNFCe(consulta.Texto(), forma.descricao, TeNFE, id);
     conferirRetornoNFCe(r);
-    GravarXMLRetornoSefaz(r.xmlDestinatario, consulta, id);
+    GravarXMLRetornoSefaz(r.xmlDestinatario, consulta.Texto(), id);
     atualizarSituacaoNFCe(r, mmFita, TeNFE);
-    if (r.situacao != "A") validaException(r.descricaoRetorno + resposta);
+    if (r.situacao != "A") validaException(r.descricaoRetorno + resposta.Texto());
     if (r.situacao == "A") {
       logNFCe("   Autorizado o uso da NFe", mmFita, id, clGreen);
       ImprimirNFe_NFCeManagerEdoc(FloatToStr(id), r.chaveAcesso, TeNFE, "I");
@@ -333,7 +333,8 @@ void TF_eDoc::gravarTX2NFCe(double idCupom, const TStringList& texto) {
 TRetornoManager TF_eDoc::consultarChaveNFCe(const std::string& chave, double idCupom, TTipoEnvioNFCe TipoEnvio) {
   TRetornoManager r =
       lerRetornoConsultaNFCe(Get(CaminhoEDoc(TipoEnvio == TeNFE ? "nfe/consulta/chave/visao" : "nfce/consulta/chave",
-                                             {{"campos", kCamposConsulta}, {"chave", chave}})),
+                                             {{"campos", kCamposConsulta}, {"chave", chave}}))
+                                 .Texto(),
                              idCupom);
   if (r.descricaoRetorno == "100" || r.codigoRetorno == "100" || r.codigoRetorno == "150") {
     if (TipoEnvio == TeNFE)
@@ -489,7 +490,7 @@ void TF_eDoc::GravarXMLRetornoSefaz(const std::string& XMLEnvio_RetornadoSEFAZ, 
 
 std::string TF_eDoc::removerCDATA(const std::string& texto) { return RemoverCDATA(texto); }
 
-std::string TF_eDoc::resolverManagerNFCe(const std::string& chave, TTipoEnvioNFCe TipoEnvio) {
+TRespostaEDoc TF_eDoc::resolverManagerNFCe(const std::string& chave, TTipoEnvioNFCe TipoEnvio) {
   return Post(CaminhoEDoc(PastaNFCe(TipoEnvio) + "resolve"), {"chaveNota=" + UrlEncode(chave)});
 }
 
@@ -510,9 +511,9 @@ std::string TF_eDoc::ResolverNFCe(double id_cupom, const std::string& chave_Aces
     }
     logNFCe("Resolvendo...", mmFita, id_cupom, clBlack);
     Application->ProcessMessages();
-    const std::string resposta = resolverManagerNFCe(chave_Acesso, TipoEnvio);
+    const TRespostaEDoc resposta = resolverManagerNFCe(chave_Acesso, TipoEnvio);
     Application->ProcessMessages();
-    resultado = TF_SAT::ReplaceCaracteres(resposta);
+    resultado = TF_SAT::ReplaceCaracteres(resposta.Texto());
     validaException(resposta);
     r = consultarChaveNFCe(chave_Acesso, id_cupom, TipoEnvio);
     atualizarSituacaoNFCe(r, mmFita, TipoEnvio);
@@ -614,8 +615,8 @@ std::string TF_eDoc::ImprimirNFe_NFCeManagerEdoc(const std::string&, const std::
   try {
     const std::string& chave = chave_acesso;
     if (TipoEnvio != teNFCE) {
-      const std::string url = Get(CaminhoEDoc("nfe/imprime/pdf/pdv", {{"chave", chave}}));
-      AbreArquivo(servidorEDoc.Baixa(url, chave_acesso + ".pdf").string());
+      const TRespostaEDoc url = Get(CaminhoEDoc("nfe/imprime/pdf/pdv", {{"chave", chave}}));
+      AbreArquivo(servidorEDoc.Baixa(url.Texto(), chave_acesso + ".pdf").string());
       return {};
     }
     const std::string forma =
@@ -624,19 +625,21 @@ std::string TF_eDoc::ImprimirNFe_NFCeManagerEdoc(const std::string&, const std::
       const std::string impressora = Q_Parametros_NFCe_DBE.FieldByName("NFCE_IMPRESSORA").AsString();
       return Get(impressora.empty() ? CaminhoEDoc("nfce/imprime/segundavia", {{"chave", chave}})
                                     : CaminhoEDoc("nfce/imprime/segundavia/impressora",
-                                                  {{"chave", chave}, {"impressora", impressora}}));
+                                                  {{"chave", chave}, {"impressora", impressora}}))
+          .Texto();
     }
     if (forma == "L") {
-      const std::string url = Get(
+      const TRespostaEDoc url = Get(
           CaminhoEDoc(TipoImpressao == "R" ? "nfce/imprime/pdf/segundavia" : "nfce/imprime/pdf", {{"chave", chave}}));
-      ImprimeArquivo(servidorEDoc.Baixa(url, chave_acesso + ".pdf").string());
+      ImprimeArquivo(servidorEDoc.Baixa(url.Texto(), chave_acesso + ".pdf").string());
       return {};
     }
     if (forma == "P" && TipoImpressao == "R")
       return Post(CaminhoEDoc("printmanager"),
                   {"chave=" + UrlEncodeFormulario(chave_acesso), "Visao=TspdNFCe", "sincronizadopm=0",
                    "cnpj=" + UrlEncodeFormulario(Q_Parametros_NFCe_DBE.FieldByName("CNPJ").AsString()),
-                   "grupo=" + UrlEncodeFormulario(Q_Parametros_NFCe_DBE.FieldByName("EDOC_GRUPO").AsString())});
+                   "grupo=" + UrlEncodeFormulario(Q_Parametros_NFCe_DBE.FieldByName("EDOC_GRUPO").AsString())})
+          .Texto();
     return {};
   } catch (const std::exception& e) {
     throw Exception(e.what());
@@ -654,9 +657,9 @@ void TF_eDoc::PreviewNFCe(const std::string& chave_acesso, TRichEdit* mmFita) {
   logNFCe(kTracos, mmFita, 0, clBlack);
 }
 
-std::string TF_eDoc::descartarManagerNFCe(const std::string& chave, TTipoEnvioNFCe TipoEnvio) {
+TRespostaEDoc TF_eDoc::descartarManagerNFCe(const std::string& chave, TTipoEnvioNFCe TipoEnvio) {
   try {
-    const std::string resposta =
+    const TRespostaEDoc resposta =
         Post(CaminhoEDoc(PastaNFCe(TipoEnvio) + "descarta"), {"chaveNota=" + UrlEncode(chave)});
     validaException(resposta);
     return resposta;
@@ -669,8 +672,8 @@ void TF_eDoc::DescartarNFCe(double id_cupom, const std::string& chave_Acesso, TR
                             TTipoEnvioNFCe TipoEnvio) {
   logNFCe(kTracos, mmFita, id_cupom, clBlack);
   logNFCe("   Descartando " + Especie(TipoEnvio) + "...", mmFita, id_cupom, clBlack);
-  const std::string resposta = descartarManagerNFCe(chave_Acesso, TipoEnvio);
-  logNFCe("   " + resposta, mmFita, id_cupom, clBlack);
+  const TRespostaEDoc resposta = descartarManagerNFCe(chave_Acesso, TipoEnvio);
+  logNFCe("   " + resposta.Texto(), mmFita, id_cupom, clBlack);
   validaException(resposta);
   logNFCe(kTracos, mmFita, id_cupom, clBlack);
 }

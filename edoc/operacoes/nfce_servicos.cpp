@@ -61,7 +61,7 @@ void TF_eDoc::CancelarNFCe(double id_Cupom, const std::string& chave_Acesso, con
   try {
     if (existeFechamentoCaixa(id_Cupom)) throw Exception("Fechamento de caixa já realizado.");
     setarNFCeCancelada(id_Cupom, FormatDateTime("dd/mm/yyyy hh:nn:ss", fDataServidor()), Justificativa, UserName);
-    const std::string resposta =
+    const TRespostaEDoc resposta =
         Post(CaminhoEDoc(PastaNFCe(TipoEnvio) + "cancela"),
              {"ChaveNota=" + UrlEncodeFormulario(cupom->FieldByName("CHAVE_ACESSO").AsString()),
               "Justificativa=" + UrlEncodeFormulario(Justificativa),
@@ -69,7 +69,7 @@ void TF_eDoc::CancelarNFCe(double id_Cupom, const std::string& chave_Acesso, con
               "Grupo=" + UrlEncodeFormulario(Q_Parametros_NFCe_DBE.FieldByName("EDOC_GRUPO").AsString())});
     validaException(resposta);
     TRetornoManager r;
-    TresCampos(resposta, delimitador, r.protocoloCancelamento, r.codigoRetorno, r.descricaoRetorno);
+    TresCampos(resposta.Texto(), delimitador, r.protocoloCancelamento, r.codigoRetorno, r.descricaoRetorno);
     const std::string descricao = r.descricaoRetorno;
     if (TipoEnvio == teNFCE || TipoEnvio == TeNFE) {
       r = consultarChaveNFCe(chave_Acesso, id_Cupom, TipoEnvio);
@@ -101,16 +101,16 @@ TRetornoManager TF_eDoc::InutilizarNFCe(const std::string& Serie, const std::str
                                         const std::string& NotaFin, const std::string& motivo, bool MostrarExcecao,
                                         TTipoEnvioNFCe TipoEnvio) {
   const std::string ano = FormatDateTime("yy", fDataServidor());
-  const std::string resposta =
+  const TRespostaEDoc resposta =
       Post(CaminhoEDoc(PastaNFCe(TipoEnvio) + "inutiliza"),
            {"Ano=" + ano, "Serie=" + UrlEncodeFormulario(Serie), "NFIni=" + UrlEncodeFormulario(NotaIni),
             "NFFin=" + UrlEncodeFormulario(NotaFin),
             "CNPJ=" + UrlEncodeFormulario(Q_Parametros_NFCe_DBE.FieldByName("CNPJ").AsString()),
             "Justificativa=" + UrlEncodeFormulario(motivo)});
   TRetornoManager r;
-  TresCampos(resposta, delimitador, r.protocolo, r.codigoRetorno, r.descricaoRetorno);
-  r.retorno_completo = resposta;
-  if (MostrarExcecao) validarRetornoInutilizacaoNFCe(resposta);
+  TresCampos(resposta.Texto(), delimitador, r.protocolo, r.codigoRetorno, r.descricaoRetorno);
+  r.retorno_completo = resposta.Texto();
+  if (MostrarExcecao) validarRetornoInutilizacaoNFCe(resposta.Texto());
   return r;
 }
 
@@ -126,9 +126,11 @@ void TF_eDoc::EnviarEmailNFCe(double idCupom, const std::string& Emails, const s
   std::string resposta;
   bool falhou = false;
   try {
-    resposta = Post(CaminhoEDoc(PastaNFCe(TipoEnvio) + "email"), {"EmailDestinatario=" + UrlEncodeFormulario(Emails),
-                                                                  "ChaveNota=" + UrlEncodeFormulario(Chave_Acesso)});
-    validaException(resposta);
+    const TRespostaEDoc lida =
+        Post(CaminhoEDoc(PastaNFCe(TipoEnvio) + "email"),
+             {"EmailDestinatario=" + UrlEncodeFormulario(Emails), "ChaveNota=" + UrlEncodeFormulario(Chave_Acesso)});
+    resposta = lida.Texto();
+    validaException(lida);
   } catch (const std::exception& e) {
     falhou = true;
     if (resposta.empty()) resposta = e.what();
@@ -148,10 +150,10 @@ void TF_eDoc::RecuperarXMLNFCe(const std::string& chave_acesso, TRichEdit* mmFit
                     "); o xml não foi recuperado.");
   logNFCe(kTracos, mmFita, id_Cupom, clBlack);
   logNFCe("Recuperando o xml...", mmFita, id_Cupom, clBlack);
-  const std::string resposta =
+  const TRespostaEDoc resposta =
       Get(CaminhoEDoc(PastaNFCe(TipoEnvio) + "consulta/xmlautorizado", {{"chave", chave_acesso}}));
   validaException(resposta);
-  const std::string xml = removerCDATA(resposta);
+  const std::string xml = removerCDATA(resposta.Texto());
   if (!Trim(xml).empty()) {
     const std::filesystem::path arquivo = std::filesystem::path(GetNomeDiretorioTemp()) / (chave_acesso + ".xml");
     os::GravaArquivoExclusivo(arquivo, xml, true, 0600);
@@ -168,9 +170,9 @@ void TF_eDoc::RecuperarXMLNFCe(const std::string& chave_acesso, TRichEdit* mmFit
 TStatusNFCe TF_eDoc::ConsultarStatusNFCe(TRichEdit* mmFita) {
   try {
     logNFCe("Consultando Status do Serviço...", mmFita, 0, clBlack);
-    const std::string resposta = Get(CaminhoEDoc("nfce/status"));
-    TStatusNFCe s = ValidarStatusNFCe(resposta);
-    logNFCe("   " + resposta, mmFita, 0, clBlack);
+    const TRespostaEDoc resposta = Get(CaminhoEDoc("nfce/status"));
+    TStatusNFCe s = ValidarStatusNFCe(resposta.Texto());
+    logNFCe("   " + resposta.Texto(), mmFita, 0, clBlack);
     return s;
   } catch (const std::exception& e) {
     throw Exception(e.what());

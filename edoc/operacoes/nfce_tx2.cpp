@@ -429,7 +429,7 @@ Variant TF_eDoc::vigenciaNotaTecnicaPDV(const std::string& codigo, const std::st
 
 std::string TF_eDoc::ambienteNFCe() {
   if (!lblAmbiente->Caption().empty()) return lblAmbiente->Caption();
-  return ValidarStatusNFCe(Get(CaminhoEDoc("nfce/status"))).Ambiente;
+  return ValidarStatusNFCe(Get(CaminhoEDoc("nfce/status")).Texto()).Ambiente;
 }
 
 void TF_eDoc::gerarTX2NFCe(TNFCe& rNFCe, TRichEdit* mmFita) {

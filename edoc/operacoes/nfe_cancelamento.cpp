@@ -266,7 +266,7 @@ void TF_eDoc::cancelarNFe(const std::string& chave, double id_nota) {
     // 6.
     TRetornoManager r;
     if (paginaNFSeAtiva()) {
-      const std::string resposta =
+      const TRespostaEDoc resposta =
           Post(CaminhoEDoc("nfse/cancela"), {"NomeCidade=" + UrlEncodeFormulario(Texto(Q_Parametros, "CIDADE")),
                                              "SerieRPS=" + UrlEncodeFormulario(Texto(*nota, "SERIE")),
                                              "NumRPS=" + UrlEncodeFormulario(Texto(*nota, "NUMERO_DOCUMENTO")),
@@ -274,7 +274,7 @@ void TF_eDoc::cancelarNFe(const std::string& chave, double id_nota) {
                                              "CNPJ=" + UrlEncodeFormulario(Texto(Q_Parametros, "CNPJ")),
                                              "Grupo=" + UrlEncodeFormulario(Texto(Q_Parametros, "EDOC_GRUPO"))});
       validaException(resposta);
-      r = validaRetornoCancelamento(resposta, id_nota, chave);
+      r = validaRetornoCancelamento(resposta.Texto(), id_nota, chave);
       r.situacao = "C";
       r.protocoloCancelamento.clear();
       r.dataCancelamento = FormatDateTime("dd/mm/yyyy hh:nn:ss", ServerDate());
@@ -282,13 +282,13 @@ void TF_eDoc::cancelarNFe(const std::string& chave, double id_nota) {
     } else {
       exibirLog("Carregando dados Cancelamento...", clBlack);
       exibirLog("Recebendo Retorno...", clBlack);
-      const std::string resposta =
+      const TRespostaEDoc resposta =
           Post(CaminhoEDoc("nfe/cancela"),
                {"ChaveNota=" + UrlEncodeFormulario(chave), "Justificativa=" + UrlEncodeFormulario(justificativa),
                 "CNPJ=" + UrlEncodeFormulario(Texto(Q_Parametros, "CNPJ")),
                 "Grupo=" + UrlEncodeFormulario(Texto(Q_Parametros, "EDOC_GRUPO"))});
       validaException(resposta);
-      r = validaRetornoCancelamento(resposta, id_nota, chave);
+      r = validaRetornoCancelamento(resposta.Texto(), id_nota, chave);
     }
     // 7.
     if (r.situacao != "C") {
@@ -353,15 +353,17 @@ void TF_eDoc::setarSituacaoNFeCancelada(const std::string& chave, const std::str
   auto nota = Consulta(kSqlCancelamento, {{"ID_NOTA", Variant(id_nota)}});
   // 2. The cancellation XML; none when the server fails.
   std::string xml;
+  std::string recusa;
   try {
-    const std::string resposta = Get(CaminhoEDoc("nfe/consulta/xmlcancelamento", {{"chave", chave}}));
+    const TRespostaEDoc resposta = Get(CaminhoEDoc("nfe/consulta/xmlcancelamento", {{"chave", chave}}));
     if (!validaExceptionSemRetornarExcecao(resposta))
-      xml = XmlCancelamentoDoDocumento(XmlCancelamentoNFe(resposta), chave);
+      xml = XmlCancelamentoDoDocumento(XmlCancelamentoNFe(resposta.Texto()), chave, &recusa);
   } catch (const EAbort&) {
     throw;
   } catch (const std::exception&) {
     xml.clear();
   }
+  if (!recusa.empty()) exibirLog(recusa, clRed);
   try {
     // 3.
     gravarCancelamentoNota(id_nota, nota->IsEmpty() ? Variant() : nota->FieldByName("DATA_CANCELAMENTO_NFE").Value());
@@ -481,20 +483,21 @@ void TF_eDoc::exportarXMLNFe(const std::string& chave, const std::string& caminh
           {{"ID", Variant(id_nota)}});
       const std::string data = Texto(*nota, "DATA");
       const std::string numero = Texto(*nota, "NUMERO_DOCUMENTO");
-      const std::string endereco = Trim(
+      const TRespostaEDoc resposta =
           Post(CaminhoEDoc("nfse/exportaxml"),
                {"DtInicial=" + UrlEncodeFormulario(data), "DtFinal=" + UrlEncodeFormulario(data), "NInicial=" + numero,
                 "NFinal=" + numero, "Tipo=EMISSAO", "NomeCidade=" + UrlEncodeFormulario(Texto(Q_Parametros, "CIDADE")),
-                "URL=1", "CNPJ=" + UrlEncodeFormulario(Texto(Q_Parametros, "CNPJ"))}));
-      validaException(endereco);
+                "URL=1", "CNPJ=" + UrlEncodeFormulario(Texto(Q_Parametros, "CNPJ"))});
+      validaException(resposta);
       // The link is fetched only over http or https, into the folder as number + ".xml".
-      GravaArquivoEscolhido(std::filesystem::path(caminho) / (numero + ".xml"), servidorEDoc.Busca(endereco, "XML"));
+      GravaArquivoEscolhido(std::filesystem::path(caminho) / (numero + ".xml"),
+                            servidorEDoc.Busca(Trim(resposta.Texto()), "XML"));
       return;
     }
     exibirLog("Recuperando XML", clBlack);
-    const std::string xml = Get(CaminhoEDoc("nfe/xml", {{"chave", chave}}));
+    const TRespostaEDoc xml = Get(CaminhoEDoc("nfe/xml", {{"chave", chave}}));
     validaException(xml);
-    GravaArquivoEscolhido(std::filesystem::path(caminho) / (chave + ".xml"), xml);
+    GravaArquivoEscolhido(std::filesystem::path(caminho) / (chave + ".xml"), xml.Texto());
   } catch (const EAbort&) {
     habilitarBotoes(true, false);
     throw;

@@ -17,28 +17,7 @@
 
 #include <algorithm>
 
-namespace {
-
-std::string CampoDelimitado(const std::string& linha, const std::string& delimitador, int indice) {
-  std::size_t inicio = 0;
-  for (int i = 0; i < indice; ++i) {
-    const auto p = linha.find(delimitador, inicio);
-    if (p == std::string::npos) return {};
-    inicio = p + delimitador.size();
-  }
-  return linha.substr(inicio, linha.find(delimitador, inicio) - inicio);
-}
-
-std::vector<std::string> LinhasResposta(const std::string& resposta) {
-  std::vector<std::string> linhas;
-  TStringList lista;
-  lista.SetText(resposta);
-  for (const auto& l : lista)
-    if (!Trim(l).empty()) linhas.push_back(Trim(l));
-  return linhas;
-}
-
-}  // namespace
+namespace {}  // namespace
 
 void TF_eDoc::setarSituacaoNFe(double id_nota, const std::string& situacao, const std::string& erro) {
   try {
@@ -215,25 +194,36 @@ void TF_eDoc::enviarLoteNFe(TQuery* selecao, TRetornoManager& result) {
   }
   // 5.
   exibirLog("Enviando Lote...aguardando retorno da SEFAZ", clBlack);
-  const std::string resposta = Post(CaminhoEDoc("nfe/envia"), {"arquivo=" + UrlEncodeArquivo(texto.Text())});
+  const TRespostaEDoc resposta = Post(CaminhoEDoc("nfe/envia"), {"arquivo=" + UrlEncodeArquivo(texto.Text())});
   validaException(resposta);
   // 6.
   exibirLog("Processando retorno...", clBlack);
-  const std::string consulta =
+  const TRespostaEDoc consulta =
       Get(CaminhoEDoc("nfe/consulta/lote", {{"campos", std::string(CamposEDoc::N1)}, {"lote", numeroLote}}));
   validaException(consulta);
   // 7.
   std::vector<bool> respondidas(notas.size(), false);
-  for (const std::string& linha : LinhasResposta(consulta)) {
-    const std::string chave = CampoDelimitado(linha, delimitador, 1);
+  std::vector<bool> autorizadas(notas.size(), false);
+  for (const std::string& linha : consulta.Linhas()) {
+    const std::string chave = CampoEDoc(linha, delimitador, 2);
     for (std::size_t i = 0; i < notas.size(); ++i) {
       const auto& n = notas[i];
       if (n.chave != chave) continue;
       respondidas[i] = true;
+      // An answer that disagrees with itself: the authorisation it already gave stands.
+      if (autorizadas[i]) {
+        exibirLog("NFe " + n.numero +
+                      ": o Manager eDoc retornou outra situação para esta nota depois de autorizá-la; a "
+                      "autorização fica e a outra linha não foi aplicada: " +
+                      ResumoRetorno(LerLinhaRetorno(linha, delimitador, TAbaRetorno::Outra)),
+                  clRed);
+        continue;
+      }
       try {
         TRetornoManager r;
         montarRetornoNFe(n.id, chave, r, false, modo.descricao, linha);
         tratarRetornoNFe(r, true);
+        autorizadas[i] = r.situacao == "A";
         exibirRetornoNFe(r, "NFe");
         result = r;
       } catch (const EAbort&) {
@@ -269,10 +259,10 @@ void TF_eDoc::reenviarNFeIgnorandoModo(const std::string& id_nota, const std::st
   exibirLog("Enviando NFe...aguardando retorno da SEFAZ", clBlack);
   validaException(Post(CaminhoEDoc("nfe/envia"), {"arquivo=" + UrlEncodeArquivo(texto.Text())}));
   exibirLog("Processando retorno...", clBlack);
-  const std::string consulta =
+  const TRespostaEDoc consulta =
       Get(CaminhoEDoc("nfe/consulta/lote", {{"campos", std::string(CamposEDoc::N1)}, {"lote", numeroLote}}));
   validaException(consulta);
-  const auto linhas = LinhasResposta(consulta);
+  const auto linhas = consulta.Linhas();
   TRetornoManager r;
   montarRetornoNFe(id, chave, r, false, formaEmissaoAtual().descricao, linhas.empty() ? std::string() : linhas.front());
   tratarRetornoNFe(r, false);
@@ -304,8 +294,9 @@ void TF_eDoc::tratarRetornoNFe(TRetornoManager& r, bool reenviar) {
     // The XML is checked before the note changes: authorised, it is exported and mailed.
     std::string xml = r.xmlDestinatario;
     if (xml.empty()) {
-      xml = Get(CaminhoEDoc("nfe/xml", {{"chave", r.chaveAcesso}}));
-      if (validaExceptionSemRetornarExcecao(xml))
+      const TRespostaEDoc resposta = Get(CaminhoEDoc("nfe/xml", {{"chave", r.chaveAcesso}}));
+      xml = resposta.Texto();
+      if (validaExceptionSemRetornarExcecao(resposta))
         xml = "  ";
       else {
         TRetornoManager comXml = r;

@@ -23,15 +23,6 @@
 
 namespace {
 
-std::vector<std::string> LinhasResposta(const std::string& resposta) {
-  std::vector<std::string> linhas;
-  TStringList lista;
-  lista.SetText(resposta);
-  for (const auto& l : lista)
-    if (!Trim(l).empty()) linhas.push_back(Trim(l));
-  return linhas;
-}
-
 std::string Antes(const std::string& linha, const std::string& delimitador) {
   if (delimitador.empty()) return linha;
   return linha.substr(0, linha.find(delimitador));
@@ -119,9 +110,9 @@ void TF_eDoc::enviarLoteNFSe(TQuery& selecao) {
   for (const auto& [id, numero] : numeros) lote.push_back(id);
   // 4.
   exibirLog("Enviando Lote...aguardando retorno...", clBlack);
-  const std::string resposta = Post(CaminhoEDoc("nfse/envia"), {"arquivo=" + UrlEncodeArquivo(texto.Text())});
+  const TRespostaEDoc resposta = Post(CaminhoEDoc("nfse/envia"), {"arquivo=" + UrlEncodeArquivo(texto.Text())});
   // 5.
-  for (std::string linha : LinhasResposta(resposta)) {
+  for (std::string linha : resposta.Linhas()) {
     try {
       if (NFSeJaExiste(linha)) {
         // 5.1 The server already holds an NFS-e for that RPS.
@@ -138,7 +129,7 @@ void TF_eDoc::enviarLoteNFSe(TQuery& selecao) {
         InformaChaveNFSe(this, numeroDoHandle(handle, numeros, ultimoNumero));
         Post(CaminhoEDoc("nfse/resolve"),
              {"NomeCidade=" + UrlEncodeFormulario(municipio.NomeUF), "Handle=" + UrlEncodeFormulario(handle)});
-        linha = consultarNFSePorHandle(handle);
+        linha = consultarNFSePorHandle(handle).Texto();
       }
       // 5.3
       validaException(linha);
@@ -162,10 +153,11 @@ void TF_eDoc::enviarLoteNFSe(TQuery& selecao) {
 std::string TF_eDoc::numeroDoHandle(const std::string& handle, const std::map<double, std::string>& numeros,
                                     const std::string& ultimo) {
   try {
-    const std::string resposta = Trim(consultarNFSePorHandle(handle));
-    if (resposta.empty() || !nfseEncontrada(resposta) || validaExceptionSemRetornarExcecao(resposta)) return ultimo;
+    const TRespostaEDoc resposta = consultarNFSePorHandle(handle);
+    const std::string texto = Trim(resposta.Texto());
+    if (texto.empty() || !nfseEncontrada(texto) || validaExceptionSemRetornarExcecao(resposta)) return ultimo;
     TRetornoManager r;
-    lerRetornoNFSe(resposta, r);
+    lerRetornoNFSe(texto, r);
     if (const auto n = numeros.find(r.id_documento); n != numeros.end()) return n->second;
     if (!Trim(r.numero_documento).empty()) return Trim(r.numero_documento);
   } catch (const EAbort&) {
@@ -258,10 +250,10 @@ void TF_eDoc::enviarEmailNFSe(double id_nota, const std::string& destinatario, c
                                                "Assunto=" + UrlEncodeFormulario(assunto),
                                                "Texto=" + UrlEncodeFormulario(texto)};
       exibirLog("Enviando email...", clBlack);
-      const std::string resposta = Post(CaminhoEDoc("nfse/email"), campos);
+      const TRespostaEDoc resposta = Post(CaminhoEDoc("nfse/email"), campos);
       exibirLog("Recuperando retorno...", clBlack);
       validaException(resposta);
-      exibirLog(resposta + "! Nota: " + numero + " ! Destinatário :" + destinatario, clGreen);
+      exibirLog(resposta.Texto() + "! Nota: " + numero + " ! Destinatário :" + destinatario, clGreen);
     }
   } catch (const EAbort&) {
     throw;

@@ -51,19 +51,19 @@ void TF_eDoc::resolverNFSe(TQuery& selecao) {
     try {
       exibirLog("NFSe " + Texto(selecao, "NUMERO_DOCUMENTO"), clBlack);
       exibirLog("Consultando primeira tentativa...", clBlack);
-      std::string resposta = consultarNFSePorIdIntegracao(id);
+      TRespostaEDoc resposta = consultarNFSePorIdIntegracao(id);
       validaException(resposta);
-      if (!nfseEncontrada(resposta)) {
+      if (!nfseEncontrada(resposta.Texto())) {
         exibirLog("  NFSe não localizada...", clBlack);
         exibirLog("Consultando segunda tentativa......", clBlack);
         resposta = consultarNFSePorRps(Texto(Q_Parametros, "CNPJ"), Texto(selecao, "NUMERO_DOCUMENTO"),
                                        Texto(selecao, "SERIE"));
         validaException(resposta);
       }
-      if (nfseEncontrada(resposta)) {
+      if (nfseEncontrada(resposta.Texto())) {
         exibirLog("Resolvendo NFSe...", clBlack);
         TRetornoManager r;
-        lerRetornoNFSe(Trim(resposta), r);
+        lerRetornoNFSe(Trim(resposta.Texto()), r);
         conferirRetornoNFSe(r, {id});
         atualizarSituacaoNFSe(r);
         exibirRetornoNFe(r, "NFS-e");
@@ -82,23 +82,24 @@ void TF_eDoc::resolverNFSe(TQuery& selecao) {
 std::string TF_eDoc::handleNFSe(double id_nota) {
   if (!Q_Parametros.Active()) abrirParametros(empresaAtual());
   const std::string cnpj = Texto(Q_Parametros, "CNPJ");
-  const std::string resposta =
+  const TRespostaEDoc resposta =
       Get(CaminhoEDoc("nfse/consulta/handle/idintegracao", {{"cnpj", cnpj}, {"idintegracao", NotaTexto(id_nota)}}));
-  if (!nfseEncontrada(resposta))
+  if (!nfseEncontrada(resposta.Texto()))
     throw Exception("NFSe não encontrada no Manager e-Doc! CNPJ " + cnpj + "Código Integração: " + NotaTexto(id_nota));
-  return resposta;
+  return resposta.Texto();
 }
 
-std::string TF_eDoc::consultarNFSePorHandle(const std::string& handle) {
+TRespostaEDoc TF_eDoc::consultarNFSePorHandle(const std::string& handle) {
   return Get(CaminhoEDoc("nfse/consulta/handle", {{"campos", std::string(CamposEDoc::S1)}, {"handle", Trim(handle)}}));
 }
 
-std::string TF_eDoc::consultarNFSePorIdIntegracao(double id_nota) {
+TRespostaEDoc TF_eDoc::consultarNFSePorIdIntegracao(double id_nota) {
   return Get(CaminhoEDoc("nfse/consulta/idintegracao",
                          {{"campos", std::string(CamposEDoc::S1)}, {"idintegracao", NotaTexto(id_nota)}}));
 }
 
-std::string TF_eDoc::consultarNFSePorRps(const std::string& cnpj, const std::string& numero, const std::string& serie) {
+TRespostaEDoc TF_eDoc::consultarNFSePorRps(const std::string& cnpj, const std::string& numero,
+                                           const std::string& serie) {
   return Get(
       CaminhoEDoc("nfse/consulta/rps",
                   {{"campos", std::string(CamposEDoc::S1)}, {"cnpj", cnpj}, {"numero", numero}, {"serie", serie}}));
@@ -107,7 +108,7 @@ std::string TF_eDoc::consultarNFSePorRps(const std::string& cnpj, const std::str
 std::string TF_eDoc::consultarNFSeExistente(const std::string& linha) {
   if (!Q_Parametros.Active()) abrirParametros(empresaAtual());
   const TRpsNFSe rps = RpsNFSeExistente(linha);
-  return consultarNFSePorRps(Texto(Q_Parametros, "CNPJ"), rps.Numero, rps.Serie);
+  return consultarNFSePorRps(Texto(Q_Parametros, "CNPJ"), rps.Numero, rps.Serie).Texto();
 }
 
 bool TF_eDoc::nfseEncontrada(const std::string& resposta) { return NfseEncontrada(resposta); }
@@ -186,7 +187,7 @@ void TF_eDoc::ajustarStatusNFSe() {
   try {
     // The check enables the command buttons again, the status button among them: it comes first,
     // so the button stays disabled.
-    verificarCertificadoVencido("");
+    verificarCertificadoVencido(TRespostaEDoc({}, delimitador));
     btnAtualizaStatus->SetEnabled(false);
     lblAmbiente->SetCaption("Produção");
     comboModo->SetItemIndex(0);

@@ -103,7 +103,7 @@ protected:
                                                       "|Autorizado o uso do CT-e|AUTORIZADA|S|||" + c.data + "|" +
                                                       std::to_string(id % 100000) + "|1"
                                                 : c.linha);
-    stub.DefineXml(chave, c.xml.empty() ? "<cteProc><chCTe>" + chave + "</chCTe></cteProc>" : c.xml);
+    stub.DefineXml(chave, XmlDoCaso(c, chave));
   }
 
   // A red line of the log holds `trecho`, short enough to read.
@@ -134,15 +134,14 @@ protected:
 TEST_F(CTeRetornoTest, ResolveOfAnAuthorisedCTeWritesItWithoutAResolveRequest) {
   CTe(87941, "P");
   Responde(87941, "AUTORIZADA", "Autorizado o uso do CT-e");
-  stub.DefineXml(Chave(87941), "<cteProc versao=\"4.00\"><CTe/><chCTe>" + Chave(87941) + "</chCTe></cteProc>");
+  stub.DefineXml(Chave(87941), XmlProcessado(Chave(87941)));
   TRetornoManager r;
   form->resolverCTe(87941, Chave(87941), r);
   EXPECT_EQ(Pedidos("/cte/resolve"), 0);
   EXPECT_EQ(Coluna(87941, "SITUACAO"), "A");
   EXPECT_EQ(Coluna(87941, "NUMERO_PROTOCOLO"), "131260000087941");
   EXPECT_EQ(Coluna(87941, "TO_CHAR(DATA_AUTORIZACAO, 'DD/MM/YYYY HH24:MI:SS')"), "18/12/2026 10:15:42");
-  EXPECT_EQ(Coluna(87941, "ARQUIVO_CTE"),
-            "<cteProc versao=\"4.00\"><CTe/><chCTe>" + Chave(87941) + "</chCTe></cteProc>");
+  EXPECT_EQ(Coluna(87941, "ARQUIVO_CTE"), XmlProcessado(Chave(87941)));
   ASSERT_FALSE(form->Log.Linhas().empty());
   EXPECT_EQ(form->Log.Linhas().back().Texto, "CTe: 87941 : Resultado: 100  Autorizado o uso do CT-e");
   EXPECT_EQ(form->Log.Linhas().back().Cor, clGreen);
@@ -191,7 +190,7 @@ TEST_F(CTeRetornoTest, EachAnswerWritesItsSituation) {
     SCOPED_TRACE(c.situacao);
     CTe(c.id, "A");
     Responde(c.id, "CANCELADA", "Cancelamento homologado", "||");
-    stub.DefineXml(Chave(c.id % 100000), "<cteProc><chCTe>" + Chave(c.id % 100000) + "</chCTe></cteProc>");
+    stub.DefineXml(Chave(c.id % 100000), XmlProcessado(Chave(c.id % 100000)));
     TRetornoManager r;
     r.id_documento = c.id;
     r.chaveAcesso = Chave(c.id % 100000);
@@ -205,7 +204,7 @@ TEST_F(CTeRetornoTest, EachAnswerWritesItsSituation) {
     EXPECT_EQ(Coluna(c.id, "(SELECT COUNT(*) FROM NORVA_FIS.CTE_VIAGEM_PEDIDO V WHERE V.ID_CTE = " +
                                std::to_string(c.id) + ")"),
               c.cancelaNoBanco ? "0" : "1");
-    EXPECT_EQ(Coluna(c.id, "ARQUIVO_CTE"), "<cteProc><chCTe>" + Chave(c.id % 100000) + "</chCTe></cteProc>");
+    EXPECT_EQ(Coluna(c.id, "ARQUIVO_CTE"), XmlProcessado(Chave(c.id % 100000)));
   }
 }
 
@@ -432,7 +431,10 @@ TEST_F(CTeRetornoTest, HostileAnswersToTheSendChangeNoCTe) {
       }
       EXPECT_EQ(Coluna(id, "SITUACAO"), "P");
       EXPECT_EQ(Coluna(id, "NUMERO_PROTOCOLO"), "<nulo>");
-      const bool semNome = std::string(versao) == "3.00" && std::string(c.caso) == "other key";
+      // The batch reads its lines by key: a line of another key, or an exception in place of
+      // the lines, leaves this CT-e unnamed.
+      const bool semNome = std::string(versao) == "3.00" &&
+                           (std::string(c.caso) == "other key" || std::string(c.caso) == "10 MB exception");
       EXPECT_TRUE(AvisadoEmVermelho(semNome ? "não retornou a situação deste CTe" : c.mensagem))
           << form->Log.Texto().substr(0, 2000);
     }
@@ -536,12 +538,14 @@ protected:
 
   // The CT-e page opened on key 15, the rows the clerk ticks, the cancel button, the log read.
   // `aviso`: the warning a CT-e gets after the question.
-  void Cancela(std::initializer_list<int> linhas, bool sim = true, const std::string& aviso = {}) {
+  void Cancela(std::initializer_list<int> linhas, bool sim = true, const std::string& aviso = {},
+               const std::string& erro = {}) {
     auto& script = ui.OnForm("F_eDoc");
     for (int linha : linhas) script.ClickRow("DBTVCte", linha).ToggleCheck("DBTVCte", "SEL");
     script.Click("btnCancela").Do([&](TForm&) { linhasLog = form->Log.Linhas(); }).Close();
     ui.ExpectMessage("Deseja realmente Cancelar esta(s) CTe(s)?").Answer(sim ? mrYes : mrNo);
     if (!aviso.empty()) ui.ExpectMessage(aviso).OfType(mtWarning);
+    if (!erro.empty()) ui.ExpectMessage(erro).OfType(mtError);
     form->gerenciarCTe();
     ui.Verify();
   }
@@ -623,7 +627,7 @@ TEST_F(CTeCancelamentoTest, TheFollowUpConsultKeepsOnlyThisCTesDateAndXml) {
                                     "|135|Evento registrado|CANCELADA|S||18/12/2026 11:20:00|"
                                     "18/12/2026 10:15:42|" +
                                     std::to_string(c.id % 100000) + "|1");
-    const std::string xml = "<procEventoCTe><chCTe>" + (c.xmlDaChave ? chave : outra) + "</chCTe></procEventoCTe>";
+    const std::string xml = XmlEventoCancelamento(chave, c.xmlDaChave ? chave : outra);
     stub.DefineXmlCancelamento(chave, "XMLCANC: " + xml + "|");
     stub.DefineResposta("/cte/cancela", "131260000111|135|Evento registrado");
     Cancela({1});
@@ -642,7 +646,17 @@ TEST_F(CTeCancelamentoTest, HostileCancellationAnswersCancelNothing) {
   for (const TRespostaHostil& c : Hostis()) {
     std::string resposta;
     std::string mensagem = c.mensagem;
-    if (!c.linha.empty()) {
+    const std::string caso = c.caso;
+    bool caixa = false;  // the failure box pointing at the red line
+    if (c.fazXml) {
+      // A confirmed cancellation whose follow-up XML is not this CT-e's: cancelled, no XML kept.
+      resposta = "131260000111|135|Evento registrado";
+      mensagem = "XML do cancelamento não foi gravado";
+    } else if (caso == "10 MB exception" || caso == "4 MB of delimiters") {
+      resposta = c.linha;  // the server's text, cut
+      caixa = caso == "10 MB exception";
+      mensagem = "…";
+    } else if (!c.linha.empty()) {
       resposta = c.linha;
       mensagem = "não confirmou o cancelamento do CTe";
     } else if (c.codigo != "100") {
@@ -657,9 +671,22 @@ TEST_F(CTeCancelamentoTest, HostileCancellationAnswersCancelNothing) {
     LimpaClausulaIn(15);
     Autorizado(++id);
     stub.DefineResposta("/cte/cancela", resposta);
-    Cancela({1});
-    EXPECT_EQ(Coluna(id, "SITUACAO"), "P");
-    EXPECT_EQ(Coluna(id, "NUMERO_PROTOCOLO_CANCELAMENTO"), "<nulo>");
+    if (c.fazXml) {
+      const std::string chave = Chave(id % 100000);
+      stub.DefineDocumento(chave, "1|" + chave + "|135|Evento registrado|CANCELADA|S||18/12/2026 11:20:00|" +
+                                      "18/12/2026 10:15:42|" + std::to_string(id % 100000) + "|1");
+      stub.DefineXmlCancelamento(chave, "XMLCANC: " + c.fazXmlCancelamento(chave) + "|");
+    }
+    Cancela({1}, true, {},
+            caixa ? "Ocorreu um erro durante o cancelamento da CTe.\rVerifique a mensagem destacada em vermelho no "
+                    "campo \"Progresso\" !"
+                  : "");
+    EXPECT_EQ(Coluna(id, "SITUACAO"), c.fazXml ? "C" : "P");
+    if (c.fazXml) {
+      EXPECT_EQ(Coluna(id, "XML_CANCELAMENTO"), "<nulo>");
+    } else {
+      EXPECT_EQ(Coluna(id, "NUMERO_PROTOCOLO_CANCELAMENTO"), "<nulo>");
+    }
     bool avisado = false;
     for (const auto& l : linhasLog)
       avisado |= l.Cor == clRed && l.Texto.find(mensagem) != std::string::npos && l.Texto.size() < 4000;

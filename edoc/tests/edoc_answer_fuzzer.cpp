@@ -6,9 +6,11 @@
 #include "edoc/operacoes/nfse_leitura.h"
 #include "edoc/retorno_edoc.h"
 #include "edoc/retorno_nfce.h"
+#include "platform/base/exceptions.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -17,6 +19,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string entrada(reinterpret_cast<const char*>(data + 1), size - 1);
   const std::string delimitador = entrada.substr(0, std::min(corte, entrada.size()));
   const std::string texto = entrada.substr(delimitador.size());
+  // No answer is split with an empty delimiter: the readers refuse it, and only that.
+  if (delimitador.empty()) {
+    try {
+      (void)LerLinhaRetorno(texto, delimitador, TAbaRetorno::Outra);
+      std::abort();
+    } catch (const Exception&) {}
+    try {
+      (void)LerRetornoCancelamentoCTe(texto, delimitador);
+      std::abort();
+    } catch (const Exception&) {}
+    return 0;
+  }
   for (TAbaRetorno aba : {TAbaRetorno::Outra, TAbaRetorno::CTe, TAbaRetorno::MDFe, TAbaRetorno::NFSe})
     (void)LerLinhaRetorno(texto, delimitador, aba);
   (void)ContingenciaAceita(texto, delimitador);

@@ -188,9 +188,12 @@ TEST_F(GerenciadorTest, AServerOutOfReachShowsThePanelAndSendIsRefusedWithoutAPo
     TFalhaStub falha;
     bool portaFechada;
     const char* trecho;
-  } casos[] = {{TFalhaStub::Http500, false, "(HTTP 500)"},
-               {TFalhaStub::Atraso, false, "Atenção! Falha de comunicação"},
-               {TFalhaStub::Nenhuma, true, "Atenção! Falha de comunicação"}};
+    const char* caixa;  // the certificate's box: a time-out is not a missing certificate
+  } casos[] = {{TFalhaStub::Http500, false, "(HTTP 500)", "Não foi possível localizar o certificado digital."},
+               {TFalhaStub::Atraso, false, "Atenção! Falha de comunicação",
+                "Atenção! O Manager eDoc não respondeu a tempo à consulta do certificado digital."},
+               {TFalhaStub::Nenhuma, true, "Atenção! Falha de comunicação",
+                "Não foi possível localizar o certificado digital."}};
   setenv("RECV_EDOC_TIMEOUT_S", "1", 1);
   for (const auto& c : casos) {
     if (c.portaFechada) Executa("UPDATE NORVA_NFE.PARAMETROS SET EDOC_PORTA = 1 WHERE CODIGO_EMPRESA = 1");
@@ -198,7 +201,7 @@ TEST_F(GerenciadorTest, AServerOutOfReachShowsThePanelAndSendIsRefusedWithoutAPo
     stub.LimpaFalhas();
     stub.DefineFalha("/nfe/modo", c.falha, 2500);
     stub.LimpaPedidos();
-    ui.ExpectMessageContaining("Não foi possível localizar o certificado digital.");
+    ui.ExpectMessageContaining(c.caixa);
     ui.ExpectMessage("Atenção! \"Não poder ser efetuado o Envio do Documento Fiscal\"! Processo sem Controle.")
         .OfType(mtWarning);
     ui.OnForm("F_eDoc")
@@ -580,7 +583,7 @@ TEST_F(GerenciadorTest, ExceptionAnswersRaiseTheServersTextAndTheAnswerLineFills
     EXPECT_EQ(e.Message(), "EspdManException Nota não encontrada");
   }
   EXPECT_NO_THROW(form->validaException("123|" + kChaveA + "|100|Autorizado"));
-  EXPECT_TRUE(form->validaExceptionSemRetornarExcecao("xx Exception yy"));
+  EXPECT_TRUE(form->validaExceptionSemRetornarExcecao(TRespostaEDoc("xx Exception yy", "|")));
 
   TRetornoManager r;
   form->montarRetornoNFe(87003, kChaveA, r, false, "FS-DA",

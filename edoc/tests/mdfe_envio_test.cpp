@@ -7,6 +7,7 @@
 #include "core/clausula_in.h"
 #include "core/rotinas_tela.h"
 #include "edoc/testing/document_server_stub.h"
+#include "edoc/tests/respostas_hostis.h"
 #include "framework/C_PesquisaGlobal5.h"
 #include "platform/base/exceptions.h"
 #include "platform/db/database.h"
@@ -137,7 +138,7 @@ TEST_F(MDFeEnvioTest, TwoManifestsGoInOneBatchAndEachAnswerDecidesItsSituation) 
                                        "|Autorizado o uso do MDF-e|AUTORIZADA|N|||18/12/2026 15:02:10|321|1||||4471");
   stub.DefineDocumento(Chave(322),
                        "|" + Chave(322) + "|Rejeicao: CNPJ do emitente invalido|REJEITADA|N||||322|1||||4471");
-  stub.DefineXml(Chave(321), "<mdfeProc versao=\"3.00\"><MDFe/><chMDFe>" + Chave(321) + "</chMDFe></mdfeProc>");
+  stub.DefineXml(Chave(321), XmlProcessado(Chave(321)));
   Clica(&TF_eDoc::btnEnvia);
   const auto envios = Pedidos("/mdfe/envia");
   ASSERT_EQ(envios.size(), 1u);
@@ -145,8 +146,7 @@ TEST_F(MDFeEnvioTest, TwoManifestsGoInOneBatchAndEachAnswerDecidesItsSituation) 
   EXPECT_EQ(Coluna(87711, "SITUACAO_MDFE"), "A");
   EXPECT_EQ(Coluna(87711, "NUMERO_PROTOCOLO"), "141260000012345");
   EXPECT_EQ(Coluna(87711, "TO_CHAR(DATA_AUTORIZACAO, 'DD/MM/YYYY HH24:MI:SS')"), "18/12/2026 15:02:10");
-  EXPECT_EQ(Coluna(87711, "ARQUIVO_MDFE"),
-            "<mdfeProc versao=\"3.00\"><MDFe/><chMDFe>" + Chave(321) + "</chMDFe></mdfeProc>");
+  EXPECT_EQ(Coluna(87711, "ARQUIVO_MDFE"), XmlProcessado(Chave(321)));
   EXPECT_EQ(Coluna(87712, "SITUACAO_MDFE"), "P");
   EXPECT_EQ(Coluna(87712, "ARQUIVO_MDFE"), "<nulo>");
   EXPECT_EQ(Coluna(87712, "FORMA_EMISSAO"), "1");
@@ -469,9 +469,8 @@ TEST_F(MDFeEventosTest, AReportedCancellationRecordsTheDateAndTheXml) {
     LimpaClausulaIn(16);
     Autorizado(c.id, c.id - 87390, "P");
     const std::string chave = Chave(c.id - 87390);
-    const std::string xml = "<procCancMDFe versao=\"3.00\"><retEvento><chMDFe>" +
-                            (c.chaveDoXml.empty() ? chave : c.chaveDoXml) + "</chMDFe></retEvento>" +
-                            (c.fechado ? "</procCancMDFe>" : "");
+    const std::string evento = XmlEventoCancelamento(chave, c.chaveDoXml);
+    const std::string xml = "<procCancMDFe versao=\"3.00\">" + evento + (c.fechado ? "</procCancMDFe>" : "");
     stub.DefineDocumento(chave,
                          "141260000012345|" + chave +
                              "|135|Cancelamento homologado|CANCELADA|N||18/12/2026 17:40:00|18/12/2026 15:02:10|" +
@@ -481,6 +480,30 @@ TEST_F(MDFeEventosTest, AReportedCancellationRecordsTheDateAndTheXml) {
     EXPECT_EQ(Coluna(c.id, "SITUACAO_MDFE"), "C");
     EXPECT_EQ(Coluna(c.id, "TO_CHAR(DATA_CANCELAMENTO, 'DD/MM/YYYY HH24:MI:SS')"), "18/12/2026 17:40:00");
     EXPECT_EQ(Coluna(c.id, "XML_CANCELAMENTO"), c.guardado ? xml : "<nulo>");
+  }
+  // The shared table's cancellation XMLs that are not this manifest's: cancelled, nothing kept,
+  // and the red line says why.
+  int id = 87750;
+  for (const TRespostaHostil& c : RespostasHostis("141260000012345", "18/12/2026 15:02:10", "mdfeProc", Chave(99999))) {
+    if (!c.fazXmlCancelamento) continue;
+    SCOPED_TRACE(c.caso);
+    LimpaClausulaIn(16);
+    ++id;
+    Autorizado(id, id - 87390, "P");
+    const std::string chave = Chave(id - 87390);
+    stub.DefineDocumento(chave,
+                         "141260000012345|" + chave +
+                             "|135|Cancelamento homologado|CANCELADA|N||18/12/2026 17:40:00|18/12/2026 15:02:10|" +
+                             std::to_string(id - 87390) + "|1|131260000224||");
+    stub.DefineXmlCancelamento(
+        chave, "xmlcanc=\"<procCancMDFe versao=\"3.00\">" + c.fazXmlCancelamento(chave) + "</procCancMDFe>\"");
+    Clica(&TF_eDoc::btnResolve);
+    EXPECT_EQ(Coluna(id, "SITUACAO_MDFE"), "C");
+    EXPECT_EQ(Coluna(id, "XML_CANCELAMENTO"), "<nulo>");
+    bool avisado = false;
+    for (const auto& l : linhas)
+      avisado |= l.Cor == clRed && l.Texto.rfind("Atenção! O XML do cancelamento não foi gravado", 0) == 0;
+    EXPECT_TRUE(avisado) << log;
   }
 }
 
@@ -789,7 +812,7 @@ TEST_F(MDFeEventosTest, HostileAnswersChangeNoManifestAndAreToldInRed) {
                                                       "|Autorizado o uso do MDF-e|AUTORIZADA|N|||" + c.data + "|" +
                                                       std::to_string(numero) + "|1||||4471"
                                                 : c.linha);
-    stub.DefineXml(chave, c.xml.empty() ? "<mdfeProc><chMDFe>" + chave + "</chMDFe></mdfeProc>" : c.xml);
+    stub.DefineXml(chave, c.xml.empty() ? XmlProcessado(chave) : c.xml);
     Clica(&TF_eDoc::btnEnvia);
     EXPECT_EQ(Coluna(88000 + numero, "SITUACAO_MDFE"), "P");
     EXPECT_EQ(Coluna(88000 + numero, "NUMERO_PROTOCOLO"), "<nulo>");
@@ -808,11 +831,36 @@ TEST_F(MDFeEventosTest, HostileAnswersChangeNoManifestAndAreToldInRed) {
                                                       "|Autorizado o uso do MDF-e|AUTORIZADA|N|||" + c.data + "|" +
                                                       std::to_string(numero) + "|1|||"
                                                 : c.linha);
-    stub.DefineXml(chave, c.xml.empty() ? "<mdfeProc><chMDFe>" + chave + "</chMDFe></mdfeProc>" : c.xml);
+    stub.DefineXml(chave, c.xml.empty() ? XmlProcessado(chave) : c.xml);
     Clica(&TF_eDoc::btnResolve);
     EXPECT_EQ(Coluna(88000 + numero, "SITUACAO_MDFE"), "P");
     EXPECT_EQ(Coluna(88000 + numero, "NUMERO_PROTOCOLO"), "<nulo>");
     EXPECT_TRUE(Avisado(c.mensagem)) << log.substr(0, 2000);
+  }
+  // The shared table's XMLs that are not the manifest's own, and its huge answers, over the
+  // send's and the resolve's consults.
+  for (const TRespostaHostil& c : RespostasHostis("141260000012345", "18/12/2026 15:02:10", "mdfeProc", Chave(99999))) {
+    if (!c.fazXml && std::string(c.caso).find(" MB ") == std::string::npos) continue;
+    SCOPED_TRACE(c.caso);
+    for (const char* situacao : {"D", "P"}) {
+      LimpaClausulaIn(16);
+      ++numero;
+      Manifesto(88000 + numero, numero, situacao);
+      const std::string chave = Chave(numero);
+      if (*situacao == 'D') stub.DefineResposta("/mdfe/envia", "0|" + chave + "|Lote recebido");
+      // The resolve's consult has the code field the send's lacks.
+      const std::string codigo = *situacao == 'P' ? "|100" : "";
+      stub.DefineDocumento(chave, c.fazXml ? "141260000012345|" + chave + codigo +
+                                                 "|Autorizado o uso do MDF-e|AUTORIZADA|N|||18/12/2026 15:02:10|" +
+                                                 std::to_string(numero) + "|1||||4471"
+                                           : c.linha);
+      stub.DefineXml(chave, XmlDoCaso(c, chave));
+      Clica(*situacao == 'D' ? &TF_eDoc::btnEnvia : &TF_eDoc::btnResolve);
+      EXPECT_EQ(Coluna(88000 + numero, "SITUACAO_MDFE"), "P");
+      EXPECT_EQ(Coluna(88000 + numero, "ARQUIVO_MDFE"), "<nulo>");
+      const bool semNome = *situacao == 'D' && std::string(c.caso) == "10 MB exception";
+      EXPECT_TRUE(Avisado(semNome ? "não retornou a situação deste MDFe" : c.mensagem)) << log.substr(0, 2000);
+    }
   }
   // An authorisation with code 0 in the resolve's consult.
   LimpaClausulaIn(16);

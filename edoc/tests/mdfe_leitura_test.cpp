@@ -1,5 +1,6 @@
 // The MDF-e answer readings on short, odd and well-formed texts.
 #include "edoc/operacoes/mdfe_leitura.h"
+#include "platform/base/exceptions.h"
 
 #include <gtest/gtest.h>
 
@@ -53,14 +54,20 @@ TEST(MDFeLeituraTest, CancellationAnswer) {
              true},
         Caso{"131260000222|101|Cancelamento homologado", "|", "131260000222", "101", "Cancelamento homologado", false},
         Caso{"131260000222## 135 ##ok", "##", "131260000222", "135", "ok", true},
-        Caso{"|135", "|", "", "135", "", true}, Caso{"só texto", "|", "só texto", "", "", false},
-        Caso{"", "", "", "", "", false}}) {
+        Caso{"|135", "|", "", "135", "", true}, Caso{"só texto", "|", "só texto", "", "", false}}) {
     SCOPED_TRACE(c.texto);
     const TRetornoCancelamentoMDFe r = LerRetornoCancelamentoMDFe(c.texto, c.delimitador);
     EXPECT_EQ(r.Protocolo, c.protocolo);
     EXPECT_EQ(r.Codigo, c.codigo);
     EXPECT_EQ(r.Mensagem, c.mensagem);
     EXPECT_EQ(r.Aceito(), c.aceito);
+  }
+  // No answer is split with an empty delimiter: the whole text is no protocol.
+  try {
+    (void)LerRetornoCancelamentoMDFe("131260000222|135|Evento registrado", "");
+    ADD_FAILURE() << "split with an empty delimiter";
+  } catch (const Exception& e) {
+    EXPECT_STREQ(e.what(), "Atenção! Delimitador não configurado!");
   }
 }
 

@@ -7,6 +7,7 @@
 #include "core/global_library.h"
 #include "core/rotinas_tela.h"
 #include "edoc/testing/document_server_stub.h"
+#include "edoc/tests/respostas_hostis.h"
 #include "platform/base/format.h"
 #include "platform/db/database.h"
 #include "platform/db/field_values.h"
@@ -338,10 +339,9 @@ TEST_F(PDVTest, RefusedSendsPostNothing) {
 // the first print; the tape's green line and its copy in the coupon row.
 TEST_F(PDVTest, AnAuthorisedSend) {
   stub.DefineConfiguracao("NumeroAutomatico=0");
-  stub.DefineDocumento(kChaveDinheiro,
-                       "152260000869011|" + kChaveDinheiro +
-                           "|100|Autorizado o uso da NF-e|AUTORIZADA|N||||86901|1||<![CDATA[<nfeProc><chNFe>" +
-                           kChaveDinheiro + "</chNFe></nfeProc>]]>");
+  stub.DefineDocumento(kChaveDinheiro, "152260000869011|" + kChaveDinheiro +
+                                           "|100|Autorizado o uso da NF-e|AUTORIZADA|N||||86901|1||<![CDATA[" +
+                                           XmlProcessado(kChaveDinheiro) + "]]>");
   EXPECT_TRUE(form->EnviarNFCe(86901, fita.get(), Normal(), teNFCE));
   const auto envios = Pedidos("/nfce/envia");
   ASSERT_EQ(envios.size(), 1u);
@@ -350,7 +350,7 @@ TEST_F(PDVTest, AnAuthorisedSend) {
   EXPECT_EQ(texto.find("ignorarmodo"), std::string::npos);
   EXPECT_EQ(Cupom(86901, "situacao"), "A");
   EXPECT_EQ(Cupom(86901, "numero_protocolo"), "152260000869011");
-  EXPECT_EQ(Cupom(86901, "xml_sefaz"), "<nfeProc><chNFe>" + kChaveDinheiro + "</chNFe></nfeProc>");
+  EXPECT_EQ(Cupom(86901, "xml_sefaz"), XmlProcessado(kChaveDinheiro));
   EXPECT_EQ(Cupom(86901, "txt2"), texto);
   EXPECT_TRUE(NaFita("   Autorizado o uso da NFCe", clGreen));
   EXPECT_NE(Cupom(86901, "log_operacao_venda").find("Início do Envio da NFCe a SEFAZ"), std::string::npos);

@@ -3,6 +3,7 @@
 // each note turned into its situation, and the refusals that change nothing.
 #include "edoc/U_eDoc.h"
 #include "edoc/testing/document_server_stub.h"
+#include "edoc/tests/respostas_hostis.h"
 
 #include "core/call_registry.h"
 #include "core/cielo_checkout.h"
@@ -132,10 +133,9 @@ protected:
 };
 
 TEST_F(NFeEnvioTest, TheAnswerOfEachSentNoteDecidesItsSituation) {
-  // The answer's XML carries the note's key ("@" stands for it).
-  const std::string xml = "<nfeProc versao=\"4.00\"><NFe><infNFe Id=\"NFe@\"/></NFe><protNFe/></nfeProc>";
+  // The answer's XML is the note's own ("@" stands for it).
   const auto comChave = [](std::string texto, const std::string& chave) {
-    if (const auto p = texto.find('@'); p != std::string::npos) texto.replace(p, 1, chave);
+    if (const auto p = texto.find('@'); p != std::string::npos) texto.replace(p, 1, XmlProcessado(chave));
     return texto;
   };
   const struct {
@@ -144,7 +144,7 @@ TEST_F(NFeEnvioTest, TheAnswerOfEachSentNoteDecidesItsSituation) {
     const char* esperada;
     bool descarta;
   } casos[] = {
-      {"autorizada com XML", "AUTORIZADA", "Autorizado o uso da NF-e", "XMLDEST: " + xml + "lixo", "A", false},
+      {"autorizada com XML", "AUTORIZADA", "Autorizado o uso da NF-e", "XMLDEST: @lixo", "A", false},
       {"autorizada sem XML", "AUTORIZADA", "Autorizado o uso da NF-e", "", "A", false},
       {"rejeitada mas autorizada", "REJEITADA", "Rejeicao: Autorizado o uso anteriormente", "", "P", false},
       {"rejeitada", "REJEITADA", "Rejeicao: IE do destinatario invalida", "", "D", true},
@@ -160,7 +160,7 @@ TEST_F(NFeEnvioTest, TheAnswerOfEachSentNoteDecidesItsSituation) {
     stub.DefineDocumento(chave, "131260000" + std::to_string(id) + "|" + chave + "|100|" + c.texto + "|" + c.situacao +
                                     "|S|compras@casadecarnes.com.br||18/12/2026 10:15:42|" +
                                     std::to_string(id % 100000) + "|1||" + comChave(c.resto, chave));
-    stub.DefineXml(chave, "<nfeProc versao=\"4.00\"><NFe/>servidor<chNFe>" + chave + "</chNFe></nfeProc>");
+    stub.DefineXml(chave, XmlProcessado(chave, "<servidor/>"));
     stub.LimpaPedidos();
     Clica(id, "btnEnvia");
     EXPECT_EQ(Situacao(id), c.esperada);
@@ -170,8 +170,7 @@ TEST_F(NFeEnvioTest, TheAnswerOfEachSentNoteDecidesItsSituation) {
       EXPECT_EQ(Coluna(id, "NUMERO_PROTOCOLO"), "131260000" + std::to_string(id));
       EXPECT_EQ(Coluna(id, "TO_CHAR(DATA_AUTORIZACAO, 'DD/MM/YYYY HH24:MI:SS')"), "18/12/2026 10:15:42");
       EXPECT_EQ(Coluna(id, "ARQUIVO_NFE"),
-                c.resto.empty() ? "<nfeProc versao=\"4.00\"><NFe/>servidor<chNFe>" + chave + "</chNFe></nfeProc>"
-                                : comChave(xml, chave));
+                c.resto.empty() ? XmlProcessado(chave, "<servidor/>") : XmlProcessado(chave));
       EXPECT_NE(log.find("NFe: " + std::to_string(id % 100000) + " : Autorizado o uso da NF-e"), std::string::npos);
     }
     EXPECT_NE(Coluna(id, "ARQUIVO_TX2").find("ID_A03=NFe" + chave), std::string::npos) << "the sent text is kept";
@@ -279,7 +278,7 @@ TEST_F(NFeEnvioTest, ResolveAsksTheServerAndANoteWithoutKeyGoesBackToTyping) {
   Nota(87931, "P");
   const std::string chave = Chave(87931 % 100000);
   stub.DefineDocumento(chave, "1|" + chave + "|100|Autorizado o uso da NF-e|AUTORIZADA|S||||87931|1||");
-  stub.DefineXml(chave, "<nfeProc><chNFe>" + chave + "</chNFe></nfeProc>");
+  stub.DefineXml(chave, XmlProcessado(chave));
   Clica(87931, "btnResolve");
   EXPECT_EQ(Situacao(87931), "A");
 
@@ -733,6 +732,51 @@ TEST_F(NFeEnvioTest, HostileAnswersChangeNoNoteAndAreToldInRed) {
     EXPECT_EQ(Coluna(id, "ARQUIVO_NFE"), "<nulo>");
     EXPECT_TRUE(Avisado(c.mensagem)) << log.substr(0, 2000);
   }
+  // The shared table's XMLs that are not the note's own, and its huge answers.
+  for (const TRespostaHostil& c : RespostasHostis("131260000", "18/12/2026 10:15:42", "nfeProc", outra)) {
+    if (!c.fazXml && std::string(c.caso).find(" MB ") == std::string::npos) continue;
+    SCOPED_TRACE(c.caso);
+    for (const char* situacao : {"D", "P"}) {
+      ++id;
+      Nota(id, situacao);
+      const std::string chave = Chave(id % 100000);
+      stub.DefineDocumento(chave, c.fazXml ? "131260000|" + chave +
+                                                 "|100|Autorizado o uso da NF-e|AUTORIZADA|N|||18/12/2026 10:15:42|" +
+                                                 std::to_string(id % 100000) + "|1||XMLDEST: " + c.fazXml(chave)
+                                           : c.linha);
+      Clica(id, *situacao == 'D' ? "btnEnvia" : "btnResolve");
+      EXPECT_EQ(Situacao(id), "P");
+      EXPECT_EQ(Coluna(id, "ARQUIVO_NFE"), "<nulo>");
+      EXPECT_TRUE(Avisado(c.mensagem)) << log.substr(0, 2000);
+    }
+  }
+  ui.Verify();
+}
+
+// A company row whose delimiter is an empty text passes the settings check (only a null fails
+// it), but no answer is split with it: the send and the resolve stop with the settings' message
+// in red and nothing of the answer is stored.
+TEST_F(NFeEnvioTest, AnEmptyDelimiterStopsTheSendAndTheResolveWithTheSettingsMessage) {
+  // Written as another program may write it: through the platform an empty text is a null.
+  server.exec("UPDATE norva_nfe.parametros SET edoc_delimitador = '' WHERE codigo_empresa = 1");
+  int id = 88190;
+  for (const char* situacao : {"D", "P"}) {
+    SCOPED_TRACE(situacao);
+    Nota(++id, situacao);
+    const std::string chave = Chave(id % 100000);
+    stub.DefineDocumento(chave, "131260000|" + chave + "|100|Autorizado o uso da NF-e|AUTORIZADA|N|||" +
+                                    "18/12/2026 10:15:42|" + std::to_string(id % 100000) + "|1||");
+    stub.DefineXml(chave, XmlProcessado(chave));
+    Clica(id, *situacao == 'D' ? "btnEnvia" : "btnResolve");
+    EXPECT_EQ(form->delimitador, "");
+    EXPECT_EQ(Situacao(id), "P");
+    EXPECT_EQ(Coluna(id, "NUMERO_PROTOCOLO"), "<nulo>");
+    EXPECT_EQ(Coluna(id, "ARQUIVO_NFE"), "<nulo>");
+    bool avisado = false;
+    for (const auto& l : linhas)
+      avisado |= l.Cor == clRed && l.Texto.find("Atenção! Delimitador não configurado!") != std::string::npos;
+    EXPECT_TRUE(avisado) << log;
+  }
   ui.Verify();
 }
 
@@ -778,7 +822,69 @@ TEST_F(NFeEnvioTest, HostileCancellationAnswersCancelNothing) {
     for (const auto& l : linhas) avisado |= l.Cor == clRed && l.Texto.find(c.mensagem) != std::string::npos;
     EXPECT_TRUE(avisado) << log;
   }
+  // A confirmed cancellation whose cancellation XML is not this note's (the shared table's
+  // shapes): the note is cancelled, no XML is kept and the red line says why.
+  for (const TRespostaHostil& c : RespostasHostis("131260000", "18/12/2026 10:15:42", "nfeProc", outra)) {
+    if (!c.fazXmlCancelamento) continue;
+    SCOPED_TRACE(c.caso);
+    ++id;
+    Nota(id, "A");
+    const std::string chave = Chave(id % 100000);
+    stub.DefineDocumento(chave, "1|" + chave + "|135|Evento registrado|CANCELADA|S||18/12/2026 11:20:00||" +
+                                    std::to_string(id % 100000) + "|1|131260000999|");
+    stub.DefineResposta("/nfe/cancela", "1|" + chave + "|Cancelamento de NF-e homologado");
+    stub.DefineXmlCancelamento(chave, "XMLCANC: " + c.fazXmlCancelamento(chave));
+    ui.ExpectMessage("Deseja realmente Cancelar esta(s) NFe(s)?").Answer(mrYes);
+    Clica(id, "btnCancela");
+    ui.Verify();
+    EXPECT_EQ(Situacao(id), "C");
+    EXPECT_EQ(Coluna(id, "XML_CANCELAMENTO"), "<nulo>");
+    bool avisado = false;
+    for (const auto& l : linhas)
+      avisado |= l.Cor == clRed && l.Texto.find("XML do cancelamento não foi gravado") != std::string::npos;
+    EXPECT_TRUE(avisado) << log;
+  }
+  // Its own cancellation event is kept.
+  ++id;
+  Nota(id, "A");
+  const std::string chave = Chave(id % 100000);
+  stub.DefineDocumento(chave, "1|" + chave + "|135|Evento registrado|CANCELADA|S||18/12/2026 11:20:00||" +
+                                  std::to_string(id % 100000) + "|1|131260000999|");
+  stub.DefineResposta("/nfe/cancela", "1|" + chave + "|Cancelamento de NF-e homologado");
+  stub.DefineXmlCancelamento(chave, "XMLCANC: " + XmlEventoCancelamento(chave));
+  ui.ExpectMessage("Deseja realmente Cancelar esta(s) NFe(s)?").Answer(mrYes);
+  Clica(id, "btnCancela");
+  ui.Verify();
+  EXPECT_EQ(Coluna(id, "XML_CANCELAMENTO"), XmlEventoCancelamento(chave));
   RemoveEntrada("TF_eDocCancelamento");
+}
+
+// An answer that authorises a note and then, in a later line for the same key, rejects or denies
+// it: the authorisation stands, nothing is discarded, and the later line is told in red.
+TEST_F(NFeEnvioTest, ALaterLineForAnAuthorisedKeyChangesNothing) {
+  int id = 87993;
+  for (const char* depois : {"REJEITADA", "DENEGADA"}) {
+    SCOPED_TRACE(depois);
+    Nota(++id, "D");
+    const std::string chave = Chave(id % 100000);
+    const std::string numero = std::to_string(id % 100000);
+    stub.DefineDocumento(chave, "131260000" + numero + "|" + chave +
+                                    "|100|Autorizado o uso da NF-e|AUTORIZADA|N|||18/12/2026 10:15:42|" + numero +
+                                    "|1||\n0|" + chave + "|225|Rejeicao: Falha no schema|" + depois + "|N||||" +
+                                    numero + "|1||");
+    stub.DefineXml(chave, XmlProcessado(chave));
+    stub.LimpaPedidos();
+    Clica(id, "btnEnvia");
+    EXPECT_EQ(Situacao(id), "A");
+    EXPECT_EQ(Coluna(id, "NUMERO_PROTOCOLO"), "131260000" + numero);
+    EXPECT_EQ(Coluna(id, "ARQUIVO_NFE"), XmlProcessado(chave));
+    EXPECT_EQ(Pedidos("/nfe/descarta"), 0);
+    bool avisado = false;
+    for (const auto& l : linhas)
+      avisado |= l.Cor == clRed && l.Texto.find("depois de autorizá-la") != std::string::npos;
+    EXPECT_TRUE(avisado) << log;
+  }
+  ui.Verify();
 }
 
 TEST_F(NFeEnvioTest, AServerFailureOfTheSendLeavesTheNoteInProcessing) {

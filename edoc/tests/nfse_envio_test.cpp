@@ -323,6 +323,12 @@ TEST_F(NFSeEnvioTest, AnAnswerBeginningWithTheDelimiterLeavesTheNotesInProcessin
 std::vector<TRespostaHostil> HostisNFSe() {
   auto casos = RespostasHostis("2026000811", "18/12/2026 10:00:00", "nfeProc", "87999");
   for (auto& c : casos) {
+    // No NFS-e XML is taken from an answer: each such case is refused whole.
+    if (c.fazXml) {
+      c.xml = c.fazXml("31261203487152000159550010000879991000879990");
+      c.fazXml = {};
+      c.mensagem = "XML do retorno";
+    }
     if (std::string(c.caso) == "other key") c.mensagem = "outra nota (código de integração 87999)";
     if (std::string(c.caso) == "code 0") {
       c.protocolo = "0";

@@ -2,7 +2,9 @@
 // (situation letters, EPEC, XML cut), contingency acceptance, the status text, configuration
 // lines and the TX2 row rule.
 #include "edoc/retorno_edoc.h"
+#include "core/edoc_conexao.h"
 #include "edoc/U_eDoc.h"
+#include "edoc/tests/respostas_hostis.h"
 
 #include "platform/base/exceptions.h"
 #include "platform/db/field_rows.h"
@@ -70,7 +72,7 @@ TEST(RetornoEDoc, ShortAndMarkerlessLinesGiveEmptyPieces) {
     EXPECT_FALSE(r.EPEC) << linha;
   }
   EXPECT_EQ(LerLinhaRetorno("1|123", "|", TAbaRetorno::Outra).formaEmissao, "");
-  EXPECT_EQ(LerLinhaRetorno("1|123", "", TAbaRetorno::Outra).protocolo, "1|123");
+  EXPECT_THROW(LerLinhaRetorno("1|123", "", TAbaRetorno::Outra), Exception);
 }
 
 TEST(RetornoEDoc, ContingencyAcceptanceByModeAndAnswer) {
@@ -178,11 +180,123 @@ TEST(RetornoCancelamentoTest, TheLogTextFollowsTheFirstTwoFieldsAndTheXmlIsCut) 
       TextoRetornoCancelamento("1|52261203487152000159550010000870031000870035| Cancelamento homologado \r\n", "|"),
       "Cancelamento homologado");
   EXPECT_EQ(TextoRetornoCancelamento("1|chave", "|"), "");
-  EXPECT_EQ(TextoRetornoCancelamento("1|chave|a|b", ""), "");
+  EXPECT_THROW(TextoRetornoCancelamento("1|chave|a|b", ""), Exception);
   EXPECT_EQ(XmlCancelamentoNFe("xmlcanc: <procCancNFe versao=\"4.00\"/></procCancNFe>resto"),
             "<procCancNFe versao=\"4.00\"/></procCancNFe>");
   EXPECT_EQ(XmlCancelamentoNFe("123456789"), "");
   EXPECT_EQ(XmlCancelamentoNFe("123456789<semfim"), "<semfim");
+}
+
+// The XML is the document's own only with the key at its own place and the key's issuer inside:
+// a note that merely mentions the key, another issuer's document the server authorised under it,
+// a substitution event naming it as the reference, or a DOCTYPE, is refused saying why.
+TEST(RetornoEDoc, AnXmlIsTheDocumentsOwnOnlyWithTheKeyAtItsOwnPlace) {
+  const std::string nfe = kChave;
+  const std::string cte = "31261203487152000159570010000879411000879410";
+  const std::string mdfe = "31261203487152000159580010000003211000877019";
+  for (const std::string& chave : {nfe, cte, mdfe}) {
+    SCOPED_TRACE(chave);
+    // A document of the same kind from another issuer.
+    const std::string outra =
+        chave.substr(0, 6) + "11222333000181" + chave.substr(20, 5) + "000099999" + chave.substr(34);
+    const std::string ch = NomesXml(chave).ch;
+    const std::string inf = NomesXml(chave).inf;
+    const struct {
+      const char* caso;
+      std::string xml;
+      const char* motivo;  // empty: accepted
+    } casos[] = {
+        {"own", XmlProcessado(chave), ""},
+        {"bare document",
+         "<" + NomesXml(chave).doc + " xmlns=\"http://www.portalfiscal.inf.br/nfe\"><" + inf + " Id=\"" +
+             NomesXml(chave).prefixo + chave + "\"><emit><CNPJ>" + chave.substr(6, 14) + "</CNPJ></emit></" + inf +
+             "></" + NomesXml(chave).doc + ">",
+         ""},
+        {"key in an observation of another", XmlProcessado(outra, "<xObs>" + chave + "</xObs>", outra, outra),
+         "outro documento"},
+        {"referenced key", XmlProcessado(outra, "<NFref><refNFe>" + chave + "</refNFe></NFref>", outra, outra),
+         "outro documento"},
+        // The kind's own places for another document's key: a complemented CT-e, a substituted
+        // one, a manifest's carried document.
+        {"complemented CT-e",
+         XmlProcessado(outra, "<infCteComp><chCTe>" + chave + "</chCTe></infCteComp>", outra, outra),
+         "outro documento"},
+        {"substituted CT-e",
+         XmlProcessado(outra, "<infCteSub><chCte>" + chave + "</chCte></infCteSub><chCTeRef>" + chave + "</chCTeRef>",
+                       outra, outra),
+         "outro documento"},
+        {"carried document",
+         XmlProcessado(outra,
+                       "<infDoc><chMDFe>" + chave + "</chMDFe><infMunDescarga><infCTe><chCTe>" + chave +
+                           "</chCTe></infCTe></infMunDescarga></infDoc>",
+                       outra, outra),
+         "outro documento"},
+        {"another document authorised under the key", XmlProcessado(outra, {}, outra, chave), "outro documento"},
+        {"Id with the key as a suffix", XmlProcessado(chave, {}, "1" + chave.substr(1), chave), "outro documento"},
+        {"authorisation of another key", XmlProcessado(chave, {}, {}, outra), "outra chave"},
+        {"another issuer", XmlProcessado(chave, {}, {}, {}, "11222333000181"), "outro emitente"},
+        {"no issuer",
+         "<" + NomesXml(chave).proc + "><" + NomesXml(chave).doc + "><" + inf + " Id=\"" + NomesXml(chave).prefixo +
+             chave + "\"/></" + NomesXml(chave).doc + "></" + NomesXml(chave).proc + ">",
+         "CNPJ do emitente"},
+        {"only an element with the key",
+         "<" + NomesXml(chave).proc + "><" + ch + ">" + chave + "</" + ch + "></" + NomesXml(chave).proc + ">",
+         "não é um"},
+        {"DOCTYPE", "<!doctype x [<!ENTITY e \"a\">]>" + XmlProcessado(chave, "<xObs>&e;</xObs>"), "DOCTYPE"},
+        {"not XML", "<" + NomesXml(chave).proc + ">", "não é um XML válido"},
+        {"cancellation event", XmlEventoCancelamento(chave), "não é um"},
+    };
+    for (const auto& c : casos) {
+      const auto motivo = MotivoXmlRecusado(c.xml, chave);
+      if (*c.motivo == '\0')
+        EXPECT_FALSE(motivo) << c.caso << ": " << *motivo;
+      else
+        EXPECT_NE(motivo.value_or("").find(c.motivo), std::string::npos) << c.caso << ": " << motivo.value_or("");
+    }
+    const struct {
+      const char* caso;
+      std::string xml;
+      const char* motivo;
+    } cancelamentos[] = {
+        {"own event", XmlEventoCancelamento(chave), ""},
+        {"own event wrapped",
+         "<procCanc" + NomesXml(chave).prefixo + ">" + XmlEventoCancelamento(chave) + "</procCanc" +
+             NomesXml(chave).prefixo + ">",
+         ""},
+        {"own cancellation",
+         "<procCanc" + NomesXml(chave).prefixo + "><canc" + NomesXml(chave).prefixo + "><infCanc><" + ch + ">" + chave +
+             "</" + ch + "></infCanc></canc" + NomesXml(chave).prefixo + "></procCanc" + NomesXml(chave).prefixo + ">",
+         ""},
+        {"another key's event", XmlEventoCancelamento(chave, outra), "outra chave"},
+        {"substitution naming the key",
+         XmlEventoCancelamento(chave, outra, "110112", "<chNFeRef>" + chave + "</chNFeRef>"), "outra chave"},
+        {"another event type", XmlEventoCancelamento(chave, {}, "110110"), "não é um cancelamento"},
+        {"processed XML", XmlProcessado(chave), "não é um"},
+        {"DOCTYPE", "<!DOCTYPE x SYSTEM \"file:///etc/passwd\">" + XmlEventoCancelamento(chave), "DOCTYPE"},
+    };
+    for (const auto& c : cancelamentos) {
+      const auto motivo = MotivoXmlCancelamentoRecusado(c.xml, chave);
+      if (*c.motivo == '\0')
+        EXPECT_FALSE(motivo) << c.caso << ": " << *motivo;
+      else
+        EXPECT_NE(motivo.value_or("").find(c.motivo), std::string::npos) << c.caso << ": " << motivo.value_or("");
+    }
+  }
+  std::string recusa;
+  EXPECT_EQ(XmlCancelamentoDoDocumento(XmlEventoCancelamento(nfe, cte), nfe, &recusa), "");
+  EXPECT_NE(recusa.find("outra chave de acesso"), std::string::npos) << recusa;
+}
+
+// A long exception text reaches the log as its first 2,000 characters and "…".
+TEST(RetornoEDoc, ALongExceptionTextIsCut) {
+  const std::string texto = TextoExcecaoEDoc("EXCEPTION|" + std::string(3000, 'x') + "|fim", "|");
+  EXPECT_EQ(texto, std::string(2000, 'x') + "…");
+  EXPECT_EQ(TextoExcecaoEDoc("EXCEPTION|" + std::string(1000, 'x') + "|fim", "|"), std::string(1000, 'x') + " fim");
+  std::string cedilhas;
+  for (int i = 0; i < 2500; ++i) cedilhas += "ç";
+  const std::string acentos = TextoExcecaoEDoc("EXCEPTION|" + cedilhas, "|");
+  EXPECT_EQ(acentos.substr(0, 1), " ");
+  EXPECT_EQ(acentos.size(), 1 + 1999 * 2 + std::string("…").size()) << "cut at a character, not a byte";
 }
 
 }  // namespace

@@ -153,7 +153,13 @@ std::size_t TextHash(std::string_view text) {
   return static_cast<std::size_t>(h);
 }
 
-std::string Trim(std::string_view text) { return TrimLeft(TrimRight(text)); }
+std::string Trim(std::string_view text) {
+  // One copy: a trimmed answer of tens of megabytes costs its own size once.
+  std::size_t b = 0, e = text.size();
+  while (e > 0 && IsBlank(text[e - 1])) --e;
+  while (b < e && IsBlank(text[b])) ++b;
+  return std::string(text.substr(b, e - b));
+}
 
 std::string TrimLeft(std::string_view text) {
   std::size_t b = 0;

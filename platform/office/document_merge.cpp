@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <memory>
-#include <sstream>
 #include <string_view>
 #include <unordered_map>
 
@@ -170,6 +169,34 @@ bool SubstituiEm(pugi::xml_node raiz, TDocumentKind tipo, const TTags& tags, con
   return mudou;
 }
 
+// The model as a whole within its caps, before any part is read.
+void ConfereModelo(zip_t* zip, const std::filesystem::path& model) {
+  const std::string nome = model.filename().string();
+  const zip_int64_t partes = zip_get_num_entries(zip, 0);
+  if (partes > kPartesMaximas)
+    throw EOfficeError("O modelo " + nome + " tem mais de " + std::to_string(kPartesMaximas) + " partes");
+  unsigned long long total = 0;
+  for (zip_int64_t i = 0; i < partes; ++i) {
+    zip_stat_t info;
+    zip_stat_init(&info);
+    if (zip_stat_index(zip, static_cast<zip_uint64_t>(i), 0, &info) != 0 || !(info.valid & ZIP_STAT_SIZE))
+      throw EOfficeError("O modelo " + nome + " tem uma parte ilegível");
+    total += info.size;
+    if (total > kTamanhoMaximoModelo)
+      throw EOfficeError("O modelo " + nome + " passa de " + std::to_string(kTamanhoMaximoModelo / (1024 * 1024)) +
+                         " MB descompactado");
+  }
+}
+
+// A folder of the merged parts beside the output, removed with what it holds when the merge ends.
+struct TPastaPartes {
+  std::filesystem::path caminho;
+  ~TPastaPartes() {
+    std::error_code erro;
+    std::filesystem::remove_all(caminho, erro);
+  }
+};
+
 bool ParteDeTexto(TDocumentKind tipo, const std::string& nome) {
   if (tipo == TDocumentKind::Odt) return nome == "content.xml" || nome == "styles.xml";
   return nome == "word/document.xml" ||
@@ -208,7 +235,12 @@ void MergeDocument(const std::filesystem::path& model, const std::filesystem::pa
   try {
     TZip zip = Abre(temporario, 0);
     if (!zip) throw EOfficeError("Não foi possível abrir " + output.string());
-    std::vector<std::unique_ptr<std::string>> conteudos;  // kept until the zip is written
+    ConfereModelo(zip.get(), model);
+    // Each merged part goes to a file of its own, read again only when the zip is written.
+    TPastaPartes pasta{output.string() + ".partes"};
+    std::filesystem::remove_all(pasta.caminho, erro);
+    std::filesystem::create_directory(pasta.caminho, erro);
+    if (erro) throw EOfficeError("Não foi possível gravar " + output.string() + ": " + erro.message());
     const zip_int64_t partes = zip_get_num_entries(zip.get(), 0);
     for (zip_int64_t i = 0; i < partes; ++i) {
       const char* nome = zip_get_name(zip.get(), static_cast<zip_uint64_t>(i), 0);
@@ -219,10 +251,10 @@ void MergeDocument(const std::filesystem::path& model, const std::filesystem::pa
                                  pugi::encoding_utf8))
         throw EOfficeError(std::string("Parte ilegível no documento: ") + nome);
       if (!SubstituiEm(documento, tipo, tags, nome)) continue;
-      std::ostringstream novo;
-      documento.save(novo, "", pugi::format_raw, pugi::encoding_utf8);
-      conteudos.push_back(std::make_unique<std::string>(novo.str()));
-      zip_source_t* fonte = zip_source_buffer(zip.get(), conteudos.back()->data(), conteudos.back()->size(), 0);
+      const std::filesystem::path arquivo = pasta.caminho / std::to_string(i);
+      if (!documento.save_file(arquivo.c_str(), "", pugi::format_raw, pugi::encoding_utf8))
+        throw EOfficeError(std::string("Não foi possível gravar a parte ") + nome);
+      zip_source_t* fonte = zip_source_file(zip.get(), arquivo.c_str(), 0, -1);
       if (!fonte || zip_file_replace(zip.get(), static_cast<zip_uint64_t>(i), fonte, 0) != 0) {
         if (fonte) zip_source_free(fonte);
         throw EOfficeError(std::string("Não foi possível gravar a parte ") + nome);

@@ -20,6 +20,12 @@ inline constexpr unsigned long long kTamanhoMaximoParte = 64ull * 1024 * 1024;
 inline constexpr unsigned long long kTamanhoLivreDeRazao = 1024ull * 1024;
 inline constexpr unsigned long long kRazaoMaximaCompressao = 100;
 inline constexpr int kNiveisMaximos = 256;
+// And as a whole: at most kPartesMaximas parts, unpacking to at most kTamanhoMaximoModelo bytes
+// in all (a model of many parts each under the part's caps would still take hours and
+// gigabytes). The merged parts are written to disk as they are made, so a merge holds one part
+// at a time.
+inline constexpr long long kPartesMaximas = 1000;
+inline constexpr unsigned long long kTamanhoMaximoModelo = 256ull * 1024 * 1024;
 
 // By content: a zip with word/document.xml is a .docx, one with content.xml an .odt; anything
 // else (a binary .doc, a damaged file) is None.

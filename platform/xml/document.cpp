@@ -80,7 +80,11 @@ void TXMLDocument::LoadFromFile(const std::string& file_name) {
   std::ostringstream text;
   text << in.rdbuf();
   if (in.bad()) throw EXMLDocError("Não foi possível ler o arquivo \"" + file_name + "\"");
-  LoadFromXML(text.str());
+  // An empty file is no document: loaded, it would read as a document without a root.
+  const std::string conteudo = text.str();
+  if (conteudo.find_first_not_of(" \t\r\n") == std::string::npos)
+    throw EXMLDocError("O arquivo \"" + file_name + "\" está vazio");
+  LoadFromXML(conteudo);
 }
 
 // Unchanged, the document saves as it was loaded, byte for byte; changed, in its declared

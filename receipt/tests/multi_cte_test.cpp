@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
@@ -122,6 +123,30 @@ TEST_F(MultiCTeTest, AFailureIsRecordedWhileTheNextImportsAndADuplicateIsSkipped
   chamadas.clear();
   UserInput::Click(*lista->btnImportarCTe);
   EXPECT_TRUE(chamadas.empty()) << "rows with an outcome are not imported again";
+}
+
+// A file that is not a readable CT-e gets its reason in Portuguese on its row, and is not
+// imported.
+TEST_F(MultiCTeTest, AnUnreadableFileIsRecordedInPortuguese) {
+  Registra(V3);
+  const std::string misturado = Escreve("3.00", 7);
+  {
+    std::ifstream in(misturado);
+    std::string xml((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    xml.replace(xml.find("TRANSPORTADORA"), 14, "TRANS<b>PORTADORA</b>");
+    std::ofstream(misturado) << xml;
+  }
+  const std::string vazio = (pasta / "vazio.xml").string();
+  std::ofstream(vazio).flush();
+  ui.ExpectDialog().Choose({misturado, vazio});
+  UserInput::Click(*lista->btnSelecionarCTe);
+  ui.Verify();
+  lista->edtCategoriaEntrada->SetText("2003");
+  UserInput::Click(*lista->btnImportarCTe);
+  EXPECT_EQ(Resultados(), (std::vector<std::string>{
+                              "7:o elemento xNome do arquivo não tem um texto único; o documento não segue o leiaute",
+                              ":O arquivo \"" + vazio + "\" está vazio"}));
+  EXPECT_TRUE(chamadas.empty());
 }
 
 TEST_F(MultiCTeTest, TheParametersAreSearched) {

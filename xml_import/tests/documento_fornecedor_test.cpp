@@ -420,23 +420,35 @@ TEST_F(DocumentoFornecedorTest, HostileDocumentsAreRefusedInPortugueseNamingTheE
   };
   const std::string notas = Conta("SELECT count(*) FROM norva_mat.nota_entrada");
   const std::string mapeamentos = Conta("SELECT count(*) FROM norva_mat.depara_situacao_tributaria_ipi");
-  for (const Caso& c : casos) {
-    const std::string especie = c.modelo == CTe ? "CTE" : "NFE";
-    std::string texto, detalhes;
+  const auto le = [&](const std::string& xml, const std::string& especie) {
+    std::pair<std::string, std::string> r;
     try {
-      Abre(Documento(c.modelo, c.trocas), especie);
+      Abre(xml, especie);
       LeDocumentoLigado(form->XMLDocument1.DocumentElement(), especie == "CTE", [&] {
         form->HabilitaDesabilitaImpostoEntradaAutomatico();
         form->CarregaDadosNotaFiscal();
       });
     } catch (const EDetailedError& e) {
-      texto = e.Message(), detalhes = e.Details();
+      r = {e.Message(), e.Details()};
     } catch (const std::exception& e) {
-      texto = e.what();
+      r.first = e.what();
     }
+    return r;
+  };
+  for (const Caso& c : casos) {
+    const auto [texto, detalhes] = le(Documento(c.modelo, c.trocas), c.modelo == CTe ? "CTE" : "NFE");
     EXPECT_EQ(texto, c.texto);
     EXPECT_EQ(detalhes, c.detalhes) << c.texto;
   }
+  // The note alone, without the authorisation around it, is in the layout's space of names: what
+  // it lacks is the processed form, and the refusal says so.
+  const std::string processado = Documento(NFe);
+  const std::size_t inicio = processado.find("<NFe"), fim = processado.find("</NFe>") + 6;
+  const auto [texto, detalhes] = le(processado.substr(inicio, fim - inicio), "NFE");
+  EXPECT_EQ(texto,
+            "A NF-e não pôde ser lida: o arquivo traz o NFe sem o nfeProc que o envolve com o protocolo de "
+            "autorização; importe o XML autorizado.");
+  EXPECT_EQ(detalhes, "Interface not supported");
   EXPECT_EQ(Conta("SELECT count(*) FROM norva_mat.nota_entrada"), notas);
   EXPECT_EQ(Conta("SELECT count(*) FROM norva_mat.depara_situacao_tributaria_ipi"), mapeamentos);
   EXPECT_EQ(Recusa(Documento(NFe)), "");

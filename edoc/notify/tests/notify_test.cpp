@@ -100,6 +100,52 @@ TEST_F(NotifyTest, ControlCharactersNeverReachTheQueuedHeaders) {
   EXPECT_TRUE(form->notificar({destinatario.get()}));
   EXPECT_EQ(server.scalar("SELECT string_agg(chave || ' ' || destinatario, ',' ORDER BY chave) FROM norva.notificacao"),
             "9002 financeiro@cliente.com.br,9004 financeiro@cliente.com.brBcc: x@y.com.br");
+  // What would break a header line in some reader, a NUL that would join two addresses, and a
+  // text longer than its column: refused naming the field, nothing queued.
+  const struct {
+    const char* campo;
+    std::string valor;
+    const char* mensagem;
+  } recusas[] = {
+      {"remetente",
+       "cobranca@firma.com.br\xE2\x80\xA8"
+       "Bcc: x@y.com.br",
+       "Remetente com caracteres de controle"},
+      {"remetente",
+       "cobranca@firma.com.br\xC2\x85"
+       "Bcc: x@y.com.br",
+       "Remetente com caracteres de controle"},
+      {"destinatario", std::string("fin@cliente.com.br\0spy@evil.com", 32), "Destinatário com caracteres de controle"},
+      {"destinatario",
+       "fin@cliente.com.br\xE2\x80\xA9"
+       "spy@evil.com",
+       "Destinatário com caracteres de controle"},
+      {"assunto",
+       "Boleto\xE2\x80\xA9"
+       "Bcc: x@y.com.br",
+       "Assunto com caracteres de controle"},
+      {"tag",
+       "4711\xC2\x85"
+       "Bcc: x@y.com.br",
+       "Assunto com caracteres de controle"},
+      {"destinatario", std::string(1990, 'f') + "@cliente.com.br", "Destinatário com mais de 2000 caracteres"},
+      {"remetente", std::string(190, 'c') + "@firma.com.br", "Remetente com mais de 200 caracteres"},
+      {"assunto", std::string(501, 'b'), "Assunto com mais de 500 caracteres"},
+  };
+  for (const auto& r : recusas) {
+    SCOPED_TRACE(r.mensagem);
+    auto n = Notificacao("9010");
+    if (std::string(r.campo) == "tag")
+      n->Entidade->Tag("<TITULO_NUMERO_NOTA>")->valor = Variant(r.valor);
+    else
+      (std::string(r.campo) == "remetente" ? n->remetente
+       : std::string(r.campo) == "assunto" ? n->assunto
+                                           : n->destinatario) = Variant(r.valor);
+    ui.ExpectMessage(std::string("Erro ao gerar Notificação. Erro: ") + r.mensagem).OfType(mtError);
+    EXPECT_FALSE(form->notificar({n.get()}));
+    ui.Verify();
+  }
+  EXPECT_EQ(server.scalar("SELECT count(*) FROM norva.notificacao WHERE chave = '9010'"), "0");
 }
 
 TEST_F(NotifyTest, ANotificationAndItsAttachmentsAreOneTransaction) {
@@ -206,6 +252,19 @@ TEST_F(NotifyTest, SizeTextsAndAddressChecks) {
       {"remetente", "cobranca@firma.com.br\r\nBcc: x@y.com.br",
        "Remetente com caracteres de controle para a Entidade: "},
       {"assunto", "Boleto 4711\r\nBcc: x@y.com.br", "Assunto com caracteres de controle para a Entidade: "},
+      {"remetente",
+       "cobranca@firma.com.br\xE2\x80\xA8"
+       "Bcc: x@y.com.br",
+       "Remetente com caracteres de controle para a Entidade: "},
+      {"assunto",
+       "Boleto 4711\xC2\x85"
+       "Bcc: x@y.com.br",
+       "Assunto com caracteres de controle para a Entidade: "},
+      {"destinatario", std::string("fin@cliente.com.br\0spy@evil.com", 32), "Email Inválido para a Entidade: "},
+      {"destinatario",
+       "fin@cliente.com.br\xE2\x80\xA9"
+       "spy@evil.com",
+       "Email Inválido para a Entidade: "},
   };
   for (const auto& caso : casos) {
     auto n = Notificacao("9005");

@@ -180,6 +180,43 @@ TEST_F(DocumentMergeTest, HostileModelsAreRefusedWithTheirReasonAndWriteNothing)
     EXPECT_FALSE(std::filesystem::exists(pasta_ / "saida.docx"));
     EXPECT_FALSE(std::filesystem::exists(pasta_ / "saida.docx.parcial"));
   }
+  // Models whose parts are each within the part's caps but whose whole is not: many headers of
+  // 1 MB of blanks (each packs to a kilobyte, which the ratio allows below 1 MB).
+  const std::string branco(1 << 20, ' ');
+  const auto cabecalho = "<?xml version=\"1.0\"?><w:hdr " + w + "><w:p><w:r><w:t>&lt;&lt;CLIENTE&gt;&gt;" +
+                         branco.substr(0, (1 << 20) - 200) + "</w:t></w:r></w:p></w:hdr>";
+  const struct {
+    const char* caso;
+    int partes;
+    bool grandes;
+    std::string motivo;
+  } modelos[] = {
+      {"1.001 partes", 1001, false, "O modelo hostil.docx tem mais de 1000 partes"},
+      {"300 cabeçalhos de 1 MB", 300, true, "O modelo hostil.docx passa de 256 MB descompactado"},
+  };
+  for (const auto& c : modelos) {
+    SCOPED_TRACE(c.caso);
+    const auto arquivo = pasta_ / "hostil.docx";
+    int erro = 0;
+    zip_t* zip = zip_open(arquivo.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &erro);
+    const std::string corpo = documento("<w:p><w:r><w:t>&lt;&lt;CLIENTE&gt;&gt;</w:t></w:r></w:p>");
+    zip_file_add(zip, "word/document.xml", zip_source_buffer(zip, corpo.data(), corpo.size(), 0), 0);
+    for (int i = 1; i < c.partes; ++i) {
+      const std::string nome = "word/header" + std::to_string(i) + ".xml";
+      const std::string& texto = c.grandes ? cabecalho : corpo;
+      zip_file_add(zip, nome.c_str(), zip_source_buffer(zip, texto.data(), texto.size(), 0), 0);
+    }
+    ASSERT_EQ(zip_close(zip), 0);
+    try {
+      office::MergeDocument(arquivo, pasta_ / "saida.docx", valores_);
+      ADD_FAILURE() << "accepted";
+    } catch (const office::EOfficeError& e) {
+      EXPECT_EQ(e.what(), c.motivo);
+    }
+    EXPECT_FALSE(std::filesystem::exists(pasta_ / "saida.docx"));
+    EXPECT_FALSE(std::filesystem::exists(pasta_ / "saida.docx.parcial"));
+    EXPECT_FALSE(std::filesystem::exists(pasta_ / "saida.docx.partes"));
+  }
 }
 
 // One pass over a paragraph whatever the number of fields: 2,000 fields in a 4 MB paragraph.

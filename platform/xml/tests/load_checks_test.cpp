@@ -1,5 +1,10 @@
 // What XML forbids fails to load with an error naming the line; what it allows loads.
+#include <filesystem>
+#include <fstream>
 #include <string>
+#include <utility>
+
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -69,16 +74,37 @@ TEST(XmlLoadChecks, WhatXmlAllowsLoads) {
   }
 }
 
-// A folder is no document: it is refused, not loaded as an empty one.
-TEST(XmlLoadChecks, AFolderIsRefused) {
-  TXMLDocument doc;
-  try {
-    doc.LoadFromFile("/tmp");
-    ADD_FAILURE() << "a folder loaded";
-  } catch (const EXMLDocError& e) {
-    EXPECT_STREQ(e.what(), "\"/tmp\" é uma pasta, não um arquivo XML");
+// A folder, an empty file or one of blanks alone is no document: each is refused, not loaded
+// as an empty one.
+TEST(XmlLoadChecks, AFolderOrAnEmptyFileIsRefused) {
+  const std::filesystem::path pasta =
+      std::filesystem::temp_directory_path() / ("xml_load_checks_" + std::to_string(::getpid()));
+  std::filesystem::create_directories(pasta);
+  const auto arquivo = [&](const std::string& nome, const std::string& texto) {
+    const std::string caminho = (pasta / nome).string();
+    std::ofstream(caminho, std::ios::binary) << texto;
+    return caminho;
+  };
+  const std::string vazio = arquivo("vazio.xml", ""), brancos = arquivo("brancos.xml", " \r\n\t\n");
+  const std::pair<std::string, std::string> casos[] = {
+      {"/tmp", "\"/tmp\" é uma pasta, não um arquivo XML"},
+      {vazio, "O arquivo \"" + vazio + "\" está vazio"},
+      {brancos, "O arquivo \"" + brancos + "\" está vazio"},
+  };
+  for (const auto& [caminho, mensagem] : casos) {
+    TXMLDocument doc;
+    try {
+      doc.LoadFromFile(caminho);
+      ADD_FAILURE() << caminho << " loaded";
+    } catch (const EXMLDocError& e) {
+      EXPECT_EQ(e.what(), mensagem);
+    }
+    EXPECT_FALSE(doc.Active()) << caminho;
   }
-  EXPECT_FALSE(doc.Active());
+  TXMLDocument doc;
+  doc.LoadFromFile(arquivo("raiz.xml", "<a/>"));
+  EXPECT_EQ(doc.DocumentElement()->LocalName(), "a");
+  std::filesystem::remove_all(pasta);
 }
 
 }  // namespace

@@ -26,20 +26,40 @@ struct Caso {
   Saida s;
 };
 
+TEntradaIcmsItem Item(const Entrada& e) {
+  return {.Aliquota = e.aliquota,
+          .Reducao = e.reducao,
+          .Base = e.base,
+          .Valor = e.valorIcms,
+          .ValorMercadoria = e.valorMercadoria,
+          .DescontoItemProprio = e.descontoProprio,
+          .Frete = e.frete,
+          .IpiNaBase = e.ipi,
+          .IcmsDiferido = e.diferido,
+          .Tributado = e.tipo == 1,
+          .Regime090 = e.regime090 == 1,
+          .BasePelaPauta = e.modalidade == 1,
+          .ValorPauta = e.pauta,
+          .SequencialNota = e.nota,
+          .SequencialItem = e.item,
+          .DescontosNota = e.descontosNota,
+          .TotalNota = e.totalNota,
+          .DespesasNota = e.despesasNota,
+          .AjustaDiferenca = e.ajusta == 1,
+          .AtualizaBase = e.atualizaBase == 1,
+          .CalculaValor = e.calculaValor == 1,
+          .NaoConsideraDesconto = e.naoConsideraDesconto == 1};
+}
+
 void Confere(const Caso& c) {
-  Entrada e = c.e;
-  double descontoItem = -1, despesasItem = -1;
-  CalculaIcmsItem(e.aliquota, e.reducao, e.base, e.descontosNota, e.valorMercadoria, e.totalNota, e.despesasNota,
-                  e.frete, e.ipi, e.tipo, e.ajusta, descontoItem, despesasItem, e.valorIcms, e.atualizaBase,
-                  e.calculaValor, e.nota, e.item, e.naoConsideraDesconto, e.regime090, e.diferido, e.descontoProprio,
-                  e.modalidade, e.pauta);
+  const TIcmsItem r = CalculaIcmsItem(Item(c.e));
   SCOPED_TRACE(c.e.caso);
-  EXPECT_DOUBLE_EQ(e.aliquota, c.s.aliquota);
-  EXPECT_DOUBLE_EQ(e.reducao, c.s.reducao);
-  EXPECT_DOUBLE_EQ(e.base, c.s.base);
-  EXPECT_DOUBLE_EQ(descontoItem, c.s.descontoItem);
-  EXPECT_DOUBLE_EQ(despesasItem, c.s.despesasItem);
-  EXPECT_DOUBLE_EQ(e.valorIcms, c.s.valorIcms);
+  EXPECT_DOUBLE_EQ(r.Aliquota, c.s.aliquota);
+  EXPECT_DOUBLE_EQ(r.Reducao, c.s.reducao);
+  EXPECT_DOUBLE_EQ(r.Base, c.s.base);
+  EXPECT_DOUBLE_EQ(r.DescontoItem, c.s.descontoItem);
+  EXPECT_DOUBLE_EQ(r.DespesasItem, c.s.despesasItem);
+  EXPECT_DOUBLE_EQ(r.Valor, c.s.valorIcms);
 }
 
 using CalculaIcmsItemTest = CoreDbTest;
@@ -161,9 +181,7 @@ TEST_F(CalculaIcmsItemTest, Country5860IncludesTheTaxInThePrice) {
   Exec("ALTER TABLE norva_mat.nota_entrada DROP COLUMN codigo_indice CASCADE");
   Confere(
       {{.caso = "untaxed reads no currency", .valorMercadoria = 1000, .tipo = 2, .nota = 10}, {0, 0, 1000, 0, 0, 0}});
-  double aliquota = 10, reducao = 0, base = 0, desconto = 0, despesas = 0, valor = 0;
-  EXPECT_THROW(CalculaIcmsItem(aliquota, reducao, base, 0, 1000, 0, 0, 0, 0, 1, 0, desconto, despesas, valor, 0, 1, 10,
-                               0, 0, 0, 0, 0, 0, 0),
+  EXPECT_THROW(CalculaIcmsItem({.Aliquota = 10, .ValorMercadoria = 1000, .Tributado = true, .SequencialNota = 10}),
                EDatabaseError);
 }
 
@@ -204,9 +222,14 @@ TEST_F(CalculaIcmsItemTest, TheRemainderOfTheSharesGoesToTheLargestStoredItem) {
   Confere({entrada("nothing left over", 1500, 202), {10, 0, 1500, 0.05, 0.05, 150}});
 
   Exec("DROP TABLE norva_mat.item_entrada CASCADE");
-  double aliquota = 10, reducao = 0, baseIcms = 0, desconto = 0, despesas = 0, valor = 0;
-  EXPECT_THROW(CalculaIcmsItem(aliquota, reducao, baseIcms, 0.10, 1500, 3000, 0, 0, 0, 1, 1, desconto, despesas, valor,
-                               0, 1, 20, 202, 0, 0, 0, 0, 0, 0),
+  EXPECT_THROW(CalculaIcmsItem({.Aliquota = 10,
+                                .ValorMercadoria = 1500,
+                                .Tributado = true,
+                                .SequencialNota = 20,
+                                .SequencialItem = 202,
+                                .DescontosNota = 0.10,
+                                .TotalNota = 3000,
+                                .AjustaDiferenca = true}),
                EDatabaseError);
 }
 

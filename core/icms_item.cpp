@@ -72,7 +72,8 @@ Variant PaisEmpresa() {
 
 }  // namespace
 
-TIcmsItem CalculaIcmsItem(const TEntradaIcmsItem& e) {
+TIcmsItem CalculaIcmsItem(const TEntradaIcmsItem& e, const TVariacaoIcms& v) {
+  const auto Cents = [&](double valor) { return v.Arredonda ? R2(valor) : valor; };
   TIcmsItem r{.Aliquota = e.Aliquota, .Reducao = e.Reducao, .Base = e.Base, .Valor = e.Valor};
   // 1. The working value is the goods value before the item's own discount.
   const double valor = e.ValorMercadoria + e.DescontoItemProprio;
@@ -80,43 +81,49 @@ TIcmsItem CalculaIcmsItem(const TEntradaIcmsItem& e) {
   // 2-3. The item's shares of the note's discount and expenses. Without a note total there
   // is nothing to share out.
   if (e.TotalNota != 0) {
-    if (e.DescontosNota > 0) r.DescontoItem = R2(valor * 100 / e.TotalNota * e.DescontosNota / 100);
-    if (e.DespesasNota > 0) r.DespesasItem = R2(valor * 100 / e.TotalNota * e.DespesasNota / 100);
+    if (e.DescontosNota > 0) r.DescontoItem = Cents(valor * 100 / e.TotalNota * e.DescontosNota / 100);
+    if (e.DespesasNota > 0) r.DespesasItem = Cents(valor * 100 / e.TotalNota * e.DespesasNota / 100);
   }
+  if (v.FreteDaNota && e.ProdutosNota != 0 && e.FreteNota > 0)
+    r.DespesasItem += Cents(valor * 100 / e.ProdutosNota * e.FreteNota / 100);
   if (e.AjustaDiferenca && (e.DescontosNota > 0 || e.DespesasNota > 0))
     AjustaSobraNoMaiorItem(e.SequencialNota, e.SequencialItem, e.DescontosNota, e.DespesasNota, r.DescontoItem,
                            r.DespesasItem);
 
+  const double desconto = e.NaoConsideraDesconto ? 0 : r.DescontoItem;
+  const bool pauta = e.BasePelaPauta && e.ValorPauta > 0;
   const auto bruto = [&] {
-    const double mercadoria = e.BasePelaPauta && e.ValorPauta > 0 ? e.ValorPauta : valor;
-    const double desconto = e.NaoConsideraDesconto ? 0 : r.DescontoItem;
-    return mercadoria + e.IpiNaBase + r.DespesasItem + e.Frete - desconto;
+    return (pauta ? e.ValorPauta : valor) + e.IpiNaBase + r.DespesasItem + (v.FreteDaNota ? 0 : e.Frete) - desconto;
   };
   const bool refazBase = e.Base == 0 || e.AtualizaBase;
 
-  if (!e.Tributado && !e.Regime090) {
-    // 4. Untaxed.
-    r.Aliquota = 0;
+  if (!e.Tributado && (!e.Regime090 || v.RefazBase090)) {
+    // 4. Untaxed (a 090 item keeps its rate and value where the form says so).
+    if (!e.Regime090) r.Aliquota = 0;
     r.Reducao = 0;
-    if (refazBase) r.Base = R2(bruto());
-    if (e.CalculaValor) r.Valor = 0;
+    if (refazBase) r.Base = Cents(bruto());
+    if (e.Regime090)
+      r.Valor = Cents(r.Base * r.Aliquota / 100) * (1 - e.IcmsDiferido / 100);
+    else if (e.CalculaValor)
+      r.Valor = 0;
     return r;
   }
   if (!e.Tributado) {
     // 5. Untaxed transfer or special regime: the given base and rate stand.
-    r.Valor = R2(r.Base * r.Aliquota / 100) * (1 - e.IcmsDiferido / 100);
+    r.Valor = Cents(r.Base * r.Aliquota / 100) * (1 - e.IcmsDiferido / 100);
     return r;
   }
 
   // 6. Taxed.
-  if (refazBase && valor > 0) {
+  if (refazBase && (valor > 0 || !v.BaseSoComValor)) {
     const double b = bruto();
-    r.Base = R2(b - R2(b * r.Reducao / 100));
+    const double reduzido = v.ReducaoSobreTotal && !pauta ? e.ValorTotal + r.DespesasItem - desconto : b;
+    r.Base = Cents(b - Cents(reduzido * r.Reducao / 100));
   }
   if (!e.CalculaValor) return r;
-  const Variant pais = PaisEmpresa();
+  const Variant pais = v.ImpostoInclusoNoPais ? PaisEmpresa() : Variant::Null();
   if (pais.IsNull() || pais.AsFloat() != PaisImpostoIncluso) {
-    r.Valor = R2(r.Base * r.Aliquota / 100);
+    r.Valor = Cents(r.Base * r.Aliquota / 100);
   } else {
     const int casas = NotaEmMoedaNacional(e.SequencialNota) ? 0 : 2;
     r.Base = RoundHalfEven(r.Base, casas);

@@ -13,6 +13,7 @@ struct TEntradaIcmsItem {
   double Base = 0;
   double Valor = 0;
   double ValorMercadoria = 0;
+  double ValorTotal = 0;           // the item's total, which a reduction over the total applies to
   double DescontoItemProprio = 0;  // the item's own discount, back into the working value
   double Frete = 0;
   double IpiNaBase = 0;        // the IPI that enters the base; 0 = none
@@ -29,12 +30,26 @@ struct TEntradaIcmsItem {
   double DescontosNota = 0;
   double TotalNota = 0;
   double DespesasNota = 0;
+  double FreteNota = 0;     // the note's freight and products, for a form that shares the freight
+  double ProdutosNota = 0;  // over the products
 
   // What the caller asks.
   bool AjustaDiferenca = false;       // rounding differences of the shares go to the largest item
   bool AtualizaBase = false;          // recompute a base already filled
   bool CalculaValor = true;           // compute the tax value
   bool NaoConsideraDesconto = false;  // the discount share stays out of the base
+};
+
+// How one form's ICMS differs from the receipt forms' (the default row).
+struct TVariacaoIcms {
+  bool Arredonda = true;             // shares, base and value in cents
+  bool ImpostoInclusoNoPais = true;  // the company's country 5860 takes the tax out of the price
+  bool BaseSoComValor = true;        // a taxed base is made again only for an item with a value
+  bool ReducaoSobreTotal = false;    // the reduction applies to the item's total with its shares
+                                     // (a list-price base keeps its own amount)
+  bool FreteDaNota = false;          // the note's freight share over its products joins the
+                                     // expenses share, in place of the item's freight
+  bool RefazBase090 = false;         // an untaxed 090 item's base is made again as an untaxed one's
 };
 
 // What the step leaves.
@@ -47,4 +62,4 @@ struct TIcmsItem {
   double Valor = 0;
 };
 
-TIcmsItem CalculaIcmsItem(const TEntradaIcmsItem& Item);
+TIcmsItem CalculaIcmsItem(const TEntradaIcmsItem& Item, const TVariacaoIcms& Variacao = {});

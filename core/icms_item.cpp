@@ -72,61 +72,64 @@ Variant PaisEmpresa() {
 
 }  // namespace
 
-void CalculaIcmsItem(double& Aliquota, double& Reducao, double& Base, double DescontosNota, double ValorMercadoria,
-                     double TotalNota, double DespesasNota, double Frete, double IpiNaBase, double TipoTributacao,
-                     double AjustaDiferenca, double& DescontoItem, double& DespesasItem, double& ValorIcms,
-                     double AtualizaBase, double CalculaValor, double SequencialNota, double SequencialItem,
-                     double NaoConsideraDesconto, double Regime090, double IcmsDiferido, double DescontoItemProprio,
-                     double ModalidadeIcms, double ValorPauta) {
+TIcmsItem CalculaIcmsItem(const TEntradaIcmsItem& e, const TVariacaoIcms& v) {
+  const auto Cents = [&](double valor) { return v.Arredonda ? R2(valor) : valor; };
+  TIcmsItem r{.Aliquota = e.Aliquota, .Reducao = e.Reducao, .Base = e.Base, .Valor = e.Valor};
   // 1. The working value is the goods value before the item's own discount.
-  DescontoItem = 0;
-  DespesasItem = 0;
-  const double valor = ValorMercadoria + DescontoItemProprio;
+  const double valor = e.ValorMercadoria + e.DescontoItemProprio;
 
   // 2-3. The item's shares of the note's discount and expenses. Without a note total there
   // is nothing to share out.
-  if (TotalNota != 0) {
-    if (DescontosNota > 0) DescontoItem = R2(valor * 100 / TotalNota * DescontosNota / 100);
-    if (DespesasNota > 0) DespesasItem = R2(valor * 100 / TotalNota * DespesasNota / 100);
+  if (e.TotalNota != 0) {
+    if (e.DescontosNota > 0) r.DescontoItem = Cents(valor * 100 / e.TotalNota * e.DescontosNota / 100);
+    if (e.DespesasNota > 0) r.DespesasItem = Cents(valor * 100 / e.TotalNota * e.DespesasNota / 100);
   }
-  if (AjustaDiferenca == 1 && (DescontosNota > 0 || DespesasNota > 0))
-    AjustaSobraNoMaiorItem(SequencialNota, SequencialItem, DescontosNota, DespesasNota, DescontoItem, DespesasItem);
+  if (v.FreteDaNota && e.ProdutosNota != 0 && e.FreteNota > 0)
+    r.DespesasItem += Cents(valor * 100 / e.ProdutosNota * e.FreteNota / 100);
+  if (e.AjustaDiferenca && (e.DescontosNota > 0 || e.DespesasNota > 0))
+    AjustaSobraNoMaiorItem(e.SequencialNota, e.SequencialItem, e.DescontosNota, e.DespesasNota, r.DescontoItem,
+                           r.DespesasItem);
 
+  const double desconto = e.NaoConsideraDesconto ? 0 : r.DescontoItem;
+  const bool pauta = e.BasePelaPauta && e.ValorPauta > 0;
   const auto bruto = [&] {
-    const double mercadoria = ModalidadeIcms == 1 && ValorPauta > 0 ? ValorPauta : valor;
-    const double desconto = NaoConsideraDesconto == 1 ? 0 : DescontoItem;
-    return mercadoria + IpiNaBase + DespesasItem + Frete - desconto;
+    return (pauta ? e.ValorPauta : valor) + e.IpiNaBase + r.DespesasItem + (v.FreteDaNota ? 0 : e.Frete) - desconto;
   };
-  const bool refazBase = Base == 0 || AtualizaBase == 1;
+  const bool refazBase = e.Base == 0 || e.AtualizaBase;
 
-  if (TipoTributacao != 1 && Regime090 == 0) {
-    // 4. Untaxed.
-    Aliquota = 0;
-    Reducao = 0;
-    if (refazBase) Base = R2(bruto());
-    if (CalculaValor == 1) ValorIcms = 0;
-    return;
+  if (!e.Tributado && (!e.Regime090 || v.RefazBase090)) {
+    // 4. Untaxed (a 090 item keeps its rate and value where the form says so).
+    if (!e.Regime090) r.Aliquota = 0;
+    r.Reducao = 0;
+    if (refazBase) r.Base = Cents(bruto());
+    if (e.Regime090)
+      r.Valor = Cents(r.Base * r.Aliquota / 100) * (1 - e.IcmsDiferido / 100);
+    else if (e.CalculaValor)
+      r.Valor = 0;
+    return r;
   }
-  if (TipoTributacao != 1) {
+  if (!e.Tributado) {
     // 5. Untaxed transfer or special regime: the given base and rate stand.
-    ValorIcms = R2(Base * Aliquota / 100) * (1 - IcmsDiferido / 100);
-    return;
+    r.Valor = Cents(r.Base * r.Aliquota / 100) * (1 - e.IcmsDiferido / 100);
+    return r;
   }
 
   // 6. Taxed.
-  if (refazBase && valor > 0) {
+  if (refazBase && (valor > 0 || !v.BaseSoComValor)) {
     const double b = bruto();
-    Base = R2(b - R2(b * Reducao / 100));
+    const double reduzido = v.ReducaoSobreTotal && !pauta ? e.ValorTotal + r.DespesasItem - desconto : b;
+    r.Base = Cents(b - Cents(reduzido * r.Reducao / 100));
   }
-  if (CalculaValor != 1) return;
-  const Variant pais = PaisEmpresa();
+  if (!e.CalculaValor) return r;
+  const Variant pais = v.ImpostoInclusoNoPais ? PaisEmpresa() : Variant::Null();
   if (pais.IsNull() || pais.AsFloat() != PaisImpostoIncluso) {
-    ValorIcms = R2(Base * Aliquota / 100);
+    r.Valor = Cents(r.Base * r.Aliquota / 100);
   } else {
-    const int casas = NotaEmMoedaNacional(SequencialNota) ? 0 : 2;
-    Base = RoundHalfEven(Base, casas);
-    ValorIcms = Aliquota == 0 ? 0 : RoundHalfEven(Base / ((Aliquota + 100) / Aliquota), casas);
-    Base = Base - ValorIcms;
+    const int casas = NotaEmMoedaNacional(e.SequencialNota) ? 0 : 2;
+    r.Base = RoundHalfEven(r.Base, casas);
+    r.Valor = r.Aliquota == 0 ? 0 : RoundHalfEven(r.Base / ((r.Aliquota + 100) / r.Aliquota), casas);
+    r.Base = r.Base - r.Valor;
   }
-  ValorIcms = ValorIcms * (1 - IcmsDiferido / 100);
+  r.Valor = r.Valor * (1 - e.IcmsDiferido / 100);
+  return r;
 }

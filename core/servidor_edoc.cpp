@@ -26,17 +26,37 @@ std::vector<std::string> TRespostaEDoc::Linhas(std::size_t maximo) const {
   return linhas;
 }
 
-TConfiguracaoEDoc ConfiguracaoEDoc(const TDataSet& parametros, std::string_view familia) {
+TConfiguracaoEDoc ConfiguracaoEDoc(const TDataSet& parametros, std::string_view familia, bool Apara) {
   const std::string f(familia);
+  const auto valor = [&](const std::string& coluna) {
+    return Apara ? Trim(Texto(parametros, coluna)) : Texto(parametros, coluna);
+  };
   TConfiguracaoEDoc c;
-  c.Host = Texto(parametros, f + "HOST");
-  c.Porta = Texto(parametros, f + "PORTA");
-  c.Grupo = Texto(parametros, f + "GRUPO");
-  c.Usuario = Texto(parametros, f + "USUARIO");
-  c.Senha = Texto(parametros, f + "SENHA");
-  if (const TField* d = parametros.FindField("EDOC_DELIMITADOR")) c.Delimitador = Texto(*d);
-  c.Cnpj = Texto(parametros, "CNPJ");
+  c.Host = valor(f + "HOST");
+  c.Porta = valor(f + "PORTA");
+  c.Grupo = valor(f + "GRUPO");
+  c.Usuario = valor(f + "USUARIO");
+  c.Senha = valor(f + "SENHA");
+  if (parametros.FindField("EDOC_DELIMITADOR")) c.Delimitador = valor("EDOC_DELIMITADOR");
+  c.Cnpj = valor("CNPJ");
   return c;
+}
+
+std::vector<std::string> ConfiguracoesFaltando(const TDataSet& parametros, std::string_view familia,
+                                               TFaltaConfiguracao Regra) {
+  static constexpr std::pair<const char*, const char*> exigidos[] = {
+      {"HOST", "Atenção! Host não configurado!"},   {"PORTA", "Atenção! Porta não configurada!"},
+      {"GRUPO", "Atenção! Grupo não configurado!"}, {"USUARIO", "Atenção! Usuario não configurado!"},
+      {"SENHA", "Atenção! Senha não configurada!"}, {nullptr, "Atenção! Delimitador não configurado!"}};
+  std::vector<std::string> faltando;
+  for (const auto& [nome, mensagem] : exigidos) {
+    const std::string coluna = nome ? std::string(familia) + nome : "EDOC_DELIMITADOR";
+    const bool falta = parametros.IsEmpty() ||
+                       (Regra == TFaltaConfiguracao::Nula ? parametros.FieldByName(coluna).IsNull()
+                                                          : Trim(parametros.FieldByName(coluna).AsString()).empty());
+    if (falta) faltando.emplace_back(mensagem);
+  }
+  return faltando;
 }
 
 bool TRespostaEDoc::Menciona(std::string_view palavra) const {

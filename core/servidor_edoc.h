@@ -24,7 +24,18 @@ struct TConfiguracaoEDoc {
 
 // The company's settings of one family of parameters ("EDOC_" or "XML_": its HOST, PORTA,
 // GRUPO, USUARIO and SENHA), with CNPJ and, when the row has it, EDOC_DELIMITADOR.
-TConfiguracaoEDoc ConfiguracaoEDoc(const TDataSet& parametros, std::string_view familia);
+// Trimmed when `Apara`: a reader that counts blank settings as missing takes them trimmed.
+TConfiguracaoEDoc ConfiguracaoEDoc(const TDataSet& parametros, std::string_view familia, bool Apara = false);
+
+// How a reader counts a setting as missing: Null only (an empty text passes), or blank once
+// trimmed.
+enum class TFaltaConfiguracao { Nula, EmBranco };
+
+// The messages of the family's settings that are missing ("Atenção! Host não configurado!" …,
+// the delimiter EDOC_DELIMITADOR for every family), in the order the screens check them; a
+// reader without a row misses them all. Empty when nothing is missing.
+std::vector<std::string> ConfiguracoesFaltando(const TDataSet& parametros, std::string_view familia,
+                                               TFaltaConfiguracao Regra);
 
 // One answer and its readings; a missing field or marker gives an empty piece.
 class TRespostaEDoc {

@@ -44,17 +44,8 @@ void TF_eDoc::carregarParametrosEDoc(const Variant& cnpj) {
     Q_Parametros.ParamByName("CODIGO_EMPRESA").SetAsFloat(empresaAtual());
     Q_Parametros.Open();
     // 2. Only NULL counts: an empty text passes.
-    static constexpr std::array<std::pair<const char*, const char*>, 6> exigidos{{
-        {"EDOC_HOST", "Atenção! Host não configurado!"},
-        {"EDOC_PORTA", "Atenção! Porta não configurada!"},
-        {"EDOC_GRUPO", "Atenção! Grupo não configurado!"},
-        {"EDOC_USUARIO", "Atenção! Usuario não configurado!"},
-        {"EDOC_SENHA", "Atenção! Senha não configurada!"},
-        {"EDOC_DELIMITADOR", "Atenção! Delimitador não configurado!"},
-    }};
-    if (Q_Parametros.IsEmpty()) throw Exception(exigidos[0].second);
-    for (const auto& [coluna, mensagem] : exigidos)
-      if (Q_Parametros.FieldByName(coluna).IsNull()) throw Exception(mensagem);
+    const auto faltando = ConfiguracoesFaltando(Q_Parametros, "EDOC_", TFaltaConfiguracao::Nula);
+    if (!faltando.empty()) throw Exception(faltando.front());
     // 3. - 6.
     TConfiguracaoEDoc c = ConfiguracaoEDoc(Q_Parametros, "EDOC_");
     if (!cnpj.IsNull()) c.Cnpj = cnpj.AsString();

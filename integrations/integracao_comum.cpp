@@ -9,10 +9,9 @@
 #include "platform/base/format.h"
 
 void AbreConexaoPropria(TDatabase& Conexao) {
-  TDatabase* modulo = TDatabase::FindDatabase(NomeBaseDados);
-  if (!modulo) throw EDatabaseError(std::string("Banco de dados ") + NomeBaseDados + " não encontrado");
+  const TDatabase& modulo = BaseModulo();
   for (const char* nome : {"SERVER NAME", "USER NAME", "PASSWORD", "DEFAULT COMPANY", "LOCK TIMEOUT"})
-    Conexao.Params.SetValue(nome, modulo->Params.Values(nome));
+    Conexao.Params.SetValue(nome, modulo.Params.Values(nome));
   Conexao.AfterConnect = [](TDatabase& base) { IniciaConexaoModulo(base); };
   Conexao.BeforeDisconnect = [](TDatabase& base) { EncerraConexaoModulo(base); };
   Conexao.Open();

@@ -16,20 +16,14 @@
 
 namespace {
 
-TDatabase& Base() {
-  TDatabase* base = TDatabase::FindDatabase(NomeBaseDados);
-  if (!base) throw Exception("Base de dados não encontrada");
-  return *base;
-}
-
 void Inicia() {
-  if (!Base().InTransaction()) Base().StartTransaction();
+  if (!BaseModulo().InTransaction()) BaseModulo().StartTransaction();
 }
 void Confirma() {
-  if (Base().InTransaction()) Base().Commit();
+  if (BaseModulo().InTransaction()) BaseModulo().Commit();
 }
 void Desfaz() {
-  if (Base().InTransaction()) Base().Rollback();
+  if (BaseModulo().InTransaction()) BaseModulo().Rollback();
 }
 
 // A reply number ("12500", "12.5"); 0 when it is none.

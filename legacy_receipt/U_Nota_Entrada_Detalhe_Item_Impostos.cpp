@@ -230,27 +230,40 @@ void TF_Nota_Entrada_Detalhe_Item::verifica_situacao(const std::string& situacao
   double d = 0, n = 0;
   const bool semDesconto = cbNaoConsideraDesconto->Checked();
   if (Num(nota, "CREDITO_CIAP") == 0) {
-    double aliquota = Num(item, "ICMS"), reducaoIcms = Num(item, "REDUCAO_ICMS"), base = Num(item, "BASE_CALCULO_ICMS"),
-           valor = Num(item, "VALOR_ICMS_NFE"), despesas = Num(item, "DESPESAS_ACESSORIAS"),
-           desconto = Num(item, "DESCONTO_NOTA");
     const double ipiNaBase = Num(item, "DESTACA_IPI_BASE_CALCULO_ICMS") == 1 ? Num(item, "VALOR_IPI") : 0;
     const double descontoNota = Detalhe->DBEdit8->Enabled() && Num(nota, "DESCONTOS") != 0 ? Num(nota, "DESCONTOS") : 0;
     const double pauta = !Vazio(item, "VALOR_UNITARIO_PAUTA") && Num(item, "VALOR_UNITARIO_PAUTA") > 0
                              ? Redonda(Num(item, "VALOR_UNITARIO_PAUTA") * Num(item, "QUANTIDADE_CONVERSAO"), 2)
                              : 0;
     const TField* tipoGuardado = item.FindField("CODIGO_TIPO_TRIBUTACAO");
-    CalculaIcmsItem(aliquota, reducaoIcms, base, descontoNota, Num(item, "VALOR_MERCADORIA"),
-                    Num(nota, "TOTAL_PRODUTOS") + Num(nota, "VALOR_SERVICO"), Num(nota, "DESPESAS_ACESSORIAS"),
-                    Num(item, "VALOR_FRETE"), ipiNaBase, tipoGuardado ? tipoGuardado->AsFloat() : tipoIcms, 1, desconto,
-                    despesas, valor, atualiza_base ? 1 : 0, 1, Num(nota, "SEQUENCIAL_NOTA_ENTRADA"),
-                    Num(item, "SEQUENCIAL_ITEM_ENTRADA"), semDesconto ? 1 : 0, transferencia ? 1 : 0,
-                    Num(item, "ICMS_DIFERIDO"), Num(item, "VALOR_DESCONTO_ITEM"), Num(item, "MODALIDADE_ICMS"), pauta);
-    item.FieldByName("ICMS").SetAsFloat(aliquota);
-    item.FieldByName("REDUCAO_ICMS").SetAsFloat(reducaoIcms);
-    if (BuscaBaseICMS() || Num(item, "BASE_CALCULO_ICMS") == 0) item.FieldByName("BASE_CALCULO_ICMS").SetAsFloat(base);
-    if (atualiza_valor_imposto) item.FieldByName("VALOR_ICMS_NFE").SetAsFloat(valor);
-    item.FieldByName("DESPESAS_ACESSORIAS").SetAsFloat(despesas);
-    item.FieldByName("DESCONTO_NOTA").SetAsFloat(desconto);
+    const TIcmsItem icms = CalculaIcmsItem({.Aliquota = Num(item, "ICMS"),
+                                            .Reducao = Num(item, "REDUCAO_ICMS"),
+                                            .Base = Num(item, "BASE_CALCULO_ICMS"),
+                                            .Valor = Num(item, "VALOR_ICMS_NFE"),
+                                            .ValorMercadoria = Num(item, "VALOR_MERCADORIA"),
+                                            .DescontoItemProprio = Num(item, "VALOR_DESCONTO_ITEM"),
+                                            .Frete = Num(item, "VALOR_FRETE"),
+                                            .IpiNaBase = ipiNaBase,
+                                            .IcmsDiferido = Num(item, "ICMS_DIFERIDO"),
+                                            .Tributado = (tipoGuardado ? tipoGuardado->AsFloat() : tipoIcms) == 1,
+                                            .Regime090 = transferencia,
+                                            .BasePelaPauta = Num(item, "MODALIDADE_ICMS") == 1,
+                                            .ValorPauta = pauta,
+                                            .SequencialNota = Num(nota, "SEQUENCIAL_NOTA_ENTRADA"),
+                                            .SequencialItem = Num(item, "SEQUENCIAL_ITEM_ENTRADA"),
+                                            .DescontosNota = descontoNota,
+                                            .TotalNota = Num(nota, "TOTAL_PRODUTOS") + Num(nota, "VALOR_SERVICO"),
+                                            .DespesasNota = Num(nota, "DESPESAS_ACESSORIAS"),
+                                            .AjustaDiferenca = true,
+                                            .AtualizaBase = atualiza_base,
+                                            .NaoConsideraDesconto = semDesconto});
+    item.FieldByName("ICMS").SetAsFloat(icms.Aliquota);
+    item.FieldByName("REDUCAO_ICMS").SetAsFloat(icms.Reducao);
+    if (BuscaBaseICMS() || Num(item, "BASE_CALCULO_ICMS") == 0)
+      item.FieldByName("BASE_CALCULO_ICMS").SetAsFloat(icms.Base);
+    if (atualiza_valor_imposto) item.FieldByName("VALOR_ICMS_NFE").SetAsFloat(icms.Valor);
+    item.FieldByName("DESPESAS_ACESSORIAS").SetAsFloat(icms.DespesasItem);
+    item.FieldByName("DESCONTO_NOTA").SetAsFloat(icms.DescontoItem);
     if (TField* tipo = item.FindField("CODIGO_TIPO_TRIBUTACAO")) tipo->SetAsFloat(tipoIcms);
     d = Num(item, "DESPESAS_ACESSORIAS");
     n = Num(item, "DESCONTO_NOTA");

@@ -150,8 +150,6 @@ void TF_Nota_Entrada_Detalhe::reprocessaItens() {
   double descontoRateado = 0;
   for (item.First(); !item.Eof(); item.Next()) {
     // a.
-    double aliquota = Num(item, "ICMS"), reducao = Num(item, "REDUCAO_ICMS"), base = Num(item, "BASE_CALCULO_ICMS");
-    double valorIcms = Num(item, "VALOR_ICMS_NFE"), despesas = Num(item, "DESPESAS_ACESSORIAS"), desconto = 0;
     const double ipiNaBase = Num(item, "DESTACA_IPI_BASE_CALCULO_ICMS") == 1 ? Num(item, "VALOR_IPI") : 0;
     // b. A note whose items carry their own discounts spreads none of its own.
     descontoItens->Close();
@@ -160,20 +158,32 @@ void TF_Nota_Entrada_Detalhe::reprocessaItens() {
     const double descontoNota = descontoItens->FieldByName("desc_item").AsFloat() == 0 ? Num(nota, "DESCONTOS") : 0;
     descontoRateado = descontoNota;
     // c.
-    const double transferencia =
-        NFE_transferenciaICMS == 1 && item.FieldByName("CODIGO_SITUACAO_TRIBUTARIA").AsString() == "090" ? 1 : 0;
-    // d.
-    CalculaIcmsItem(aliquota, reducao, base, descontoNota, Num(item, "VALOR_MERCADORIA"),
-                    Num(nota, "TOTAL_PRODUTOS") + Num(nota, "VALOR_SERVICO"), Num(nota, "DESPESAS_ACESSORIAS"),
-                    Num(item, "VALOR_FRETE"), ipiNaBase, Num(item, "CODIGO_TIPO_TRIBUTACAO"), 0, desconto, despesas,
-                    valorIcms, 1, 1, chave, Num(item, "SEQUENCIAL_ITEM_ENTRADA"), Num(item, "NAO_CONSIDERA_DESCONTO"),
-                    transferencia, 0, 0, 0, 0);
+    const bool transferencia =
+        NFE_transferenciaICMS == 1 && item.FieldByName("CODIGO_SITUACAO_TRIBUTARIA").AsString() == "090";
+    // d. Every base recomputed; no list price, deferral or own discount on this path.
+    const TIcmsItem icms = CalculaIcmsItem({.Aliquota = Num(item, "ICMS"),
+                                            .Reducao = Num(item, "REDUCAO_ICMS"),
+                                            .Base = Num(item, "BASE_CALCULO_ICMS"),
+                                            .Valor = Num(item, "VALOR_ICMS_NFE"),
+                                            .ValorMercadoria = Num(item, "VALOR_MERCADORIA"),
+                                            .Frete = Num(item, "VALOR_FRETE"),
+                                            .IpiNaBase = ipiNaBase,
+                                            .Tributado = Num(item, "CODIGO_TIPO_TRIBUTACAO") == 1,
+                                            .Regime090 = transferencia,
+                                            .SequencialNota = chave,
+                                            .SequencialItem = Num(item, "SEQUENCIAL_ITEM_ENTRADA"),
+                                            .DescontosNota = descontoNota,
+                                            .TotalNota = Num(nota, "TOTAL_PRODUTOS") + Num(nota, "VALOR_SERVICO"),
+                                            .DespesasNota = Num(nota, "DESPESAS_ACESSORIAS"),
+                                            .AtualizaBase = true,
+                                            .NaoConsideraDesconto = Num(item, "NAO_CONSIDERA_DESCONTO") == 1});
+    const double despesas = icms.DespesasItem, desconto = icms.DescontoItem;
     // e.
     atualiza->ParamByName("DESPESAS_ACESSORIAS").SetAsFloat(despesas);
-    atualiza->ParamByName("ICMS").SetAsFloat(aliquota);
-    atualiza->ParamByName("REDUCAO_ICMS").SetAsFloat(reducao);
-    atualiza->ParamByName("BASE_CALCULO_ICMS").SetAsFloat(base);
-    atualiza->ParamByName("VALOR_ICMS_NFE").SetAsFloat(valorIcms);
+    atualiza->ParamByName("ICMS").SetAsFloat(icms.Aliquota);
+    atualiza->ParamByName("REDUCAO_ICMS").SetAsFloat(icms.Reducao);
+    atualiza->ParamByName("BASE_CALCULO_ICMS").SetAsFloat(icms.Base);
+    atualiza->ParamByName("VALOR_ICMS_NFE").SetAsFloat(icms.Valor);
     atualiza->ParamByName("DESCONTO_NOTA").SetAsFloat(desconto);
     atualiza->ParamByName("SEQUENCIAL_ITEM_ENTRADA").SetAsFloat(Num(item, "SEQUENCIAL_ITEM_ENTRADA"));
     atualiza->ExecSQL();

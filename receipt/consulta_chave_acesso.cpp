@@ -58,31 +58,14 @@ void TConsultaChaveAcesso::carregaParametrosManager() {
       " WHERE E.CODIGO_EMPRESA = :CODIGO_EMPRESA");
   q->ParamByName("CODIGO_EMPRESA").SetAsInteger(Empresa);
   q->Open();
-  auto campo = [&](const char* nome) { return q->IsEmpty() ? std::string() : Trim(q->FieldByName(nome).AsString()); };
-  const std::string host = campo("XML_HOST"), porta = campo("XML_PORTA"), usuario = campo("XML_USUARIO"),
-                    senha = campo("XML_SENHA");
-  grupo_ = campo("XML_GRUPO");
-  delimitador_ = campo("EDOC_DELIMITADOR");
-  cnpj_ = campo("CNPJ");
-  const std::pair<const std::string*, const char*> exigidos[] = {
-      {&host, "Atenção! Host não configurado!"},    {&porta, "Atenção! Porta não configurada!"},
-      {&grupo_, "Atenção! Grupo não configurado!"}, {&usuario, "Atenção! Usuario não configurado!"},
-      {&senha, "Atenção! Senha não configurada!"},  {&delimitador_, "Atenção! Delimitador não configurado!"}};
-  bool completo = true;
-  for (const auto& [valor, mensagem] : exigidos)
-    if (valor->empty()) {
-      Status(mensagem, clRed);
-      completo = false;
-    }
-  if (!completo) throw Exception("Atenção! Host não configurado para CNPJ " + cnpj_);
-  TConfiguracaoEDoc c;
-  c.Host = host;
-  c.Porta = porta;
-  c.Grupo = grupo_;
-  c.Usuario = usuario;
-  c.Senha = senha;
-  c.Delimitador = delimitador_;
-  c.Cnpj = cnpj_;
+  // Every missing setting is told in the status; a blank one counts as missing.
+  TConfiguracaoEDoc c = q->IsEmpty() ? TConfiguracaoEDoc{} : ConfiguracaoEDoc(*q, "XML_", true);
+  grupo_ = c.Grupo;
+  delimitador_ = c.Delimitador;
+  cnpj_ = c.Cnpj;
+  const auto faltando = ConfiguracoesFaltando(*q, "XML_", TFaltaConfiguracao::EmBranco);
+  for (const std::string& mensagem : faltando) Status(mensagem, clRed);
+  if (!faltando.empty()) throw Exception("Atenção! Host não configurado para CNPJ " + cnpj_);
   Servidor.emplace(std::move(c));
 }
 

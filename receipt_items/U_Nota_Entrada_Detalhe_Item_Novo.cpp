@@ -152,9 +152,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CriaLayout() {
   Edit1 = Add<TEdit>(this, "Edit1",
                      {.Parent = pnlFabricante, .Bounds = {8, 20, 140, 21}, .OnExit = Bind(this, &F::Edit1Exit)});
   pnlAplicacaoDireta = Add<TPanel>(this, "pnlAplicacaoDireta", {.Parent = pnlCodigo, .Bounds = {580, 0, 140, 48}});
-  cbTipoAplicacao =
-      declara.Caixa(pnlAplicacaoDireta, "cbTipoAplicacao", {8, 22, 125, 17}, "Aplicação Direta", "APLICACAO_DIRETA");
-  cbTipoAplicacao->OnClick = Bind(this, &F::cbTipoAplicacaoClick);
+  cbTipoAplicacao = declara.Caixa(pnlAplicacaoDireta, "cbTipoAplicacao", {8, 22, 125, 17}, "Aplicação Direta",
+                                  "APLICACAO_DIRETA", {.OnClick = Bind(this, &F::cbTipoAplicacaoClick)});
   DBMemo1 = Add<TDBMemo>(this, "DBMemo1",
                          {.Parent = pnlCodigo,
                           .Bounds = {8, 52, 990, 40},
@@ -188,8 +187,9 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CriaLayout() {
                            .Bounds = {360, 20, 90, 21},
                            .Visible = false,
                            .DataSource = ds,
-                           .DataField = "QUANTIDADE_CAIXA"});
-  DBEdit19->OnExit = Bind(this, &F::DBEdit19Exit);
+                           .DataField = "QUANTIDADE_CAIXA",
+                           .OnEnter = Bind(this, &F::DBEdit19Enter),
+                           .OnExit = Bind(this, &F::DBEdit19Exit)});
   Label13 =
       Add<TLabel>(this, "Label13", {.Parent = pnlValores, .Bounds = {460, 4, 120, 16}, .Caption = "Quantidade Compra"});
   DBEdit13 = Add<TDBEdit>(this, "DBEdit13",
@@ -199,10 +199,12 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CriaLayout() {
                            .DataField = "QUANTIDADE_CONVERSAO",
                            .OnEnter = Bind(this, &F::DBEdit13Enter),
                            .OnExit = Bind(this, &F::DBEdit13Exit)});
-  DBLookupComboBox1 = Add<TDBLookupComboBox>(
-      this, "DBLookupComboBox1",
-      {.Parent = pnlValores, .Bounds = {552, 20, 70, 21}, .DataSource = ds, .DataField = "CODIGO_UNIDADE_MEDIDA"});
-  DBLookupComboBox1->OnExit = Bind(this, &F::DBEdit13Exit);
+  DBLookupComboBox1 = Add<TDBLookupComboBox>(this, "DBLookupComboBox1",
+                                             {.Parent = pnlValores,
+                                              .Bounds = {552, 20, 70, 21},
+                                              .DataSource = ds,
+                                              .DataField = "CODIGO_UNIDADE_MEDIDA",
+                                              .OnExit = Bind(this, &F::DBEdit13Exit)});
   DBLookupComboBox1->OnKeyUp = Bind(this, &F::DBLookupComboBox1KeyUp);
   DBLookupComboBox1->SetListSource(&DS_Unidade);
   DBLookupComboBox1->SetKeyField("CODIGO_UNIDADE_MEDIDA");
@@ -221,14 +223,23 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CriaLayout() {
                           .Bounds = {8, 68, 100, 21},
                           .DataSource = ds,
                           .DataField = "VALOR_UNITARIO_ITEM",
-                          .OnEnter = Bind(this, &F::DBEdit3Enter)});
+                          .OnEnter = Bind(this, &F::DBEdit3Enter),
+                          .OnExit = Bind(this, &F::DBEdit3Exit)});
   Label12 = Add<TLabel>(this, "Label12", {.Parent = pnlValores, .Bounds = {116, 52, 100, 16}, .Caption = "Desconto"});
-  DBEdit12 = Add<TDBEdit>(
-      this, "DBEdit12",
-      {.Parent = pnlValores, .Bounds = {116, 68, 60, 21}, .DataSource = ds, .DataField = "PERCENTUAL_DESCONTO_ITEM"});
-  DBEdit17 = Add<TDBEdit>(
-      this, "DBEdit17",
-      {.Parent = pnlValores, .Bounds = {180, 68, 90, 21}, .DataSource = ds, .DataField = "VALOR_DESCONTO_ITEM"});
+  DBEdit12 = Add<TDBEdit>(this, "DBEdit12",
+                          {.Parent = pnlValores,
+                           .Bounds = {116, 68, 60, 21},
+                           .DataSource = ds,
+                           .DataField = "PERCENTUAL_DESCONTO_ITEM",
+                           .OnEnter = Bind(this, &F::DBEdit12Enter),
+                           .OnExit = Bind(this, &F::DBEdit12Exit)});
+  DBEdit17 = Add<TDBEdit>(this, "DBEdit17",
+                          {.Parent = pnlValores,
+                           .Bounds = {180, 68, 90, 21},
+                           .DataSource = ds,
+                           .DataField = "VALOR_DESCONTO_ITEM",
+                           .OnEnter = Bind(this, &F::DBEdit17Enter),
+                           .OnExit = Bind(this, &F::DBEdit17Exit)});
   Label15 =
       Add<TLabel>(this, "Label15", {.Parent = pnlValores, .Bounds = {280, 52, 100, 16}, .Caption = "Valor Total"});
   DBEdit14 = Add<TDBEdit>(this, "DBEdit14",
@@ -236,18 +247,24 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CriaLayout() {
                            .Bounds = {280, 68, 110, 21},
                            .DataSource = ds,
                            .DataField = "VALOR_MERCADORIA",
-                           .OnEnter = Bind(this, &F::DBEdit14Enter)});
+                           .OnEnter = Bind(this, &F::DBEdit14Enter),
+                           .OnExit = Bind(this, &F::DBEdit14Exit)});
   Label16 = Add<TLabel>(this, "Label16", {.Parent = pnlValores, .Bounds = {400, 52, 90, 16}, .Caption = "Valor IPI"});
-  DBEdit15 =
-      Add<TDBEdit>(this, "DBEdit15",
-                   {.Parent = pnlValores, .Bounds = {400, 68, 90, 21}, .DataSource = ds, .DataField = "VALOR_IPI"});
-  DBEdit15->OnEnter = Bind(this, &F::DBEdit15Enter);
+  DBEdit15 = Add<TDBEdit>(this, "DBEdit15",
+                          {.Parent = pnlValores,
+                           .Bounds = {400, 68, 90, 21},
+                           .DataSource = ds,
+                           .DataField = "VALOR_IPI",
+                           .OnEnter = Bind(this, &F::DBEdit15Enter),
+                           .OnExit = Bind(this, &F::DBEdit15Exit)});
   Label46 = Add<TLabel>(this, "Label46", {.Parent = pnlValores, .Bounds = {500, 52, 90, 16}, .Caption = "Frete"});
-  DBEdit46 =
-      Add<TDBEdit>(this, "DBEdit46",
-                   {.Parent = pnlValores, .Bounds = {500, 68, 90, 21}, .DataSource = ds, .DataField = "VALOR_FRETE"});
-  DBEdit46->OnEnter = Bind(this, &F::DBEdit46Enter);
-  DBEdit46->OnExit = Bind(this, &F::DBEdit46Exit);
+  DBEdit46 = Add<TDBEdit>(this, "DBEdit46",
+                          {.Parent = pnlValores,
+                           .Bounds = {500, 68, 90, 21},
+                           .DataSource = ds,
+                           .DataField = "VALOR_FRETE",
+                           .OnEnter = Bind(this, &F::DBEdit46Enter),
+                           .OnExit = Bind(this, &F::DBEdit46Exit)});
 
   GroupBox2 = Add<TGroupBox>(this, "GroupBox2", {.Parent = Panel1, .Align = alTop, .Height = 89, .Caption = "Estoque"});
   Label10 = Add<TLabel>(this, "Label10",
@@ -259,14 +276,18 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CriaLayout() {
                            .ReadOnly = true,
                            .DataSource = ds,
                            .DataField = "VALOR_UNITARIO"});
-  cbIcms = declara.Caixa(GroupBox2, "cbIcms", {8, 22, 90, 17}, "ICMS (-)", "CREDITA_ICMS");
-  cbIpi = declara.Caixa(GroupBox2, "cbIpi", {100, 22, 90, 17}, "IPI (-)", "CREDITA_IPI");
-  cbPis = declara.Caixa(GroupBox2, "cbPis", {190, 22, 90, 17}, "PIS (-)", "CREDITA_PIS");
-  cbCofins = declara.Caixa(GroupBox2, "cbCofins", {280, 22, 100, 17}, "COFINS (-)", "CREDITA_COFINS");
-  CBICMSST = declara.Caixa(GroupBox2, "CBICMSST", {380, 22, 110, 17}, "ICMS ST (+)", "CREDITA_ICMS_ST");
-  CBICMSST->OnClick = Bind(this, &F::CBICMSSTClick);
-  cbxDifAliquota =
-      declara.Caixa(GroupBox2, "cbxDifAliquota", {490, 22, 90, 17}, "DIF (+)", "CREDITA_DIFERENCIAL_ALIQUOTA");
+  cbIcms = declara.Caixa(GroupBox2, "cbIcms", {8, 22, 90, 17}, "ICMS (-)", "CREDITA_ICMS",
+                         {.OnClick = Bind(this, &F::cbIcmsClick)});
+  cbIpi = declara.Caixa(GroupBox2, "cbIpi", {100, 22, 90, 17}, "IPI (-)", "CREDITA_IPI",
+                        {.OnClick = Bind(this, &F::cbIpiClick)});
+  cbPis = declara.Caixa(GroupBox2, "cbPis", {190, 22, 90, 17}, "PIS (-)", "CREDITA_PIS",
+                        {.OnClick = Bind(this, &F::cbPisClick)});
+  cbCofins = declara.Caixa(GroupBox2, "cbCofins", {280, 22, 100, 17}, "COFINS (-)", "CREDITA_COFINS",
+                           {.OnClick = Bind(this, &F::cbCofinsClick)});
+  CBICMSST = declara.Caixa(GroupBox2, "CBICMSST", {380, 22, 110, 17}, "ICMS ST (+)", "CREDITA_ICMS_ST",
+                           {.OnClick = Bind(this, &F::CBICMSSTClick)});
+  cbxDifAliquota = declara.Caixa(GroupBox2, "cbxDifAliquota", {490, 22, 90, 17}, "DIF (+)",
+                                 "CREDITA_DIFERENCIAL_ALIQUOTA", {.OnClick = Bind(this, &F::cbxDifAliquotaClick)});
 
   GroupBox1 = Add<TGroupBox>(this, "GroupBox1", {.Parent = Panel1, .Align = alClient, .Caption = "Tributação"});
   DBEdit18 = Add<TDBEdit>(this, "DBEdit18",
@@ -274,8 +295,13 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CriaLayout() {
                            .Bounds = {8, 20, 60, 21},
                            .Hint = "CFOP",
                            .DataSource = ds,
-                           .DataField = "CODIGO_NATUREZA_OPERACAO"});
-  b_cfop = Add<TSpeedButton>(this, "b_cfop", {.Parent = GroupBox1, .Bounds = {70, 20, 21, 21}, .Caption = "..."});
+                           .DataField = "CODIGO_NATUREZA_OPERACAO",
+                           .OnEnter = Bind(this, &F::DBEdit18Enter),
+                           .OnExit = Bind(this, &F::DBEdit18Exit),
+                           .OnKeyDown = Bind(this, &F::DBEdit18KeyDown)});
+  b_cfop = Add<TSpeedButton>(
+      this, "b_cfop",
+      {.Parent = GroupBox1, .Bounds = {70, 20, 21, 21}, .Caption = "...", .OnClick = Bind(this, &F::b_cfopClick)});
   btnVisualizaRegrasImpostos = Add<TSpeedButton>(this, "btnVisualizaRegrasImpostos",
                                                  {.Parent = GroupBox1,
                                                   .Bounds = {96, 20, 60, 21},
@@ -283,9 +309,12 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CriaLayout() {
                                                   .Hint = "Visualizar Regras de Impostos",
                                                   .Visible = false,
                                                   .OnClick = Bind(this, &F::btnVisualizaRegrasImpostosClick)});
-  cbNaoConsideraDesconto = declara.Caixa(GroupBox1, "cbNaoConsideraDesconto", {170, 22, 200, 17},
-                                         "Não Considerar Desconto", "NAO_CONSIDERA_DESCONTO");
-  PageControl4 = Add<TPageControl>(this, "PageControl4", {.Parent = GroupBox1, .Bounds = {8, 46, 990, 100}});
+  cbNaoConsideraDesconto =
+      declara.Caixa(GroupBox1, "cbNaoConsideraDesconto", {170, 22, 200, 17}, "Não Considerar Desconto",
+                    "NAO_CONSIDERA_DESCONTO", {.OnClick = Bind(this, &F::cbNaoConsideraDescontoClick)});
+  PageControl4 = Add<TPageControl>(
+      this, "PageControl4",
+      {.Parent = GroupBox1, .Bounds = {8, 46, 990, 100}, .OnChange = Bind(this, &F::PageControl4Change)});
   Aba(PageControl4, TabSheet10, "TabSheet10", "ICMS");
   Aba(PageControl4, TSICMSST, "TSICMSST", "ICMS ST");
   Aba(PageControl4, TabSheet12, "TabSheet12", "IPI");
@@ -294,21 +323,35 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CriaLayout() {
   Aba(PageControl4, TabIVA, "TabIVA", "IVA");
   Aba(PageControl4, tbDifal, "tbDifal", "DIFAL");
   Aba(PageControl4, tbPrevidencia, "tbPrevidencia", "Previdência");
-  DBEdit20 = declara.Campo(TabSheet10, "DBEdit20", {8, 8, 50, 21}, "CODIGO_SITUACAO_TRIBUTARIA", {.Hint = "CST"});
-  b_STributaria = declara.Botao(TabSheet10, "b_STributaria", {60, 8, 21, 21});
-  DBEdit4 = declara.Campo(TabSheet10, "DBEdit4", {90, 8, 70, 21}, "ICMS", {.Hint = "Alíquota ICMS"});
-  DBEdit16 = declara.Campo(TabSheet10, "DBEdit16", {166, 8, 70, 21}, "REDUCAO_ICMS", {.Hint = "Redução Base"});
-  DBEdit16->OnExit = Bind(this, &F::DBEdit16Exit);
-  edtIcmsDiferido =
-      declara.Campo(TabSheet10, "edtIcmsDiferido", {242, 8, 70, 21}, "ICMS_DIFERIDO", {.Hint = "ICMS Diferido"});
-  DBEdit43 = declara.Campo(TabSheet10, "DBEdit43", {318, 8, 100, 21}, "BASE_CALCULO_ICMS", {.Hint = "Base de Cálculo"});
-  DBEdit44 = declara.Campo(TabSheet10, "DBEdit44", {424, 8, 100, 21}, "VALOR_ICMS_NFE", {.Hint = "Valor ICMS"});
-  DBEdit43->OnEnter = Bind(this, &F::DBEdit43Enter);
-  DBEdit43->OnExit = Bind(this, &F::DBEdit43Exit);
-  DBEdit44->OnEnter = Bind(this, &F::DBEdit44Enter);
-  DBEdit44->OnExit = Bind(this, &F::DBEdit44Exit);
-  Edt_ValorIcmsDestacadoNfe = declara.Campo(TabSheet10, "Edt_ValorIcmsDestacadoNfe", {530, 8, 100, 21},
-                                            "VALOR_ICMS_DESTACADO_NFE", {.Hint = "ICMS Destacado"});
+  DBEdit20 = declara.Campo(TabSheet10, "DBEdit20", {8, 8, 50, 21}, "CODIGO_SITUACAO_TRIBUTARIA",
+                           {.Hint = "CST",
+                            .OnEnter = Bind(this, &F::DBEdit20Enter),
+                            .OnExit = Bind(this, &F::DBEdit20Exit),
+                            .OnKeyPress = Bind(this, &F::DBEdit20KeyPress),
+                            .OnKeyDown = Bind(this, &F::DBEdit20KeyDown)});
+  b_STributaria =
+      declara.Botao(TabSheet10, "b_STributaria", {60, 8, 21, 21}, {.OnClick = Bind(this, &F::b_STributariaClick)});
+  DBEdit4 = declara.Campo(
+      TabSheet10, "DBEdit4", {90, 8, 70, 21}, "ICMS",
+      {.Hint = "Alíquota ICMS", .OnEnter = Bind(this, &F::DBEdit4Enter), .OnExit = Bind(this, &F::DBEdit4Exit)});
+  DBEdit16 = declara.Campo(
+      TabSheet10, "DBEdit16", {166, 8, 70, 21}, "REDUCAO_ICMS",
+      {.Hint = "Redução Base", .OnEnter = Bind(this, &F::DBEdit16Enter), .OnExit = Bind(this, &F::DBEdit16Exit)});
+  edtIcmsDiferido = declara.Campo(TabSheet10, "edtIcmsDiferido", {242, 8, 70, 21}, "ICMS_DIFERIDO",
+                                  {.Hint = "ICMS Diferido", .OnExit = Bind(this, &F::edtIcmsDiferidoExit)});
+  DBEdit43 = declara.Campo(
+      TabSheet10, "DBEdit43", {318, 8, 100, 21}, "BASE_CALCULO_ICMS",
+      {.Hint = "Base de Cálculo", .OnEnter = Bind(this, &F::DBEdit43Enter), .OnExit = Bind(this, &F::DBEdit43Exit)});
+  DBEdit44 = declara.Campo(TabSheet10, "DBEdit44", {424, 8, 100, 21}, "VALOR_ICMS_NFE",
+                           {.Hint = "Valor ICMS",
+                            .OnEnter = Bind(this, &F::DBEdit44Enter),
+                            .OnExit = Bind(this, &F::DBEdit44Exit),
+                            .OnChange = Bind(this, &F::DBEdit44Change)});
+  Edt_ValorIcmsDestacadoNfe =
+      declara.Campo(TabSheet10, "Edt_ValorIcmsDestacadoNfe", {530, 8, 100, 21}, "VALOR_ICMS_DESTACADO_NFE",
+                    {.Hint = "ICMS Destacado",
+                     .OnEnter = Bind(this, &F::Edt_ValorIcmsDestacadoNfeEnter),
+                     .OnExit = Bind(this, &F::Edt_ValorIcmsDestacadoNfeExit)});
   ckbBaseICMSPauta = Add<TDBCheckBox>(this, "ckbBaseICMSPauta",
                                       {.Parent = TabSheet10,
                                        .Bounds = {8, 40, 250, 17},
@@ -318,46 +361,52 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CriaLayout() {
                                        .DataSource = ds,
                                        .DataField = "MODALIDADE_ICMS",
                                        .ValueChecked = "1",
-                                       .ValueUnchecked = "0"});
-  ckbBaseICMSPauta->OnClick = Bind(this, &F::dbCheckImprimeObsLivrosClick);
-  DBEditRubro = declara.Campo(TabIVA, "DBEditRubro", {8, 8, 50, 21}, "CODIGO_SITUACAO_TRIBUTARIA", {.Hint = "Rubro"});
-  DBEditRubro->OnEnter = Bind(this, &F::DBEditRubroEnter);
-  DBEditRubro->OnExit = Bind(this, &F::DBEditRubroExit);
-  DBEditRubro->OnKeyDown = Bind(this, &F::DBEditRubroKeyDown);
+                                       .ValueUnchecked = "0",
+                                       .OnClick = Bind(this, &F::dbCheckImprimeObsLivrosClick)});
+  DBEditRubro = declara.Campo(TabIVA, "DBEditRubro", {8, 8, 50, 21}, "CODIGO_SITUACAO_TRIBUTARIA",
+                              {.Hint = "Rubro",
+                               .OnEnter = Bind(this, &F::DBEditRubroEnter),
+                               .OnExit = Bind(this, &F::DBEditRubroExit),
+                               .OnKeyDown = Bind(this, &F::DBEditRubroKeyDown)});
   B_Rubro = Add<TSpeedButton>(
       this, "B_Rubro",
       {.Parent = TabIVA, .Bounds = {60, 8, 21, 21}, .Caption = "...", .OnClick = Bind(this, &F::B_RubroClick)});
   DBTextRubro = Add<TDBText>(
       this, "DBTextRubro",
       {.Parent = TabIVA, .Bounds = {86, 10, 250, 17}, .DataSource = ds, .DataField = "DESCRICAO_SITUACAO_TRIBUTARIA"});
-  DBEditAliquotaIVA = declara.Campo(TabIVA, "DBEditAliquotaIVA", {8, 40, 70, 21}, "ICMS", {.Hint = "Alíquota"});
-  DBEditAliquotaIVA->OnEnter = Bind(this, &F::DBEditAliquotaIVAEnter);
-  DBEditAliquotaIVA->OnExit = Bind(this, &F::DBEditAliquotaIVAExit);
-  DBEditBaseIVA =
-      declara.Campo(TabIVA, "DBEditBaseIVA", {84, 40, 100, 21}, "BASE_CALCULO_ICMS", {.Hint = "Base Cálculo"});
-  DBEditBaseIVA->OnEnter = Bind(this, &F::DBEditBaseIVAEnter);
-  DBEditBaseIVA->OnExit = Bind(this, &F::DBEditBaseIVAExit);
-  DBEditImpostoIVA =
-      declara.Campo(TabIVA, "DBEditImpostoIVA", {190, 40, 100, 21}, "VALOR_ICMS_NFE", {.Hint = "Valor Imposto"});
-  DBEditImpostoIVA->OnEnter = Bind(this, &F::DBEditImpostoIVAEnter);
-  DBEditImpostoIVA->OnExit = Bind(this, &F::DBEditImpostoIVAExit);
+  DBEditAliquotaIVA = declara.Campo(TabIVA, "DBEditAliquotaIVA", {8, 40, 70, 21}, "ICMS",
+                                    {.Hint = "Alíquota",
+                                     .OnEnter = Bind(this, &F::DBEditAliquotaIVAEnter),
+                                     .OnExit = Bind(this, &F::DBEditAliquotaIVAExit)});
+  DBEditBaseIVA = declara.Campo(TabIVA, "DBEditBaseIVA", {84, 40, 100, 21}, "BASE_CALCULO_ICMS",
+                                {.Hint = "Base Cálculo",
+                                 .OnEnter = Bind(this, &F::DBEditBaseIVAEnter),
+                                 .OnExit = Bind(this, &F::DBEditBaseIVAExit)});
+  DBEditImpostoIVA = declara.Campo(TabIVA, "DBEditImpostoIVA", {190, 40, 100, 21}, "VALOR_ICMS_NFE",
+                                   {.Hint = "Valor Imposto",
+                                    .OnEnter = Bind(this, &F::DBEditImpostoIVAEnter),
+                                    .OnExit = Bind(this, &F::DBEditImpostoIVAExit)});
   DBEditInciso = declara.Campo(TabIVA, "DBEditInciso", {296, 40, 70, 21}, "IVA_INCISO", {.Hint = "Inciso"});
   DBEditCasilla = declara.Campo(TabIVA, "DBEditCasilla", {372, 40, 70, 21}, "IVA_CAIXA", {.Hint = "Casilla"});
-  Edt_AliquotaDesoneracao = declara.Campo(TabSheet10, "Edt_AliquotaDesoneracao", {8, 64, 70, 21},
-                                          "ALIQUOTA_DESONERACAO", {.Hint = "Alíquota Desoneração"});
+  Edt_AliquotaDesoneracao =
+      declara.Campo(TabSheet10, "Edt_AliquotaDesoneracao", {8, 64, 70, 21}, "ALIQUOTA_DESONERACAO",
+                    {.Hint = "Alíquota Desoneração",
+                     .OnEnter = Bind(this, &F::Edt_AliquotaDesoneracaoEnter),
+                     .OnExit = Bind(this, &F::Edt_AliquotaDesoneracaoExit)});
   Edt_ValorDesoneracao = declara.Campo(TabSheet10, "Edt_ValorDesoneracao", {84, 64, 90, 21}, "VALOR_DESONERACAO",
                                        {.Hint = "Valor Desoneração"});
   chkLiberadaValorDesoneracao =
-      declara.Caixa(TabSheet10, "chkLiberadaValorDesoneracao", {180, 66, 80, 17}, "", "LIBERA_VALOR_DESONERACAO");
+      declara.Caixa(TabSheet10, "chkLiberadaValorDesoneracao", {180, 66, 80, 17}, "", "LIBERA_VALOR_DESONERACAO",
+                    {.OnClick = Bind(this, &F::chkLiberadoICMSClick)});
   chkLiberadaValorDesoneracao->SetHint("Alterar o valor da Desoneração");
   GPObsIcms = Add<TGroupBox>(this, "GPObsIcms", {.Parent = TabSheet10, .Bounds = {270, 36, 560, 64}});
-  dbCheckImprimeObsLivros = declara.Caixa(GPObsIcms, "dbCheckImprimeObsLivros", {8, 0, 180, 17},
-                                          "Imprime na OBS. dos Livros", "IMPRIME_OBS_LIVROS");
-  dbCheckImprimeObsLivros->OnClick = Bind(this, &F::dbCheckImprimeObsLivrosClick);
-  DBEditCSTOBS =
-      declara.Campo(GPObsIcms, "DBEditCSTOBS", {8, 30, 40, 21}, "IMPRIME_OBS_CST_ICMS_NOTA", {.Hint = "CST Nota"});
-  DBEditCSTOBS->OnExit = Bind(this, &F::DBEditCSTOBSExit);
-  DBEditCSTOBS->OnKeyDown = Bind(this, &F::DBEditCSTOBSKeyDown);
+  dbCheckImprimeObsLivros =
+      declara.Caixa(GPObsIcms, "dbCheckImprimeObsLivros", {8, 0, 180, 17}, "Imprime na OBS. dos Livros",
+                    "IMPRIME_OBS_LIVROS", {.OnClick = Bind(this, &F::dbCheckImprimeObsLivrosClick)});
+  DBEditCSTOBS = declara.Campo(GPObsIcms, "DBEditCSTOBS", {8, 30, 40, 21}, "IMPRIME_OBS_CST_ICMS_NOTA",
+                               {.Hint = "CST Nota",
+                                .OnExit = Bind(this, &F::DBEditCSTOBSExit),
+                                .OnKeyDown = Bind(this, &F::DBEditCSTOBSKeyDown)});
   b_cst_obsicms = Add<TSpeedButton>(this, "b_cst_obsicms",
                                     {.Parent = GPObsIcms,
                                      .Bounds = {50, 30, 21, 21},
@@ -378,13 +427,15 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CriaLayout() {
                                                        "ALIQUOTA_REDUCAO_ICMS_ST", {.Hint = "Redução Base ST"});
   DbEdtAliquotaAproveitamentoICMSST = declara.Campo(TSICMSST, "DbEdtAliquotaAproveitamentoICMSST", {84, 8, 70, 21},
                                                     "ALIQUOTA_ICMS_ST", {.Hint = "MVA"});
-  DBLCBFormatoICMSST = Add<TDBLookupComboBox>(
-      this, "DBLCBFormatoICMSST",
-      {.Parent = TSICMSST, .Bounds = {160, 8, 300, 21}, .DataSource = ds, .DataField = "FORMATO_ICMS_ST_RETIDO"});
+  DBLCBFormatoICMSST = Add<TDBLookupComboBox>(this, "DBLCBFormatoICMSST",
+                                              {.Parent = TSICMSST,
+                                               .Bounds = {160, 8, 300, 21},
+                                               .DataSource = ds,
+                                               .DataField = "FORMATO_ICMS_ST_RETIDO",
+                                               .OnCloseUp = Bind(this, &F::DBLCBFormatoICMSSTCloseUp)});
   DBLCBFormatoICMSST->SetListSource(&DS_FormatoICMSSTRetido);
   DBLCBFormatoICMSST->SetKeyField("CODIGO");
   DBLCBFormatoICMSST->SetListField("DESCRICAO");
-  DBLCBFormatoICMSST->OnCloseUp = Bind(this, &F::DBLCBFormatoICMSSTCloseUp);
   ckbBaseICMSSTPauta = Add<TDBCheckBox>(this, "ckbBaseICMSSTPauta",
                                         {.Parent = TSICMSST,
                                          .Bounds = {8, 40, 250, 17},
@@ -394,41 +445,57 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CriaLayout() {
                                          .DataSource = ds,
                                          .DataField = "MODALIDADE_ICMS_ST",
                                          .ValueChecked = "1",
-                                         .ValueUnchecked = "0"});
-  ckbBaseICMSSTPauta->OnClick = Bind(this, &F::dbCheckImprimeObsLivrosClick);
-  DBEdit38 = declara.Campo(TabSheet12, "DBEdit38", {8, 8, 50, 21}, "SITUACAO_TRIBUTARIA_IPI", {.Hint = "CST IPI"});
-  SpeedButton11 = declara.Botao(TabSheet12, "SpeedButton11", {60, 8, 21, 21});
+                                         .ValueUnchecked = "0",
+                                         .OnClick = Bind(this, &F::dbCheckImprimeObsLivrosClick)});
+  DBEdit38 = declara.Campo(TabSheet12, "DBEdit38", {8, 8, 50, 21}, "SITUACAO_TRIBUTARIA_IPI",
+                           {.Hint = "CST IPI",
+                            .OnEnter = Bind(this, &F::DBEdit38Enter),
+                            .OnExit = Bind(this, &F::DBEdit38Exit),
+                            .OnKeyDown = Bind(this, &F::DBEdit38KeyDown)});
+  SpeedButton11 =
+      declara.Botao(TabSheet12, "SpeedButton11", {60, 8, 21, 21}, {.OnClick = Bind(this, &F::SpeedButton11Click)});
   DBText13 = Add<TDBText>(
       this, "DBText13",
       {.Parent = TabSheet12, .Bounds = {86, 10, 300, 17}, .DataSource = ds, .DataField = "DESCRICAO_SITUACAO_IPI"});
-  DBEdit5 = declara.Campo(TabSheet12, "DBEdit5", {8, 40, 70, 21}, "IPI", {.Hint = "Alíquota IPI"});
-  DBEdit49 = declara.Campo(TabSheet13, "DBEdit49", {8, 8, 50, 21}, "CODIGO_BASE_CREDITO", {.Hint = "Base de Crédito"});
-  b_base_credito = declara.Botao(TabSheet13, "b_base_credito", {60, 8, 21, 21});
-  DBEdit50 = declara.Campo(TabSheet13, "DBEdit50", {90, 8, 50, 21}, "CODIGO_TIPO_CREDITO", {.Hint = "Tipo de Crédito"});
-  b_tipo_credito = declara.Botao(TabSheet13, "b_tipo_credito", {142, 8, 21, 21});
-  b_base_credito->OnClick = Bind(this, &F::b_base_creditoClick);
-  b_tipo_credito->OnClick = Bind(this, &F::b_tipo_creditoClick);
-  DBEdit49->OnExit = Bind(this, &F::DBEdit49Exit);
-  DBEdit49->OnKeyDown = Bind(this, &F::DBEdit49KeyDown);
-  DBEdit50->OnExit = Bind(this, &F::DBEdit50Exit);
-  DBEdit50->OnKeyDown = Bind(this, &F::DBEdit50KeyDown);
+  DBEdit5 = declara.Campo(
+      TabSheet12, "DBEdit5", {8, 40, 70, 21}, "IPI",
+      {.Hint = "Alíquota IPI", .OnEnter = Bind(this, &F::DBEdit5Enter), .OnExit = Bind(this, &F::DBEdit5Exit)});
+  DBEdit49 = declara.Campo(TabSheet13, "DBEdit49", {8, 8, 50, 21}, "CODIGO_BASE_CREDITO",
+                           {.Hint = "Base de Crédito",
+                            .OnExit = Bind(this, &F::DBEdit49Exit),
+                            .OnKeyDown = Bind(this, &F::DBEdit49KeyDown)});
+  b_base_credito =
+      declara.Botao(TabSheet13, "b_base_credito", {60, 8, 21, 21}, {.OnClick = Bind(this, &F::b_base_creditoClick)});
+  DBEdit50 = declara.Campo(TabSheet13, "DBEdit50", {90, 8, 50, 21}, "CODIGO_TIPO_CREDITO",
+                           {.Hint = "Tipo de Crédito",
+                            .OnExit = Bind(this, &F::DBEdit50Exit),
+                            .OnKeyDown = Bind(this, &F::DBEdit50KeyDown)});
+  b_tipo_credito =
+      declara.Botao(TabSheet13, "b_tipo_credito", {142, 8, 21, 21}, {.OnClick = Bind(this, &F::b_tipo_creditoClick)});
   DBText14 = Add<TDBText>(
       this, "DBText14",
       {.Parent = TabSheet13, .Bounds = {250, 8, 200, 17}, .DataSource = ds, .DataField = "DESCRICAO_BASE_CREDITO"});
   DBText15 = Add<TDBText>(
       this, "DBText15",
       {.Parent = TabSheet13, .Bounds = {250, 26, 200, 17}, .DataSource = ds, .DataField = "DESCRICAO_TIPO_CREDITO"});
-  DBEdit51 =
-      declara.Campo(TabSheet13, "DBEdit51", {172, 8, 50, 21}, "SITUACAO_TRIBUTARIA_PIS", {.Hint = "CST PIS/COFINS"});
-  b_sit_pis_cofins = declara.Botao(TabSheet13, "b_sit_pis_cofins", {224, 8, 21, 21});
-  DBEdit51->OnKeyDown = Bind(this, &F::DBEdit51KeyDown);
-  DBEdit53 =
-      declara.Campo(TabSheet13, "DBEdit53", {8, 40, 70, 21}, "ALIQUOTA_PERCENTUAL_PIS", {.Hint = "Alíquota PIS"});
-  DBEdit54 = declara.Campo(TabSheet13, "DBEdit54", {84, 40, 70, 21}, "ALIQUOTA_PERCENTUAL_COFINS",
-                           {.Hint = "Alíquota COFINS"});
+  DBEdit51 = declara.Campo(TabSheet13, "DBEdit51", {172, 8, 50, 21}, "SITUACAO_TRIBUTARIA_PIS",
+                           {.Hint = "CST PIS/COFINS",
+                            .OnEnter = Bind(this, &F::DBEdit51Enter),
+                            .OnExit = Bind(this, &F::DBEdit51Exit),
+                            .OnKeyDown = Bind(this, &F::DBEdit51KeyDown)});
+  b_sit_pis_cofins = declara.Botao(TabSheet13, "b_sit_pis_cofins", {224, 8, 21, 21},
+                                   {.OnClick = Bind(this, &F::b_sit_pis_cofinsClick)});
+  DBEdit53 = declara.Campo(
+      TabSheet13, "DBEdit53", {8, 40, 70, 21}, "ALIQUOTA_PERCENTUAL_PIS",
+      {.Hint = "Alíquota PIS", .OnEnter = Bind(this, &F::DBEdit53Enter), .OnExit = Bind(this, &F::DBEdit53Exit)});
+  DBEdit54 = declara.Campo(
+      TabSheet13, "DBEdit54", {84, 40, 70, 21}, "ALIQUOTA_PERCENTUAL_COFINS",
+      {.Hint = "Alíquota COFINS", .OnEnter = Bind(this, &F::DBEdit54Enter), .OnExit = Bind(this, &F::DBEdit54Exit)});
   DBEdit55 = declara.Campo(TabSheet13, "DBEdit55", {160, 40, 70, 21}, "CREDITO_PRESUMIDO_PIS_COFINS",
                            {.Hint = "Crédito Presumido"});
-  DBEdit59 = declara.Campo(TabSheet14, "DBEdit59", {8, 8, 70, 21}, "ALIQUOTA_ISS", {.Hint = "Alíquota ISS"});
+  DBEdit59 = declara.Campo(
+      TabSheet14, "DBEdit59", {8, 8, 70, 21}, "ALIQUOTA_ISS",
+      {.Hint = "Alíquota ISS", .OnEnter = Bind(this, &F::DBEdit59Enter), .OnExit = Bind(this, &F::DBEdit59Exit)});
   chkPossuiContribuicao = Add<TDBCheckBox>(this, "chkPossuiContribuicao",
                                            {.Parent = tbPrevidencia,
                                             .Bounds = {8, 8, 320, 17},
@@ -436,13 +503,19 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CriaLayout() {
                                             .DataSource = ds,
                                             .DataField = "PREV_POSSUI_CONTRIBUICAO",
                                             .ValueChecked = "1",
-                                            .ValueUnchecked = "0"});
-  DBEdit45 =
-      declara.Campo(tbDifal, "DBEdit45", {8, 8, 70, 21}, "DIFERENCIAL_ALIQUOTA", {.Hint = "Diferencial de Alíquota"});
-  DBEdit37 =
-      declara.Campo(tbDifal, "DBEdit37", {84, 8, 70, 21}, "ALIQUOTA_ICMS_INTERNO", {.Hint = "Alíquota ICMS Interno"});
-  Edt_AliquotaEstadoOrigem = declara.Campo(tbDifal, "Edt_AliquotaEstadoOrigem", {160, 8, 70, 21},
-                                           "ALIQUOTA_ESTADO_ORIGEM", {.Hint = "Alíquota Estado Origem"});
+                                            .ValueUnchecked = "0",
+                                            .OnClick = Bind(this, &F::chkPossuiContribuicaoClick)});
+  DBEdit45 = declara.Campo(tbDifal, "DBEdit45", {8, 8, 70, 21}, "DIFERENCIAL_ALIQUOTA",
+                           {.Hint = "Diferencial de Alíquota", .OnExit = Bind(this, &F::DBEdit45Exit)});
+  DBEdit37 = declara.Campo(tbDifal, "DBEdit37", {84, 8, 70, 21}, "ALIQUOTA_ICMS_INTERNO",
+                           {.Hint = "Alíquota ICMS Interno",
+                            .OnEnter = Bind(this, &F::DBEdit37Enter),
+                            .OnExit = Bind(this, &F::DBEdit37Exit)});
+  Edt_AliquotaEstadoOrigem =
+      declara.Campo(tbDifal, "Edt_AliquotaEstadoOrigem", {160, 8, 70, 21}, "ALIQUOTA_ESTADO_ORIGEM",
+                    {.Hint = "Alíquota Estado Origem",
+                     .OnEnter = Bind(this, &F::Edt_AliquotaEstadoOrigemEnter),
+                     .OnExit = Bind(this, &F::Edt_AliquotaEstadoOrigemExit)});
   edtDifaBaseCalcUFTermino = declara.Campo(tbDifal, "edtDifaBaseCalcUFTermino", {8, 48, 70, 21},
                                            "DIFAL_BASE_ICMS_DESTINO", {.Hint = "Base Calc. UF Término"});
   edtDifaAliquotaUFDestino = declara.Campo(tbDifal, "edtDifaAliquotaUFDestino", {84, 48, 70, 21},
@@ -453,7 +526,6 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CriaLayout() {
                                   .Caption = "Calcular",
                                   .OnClick = Bind(this, &F::btnCalculoDifalClick)});
   tbDifal->OnShow = Bind(this, &F::tbDifalShow);
-  cbxDifAliquota->OnClick = Bind(this, &F::cbxDifAliquotaClick);
 
   PageControl1 =
       Add<TPageControl>(this, "PageControl1", {.Align = alClient, .OnChange = Bind(this, &F::PageControl1Change)});
@@ -461,7 +533,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CriaLayout() {
   Aba(PageControl1, TabLoteValidade, "TabLoteValidade", "Lote Validade");
   Aba(PageControl1, TabSheet1, "TabSheet1", "Patrimônio");
   Aba(PageControl1, TS_Importacao, "TS_Importacao", "Importação");
-  pcPatrimonio = Add<TPageControl>(this, "pcPatrimonio", {.Parent = TabSheet1, .Align = alClient});
+  pcPatrimonio = Add<TPageControl>(
+      this, "pcPatrimonio", {.Parent = TabSheet1, .Align = alClient, .OnChange = Bind(this, &F::pcPatrimonioChange)});
   Aba(pcPatrimonio, tsSeriePlaca, "tsSeriePlaca", "Série / Placa");
   Aba(pcPatrimonio, TabSheet4, "TabSheet4", "Depreciação");
   Aba(pcPatrimonio, TabSheet5, "TabSheet5", "Localização");

@@ -38,8 +38,15 @@ const char* const SqlFornecedoresAtivos =
 void TF_Nota_Entrada_Detalhe_Item_Novo::CriaImportacao() {
   using F = TF_Nota_Entrada_Detalhe_Item_Novo;
   TDataSource* ds = &DS_Item_Entrada;
-  const auto Edit = [&](TWinControl* pai, const char* nome, TBounds b, const char* dica, const char* campo) {
-    return Add<TDBEdit>(this, nome, {.Parent = pai, .Bounds = b, .Hint = dica, .DataSource = ds, .DataField = campo});
+  // An edit of the item's field; its events in `init`.
+  const auto Edit = [&](TWinControl* pai, const char* nome, TBounds b, const char* dica, const char* campo,
+                        TControlInit init = {}) {
+    init.Parent = pai;
+    init.Bounds = b;
+    init.Hint = dica;
+    init.DataSource = ds;
+    init.DataField = campo;
+    return Add<TDBEdit>(this, nome, std::move(init));
   };
   const auto Texto = [&](TWinControl* pai, const char* nome, TBounds b, const char* campo) {
     return Add<TDBText>(this, nome, {.Parent = pai, .Bounds = b, .DataSource = ds, .DataField = campo});
@@ -59,9 +66,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CriaImportacao() {
   DBEdit60 = Edit(TS_DeclaracaoImportacao, "DBEdit60", {8, 60, 100, 21}, "Número DI", "NUMERO_DI");
   DBEdit61 = Edit(TS_DeclaracaoImportacao, "DBEdit61", {116, 60, 120, 21}, "Ato Concessório Drawback", "NUMERO_ACDRAW");
   DBEdit62 = Edit(TS_DeclaracaoImportacao, "DBEdit62", {244, 60, 90, 21}, "Data Registro DI", "DATA_REGISTRO_DI");
-  DBEdit66 = Edit(TS_DeclaracaoImportacao, "DBEdit66", {8, 100, 40, 21}, "UF Desembaraço", "UF_DESEMBARACO");
-  DBEdit66->OnExit = Bind(this, &F::DBEdit66Exit);
-  DBEdit66->OnKeyDown = F3;
+  DBEdit66 = Edit(TS_DeclaracaoImportacao, "DBEdit66", {8, 100, 40, 21}, "UF Desembaraço", "UF_DESEMBARACO",
+                  {.OnExit = Bind(this, &F::DBEdit66Exit), .OnKeyDown = F3});
   B_UF_Desembaracao =
       Botao(TS_DeclaracaoImportacao, "B_UF_Desembaracao", {50, 100, 21, 21}, &F::B_UF_DesembaracaoClick);
   DBTextUFDesembaraco =
@@ -69,9 +75,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CriaImportacao() {
   DBEdit63 = Edit(TS_DeclaracaoImportacao, "DBEdit63", {244, 100, 200, 21}, "Local Desembaraço", "LOCAL_DESEMBARACO");
   DBEdit64 = Edit(TS_DeclaracaoImportacao, "DBEdit64", {452, 100, 90, 21}, "Data Desembaraço", "DATA_DESEMBARACO");
   DBEdtExportador =
-      Edit(TS_DeclaracaoImportacao, "DBEdtExportador", {8, 140, 80, 21}, "Exportador", "CODIGO_FORNECEDOR_EXPORTADOR");
-  DBEdtExportador->OnExit = Bind(this, &F::DBEdtExportadorExit);
-  DBEdtExportador->OnKeyDown = F3;
+      Edit(TS_DeclaracaoImportacao, "DBEdtExportador", {8, 140, 80, 21}, "Exportador", "CODIGO_FORNECEDOR_EXPORTADOR",
+           {.OnExit = Bind(this, &F::DBEdtExportadorExit), .OnKeyDown = F3});
   B_exportador = Botao(TS_DeclaracaoImportacao, "B_exportador", {90, 140, 21, 21}, &F::B_exportadorClick);
   DBTextExportador =
       Texto(TS_DeclaracaoImportacao, "DBTextExportador", {116, 142, 300, 16}, "RAZAO_FORNECEDOR_EXPORTADOR");
@@ -110,9 +115,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CriaImportacao() {
   rgTipoIntermediador->SetValues(Lista({"1", "2", "3"}));
   lblIntermediador = Add<TLabel>(this, "lblIntermediador",
                                  {.Parent = TS_Geral, .Bounds = {8, 140, 90, 16}, .Caption = "Intermediador"});
-  DBIntermediador = Edit(TS_Geral, "DBIntermediador", {100, 138, 80, 21}, "Intermediador", "IMPORT_ID_ENTIDADE_INTER");
-  DBIntermediador->OnExit = Bind(this, &F::DBIntermediadorExit);
-  DBIntermediador->OnKeyDown = F3;
+  DBIntermediador = Edit(TS_Geral, "DBIntermediador", {100, 138, 80, 21}, "Intermediador", "IMPORT_ID_ENTIDADE_INTER",
+                         {.OnExit = Bind(this, &F::DBIntermediadorExit), .OnKeyDown = F3});
   b_Intermediador = Botao(TS_Geral, "b_Intermediador", {182, 138, 21, 21}, &F::b_IntermediadorClick);
   DBTextIntermediador = Texto(TS_Geral, "DBTextIntermediador", {208, 140, 300, 16}, "NOME_INTERMEDIADOR");
 

@@ -53,30 +53,36 @@ const TVariacaoLocalizacao kVariacaoLocalizacaoNova{
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::CriaPatrimonio() {
   using F = TF_Nota_Entrada_Detalhe_Item_Novo;
-  for (TQuery* q : {&Q_Bem, &Q_Bens, &Q_CiapBem}) q->DatabaseName = "Data_Base";
-  Q_Bem.SQL.SetText(
-      "SELECT /*PRG #1757*/ B.*, C.DESCRICAO DESC_CATEGORIA, MB.CODIGO CODIGO_MARCA_BEM, MB.DESCRICAO DESC_MARCA_BEM,\n"
-      "       MO.CODIGO CODIGO_MODELO_BEM, MO.DESCRICAO DESC_MODELO_BEM, O.DESCRICAO DESC_OBJETO_CUSTO,\n"
-      "       L.DESCRICAO DESC_LOCAL\n"
-      "  FROM NORVA_FIS.BEM B\n"
-      "  LEFT JOIN NORVA_FIS.CATEGORIA C ON C.ID_CATEGORIA = B.ID_CATEGORIA\n"
-      "  LEFT JOIN NORVA_FIS.MARCA_BEM MB ON MB.ID_MARCA_BEM = B.ID_MARCA_BEM\n"
-      "  LEFT JOIN NORVA_FIS.MODELO_BEM MO ON MO.ID_MODELO_BEM = B.ID_MODELO_BEM\n"
-      "  LEFT JOIN NORVA_GER.OBJETO_CUSTO O ON O.CODIGO_OBJETO_CUSTO = B.CODIGO_OBJETO_CUSTO\n"
-      "  LEFT JOIN NORVA_FIS.LOCAL L ON L.ID_LOCAL = B.ID_LOCAL\n"
-      " WHERE B.CODIGO_BEM = :CODIGO_BEM\n"
-      " ORDER BY B.ID_BEM");
-  Q_Bens.SQL.SetText(
-      "SELECT /*PRG #1757*/ B.ID_BEM, B.CODIGO_BEM FROM NORVA_FIS.BEM B\n"
-      " WHERE B.SEQUENCIAL_ITEM_ENTRADA = :SEQUENCIAL_ITEM_ENTRADA ORDER BY B.ID_BEM");
+  Q_CiapBem.DatabaseName = "Data_Base";  // its statement is the shared CIAP rules'
+  Declara(Q_Bem,
+          {.Sql = "SELECT /*PRG #1757*/ B.*, C.DESCRICAO DESC_CATEGORIA, MB.CODIGO CODIGO_MARCA_BEM, MB.DESCRICAO "
+                  "DESC_MARCA_BEM,\n"
+                  "       MO.CODIGO CODIGO_MODELO_BEM, MO.DESCRICAO DESC_MODELO_BEM, O.DESCRICAO DESC_OBJETO_CUSTO,\n"
+                  "       L.DESCRICAO DESC_LOCAL\n"
+                  "  FROM NORVA_FIS.BEM B\n"
+                  "  LEFT JOIN NORVA_FIS.CATEGORIA C ON C.ID_CATEGORIA = B.ID_CATEGORIA\n"
+                  "  LEFT JOIN NORVA_FIS.MARCA_BEM MB ON MB.ID_MARCA_BEM = B.ID_MARCA_BEM\n"
+                  "  LEFT JOIN NORVA_FIS.MODELO_BEM MO ON MO.ID_MODELO_BEM = B.ID_MODELO_BEM\n"
+                  "  LEFT JOIN NORVA_GER.OBJETO_CUSTO O ON O.CODIGO_OBJETO_CUSTO = B.CODIGO_OBJETO_CUSTO\n"
+                  "  LEFT JOIN NORVA_FIS.LOCAL L ON L.ID_LOCAL = B.ID_LOCAL\n"
+                  " WHERE B.CODIGO_BEM = :CODIGO_BEM\n"
+                  " ORDER BY B.ID_BEM"});
+  Declara(Q_Bens, {.Sql = "SELECT /*PRG #1757*/ B.ID_BEM, B.CODIGO_BEM FROM NORVA_FIS.BEM B\n"
+                          " WHERE B.SEQUENCIAL_ITEM_ENTRADA = :SEQUENCIAL_ITEM_ENTRADA ORDER BY B.ID_BEM"});
 
   CriaParcelasCiap();
 
   // The page's controls.
   TDataSource* ds = &DS_Item_Entrada;
-  const auto Edit = [&](TWinControl* parent, const char* nome, TBounds bounds, const char* dica, const char* campo) {
-    return Add<TDBEdit>(this, nome,
-                        {.Parent = parent, .Bounds = bounds, .Hint = dica, .DataSource = ds, .DataField = campo});
+  // An edit of the item's field; its events in `init`.
+  const auto Edit = [&](TWinControl* parent, const char* nome, TBounds bounds, const char* dica, const char* campo,
+                        TControlInit init = {}) {
+    init.Parent = parent;
+    init.Bounds = bounds;
+    init.Hint = dica;
+    init.DataSource = ds;
+    init.DataField = campo;
+    return Add<TDBEdit>(this, nome, std::move(init));
   };
   const auto Botao = [&](TWinControl* parent, const char* nome, TBounds bounds, auto clique) {
     return Add<TSpeedButton>(this, nome,
@@ -88,39 +94,33 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CriaPatrimonio() {
   const auto F3 = Bind(this, &F::PatrimonioKeyDown);
   TabSheet1->OnShow = Bind(this, &F::TabSheet1Show);
   TabSheet9->SetTabVisible(false);  // shown for the operations that generate assets
-  pcPatrimonio->OnChange = Bind(this, &F::pcPatrimonioChange);
 
   PnlPatrimonioGeral = Add<TPanel>(this, "PnlPatrimonioGeral", {.Parent = TabSheet1, .Align = alTop, .Height = 92});
   Label34 =
       Add<TLabel>(this, "Label34", {.Parent = PnlPatrimonioGeral, .Bounds = {8, 4, 90, 16}, .Caption = "Código Bem"});
-  DBEdit34 = Edit(PnlPatrimonioGeral, "DBEdit34", {8, 20, 80, 21}, "Código Bem Inicial", "CODIGO_BEM_INICIAL");
-  DBEdit34->OnEnter = Bind(this, &F::DBEdit34Enter);
-  DBEdit34->OnExit = Bind(this, &F::DBEdit34Exit);
+  DBEdit34 = Edit(PnlPatrimonioGeral, "DBEdit34", {8, 20, 80, 21}, "Código Bem Inicial", "CODIGO_BEM_INICIAL",
+                  {.OnEnter = Bind(this, &F::DBEdit34Enter), .OnExit = Bind(this, &F::DBEdit34Exit)});
   Label36 =
       Add<TLabel>(this, "Label36",
                   {.Parent = PnlPatrimonioGeral, .Bounds = {8, 4, 90, 16}, .Caption = "Código Bem", .Visible = false});
-  DBEdit29 = Edit(PnlPatrimonioGeral, "DBEdit29", {8, 20, 80, 21}, "Código Bem", "CODIGO_BEM");
+  DBEdit29 = Edit(PnlPatrimonioGeral, "DBEdit29", {8, 20, 80, 21}, "Código Bem", "CODIGO_BEM",
+                  {.OnExit = Bind(this, &F::DBEdit29Exit), .OnKeyDown = F3});
   DBEdit29->SetVisible(false);
-  DBEdit29->OnExit = Bind(this, &F::DBEdit29Exit);
-  DBEdit29->OnKeyDown = F3;
   SpeedButton8 = Botao(PnlPatrimonioGeral, "SpeedButton8", {90, 20, 21, 21}, &F::SpeedButton8Click);
   SpeedButton8->SetVisible(false);
   Label21 =
       Add<TLabel>(this, "Label21", {.Parent = PnlPatrimonioGeral, .Bounds = {120, 4, 90, 16}, .Caption = "Descrição"});
   DBEdit21 = Edit(PnlPatrimonioGeral, "DBEdit21", {120, 20, 360, 21}, "Descrição", "DESCRICAO_BEM");
-  DBEdit22 = Edit(PnlPatrimonioGeral, "DBEdit22", {8, 62, 60, 21}, "Categoria", "ID_CATEGORIA_BEM");
-  DBEdit22->OnExit = Bind(this, &F::DBEdit22Exit);
-  DBEdit22->OnKeyDown = F3;
+  DBEdit22 = Edit(PnlPatrimonioGeral, "DBEdit22", {8, 62, 60, 21}, "Categoria", "ID_CATEGORIA_BEM",
+                  {.OnExit = Bind(this, &F::DBEdit22Exit), .OnKeyDown = F3});
   SpeedButton3 = Botao(PnlPatrimonioGeral, "SpeedButton3", {70, 62, 21, 21}, &F::SpeedButton3Click);
   DBTextCategoria = Texto(PnlPatrimonioGeral, "DBTextCategoria", {96, 64, 150, 17}, "DESC_CATEGORIA");
-  DBEdit25 = Edit(PnlPatrimonioGeral, "DBEdit25", {250, 62, 60, 21}, "Marca", "CODIGO_MARCA_BEM");
-  DBEdit25->OnExit = Bind(this, &F::DBEdit25Exit);
-  DBEdit25->OnKeyDown = F3;
+  DBEdit25 = Edit(PnlPatrimonioGeral, "DBEdit25", {250, 62, 60, 21}, "Marca", "CODIGO_MARCA_BEM",
+                  {.OnExit = Bind(this, &F::DBEdit25Exit), .OnKeyDown = F3});
   B_Marca = Botao(PnlPatrimonioGeral, "B_Marca", {312, 62, 21, 21}, &F::B_MarcaClick);
   DBTextMarca = Texto(PnlPatrimonioGeral, "DBTextMarca", {338, 64, 130, 17}, "DESC_MARCA_BEM");
-  DBEdit24 = Edit(PnlPatrimonioGeral, "DBEdit24", {470, 62, 60, 21}, "Modelo", "CODIGO_MODELO_BEM");
-  DBEdit24->OnExit = Bind(this, &F::DBEdit24Exit);
-  DBEdit24->OnKeyDown = F3;
+  DBEdit24 = Edit(PnlPatrimonioGeral, "DBEdit24", {470, 62, 60, 21}, "Modelo", "CODIGO_MODELO_BEM",
+                  {.OnExit = Bind(this, &F::DBEdit24Exit), .OnKeyDown = F3});
   SpeedButton4 = Botao(PnlPatrimonioGeral, "SpeedButton4", {532, 62, 21, 21}, &F::SpeedButton4Click);
   DBTextModelo = Texto(PnlPatrimonioGeral, "DBTextModelo", {558, 64, 150, 17}, "DESC_MODELO_BEM");
 
@@ -128,9 +128,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CriaPatrimonio() {
   DBEdit30 =
       Edit(PnlPatrimonioDepreciacao, "DBEdit30", {8, 20, 100, 21}, "Base Depreciação", "VALOR_BASE_DEPRECIACAO_BEM");
   DBEdit27 = Edit(PnlPatrimonioDepreciacao, "DBEdit27", {116, 20, 60, 21}, "Vida Útil (anos)", "VIDA_UTIL_BEM");
-  DBEdit31 =
-      Edit(PnlPatrimonioDepreciacao, "DBEdit31", {184, 20, 70, 21}, "Taxa Depreciação (%)", "TAXA_DEPRECIACAO_BEM");
-  DBEdit31->OnExit = Bind(this, &F::DBEdit31Exit);
+  DBEdit31 = Edit(PnlPatrimonioDepreciacao, "DBEdit31", {184, 20, 70, 21}, "Taxa Depreciação (%)",
+                  "TAXA_DEPRECIACAO_BEM", {.OnExit = Bind(this, &F::DBEdit31Exit)});
   Label43 = Add<TLabel>(
       this, "Label43",
       {.Parent = PnlPatrimonioDepreciacao, .Bounds = {262, 4, 150, 16}, .Caption = "Depreciação Acumulada"});
@@ -139,18 +138,15 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CriaPatrimonio() {
 
   PnlLocalizacaoObjetoGeral =
       Add<TPanel>(this, "PnlLocalizacaoObjetoGeral", {.Parent = TabSheet8, .Align = alTop, .Height = 96});
-  DBEdit23 = Edit(PnlLocalizacaoObjetoGeral, "DBEdit23", {8, 20, 60, 21}, "Objeto Custo", "CODIGO_OBJETO_CUSTO_BEM");
-  DBEdit23->OnExit = Bind(this, &F::DBEdit23Exit);
-  DBEdit23->OnKeyDown = F3;
+  DBEdit23 = Edit(PnlLocalizacaoObjetoGeral, "DBEdit23", {8, 20, 60, 21}, "Objeto Custo", "CODIGO_OBJETO_CUSTO_BEM",
+                  {.OnExit = Bind(this, &F::DBEdit23Exit), .OnKeyDown = F3});
   SpeedButton7 = Botao(PnlLocalizacaoObjetoGeral, "SpeedButton7", {70, 20, 21, 21}, &F::SpeedButton7Click);
   DBTextObjetoCusto = Texto(PnlLocalizacaoObjetoGeral, "DBTextObjetoCusto", {96, 22, 200, 17}, "DESC_OBJETO_CUSTO");
-  DBEdit28 = Edit(TabSheet8, "DBEdit28", {8, 110, 60, 21}, "Local", "ID_LOCAL_BEM");
-  DBEdit28->OnExit = Bind(this, &F::DBEdit28Exit);
-  DBEdit28->OnKeyDown = F3;
+  DBEdit28 = Edit(TabSheet8, "DBEdit28", {8, 110, 60, 21}, "Local", "ID_LOCAL_BEM",
+                  {.OnExit = Bind(this, &F::DBEdit28Exit), .OnKeyDown = F3});
   SpeedButton5 = Botao(TabSheet8, "SpeedButton5", {70, 110, 21, 21}, &F::SpeedButton5Click);
   DBTextLocal = Texto(TabSheet8, "DBTextLocal", {96, 112, 200, 17}, "DESC_LOCAL");
-  DBEdit33 = Edit(TabSheet8, "DBEdit33", {310, 110, 200, 21}, "Responsável", "RESPONSAVEL_BEM");
-  DBEdit33->OnKeyDown = F3;
+  DBEdit33 = Edit(TabSheet8, "DBEdit33", {310, 110, 200, 21}, "Responsável", "RESPONSAVEL_BEM", {.OnKeyDown = F3});
   SpeedButton6 = Botao(TabSheet8, "SpeedButton6", {512, 110, 21, 21}, &F::SpeedButton6Click);
   DBMemoObservacaoLocal = Add<TDBMemo>(this, "DBMemoObservacaoLocal",
                                        {.Parent = TabSheet8,
@@ -164,9 +160,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CriaPatrimonio() {
                                     .Hint = "Complemento",
                                     .DataSource = ds,
                                     .DataField = "COMPLEMENTO_BEM"});
-  DBEdit35 = Edit(TabSheet7, "DBEdit35", {8, 20, 80, 21}, "Bem Agregado", "CODIGO_AGREGADO");
-  DBEdit35->OnExit = Bind(this, &F::DBEdit35Exit);
-  DBEdit35->OnKeyDown = F3;
+  DBEdit35 = Edit(TabSheet7, "DBEdit35", {8, 20, 80, 21}, "Bem Agregado", "CODIGO_AGREGADO",
+                  {.OnExit = Bind(this, &F::DBEdit35Exit), .OnKeyDown = F3});
   SpeedButton9 = Botao(TabSheet7, "SpeedButton9", {90, 20, 21, 21}, &F::SpeedButton9Click);
   DBTextAgregado = Texto(TabSheet7, "DBTextAgregado", {116, 22, 300, 17}, "DESC_AGREGADO");
 

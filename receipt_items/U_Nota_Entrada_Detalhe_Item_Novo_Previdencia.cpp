@@ -51,7 +51,6 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CriaPrevidencia() {
     return Add<TSpeedButton>(this, nome, {.Parent = pai, .Bounds = b, .Caption = "...", .OnClick = Bind(this, clique)});
   };
   tbPrevidencia->OnShow = Bind(this, &F::tbPrevidenciaShow);
-  chkPossuiContribuicao->OnClick = Bind(this, &F::chkPossuiContribuicaoClick);
 
   edtTipoImposto = EditRetencao(tbPrevidencia, "edtTipoImposto", {{340, 6, 50, 21}, "Tipo Imposto"},
                                 "CODIGO_TIPO_IMPOSTO", 1, Bind(this, &F::edtTipoImpostoExit));

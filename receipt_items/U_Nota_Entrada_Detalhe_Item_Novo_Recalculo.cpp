@@ -181,9 +181,6 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::verifica_situacao(
   // 9. ICMS base and value, with the item's shares of the note's discount and expenses.
   double despesas = 0, desconto = 0;
   if (Num(nota, "CREDITO_CIAP") == 0) {
-    double aliquota = Num(item, "ICMS"), reducao = Num(item, "REDUCAO_ICMS"), base = Num(item, "BASE_CALCULO_ICMS");
-    double valor = Num(item, "VALOR_ICMS_NFE"), despesasItem = Num(item, "DESPESAS_ACESSORIAS");
-    double descontoItem = Num(item, "DESCONTO_NOTA");
     const double ipiNaBase = Num(item, "DESTACA_IPI_BASE_CALCULO_ICMS") == 1 ? Num(item, "VALOR_IPI") : 0;
     INotaEntradaDetalheNovo* detalhe = ::F_Nota_Entrada_Detalhe_Novo.Get();
     const bool descontoNaNota = detalhe && detalhe->DBEdit8() && detalhe->DBEdit8()->Enabled();
@@ -192,18 +189,33 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::verifica_situacao(
     const double pauta = !item.FieldByName("VALOR_UNITARIO_PAUTA").IsNull() && pautaUnitaria > 0
                              ? Redonda(pautaUnitaria * Num(item, "QUANTIDADE_CONVERSAO"), 2)
                              : 0;
-    CalculaIcmsItem(aliquota, reducao, base, descontosNota, Num(item, "VALOR_MERCADORIA"),
-                    Num(nota, "TOTAL_PRODUTOS") + Num(nota, "VALOR_SERVICO"), Num(nota, "DESPESAS_ACESSORIAS"),
-                    Num(item, "VALOR_FRETE"), ipiNaBase, Num(item, "CODIGO_TIPO_TRIBUTACAO"), 1, descontoItem,
-                    despesasItem, valor, atualiza_base ? 1 : 0, 1, Num(nota, "SEQUENCIAL_NOTA_ENTRADA"),
-                    Num(item, "SEQUENCIAL_ITEM_ENTRADA"), cbNaoConsideraDesconto->Checked() ? 1 : 0, cst090 ? 1 : 0,
-                    Num(item, "ICMS_DIFERIDO"), Num(item, "VALOR_DESCONTO_ITEM"), Num(item, "MODALIDADE_ICMS"), pauta);
-    Grava("ICMS", aliquota);
-    Grava("REDUCAO_ICMS", reducao);
-    if (BuscaBaseICMS() || Num(item, "BASE_CALCULO_ICMS") == 0) Grava("BASE_CALCULO_ICMS", base);
-    if (atualiza_valor_imposto) Grava("VALOR_ICMS_NFE", valor);
-    Grava("DESPESAS_ACESSORIAS", despesasItem);
-    Grava("DESCONTO_NOTA", descontoItem);
+    const TIcmsItem icms = CalculaIcmsItem({.Aliquota = Num(item, "ICMS"),
+                                            .Reducao = Num(item, "REDUCAO_ICMS"),
+                                            .Base = Num(item, "BASE_CALCULO_ICMS"),
+                                            .Valor = Num(item, "VALOR_ICMS_NFE"),
+                                            .ValorMercadoria = Num(item, "VALOR_MERCADORIA"),
+                                            .DescontoItemProprio = Num(item, "VALOR_DESCONTO_ITEM"),
+                                            .Frete = Num(item, "VALOR_FRETE"),
+                                            .IpiNaBase = ipiNaBase,
+                                            .IcmsDiferido = Num(item, "ICMS_DIFERIDO"),
+                                            .Tributado = Num(item, "CODIGO_TIPO_TRIBUTACAO") == 1,
+                                            .Regime090 = cst090,
+                                            .BasePelaPauta = Num(item, "MODALIDADE_ICMS") == 1,
+                                            .ValorPauta = pauta,
+                                            .SequencialNota = Num(nota, "SEQUENCIAL_NOTA_ENTRADA"),
+                                            .SequencialItem = Num(item, "SEQUENCIAL_ITEM_ENTRADA"),
+                                            .DescontosNota = descontosNota,
+                                            .TotalNota = Num(nota, "TOTAL_PRODUTOS") + Num(nota, "VALOR_SERVICO"),
+                                            .DespesasNota = Num(nota, "DESPESAS_ACESSORIAS"),
+                                            .AjustaDiferenca = true,
+                                            .AtualizaBase = atualiza_base,
+                                            .NaoConsideraDesconto = cbNaoConsideraDesconto->Checked()});
+    Grava("ICMS", icms.Aliquota);
+    Grava("REDUCAO_ICMS", icms.Reducao);
+    if (BuscaBaseICMS() || Num(item, "BASE_CALCULO_ICMS") == 0) Grava("BASE_CALCULO_ICMS", icms.Base);
+    if (atualiza_valor_imposto) Grava("VALOR_ICMS_NFE", icms.Valor);
+    Grava("DESPESAS_ACESSORIAS", icms.DespesasItem);
+    Grava("DESCONTO_NOTA", icms.DescontoItem);
     Grava("CODIGO_TIPO_TRIBUTACAO", tipoIcms);
     despesas = Num(item, "DESPESAS_ACESSORIAS");
     desconto = Num(item, "DESCONTO_NOTA");

@@ -44,8 +44,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CriaTributacao() {
     if (texto) Rotulo(pai, c->Name(), esquerda, linha, texto, largura + 10);
   };
   const auto Edita = [&](TWinControl* pai, const char* nome, int esquerda, int linha, int largura, const char* texto,
-                         const char* campo) {
-    auto* e = declara.Campo(pai, nome, {}, campo);
+                         const char* campo, TControlInit eventos = {}) {
+    auto* e = declara.Campo(pai, nome, {}, campo, std::move(eventos));
     Poe(e, pai, esquerda, linha, largura, texto);
     return e;
   };
@@ -93,8 +93,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CriaTributacao() {
   Poe(DBEdit45, TabSheet10, 8, 2, 110, "Diferencial Alíquota");
   Poe(DBEdit37, TabSheet10, 128, 2, 100, "Alíq. ICMS Interno");
   Poe(Edt_AliquotaEstadoOrigem, TabSheet10, 238, 2, 90, "Alíquota Origem");
-  DBEditBASEDIFERENCIAL =
-      Edita(TabSheet10, "DBEditBASEDIFERENCIAL", 338, 2, 80, "Base Cálculo", "BASE_DIFERENCIAL_ALIQUOTA");
+  DBEditBASEDIFERENCIAL = Edita(TabSheet10, "DBEditBASEDIFERENCIAL", 338, 2, 80, "Base Cálculo",
+                                "BASE_DIFERENCIAL_ALIQUOTA", {.OnExit = Bind(this, &F::DBEditBASEDIFERENCIALExit)});
   DBEditBASEDIFERENCIAL->SetReadOnly(true);
   CKLIBERABASEDIF =
       declara.Caixa(TabSheet10, "CKLIBERABASEDIF", {420, Linha[2] + Campo + 2, 17, 17}, "", "LIBERA_BASE_DIF_ALIQUOTA",
@@ -104,10 +104,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CriaTributacao() {
   Edt_ValorDiferencialAliquota = Edita(TabSheet10, "Edt_ValorDiferencialAliquota", 445, 2, 100, "Valor Dif. Alíquota",
                                        "VALOR_DIFERENCIAL_ALIQUOTA");
   Edt_ValorDiferencialAliquota->SetColor(clMenu);
-  DBEditBASEDIFERENCIAL->OnExit = Bind(this, &F::DBEditBASEDIFERENCIALExit);
   DBEdit45->SetEnabled(false);
   DBEdit45->SetColor(clMenu);
-  DBEdit45->OnExit = Bind(this, &F::DBEdit45Exit);
 
   GPObsIcms->SetBounds(562, Linha[1] - 2, 420, 76);
   dbCheckImprimeObsLivros->SetBounds(8, 0, 200, 17);
@@ -163,7 +161,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CriaTributacao() {
   SpeedButton11->SetBounds(50, Linha[0] + Campo, 21, 21);
   DBText13->SetBounds(76, Linha[0] + Campo + 3, 400, 17);
   Poe(DBEdit5, TabSheet12, 8, 1, 60, "Alíquota");
-  DBEdit47 = Edita(TabSheet12, "DBEdit47", 76, 1, 85, "Base Cálculo", "BASE_CALCULO_IPI");
+  DBEdit47 = Edita(TabSheet12, "DBEdit47", 76, 1, 85, "Base Cálculo", "BASE_CALCULO_IPI",
+                   {.OnEnter = Bind(this, &F::DBEdit47Enter), .OnExit = Bind(this, &F::DBEdit47Exit)});
   DBEditValorIpi = Edita(TabSheet12, "DBEditValorIpi", 168, 1, 85, "Valor Imposto", "VALOR_IPI_NFE");
   chkLiberadoIPI =
       Libera(TabSheet12, "chkLiberadoIPI", DBEditValorIpi, "LIBERADO_VALOR_IPI_NFE1", "Alterar o valor do imposto");
@@ -178,12 +177,15 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CriaTributacao() {
   Poe(DBEdit51, TabSheet13, 612, 0, 40, "Situação Tributária");
   b_sit_pis_cofins->SetBounds(654, Linha[0] + Campo, 21, 21);
   DBText16 = Texto(TabSheet13, "DBText16", 678, 0, 300, "DESCRICAO_SITUACAO_PIS_COFINS");
-  DBEdit52 = Edita(TabSheet13, "DBEdit52", 8, 1, 85, "Base PIS", "BASE_CALCULO_PIS");
+  DBEdit52 = Edita(TabSheet13, "DBEdit52", 8, 1, 85, "Base PIS", "BASE_CALCULO_PIS",
+                   {.OnEnter = Bind(this, &F::DBEdit52Enter), .OnExit = Bind(this, &F::DBEdit52Exit)});
   Poe(DBEdit53, TabSheet13, 100, 1, 55, "Alíquota PIS");
   DBEditValorPis = Edita(TabSheet13, "DBEditValorPis", 162, 1, 85, "Valor PIS", "VALOR_PIS_NFE");
   chkLiberadoPIS =
       Libera(TabSheet13, "chkLiberadoPIS", DBEditValorPis, "LIBERADO_VALOR_PIS_NFE1", "Alterar o valor do imposto");
-  Edt_BaseCalculoCofins = Edita(TabSheet13, "Edt_BaseCalculoCofins", 290, 1, 85, "Base COFINS", "BASE_CALCULO_COFINS");
+  Edt_BaseCalculoCofins = Edita(
+      TabSheet13, "Edt_BaseCalculoCofins", 290, 1, 85, "Base COFINS", "BASE_CALCULO_COFINS",
+      {.OnEnter = Bind(this, &F::Edt_BaseCalculoCofinsEnter), .OnExit = Bind(this, &F::Edt_BaseCalculoCofinsExit)});
   Poe(DBEdit54, TabSheet13, 382, 1, 55, "Alíquota COFINS");
   DBEditValorCofins = Edita(TabSheet13, "DBEditValorCofins", 444, 1, 85, "Valor COFINS", "VALOR_COFINS_NFE");
   chkLiberadoCOFINS = Libera(TabSheet13, "chkLiberadoCOFINS", DBEditValorCofins, "LIBERADO_VALOR_COFINS_NFE1",
@@ -191,7 +193,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CriaTributacao() {
   Poe(DBEdit55, TabSheet13, 572, 1, 60, "Crédito Presumido");
 
   // ISS.
-  DBEdit58 = Edita(TabSheet14, "DBEdit58", 8, 0, 85, "Base Cálculo", "BASE_CALCULO_ISS");
+  DBEdit58 = Edita(TabSheet14, "DBEdit58", 8, 0, 85, "Base Cálculo", "BASE_CALCULO_ISS",
+                   {.OnEnter = Bind(this, &F::DBEdit58Enter), .OnExit = Bind(this, &F::DBEdit58Exit)});
   Poe(DBEdit59, TabSheet14, 100, 0, 55, "Alíquota");
   DBEditValorIss = Edita(TabSheet14, "DBEditValorIss", 162, 0, 85, "Valor Imposto", "VALOR_ISS");
   chkLiberadoISS =
@@ -214,65 +217,4 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CriaTributacao() {
   }
 
   // Events.
-  DBEdit18->OnEnter = Bind(this, &F::DBEdit18Enter);
-  DBEdit18->OnExit = Bind(this, &F::DBEdit18Exit);
-  DBEdit18->OnKeyDown = Bind(this, &F::DBEdit18KeyDown);
-  b_cfop->OnClick = Bind(this, &F::b_cfopClick);
-  DBEdit20->OnEnter = Bind(this, &F::DBEdit20Enter);
-  DBEdit20->OnExit = Bind(this, &F::DBEdit20Exit);
-  DBEdit20->OnKeyDown = Bind(this, &F::DBEdit20KeyDown);
-  DBEdit20->OnKeyPress = Bind(this, &F::DBEdit20KeyPress);
-  b_STributaria->OnClick = Bind(this, &F::b_STributariaClick);
-  DBEdit38->OnEnter = Bind(this, &F::DBEdit38Enter);
-  DBEdit38->OnExit = Bind(this, &F::DBEdit38Exit);
-  DBEdit38->OnKeyDown = Bind(this, &F::DBEdit38KeyDown);
-  SpeedButton11->OnClick = Bind(this, &F::SpeedButton11Click);
-  DBEdit51->OnEnter = Bind(this, &F::DBEdit51Enter);
-  DBEdit51->OnExit = Bind(this, &F::DBEdit51Exit);
-  b_sit_pis_cofins->OnClick = Bind(this, &F::b_sit_pis_cofinsClick);
-  PageControl4->OnChange = Bind(this, &F::PageControl4Change);
-
-  DBEdit3->OnExit = Bind(this, &F::DBEdit3Exit);
-  DBEdit4->OnEnter = Bind(this, &F::DBEdit4Enter);
-  DBEdit4->OnExit = Bind(this, &F::DBEdit4Exit);
-  DBEdit5->OnEnter = Bind(this, &F::DBEdit5Enter);
-  DBEdit5->OnExit = Bind(this, &F::DBEdit5Exit);
-  DBEdit12->OnEnter = Bind(this, &F::DBEdit12Enter);
-  DBEdit12->OnExit = Bind(this, &F::DBEdit12Exit);
-  DBEdit14->OnExit = Bind(this, &F::DBEdit14Exit);
-  DBEdit15->OnExit = Bind(this, &F::DBEdit15Exit);
-  DBEdit16->OnEnter = Bind(this, &F::DBEdit16Enter);
-  DBEdit17->OnEnter = Bind(this, &F::DBEdit17Enter);
-  DBEdit17->OnExit = Bind(this, &F::DBEdit17Exit);
-  DBEdit19->OnEnter = Bind(this, &F::DBEdit19Enter);
-  Edt_AliquotaDesoneracao->OnEnter = Bind(this, &F::Edt_AliquotaDesoneracaoEnter);
-  Edt_AliquotaDesoneracao->OnExit = Bind(this, &F::Edt_AliquotaDesoneracaoExit);
-  Edt_AliquotaEstadoOrigem->OnEnter = Bind(this, &F::Edt_AliquotaEstadoOrigemEnter);
-  Edt_AliquotaEstadoOrigem->OnExit = Bind(this, &F::Edt_AliquotaEstadoOrigemExit);
-  Edt_BaseCalculoCofins->OnEnter = Bind(this, &F::Edt_BaseCalculoCofinsEnter);
-  Edt_BaseCalculoCofins->OnExit = Bind(this, &F::Edt_BaseCalculoCofinsExit);
-  Edt_ValorIcmsDestacadoNfe->OnEnter = Bind(this, &F::Edt_ValorIcmsDestacadoNfeEnter);
-  Edt_ValorIcmsDestacadoNfe->OnExit = Bind(this, &F::Edt_ValorIcmsDestacadoNfeExit);
-  DBEdit47->OnEnter = Bind(this, &F::DBEdit47Enter);
-  DBEdit47->OnExit = Bind(this, &F::DBEdit47Exit);
-  DBEdit52->OnEnter = Bind(this, &F::DBEdit52Enter);
-  DBEdit52->OnExit = Bind(this, &F::DBEdit52Exit);
-  DBEdit53->OnEnter = Bind(this, &F::DBEdit53Enter);
-  DBEdit53->OnExit = Bind(this, &F::DBEdit53Exit);
-  DBEdit54->OnEnter = Bind(this, &F::DBEdit54Enter);
-  DBEdit54->OnExit = Bind(this, &F::DBEdit54Exit);
-  DBEdit58->OnEnter = Bind(this, &F::DBEdit58Enter);
-  DBEdit58->OnExit = Bind(this, &F::DBEdit58Exit);
-  DBEdit59->OnEnter = Bind(this, &F::DBEdit59Enter);
-  DBEdit59->OnExit = Bind(this, &F::DBEdit59Exit);
-  edtIcmsDiferido->OnExit = Bind(this, &F::edtIcmsDiferidoExit);
-  cbIcms->OnClick = Bind(this, &F::cbIcmsClick);
-  cbIpi->OnClick = Bind(this, &F::cbIpiClick);
-  cbPis->OnClick = Bind(this, &F::cbPisClick);
-  cbCofins->OnClick = Bind(this, &F::cbCofinsClick);
-  cbNaoConsideraDesconto->OnClick = Bind(this, &F::cbNaoConsideraDescontoClick);
-  chkLiberadaValorDesoneracao->OnClick = Bind(this, &F::chkLiberadoICMSClick);
-  DBEdit44->OnChange = Bind(this, &F::DBEdit44Change);
-  DBEdit37->OnEnter = Bind(this, &F::DBEdit37Enter);
-  DBEdit37->OnExit = Bind(this, &F::DBEdit37Exit);
 }

@@ -31,15 +31,9 @@ constexpr const char* kSqlConexao =
 
 void TF_CartaCorrecaoEletronica::setarParametrosCookie() {
   auto p = Consulta(kSqlConexao, {{"CODIGO_EMPRESA", Q_NFe.FieldByName("CODIGO_EMPRESA").Value()}});
-  Delimitador = Texto(*p, "EDOC_DELIMITADOR");
-  TConfiguracaoEDoc c;
-  c.Host = Trim(Texto(*p, "EDOC_HOST"));
-  c.Porta = p->FieldByName("EDOC_PORTA").AsString();
-  c.Grupo = Texto(*p, "EDOC_GRUPO");
-  c.Usuario = Texto(*p, "EDOC_USUARIO");
-  c.Senha = Texto(*p, "EDOC_SENHA");
-  c.Delimitador = Delimitador;
-  c.Cnpj = Texto(*p, "CNPJ");
+  TConfiguracaoEDoc c = ConfiguracaoEDoc(*p, "EDOC_");
+  c.Host = Trim(c.Host);
+  Delimitador = c.Delimitador;
   Servidor.emplace(std::move(c));
   ServerURL = Servidor->Endereco();
 }

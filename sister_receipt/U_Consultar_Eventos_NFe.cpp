@@ -210,15 +210,11 @@ bool TF_Consultar_Eventos_NFe::CarregaParametros() {
   Q_ParametrosEDoc.Close();
   Q_ParametrosEDoc.ParamByName("CODIGO_EMPRESA").SetValue(EmpresaAtual());
   Q_ParametrosEDoc.Open();
-  const std::pair<const char*, const char*> exigidos[] = {
-      {"XML_HOST", "Atenção! Host não configurado!"},   {"XML_PORTA", "Atenção! Porta não configurada!"},
-      {"XML_GRUPO", "Atenção! Grupo não configurado!"}, {"XML_USUARIO", "Atenção! Usuario não configurado!"},
-      {"XML_SENHA", "Atenção! Senha não configurada!"}, {"EDOC_DELIMITADOR", "Atenção! Delimitador não configurado!"}};
-  for (const auto& [campo, aviso] : exigidos)
-    if (Q_ParametrosEDoc.IsEmpty() || Q_ParametrosEDoc.FieldByName(campo).IsNull()) {
-      MessageDlg(aviso, mtWarning, {mbOK});
-      return false;
-    }
+  if (const auto faltando = ConfiguracoesFaltando(Q_ParametrosEDoc, "XML_", TFaltaConfiguracao::Nula);
+      !faltando.empty()) {
+    MessageDlg(faltando.front(), mtWarning, {mbOK});
+    return false;
+  }
   e_delimitador = Texto(Q_ParametrosEDoc, "EDOC_DELIMITADOR");
   return true;
 }

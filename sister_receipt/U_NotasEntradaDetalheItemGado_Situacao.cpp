@@ -10,6 +10,7 @@
 
 #include "core/config_routines.h"
 #include "core/control_routines.h"
+#include "core/icms_item.h"
 #include "core/record_changes.h"
 #include "core/rotinas_tela.h"
 #include "platform/base/text.h"
@@ -53,6 +54,9 @@ const TVariacaoRecalculo kVariacaoGado{
                            "VALOR_PIS_NFE", "VALOR_COFINS_NFE"},
     .ZeraSoComValores = true,
     .IcmsDestacado = false};
+
+// Its ICMS: on the item's total alone (no shares of the note), unrounded.
+const TVariacaoIcms kVariacaoIcmsGado{.Arredonda = false, .ImpostoInclusoNoPais = false, .BaseSoComValor = false};
 
 // Whether the edit's field holds another value than the one read from the database.
 bool MudouDoGravado(const TDBEdit* e) {
@@ -100,6 +104,17 @@ void F::verifica_situacao(const std::string& situacao_icms, const std::string& s
   // 2.
   HabilitaDiferimento(Texto(item, "CODIGO_SITUACAO_TRIBUTARIA"), Edt_IcmsDiferido, diferimento);
   const double total = Num(item, "VALOR_TOTAL");
+  // The base made again on each call: the dialog decides below which results it writes.
+  const auto Icms = [&] {
+    return CalculaIcmsItem({.Aliquota = Num(item, "ALIQUOTA_ICMS"),
+                            .Reducao = reduz ? Num(item, "REDUCAO_BASE_ICMS") : 0,
+                            .Base = Num(item, "BASE_CALCULO_ICMS"),
+                            .ValorMercadoria = total,
+                            .IcmsDiferido = Num(item, "ICMS_DIFERIDO"),
+                            .Tributado = tipoIcms == 1,
+                            .AtualizaBase = true},
+                           kVariacaoIcmsGado);
+  };
   // 3.
   if (tipoIcms == 1) {
     Abre(DBEdit16, reduz);
@@ -112,10 +127,9 @@ void F::verifica_situacao(const std::string& situacao_icms, const std::string& s
                                           "Cálculo de ICMS e Valor Imposto! Deseja reprocessar o valor destes "
                                           "campos? ",
                                           mtConfirmation, {mbYes, mbNo}) == mrYes))) {
-      const double base = total - Num(item, "REDUCAO_BASE_ICMS") * total / 100;
-      Define("BASE_CALCULO_ICMS", base);
-      const double valor = Num(item, "ALIQUOTA_ICMS") * base / 100;
-      Define("VALOR_ICMS_NFE", valor * (1 - Num(item, "ICMS_DIFERIDO") / 100));
+      const TIcmsItem icms = Icms();
+      Define("BASE_CALCULO_ICMS", icms.Base);
+      Define("VALOR_ICMS_NFE", icms.Valor);
     }
   } else {
     // 4.
@@ -123,7 +137,7 @@ void F::verifica_situacao(const std::string& situacao_icms, const std::string& s
     Abre(DBEdit16, false);
     Define("ALIQUOTA_ICMS", 0);
     Define("REDUCAO_BASE_ICMS", 0);
-    if (Num(item, "BASE_CALCULO_ICMS") == 0 || atualiza) Define("BASE_CALCULO_ICMS", total);
+    if (Num(item, "BASE_CALCULO_ICMS") == 0 || atualiza) Define("BASE_CALCULO_ICMS", Icms().Base);
     Define("VALOR_ICMS_NFE", 0);
   }
   // 5-6. IPI and PIS/COFINS on the item's total (the edits first: their enabling reads no value).

@@ -8,6 +8,7 @@
 #include "sister_receipt/U_NotasEntradaDetalhe.h"
 
 #include "core/control_routines.h"
+#include "core/icms_item.h"
 #include "core/number_routines.h"
 #include "core/rotinas_tela.h"
 #include "platform/db/field_values.h"
@@ -38,6 +39,14 @@ void Habilita(TDBEdit* edit, bool habilita, TColor desabilitado = clInactiveBord
 // This form's document: the COFINS value on the COFINS base as it stands, and a situation
 // without PIS/COFINS rates zeroes nothing.
 const TVariacaoRecalculo kVariacaoIrma{.BaseCofins = TBaseCofins::Propria, .ZeradosSemAliquota = {}};
+// Its ICMS: unrounded, the note's freight shared over the products with the expenses, the
+// reduction over the item's total with its shares, and a 090 item's base made again.
+const TVariacaoIcms kVariacaoIcmsIrma{.Arredonda = false,
+                                      .ImpostoInclusoNoPais = false,
+                                      .BaseSoComValor = false,
+                                      .ReducaoSobreTotal = true,
+                                      .FreteDaNota = true,
+                                      .RefazBase090 = true};
 
 // The first column of a one-row reading, 0 when there is no row or it is Null.
 double Primeira(const TQuery& q, int coluna = 0) {
@@ -166,59 +175,64 @@ void TF_NotasEntradaDetalheItem::verifica_situacao(const std::string& situacao_i
 
   // 5. The item's share of the note's discounts, expenses and freight; a note without goods
   // (or services) shares nothing rather than dividing by zero.
-  const double mercadoria = Num(item, "VALOR_MERCADORIA");
-  const double produtosServicos = Num(nota, "TOTAL_PRODUTOS") + Num(nota, "VALOR_SERVICO");
-  const double produtos = Num(nota, "TOTAL_PRODUTOS");
-  const auto Parte = [&](double total, double sobre) {
-    return total > 0 && sobre != 0 ? total * (mercadoria * 100 / sobre) / 100 : 0;
-  };
-  const double desconto = Parte(Num(nota, "DESCONTOS"), produtosServicos);
-  const double despesas =
-      Parte(Num(nota, "DESPESAS_ACESSORIAS"), produtosServicos) + Parte(Num(nota, "FRETE"), produtos);
-  const double liquido = mercadoria + despesas - desconto;
-  const auto BaseIcms = [&] {
-    const double reducao = Num(item, "REDUCAO_ICMS");
-    if (Num(item, "MODALIDADE_ICMS") == 1 && pauta > 0) {
-      const double p = pauta + despesas - desconto;
-      return p - reducao * p / 100;
-    }
-    return liquido - reducao * (Num(item, "VALOR_TOTAL") + despesas - desconto) / 100;
-  };
-  const bool semBase = Vazio(item, "BASE_CALCULO_ICMS") || Num(item, "BASE_CALCULO_ICMS") == 0;
-  const auto ValorIcms = [&] {
-    return Num(item, "BASE_CALCULO_ICMS") * Num(item, "ICMS") / 100 * (1 - Num(item, "ICMS_DIFERIDO") / 100);
-  };
+  const bool tributado = V_Codigo_TipoTributacao == 1;
+  const bool categoria = detalhe.vnotaTransferenciaICMS == 1 || detalhe.V_PossuiRegimeEspecial == 1;
+  const bool mantem = !tributado && categoria && situacao_icms == "090";
+  TEntradaIcmsItem entrada{.Aliquota = tributado ? Num(item, "ICMS") : (mantem ? aliq_New : 0),
+                           .Reducao = tributado && V_CodigoTipoReducao != 0 ? Num(item, "REDUCAO_ICMS") : 0,
+                           .Base = Num(item, "BASE_CALCULO_ICMS"),
+                           .Valor = Num(item, "VALOR_ICMS_NFE"),
+                           .ValorMercadoria = Num(item, "VALOR_MERCADORIA"),
+                           .ValorTotal = Num(item, "VALOR_TOTAL"),
+                           .IcmsDiferido = Num(item, "ICMS_DIFERIDO"),
+                           .Tributado = tributado,
+                           .Regime090 = mantem,
+                           .BasePelaPauta = Num(item, "MODALIDADE_ICMS") == 1,
+                           .ValorPauta = pauta,
+                           .DescontosNota = Num(nota, "DESCONTOS"),
+                           .TotalNota = Num(nota, "TOTAL_PRODUTOS") + Num(nota, "VALOR_SERVICO"),
+                           .DespesasNota = Num(nota, "DESPESAS_ACESSORIAS"),
+                           .FreteNota = Num(nota, "FRETE"),
+                           .ProdutosNota = Num(nota, "TOTAL_PRODUTOS"),
+                           .AtualizaBase = atualiza_base};
+  TIcmsItem icms = CalculaIcmsItem(entrada, kVariacaoIcmsIrma);
+  const double liquido = entrada.ValorMercadoria + icms.DespesasItem - icms.DescontoItem;
+  const bool refazBase = entrada.Base == 0 || atualiza_base;
 
-  if (V_Codigo_TipoTributacao == 1) {
+  if (tributado) {
     // 6. Taxed.
     DBEdit20->SetEnabled(V_CodigoTipoReducao != 0);
     if (V_CodigoTipoReducao == 0) Define("REDUCAO_ICMS", 0);
-    if (semBase || atualiza_base) {
-      Define("BASE_CALCULO_ICMS", BaseIcms());
-      if (atualiza_valor_imposto) Define("VALOR_ICMS_NFE", Num(item, "ICMS") * Num(item, "BASE_CALCULO_ICMS") / 100);
-    } else if (pergunta &&
-               MessageDlg("Este item sofreu alterações que poderão refletir nos campos Base de Cálculo de ICMS e Valor "
-                          "Imposto! Deseja reprocessar o valor destes campos? ",
-                          mtConfirmation, {mbYes, mbNo}) == mrYes) {
-      Define("BASE_CALCULO_ICMS", liquido - Num(item, "REDUCAO_ICMS") * liquido / 100);
-      if (atualiza_valor_imposto) Define("VALOR_ICMS_NFE", Num(item, "ICMS") * Num(item, "BASE_CALCULO_ICMS") / 100);
+    bool reprocessa = false;
+    if (!refazBase && pergunta &&
+        MessageDlg("Este item sofreu alterações que poderão refletir nos campos Base de Cálculo de ICMS e Valor "
+                   "Imposto! Deseja reprocessar o valor destes campos? ",
+                   mtConfirmation, {mbYes, mbNo}) == mrYes) {
+      // Reprocessed on the net amount alone: the reduction over it, no list price.
+      entrada.AtualizaBase = true;
+      entrada.BasePelaPauta = false;
+      TVariacaoIcms sobreLiquido = kVariacaoIcmsIrma;
+      sobreLiquido.ReducaoSobreTotal = false;
+      icms = CalculaIcmsItem(entrada, sobreLiquido);
+      reprocessa = true;
     }
-    if (atualiza_valor_imposto) Define("VALOR_ICMS_NFE", ValorIcms());
+    if (refazBase || reprocessa) Define("BASE_CALCULO_ICMS", icms.Base);
+    if (atualiza_valor_imposto) Define("VALOR_ICMS_NFE", icms.Valor);
     RecalculaDifalSeCompleto();
   } else {
     // 7. Not taxed: a transfer or special-regime category keeps the rate on "090".
     DBEdit20->SetEnabled(false);
-    const bool categoria = detalhe.vnotaTransferenciaICMS == 1 || detalhe.V_PossuiRegimeEspecial == 1;
-    const bool mantem = categoria && situacao_icms == "090";
-    Define("ICMS", mantem ? aliq_New : 0);
+    Define("ICMS", icms.Aliquota);
     if (mantem) {
       Habilita(DBEdit4, true);
       Habilita(DBEdit18, true);
     }
     Define("REDUCAO_ICMS", 0);
-    if (semBase || atualiza_base) Define("BASE_CALCULO_ICMS", BaseIcms());
-    if (!mantem) Define("VALOR_ICMS_NFE", 0);
-    if (atualiza_valor_imposto && categoria) Define("VALOR_ICMS_NFE", ValorIcms());
+    if (refazBase) Define("BASE_CALCULO_ICMS", icms.Base);
+    if (!mantem)
+      Define("VALOR_ICMS_NFE", 0);
+    else if (atualiza_valor_imposto)
+      Define("VALOR_ICMS_NFE", icms.Valor);
     RecalculaDifalSeCompleto();
   }
 

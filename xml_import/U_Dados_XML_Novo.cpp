@@ -215,16 +215,9 @@ void TF_Dados_XML_Novo::ImportaXML(TObject*, int CodigoEmpresa) {
   Q_ParametrosEDoc.Open();
   codEmpresa = CodigoEmpresa;
   // 2.
-  static constexpr std::array<std::pair<const char*, const char*>, 6> exigidos{{
-      {"XML_HOST", "Atenção! Host não configurado!"},
-      {"XML_PORTA", "Atenção! Porta não configurada!"},
-      {"XML_GRUPO", "Atenção! Grupo não configurado!"},
-      {"XML_USUARIO", "Atenção! Usuario não configurado!"},
-      {"XML_SENHA", "Atenção! Senha não configurada!"},
-      {"EDOC_DELIMITADOR", "Atenção! Delimitador não configurado!"},
-  }};
-  for (const auto& [campo, texto] : exigidos)
-    if (Q_ParametrosEDoc.IsEmpty() || Q_ParametrosEDoc.FieldByName(campo).IsNull()) throw Exception(texto);
+  if (const auto faltando = ConfiguracoesFaltando(Q_ParametrosEDoc, "XML_", TFaltaConfiguracao::Nula);
+      !faltando.empty())
+    throw Exception(faltando.front());
   // 3.
   delimitador = Q_ParametrosEDoc.FieldByName("EDOC_DELIMITADOR").AsString();
   ambiente_ = Q_ParametrosEDoc.FieldByName("IDENTIFICACAO_AMBIENTE_NFE").AsString();

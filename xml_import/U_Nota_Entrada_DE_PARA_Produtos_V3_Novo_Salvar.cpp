@@ -54,12 +54,6 @@ bool Agrupar(TMemoryData& t) { return LowerCase(t.FieldByName("AgruparMaterial")
 
 constexpr const char* kEstoqueMaterial =
     "SELECT 1 FROM NORVA_MAT.ESTOQUE WHERE CODIGO_ALMOXARIFADO = :A AND CODIGO_MATERIAL = :M";
-// The module's database for the save's pipelines (TBatch takes the connection itself).
-TDatabase& BaseDados() {
-  TDatabase* db = TDatabase::FindDatabase(NomeBaseDados);
-  if (!db) throw EDatabaseError(std::string("Banco de dados '") + NomeBaseDados + "' não encontrado.");
-  return *db;
-}
 // The columns the note and item rows write as Null when the form holds nothing.
 Variant NuloSeVazio(const std::string& t) { return t.empty() ? Variant() : Variant(t); }
 Variant NumeroOuNulo(const TField& f) { return f.IsNull() ? Variant() : Variant(f.AsFloat()); }
@@ -146,7 +140,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::B_GravaClick(TObject* Sender) {
 
   // S6 to S24: one transaction; a failure takes back what the attempt added to the
   // distribution as well.
-  TDatabase& db = *TDatabase::FindDatabase(NomeBaseDados);
+  TDatabase& db = BaseModulo();
   const bool propria = !db.InTransaction();
   if (propria) db.StartTransaction();
   // What the clerk's distribution holds (all materials): a failed attempt keeps exactly that.
@@ -714,7 +708,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::AprendeCodigos() {
   // The code changes go together at the end (they touch rows already there, in the rows'
   // order), sent without waiting: the server writes them while the items are grouped. A new
   // row is inserted at once, so a later row of its material finds it.
-  TBatch trocas(BaseDados());
+  TBatch trocas(BaseModulo());
   TParams troca;
   troca.Add("DE");
   troca.Add("S");
@@ -896,7 +890,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::AgrupaItens() {
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::AprendeConversoesEDePara(const TUnidadesGuardadas& Unidades) {
   TMemoryData& t = RxMemoryData;
   const Variant categoria(TextoParaValor(edt_CategoriaEntrada->Text(), 0));
-  TBatch aprendidos(BaseDados());
+  TBatch aprendidos(BaseModulo());
   // Changed where the key is held, added where it is not; a key this save already wrote with
   // the same value is left as it stands (rows of one document mostly share their situations).
   std::map<std::string, std::string> escritos;
@@ -1173,7 +1167,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GravaItens(double ChaveNota, doub
   TParams valores;
   for (const auto& [coluna, nome] : kColunasItem)
     if (!valores.FindParam(nome)) valores.Add(nome);
-  TCopyRows itens(BaseDados(), "NORVA_MAT.ITEM_ENTRADA",
+  TCopyRows itens(BaseModulo(), "NORVA_MAT.ITEM_ENTRADA",
                   std::vector<std::pair<std::string, std::string>>(std::begin(kColunasItem), std::end(kColunasItem)));
   TLidosPorNome<TField> coluna([&a](std::string_view nome) -> TField& { return a.FieldByName(nome); });
   TLidosPorNome<TParam> parametro([&valores](std::string_view nome) -> TParam& { return valores.ParamByName(nome); });
@@ -1306,19 +1300,27 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GravaItens(double ChaveNota, doub
     // freight is credited at its rule's rate over the ICMS base the CT-e states (its service
     // value when it states none): the carrier's base is the one the credit may take.
     if (vImpostoEntradaAutomatico) {
-      double aliquota = Num(coluna("AliquotaIcms")), reducao = Num(coluna("ReducaoIcms"));
-      double baseIcms = base("BaseCalculoIcms"), descontoItem = 0, despesasItem = 0, valorIcms = 0;
-      const double tipo = icmsSit.empty() || icmsSit[0].IsNull() ? 1 : icmsSit[0].AsFloat();
-      CalculaIcmsItem(aliquota, reducao, baseIcms, desconto, valor - desconto, valor, Num(coluna("DespesasAcessorias")),
-                      Num(coluna("ValorFrete")), 0, tipo, 0, descontoItem, despesasItem, valorIcms, cte ? 0 : 1, 1,
-                      ChaveNota, chaveItem, 0, 0, 0, desconto, 0, 0);
+      const bool tributado = icmsSit.empty() || icmsSit[0].IsNull() || icmsSit[0].AsFloat() == 1;
+      TIcmsItem icms = CalculaIcmsItem({.Aliquota = Num(coluna("AliquotaIcms")),
+                                        .Reducao = Num(coluna("ReducaoIcms")),
+                                        .Base = base("BaseCalculoIcms"),
+                                        .ValorMercadoria = valor - desconto,
+                                        .DescontoItemProprio = desconto,
+                                        .Frete = Num(coluna("ValorFrete")),
+                                        .Tributado = tributado,
+                                        .SequencialNota = ChaveNota,
+                                        .SequencialItem = chaveItem,
+                                        .DescontosNota = desconto,
+                                        .TotalNota = valor,
+                                        .DespesasNota = Num(coluna("DespesasAcessorias")),
+                                        .AtualizaBase = !cte});
       // Over the CT-e's own base at its own rate the computation only rounds again what the
       // carrier stated: the credit is the stated value, never a cent above it.
       if (cte && !coluna("ValorIcmsDocumento").IsNull() && Num(coluna("BaseCalculoIcms")) != 0 &&
-          aliquota == Num(coluna("AliquotaIcmsDocumento")))
-        valorIcms = Num(coluna("ValorIcmsDocumento"));
-      coluna("BaseCalculoIcms").SetAsFloat(baseIcms);
-      coluna("ValorIcms").SetAsFloat(valorIcms);
+          icms.Aliquota == Num(coluna("AliquotaIcmsDocumento")))
+        icms.Valor = Num(coluna("ValorIcmsDocumento"));
+      coluna("BaseCalculoIcms").SetAsFloat(icms.Base);
+      coluna("ValorIcms").SetAsFloat(icms.Valor);
     }
     if (!icmsSit.empty() && (icmsSit[0].IsNull() || icmsSit[0].AsInteger() != 1)) {
       p("ICMS", Variant(0.0));

@@ -15,6 +15,7 @@ struct Entrada {
   double valorIcms = -1;  // as the caller holds it before the call
   double atualizaBase = 0, calculaValor = 1, nota = 0, item = 0, naoConsideraDesconto = 0, regime090 = 0;
   double diferido = 0, descontoProprio = 0, modalidade = 0, pauta = 0;
+  double valorTotal = 0, freteNota = 0, produtosNota = 0;
 };
 
 struct Saida {
@@ -26,20 +27,43 @@ struct Caso {
   Saida s;
 };
 
-void Confere(const Caso& c) {
-  Entrada e = c.e;
-  double descontoItem = -1, despesasItem = -1;
-  CalculaIcmsItem(e.aliquota, e.reducao, e.base, e.descontosNota, e.valorMercadoria, e.totalNota, e.despesasNota,
-                  e.frete, e.ipi, e.tipo, e.ajusta, descontoItem, despesasItem, e.valorIcms, e.atualizaBase,
-                  e.calculaValor, e.nota, e.item, e.naoConsideraDesconto, e.regime090, e.diferido, e.descontoProprio,
-                  e.modalidade, e.pauta);
+TEntradaIcmsItem Item(const Entrada& e) {
+  return {.Aliquota = e.aliquota,
+          .Reducao = e.reducao,
+          .Base = e.base,
+          .Valor = e.valorIcms,
+          .ValorMercadoria = e.valorMercadoria,
+          .ValorTotal = e.valorTotal,
+          .DescontoItemProprio = e.descontoProprio,
+          .Frete = e.frete,
+          .IpiNaBase = e.ipi,
+          .IcmsDiferido = e.diferido,
+          .Tributado = e.tipo == 1,
+          .Regime090 = e.regime090 == 1,
+          .BasePelaPauta = e.modalidade == 1,
+          .ValorPauta = e.pauta,
+          .SequencialNota = e.nota,
+          .SequencialItem = e.item,
+          .DescontosNota = e.descontosNota,
+          .TotalNota = e.totalNota,
+          .DespesasNota = e.despesasNota,
+          .FreteNota = e.freteNota,
+          .ProdutosNota = e.produtosNota,
+          .AjustaDiferenca = e.ajusta == 1,
+          .AtualizaBase = e.atualizaBase == 1,
+          .CalculaValor = e.calculaValor == 1,
+          .NaoConsideraDesconto = e.naoConsideraDesconto == 1};
+}
+
+void Confere(const Caso& c, const TVariacaoIcms& v = {}) {
+  const TIcmsItem r = CalculaIcmsItem(Item(c.e), v);
   SCOPED_TRACE(c.e.caso);
-  EXPECT_DOUBLE_EQ(e.aliquota, c.s.aliquota);
-  EXPECT_DOUBLE_EQ(e.reducao, c.s.reducao);
-  EXPECT_DOUBLE_EQ(e.base, c.s.base);
-  EXPECT_DOUBLE_EQ(descontoItem, c.s.descontoItem);
-  EXPECT_DOUBLE_EQ(despesasItem, c.s.despesasItem);
-  EXPECT_DOUBLE_EQ(e.valorIcms, c.s.valorIcms);
+  EXPECT_DOUBLE_EQ(r.Aliquota, c.s.aliquota);
+  EXPECT_DOUBLE_EQ(r.Reducao, c.s.reducao);
+  EXPECT_DOUBLE_EQ(r.Base, c.s.base);
+  EXPECT_DOUBLE_EQ(r.DescontoItem, c.s.descontoItem);
+  EXPECT_DOUBLE_EQ(r.DespesasItem, c.s.despesasItem);
+  EXPECT_DOUBLE_EQ(r.Valor, c.s.valorIcms);
 }
 
 using CalculaIcmsItemTest = CoreDbTest;
@@ -161,9 +185,7 @@ TEST_F(CalculaIcmsItemTest, Country5860IncludesTheTaxInThePrice) {
   Exec("ALTER TABLE norva_mat.nota_entrada DROP COLUMN codigo_indice CASCADE");
   Confere(
       {{.caso = "untaxed reads no currency", .valorMercadoria = 1000, .tipo = 2, .nota = 10}, {0, 0, 1000, 0, 0, 0}});
-  double aliquota = 10, reducao = 0, base = 0, desconto = 0, despesas = 0, valor = 0;
-  EXPECT_THROW(CalculaIcmsItem(aliquota, reducao, base, 0, 1000, 0, 0, 0, 0, 1, 0, desconto, despesas, valor, 0, 1, 10,
-                               0, 0, 0, 0, 0, 0, 0),
+  EXPECT_THROW(CalculaIcmsItem({.Aliquota = 10, .ValorMercadoria = 1000, .Tributado = true, .SequencialNota = 10}),
                EDatabaseError);
 }
 
@@ -204,10 +226,87 @@ TEST_F(CalculaIcmsItemTest, TheRemainderOfTheSharesGoesToTheLargestStoredItem) {
   Confere({entrada("nothing left over", 1500, 202), {10, 0, 1500, 0.05, 0.05, 150}});
 
   Exec("DROP TABLE norva_mat.item_entrada CASCADE");
-  double aliquota = 10, reducao = 0, baseIcms = 0, desconto = 0, despesas = 0, valor = 0;
-  EXPECT_THROW(CalculaIcmsItem(aliquota, reducao, baseIcms, 0.10, 1500, 3000, 0, 0, 0, 1, 1, desconto, despesas, valor,
-                               0, 1, 20, 202, 0, 0, 0, 0, 0, 0),
+  EXPECT_THROW(CalculaIcmsItem({.Aliquota = 10,
+                                .ValorMercadoria = 1500,
+                                .Tributado = true,
+                                .SequencialNota = 20,
+                                .SequencialItem = 202,
+                                .DescontosNota = 0.10,
+                                .TotalNota = 3000,
+                                .AjustaDiferenca = true}),
                EDatabaseError);
+}
+
+// The same item through each form's row: the receipt forms round to cents and share only the
+// note's expenses; the sister item form keeps every amount unrounded, shares the note's freight
+// over its products and reduces over the item's total; the livestock dialog works on the
+// item's total alone.
+TEST_F(CalculaIcmsItemTest, EachFormsRowKeepsItsOwnFormula) {
+  const TVariacaoIcms irma{.Arredonda = false,
+                           .ImpostoInclusoNoPais = false,
+                           .BaseSoComValor = false,
+                           .ReducaoSobreTotal = true,
+                           .FreteDaNota = true,
+                           .RefazBase090 = true};
+  const TVariacaoIcms gado{.Arredonda = false, .ImpostoInclusoNoPais = false, .BaseSoComValor = false};
+  const Entrada nota{.caso = "",
+                     .aliquota = 12,
+                     .reducao = 10,
+                     .descontosNota = 30,
+                     .valorMercadoria = 1000,
+                     .totalNota = 3000,
+                     .despesasNota = 60,
+                     .valorIcms = 0,
+                     .valorTotal = 1100,
+                     .freteNota = 90,
+                     .produtosNota = 2000};
+  auto caso = [&](const char* nome, auto muda) {
+    Entrada e = nota;
+    e.caso = nome;
+    muda(e);
+    return e;
+  };
+  // Shares 10 and 20 (+ 45 of the freight); net 1010 or 1055; reduced over 1010 or 1155.
+  Confere({caso("receipt forms", [](Entrada&) {}), {12, 10, 909, 10, 20, 109.08}});
+  Confere({caso("sister form", [](Entrada&) {}), {12, 10, 939.5, 10, 65, 112.74}}, irma);
+  Confere({caso("sister form, untaxed 090 keeps its rate",
+                [](Entrada& e) {
+                  e.tipo = 2;
+                  e.regime090 = 1;
+                  e.aliquota = 7;
+                }),
+           {7, 0, 1055, 10, 65, 73.85}},
+          irma);
+  Confere({caso("sister form, untaxed",
+                [](Entrada& e) {
+                  e.tipo = 2;
+                  e.valorIcms = 5;
+                }),
+           {0, 0, 1055, 10, 65, 0}},
+          irma);
+  // Thirds: the receipt forms round the share, the sister form keeps it.
+  const Entrada tercos{
+      .caso = "", .aliquota = 10, .descontosNota = 10, .valorMercadoria = 100, .totalNota = 300, .valorTotal = 100};
+  Entrada t = tercos;
+  t.caso = "receipt forms, thirds";
+  Confere({t, {10, 0, 96.67, 3.33, 0, 9.67}});
+  t.caso = "sister form, thirds";
+  Confere({t, {10, 0, 100 - 10.0 / 3, 10.0 / 3, 0, (100 - 10.0 / 3) / 10}}, irma);
+  // The livestock dialog: 1000 less 20%, half deferred; no value, no base kept.
+  const Entrada boi{.caso = "livestock dialog",
+                    .aliquota = 12,
+                    .reducao = 20,
+                    .base = 1,
+                    .valorMercadoria = 1000,
+                    .atualizaBase = 1,
+                    .diferido = 50};
+  Confere({boi, {12, 20, 800, 0, 0, 48}}, gado);
+  Entrada semValor = boi;
+  semValor.caso = "livestock dialog, no total";
+  semValor.valorMercadoria = 0;
+  Confere({semValor, {12, 20, 0, 0, 0, 0}}, gado);
+  semValor.caso = "receipt forms, no value keeps the base";
+  Confere({semValor, {12, 20, 1, 0, 0, 0.12 * 0.5}});
 }
 
 }  // namespace

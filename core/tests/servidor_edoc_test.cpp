@@ -1,10 +1,13 @@
 // The document server's client against a local server: the cookie alone carries the password,
 // the form post and the query reach their paths, the answer's readings, and the download that
-// stays in the private folder, replaces a planted link without following it and stops at 64 MB.
+// stays in the private folder, replaces a planted link without following it and stops at 64 MB;
+// the settings each reader counts as missing.
 #include "core/servidor_edoc.h"
 
 #include "core/shell_files.h"
 #include "platform/base/exceptions.h"
+#include "platform/db/field_rows.h"
+#include "platform/db/memory_data.h"
 #include "platform/os/tests/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -136,6 +139,44 @@ TEST_F(ServidorEDocTest, ADownloadPastSixtyFourMegabytesStopsAndWritesNothing) {
   const TServidorEDoc servidor(c);
   EXPECT_THROW(servidor.Baixa(servidor.Endereco() + "/enorme", "enorme.pdf"), ENetError);
   EXPECT_FALSE(std::filesystem::exists(PastaTemporariaPrivada() / "enorme.pdf"));
+}
+
+}  // namespace
+
+namespace {
+
+// The settings a screen finds missing: Null only, or blank once trimmed; the delimiter is
+// EDOC_DELIMITADOR in every family; no row misses them all.
+TEST(ConfiguracoesFaltandoTest, EachRuleCountsItsOwnMissingSettings) {
+  TMemoryData p;
+  AddFields(p, {{.Name = "XML_HOST", .Type = ftString, .Size = 40},
+                {.Name = "XML_PORTA", .Type = ftString, .Size = 10},
+                {.Name = "XML_GRUPO", .Type = ftString, .Size = 20},
+                {.Name = "XML_USUARIO", .Type = ftString, .Size = 20},
+                {.Name = "XML_SENHA", .Type = ftString, .Size = 20},
+                {.Name = "EDOC_DELIMITADOR", .Type = ftString, .Size = 2},
+                {.Name = "CNPJ", .Type = ftString, .Size = 14}});
+  p.Open();
+  const std::vector<std::string> todas{"Atenção! Host não configurado!",  "Atenção! Porta não configurada!",
+                                       "Atenção! Grupo não configurado!", "Atenção! Usuario não configurado!",
+                                       "Atenção! Senha não configurada!", "Atenção! Delimitador não configurado!"};
+  EXPECT_EQ(ConfiguracoesFaltando(p, "XML_", TFaltaConfiguracao::Nula), todas);
+  EXPECT_EQ(ConfiguracoesFaltando(p, "XML_", TFaltaConfiguracao::EmBranco), todas);
+
+  p.Append();
+  p.FieldByName("XML_HOST").SetAsString(" 10.0.0.5 ");
+  p.FieldByName("XML_PORTA").SetAsString("  ");
+  p.FieldByName("XML_GRUPO").SetAsString("G");
+  p.FieldByName("XML_USUARIO").SetAsString("u");
+  p.FieldByName("EDOC_DELIMITADOR").SetAsString("|");
+  p.FieldByName("CNPJ").SetAsString("03487152000159");
+  p.Post();
+  EXPECT_EQ(ConfiguracoesFaltando(p, "XML_", TFaltaConfiguracao::Nula),
+            std::vector<std::string>{"Atenção! Senha não configurada!"});
+  EXPECT_EQ(ConfiguracoesFaltando(p, "XML_", TFaltaConfiguracao::EmBranco),
+            (std::vector<std::string>{"Atenção! Porta não configurada!", "Atenção! Senha não configurada!"}));
+  EXPECT_EQ(ConfiguracaoEDoc(p, "XML_", true).Host, "10.0.0.5");
+  EXPECT_EQ(ConfiguracaoEDoc(p, "XML_").Host, " 10.0.0.5 ");
 }
 
 }  // namespace

@@ -90,16 +90,8 @@ void TF_eDoc::setarParametrosEDocNFCe(int empresa, TTipoConexao tipoConexao, dou
   q.ParamByName("SEQUENCIAL_PDV").SetAsFloat(Sequencial_PDV);
   q.Open();
   if (q.IsEmpty()) return;
-  static constexpr std::array<std::pair<const char*, const char*>, 6> exigidos{{
-      {"EDOC_HOST", "Atenção! Host não configurado!"},
-      {"EDOC_PORTA", "Atenção! Porta não configurada!"},
-      {"EDOC_GRUPO", "Atenção! Grupo não configurado!"},
-      {"EDOC_USUARIO", "Atenção! Usuario não configurado!"},
-      {"EDOC_SENHA", "Atenção! Senha não configurada!"},
-      {"EDOC_DELIMITADOR", "Atenção! Delimitador não configurado!"},
-  }};
-  for (const auto& [coluna, mensagem] : exigidos)
-    if (Trim(q.FieldByName(coluna).AsString()).empty()) throw Exception(mensagem);
+  const auto faltando = ConfiguracoesFaltando(q, "EDOC_", TFaltaConfiguracao::EmBranco);
+  if (!faltando.empty()) throw Exception(faltando.front());
   configurarServidorEDoc(ConfiguracaoEDoc(q, "EDOC_"));
   fOrigemEnvioNota = Origem_Envio_log;
 }

@@ -518,7 +518,9 @@ public:
   bool eventFilter(QObject* watched, QEvent* event) override {
     auto* widget = static_cast<QWidget*>(watched);
     // Its mnemonic clicks it at once (the widget's own click waits for its animation).
+    // A window under a modal one takes no key, whichever window the desktop gave the keyboard.
     if (event->type() == QEvent::Shortcut) {
+      if (QWidget* modal = QApplication::activeModalWidget(); modal && modal != widget->window()) return true;
       if (static_cast<QShortcutEvent*>(event)->isAmbiguous() || !widget->isEnabled()) return false;
       clicked_();
       return true;

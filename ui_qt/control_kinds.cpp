@@ -49,6 +49,9 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QTimeEdit>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -489,9 +492,12 @@ public:
   void Apply(std::string_view property) override {
     TControlBinding::Apply(property);
     const bool all = property.empty();
-    if (all || property == "Text")
+    if (all || property == "Text" || property == "LineLooks")
       Quietly(Text(), [&](QPlainTextEdit* text) {
+        // The text set takes the caret's format: the last line's colour would spread to all.
+        text->setCurrentCharFormat(QTextCharFormat());
         text->setPlainText(Q(memo_.Text()).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+        ShowLineLooks(*text);
         text->moveCursor(QTextCursor::End);
       });
     if (all || property == "ReadOnly") Text()->setReadOnly(memo_.ReadOnly());
@@ -503,6 +509,20 @@ public:
   TFlow Flow() const override { return TFlow::Stretch; }
 
 private:
+  // Each line in its own colour and weight, where the memo gives it one.
+  void ShowLineLooks(QPlainTextEdit& text) {
+    const auto& looks = memo_.LineLooks();
+    QTextBlock block = text.document()->firstBlock();
+    for (std::size_t i = 0; i < looks.size() && block.isValid(); ++i, block = block.next()) {
+      if (looks[i] == TMemoLineLook{}) continue;
+      QTextCharFormat format;
+      if (looks[i].Color != clDefault) format.setForeground(ToQColor(looks[i].Color));
+      if (looks[i].Bold) format.setFontWeight(QFont::Bold);
+      QTextCursor cursor(block);
+      cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+      cursor.mergeCharFormat(format);
+    }
+  }
   TMemo& memo_;
 };
 

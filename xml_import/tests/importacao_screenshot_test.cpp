@@ -113,6 +113,25 @@ TEST_F(ImportacaoScreenshotTest, TheNFeFormShowsItsHeaderPayablesAndItems) {
           });
 }
 
+// Tab from the header's first field reaches the item grid before any payable cell: a code
+// typed after the header lands in the items.
+TEST_F(ImportacaoScreenshotTest, TabFromTheHeaderReachesTheItemsBeforeThePayables) {
+  Desenha("nfe400_quimica_mt.xml", "NFE", 60001, "F_Nota_Entrada_DE_PARA_Produtos_V3_Novo_Tab",
+          [](TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo& f, QWidget& window) {
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&window, 2000));
+            QTest::mouseClick(Widget<QWidget>(window, "edt_Data"), Qt::LeftButton);
+            ASSERT_EQ(f.ActiveControl(), f.edt_Data);
+            std::vector<std::string> caminho;
+            for (int i = 0; i < 40 && f.ActiveControl() != f.cxGrid1 && f.ActiveControl() != f.cxGrid2; ++i) {
+              QTest::keyClick(window.focusWidget(), Qt::Key_Tab);
+              caminho.push_back(f.ActiveControl() ? f.ActiveControl()->Name() : "(nenhum)");
+            }
+            std::string passou;
+            for (const std::string& nome : caminho) passou += " " + nome;
+            EXPECT_EQ(f.ActiveControl(), f.cxGrid1) << "Tab went:" << passou;
+          });
+}
+
 TEST_F(ImportacaoScreenshotTest, TheCTeFormShowsItsReferencedDocuments) {
   Desenha("cte300_transportadora.xml", "CTE", 60002, "F_Nota_Entrada_DE_PARA_Produtos_V3_Novo_CTe",
           [](TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo& f, QWidget& window) {

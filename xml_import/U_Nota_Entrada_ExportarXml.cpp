@@ -1,5 +1,6 @@
 #include "xml_import/U_Nota_Entrada_ExportarXml.h"
 
+#include "core/formato_campos.h"
 #include "core/session_routines.h"
 #include "core/situation_colours.h"
 #include "platform/base/datetime.h"
@@ -348,6 +349,9 @@ void TF_Nota_Entrada_ExportarXml::view_NotasEntradaCustomDrawCell(TObject*, cons
 TForm* ExportaXmlNotas(const TArgumentosChamada& a) {
   ComponentPtr<TF_Nota_Entrada_ExportarXml> f = MakeComponent<TF_Nota_Entrada_ExportarXml>(a.Owner);
   f->EmpresaLista = a.Empresa;
+  // The grid's amounts take their display formats at every opening: a period or company
+  // chosen opens the list again with fields of its own.
+  f->Q_Nota_Entrada.AfterOpen = [](TDataSet& notas) { FormataCamposSemFormato(notas); };
   const TDateTime hoje = std::floor(DataHoraServidor());
   f->DataInicialEd->SetDate(hoje);
   f->DataFinalEd->SetDate(hoje);

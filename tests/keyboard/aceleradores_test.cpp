@@ -72,7 +72,9 @@ bool ShownInForm(const TControl& control, const TForm& form) {
 // on each page of each page control of the form.
 class TAcceleratorCheck : public recv::ui_qt::TQtDriver {
 public:
-  TAcceleratorCheck() : TQtDriver({.ScreenshotDir = {}, .AnswerAlone = true}) {}
+  // With RECV_SCREENSHOT_DIR set, every window drawn is kept there, in a folder per screen.
+  explicit TAcceleratorCheck(std::string screenshots)
+      : TQtDriver({.ScreenshotDir = screenshots, .AnswerAlone = true}) {}
 
   void FormShown(TForm& form) override {
     TQtDriver::FormShown(form);
@@ -228,7 +230,9 @@ protected:
   recv::testing::TestDatabase server{"recv_demo"};
   TDocumentServerStub stub;
   bool started = StartApplication();
-  TAcceleratorCheck driver;
+  TAcceleratorCheck driver{std::getenv("RECV_SCREENSHOT_DIR")
+                               ? std::string(std::getenv("RECV_SCREENSHOT_DIR")) + "/" + GetParam().Name
+                               : std::string()};
 };
 
 TEST_P(Accelerators, EveryCommandShownHasAnAcceleratorOfItsOwn) {

@@ -320,7 +320,7 @@ TF_eDoc::TF_eDoc(TComponent* AOwner) : TF_Single_Form5(AOwner) {
   DBTextDFe4->OnClick = Bind(this, &F::DBText4Click);
 
   auto botaoAba = [&](TTabSheet* t, const char* nome, const char* titulo, int ordem) {
-    return Add<TButton>(this, nome, {.Parent = t, .Bounds = {8 + ordem * 130, 236, 126, 26}, .Caption = titulo});
+    return Add<TButton>(this, nome, {.Parent = t, .Bounds = {8 + ordem * 140, 236, 136, 26}, .Caption = titulo});
   };
   DBTVCte = Add<TDBGrid>(this, "DBTVCte", {.Parent = TabSheetCTe, .Bounds = {4, 4, 608, 226}, .DataSource = &DS_Cte});
   SetColumns(DBTVCte, {{.FieldName = "SEL", .Title = "", .Width = 28, .Editor = ceCheckBox},

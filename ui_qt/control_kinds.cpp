@@ -611,7 +611,9 @@ protected:
     // A toolbar button shows its icon above its caption.
     const QIcon icon = button_.IconName().empty() ? QIcon() : ThemeIcon(button_.IconName());
     widget.setIcon(icon);
-    widget.setIconSize(QSize(24, 24));
+    // The toolbar's 38 pixels hold an icon of 18 and a line of text whole, its descenders too
+    // ("Exportar"); a larger icon pushes the caption's foot out of the button.
+    widget.setIconSize(QSize(18, 18));
     widget.setToolButtonStyle(icon.isNull() ? Qt::ToolButtonTextOnly : Qt::ToolButtonTextUnderIcon);
     widget.setAutoRaise(button_.Flat());
     widget.setCheckable(button_.Down());

@@ -175,7 +175,7 @@ TF_Nota_Entrada_ExportarXml::TF_Nota_Entrada_ExportarXml(TComponent* AOwner) : T
                  {.FieldName = "DESC_SITUACAO", .Title = "Situação", .Width = 90, .ReadOnly = true},
                  {.FieldName = "DESC_FORMA_EMISSAO", .Title = "Modo", .Width = 90, .ReadOnly = true},
                  {.FieldName = "SEQUENCIAL_CATEGORIA_ENTRADA", .Title = "Categoria", .Width = 60, .ReadOnly = true},
-                 {.FieldName = "CODIGO_CLIENTE_FORNECEDOR", .Title = "Remetente", .Width = 60, .ReadOnly = true},
+                 {.FieldName = "CODIGO_CLIENTE_FORNECEDOR", .Title = "Remetente", .Width = 70, .ReadOnly = true},
                  {.FieldName = "NOME_CLIENTE_FORNECEDOR", .Title = "Razão Social", .Width = 200, .ReadOnly = true},
                  {.FieldName = "DATA_EMISSAO", .Title = "Emissão", .Width = 75, .ReadOnly = true},
                  {.FieldName = "DATA_ENTRADA", .Title = "Entrada", .Width = 75, .ReadOnly = true},

@@ -32,6 +32,7 @@
 #include "ui_qt/form_view.h"
 #include "ui_qt/offscreen_desk.h"
 #include "ui_qt/qt_driver.h"
+#include "ui_qt/tests/whole_window.h"
 
 namespace {
 
@@ -125,6 +126,7 @@ private:
     }
   }
   void CheckShown(QWidget& window, TForm& form, const std::string& where = "") {
+    if (window.isVisible()) ExpectWindowWhole(window, form.Name() + where);
     std::vector<QString> shown;
     for (QPushButton* b : window.findChildren<QPushButton*>())
       if (b->isVisibleTo(&window)) shown.push_back(b->text());

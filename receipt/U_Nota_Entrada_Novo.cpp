@@ -1098,7 +1098,8 @@ void TF_Nota_Entrada_Novo::btnHistoricoXMLClick(TObject*) {
 
 void TF_Nota_Entrada_Novo::btnCategoriaEntradaClick(TObject*) {
   const Variant codigo = F_PesquisaGlobal2->Open(
-      "SELECT /*PRG #1753*/ SEQUENCIAL_CATEGORIA_ENTRADA, DESCRICAO FROM NORVA_MAT.CATEGORIA_NOTA_ENTRADA"
+      "SELECT /*PRG #1753*/ SEQUENCIAL_CATEGORIA_ENTRADA \"Código\", DESCRICAO \"Descrição\""
+      " FROM NORVA_MAT.CATEGORIA_NOTA_ENTRADA"
       " WHERE NVL(ATIVA, 0) = 1",
       1, 2, 1, pgWordSearch);
   if (!codigo.IsNull()) edtCategoriaEntrada->SetText(codigo.AsString());

@@ -321,7 +321,7 @@ TF_eDoc::TF_eDoc(TComponent* AOwner) : TF_Single_Form5(AOwner) {
   DBTextDFe4->OnClick = Bind(this, &F::DBText4Click);
 
   auto botaoAba = [&](TTabSheet* t, const char* nome, const char* titulo, int ordem) {
-    return Add<TButton>(this, nome, {.Parent = t, .Bounds = {8 + ordem * 130, 236, 126, 26}, .Caption = titulo});
+    return Add<TButton>(this, nome, {.Parent = t, .Bounds = {8 + ordem * 140, 236, 136, 26}, .Caption = titulo});
   };
   DBTVCte = Add<TDBGrid>(this, "DBTVCte", {.Parent = TabSheetCTe, .Bounds = {4, 4, 608, 226}, .DataSource = &DS_Cte});
   SetColumns(DBTVCte, {{.FieldName = "SEL", .Title = "", .Width = 28, .Editor = ceCheckBox},
@@ -653,7 +653,8 @@ TF_eDoc::TF_eDoc(TComponent* AOwner) : TF_Single_Form5(AOwner) {
       Q_DanfeConferencia,
       {.Sql =
            "SELECT /*PRG #8216*/ NF.ID_NOTA_FISCAL, NF.NUMERO_DOCUMENTO, NF.SERIE, NF.RAZAO_SOCIAL, NF.VALOR_TOTAL,\n"
-           "       NF.CHAVE_ACESSO, V.CNPJ_EMIT, V.XNOME_TRANS, NORVA.FORMATA_CNPJ(V.CPF_CNPJ_TRANS) "
+           "       NF.CHAVE_ACESSO, NORVA.FORMATA_CNPJ(V.CNPJ_EMIT) CNPJ_EMIT, V.XNOME_TRANS, "
+           "NORVA.FORMATA_CNPJ(V.CPF_CNPJ_TRANS) "
            "CPF_CNPJ_TRANSPORTADORA,\n"
            "       V.PLACA || CASE WHEN V.PLACA IS NOT NULL AND V.UF_PLACA IS NOT NULL THEN ' - ' || V.UF_PLACA END "
            "PLACA_UF,\n"
@@ -695,7 +696,7 @@ void TF_eDoc::declaraRelatorio() {
   for (const TCampo& c :
        {TCampo{"Número", "NUMERO_DOCUMENTO", 2}, TCampo{"Série", "SERIE", 8},
         TCampo{"Destinatário", "RAZAO_SOCIAL", 14}, TCampo{"Chave de Acesso", "CHAVE_ACESSO", 20},
-        TCampo{"Emitente (CNPJ)", "CNPJ_EMIT", 26}, TCampo{"Valor Total", "VALOR_TOTAL", 32},
+        TCampo{"Emitente (CNPJ)", "CNPJ_EMIT", 26}, TCampo{"Valor Total", "VALOR_TOTAL", 32, "###,###,##0.00"},
         TCampo{"Transportador", "XNOME_TRANS", 38}, TCampo{"CNPJ / CPF", "CPF_CNPJ_TRANSPORTADORA", 44},
         TCampo{"Placa do Veículo", "PLACA_UF", 50}, TCampo{"Peso Líquido", "PESO_LIQUIDO", 56, "###,###,##0.000"}}) {
     TppLabel* l = detalhe.Add<TppLabel>("", 0, c.Top, 35, 5);

@@ -68,7 +68,7 @@ TF_FiltroGlobal::TF_FiltroGlobal(TComponent* AOwner) : TForm(AOwner) {
   B_AdicionaOrdem = Add<TButton>(this, "B_AdicionaOrdem",
                                  {.Parent = PanelOrdem,
                                   .Bounds = {280, 6, 68, 25},
-                                  .Caption = "&Ordena",
+                                  .Caption = "Or&dena",  // Alt+O is the OK's
                                   .OnClick = Bind(this, &F::B_AdicionaOrdemClick)});
   B_LimpaOrdem = Add<TButton>(this, "B_LimpaOrdem",
                               {.Parent = PanelOrdem,

@@ -43,7 +43,7 @@ TF_Nota_Entrada_Detalhe::TF_Nota_Entrada_Detalhe(TComponent* AOwner, TDataSource
   using F = TF_Nota_Entrada_Detalhe;
   SetName("F_Nota_Entrada_Detalhe");
   SetCaption("Detalhes Nota Entrada");
-  SetBounds(11, 1, 1000, 640);
+  SetBounds(11, 1, 1120, 640);  // a supplier's whole name beside the situation
   OnDestroy = Bind(this, &F::FormDestroy);
 
   AddToolButtons(
@@ -103,10 +103,10 @@ TF_Nota_Entrada_Detalhe::TF_Nota_Entrada_Detalhe(TComponent* AOwner, TDataSource
       this, "DBEdit30",
       {.Parent = Panel1, .Bounds = {316, 22, 60, 24}, .DataSource = DS, .DataField = "NUMERO_COMPLEMENTO"});
   CriaPartes(DS);
-  Label6 = Add<TLabel>(this, "Label6", {.Parent = Panel1, .Bounds = {852, 6, 80, 16}, .Caption = "Situação"});
+  Label6 = Add<TLabel>(this, "Label6", {.Parent = Panel1, .Bounds = {960, 6, 80, 16}, .Caption = "Situação"});
   DBTextSituacao = Add<TDBText>(
       this, "DBTextSituacao",
-      {.Parent = Panel1, .Bounds = {852, 22, 140, 24}, .DataSource = DS, .DataField = "DESCRICAO_SITUACAO"});
+      {.Parent = Panel1, .Bounds = {960, 22, 140, 24}, .DataSource = DS, .DataField = "DESCRICAO_SITUACAO"});
 
   PageControl1 =
       Add<TPageControl>(this, "PageControl1", {.Align = alClient, .OnChange = Bind(this, &F::PageControl1Change)});

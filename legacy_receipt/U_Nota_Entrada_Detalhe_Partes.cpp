@@ -56,7 +56,7 @@ void TF_Nota_Entrada_Detalhe::CriaPartes(TDataSource* DS) {
       {.Parent = Panel1, .Bounds = {580, 22, 24, 24}, .Caption = "...", .OnClick = Bind(this, &F::b_fornecedorClick)});
   DBText1 = Add<TDBText>(
       this, "DBText1",
-      {.Parent = Panel1, .Bounds = {608, 26, 234, 16}, .DataSource = DS, .DataField = "RAZAO_SOCIAL_FORNECEDOR"});
+      {.Parent = Panel1, .Bounds = {608, 26, 344, 16}, .DataSource = DS, .DataField = "RAZAO_SOCIAL_FORNECEDOR"});
   edtCodTransparente = Add<TEdit>(this, "edtCodTransparente",
                                   {.Parent = Panel1,
                                    .Bounds = {384, 22, 70, 24},

@@ -30,7 +30,7 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(TComponent* AOwner, TDataSource
   using F = TF_Titulo_Pagar_Detalhe;
   SetName("F_Titulo_Pagar_Detalhe");
   SetCaption("Título Pagar Detalhe");
-  SetWidth(960);
+  SetWidth(1180);  // every page's tab and the header's names show whole on a desk of 1366
   SetHeight(640);
   DeclaraConsultas();
   AddToolButtons(

@@ -29,39 +29,39 @@ void TF_Titulo_Pagar_Detalhe::DeclaraCabecalho() {
       {.Parent = Panel1, .Bounds = {127, 20, 22, 22}, .Caption = "...", .OnClick = Bind(this, &F::b_EmpresaClick)});
   DBText20 = Add<TDBText>(
       this, "DBText20",
-      {.Parent = Panel1, .Bounds = {152, 24, 190, 16}, .DataSource = ds, .DataField = "RAZAO_SOCIAL_EMPRESA"});
-  Label2 = Add<TLabel>(this, "Label2", {.Parent = Panel1, .Bounds = {346, 4, 100, 16}, .Caption = "Local Cobrança"});
+      {.Parent = Panel1, .Bounds = {152, 24, 270, 16}, .DataSource = ds, .DataField = "RAZAO_SOCIAL_EMPRESA"});
+  Label2 = Add<TLabel>(this, "Label2", {.Parent = Panel1, .Bounds = {426, 4, 100, 16}, .Caption = "Local Cobrança"});
   DBEdit13 = Add<TDBEdit>(this, "DBEdit13",
                           {.Parent = Panel1,
-                           .Bounds = {346, 20, 40, 22},
+                           .Bounds = {426, 20, 40, 22},
                            .DataSource = ds,
                            .DataField = "CODIGO_EMPRESA_LOCAL",
                            .OnExit = Bind(this, &F::DBEdit13Exit),
                            .OnKeyDown = f3});
   B_Local = Add<TSpeedButton>(
       this, "B_Local",
-      {.Parent = Panel1, .Bounds = {387, 20, 22, 22}, .Caption = "...", .OnClick = Bind(this, &F::B_LocalClick)});
+      {.Parent = Panel1, .Bounds = {467, 20, 22, 22}, .Caption = "...", .OnClick = Bind(this, &F::B_LocalClick)});
   DBText13 = Add<TDBText>(
       this, "DBText13",
-      {.Parent = Panel1, .Bounds = {412, 24, 190, 16}, .DataSource = ds, .DataField = "RAZAO_SOCIAL_LOCAL"});
-  Label3 = Add<TLabel>(this, "Label3", {.Parent = Panel1, .Bounds = {606, 4, 60, 16}, .Caption = "Espécie"});
+      {.Parent = Panel1, .Bounds = {492, 24, 270, 16}, .DataSource = ds, .DataField = "RAZAO_SOCIAL_LOCAL"});
+  Label3 = Add<TLabel>(this, "Label3", {.Parent = Panel1, .Bounds = {766, 4, 60, 16}, .Caption = "Espécie"});
   DBEdit15 = Add<TDBEdit>(this, "DBEdit15",
                           {.Parent = Panel1,
-                           .Bounds = {606, 20, 50, 22},
+                           .Bounds = {766, 20, 50, 22},
                            .DataSource = ds,
                            .DataField = "CODIGO_ESPECIE",
                            .OnExit = Bind(this, &F::DBEdit15Exit),
                            .OnKeyDown = f3});
   B_Especie = Add<TSpeedButton>(
       this, "B_Especie",
-      {.Parent = Panel1, .Bounds = {657, 20, 22, 22}, .Caption = "...", .OnClick = Bind(this, &F::B_EspecieClick)});
+      {.Parent = Panel1, .Bounds = {817, 20, 22, 22}, .Caption = "...", .OnClick = Bind(this, &F::B_EspecieClick)});
   DBText15 = Add<TDBText>(
       this, "DBText15",
-      {.Parent = Panel1, .Bounds = {682, 24, 120, 16}, .DataSource = ds, .DataField = "DESCRICAO_ESPECIE_TITULO"});
-  Label4 = Add<TLabel>(this, "Label4", {.Parent = Panel1, .Bounds = {806, 4, 60, 16}, .Caption = "Número"});
+      {.Parent = Panel1, .Bounds = {842, 24, 160, 16}, .DataSource = ds, .DataField = "DESCRICAO_ESPECIE_TITULO"});
+  Label4 = Add<TLabel>(this, "Label4", {.Parent = Panel1, .Bounds = {1006, 4, 60, 16}, .Caption = "Número"});
   DBEdit1 = Add<TDBEdit>(this, "DBEdit1",
                          {.Parent = Panel1,
-                          .Bounds = {806, 20, 110, 22},
+                          .Bounds = {1006, 20, 110, 22},
                           .DataSource = ds,
                           .DataField = "NUMERO_TITULO",
                           .OnExit = Bind(this, &F::DBEdit1Exit)});
@@ -149,7 +149,7 @@ void TF_Titulo_Pagar_Detalhe::DeclaraDocumento() {
   };
   Label32 = rotulo("Label32", "Emissão", 8, 4);
   DBDateEdit1 = data("DBDateEdit1", "DATA_EMISSAO", 8, 20, {});
-  Label7 = rotulo("Label7", "Vencimento Original", 116, 4, 110);
+  Label7 = rotulo("Label7", "Vencimento Original", 116, 4, 118);
   DBDateEdit2 = data("DBDateEdit2", "DATA_VENCIMENTO_ORIGINAL", 116, 20, Bind(this, &F::DBDateEdit2Exit));
   Label8 = rotulo("Label8", "Vencimento", 234, 4);
   DBDateEdit3 = data("DBDateEdit3", "DATA_VENCIMENTO", 234, 20, Bind(this, &F::DBDateEdit3Exit));
@@ -226,7 +226,7 @@ void TF_Titulo_Pagar_Detalhe::DeclaraDocumento() {
                           .DataSource = ds,
                           .DataField = "VALOR_FECHAMENTO_CAMBIO",
                           .OnExit = Bind(this, &F::DBEdit7Exit)});
-  GroupBox1 = Add<TGroupBox>(this, "GroupBox1", {.Parent = p, .Bounds = {690, 4, 240, 180}, .Caption = "Usuários"});
+  GroupBox1 = Add<TGroupBox>(this, "GroupBox1", {.Parent = p, .Bounds = {690, 4, 300, 180}, .Caption = "Usuários"});
   const std::array<std::pair<const char*, const char*>, 8> usuarios{{{"DBText30", "USUARIO_CRIACAO"},
                                                                      {"DBText31", "DATA_CRIACAO"},
                                                                      {"DBText32", "USUARIO_VISTO"},
@@ -238,12 +238,12 @@ void TF_Titulo_Pagar_Detalhe::DeclaraDocumento() {
   std::array<TDBText**, 8> textos{&DBText30, &DBText31, &DBText32, &DBText33,
                                   &DBText34, &DBText35, &DBText36, &DBText37};
   for (std::size_t i = 0; i < usuarios.size(); ++i)
-    *textos[i] =
-        Add<TDBText>(this, usuarios[i].first,
-                     {.Parent = GroupBox1,
-                      .Bounds = {8 + static_cast<int>(i % 2) * 110, 20 + static_cast<int>(i / 2) * 38, 105, 16},
-                      .DataSource = ds,
-                      .DataField = usuarios[i].second});
+    *textos[i] = Add<TDBText>(this, usuarios[i].first,
+                              {.Parent = GroupBox1,
+                               .Bounds = {8 + static_cast<int>(i % 2) * 130, 20 + static_cast<int>(i / 2) * 38,
+                                          125 + static_cast<int>(i % 2) * 30, 16},
+                               .DataSource = ds,
+                               .DataField = usuarios[i].second});
   pgcObservacao = Add<TPageControl>(this, "pgcObservacao", {.Parent = p, .Bounds = {8, 184, 920, 110}});
   tsObservacao = Add<TTabSheet>(this, "tsObservacao", {.Parent = pgcObservacao, .Caption = "Observação"});
   tsObservacao->SetPageControl(pgcObservacao);

@@ -13,7 +13,7 @@ TF_Nota_Entrada_Impressao::TF_Nota_Entrada_Impressao(TComponent* AOwner)
   using F = TF_Nota_Entrada_Impressao;
   SetName("F_Nota_Entrada_Impressao");
   SetCaption("Impressão");
-  SetWidth(470);
+  SetWidth(650);  // a company name of 60 characters shows whole
   SetHeight(165);
   OnShow = Bind(this, &F::FormShow);
   TDataSource* ds = nota_.DS_Nota_Entrada;
@@ -28,7 +28,7 @@ TF_Nota_Entrada_Impressao::TF_Nota_Entrada_Impressao(TComponent* AOwner)
   b_Cliente = Add<TSpeedButton>(
       this, "b_Cliente", {.Bounds = {192, 48, 23, 22}, .Caption = "...", .OnClick = Bind(this, &F::b_ClienteClick)});
   DBText1 = Add<TDBText>(this, "DBText1",
-                         {.Bounds = {222, 52, 240, 16}, .DataSource = ds, .DataField = "RAZAO_SOCIAL_CLIENTE"});
+                         {.Bounds = {222, 52, 410, 16}, .DataSource = ds, .DataField = "RAZAO_SOCIAL_CLIENTE"});
   Label2 = Add<TLabel>(this, "Label2", {.Bounds = {12, 82, 90, 16}, .Caption = "Propriedade"});
   Edit_Propriedade = Add<TEdit>(this, "Edit_Propriedade",
                                 {.Bounds = {110, 78, 80, 22},
@@ -37,7 +37,7 @@ TF_Nota_Entrada_Impressao::TF_Nota_Entrada_Impressao(TComponent* AOwner)
   b_propriedade =
       Add<TSpeedButton>(this, "b_propriedade",
                         {.Bounds = {192, 78, 23, 22}, .Caption = "...", .OnClick = Bind(this, &F::b_propriedadeClick)});
-  Lb_Propriedade = Add<TLabel>(this, "Lb_Propriedade", {.Bounds = {222, 82, 240, 16}, .Caption = "-"});
+  Lb_Propriedade = Add<TLabel>(this, "Lb_Propriedade", {.Bounds = {222, 82, 410, 16}, .Caption = "-"});
   Label3 = Add<TLabel>(this, "Label3", {.Bounds = {12, 112, 90, 16}, .Caption = "Transportadora"});
   DBEdit2 = Add<TDBEdit>(this, "DBEdit2",
                          {.Bounds = {110, 108, 80, 22},
@@ -48,7 +48,7 @@ TF_Nota_Entrada_Impressao::TF_Nota_Entrada_Impressao(TComponent* AOwner)
   b_transportadora = Add<TSpeedButton>(
       this, "b_transportadora",
       {.Bounds = {192, 108, 23, 22}, .Caption = "...", .OnClick = Bind(this, &F::b_transportadoraClick)});
-  Lb_Transportadora = Add<TLabel>(this, "Lb_Transportadora", {.Bounds = {222, 112, 240, 16}, .Caption = "-"});
+  Lb_Transportadora = Add<TLabel>(this, "Lb_Transportadora", {.Bounds = {222, 112, 410, 16}, .Caption = "-"});
 }
 
 void TF_Nota_Entrada_Impressao::FormShow(TObject*) {

@@ -1109,7 +1109,8 @@ void TF_Nota_Entrada_Novo::btnHistoricoXMLClick(TObject*) {
 
 void TF_Nota_Entrada_Novo::btnCategoriaEntradaClick(TObject*) {
   const Variant codigo = F_PesquisaGlobal2->Open(
-      "SELECT /*PRG #1753*/ SEQUENCIAL_CATEGORIA_ENTRADA, DESCRICAO FROM NORVA_MAT.CATEGORIA_NOTA_ENTRADA"
+      "SELECT /*PRG #1753*/ SEQUENCIAL_CATEGORIA_ENTRADA \"Código\", DESCRICAO \"Descrição\""
+      " FROM NORVA_MAT.CATEGORIA_NOTA_ENTRADA"
       " WHERE NVL(ATIVA, 0) = 1",
       1, 2, 1, pgWordSearch);
   if (!codigo.IsNull()) edtCategoriaEntrada->SetText(codigo.AsString());
@@ -1118,7 +1119,8 @@ void TF_Nota_Entrada_Novo::btnCategoriaEntradaClick(TObject*) {
 void TF_Nota_Entrada_Novo::btnContaContabilClick(TObject*) {
   if (!EmpresaInformada()) return;
   const Variant codigo = F_PesquisaGlobal2->Open(
-      "SELECT /*PRG #1753*/ CODIGO_CONTA_CONTABIL, CONTA, DESCRICAO FROM NORVA_FIS.CONTA_CONTABIL"
+      "SELECT /*PRG #1753*/ CODIGO_CONTA_CONTABIL \"Código\", CONTA \"Conta\", DESCRICAO \"Descrição\""
+      " FROM NORVA_FIS.CONTA_CONTABIL"
       " WHERE CODIGO_EMPRESA = " +
           std::to_string(EmpresaSelecionada()),
       1, 3, 1, pgWordSearch);
@@ -1127,7 +1129,8 @@ void TF_Nota_Entrada_Novo::btnContaContabilClick(TObject*) {
 
 void TF_Nota_Entrada_Novo::btnObjetoCustoClick(TObject*) {
   const Variant codigo = F_PesquisaGlobal2->Open(
-      "SELECT /*PRG #1753*/ CODIGO_OBJETO_CUSTO, DESCRICAO FROM NORVA_GER.OBJETO_CUSTO", 1, 2, 1, pgWordSearch);
+      "SELECT /*PRG #1753*/ CODIGO_OBJETO_CUSTO \"Código\", DESCRICAO \"Descrição\" FROM NORVA_GER.OBJETO_CUSTO", 1, 2,
+      1, pgWordSearch);
   if (!codigo.IsNull()) edtObjetoCusto->SetText(codigo.AsString());
 }
 

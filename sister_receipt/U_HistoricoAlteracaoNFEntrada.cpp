@@ -26,7 +26,7 @@ TF_HistoricoAlteracaoNFEntrada::TF_HistoricoAlteracaoNFEntrada(TComponent* AOwne
                           .DataSource = &DS_Historico,
                           .OnTitleClick = Bind(this, &F::DBGrid1TitleClick)});
   SetColumns(DBGrid1, {
-                          {.FieldName = "DATA", .Title = "Data", .Width = 120},
+                          {.FieldName = "DATA", .Title = "Data", .Width = 140},
                           {.FieldName = "USUARIO", .Title = "Usuário", .Width = 90},
                           {.FieldName = "NOME_TABELA", .Title = "Tabela", .Width = 120},
                           {.FieldName = "NOME_CAMPO", .Title = "Campo", .Width = 130},

@@ -145,6 +145,7 @@ void TF_NotasEntradaDetalheItem::AbreTotalCusto() {
 
 void TF_NotasEntradaDetalheItem::Q_Objeto_Custo_EmpenhoAfterOpen(TDataSet& d) {
   d.FieldByName("VALOR").DisplayFormat = ",0.00";
+  d.FieldByName("VALOR").EditFormat = "0.00";  // the dialog's edit: decimals, no grouping
   d.FieldByName("QUANTIDADE_COMBUSTIVEL").DisplayFormat = "##,###,##0.00";
   d.FieldByName("KM_ATUAL").DisplayFormat = "##,###,##0";
   b_modify_obj_custo_empenho->SetEnabled(!d.IsEmpty());

@@ -158,7 +158,13 @@ void TF_NotasEntradaDetalhe::DeclaraDados() {
                   " ORDER BY C.ID_NOTA_ENTRADA_CUSTO",
            .CachedUpdates = true,
            .Update = &Upd_DistribuicaoCusto,
-           .AfterOpen = [](TDataSet& d) { d.FieldByName("VALOR").DisplayFormat = ",0.00"; },
+           .AfterOpen =
+               [](TDataSet& d) {
+                 // The dialog opens with the amount in its edit: with its decimals, without grouping.
+                 TField& valor = d.FieldByName("VALOR");
+                 valor.DisplayFormat = ",0.00";
+                 valor.EditFormat = "0.00";
+               },
            .AfterInsert = Bind(this, &F::Q_DistribuicaoCustoAfterInsert),
            .BeforePost = Bind(this, &F::Q_DistribuicaoCustoBeforePost),
            .AfterScroll = Bind(this, &F::Q_DistribuicaoCustoAfterScroll)});

@@ -49,6 +49,9 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QTimeEdit>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -489,9 +492,12 @@ public:
   void Apply(std::string_view property) override {
     TControlBinding::Apply(property);
     const bool all = property.empty();
-    if (all || property == "Text")
+    if (all || property == "Text" || property == "LineLooks")
       Quietly(Text(), [&](QPlainTextEdit* text) {
+        // The text set takes the caret's format: the last line's colour would spread to all.
+        text->setCurrentCharFormat(QTextCharFormat());
         text->setPlainText(Q(memo_.Text()).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+        ShowLineLooks(*text);
         text->moveCursor(QTextCursor::End);
       });
     if (all || property == "ReadOnly") Text()->setReadOnly(memo_.ReadOnly());
@@ -503,6 +509,20 @@ public:
   TFlow Flow() const override { return TFlow::Stretch; }
 
 private:
+  // Each line in its own colour and weight, where the memo gives it one.
+  void ShowLineLooks(QPlainTextEdit& text) {
+    const auto& looks = memo_.LineLooks();
+    QTextBlock block = text.document()->firstBlock();
+    for (std::size_t i = 0; i < looks.size() && block.isValid(); ++i, block = block.next()) {
+      if (looks[i] == TMemoLineLook{}) continue;
+      QTextCharFormat format;
+      if (looks[i].Color != clDefault) format.setForeground(ToQColor(looks[i].Color));
+      if (looks[i].Bold) format.setFontWeight(QFont::Bold);
+      QTextCursor cursor(block);
+      cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+      cursor.mergeCharFormat(format);
+    }
+  }
   TMemo& memo_;
 };
 
@@ -518,7 +538,9 @@ public:
   bool eventFilter(QObject* watched, QEvent* event) override {
     auto* widget = static_cast<QWidget*>(watched);
     // Its mnemonic clicks it at once (the widget's own click waits for its animation).
+    // A window under a modal one takes no key, whichever window the desktop gave the keyboard.
     if (event->type() == QEvent::Shortcut) {
+      if (QWidget* modal = QApplication::activeModalWidget(); modal && modal != widget->window()) return true;
       if (static_cast<QShortcutEvent*>(event)->isAmbiguous() || !widget->isEnabled()) return false;
       clicked_();
       return true;
@@ -589,7 +611,9 @@ protected:
     // A toolbar button shows its icon above its caption.
     const QIcon icon = button_.IconName().empty() ? QIcon() : ThemeIcon(button_.IconName());
     widget.setIcon(icon);
-    widget.setIconSize(QSize(24, 24));
+    // The toolbar's 38 pixels hold an icon of 18 and a line of text whole, its descenders too
+    // ("Exportar"); a larger icon pushes the caption's foot out of the button.
+    widget.setIconSize(QSize(18, 18));
     widget.setToolButtonStyle(icon.isNull() ? Qt::ToolButtonTextOnly : Qt::ToolButtonTextUnderIcon);
     widget.setAutoRaise(button_.Flat());
     widget.setCheckable(button_.Down());

@@ -18,7 +18,11 @@
 #include <QScreen>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdio>
+#include <functional>
+#include <iterator>
+#include <ranges>
 #include <set>
 #include <vector>
 
@@ -96,29 +100,130 @@ QChar AcceleratorOf(const QString& caption) {
 
 }  // namespace
 
-// Buttons in the form's order; each caption without an accelerator takes the first of its
-// words' initials, else of its letters, that no caption of the form has taken.
-void TFormView::AssignMnemonics() {
-  mnemonics_.clear();
-  std::vector<const TControl*> buttons;
-  CollectButtons(form_, buttons);
-  std::set<QChar> taken;
-  for (const TControl* button : buttons)
-    if (const QChar accelerator = AcceleratorOf(Q(button->Caption())); !accelerator.isNull()) taken.insert(accelerator);
-  for (const TControl* button : buttons) {
-    const QString caption = Q(button->Caption());
-    if (caption.isEmpty() || !AcceleratorOf(caption).isNull()) continue;
-    std::vector<qsizetype> candidates;
-    for (qsizetype i = 0; i < caption.size(); ++i)
-      if (caption[i].isLetterOrNumber() && (i == 0 || !caption[i - 1].isLetterOrNumber())) candidates.push_back(i);
-    for (qsizetype i = 0; i < caption.size(); ++i)
-      if (caption[i].isLetterOrNumber()) candidates.push_back(i);
-    for (qsizetype at : candidates)
-      if (taken.insert(caption[at].toLower()).second) {
-        mnemonics_[button] = QString(caption).insert(at, u'&');
+namespace {
+
+// The caption without its accelerator mark ("&&" stays an ampersand).
+QString WithoutMark(const QString& caption) {
+  QString plain;
+  for (qsizetype i = 0; i < caption.size(); ++i) {
+    if (caption[i] == u'&' && i + 1 < caption.size() && caption[i + 1] != u'&') continue;
+    plain += caption[i];
+    if (caption[i] == u'&' && i + 1 < caption.size()) plain += caption[++i];
+  }
+  return plain;
+}
+
+// A caption's letters in the order it would take them: its words' initials, then its
+// letters; each letter once, at its first place in that order.
+std::vector<std::pair<QChar, qsizetype>> Candidates(const QString& plain) {
+  std::vector<qsizetype> places;
+  for (qsizetype i = 0; i < plain.size(); ++i)
+    if (plain[i].isLetterOrNumber() && (i == 0 || !plain[i - 1].isLetterOrNumber())) places.push_back(i);
+  for (qsizetype i = 0; i < plain.size(); ++i)
+    if (plain[i].isLetterOrNumber()) places.push_back(i);
+  std::vector<std::pair<QChar, qsizetype>> candidates;
+  for (qsizetype at : places) {
+    const QChar letter = plain[at].toLower();
+    if (std::none_of(candidates.begin(), candidates.end(), [&](const auto& c) { return c.first == letter; }))
+      candidates.emplace_back(letter, at);
+  }
+  return candidates;
+}
+
+// The caption shown with its letter at `at` marked.
+QString Marked(const QString& plain, qsizetype at) {
+  QString marked;
+  for (qsizetype i = 0; i < plain.size(); ++i) {
+    if (i == at) marked += u'&';
+    marked += plain[i];
+    if (plain[i] == u'&') marked += u'&';  // an ampersand shown is written twice
+  }
+  return marked;
+}
+
+// Letters for captions that need one, none of them in `taken`: each takes the first free of its
+// candidates, and where all of a caption's are held by earlier ones, an earlier one moves to
+// another of its own if it can (so a short caption met late still gets one).
+std::vector<qsizetype> Match(const std::vector<std::vector<std::pair<QChar, qsizetype>>>& candidates,
+                             const std::set<QChar>& taken) {
+  std::map<QChar, std::size_t> holder;
+  std::vector<qsizetype> chosen(candidates.size(), -1);
+  std::function<bool(std::size_t, std::set<QChar>&)> place = [&](std::size_t who, std::set<QChar>& seen) {
+    for (const auto& [letter, at] : candidates[who]) {
+      if (taken.count(letter) || !seen.insert(letter).second) continue;
+      auto held = holder.find(letter);
+      if (held == holder.end() || place(held->second, seen)) {
+        holder[letter] = who;
+        chosen[who] = at;
+        return true;
+      }
+    }
+    return false;
+  };
+  for (std::size_t who = 0; who < candidates.size(); ++who) {
+    // First without moving anyone, so earlier captions keep their first choice when they can.
+    for (const auto& [letter, at] : candidates[who])
+      if (!taken.count(letter) && !holder.count(letter)) {
+        holder[letter] = who;
+        chosen[who] = at;
         break;
       }
+    if (chosen[who] >= 0) continue;
+    std::set<QChar> seen;
+    place(who, seen);
   }
+  return chosen;
+}
+
+}  // namespace
+
+// The letters go to the buttons the clerk sees together: those on the window and on the pages
+// shown now. The letter a caption carries stays its own, unless a button before it in the
+// form's order that shows with it carries the same; a caption with none, or one that lost
+// it, takes the first free initial, else letter. Buttons hidden now or on other pages are
+// given letters after them and get theirs again when they show. Letters handed out over the
+// whole form at once ran out on forms with many buttons (a page of buttons per tab, or one
+// "Modifica" per tab): the later short captions found every letter of theirs taken.
+bool TFormView::AssignMnemonics() {
+  std::vector<const TControl*> buttons;
+  CollectButtons(form_, buttons);
+  // Shown with the form: the form's own visibility aside (the view is built before it shows).
+  const auto hidden = std::stable_partition(buttons.begin(), buttons.end(), [this](const TControl* b) {
+    for (const TControl* c = b; c && c != &form_; c = c->Parent())
+      if (!c->Visible()) return false;
+    return true;
+  });
+  std::map<const TControl*, QString> marks;
+  std::set<QChar> shown;
+  auto assign = [&marks](auto from, auto to, std::set<QChar>& taken) {
+    std::vector<const TControl*> unmarked;
+    for (const TControl* button : std::ranges::subrange(from, to)) {
+      const QString caption = Q(button->Caption());
+      if (caption.isEmpty()) continue;
+      const QChar accelerator = AcceleratorOf(caption);
+      if (!accelerator.isNull() && taken.insert(accelerator).second)
+        marks[button] = caption;
+      else
+        unmarked.push_back(button);
+    }
+    std::vector<std::vector<std::pair<QChar, qsizetype>>> candidates;
+    for (const TControl* button : unmarked) candidates.push_back(Candidates(WithoutMark(Q(button->Caption()))));
+    const std::vector<qsizetype> chosen = Match(candidates, taken);
+    for (std::size_t i = 0; i < unmarked.size(); ++i) {
+      const QString plain = WithoutMark(Q(unmarked[i]->Caption()));
+      marks[unmarked[i]] = chosen[i] < 0 ? Q(unmarked[i]->Caption()) : Marked(plain, chosen[i]);
+      if (chosen[i] >= 0) taken.insert(plain[chosen[i]].toLower());
+    }
+  };
+  assign(buttons.begin(), hidden, shown);
+  // Each hidden button against the shown ones alone: which of them show together is not known.
+  for (auto button = hidden; button != buttons.end(); ++button) {
+    std::set<QChar> taken = shown;
+    assign(button, std::next(button), taken);
+  }
+  const bool changed = marks != mnemonics_;
+  mnemonics_ = std::move(marks);
+  return changed;
 }
 
 QString TFormView::ButtonCaption(const TControl& button) const {
@@ -194,11 +299,18 @@ void TFormView::PropertyChanged(TComponent& component, std::string_view property
   }
   TControlBinding* binding = BindingOf(&component);
   if (!binding) return;
-  if (auto* control = dynamic_cast<TControl*>(&component); property == "Text" && control && IsCommandButton(*control)) {
-    // Another caption may free or take a letter: every button shows its caption again.
-    AssignMnemonics();
-    for (auto& [other, button] : bindings_)
-      if (other != &component && IsCommandButton(button->Control())) button->Apply("Text");
+  auto* control = dynamic_cast<TControl*>(&component);
+  if ((property == "Text" && control && IsCommandButton(*control)) || property == "Visible" ||
+      property == "ActivePage" || property == "TabVisible" || property == "Parent") {
+    // A caption, or the buttons shown together, changed: letters may move between them.
+    const std::map<const TControl*, QString> before = mnemonics_;
+    if (AssignMnemonics())
+      for (auto& [other, button] : bindings_) {
+        if ((property == "Text" && other == &component) || !IsCommandButton(button->Control())) continue;
+        auto was = before.find(&button->Control());
+        auto now = mnemonics_.find(&button->Control());
+        if (was == before.end() || now == mnemonics_.end() || was->second != now->second) button->Apply("Text");
+      }
   }
   if (property == "Parent") {
     // A control moved to another container: its widget follows.

@@ -54,8 +54,9 @@ public:
   void ShowPopupMenu(TControl& control, QPoint globalPosition);
   // Moves the Qt focus to the model's focused control.
   void SyncFocus();
-  // The caption a command button shows: its own, with an accelerator where it has none (a
-  // letter no other caption of the form takes), so that Alt and the letter click it.
+  // The caption a command button shows: its own, with an accelerator where it has none or
+  // shares its letter with a button before it shown with it (a letter no other button shown
+  // with it takes), so that Alt and the letter click it.
   QString ButtonCaption(const TControl& button) const;
   // Stops following the form and hides the window (the form is no longer shown).
   void Detach();
@@ -66,7 +67,8 @@ public:
 private:
   void Build(TControl& control, TControlBinding* parent);
   void Forget(TComponent& component);
-  void AssignMnemonics();
+  // True when a button's caption shown changed.
+  bool AssignMnemonics();
   bool KeyPressed(TControlBinding& binding, QKeyEvent& event);
   bool MousePressed(TControlBinding& binding, QObject* watched, QMouseEvent& event, bool doubleClick);
   // Brings the model's focus to the control a key or click goes to; false when refused.

@@ -166,7 +166,12 @@ protected:
     QTableView::updateGeometries();
     const int height = footer && hasFooter && hasFooter() ? verticalHeader()->defaultSectionSize() + 2 : 0;
     const QMargins margins = viewportMargins();
-    if (margins.bottom() != height) setViewportMargins(margins.left(), margins.top(), margins.right(), height);
+    if (margins.bottom() != height) {
+      setViewportMargins(margins.left(), margins.top(), margins.right(), height);
+      // The scroll range was reckoned on the viewport before the footer took its strip: the
+      // last rows would stay under the footer.
+      QTableView::updateGeometries();
+    }
     if (footer) {
       footer->setVisible(height > 0);
       const QRect area = viewport()->geometry();
@@ -464,7 +469,11 @@ private:
         if (const int column = model_->GridColumn(index.column()); column >= 0) grid_.SelectColumnByUser(column);
       });
     });
-    if (view_.Alive()) ShowCurrent();
+    if (!view_.Alive()) return;
+    ShowCurrent();
+    // The rows' looks follow the dataset's row (the form's painter colours the current one):
+    // painted now, not when some later event (the mouse moving on) gets round to it.
+    Table()->viewport()->repaint();
   }
   // A click let go over a cell of the current row: its check box ticks, its button or
   // link clicks, its drop-down list opens.

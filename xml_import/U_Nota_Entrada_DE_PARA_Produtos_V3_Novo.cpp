@@ -692,6 +692,8 @@ TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::TF_Nota_Entrada_DE_PARA_Produtos_V3_No
 
   // ---- items
   Panel3 = Add<TPanel>(this, "Panel3", {.Align = alClient});
+  // Tab goes from the header to the items, then to the payables below them.
+  Panel3->SetTabOrder(Panel_Dados->TabOrder() + 1);
   btnVisualizaRegrasImpostos = Add<TSpeedButton>(this, "btnVisualizaRegrasImpostos",
                                                  {.Parent = Panel3,
                                                   .Align = alTop,

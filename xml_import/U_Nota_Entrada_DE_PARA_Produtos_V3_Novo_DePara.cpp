@@ -325,6 +325,9 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::buscaDeParaCategoria() {
     else
       buscaDeParaCTe(categoria);
   }
+  // The rows were appended one by one, which left the grid on the last: the clerk starts at
+  // the first.
+  RxMemoryData.First();
   BuscaDeParaConcluida = true;
 }
 

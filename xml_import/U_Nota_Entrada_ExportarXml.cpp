@@ -1,5 +1,6 @@
 #include "xml_import/U_Nota_Entrada_ExportarXml.h"
 
+#include "core/formato_campos.h"
 #include "core/session_routines.h"
 #include "core/situation_colours.h"
 #include "platform/base/datetime.h"
@@ -174,7 +175,7 @@ TF_Nota_Entrada_ExportarXml::TF_Nota_Entrada_ExportarXml(TComponent* AOwner) : T
                  {.FieldName = "DESC_SITUACAO", .Title = "Situação", .Width = 90, .ReadOnly = true},
                  {.FieldName = "DESC_FORMA_EMISSAO", .Title = "Modo", .Width = 90, .ReadOnly = true},
                  {.FieldName = "SEQUENCIAL_CATEGORIA_ENTRADA", .Title = "Categoria", .Width = 60, .ReadOnly = true},
-                 {.FieldName = "CODIGO_CLIENTE_FORNECEDOR", .Title = "Remetente", .Width = 60, .ReadOnly = true},
+                 {.FieldName = "CODIGO_CLIENTE_FORNECEDOR", .Title = "Remetente", .Width = 70, .ReadOnly = true},
                  {.FieldName = "NOME_CLIENTE_FORNECEDOR", .Title = "Razão Social", .Width = 200, .ReadOnly = true},
                  {.FieldName = "DATA_EMISSAO", .Title = "Emissão", .Width = 75, .ReadOnly = true},
                  {.FieldName = "DATA_ENTRADA", .Title = "Entrada", .Width = 75, .ReadOnly = true},
@@ -348,6 +349,9 @@ void TF_Nota_Entrada_ExportarXml::view_NotasEntradaCustomDrawCell(TObject*, cons
 TForm* ExportaXmlNotas(const TArgumentosChamada& a) {
   ComponentPtr<TF_Nota_Entrada_ExportarXml> f = MakeComponent<TF_Nota_Entrada_ExportarXml>(a.Owner);
   f->EmpresaLista = a.Empresa;
+  // The grid's amounts take their display formats at every opening: a period or company
+  // chosen opens the list again with fields of its own.
+  f->Q_Nota_Entrada.AfterOpen = [](TDataSet& notas) { FormataCamposSemFormato(notas); };
   const TDateTime hoje = std::floor(DataHoraServidor());
   f->DataInicialEd->SetDate(hoje);
   f->DataFinalEd->SetDate(hoje);

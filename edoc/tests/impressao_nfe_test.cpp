@@ -197,6 +197,7 @@ TEST_F(PreviewNFeTest, AuthorisedNotesAreMergedAndOpenedTheTypedOneIsShownForChe
       "UPDATE NORVA_NFE.NOTA_FISCAL SET SEQUENCIAL_TRANSPORTADORA = 878959, PLACA = 'QTA4B21', UF_PLACA = 'GO',\n"
       "  PESO_LIQUIDO = 1234.5 WHERE ID_NOTA_FISCAL = 878952");
   NotaCompleta(878953, "A", "31261203487152000159550010000089531000089530", 878950);
+  Executa("UPDATE NORVA_FIS.EMPRESA SET CGC = '03487152000159' WHERE CODIGO_EMPRESA = 1");
   InsereClausulaIn(14, N(878950));
   std::string log;
   ui.OnForm("F_eDoc")
@@ -223,7 +224,8 @@ TEST_F(PreviewNFeTest, AuthorisedNotesAreMergedAndOpenedTheTypedOneIsShownForChe
   for (const char* trecho : {"Documento", "para", "Conferência", "8952", "CASA DE CARNES BOI GORDO LTDA",
                              "PICANHA BOVINA RESFRIADA", "CX", "8952-1", "17/01/2027", "2.450,75",
                              "Transportador\nTRANSPORTADORA RIO VERDE LTDA\nCNPJ / CPF\n05.832.016/0001-84\n",
-                             "Placa do Veículo\nQTA4B21 - GO\nPeso Líquido\n1.234,500\n"})
+                             "Placa do Veículo\nQTA4B21 - GO\nPeso Líquido\n1.234,500\n",
+                             "Emitente (CNPJ)\n03.487.152/0001-59\nValor Total\n2.450,75\n"})
     EXPECT_NE(texto.find(trecho), std::string::npos) << trecho << "\n" << texto;
   EXPECT_EQ(captura.Previews[0].Title, "Documento para Conferência");
   EXPECT_EQ(texto.find("8951"), std::string::npos) << "the server's notes are not checked";

@@ -4,6 +4,7 @@
 #include "edoc/U_eDoc.h"
 #include "edoc/testing/document_server_stub.h"
 
+#include "ui_qt/control_binding.h"
 #include "ui_qt/tests/screenshot_fixture.h"
 
 #include "core/clausula_in.h"
@@ -12,6 +13,10 @@
 #include "platform/ui/user_input.h"
 
 #include <QLabel>
+#include <QPlainTextEdit>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
 
 namespace {
 
@@ -40,6 +45,32 @@ TEST_F(EDocScreenshotTest, TheNFePageShowsTheNoteAndTheServersStatus) {
     EXPECT_EQ(Widget<QLabel>(window, "lblVerificaCertificado")->text(),
               "Faltam 12 Dia(s) para vencer o Certificado Digital!");
     EXPECT_EQ(form->ComboBoxImpressoras->Items().Count(), 3);
+    // The log draws each line in its colour, bold unless black.
+    form->Log.Limpa();
+    form->Log.Adiciona("NFe: 87003 Enviando...", clBlack);
+    form->Log.Adiciona("NFe: 87003 : Resultado: Rejeição", clRed);
+    form->Log.Adiciona("NFe: 87003 : Resultado: Autorizado o uso da NF-e", clGreen);
+    QApplication::processEvents();
+    auto* log = Widget<QPlainTextEdit>(window, "RichProgresso");
+    ASSERT_EQ(log->document()->blockCount(), 3);
+    const struct {
+      int line;
+      QColor color;
+      bool bold;
+    } lines[] = {{0, log->palette().color(QPalette::Text), false},
+                 {1, recv::ui_qt::ToQColor(clRed), true},
+                 {2, recv::ui_qt::ToQColor(clGreen), true}};
+    for (const auto& l : lines) {
+      const QTextBlock block = log->document()->findBlockByNumber(l.line);
+      QTextCursor cursor(block);
+      cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+      const QTextCharFormat format = cursor.charFormat();
+      EXPECT_EQ(format.foreground().style() == Qt::NoBrush ? log->palette().color(QPalette::Text)
+                                                           : format.foreground().color(),
+                l.color)
+          << block.text().toStdString();
+      EXPECT_EQ(format.fontWeight() == QFont::Bold, l.bold) << block.text().toStdString();
+    }
     ShootWhole(window, "F_eDoc");
     form->Close();
   });

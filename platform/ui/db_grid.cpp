@@ -622,6 +622,17 @@ void TDBGrid::DefaultKeyDown(Word& key, TShiftState shift) {
     key = 0;
     return;
   }
+  // Ctrl+Home and Ctrl+End go to the first and the last row, as a scroll does.
+  if ((key == VK_HOME || key == VK_END) && shift == TShiftState{ssCtrl}) {
+    if (TDataSet* dataSet = DataSet(); dataSet && dataSet->Active() && !dataSet->IsEmpty()) {
+      if (key == VK_HOME)
+        dataSet->First();
+      else
+        dataSet->Last();
+      key = 0;
+      return;
+    }
+  }
   if (key == VK_F3 && shift.Empty() && column->ButtonOnF3() && CellEditable()) {
     key = 0;
     ClickButton(0);

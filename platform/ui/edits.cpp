@@ -223,6 +223,12 @@ void TMemoLines::Assign(const TStringList& lines) { memo_.SetText(JoinLines(line
 
 TMemo::TMemo(TComponent* owner) : TCustomEdit(owner) {}
 
+void TMemo::SetLineLooks(std::vector<TMemoLineLook> looks) {
+  if (looks == lineLooks_) return;
+  lineLooks_ = std::move(looks);
+  Changed("LineLooks");
+}
+
 void TMemo::SetWordWrap(bool wrap) {
   if (wrap == wordWrap_) return;
   wordWrap_ = wrap;

@@ -8,10 +8,12 @@
 #include "platform/ui/control.h"
 
 #include "platform/base/string_list.h"
+#include "platform/ui/graphics.h"
 #include "platform/ui/keys.h"
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 // Letters typed into an edit of ecUpperCase go in as capitals.
 enum TEditCharCase { ecNormal, ecUpperCase };
@@ -112,9 +114,20 @@ private:
   TMemo& memo_;
 };
 
+// How one line of a memo is drawn (a progress log's red and green lines).
+struct TMemoLineLook {
+  TColor Color = clDefault;  // the memo's own
+  bool Bold = false;
+  bool operator==(const TMemoLineLook&) const = default;
+};
+
 class TMemo : public TCustomEdit {
 public:
   explicit TMemo(TComponent* owner);
+
+  // The looks of the lines from the first on; a line without one is drawn as the memo is.
+  const std::vector<TMemoLineLook>& LineLooks() const { return lineLooks_; }
+  void SetLineLooks(std::vector<TMemoLineLook> looks);
 
   TMemoLines Lines() { return TMemoLines(*this); }
   bool WantReturns() const { return wantReturns_; }
@@ -132,4 +145,5 @@ private:
   bool wantReturns_ = true;
   bool wantTabs_ = false;
   bool wordWrap_ = true;
+  std::vector<TMemoLineLook> lineLooks_;
 };

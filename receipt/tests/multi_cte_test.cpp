@@ -165,7 +165,15 @@ TEST_F(MultiCTeTest, TheParametersAreSearched) {
   UserInput::Click(*lista->btnContaContabil);
   EXPECT_EQ(lista->edtContaContabil->Text(), "71");
   server.exec("INSERT INTO norva_ger.objeto_custo (codigo_objeto_custo, descricao) VALUES (81, 'FRETE DE GADO')");
-  ui.OnForm("F_PesquisaGlobal2").Type("EditValor", "GADO").Click("B_Pesquisa").Click("B_OK");
+  // The search's columns carry the clerk's titles.
+  ui.OnForm("F_PesquisaGlobal2")
+      .Type("EditValor", "GADO")
+      .Click("B_Pesquisa")
+      .Do([](TForm& f) {
+        const TQuery& q = static_cast<TF_PesquisaGlobal2&>(f).Query;
+        EXPECT_EQ(q.Fields(0).DisplayLabel() + "/" + q.Fields(1).DisplayLabel(), "Código/Descrição");
+      })
+      .Click("B_OK");
   UserInput::Click(*lista->btnObjetoCusto);
   EXPECT_EQ(lista->edtObjetoCusto->Text(), "81");
   ui.Verify();

@@ -171,6 +171,11 @@ INSERT INTO norva_fin.homologacao_boleto (id_homologacao_boleto, sequencial_cont
   conta_corrente, digito_conta_corrente, homologado)
 VALUES (86671, 86671, 1, '31234', '5', 1), (86672, 86671, 86671, '31234', '5', 1)
 ON CONFLICT DO NOTHING;
+-- The typed NF-e's and the manifests' notes' titles are slips of this account too: their slip
+-- run names a real account and species (homologated) instead of "conta -, espécie 00000".
+UPDATE norva_fin.titulo_receber SET codigo_banco = 1, sequencial_conta_corrente = 86671, id_especie_cobranca = 1
+ WHERE sequencial_titulo_receber IN (86501, 86502, 86503, 87711, 87712, 87713, 87714)
+   AND sequencial_conta_corrente IS NULL AND id_especie_cobranca IS NULL;
 INSERT INTO norva_ven.romaneio (sequencial_romaneio, data_romaneio, placa, uf_placa)
 VALUES (86671, localtimestamp(0), 'QTR4D18', 'GO')
 ON CONFLICT (sequencial_romaneio) DO NOTHING;

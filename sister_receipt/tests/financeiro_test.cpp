@@ -141,7 +141,13 @@ TEST_F(FinanceiroIrmaTest, ChangingOrDeletingFollowsTheUsersRightsOnEveryTitle) 
     server.exec(c.preparo);
     NoFinanceiro(89001, [&](recv::testing::FormScript& s) {
       if (c.mensagem.empty()) {
-        ui.OnForm("F_NotasEntradaDetalheCusto").Close();
+        // The amount in the focused edit with its decimals.
+        ui.OnForm("F_NotasEntradaDetalheCusto")
+            .Do([](TForm& f) {
+              EXPECT_EQ(f.ActiveControl()->Name(), "DBEdit4");
+              EXPECT_EQ(static_cast<TF_NotasEntradaDetalheCusto&>(f).DBEdit4->Text(), "111870,00");
+            })
+            .Close();
         s.Click("b_ModificaCusto");
       } else {
         // A second command checks every title again.

@@ -246,3 +246,31 @@ TEST_F(NotasIrmaDesenhoTest, TheReturnItemDialogShowsItsTaxTabs) {
 }
 
 }  // namespace
+
+namespace {
+
+// The change history of the demo note 89001: every date and time shows whole in its column.
+TEST_F(NotasIrmaDesenhoTest, TheChangeHistoryShowsItsDatesWhole) {
+  ComponentPtr<TF_NotasEntrada> lista = MakeComponent<TF_NotasEntrada>(nullptr);
+  WhenShown("F_HistoricoAlteracaoNFEntrada", [&](QWidget& window) {
+    auto* grade = Widget<QTableView>(window, "DBGrid1");
+    QAbstractItemModel* linhas = grade->model();
+    ASSERT_EQ(linhas->rowCount(), 2);
+    for (int r = 0; r < linhas->rowCount(); ++r) {
+      const QString data = linhas->data(linhas->index(r, 0)).toString();
+      EXPECT_EQ(data.size(), 19) << data.toStdString();
+      EXPECT_LE(grade->fontMetrics().horizontalAdvance(data) + 6, grade->columnWidth(0)) << data.toStdString();
+    }
+    ShootWhole(window, "F_HistoricoAlteracaoNFEntrada");
+    QTest::keyClick(&window, Qt::Key_Escape);
+  });
+  WhenShown("F_NotasEntrada", [&](QWidget& window) {
+    lista->Q_Nota_Entrada.Locate("SEQUENCIAL_NOTA_ENTRADA", Variant(89001.0));
+    QTest::qWait(20);
+    QTest::mouseClick(Widget<QAbstractButton>(window, "btnHistorico"), Qt::LeftButton);
+    QTest::mouseClick(Widget<QToolButton>(window, "B_Sair"), Qt::LeftButton);
+  });
+  lista->ShowModal();
+}
+
+}  // namespace

@@ -3,14 +3,17 @@
 #include "ui_qt/tests/qt_fixture.h"
 
 #include "framework/C_Erro.h"
+#include "framework/C_FiltroGlobal.h"
 #include "framework/C_PesquisaGlobal2.h"
 #include "framework/C_Preview.h"
+#include "platform/db/query.h"
 #include "platform/report/report_devices.h"
 #include "platform/ui/buttons.h"
 #include "platform/ui/clipboard.h"
 #include "platform/ui/edits.h"
 #include "platform/ui/labels.h"
 #include "platform/ui/message_box.h"
+#include "platform/ui/page_control.h"
 #include "platform/ui/timer.h"
 
 #include <QClipboard>
@@ -422,6 +425,107 @@ TEST_F(QtDriverTest, EveryCommandButtonTakesAnAcceleratorOfItsOwnOnTheForm) {
   EXPECT_EQ(cliques["Envia Lote"], 1);
   EXPECT_EQ(cliques["Imprime"], 1);
   EXPECT_EQ(cliques["Inutiliza"], 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The letters go to the buttons shown together: a "Modifica" on each tab takes M on its own
+// page and Alt+M clicks the one shown; a letter the caption carries that a button before it
+// already shows goes to a free one of its own, its text unchanged.
+TEST_F(QtDriverTest, AcceleratorsAreOwnedByTheButtonsShownTogether) {
+  auto form = SmallForm("F_Abas");
+  auto* imprime = NewControl<TButton>(form.get(), "B_Imprime", form.get());
+  imprime->SetCaption("&Imprime Nota");
+  auto* pages = NewControl<TPageControl>(form.get(), "Paginas", form.get());
+  std::map<std::string, int> cliques;
+  std::vector<TTabSheet*> sheets;
+  for (const char* nome : {"Itens", "Financeiro"}) {
+    auto* sheet = NewNamed<TTabSheet>(form.get(), std::string("Aba") + nome);
+    sheet->SetPageControl(pages);
+    sheet->SetCaption(nome);
+    auto* modifica = NewControl<TButton>(form.get(), std::string("B_Modifica") + nome, sheet);
+    modifica->SetCaption("Modifica");
+    modifica->OnClick = [&cliques, nome](TObject*) { ++cliques[nome]; };
+    sheets.push_back(sheet);
+  }
+  auto* importar = NewControl<TButton>(form.get(), "B_Importar", sheets[1]);
+  importar->SetCaption("&Importar");
+  WhenShown("F_Abas", [&](QWidget& window) {
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window, 2000));
+    for (TTabSheet* sheet : sheets) {
+      pages->SetActivePage(sheet);
+      const std::string nome = sheet->Caption();
+      EXPECT_EQ(Widget<QPushButton>(window, ("B_Modifica" + nome).c_str())->text(), "&Modifica") << nome;
+      QTest::keyClick(&window, Qt::Key_M, Qt::AltModifier);
+      EXPECT_EQ(cliques[nome], 1) << nome;
+    }
+    EXPECT_EQ(cliques["Itens"], 1) << "the hidden page's button stays unpressed";
+    EXPECT_EQ(Widget<QPushButton>(window, "B_Imprime")->text(), "&Imprime Nota");
+    EXPECT_EQ(Widget<QPushButton>(window, "B_Importar")->text(), "Im&portar");
+    form->SetModalResult(mrOk);
+  });
+  form->ShowModal();
+}
+
+// A key pressed on a modal window acts there only: its "&Sair" closes it, and the "&Sair" of the
+// window under it is not pressed.
+TEST_F(QtDriverTest, AKeyOnADialogDoesNotReachTheWindowBehind) {
+  auto form = SmallForm("F_Detalhe");
+  auto* sair = NewControl<TButton>(form.get(), "B_Sair", form.get());
+  sair->SetCaption("&Sair");
+  int fora = 0;
+  sair->OnClick = [&](TObject*) { ++fora; };
+  auto* abre = NewControl<TButton>(form.get(), "B_Abre", form.get());
+  abre->SetCaption("Divergências");
+  abre->OnClick = [&](TObject*) {
+    auto dialogo = SmallForm("F_Divergencias");
+    auto* dentro = NewControl<TButton>(dialogo.get(), "B_Sair", dialogo.get());
+    dentro->SetCaption("&Sair");
+    dentro->SetModalResult(mrOk);
+    EXPECT_EQ(dialogo->ShowModal(), mrOk);
+  };
+  WhenShown("F_Detalhe", [&](QWidget& window) {
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window, 2000));
+    WhenShown("F_Divergencias", [&](QWidget& dialogo) {
+      ASSERT_TRUE(QTest::qWaitForWindowActive(&dialogo, 2000));
+      // The desktop may leave the keyboard on the window under it.
+      window.activateWindow();
+      (void)QTest::qWaitForWindowActive(&window, 500);
+      QTest::keyClick(&window, Qt::Key_S, Qt::AltModifier);
+      EXPECT_EQ(fora, 0) << "a window under a modal one takes no key";
+      dialogo.activateWindow();
+      ASSERT_TRUE(QTest::qWaitForWindowActive(&dialogo, 2000));
+      QTest::keyClick(&dialogo, Qt::Key_S, Qt::AltModifier);
+    });
+    QTest::mouseClick(Widget<QPushButton>(window, "B_Abre"), Qt::LeftButton);
+    QTest::qWait(50);
+    EXPECT_EQ(fora, 0);
+    form->SetModalResult(mrOk);
+  });
+  form->ShowModal();
+}
+
+}  // namespace
+
+namespace {
+
+// The filter builder's "&OK" answers Alt+O: the filter is built and handed back.
+TEST_F(QtDriverTest, TheFilterBuildersOkAnswersItsAccelerator) {
+  TQuery consulta;
+  consulta.DatabaseName = "Data_Base";
+  consulta.SQL.SetText("SELECT CODIGO, DESCRICAO, VALOR FROM TST.OCORRENCIA");
+  consulta.Open();
+  auto filtro = MakeComponent<TF_FiltroGlobal>(nullptr);
+  filtro->SQL_MAINTABLE = consulta.SQL.Text();
+  WhenShown("F_FiltroGlobal", [&](QWidget& window) {
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window, 2000));
+    EXPECT_EQ(Widget<QPushButton>(window, "B_AdicionaOrdem")->text(), "Or&dena");
+    QTest::keyClick(&window, Qt::Key_O, Qt::AltModifier);
+    if (filtro->ModalResult() == mrNone) filtro->SetModalResult(mrCancel);
+  });
+  EXPECT_EQ(filtro->Filtro(consulta, false).rfind("SELECT * FROM (", 0), 0u);
 }
 
 }  // namespace

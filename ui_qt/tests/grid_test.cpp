@@ -260,3 +260,54 @@ TEST_F(GridForm, TheStretchedLastColumnKeepsItsOwnWidthForTheNextOpening) {
 }
 
 }  // namespace
+
+namespace {
+
+// A long grid with a footer: it opens on its first row, Ctrl+End shows its last row whole
+// above the footer and Ctrl+Home goes back; a row clicked is painted before the click is
+// over, not at the next event.
+TEST_F(GridForm, ALongGridOpensOnItsFirstRowAndEveryRowComesIntoView) {
+  server.exec("INSERT INTO tst.ocorrencia SELECT g, 'Linha ' || g, g FROM generate_series(4, 41) g");
+  Q.Close();
+  Q.Open();
+  grid->Columns(2)->SetFooterSum(",0.00");
+  int paints = 0;
+  WhenShown("F_Lista", [&](QWidget& window) {
+    auto* table = Widget<QTableView>(window, "DBGrid1");
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window, 2000));
+    QTest::qWait(20);
+    ASSERT_EQ(table->model()->rowCount(), 41);
+    EXPECT_EQ(Q.RecNo(), 1);
+    EXPECT_EQ(table->rowAt(0), 0) << "the first row at the top";
+    table->setFocus();
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualRect(table->model()->index(1, 1)).center());
+    ASSERT_EQ(Q.RecNo(), 2);
+    QTest::keyClick(table, Qt::Key_End, Qt::ControlModifier);
+    QTest::qWait(20);
+    EXPECT_EQ(Q.RecNo(), 41);
+    const QRect last = table->visualRect(table->model()->index(40, 1));
+    EXPECT_TRUE(table->viewport()->rect().contains(last)) << "the last row shows whole, above the footer";
+    QTest::keyClick(table, Qt::Key_Home, Qt::ControlModifier);
+    QTest::qWait(20);
+    EXPECT_EQ(Q.RecNo(), 1);
+    EXPECT_EQ(table->rowAt(0), 0);
+    // Counted without returning to the event loop: the paint came with the click.
+    struct TPaints : QObject {
+      int* count;
+      bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint) ++*count;
+        return false;
+      }
+    } counter;
+    counter.count = &paints;
+    table->viewport()->installEventFilter(&counter);
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualRect(table->model()->index(3, 1)).center());
+    table->viewport()->removeEventFilter(&counter);
+    EXPECT_EQ(Q.RecNo(), 4);
+    EXPECT_GT(paints, 0) << "the row clicked waits for the next event to be painted";
+    form->SetModalResult(mrOk);
+  });
+  form->ShowModal();
+}
+
+}  // namespace

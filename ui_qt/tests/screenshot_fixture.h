@@ -3,6 +3,7 @@
 // is set (and stays there), else to a folder of the test that goes with it. A saved picture
 // must not be blank.
 #include "ui_qt/tests/qt_fixture.h"
+#include "ui_qt/tests/whole_window.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -56,29 +57,8 @@ protected:
     ExpectWhole(window, name);
   }
 
-  // The window fits a 1366x768 screen and every visible caption (labels, check boxes, radio
-  // and push buttons, group titles) is drawn whole: wide enough for its text.
-  static void ExpectWhole(QWidget& window, const std::string& name) {
-    EXPECT_LE(window.frameGeometry().width(), 1366) << name;
-    EXPECT_LE(window.frameGeometry().height(), 768) << name;
-    const auto cut = [&](QWidget* w, const QString& text, int needed) {
-      if (!w->isVisibleTo(&window) || text.trimmed().isEmpty() || w->width() >= needed) return;
-      ADD_FAILURE() << name << ": " << w->objectName().toStdString() << " \"" << text.toStdString() << "\" is "
-                    << w->width() << " wide, needs " << needed;
-    };
-    for (QLabel* l : window.findChildren<QLabel*>())
-      if (!l->wordWrap() && l->pixmap(Qt::ReturnByValue).isNull())
-        cut(l, l->text(), l->fontMetrics().horizontalAdvance(l->text()));
-    for (QAbstractButton* b : window.findChildren<QAbstractButton*>()) {
-      if (!b->icon().isNull()) continue;
-      // A check or radio box needs its mark beside the text; a push button its text alone.
-      const bool marca = b->inherits("QCheckBox") || b->inherits("QRadioButton");
-      const QString texto = QString(b->text()).remove('&');
-      cut(b, b->text(), marca ? b->sizeHint().width() : b->fontMetrics().horizontalAdvance(texto) + 4);
-    }
-    for (QGroupBox* g : window.findChildren<QGroupBox*>())
-      cut(g, g->title(), g->fontMetrics().horizontalAdvance(g->title()) + 8);
-  }
+  // The window fits a 1366x768 screen and every caption is drawn whole (ExpectWindowWhole).
+  static void ExpectWhole(QWidget& window, const std::string& name) { ExpectWindowWhole(window, name); }
 
   // Every visible grid's column titles are whole: each column at least as wide as its title,
   // but for the titles in `cortados` (a column whose width the screen fixes below its title).

@@ -53,10 +53,22 @@ TEST_F(DiaDoConferenteScreenshotTest, TheImportFormShowsTheDaysNfeWholeAtADesksS
     f.edt_Data->SetText(DateToStr(Date() - 1));
     f.edt_CategoriaEntrada->SetText("60001");
     f.edt_CategoriaEntradaExit(f.edt_CategoriaEntrada);
-    f.RxMemoryData.First();
-    f.cxGrid1->SetSelectedIndex(0);
     QTest::qWait(50);
     EXPECT_EQ(f.RxMemoryData.RecordCount(), 42);
+    // The items open on the first; Ctrl+End brings the last whole into view above the footer,
+    // Ctrl+Home goes back.
+    auto* itens = Widget<QTableView>(window, "cxGrid1");
+    EXPECT_EQ(f.RxMemoryData.RecNo(), 1);
+    EXPECT_EQ(itens->rowAt(0), 0);
+    itens->setFocus();
+    QTest::keyClick(itens, Qt::Key_End, Qt::ControlModifier);
+    QTest::qWait(20);
+    EXPECT_EQ(f.RxMemoryData.RecNo(), 42);
+    EXPECT_TRUE(itens->viewport()->rect().contains(itens->visualRect(itens->model()->index(41, 1))));
+    QTest::keyClick(itens, Qt::Key_Home, Qt::ControlModifier);
+    QTest::qWait(20);
+    EXPECT_EQ(f.RxMemoryData.RecNo(), 1);
+    EXPECT_EQ(itens->rowAt(0), 0);
     EXPECT_EQ(Widget<QLabel>(window, "L_Remetente")->text(), QStringLiteral("QUÍMICA SANTA LUZIA LTDA"));
     // The window fills the desk; the payables and the purchase orders both show.
     EXPECT_GE(window.width(), 1300);

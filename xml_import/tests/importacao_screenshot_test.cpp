@@ -3,6 +3,7 @@
 // The form's headers before Qt's: the XML layer names a member "slots".
 #include "xml_import/U_Nota_Entrada_DE_PARA_Produtos_V2_Novo.h"
 #include "xml_import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
+#include "xml_import/U_Nota_Entrada_ExportarXml.h"
 #include "xml_import/entradas_importacao.h"
 
 #include "ui_qt/tests/screenshot_fixture.h"
@@ -57,6 +58,7 @@ protected:
   ~ImportacaoScreenshotTest() override {
     RemoveEntrada("TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo");
     RemoveEntrada("TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo");
+    RemoveEntrada("TF_Nota_Entrada_ExportarXml");
   }
 
   // Opens the import as the list does, types the entry date and the category, adds the rows
@@ -110,6 +112,25 @@ TEST_F(ImportacaoScreenshotTest, TheNFeFormShowsItsHeaderPayablesAndItems) {
             EXPECT_EQ(Widget<QLabel>(window, "lblCategoria")->text(),
                       QStringLiteral("COMPRA DE PRODUTOS QUÍMICOS (XML)"));
             EXPECT_EQ(f.RxMTitulos.RecordCount(), 3);
+          });
+}
+
+// Tab from the header's first field reaches the item grid before any payable cell: a code
+// typed after the header lands in the items.
+TEST_F(ImportacaoScreenshotTest, TabFromTheHeaderReachesTheItemsBeforeThePayables) {
+  Desenha("nfe400_quimica_mt.xml", "NFE", 60001, "F_Nota_Entrada_DE_PARA_Produtos_V3_Novo_Tab",
+          [](TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo& f, QWidget& window) {
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&window, 2000));
+            QTest::mouseClick(Widget<QWidget>(window, "edt_Data"), Qt::LeftButton);
+            ASSERT_EQ(f.ActiveControl(), f.edt_Data);
+            std::vector<std::string> caminho;
+            for (int i = 0; i < 40 && f.ActiveControl() != f.cxGrid1 && f.ActiveControl() != f.cxGrid2; ++i) {
+              QTest::keyClick(window.focusWidget(), Qt::Key_Tab);
+              caminho.push_back(f.ActiveControl() ? f.ActiveControl()->Name() : "(nenhum)");
+            }
+            std::string passou;
+            for (const std::string& nome : caminho) passou += " " + nome;
+            EXPECT_EQ(f.ActiveControl(), f.cxGrid1) << "Tab went:" << passou;
           });
 }
 
@@ -200,6 +221,33 @@ TEST_F(ImportacaoScreenshotTest, TheAdvancePickerShowsItsCaptionsWholeAndItsAmou
                 .Tipo = "NFE",
                 .Documento = Le(std::string(RECV_SOURCE_DIR) + "/xml_import/tests/fixtures/nfe400_quimica_mt.xml")});
   Application->ProcessMessages();
+}
+
+}  // namespace
+
+namespace {
+
+// The XML export as the list opens it, over the demo's imported notes of the last two months:
+// the amounts formatted, every caption whole (the toolbar's "Exportar" too).
+TEST_F(ImportacaoScreenshotTest, TheXmlExportShowsTheNotesAmountsFormatted) {
+  ComponentPtr<TComponent> lista = MakeComponent<TComponent>(nullptr);
+  WhenShown("F_Nota_Entrada_ExportarXml", [&](QWidget& window) {
+    auto& e = *lista->Find<TF_Nota_Entrada_ExportarXml>("F_Nota_Entrada_ExportarXml");
+    e.DataInicialEd->SetDate(e.DataFinalEd->Date() - 60);
+    QTest::qWait(50);
+    QAbstractItemModel* notas = Widget<QTableView>(window, "grd_NotasEntrada")->model();
+    ASSERT_GT(notas->rowCount(), 0);
+    const int coluna = e.grd_NotasEntrada->ColumnByFieldName("VALOR_TOTAL")->Index();
+    const QString valor = notas->data(notas->index(0, coluna)).toString();
+    EXPECT_TRUE(valor.contains(',')) << valor.toStdString();
+    auto* exportar = Widget<QToolButton>(window, "B_Grava");
+    EXPECT_GE(exportar->width(), exportar->fontMetrics().horizontalAdvance(QStringLiteral("Exportar")) + 4);
+    EXPECT_GE(exportar->height(), exportar->iconSize().height() + exportar->fontMetrics().height())
+        << "the caption's foot shows under the icon";
+    ShootWhole(window, "F_Nota_Entrada_ExportarXml");
+    QTest::mouseClick(Widget<QToolButton>(window, "B_Sair"), Qt::LeftButton);
+  });
+  ChamaEntrada("TF_Nota_Entrada_ExportarXml", {.Owner = lista.get(), .Empresa = 1});
 }
 
 }  // namespace

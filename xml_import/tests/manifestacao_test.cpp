@@ -221,6 +221,8 @@ TEST_F(ExportacaoTest, TheGridListsTheImportedNotesWithTheirColumnsAndMarks) {
     EXPECT_EQ(q.FieldByName("DESC_SITUACAO").AsString(), "Fechada");
     EXPECT_EQ(q.FieldByName("CODIGO_MODELO_DOCUMENTO").AsString(), "55");
     EXPECT_EQ(q.FieldByName("CODIGO_CLIENTE_FORNECEDOR").AsInteger(), 2001);
+    const std::string valor = q.FieldByName("VALOR_TOTAL").DisplayText();
+    EXPECT_NE(valor.find(','), std::string::npos) << "the amount shows with its decimals: " << valor;
     q.First();
     EXPECT_EQ(q.FieldByName("MDE").AsString(), "");
     EXPECT_EQ(q.FieldByName("ULTIMO_EVENTO").AsString(), "");
@@ -242,6 +244,7 @@ TEST_F(ExportacaoTest, TheGridListsTheImportedNotesWithTheirColumnsAndMarks) {
     // A date change comes back to the list's company.
     e.DataFinalEd->SetDate(e.DataFinalEd->Date() + 1);
     EXPECT_EQ(q.RecordCount(), 2);
+    EXPECT_NE(q.FieldByName("VALOR_TOTAL").DisplayText().find(','), std::string::npos) << "opened again";
   });
 }
 

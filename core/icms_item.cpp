@@ -2,8 +2,10 @@
 
 #include "core/config_routines.h"
 #include "core/module_query.h"
+#include "core/number_routines.h"
 #include "platform/base/rounding.h"
 #include "platform/db/database.h"
+#include "platform/db/field_values.h"
 
 namespace {
 
@@ -71,6 +73,27 @@ Variant PaisEmpresa() {
 }
 
 }  // namespace
+
+TEntradaIcmsItem EntradaIcmsDoItem(const TDataSet& item, const TDataSet& nota) {
+  const double pautaUnitaria = Num(item, "VALOR_UNITARIO_PAUTA");
+  return {.Aliquota = Num(item, "ICMS"),
+          .Reducao = Num(item, "REDUCAO_ICMS"),
+          .Base = Num(item, "BASE_CALCULO_ICMS"),
+          .Valor = Num(item, "VALOR_ICMS_NFE"),
+          .ValorMercadoria = Num(item, "VALOR_MERCADORIA"),
+          .DescontoItemProprio = Num(item, "VALOR_DESCONTO_ITEM"),
+          .Frete = Num(item, "VALOR_FRETE"),
+          .IpiNaBase = Num(item, "DESTACA_IPI_BASE_CALCULO_ICMS") == 1 ? Num(item, "VALOR_IPI") : 0,
+          .IcmsDiferido = Num(item, "ICMS_DIFERIDO"),
+          .BasePelaPauta = Num(item, "MODALIDADE_ICMS") == 1,
+          .ValorPauta = !Vazio(item, "VALOR_UNITARIO_PAUTA") && pautaUnitaria > 0
+                            ? Redonda(pautaUnitaria * Num(item, "QUANTIDADE_CONVERSAO"), 2)
+                            : 0,
+          .SequencialNota = Num(nota, "SEQUENCIAL_NOTA_ENTRADA"),
+          .SequencialItem = Num(item, "SEQUENCIAL_ITEM_ENTRADA"),
+          .TotalNota = Num(nota, "TOTAL_PRODUTOS") + Num(nota, "VALOR_SERVICO"),
+          .DespesasNota = Num(nota, "DESPESAS_ACESSORIAS")};
+}
 
 TIcmsItem CalculaIcmsItem(const TEntradaIcmsItem& e, const TVariacaoIcms& v) {
   const auto Cents = [&](double valor) { return v.Arredonda ? R2(valor) : valor; };

@@ -62,4 +62,12 @@ struct TIcmsItem {
   double Valor = 0;
 };
 
+class TDataSet;
+
+// The step's input as the receipt item forms read it from their item and note rows: the item's
+// stored ICMS and values, the IPI when the item puts it in the base, the list price over the
+// converted quantity; the note's keys, products + services and expenses. The caller adds the
+// tax type, the regime, the discount it shares out and what it asks.
+TEntradaIcmsItem EntradaIcmsDoItem(const TDataSet& Item, const TDataSet& Nota);
+
 TIcmsItem CalculaIcmsItem(const TEntradaIcmsItem& Item, const TVariacaoIcms& Variacao = {});

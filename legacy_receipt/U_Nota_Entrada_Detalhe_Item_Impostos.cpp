@@ -230,33 +230,15 @@ void TF_Nota_Entrada_Detalhe_Item::verifica_situacao(const std::string& situacao
   double d = 0, n = 0;
   const bool semDesconto = cbNaoConsideraDesconto->Checked();
   if (Num(nota, "CREDITO_CIAP") == 0) {
-    const double ipiNaBase = Num(item, "DESTACA_IPI_BASE_CALCULO_ICMS") == 1 ? Num(item, "VALOR_IPI") : 0;
-    const double descontoNota = Detalhe->DBEdit8->Enabled() && Num(nota, "DESCONTOS") != 0 ? Num(nota, "DESCONTOS") : 0;
-    const double pauta = !Vazio(item, "VALOR_UNITARIO_PAUTA") && Num(item, "VALOR_UNITARIO_PAUTA") > 0
-                             ? Redonda(Num(item, "VALOR_UNITARIO_PAUTA") * Num(item, "QUANTIDADE_CONVERSAO"), 2)
-                             : 0;
     const TField* tipoGuardado = item.FindField("CODIGO_TIPO_TRIBUTACAO");
-    const TIcmsItem icms = CalculaIcmsItem({.Aliquota = Num(item, "ICMS"),
-                                            .Reducao = Num(item, "REDUCAO_ICMS"),
-                                            .Base = Num(item, "BASE_CALCULO_ICMS"),
-                                            .Valor = Num(item, "VALOR_ICMS_NFE"),
-                                            .ValorMercadoria = Num(item, "VALOR_MERCADORIA"),
-                                            .DescontoItemProprio = Num(item, "VALOR_DESCONTO_ITEM"),
-                                            .Frete = Num(item, "VALOR_FRETE"),
-                                            .IpiNaBase = ipiNaBase,
-                                            .IcmsDiferido = Num(item, "ICMS_DIFERIDO"),
-                                            .Tributado = (tipoGuardado ? tipoGuardado->AsFloat() : tipoIcms) == 1,
-                                            .Regime090 = transferencia,
-                                            .BasePelaPauta = Num(item, "MODALIDADE_ICMS") == 1,
-                                            .ValorPauta = pauta,
-                                            .SequencialNota = Num(nota, "SEQUENCIAL_NOTA_ENTRADA"),
-                                            .SequencialItem = Num(item, "SEQUENCIAL_ITEM_ENTRADA"),
-                                            .DescontosNota = descontoNota,
-                                            .TotalNota = Num(nota, "TOTAL_PRODUTOS") + Num(nota, "VALOR_SERVICO"),
-                                            .DespesasNota = Num(nota, "DESPESAS_ACESSORIAS"),
-                                            .AjustaDiferenca = true,
-                                            .AtualizaBase = atualiza_base,
-                                            .NaoConsideraDesconto = semDesconto});
+    TEntradaIcmsItem entrada = EntradaIcmsDoItem(item, nota);
+    entrada.Tributado = (tipoGuardado ? tipoGuardado->AsFloat() : tipoIcms) == 1;
+    entrada.Regime090 = transferencia;
+    entrada.DescontosNota = Detalhe->DBEdit8->Enabled() && Num(nota, "DESCONTOS") != 0 ? Num(nota, "DESCONTOS") : 0;
+    entrada.AjustaDiferenca = true;
+    entrada.AtualizaBase = atualiza_base;
+    entrada.NaoConsideraDesconto = semDesconto;
+    const TIcmsItem icms = CalculaIcmsItem(entrada);
     item.FieldByName("ICMS").SetAsFloat(icms.Aliquota);
     item.FieldByName("REDUCAO_ICMS").SetAsFloat(icms.Reducao);
     if (BuscaBaseICMS() || Num(item, "BASE_CALCULO_ICMS") == 0)

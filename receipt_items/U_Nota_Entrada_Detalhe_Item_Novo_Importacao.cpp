@@ -15,6 +15,7 @@
 #include "platform/db/database.h"
 #include "platform/db/field_values.h"
 #include "platform/ui/declare.h"
+#include "platform/ui/declare_bound.h"
 #include "platform/ui/message_box.h"
 
 namespace {
@@ -39,14 +40,11 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CriaImportacao() {
   using F = TF_Nota_Entrada_Detalhe_Item_Novo;
   TDataSource* ds = &DS_Item_Entrada;
   // An edit of the item's field; its events in `init`.
+  const TDeclaracaoLigada declara(this, ds);
   const auto Edit = [&](TWinControl* pai, const char* nome, TBounds b, const char* dica, const char* campo,
                         TControlInit init = {}) {
-    init.Parent = pai;
-    init.Bounds = b;
     init.Hint = dica;
-    init.DataSource = ds;
-    init.DataField = campo;
-    return Add<TDBEdit>(this, nome, std::move(init));
+    return declara.Campo(pai, nome, b, campo, std::move(init));
   };
   const auto Texto = [&](TWinControl* pai, const char* nome, TBounds b, const char* campo) {
     return Add<TDBText>(this, nome, {.Parent = pai, .Bounds = b, .DataSource = ds, .DataField = campo});

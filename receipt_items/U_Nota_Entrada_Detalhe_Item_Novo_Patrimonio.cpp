@@ -19,6 +19,7 @@
 #include "platform/db/database.h"
 #include "platform/db/field_values.h"
 #include "platform/ui/declare.h"
+#include "platform/ui/declare_bound.h"
 #include "platform/ui/message_box.h"
 
 namespace {
@@ -75,14 +76,11 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CriaPatrimonio() {
   // The page's controls.
   TDataSource* ds = &DS_Item_Entrada;
   // An edit of the item's field; its events in `init`.
+  const TDeclaracaoLigada declara(this, ds);
   const auto Edit = [&](TWinControl* parent, const char* nome, TBounds bounds, const char* dica, const char* campo,
                         TControlInit init = {}) {
-    init.Parent = parent;
-    init.Bounds = bounds;
     init.Hint = dica;
-    init.DataSource = ds;
-    init.DataField = campo;
-    return Add<TDBEdit>(this, nome, std::move(init));
+    return declara.Campo(parent, nome, bounds, campo, std::move(init));
   };
   const auto Botao = [&](TWinControl* parent, const char* nome, TBounds bounds, auto clique) {
     return Add<TSpeedButton>(this, nome,

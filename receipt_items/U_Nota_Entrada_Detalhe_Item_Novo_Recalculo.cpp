@@ -181,35 +181,16 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::verifica_situacao(
   // 9. ICMS base and value, with the item's shares of the note's discount and expenses.
   double despesas = 0, desconto = 0;
   if (Num(nota, "CREDITO_CIAP") == 0) {
-    const double ipiNaBase = Num(item, "DESTACA_IPI_BASE_CALCULO_ICMS") == 1 ? Num(item, "VALOR_IPI") : 0;
     INotaEntradaDetalheNovo* detalhe = ::F_Nota_Entrada_Detalhe_Novo.Get();
     const bool descontoNaNota = detalhe && detalhe->DBEdit8() && detalhe->DBEdit8()->Enabled();
-    const double descontosNota = descontoNaNota && Num(nota, "DESCONTOS") != 0 ? Num(nota, "DESCONTOS") : 0;
-    const double pautaUnitaria = Num(item, "VALOR_UNITARIO_PAUTA");
-    const double pauta = !item.FieldByName("VALOR_UNITARIO_PAUTA").IsNull() && pautaUnitaria > 0
-                             ? Redonda(pautaUnitaria * Num(item, "QUANTIDADE_CONVERSAO"), 2)
-                             : 0;
-    const TIcmsItem icms = CalculaIcmsItem({.Aliquota = Num(item, "ICMS"),
-                                            .Reducao = Num(item, "REDUCAO_ICMS"),
-                                            .Base = Num(item, "BASE_CALCULO_ICMS"),
-                                            .Valor = Num(item, "VALOR_ICMS_NFE"),
-                                            .ValorMercadoria = Num(item, "VALOR_MERCADORIA"),
-                                            .DescontoItemProprio = Num(item, "VALOR_DESCONTO_ITEM"),
-                                            .Frete = Num(item, "VALOR_FRETE"),
-                                            .IpiNaBase = ipiNaBase,
-                                            .IcmsDiferido = Num(item, "ICMS_DIFERIDO"),
-                                            .Tributado = Num(item, "CODIGO_TIPO_TRIBUTACAO") == 1,
-                                            .Regime090 = cst090,
-                                            .BasePelaPauta = Num(item, "MODALIDADE_ICMS") == 1,
-                                            .ValorPauta = pauta,
-                                            .SequencialNota = Num(nota, "SEQUENCIAL_NOTA_ENTRADA"),
-                                            .SequencialItem = Num(item, "SEQUENCIAL_ITEM_ENTRADA"),
-                                            .DescontosNota = descontosNota,
-                                            .TotalNota = Num(nota, "TOTAL_PRODUTOS") + Num(nota, "VALOR_SERVICO"),
-                                            .DespesasNota = Num(nota, "DESPESAS_ACESSORIAS"),
-                                            .AjustaDiferenca = true,
-                                            .AtualizaBase = atualiza_base,
-                                            .NaoConsideraDesconto = cbNaoConsideraDesconto->Checked()});
+    TEntradaIcmsItem entrada = EntradaIcmsDoItem(item, nota);
+    entrada.Tributado = Num(item, "CODIGO_TIPO_TRIBUTACAO") == 1;
+    entrada.Regime090 = cst090;
+    entrada.DescontosNota = descontoNaNota && Num(nota, "DESCONTOS") != 0 ? Num(nota, "DESCONTOS") : 0;
+    entrada.AjustaDiferenca = true;
+    entrada.AtualizaBase = atualiza_base;
+    entrada.NaoConsideraDesconto = cbNaoConsideraDesconto->Checked();
+    const TIcmsItem icms = CalculaIcmsItem(entrada);
     Grava("ICMS", icms.Aliquota);
     Grava("REDUCAO_ICMS", icms.Reducao);
     if (BuscaBaseICMS() || Num(item, "BASE_CALCULO_ICMS") == 0) Grava("BASE_CALCULO_ICMS", icms.Base);

@@ -1,10 +1,7 @@
 // The older note detail form drawn off screen on its conference tab: a hindquarter invoiced
 // by the supplier and received at the plant as its cuts, 25 kg short. The picture is kept in
 // RECV_SCREENSHOT_DIR when that is set.
-#include "ui_qt/tests/screenshot_fixture.h"
-
-#include "legacy_receipt/U_Nota_Entrada.h"
-#include "legacy_receipt/U_Nota_Entrada_Detalhe.h"
+#include "legacy_receipt/tests/detalhe_antigo_screenshot.h"
 
 #include "platform/ui/user_input.h"
 
@@ -18,7 +15,7 @@
 
 namespace {
 
-TEST_F(QtScreenshotTest, NotaEntradaAntigaConferenciaShowsTheReceptionAndItsComponents) {
+TEST_F(DetalheAntigoScreenshotTest, NotaEntradaAntigaConferenciaShowsTheReceptionAndItsComponents) {
   server.exec(
       "UPDATE norva.config_norva SET ativa_nota_entrada_unificada = 0;"
       "INSERT INTO norva_fin.indice (codigo_indice, descricao) VALUES (1, 'REAL');"
@@ -49,18 +46,7 @@ TEST_F(QtScreenshotTest, NotaEntradaAntigaConferenciaShowsTheReceptionAndItsComp
       " tipo_divergencia, descricao, valor_a, valor_b) VALUES"
       " (1, 1, 'A', 'RF', 'Diferença de peso na recepção física (material 801).', 1000, 975)");
 
-  ComponentPtr<TF_Nota_Entrada> lista = MakeComponent<TF_Nota_Entrada>(nullptr);
-  lista->Show();
-  ASSERT_TRUE(lista->Q_Nota_Entrada.Locate("SEQUENCIAL_NOTA_ENTRADA", Variant(1.0)));
-  WhenShown("F_Nota_Entrada_Detalhe", [&](QWidget& window) {
-    TF_Nota_Entrada_Detalhe& detalhe = *lista->F_Nota_Entrada_Detalhe;
-    // The form ends however the checks end (a failed assertion returns early).
-    struct FechaAoFim {
-      TF_Nota_Entrada_Detalhe& f;
-      ~FechaAoFim() {
-        if (f.Visible()) f.SetModalResult(mrCancel);
-      }
-    } fecha{detalhe};
+  NoDetalhe([&](QWidget& window, TF_Nota_Entrada_Detalhe& detalhe) {
     UserInput::SelectTab(*detalhe.PageControl1, *detalhe.TabSheetConferencia);
     QApplication::processEvents();
     auto* divergencias = Widget<QTableView>(window, "cxGrdConferencia");
@@ -84,12 +70,10 @@ TEST_F(QtScreenshotTest, NotaEntradaAntigaConferenciaShowsTheReceptionAndItsComp
     EXPECT_EQ(linhas.data(linhas.index(0, diferenca), Qt::ForegroundRole).value<QBrush>().color(), QColor(Qt::red));
     ShootWhole(window, "F_Nota_Entrada_Detalhe_Conferencia");
   });
-  lista->B_AlteraClick(nullptr);
-  lista.reset();
 }
 
 // A category that closes a sales agent's commission shows its panel on the data tab, captioned.
-TEST_F(QtScreenshotTest, NotaEntradaAntigaShowsTheSalesCommissionClosingCaptioned) {
+TEST_F(DetalheAntigoScreenshotTest, NotaEntradaAntigaShowsTheSalesCommissionClosingCaptioned) {
   server.exec(
       "UPDATE norva.config_norva SET ativa_nota_entrada_unificada = 0;"
       "INSERT INTO norva_fin.indice (codigo_indice, descricao) VALUES (1, 'REAL');"
@@ -103,24 +87,12 @@ TEST_F(QtScreenshotTest, NotaEntradaAntigaShowsTheSalesCommissionClosingCaptione
       " serie, especie, sequencial_categoria_entrada, situacao, data_emissao, data_entrada, total_produtos,"
       " valor_total, origem, codigo_indice) VALUES"
       " (1, 1, 21, 48302, '1', 'NFe', 42, 'A', current_date, current_date, 1500, 1500, 'M', 1)");
-  ComponentPtr<TF_Nota_Entrada> lista = MakeComponent<TF_Nota_Entrada>(nullptr);
-  lista->Show();
-  ASSERT_TRUE(lista->Q_Nota_Entrada.Locate("SEQUENCIAL_NOTA_ENTRADA", Variant(1.0)));
-  WhenShown("F_Nota_Entrada_Detalhe", [&](QWidget& window) {
-    TF_Nota_Entrada_Detalhe& detalhe = *lista->F_Nota_Entrada_Detalhe;
-    struct FechaAoFim {
-      TF_Nota_Entrada_Detalhe& f;
-      ~FechaAoFim() {
-        if (f.Visible()) f.SetModalResult(mrCancel);
-      }
-    } fecha{detalhe};
+  NoDetalhe([&](QWidget& window, TF_Nota_Entrada_Detalhe& detalhe) {
     QApplication::processEvents();
     ASSERT_TRUE(detalhe.PnlContaCorrente->Visible());
     EXPECT_EQ(Widget<QLabel>(window, "Lb_ComissaoVenda")->text(), "Fechamento Comissão Venda");
     ShootWhole(window, "F_Nota_Entrada_Detalhe_ComissaoVenda");
   });
-  lista->B_AlteraClick(nullptr);
-  lista.reset();
 }
 
 }  // namespace

@@ -1,10 +1,8 @@
 // The older note detail form drawn off screen on its related documents: a freight note over
 // two purchase notes apportioned by hand, and the reference dialog on one of them. The
 // pictures are kept in RECV_SCREENSHOT_DIR when that is set.
-#include "ui_qt/tests/screenshot_fixture.h"
+#include "legacy_receipt/tests/detalhe_antigo_screenshot.h"
 
-#include "legacy_receipt/U_Nota_Entrada.h"
-#include "legacy_receipt/U_Nota_Entrada_Detalhe.h"
 #include "legacy_receipt/U_Nota_entrada_Detalhe_Documento_Referenciados.h"
 
 #include "platform/ui/user_input.h"
@@ -19,7 +17,7 @@
 
 namespace {
 
-TEST_F(QtScreenshotTest, NotaEntradaAntigaDocumentosRelacionadosShowsTheReferencesAndTheirDialog) {
+TEST_F(DetalheAntigoScreenshotTest, NotaEntradaAntigaDocumentosRelacionadosShowsTheReferencesAndTheirDialog) {
   server.exec(
       "UPDATE norva.config_norva SET ativa_nota_entrada_unificada = 0;"
       "INSERT INTO norva_fin.indice (codigo_indice, descricao) VALUES (1, 'REAL');"
@@ -45,17 +43,7 @@ TEST_F(QtScreenshotTest, NotaEntradaAntigaDocumentosRelacionadosShowsTheReferenc
     ADD_FAILURE() << "unexpected message: " << box.text().toStdString();
     box.reject();
   });
-  ComponentPtr<TF_Nota_Entrada> lista = MakeComponent<TF_Nota_Entrada>(nullptr);
-  lista->Show();
-  ASSERT_TRUE(lista->Q_Nota_Entrada.Locate("SEQUENCIAL_NOTA_ENTRADA", Variant(1.0)));
-  WhenShown("F_Nota_Entrada_Detalhe", [&](QWidget& window) {
-    TF_Nota_Entrada_Detalhe& detalhe = *lista->F_Nota_Entrada_Detalhe;
-    struct FechaAoFim {
-      TF_Nota_Entrada_Detalhe& f;
-      ~FechaAoFim() {
-        if (f.Visible()) f.SetModalResult(mrCancel);
-      }
-    } fecha{detalhe};
+  NoDetalhe([&](QWidget& window, TF_Nota_Entrada_Detalhe& detalhe) {
     UserInput::SelectTab(*detalhe.PageControl1, *detalhe.tsDocumentosRelacionados);
     QApplication::processEvents();
     auto* grade = Widget<QTableView>(window, "cxGridDocRelacionadosDBTableView1");
@@ -89,8 +77,6 @@ TEST_F(QtScreenshotTest, NotaEntradaAntigaDocumentosRelacionadosShowsTheReferenc
     detalhe.F_Nota_entrada_Detalhe_Documento_Referenciados->Free();
     detalhe.F_Nota_entrada_Detalhe_Documento_Referenciados = nullptr;
   });
-  lista->B_AlteraClick(nullptr);
-  lista.reset();
 }
 
 }  // namespace

@@ -1,11 +1,9 @@
 // The older note detail form drawn off screen on its financial tab (the cost distribution with
 // its balance) and the payment protocol's preview of a closed note with four titles. The
 // pictures are kept in RECV_SCREENSHOT_DIR when that is set.
-#include "ui_qt/tests/screenshot_fixture.h"
+#include "legacy_receipt/tests/detalhe_antigo_screenshot.h"
 
 #include "framework/C_Preview.h"
-#include "legacy_receipt/U_Nota_Entrada.h"
-#include "legacy_receipt/U_Nota_Entrada_Detalhe.h"
 
 #include "platform/ui/user_input.h"
 
@@ -17,7 +15,7 @@
 
 namespace {
 
-TEST_F(QtScreenshotTest, NotaEntradaAntigaFinanceiroShowsTheDistributionAndPrintsTheProtocol) {
+TEST_F(DetalheAntigoScreenshotTest, NotaEntradaAntigaFinanceiroShowsTheDistributionAndPrintsTheProtocol) {
   server.exec(
       "UPDATE norva.config_norva SET ativa_nota_entrada_unificada = 0, data_sistema_custo_ne = current_date - 30;"
       "INSERT INTO norva_fin.indice (codigo_indice, descricao) VALUES (1, 'REAL');"
@@ -45,17 +43,7 @@ TEST_F(QtScreenshotTest, NotaEntradaAntigaFinanceiroShowsTheDistributionAndPrint
       " (3, 1, 21, 1, '48301-3', '48301', 1000, 'M', current_date - 2, current_date + 88, NULL),"
       " (4, 1, 21, 1, '48301-4', '48301', 1000, 'M', current_date - 2, current_date + 118, NULL)");
 
-  ComponentPtr<TF_Nota_Entrada> lista = MakeComponent<TF_Nota_Entrada>(nullptr);
-  lista->Show();
-  ASSERT_TRUE(lista->Q_Nota_Entrada.Locate("SEQUENCIAL_NOTA_ENTRADA", Variant(1.0)));
-  WhenShown("F_Nota_Entrada_Detalhe", [&](QWidget& window) {
-    TF_Nota_Entrada_Detalhe& detalhe = *lista->F_Nota_Entrada_Detalhe;
-    struct FechaAoFim {
-      TF_Nota_Entrada_Detalhe& f;
-      ~FechaAoFim() {
-        if (f.Visible()) f.SetModalResult(mrCancel);
-      }
-    } fecha{detalhe};
+  NoDetalhe([&](QWidget& window, TF_Nota_Entrada_Detalhe& detalhe) {
     UserInput::SelectTab(*detalhe.PageControl1, *detalhe.TabSheetCusto);
     QApplication::processEvents();
     auto* distribuicao = Widget<QTableView>(window, "DBGrid8");
@@ -63,15 +51,13 @@ TEST_F(QtScreenshotTest, NotaEntradaAntigaFinanceiroShowsTheDistributionAndPrint
     EXPECT_EQ(detalhe.DBTextADistribuir->Caption(), "500,00");
     ShootWhole(window, "F_Nota_Entrada_Detalhe_Financeiro");
     WhenShown("F_Preview", [&](QWidget& preview) {
-      auto& f = dynamic_cast<TF_Preview&>(*lista->F_Nota_Entrada_Detalhe->FindComponent("F_Preview"));
+      auto& f = dynamic_cast<TF_Preview&>(*detalhe.FindComponent("F_Preview"));
       EXPECT_EQ(f.Documento().PageCount(), 2);
       ShootWhole(preview, "F_Preview_Protocolo");
       f.SetModalResult(mrCancel);
     });
     detalhe.btnProtocolo->Click();
   });
-  lista->B_AlteraClick(nullptr);
-  lista.reset();
 }
 
 }  // namespace

@@ -82,6 +82,11 @@ TEST_F(DemoNFeTest, TheTypedNotesAreAuthorisedAndTheAuthorisedOneIsCancelled) {
   EXPECT_NE(Coluna(86503, "DATA_CANCELAMENTO"), "<nulo>");
   EXPECT_EQ(Coluna(86503, "JUSTIFICATIVA_CANCELAMENTO"), "Nota emitida com valor incorreto");
   EXPECT_FALSE(Registrou("", clRed)) << Log();
+  // The log ends with the server's confirmation, and the cancellation says who asked it.
+  ASSERT_FALSE(linhas.empty());
+  EXPECT_EQ(linhas.back().Texto, "Cancelamento de NF-e homologado") << Log();
+  EXPECT_EQ(linhas.back().Cor, clGreen);
+  EXPECT_NE(Coluna(86503, "USUARIO_CANCELAMENTO"), "<nulo>");
   EXPECT_EQ(Coluna(86502, "SITUACAO"), "A") << "only the marked note is cancelled";
 }
 

@@ -21,3 +21,7 @@ SELECT DISTINCT c.codigo_objeto_custo, f.codigo_funcionario
   JOIN norva_rh.funcionario f ON upper(f.username) = upper(session_user::text)
  WHERE c.sequencial_nota_entrada BETWEEN 89001 AND 89099 AND c.codigo_objeto_custo IS NOT NULL
 ON CONFLICT DO NOTHING;
+
+-- Every CT-e of the demo is of its kind "CTe": the manager's CT-e page enables its commands by
+-- the kinds of the rows ticked.
+UPDATE norva_fis.cte SET especie = 'CTe' WHERE especie IS NULL;

@@ -16,6 +16,7 @@
 #include <functional>
 #include <memory>
 #include <regex>
+#include <utility>
 
 namespace recv::walk {
 namespace {
@@ -173,6 +174,10 @@ void TPasseio::PercorreFormulario(TForm& form) {
       // Disabled by an earlier command: nobody could press it now.
     }
     Application->ProcessMessages();
+    // A print sent to "Arquivo PDF" is in its file once the command is over.
+    for (const std::string& arquivo : std::exchange(impressoes_, {}))
+      if (!std::filesystem::exists(arquivo))
+        falhas_.push_back(comando_ + " — a impressão em \"Arquivo PDF\" não gravou " + arquivo);
     // Forms the command left on screen: walked one level down, then closed.
     for (std::size_t i = antes; i < mostrados_.size(); ++i) {
       TForm* aberto = mostrados_[i];
@@ -294,6 +299,25 @@ TModalResult TPasseio::MessageBox(const TMessageBoxRequest& request) {
 }
 
 bool TPasseio::ExecuteDialog(TCommonDialog& dialog) {
+  if (!pasta_.empty()) {
+    const std::string nome = std::to_string(++respostas_);
+    if (auto* impressao = dynamic_cast<TPrintDialog*>(&dialog);
+        impressao && impressao->Options().Contains(poPrintToFile)) {
+      const std::string arquivo = (pasta_ / ("impressao_" + nome + ".pdf")).string();
+      impressao->SetFileName(arquivo);
+      impressao->SetPrinterName({});
+      impressoes_.push_back(arquivo);
+      Anota("diálogo " + dialog.Name() + ": Arquivo PDF " + arquivo);
+      return true;
+    }
+    if (auto* escolha = dynamic_cast<TOpenDialog*>(&dialog); escolha && escolha->Options.Contains(ofPickFolder)) {
+      const std::filesystem::path pasta = pasta_ / ("pasta_" + nome);
+      std::filesystem::create_directories(pasta);
+      escolha->SetFileName(pasta.string());
+      Anota("diálogo " + dialog.Name() + ": pasta " + pasta.string());
+      return true;
+    }
+  }
   Anota("diálogo " + dialog.Name() + " cancelado");
   return false;
 }

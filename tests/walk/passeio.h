@@ -9,6 +9,7 @@
 #include "platform/base/exceptions.h"
 #include "platform/ui/testing/scripted_driver.h"
 
+#include <filesystem>
 #include <functional>
 #include <set>
 #include <string>
@@ -26,6 +27,10 @@ struct TComandoFora {
 class TPasseio : public recv::testing::ScriptedDriver {
 public:
   explicit TPasseio(std::vector<TComandoFora> Fora);
+  // Where the clerk's answers to the file dialogs go (the case's own folder): a folder chooser
+  // gets a new folder under it, a print dialog "Arquivo PDF" with a file under it, which the
+  // command must have written.
+  void DefinePasta(std::filesystem::path Pasta) { pasta_ = std::move(Pasta); }
   ~TPasseio() override;
 
   // Runs `abre` (which opens the screen) and walks the first form it shows, after `prepara`
@@ -59,6 +64,9 @@ private:
   void Anota(const std::string& linha);
 
   std::vector<TComandoFora> fora_;
+  std::filesystem::path pasta_;
+  int respostas_ = 0;                    // the dialogs answered (each answer's own name)
+  std::vector<std::string> impressoes_;  // the PDF files chosen by the command being pressed
   std::vector<TModal> modais_;
   std::vector<TForm*> mostrados_;
   std::function<void(TForm&)> prepara_;

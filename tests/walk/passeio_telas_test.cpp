@@ -177,6 +177,8 @@ protected:
     base.Params.SetValue("SERVER NAME", server.conninfo());
     base.Open();
     Application->OnException = [this](TObject*, const Exception& e) { passeio.Excecao(e); };
+    fs::create_directories(pasta / "respostas");
+    passeio.DefinePasta(pasta / "respostas");
   }
   void TearDown() override {
     Application->OnException = nullptr;

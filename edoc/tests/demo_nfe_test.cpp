@@ -6,6 +6,7 @@
 #include "edoc/tests/demo_servidor_edoc.h"
 
 #include "core/call_registry.h"
+#include "core/check_digits.h"
 #include "core/clausula_in.h"
 #include "core/rotinas_tela.h"
 #include "platform/db/database.h"
@@ -115,6 +116,25 @@ TEST_F(DemoNFeTest, TheTypedManifestIsSentAndAuthorised) {
 TEST_F(DemoNFeTest, EveryDemoCTeCarriesItsKind) {
   auto q = Consulta("SELECT COUNT(*) N FROM NORVA_FIS.CTE WHERE ESPECIE IS NULL OR ESPECIE <> 'CTe'");
   EXPECT_EQ(q->Fields(0).AsInteger(), 0);
+}
+
+// The receipt notes the lists print and open: the own-issued 88001 carries the key its print
+// composes and goods values that add up to its products; the received 9311 (row 2001) a key
+// whose check digit holds.
+TEST_F(DemoNFeTest, TheDemoNotesCarryTheirKeysAndGoodsValues) {
+  auto q = Consulta(
+      "SELECT NE.CHAVE_ACESSO_NFE, NORVA_MAT.CHAVE_ACESSO_NFE(NE.SEQUENCIAL_NOTA_ENTRADA, 'E') IMPRESSA,\n"
+      "       (SELECT SUM(I.VALOR_MERCADORIA) FROM NORVA_MAT.ITEM_ENTRADA I\n"
+      "         WHERE I.SEQUENCIAL_NOTA_ENTRADA = NE.SEQUENCIAL_NOTA_ENTRADA) - NE.TOTAL_PRODUTOS DIFERENCA\n"
+      "  FROM NORVA_MAT.NOTA_ENTRADA NE WHERE NE.SEQUENCIAL_NOTA_ENTRADA = 88001");
+  EXPECT_EQ(Texto(*q, "CHAVE_ACESSO_NFE"), Texto(*q, "IMPRESSA"));
+  EXPECT_EQ(q->FieldByName("DIFERENCA").AsFloat(), 0.0);
+  auto r = Consulta("SELECT CHAVE_ACESSO_NFE FROM NORVA_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = 2001");
+  const std::string chave = Texto(*r, "CHAVE_ACESSO_NFE");
+  ASSERT_EQ(chave.size(), 44u);
+  EXPECT_EQ(chave.substr(20, 2), "55");
+  EXPECT_EQ(chave.substr(25, 9), "000009311");
+  EXPECT_EQ(DigitoModulo(chave.substr(0, 43), 11), chave[43] - '0');
 }
 
 // The day's payables: no title's payment modalities add up to more than the title.

@@ -249,6 +249,11 @@ TDocumentServerStub::TDocumentServerStub()
         // An NFS-e the server does not hold: its query answers so, as the server does.
         if (resposta.empty() && caminho.size() >= 14 && caminho.compare(caminho.size() - 14, 14, "/nfse/consulta") == 0)
           resposta = "Nenhum registro encontrado";
+      } else if (caminho.size() >= 14 && caminho.compare(caminho.size() - 14, 14, "/nfe/xml/grupo") == 0) {
+        // The XML server's document by its key ("chave="): nothing when it does not hold it.
+        const auto pos = alvo.find("chave=");
+        const auto x = pos == std::string::npos ? estado_->xmls.end() : estado_->xmls.find(alvo.substr(pos + 6, 44));
+        resposta = x == estado_->xmls.end() ? "" : x->second;
       } else if (caminho.size() >= 4 && caminho.compare(caminho.size() - 4, 4, "/xml") == 0) {
         // "ChaveNota=" or, in the grouped form, "chavenota=".
         auto pos = alvo.find("ChaveNota=");

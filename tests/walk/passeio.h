@@ -1,13 +1,15 @@
 #pragma once
 // The clerk who presses everything: on the form of a screen, every tab, every enabled button
-// and every menu item in turn; a message box gets its default button, a file or print dialog is
-// cancelled, and a form a command opens is walked the same way one level down (deeper ones are
-// closed as they open). What shows a fault is kept as a failure of the walk: a refusal (a
-// warning or error box, or the error window) the table of expected refusals does not name, a
-// command shown disabled as its form opens that the table of disabled commands does not name, the unavailable
-// message of the registry, a data-layer error (a field or parameter not found, a server error)
-// in a box or in the error window, an exception that is not the system's own refusal, and a
-// caption or text in English.
+// and every menu item in turn; a message box gets its default button, a folder chooser a new
+// folder and a print dialog "Arquivo PDF" with a file (both under the case's folder), another
+// file dialog is cancelled, and a form a command opens is walked the same way one level down
+// (deeper ones are closed as they open). What shows a fault is kept as a failure of the walk: a
+// refusal (a warning or error box, or the error window) the table of expected refusals does not
+// name; a command shown disabled as its form opens that the table of disabled commands does not
+// name; a print to "Arquivo PDF" that wrote no file, an export that left its folder empty; the
+// unavailable message of the registry, a data-layer error (a field or parameter not found, a
+// server error) in a box or in the error window, an exception that is not the system's own
+// refusal, and a caption or text in English.
 #include "platform/base/exceptions.h"
 #include "platform/ui/testing/scripted_driver.h"
 

@@ -559,7 +559,10 @@ void TF_ImprimeDocumento::OfficeModelo(TObject* Sender, bool visualiza) {
           trabalho.PrinterName = escolha.PrinterName;
           trabalho.FileName = ArquivoDaCopia(escolha.FileName, i);
           PrintJob(trabalho);
-          if (!trabalho.FileName.empty()) continue;
+          if (!trabalho.FileName.empty()) {
+            NotifyPrintFileWritten(trabalho.FileName);
+            continue;
+          }
           std::this_thread::sleep_for(std::chrono::milliseconds(500));
           AguardaFilaImpressao(escolha.PrinterName);
         } catch (const Exception&) {

@@ -585,6 +585,7 @@ TF_eDoc::TF_eDoc(TComponent* AOwner) : TF_Single_Form5(AOwner) {
   TimerStandBy->OnTimer = Bind(this, &F::TimerStandByTimer);
   SelecionaPasta = Add<TOpenDialog>(this, "SelecionaPasta");
   SelecionaPasta->SetTitle("Selecione a pasta de destino");
+  SelecionaPasta->Options = {ofPickFolder};
   SaveDialog1 = Add<TSaveDialog>(this, "SaveDialog1");
   SaveDialog1->SetFilter("XML|*.xml");
 

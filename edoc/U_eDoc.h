@@ -729,6 +729,8 @@ public:
   bool romaneioPossuiItemLote(double romaneio);
   void enviarNFe(TQuery* selecao);
   virtual void resolverNFeFacade(TQuery* Q_Notas);
+  // Told of each note the resolve hands to the document server (a caller's progress count).
+  std::function<void(double id_nota)> AoResolverNota;
   // The steps around a send and resolve (operacoes/nfe_passos_envio.cpp): the card checkout
   // of the load page's notes, the traceability send and the numbered-state trip monitoring.
   void consultarPagamentoCartao();

@@ -81,6 +81,7 @@ TF_eDocContingenciaEPEC::TF_eDocContingenciaEPEC(TComponent* AOwner) : TF_Detail
                    .CachedUpdates = true,
                    .AfterOpen = Bind(this, &F::Q_NotaAfterOpen),
                    .AfterScroll = Bind(this, &F::Q_NotaAfterScroll)});
+  Q_Nota.OnFilterRecord = Bind(this, &F::Q_NotaFilterRecord);
   AddFields(Q_Nota, {{.Name = "VALOR_TOTAL", .Type = ftFloat, .DisplayFormat = "###,###,##0.00"}});
 
   B_Grava->SetCaption("&Transmitir");
@@ -189,8 +190,14 @@ void TF_eDocContingenciaEPEC::Q_NotaAfterOpen(TDataSet&) {
   lblErrosQTD->SetCaption(std::to_string(Inteiro(Q_Nota, "QTD_ERROS")));
 }
 
-void TF_eDocContingenciaEPEC::Q_NotaAfterScroll(TDataSet&) {
-  if (vEnviandoSefaz) qtdEnvio = std::min<int>(qtdEnvio + 1, static_cast<int>(Inteiro(Q_Nota, "QTD_TOTAL")));
+void TF_eDocContingenciaEPEC::Q_NotaAfterScroll(TDataSet&) { mostraEnviados(); }
+
+// During a run the manager's resolve sees the ticked rows only: an unticked rejected note
+// would refuse the whole run, and only a note handed to the server counts as sent.
+void TF_eDocContingenciaEPEC::Q_NotaFilterRecord(TDataSet&, bool& aceita) { aceita = Inteiro(Q_Nota, "SEL") == 1; }
+
+void TF_eDocContingenciaEPEC::notaEntregue() {
+  qtdEnvio = std::min<int>(qtdEnvio + 1, static_cast<int>(Inteiro(Q_Nota, "QTD_TOTAL")));
   mostraEnviados();
 }
 
@@ -263,11 +270,21 @@ void TF_eDocContingenciaEPEC::ProcessaNotas(bool regerar) {
     TF_eDoc& gerenciador = Gerenciador();
     gerenciador.Q_NFeSelecionada.Close();
     gerenciador.Q_NFeSelecionada.Open();
+    Q_Nota.SetFiltered(true);
     Q_Nota.First();
-    gerenciador.resolverNFeFacade(&Q_Nota);
+    gerenciador.AoResolverNota = [this](double) { notaEntregue(); };
+    try {
+      gerenciador.resolverNFeFacade(&Q_Nota);
+    } catch (...) {
+      gerenciador.AoResolverNota = nullptr;
+      throw;
+    }
+    gerenciador.AoResolverNota = nullptr;
+    Q_Nota.SetFiltered(false);
     // 6.
     AtualizaProgresso();
   } catch (...) {
+    Q_Nota.SetFiltered(false);
     HabilitaBotoes(true);
     vEnviandoSefaz = false;
     if (RichProgresso->CanFocus()) RichProgresso->SetFocus();

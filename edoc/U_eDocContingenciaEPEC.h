@@ -57,6 +57,7 @@ public:
   void btnExportaRomaneioExcelClick(TObject* Sender);
   void Q_NotaAfterOpen(TDataSet& DataSet);
   void Q_NotaAfterScroll(TDataSet& DataSet);
+  void Q_NotaFilterRecord(TDataSet& DataSet, bool& Accept);
 
   void AtualizaProgresso();
   void RegeraNotaFiscal(double id_nota_fiscal);
@@ -69,6 +70,7 @@ private:
   TF_eDoc& Gerenciador() const;
   void reabreLista();
   void mostraEnviados();
+  void notaEntregue();
 };
 
 // The manager's "Visualizar e Transmitir Documentos EPEC não Autorizados": only in the normal

@@ -327,6 +327,12 @@ void TF_eDoc::imprimeFacade() {
       const std::string numero = Texto(*selecao, "NUMERO_DOCUMENTO");
       const std::string serie = Texto(*selecao, "SERIE");
       const std::string cidade = Texto(Q_Parametros, "CIDADE");
+      // An NF-e without an access key has nothing the server could print: it is told among
+      // the documents not printed, in either mode.
+      if (!nfse && Trim(chave).empty()) {
+        naoImpressos.push_back(numero);
+        continue;
+      }
       if (!modoPdf) {
         if (imprimivel) {
           Get(nfse ? CaminhoEDoc("nfse/imprime/impressora", {{"cidade", cidade},

@@ -16,6 +16,8 @@ TF_EntryGrid5::TF_EntryGrid5(TComponent* owner) : TF_Global_Form(owner) {
           {&B_Print, "B_Print", "&Imprime", nullptr, &Imprime1, "Imprime1", "Ctrl+P"},
       },
       N1, Sair1);
+  // The list bases offer no search of their own: the button shows, but offers nothing.
+  B_Localiza->SetEnabled(false);
   SetKeyPreview(true);
   OnCreate = Bind(this, &F::FormCreate);
   OnShow = Bind(this, &F::FormShow);

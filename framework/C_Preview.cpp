@@ -42,7 +42,7 @@ TF_Preview::TF_Preview(TComponent* AOwner) : TForm(AOwner) {
                  });
   PageView1 = Add<TPageView>(this, "PageView1", {.Align = alClient});
   PrintDialog1 = Add<TPrintDialog>(this, "PrintDialog1");
-  PrintDialog1->SetOptions({poPageNums});
+  PrintDialog1->SetOptions(PrintDialog1->Options() + poPageNums);
   SetKeyPreview(true);
   OnKeyDown = Bind(this, &F::FormKeyDown);
 }
@@ -118,7 +118,8 @@ bool ImprimeComDialogo(const TReportDocument& documento, TPrintDialog& dialogo) 
     ate = std::clamp(dialogo.ToPage(), de, total);
   }
   for (int pagina = de; pagina <= ate; ++pagina) impresso.Pages.push_back(documento.Pages[pagina - 1]);
-  PrintDocument(impresso, dialogo.Copies(), dialogo.PrinterName(), dialogo.FileName());
+  // The file chosen in the dialog, if any, takes the job and the clerk is told where it went.
+  PrintDocument(impresso, dialogo.Copies(), dialogo.PrinterName());
   return true;
 }
 

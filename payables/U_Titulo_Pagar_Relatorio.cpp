@@ -184,6 +184,7 @@ void TF_Titulo_Pagar::b_solicitacaoClick(TObject*) {
       relatorio->QuickRep1.DeviceType = TppDeviceType::File;
       relatorio->QuickRep1.FileName = impressora.FileName;
       relatorio->QuickRep1.Print();
+      NotifyPrintFileWritten(impressora.FileName);
     }
   }
   auto marca = NovaConsulta(

@@ -740,12 +740,15 @@ void TF_Nota_Entrada_Novo::BtneDocClick(TObject*) {
     ChamaEntrada("TF_eDoc", {});
     return;
   }
+  const Variant nota = Q_Nota_Entrada.FieldByName("SEQUENCIAL_NOTA_ENTRADA").Value();
   ChamaEntrada("TF_eDoc", {.Owner = this,
                            .Empresa = static_cast<int>(Q_Nota_Entrada.FieldByName("CODIGO_EMPRESA").AsInteger()),
                            .ChaveNota = Q_Nota_Entrada.FieldByName("ID_NOTA_FISCAL").AsString(),
                            .Tipo = "NFe",
                            .Modal = true});
+  // Back on the note the manager worked: the clerk's next command acts on it.
   AbreNotas();
+  Q_Nota_Entrada.Locate("SEQUENCIAL_NOTA_ENTRADA", nota);
 }
 
 // The print-data dialog first; on OK the NF-e text file for a company that issues NF-e on a

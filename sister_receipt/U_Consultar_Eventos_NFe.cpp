@@ -187,6 +187,7 @@ TF_Consultar_Eventos_NFe::TF_Consultar_Eventos_NFe(TComponent* AOwner) : TForm(A
 
   SelecionaPasta = Add<TOpenDialog>(this, "SelecionaPasta");
   SelecionaPasta->SetTitle("Selecione a pasta de destino");
+  SelecionaPasta->Options = {ofPickFolder};
 }
 
 void TF_Consultar_Eventos_NFe::ConsultaEventosNFe(double id_nota_fiscal) {

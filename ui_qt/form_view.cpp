@@ -16,6 +16,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTimer>
 
 #include <algorithm>
@@ -470,7 +471,9 @@ bool TFormView::MousePressed(TControlBinding& binding, QObject* watched, QMouseE
   if (!control.EnabledInForm()) return false;
   if (!FocusFirst(binding)) return true;  // an exit refused: the click goes nowhere
   if (binding.MousePressed(watched, event.position().toPoint())) return true;
-  if (doubleClick && control.OnDblClick) Input([&] { UserInput::DoubleClick(control); });
+  // A double click on a scroll bar pages through the control: it is not the control's own.
+  if (doubleClick && control.OnDblClick && !qobject_cast<QScrollBar*>(watched))
+    Input([&] { UserInput::DoubleClick(control); });
   return !alive_;
 }
 

@@ -135,6 +135,15 @@ void Activate(QWidget& window) {
 
 bool ExecuteFileDialog(TOpenDialog& dialog, bool save) {
   QFileDialog box(ActiveWindow(), Q(dialog.Title()));
+  if (!save && dialog.Options.Contains(ofPickFolder)) {
+    // A folder chooser: the folders only, the one chosen as the dialog's file name.
+    box.setFileMode(QFileDialog::Directory);
+    box.setOption(QFileDialog::ShowDirsOnly, true);
+    if (!dialog.InitialDir().empty()) box.setDirectory(Q(dialog.InitialDir()));
+    if (box.exec() != QDialog::Accepted || box.selectedFiles().isEmpty()) return false;
+    dialog.SetFileName(S(box.selectedFiles().front()));
+    return true;
+  }
   box.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   const bool many = !save && dialog.Options.Contains(ofAllowMultiSelect);
   box.setFileMode(save ? QFileDialog::AnyFile : many ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile);

@@ -150,7 +150,7 @@ bool ExecutePrintDialog(TPrintDialog& dialog) {
   if (dialog.Options().Contains(poPageNums)) options |= QAbstractPrintDialog::PrintPageRange;
   if (dialog.Options().Contains(poSelection)) options |= QAbstractPrintDialog::PrintSelection;
   box.setOptions(options);
-  if (dialog.Options().Contains(poPrintToFile)) OfereceArquivoPdf(box);
+  if (dialog.Options().Contains(poPrintToFile)) OfereceArquivoPdf(box);  // on unless a caller took it off
   if (box.exec() != QDialog::Accepted) return false;
   dialog.SetCopies(printer.copyCount());
   switch (printer.printRange()) {

@@ -165,6 +165,7 @@ TF_Dados_XML_Novo::TF_Dados_XML_Novo(TComponent* AOwner) : TF_Single_Form5(AOwne
   OpenDialog1->SetFilter("xml|*.xml");
   SelecionaPasta = Add<TOpenDialog>(this, "SelecionaPasta");
   SelecionaPasta->SetTitle("Selecione uma pasta");
+  SelecionaPasta->Options = {ofPickFolder};
   OnKeyDown = Bind(this, &F::FormKeyDown);
 
   Q_ParametrosEDoc.DatabaseName = "Data_Base";
@@ -370,6 +371,9 @@ bool TF_Dados_XML_Novo::ConfereComando() {
 
 std::string TF_Dados_XML_Novo::LeNFe(const std::string& Chave, std::string& Formulario) {
   std::string texto = vAtivaModoDesenvolvedor ? LeArquivoTexto(ComExtensaoXml(Chave)) : BuscaNFe(Chave);
+  // An empty answer of the server is its having no XML for the key, not an empty file.
+  if (!vAtivaModoDesenvolvedor && Trim(texto).empty())
+    throw Exception("O servidor de XML não possui o XML da chave " + Trim(Chave) + ".");
   VerificaTamanhoDocumento(texto);
   texto = StringReplace(texto, "|", "");
   verificarRetornoServidor(texto);

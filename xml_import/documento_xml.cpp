@@ -77,6 +77,27 @@ std::string Converte(const std::string& bytes, const char* de) {
   return saida;
 }
 
+// Whether bytes declared ISO-8859-1 are UTF-8 text after all (the file was edited and saved as
+// text, its declaration kept): they hold a multi-byte sequence and every one is well formed.
+// ISO-8859-1 prose almost never forms one (a capital with an accent followed by a symbol).
+bool TextoUtf8ComoLatin1(const std::string& b) {
+  bool multibyte = false;
+  for (std::size_t i = 0; i < b.size();) {
+    const auto c = static_cast<unsigned char>(b[i]);
+    const std::size_t n = c < 0x80                          ? 1
+                          : (c & 0xE0) == 0xC0 && c >= 0xC2 ? 2
+                          : (c & 0xF0) == 0xE0              ? 3
+                          : (c & 0xF8) == 0xF0 && c <= 0xF4 ? 4
+                                                            : 0;
+    if (n == 0 || i + n > b.size()) return false;
+    for (std::size_t k = 1; k < n; ++k)
+      if ((static_cast<unsigned char>(b[i + k]) & 0xC0) != 0x80) return false;
+    multibyte |= n > 1;
+    i += n;
+  }
+  return multibyte;
+}
+
 }  // namespace
 
 bool DocumentoEmUtf8(const std::string& Bytes) {
@@ -86,7 +107,8 @@ bool DocumentoEmUtf8(const std::string& Bytes) {
 std::string TextoUtf8Documento(const std::string& Bytes) {
   switch (xml_load::EncodingOf(Bytes)) {
     case xml_load::TEncoding::Utf8: return Bytes.rfind("\xEF\xBB\xBF", 0) == 0 ? Bytes.substr(3) : Bytes;
-    case xml_load::TEncoding::Latin1: return DeclaracaoUtf8(xml_load::Latin1ToUtf8(Bytes));
+    case xml_load::TEncoding::Latin1:
+      return DeclaracaoUtf8(TextoUtf8ComoLatin1(Bytes) ? Bytes : xml_load::Latin1ToUtf8(Bytes));
     case xml_load::TEncoding::Other: break;
   }
   const char* de = CodificacaoLargura(Bytes);

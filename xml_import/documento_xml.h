@@ -22,7 +22,8 @@ TDateTime DataDocumento(const std::string& Iso);
 // empty (the element absent) or not a decimal; without an element, "'<text>' não é ...".
 double ValorDocumento(const std::string& Texto, const std::string& Elemento = "");
 // The supplier's file as UTF-8 text, its declaration saying so: UTF-8 stays as it is (a byte
-// order mark dropped), ISO-8859-1, UTF-16 and UTF-32 are converted.
+// order mark dropped), ISO-8859-1, UTF-16 and UTF-32 are converted; a file declared ISO-8859-1
+// whose bytes are UTF-8 text already keeps them (converting again would encode it twice).
 std::string TextoUtf8Documento(const std::string& Bytes);
 // Whether the file is UTF-8 already (the text stored is then the file itself).
 bool DocumentoEmUtf8(const std::string& Bytes);

@@ -67,7 +67,10 @@ void TF_eDoc::btnAverbarSeguroClick(TObject*) {
   try {
     averbarSeguroCTe(*selecionarCTe());
   } catch (const EAbort&) {
-  } catch (const std::exception&) {}
+  } catch (const std::exception& e) {
+    // A failure outside the run's own (the selection) is told in the log as the run's are.
+    exibirLog(e.what(), clRed);
+  }
 }
 
 void TF_eDoc::averbarSeguroCTe(TQuery& selecao) {

@@ -361,6 +361,7 @@ void TF_eDoc::resolverNFeFacade(TQuery* Q_Notas) {
     for (Q_Notas->First(); !Q_Notas->Eof(); Q_Notas->Next()) {
       const double id = Num(*Q_Notas, "ID_NOTA_FISCAL");
       const std::string chave = Trim(Texto(*Q_Notas, "CHAVE_ACESSO"));
+      if (AoResolverNota) AoResolverNota(id);
       if (!chave.empty()) {
         TRetornoManager r;
         resolverNFe(id, chave, r);

@@ -26,6 +26,7 @@ struct TDocumentServerStub::TEstado {
   bool autorizaLotes = false;
   std::vector<std::string> enviadas;    // the keys of every document an "*/envia" brought
   std::vector<std::string> canceladas;  // the keys an "*/cancela" named (the demo's server)
+  std::vector<std::string> encerradas;  // the manifests an "*/mdfe/encerra" named (the demo's server)
   std::map<std::string, std::pair<TFalhaStub, int>> falhas;
   std::vector<TPedidoStub> pedidos;
 };
@@ -74,7 +75,8 @@ std::vector<std::string> ChavesDoTexto(const std::string& texto) {
 
 // The demo server's answer for an authorised document: the fields a consult's "Campos" list asks,
 // in its order, joined by "|".
-std::string LinhaAutorizada(const std::string& alvo, const std::string& chave, bool cancelada = false) {
+std::string LinhaAutorizada(const std::string& alvo, const std::string& chave, bool cancelada = false,
+                            bool encerrada = false) {
   const auto inicio = alvo.find("Campos=");
   if (inicio == std::string::npos) return "";
   const std::string lista = alvo.substr(inicio + 7, alvo.find('&', inicio) - inicio - 7);
@@ -94,11 +96,15 @@ std::string LinhaAutorizada(const std::string& alvo, const std::string& chave, b
     else if (campo == "chave" || campo == "idintegracao")
       valor = chave;
     else if (campo == "cstat")
-      valor = "100";
+      valor = encerrada ? "132" : "100";
     else if (campo == "xmotivo" || campo == "motivo")
-      valor = "Autorizado o uso";
+      valor = encerrada ? "Encerramento de MDF-e homologado" : "Autorizado o uso";
     else if (campo == "situacao")
-      valor = cancelada ? "CANCELADA" : "AUTORIZADA";
+      valor = cancelada ? "CANCELADA" : encerrada ? "ENCERRADA" : "AUTORIZADA";
+    else if (campo == "dtencerramento" && encerrada)
+      valor = agora;
+    else if (campo == "nprotenc" && encerrada)
+      valor = "3" + chave.substr(25, 9);
     else if (campo == "dtCancelamento" && cancelada)
       valor = agora;
     else if (campo == "nprotcanc" && cancelada)
@@ -225,17 +231,29 @@ TDocumentServerStub::TDocumentServerStub()
                          chave.substr(25, 9) + "|1||";
           }
         }
-        // The demo's server: any other document it was sent is authorised.
-        for (const std::string& chave : estado_->enviadas) {
-          if (!resposta.empty() || !estado_->autorizaLotes) break;
-          if (alvo.find(chave) != std::string::npos)
-            resposta = LinhaAutorizada(
-                alvo, chave,
-                std::find(estado_->canceladas.begin(), estado_->canceladas.end(), chave) != estado_->canceladas.end());
+        // The demo's server: any other document it was sent, or that a consult names by its key
+        // (the demo's own authorised notes and manifests), is authorised, cancelled or closed.
+        const auto consta = [](const std::vector<std::string>& chaves, const std::string& chave) {
+          return std::find(chaves.begin(), chaves.end(), chave) != chaves.end();
+        };
+        std::string chave;
+        for (const std::string& enviada : estado_->enviadas)
+          if (alvo.find(enviada) != std::string::npos) chave = enviada;
+        if (const auto filtro = alvo.find("Filtro=chave="); chave.empty() && filtro != std::string::npos) {
+          const std::string nomeada = alvo.substr(filtro + 13, 44);
+          if (nomeada.size() == 44 && nomeada.find_first_not_of("0123456789") == std::string::npos) chave = nomeada;
         }
+        if (resposta.empty() && estado_->autorizaLotes && !chave.empty())
+          resposta =
+              LinhaAutorizada(alvo, chave, consta(estado_->canceladas, chave), consta(estado_->encerradas, chave));
         // An NFS-e the server does not hold: its query answers so, as the server does.
         if (resposta.empty() && caminho.size() >= 14 && caminho.compare(caminho.size() - 14, 14, "/nfse/consulta") == 0)
           resposta = "Nenhum registro encontrado";
+      } else if (caminho.size() >= 14 && caminho.compare(caminho.size() - 14, 14, "/nfe/xml/grupo") == 0) {
+        // The XML server's document by its key ("chave="): nothing when it does not hold it.
+        const auto pos = alvo.find("chave=");
+        const auto x = pos == std::string::npos ? estado_->xmls.end() : estado_->xmls.find(alvo.substr(pos + 6, 44));
+        resposta = x == estado_->xmls.end() ? "" : x->second;
       } else if (caminho.size() >= 4 && caminho.compare(caminho.size() - 4, 4, "/xml") == 0) {
         // "ChaveNota=" or, in the grouped form, "chavenota=".
         auto pos = alvo.find("ChaveNota=");
@@ -251,10 +269,23 @@ TDocumentServerStub::TDocumentServerStub()
           if (caminho.size() >= fim.size() && caminho.compare(caminho.size() - fim.size(), fim.size(), fim) == 0)
             resposta = texto;
       }
-      // The demo's server cancels what it is asked to: its consult answers the key cancelled.
+      // The demo's server cancels what it is asked to: its consult answers the key cancelled,
+      // and an NF-e's cancellation is confirmed with the event's protocol and text.
       if (estado_->autorizaLotes && caminho.size() >= 8 && caminho.compare(caminho.size() - 8, 8, "/cancela") == 0)
-        if (const auto chave = p.Campos.find("ChaveNota"); chave != p.Campos.end())
+        if (const auto chave = p.Campos.find("ChaveNota"); chave != p.Campos.end()) {
           estado_->canceladas.push_back(chave->second);
+          if (caminho.size() >= 12 && caminho.compare(caminho.size() - 12, 12, "/nfe/cancela") == 0 &&
+              !estado_->respostas.count("/nfe/cancela") && chave->second.size() == 44)
+            resposta = "2" + chave->second.substr(25, 9) + "|135|Cancelamento de NF-e homologado";
+        }
+      // And closes the manifests it is asked to.
+      if (estado_->autorizaLotes && caminho.size() >= 13 &&
+          caminho.compare(caminho.size() - 13, 13, "/mdfe/encerra") == 0)
+        if (const auto chave = p.Campos.find("ChaveNota"); chave != p.Campos.end()) {
+          estado_->encerradas.push_back(chave->second);
+          if (!estado_->respostas.count("/mdfe/encerra") && chave->second.size() == 44)
+            resposta = "3" + chave->second.substr(25, 9) + "|132|Encerramento de MDF-e homologado";
+        }
       if (caminho.size() >= 6 && caminho.compare(caminho.size() - 6, 6, "/envia") == 0) {
         const auto arquivo = p.Campos.find("arquivo");
         if (arquivo != p.Campos.end()) {

@@ -55,8 +55,10 @@ public:
   void DefineXmlCancelamento(const std::string& chave, std::string texto);
   // On: a batch consult answers every NF-e and CT-e of the batch without a defined line as
   // authorised, a manifest batch is received with one line per manifest, and a consult by key of
-  // any document sent answers it authorised in the fields it asks, or cancelled once an
-  // "*/cancela" named its key (the demo's server); off (default): only the defined lines.
+  // any document sent, or named by a consult's "Filtro=chave=", answers it authorised in the
+  // fields it asks, cancelled once an "*/cancela" named its key (an NF-e's cancellation
+  // answered with its protocol, "135" and "Cancelamento de NF-e homologado") or closed once an
+  // "*/mdfe/encerra" did (the demo's server); off (default): only the defined lines.
   void AutorizaLotes(bool autoriza);
   // The TX2 texts each "*/envia" brought, by batch number ("NumLote="), as decoded.
   std::map<std::string, std::string> Lotes() const;

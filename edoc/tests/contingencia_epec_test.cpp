@@ -35,6 +35,7 @@ public:
       selecao.push_back(Num(Q_NFeSelecionada, "ID_NOTA_FISCAL"));
     Log.Limpa();
     for (; !Q_Notas->Eof(); Q_Notas->Next()) {
+      if (AoResolverNota) AoResolverNota(Num(*Q_Notas, "ID_NOTA_FISCAL"));
       if (aCadaNota) aCadaNota();
       exibirLog("Resolvendo NFe...", clBlack);
     }
@@ -137,7 +138,7 @@ TEST_F(ContingenciaEPECTest, TicksInvertTransmitWithoutRegeneratingAndTheAuthori
       .Do([&](TForm&) {
         EXPECT_EQ(form->chamadas, 1);
         EXPECT_EQ(form->selecao, (std::vector<double>{87601, 87602, 87609}));
-        // Putting the list on its first row counts the first note; a move past the last row is none.
+        // Each note handed to the server counts one.
         EXPECT_EQ(contador, (std::vector<std::string>{"1 / 3", "2 / 3", "3 / 3"}));
         EXPECT_EQ(dialogo->lblTransmQTD->Caption(), "3 / 3");
         EXPECT_TRUE(Regeradas().empty());
@@ -198,6 +199,32 @@ TEST_F(ContingenciaEPECTest, ResolveRegeneratesTheTickedNotesAndAFailureEndsTheR
       })
       .Click("SpeedButton2");
   MostraContingenciaEPEC(*form);
+  ui.Verify();
+}
+
+// The manager's own resolve over a run where the clerk left a rejected note unticked: the
+// ticked notes in processing are resolved (without a key, back to typing), the unticked one is
+// neither refused nor touched, and the counter counts the two handed over.
+TEST_F(ContingenciaEPECTest, TheRealResolveRunsOverTheTickedRowsOnly) {
+  auto gerenciador = MakeComponent<TF_eDoc>(nullptr);
+  gerenciador->comboModo->SetItems(TStringList({"Normal", "FS-DA", "SVC-AN", "EPEC"}));
+  gerenciador->comboModo->SetItemIndex(0);
+  ui.OnForm("F_eDocContingenciaEPEC")
+      .Do([&](TForm& f) { dialogo = &static_cast<TF_eDocContingenciaEPEC&>(f); })
+      .Focus("cxGridNFe")
+      .PressKey(VK_DOWN)
+      .ToggleCheck("cxGridNFe", "SEL")  // 87602, rejected
+      .Click("B_Grava")
+      .Do([&](TForm&) {
+        EXPECT_EQ(dialogo->lblTransmQTD->Caption(), "2 / 3");
+        auto s = Consulta(
+            "SELECT STRING_AGG(ID_NOTA_FISCAL || '=' || SITUACAO, ' ' ORDER BY ID_NOTA_FISCAL) S "
+            "FROM NORVA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL IN (87601, 87602, 87609)");
+        EXPECT_EQ(Texto(*s, "S"), "87601=D 87602=R 87609=D");
+        EXPECT_EQ(dialogo->Progresso.Linhas().back().Texto, "Processo Concluído");
+      })
+      .Click("SpeedButton2");
+  MostraContingenciaEPEC(*gerenciador);
   ui.Verify();
 }
 

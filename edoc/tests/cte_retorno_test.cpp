@@ -851,7 +851,7 @@ TEST_F(CTeCancelamentoTest, ExportAndMailOfTheMarkedCTe) {
   const auto pasta = std::filesystem::temp_directory_path() / ("cte_export_" + std::to_string(::getpid()));
   std::filesystem::create_directories(pasta);
   ui.ExpectMessage("Deseja realmente Exportar o XML?").Answer(mrYes);
-  ui.ExpectDialog().Choose(pasta.string());
+  ui.ExpectDialog().ChooseFolder(pasta.string());
   stub.LimpaPedidos();
   ui.OnForm("F_eDoc")
       .ClickRow("DBTVCte", 1)

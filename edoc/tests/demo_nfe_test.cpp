@@ -1,14 +1,18 @@
 // The demo day's NF-e worked through the manager's buttons against the document-server stub
 // answering as the demo's server does (company 1's rows as the demo leaves them, its delimiter
-// "|"): the typed notes 86501, 86502 and 86503 sent and authorised, then 86503 cancelled.
+// "|"): the typed notes 86501, 86502 and 86503 sent and authorised, then 86503 cancelled; the
+// typed manifest sent; the rows the other pages need (the CT-e's kind, the titles' modalities).
 #include "edoc/U_eDoc.h"
 #include "edoc/tests/demo_servidor_edoc.h"
 
 #include "core/call_registry.h"
+#include "core/check_digits.h"
+#include "core/clausula_in.h"
 #include "core/rotinas_tela.h"
 #include "platform/db/database.h"
 #include "platform/db/field_values.h"
 #include "platform/ui/testing/scripted_driver.h"
+#include "platform/ui/user_input.h"
 #include "tests/support/test_database.h"
 
 #include <gtest/gtest.h>
@@ -82,7 +86,64 @@ TEST_F(DemoNFeTest, TheTypedNotesAreAuthorisedAndTheAuthorisedOneIsCancelled) {
   EXPECT_NE(Coluna(86503, "DATA_CANCELAMENTO"), "<nulo>");
   EXPECT_EQ(Coluna(86503, "JUSTIFICATIVA_CANCELAMENTO"), "Nota emitida com valor incorreto");
   EXPECT_FALSE(Registrou("", clRed)) << Log();
+  // The log ends with the server's confirmation, and the cancellation says who asked it.
+  ASSERT_FALSE(linhas.empty());
+  EXPECT_EQ(linhas.back().Texto, "Cancelamento de NF-e homologado") << Log();
+  EXPECT_EQ(linhas.back().Cor, clGreen);
+  EXPECT_NE(Coluna(86503, "USUARIO_CANCELAMENTO"), "<nulo>");
   EXPECT_EQ(Coluna(86502, "SITUACAO"), "A") << "only the marked note is cancelled";
+}
+
+// The day's typed manifest 305, alone on the MDF-e page as the other module's list opens it, is
+// sent by "Envia" and authorised: no note of a load in typing or processing stands in its way.
+TEST_F(DemoNFeTest, TheTypedManifestIsSentAndAuthorised) {
+  LimpaClausulaIn(16);
+  InsereClausulaIn(16, Variant(87703.0));
+  ui.OnForm("F_eDoc")
+      .Do([&](TForm&) {
+        UserInput::Click(*form->btnEnvia);
+        linhas = form->Log.Linhas();
+      })
+      .Close();
+  form->gerenciarMDFe();
+  ui.Verify();
+  auto q = Consulta("SELECT SITUACAO_MDFE FROM NORVA_FIS.MDFE WHERE ID_MDFE = 87703");
+  EXPECT_EQ(Texto(*q, "SITUACAO_MDFE"), "A") << Log();
+}
+
+// Every CT-e of the demo carries its kind: ticked alone on the CT-e page, its commands stay
+// offered.
+TEST_F(DemoNFeTest, EveryDemoCTeCarriesItsKind) {
+  auto q = Consulta("SELECT COUNT(*) N FROM NORVA_FIS.CTE WHERE ESPECIE IS NULL OR ESPECIE <> 'CTe'");
+  EXPECT_EQ(q->Fields(0).AsInteger(), 0);
+}
+
+// The receipt notes the lists print and open: the own-issued 88001 carries the key its print
+// composes and goods values that add up to its products; the received 9311 (row 2001) a key
+// whose check digit holds.
+TEST_F(DemoNFeTest, TheDemoNotesCarryTheirKeysAndGoodsValues) {
+  auto q = Consulta(
+      "SELECT NE.CHAVE_ACESSO_NFE, NORVA_MAT.CHAVE_ACESSO_NFE(NE.SEQUENCIAL_NOTA_ENTRADA, 'E') IMPRESSA,\n"
+      "       (SELECT SUM(I.VALOR_MERCADORIA) FROM NORVA_MAT.ITEM_ENTRADA I\n"
+      "         WHERE I.SEQUENCIAL_NOTA_ENTRADA = NE.SEQUENCIAL_NOTA_ENTRADA) - NE.TOTAL_PRODUTOS DIFERENCA\n"
+      "  FROM NORVA_MAT.NOTA_ENTRADA NE WHERE NE.SEQUENCIAL_NOTA_ENTRADA = 88001");
+  EXPECT_EQ(Texto(*q, "CHAVE_ACESSO_NFE"), Texto(*q, "IMPRESSA"));
+  EXPECT_EQ(q->FieldByName("DIFERENCA").AsFloat(), 0.0);
+  auto r = Consulta("SELECT CHAVE_ACESSO_NFE FROM NORVA_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = 2001");
+  const std::string chave = Texto(*r, "CHAVE_ACESSO_NFE");
+  ASSERT_EQ(chave.size(), 44u);
+  EXPECT_EQ(chave.substr(20, 2), "55");
+  EXPECT_EQ(chave.substr(25, 9), "000009311");
+  EXPECT_EQ(DigitoModulo(chave.substr(0, 43), 11), chave[43] - '0');
+}
+
+// The day's payables: no title's payment modalities add up to more than the title.
+TEST_F(DemoNFeTest, NoTitlesModalitiesExceedItsValue) {
+  auto q = Consulta(
+      "SELECT COALESCE(STRING_AGG(T.SEQUENCIAL_TITULO_PAGAR::TEXT, ','), '') T FROM NORVA_FIN.TITULO_PAGAR T\n"
+      " WHERE (SELECT SUM(M.VALOR) FROM NORVA_FIN.TITULO_PAGAR_MODALIDADE M\n"
+      "         WHERE M.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR) > T.VALOR");
+  EXPECT_EQ(Texto(*q, "T"), "");
 }
 
 }  // namespace

@@ -306,6 +306,18 @@ TEST_F(GerenciadorTest, PrintAsksTheServerForAuthorisedNotesAndNamesTheOthers) {
   ui.OnForm("F_eDoc").Click("btnImprime").Close();
   outro->gerenciarNFe(87001);
   ui.Verify();
+
+  // A contingency note prints before its authorisation, but not without an access key: the
+  // server is not asked with an empty key and the note is named among those not printed.
+  Executa("UPDATE NORVA_NFE.NOTA_FISCAL SET FORMA_EMISSAO = 4 WHERE ID_NOTA_FISCAL = 87001");
+  stub.LimpaPedidos();
+  ComponentPtr<TF_eDoc> semChave = MakeComponent<TF_eDoc>(nullptr);
+  ui.ExpectMessage(
+      "Os Documentos 87001 não serão impressos pois não se encontram Autorizados, Cancelados ou Denegados!");
+  ui.OnForm("F_eDoc").Click("btnImprime").Close();
+  semChave->gerenciarNFe(87001);
+  ui.Verify();
+  for (const auto& p : stub.Pedidos()) EXPECT_EQ(p.Alvo.find("/nfe/imprime"), std::string::npos) << p.Alvo;
 }
 
 TEST_F(GerenciadorTest, PreferencesAreSavedOnCloseAndTheSavedPrinterIsChosenAgain) {
@@ -658,9 +670,10 @@ TEST_F(GerenciadorTest, PdfModeDownloadsTheServersFilesUnderTheFormsNamesAndMerg
   ui.Verify();
   stub.DefineEnderecoPdf("");
 
-  // A typed note is not printable: the warning names no document, nothing is merged.
+  // A typed note without an access key is not printable: the warning names it, nothing is merged.
   ComponentPtr<TF_eDoc> outro = MakeComponent<TF_eDoc>(nullptr);
-  ui.ExpectMessage("Os Documentos  não serão impressos pois não se encontram Autorizados, Cancelados ou Denegados!");
+  ui.ExpectMessage(
+      "Os Documentos 87001 não serão impressos pois não se encontram Autorizados, Cancelados ou Denegados!");
   ui.OnForm("F_eDoc").Click("btnImprime").Close();
   outro->gerenciarNFe(87001);
   ui.Verify();

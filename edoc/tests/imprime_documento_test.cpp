@@ -347,6 +347,8 @@ TEST_F(ImprimeDocumentoTest, OfficeModelsGiveOneFilledCopyPerRow) {
     return true;
   };
   captura.PrintJobs.clear();
+  for (const char* nome : {"termo.pdf", "termo_2.pdf", "termo_3.pdf"})  // the clerk told where each went
+    ui.ExpectMessage("Impressão gravada no arquivo " + (pasta.Path() / nome).string() + ".").OfType(mtInformation);
   ui.ExpectMessage("Processo Concluído!").WithCaption(".:: Aviso ::.");
   form->B_Imprime->Click();
   ui.Verify();

@@ -546,6 +546,18 @@ TEST_F(MDFeEventosTest, ClosingAtTheIssuersStateAndTown) {
   EXPECT_TRUE(Registrou("MDFe: 351 : Resultado: 132  Encerramento de MDF-e homologado", clGreen)) << log;
 }
 
+// The demo's server closes a manifest it was not sent (one the demo left authorised): the
+// closing is recorded and the outcome logged in green.
+TEST_F(MDFeEventosTest, TheDemoServerClosesAnAuthorisedManifest) {
+  stub.AutorizaLotes(true);
+  Autorizado(87745, 355);
+  ui.ExpectMessage("Deseja realmente Encerrar esta(s) MDFe(s)?").Answer(mrYes);
+  Clica(&TF_eDoc::btnEncerra, [&] { form->btnEncerra->SetVisible(true); });
+  EXPECT_EQ(Coluna(87745, "SITUACAO_MDFE"), "E");
+  EXPECT_EQ(Coluna(87745, "NUMERO_PROTOCOLO_ENCERRAMENTO"), "3000000355");
+  EXPECT_TRUE(Registrou("MDFe: 355 : Resultado: 132  Encerramento de MDF-e homologado", clGreen)) << log;
+}
+
 // A failed closing request: the error box, the rollback, the failure's text in red; a manifest
 // not authorised is warned about and skipped.
 TEST_F(MDFeEventosTest, ClosingFailureAndAManifestNotAuthorised) {

@@ -438,7 +438,7 @@ TEST_F(NFeEnvioTest, ExportWritesTheServersXmlUnderTheKey) {
   EXPECT_EQ(Pedidos("/nfe/xml"), 0);
 
   ui.ExpectMessage("Deseja realmente Exportar o XML?").Answer(mrYes);
-  ui.ExpectDialog().Choose(pasta.string());
+  ui.ExpectDialog().ChooseFolder(pasta.string());
   Clica(87971, "btnExporta");
   ui.Verify();
   std::ifstream f(pasta / (chave + ".xml"));
@@ -605,7 +605,7 @@ TEST_F(NFeEnvioTest, TheNfsePageCancelsAndExportsThroughItsOwnPaths) {
   std::filesystem::create_directories(pasta);
   stub.DefineResposta("/nfse/exportaxml", "http://127.0.0.1:" + std::to_string(stub.Porta()) + "/pdf/documento.pdf");
   ui.ExpectMessage("Deseja realmente Exportar o XML?").Answer(mrYes);
-  ui.ExpectDialog().Choose(pasta.string());
+  ui.ExpectDialog().ChooseFolder(pasta.string());
   ui.ExpectMessage("Deseja realmente Cancelar esta(s) NFe(s)?").Answer(mrYes);
   ui.OnForm("F_eDoc").Click("btnExporta").Click("btnCancela").Do([&](TForm&) { log = form->Log.Texto(); }).Close();
   form->gerenciarNFSe(87601);

@@ -134,6 +134,7 @@ TEST_F(EntryGrid5Test, ButtonsFollowTheRightsAndTheRowsAfterOpenPostAndDelete) {
            (lista->Altera1->Enabled() ? "a" : "-") + (lista->Imprime1->Enabled() ? "i" : "-");
   };
   EXPECT_EQ(estado(), "N-----");
+  EXPECT_FALSE(lista->B_Localiza->Enabled()) << "no search behind it";
   q.Append();
   q.FieldByName("CODIGO").SetAsInteger(1);
   q.FieldByName("DESCRICAO").SetAsString("Protesto");

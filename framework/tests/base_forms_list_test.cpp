@@ -35,6 +35,12 @@ TEST_F(ListFormTest, CreatingTheListRecordsThatAListExists) {
   EXPECT_TRUE(EstadoModulo().FormularioCriado);
 }
 
+// "Localiza" has no search behind it: shown, but not offered.
+TEST_F(ListFormTest, LocalizaIsShownDisabled) {
+  EXPECT_TRUE(lista->B_Localiza->Visible());
+  EXPECT_FALSE(lista->B_Localiza->Enabled());
+}
+
 TEST_F(ListFormTest, FilterBuiltByTheClerkIsBoundAndAnExtraConditionKeepsItAndTheOrder) {
   UserInput::ClickTitle(*lista->DBGrid1, *lista->DBGrid1->ColumnByFieldName("DESCRICAO"));
   EXPECT_EQ(lista->ULTIMO_ORDER_BY_Filtro, "DESCRICAO");

@@ -113,7 +113,9 @@ TEST_F(Listagem, PreviewPrintsToThePdfFileChosenInThePrintDialog) {
   ComponentPtr<TF_Listagem5> listagem = MakeComponent<TF_Listagem5>(lista.get());
   ui.OnForm("F_Preview").Click("B_Imprime").Click("B_Sair");
   ui.ExpectDialog().Choose(arquivo);
+  ui.ExpectMessage("Impressão gravada no arquivo " + arquivo + ".").OfType(mtInformation);
   listagem->Visualiza(*grade, "Listagem Materiais");
+  ui.Verify();
   EXPECT_TRUE(capture.PrintJobs.empty());
   const std::string texto = TextoDoPdf(ReadFile(arquivo));
   EXPECT_TRUE(Has(texto, "Listagem Materiais")) << texto;

@@ -278,6 +278,7 @@ TEST_F(CriteriosTest, TheChequeRequestPrintsTheSelectedTitlesAndMarksThemOnlyWhe
           return true;
         };
         captura.PrintJobs.clear();
+        ui.ExpectMessage("Impressão gravada no arquivo " + arquivo.string() + ".").OfType(mtInformation);
         lista->b_solicitacaoClick(nullptr);
         EXPECT_TRUE(captura.PrintJobs.empty());
         std::ifstream pdf(arquivo, std::ios::binary);

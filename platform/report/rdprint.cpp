@@ -32,6 +32,7 @@ bool TRDprint::Setup() {
   printerName_ = choice.PrinterName;
   copies_ = choice.Copies;
   fileName_ = choice.FileName;
+  fileChosen_ = !fileName_.empty();
   OpcoesPreview.Preview = choice.Preview;
   return true;
 }
@@ -44,9 +45,10 @@ void TRDprint::Fechar() {
   if (grid.Pages.empty()) return;
   NotifyCharGridClosed(grid);
   const TReportDocument document = LayoutCharGrid(grid);
-  if (!fileName_.empty())
+  if (!fileName_.empty()) {
     PrintDocument(document, 1, {}, fileName_);
-  else if (OpcoesPreview.Preview)
+    if (fileChosen_) NotifyPrintFileWritten(fileName_);  // the clerk chose it in the set-up dialog
+  } else if (OpcoesPreview.Preview)
     PreviewDocument(document);
   else
     PrintDocument(document, copies_, printerName_);

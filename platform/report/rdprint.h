@@ -59,5 +59,6 @@ private:
   std::optional<TCharGridDocument> job_;
   std::string printerName_;
   std::string fileName_;
+  bool fileChosen_ = false;  // the file came from the set-up dialog
   int copies_ = 1;
 };

@@ -14,6 +14,11 @@ TReportPreviewer* installedPreviewer = nullptr;
 TReportPrinter* installedPrinter = nullptr;
 TPrinterSetupDialog* installedSetupDialog = nullptr;
 TCharGridObserver* installedGridObserver = nullptr;
+TPrintFileNotice installedFileNotice = nullptr;
+std::string& ChosenFile() {
+  static std::string file;
+  return file;
+}
 
 }  // namespace
 
@@ -35,6 +40,14 @@ void NotifyCharGridClosed(const TCharGridDocument& grid) {
   if (installedGridObserver) installedGridObserver->GridClosed(grid);
 }
 
+void ChoosePrintFile(std::string fileName) { ChosenFile() = std::move(fileName); }
+
+TPrintFileNotice SetPrintFileNotice(TPrintFileNotice notice) { return std::exchange(installedFileNotice, notice); }
+
+void NotifyPrintFileWritten(const std::string& fileName) {
+  if (installedFileNotice) installedFileNotice(fileName);
+}
+
 void PreviewDocument(const TReportDocument& document) {
   if (!installedPreviewer) throw EReportError("Visualização de relatórios não disponível");
   installedPreviewer->Preview(document);
@@ -53,6 +66,11 @@ void PrintDocument(const TReportDocument& document, int copies, const std::strin
 
 void PrintJob(const TPrintJob& job) {
   if (!job.FileName.empty()) return WritePrintFile(job.FileName, job.Pdf);
+  if (job.PrinterName.empty() && !ChosenFile().empty()) {
+    const std::string file = std::exchange(ChosenFile(), {});
+    WritePrintFile(file, job.Pdf);
+    return NotifyPrintFileWritten(file);
+  }
   if (!installedPrinter) throw EReportError("Nenhuma impressora disponível");
   installedPrinter->Print(job);
 }

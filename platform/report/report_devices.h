@@ -64,6 +64,15 @@ TCharGridObserver* SetCharGridObserver(TCharGridObserver* observer);
 // Hands the grid to the installed observer, if any.
 void NotifyCharGridClosed(const TCharGridDocument& grid);
 
+// The PDF file the last print dialog chose in place of a printer ("Arquivo PDF"; empty: a
+// printer was chosen): the next job that names neither a printer nor a file is written there,
+// once; the following ones go to the printer again.
+void ChoosePrintFile(std::string fileName);
+// Told of each file a print dialog's choice had written (a message to the clerk saying where).
+using TPrintFileNotice = void (*)(const std::string& fileName);
+TPrintFileNotice SetPrintFileNotice(TPrintFileNotice notice);
+void NotifyPrintFileWritten(const std::string& fileName);
+
 // EReportError when nothing is installed for the device.
 void PreviewDocument(const TReportDocument& document);
 // With a file name the PDF is written there (the installed printer is not asked).

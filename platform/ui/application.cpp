@@ -7,6 +7,7 @@
 #include "platform/ui/message_box.h"
 
 #include "platform/base/text.h"
+#include "platform/report/report_devices.h"
 
 namespace {
 
@@ -23,7 +24,12 @@ constexpr int kMaxPostedPerRun = 10000;
 TApplication* const Application = &applicationObject;
 TScreen* const Screen = &screenObject;
 
-TApplication::TApplication() : TComponent(nullptr) {}
+// The clerk is told where a print sent to "Arquivo PDF" went.
+TApplication::TApplication() : TComponent(nullptr) {
+  SetPrintFileNotice([](const std::string& arquivo) {
+    MessageDlg("Impressão gravada no arquivo " + arquivo + ".", mtInformation, {mbOK});
+  });
+}
 
 // The forms it owns are freed while the application is still whole: their destruction
 // calls back into it (posted actions, the driver, OnDestroy handlers). A form freed here may

@@ -18,7 +18,8 @@ private:
   std::string title_;
 };
 
-enum TOpenOption { ofAllowMultiSelect };
+// ofPickFolder: the dialog chooses a folder (FileName is the folder), not a file.
+enum TOpenOption { ofAllowMultiSelect, ofPickFolder };
 using TOpenOptions = TSet<TOpenOption>;
 
 class TOpenDialog : public TCommonDialog {
@@ -63,9 +64,12 @@ enum TPrintRange { prAllPages, prSelection, prPageNums };
 enum TPrintDialogOption { poPrintToFile, poPageNums, poSelection, poWarning };
 using TPrintDialogOptions = TSet<TPrintDialogOption>;
 
+// Offers "Arquivo PDF" beside the printers (poPrintToFile is on unless a caller takes it off);
+// a file chosen is where the next print job goes (ChoosePrintFile).
 class TPrintDialog : public TCommonDialog {
 public:
   using TCommonDialog::TCommonDialog;
+  bool Execute() override;
 
   int Copies() const { return copies_; }
   void SetCopies(int copies) { copies_ = copies; }
@@ -93,5 +97,5 @@ private:
   std::string printerName_, fileName_;
   int copies_ = 1, fromPage_ = 0, toPage_ = 0, minPage_ = 0, maxPage_ = 0;
   TPrintRange printRange_ = prAllPages;
-  TPrintDialogOptions options_;
+  TPrintDialogOptions options_{poPrintToFile};
 };

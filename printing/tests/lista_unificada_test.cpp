@@ -4,12 +4,16 @@
 
 #include "core/call_registry.h"
 #include "core/print_exports.h"
+#include "platform/os/tests/temp_folder.h"
 #include "platform/report/testing/report_capture.h"
+#include "platform/ui/dialogs.h"
 #include "platform/ui/user_input.h"
 #include "printing/U_Nota_Entrada_Impressao.h"
 #include "printing/entradas_impressao.h"
 #include "printing/layouts/U_Impressao_Nota_Entrada_Lortenza.h"
 #include "receipt/U_Nota_Entrada_Novo.h"
+
+#include <fstream>
 
 namespace {
 
@@ -55,6 +59,35 @@ TEST_F(ListaUnificadaTest, NotePrintStoresTheDialogsChoicesAndWritesTheTextFile)
   EXPECT_NE(server.scalar("SELECT nfe FROM norva_mat.arquivo_texto_nfe_entrada").find("X04|05832016000184|"),
             std::string::npos)
       << "the carrier chosen reaches the file";
+}
+
+// The list's single-note report, printed with no printer on the machine: its print dialog
+// offers "Arquivo PDF", the report is written to the file chosen and the clerk is told where.
+TEST_F(ListaUnificadaTest, TheSingleNoteReportOfTheListPrintsToTheArquivoPdfChosen) {
+  server.exec(
+      "INSERT INTO norva_fis.empresa (codigo_empresa, razao_social) VALUES (2, 'FILIAL ANÁPOLIS')"
+      " ON CONFLICT DO NOTHING");
+  TReportCapture semImpressora;
+  TTestFolder pasta;
+  const std::string arquivo = (pasta / "nota_88001.pdf").string();
+  ComponentPtr<TF_Nota_Entrada_Novo> lista = MakeComponent<TF_Nota_Entrada_Novo>(nullptr);
+  lista->Show();
+  ASSERT_TRUE(lista->Q_Nota_Entrada.Locate("SEQUENCIAL_NOTA_ENTRADA", Variant(88001.0)));
+  ui.OnForm("F_Rel_Nota_Entrada_Unica").Type("EmpresaDestinoID", "2").Click("B_Imprime").Click("B_Sair");
+  ui.ExpectDialog().Do([&](TCommonDialog& d) {
+    auto& dialogo = dynamic_cast<TPrintDialog&>(d);
+    EXPECT_TRUE(dialogo.Options().Contains(poPrintToFile)) << "\"Arquivo PDF\" offered";
+    dialogo.SetFileName(arquivo);
+    return true;
+  });
+  ui.ExpectMessage("Impressão gravada no arquivo " + arquivo + ".").OfType(mtInformation);
+  UserInput::Click(*lista->BtnImprime1);
+  ui.Verify();
+  EXPECT_TRUE(semImpressora.PrintJobs.empty()) << "nothing reached a printer";
+  std::ifstream pdf(arquivo, std::ios::binary);
+  std::string inicio(5, '\0');
+  pdf.read(inicio.data(), 5);
+  EXPECT_EQ(inicio, "%PDF-");
 }
 
 // A company that issues no NF-e prints through the layout that the settings name: the Lortenza

@@ -12,6 +12,15 @@
 #include "printing/U_Relatorio_Nota_Entrada_Unica.h"
 #include "printing/entradas_impressao.h"
 
+#include "framework/C_Preview.h"
+#include "platform/os/tests/temp_folder.h"
+#include "platform/report/rdprint.h"
+#include "platform/ui/dialogs.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
 namespace {
 
 bool Tem(const std::string& texto, const std::string& trecho) { return texto.find(trecho) != std::string::npos; }
@@ -138,6 +147,68 @@ TEST_F(RelatoriosTest, TheReceiptNamesOrdersApproversExecutorsAndTheReceiver) {
   texto = PdfToText(captura.PrintJobs[1].Pdf, "-layout");
   for (const std::string& trecho : {std::string("15/2026; 16/2026;"), usuario + ";", std::string("ANA; JOAO;")})
     EXPECT_TRUE(Tem(texto, trecho)) << trecho << "\n" << texto;
+}
+
+// Every kind of print reaches "Arquivo PDF" with no printer behind it: the file the clerk chose
+// in the print dialog holds the PDF, the clerk is told where it went, and nothing goes to the
+// printer (none would take it).
+TEST_F(RelatoriosTest, EveryReportKindPrintsToTheArquivoPdfChosen) {
+  TTestFolder pasta;
+  struct Caso {
+    const char* relatorio;
+    std::function<void()> imprime;
+  };
+  const auto dialogoDaLista = [this] {
+    // The list's own print dialog, then the report (the list's "Recibo").
+    ComponentPtr<TPrintDialog> dialogo = MakeComponent<TPrintDialog>(lista.get());
+    ASSERT_TRUE(dialogo->Execute());
+    ChamaEntrada(
+        "TF_Relatorio_Recibo_Nota",
+        {.Owner = lista.get(), .ChaveNota = "88001", .Tipo = std::to_string(dialogo->Copies()), .Documento = "MARIA"});
+  };
+  const Caso casos[] = {
+      {"nota única (Imprime)",
+       [this] {
+         ui.OnForm("F_Rel_Nota_Entrada_Unica").Type("EmpresaDestinoID", "2").Click("B_Imprime").Click("B_Sair");
+         ChamaEntrada("TF_Rel_Nota_Entrada_Unica", {.Owner = lista.get(), .Modal = true});
+       }},
+      {"recibo", dialogoDaLista},
+      {"visualização (Imprime)",
+       [] {
+         TReportDocument documento;
+         documento.Title = "Listagem";
+         documento.Pages.push_back({210, 297, {}});
+         ComponentPtr<TPrintDialog> dialogo = MakeComponent<TPrintDialog>(nullptr);
+         EXPECT_TRUE(ImprimeComDialogo(documento, *dialogo));
+       }},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.relatorio);
+    const std::string arquivo = (pasta / (std::string(caso.relatorio).substr(0, 4) + ".pdf")).string();
+    ui.ExpectDialog().Choose(arquivo);
+    ui.ExpectMessage("Impressão gravada no arquivo " + arquivo + ".").OfType(mtInformation);
+    caso.imprime();
+    ui.Verify();
+    std::ifstream lido(arquivo, std::ios::binary);
+    std::stringstream bytes;
+    bytes << lido.rdbuf();
+    EXPECT_EQ(bytes.str().rfind("%PDF", 0), 0u) << arquivo;
+  }
+  // The character grid's set-up dialog names its file the same way.
+  const std::string grade = (pasta / "grade.pdf").string();
+  captura.OnSetup = [&](TPrinterSetupChoice& c) {
+    c.FileName = grade;
+    return true;
+  };
+  ui.ExpectMessage("Impressão gravada no arquivo " + grade + ".").OfType(mtInformation);
+  TRDprint rd;
+  ASSERT_TRUE(rd.Setup());
+  rd.Abrir();
+  rd.Imp(1, 1, "NOTA 5001");
+  rd.Fechar();
+  ui.Verify();
+  EXPECT_TRUE(std::filesystem::exists(grade));
+  EXPECT_TRUE(captura.PrintJobs.empty()) << "nothing reached a printer";
 }
 
 }  // namespace

@@ -257,6 +257,8 @@ TEST_F(ListaTest, EDocNeedsTheNotesOwnNFeAndWaitsForTheDocumentManager) {
   EXPECT_EQ(recebidos.Owner, lista.get());
   EXPECT_EQ(recebidos.ChaveNota, "901");
   EXPECT_EQ(recebidos.Empresa, 2);
+  // The list comes back on the note the manager was opened on, not on its first row.
+  EXPECT_EQ(lista->Q_Nota_Entrada.FieldByName("SEQUENCIAL_NOTA_ENTRADA").AsInteger(), 107);
 }
 
 TEST_F(ListaTest, CommandsOfSubsystemsNotInTheModuleSayItAndChangeNothing) {

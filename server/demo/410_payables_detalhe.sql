@@ -136,7 +136,8 @@ DO $$ BEGIN
   PERFORM setval('norva_fin.sq_pagamento_titulo', greatest((SELECT max(id_pagamento_titulo) FROM norva_fin.pagamento_titulo), 1)::bigint);
 END $$;
 
--- The first instalment paid in two modalities; the banks are the payables demo's, or new here.
+-- The first instalment's credit and DOC/TED (with the banking demo's credit and bank slip the
+-- modalities total the title's 16.000,00); the banks are the payables demo's, or new here.
 INSERT INTO norva_fin.banco (codigo_banco, nome) VALUES
   (237, 'BANCO BRADESCO S.A.'),
   (341, 'ITAÚ UNIBANCO S.A.')
@@ -147,7 +148,7 @@ INSERT INTO norva_fin.titulo_pagar_modalidade
    conta_corrente_fornecedor, digito_conta_fornecedor, tipo_conta, codigo_indice, valor_receita_bruta_acumulada,
    pagamento_fgts, valor_outras_entidades)
 VALUES
-  (41001, 40001, 10000.00, '01', 'Crédito Conta Corrente', 237, '237', '1234', '5', '99881', '2', '1', 1, 0, 0, 0),
+  (41001, 40001, 3019.50, '01', 'Crédito Conta Corrente', 237, '237', '1234', '5', '99881', '2', '1', 1, 0, 0, 0),
   (41002, 40001, 6000.00, '03', 'DOC/TED', 341, '237', '1234', '5', '99881', '2', '1', 1, 0, 0, 0)
 ON CONFLICT (id_titulo_pagar_modalidade) DO NOTHING;
 DO $$ BEGIN PERFORM setval('norva_fin.sq_titulo_pagar_modalidade',

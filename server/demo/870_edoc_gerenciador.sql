@@ -71,9 +71,9 @@ ON CONFLICT (sequencial_nota_saida) DO NOTHING;
 INSERT INTO norva_fis.categoria_cte (id_categoria_cte, descricao, documento_manual)
 VALUES (87001, 'TRANSPORTE DE CARGA PRÓPRIA', 0)
 ON CONFLICT (id_categoria_cte) DO NOTHING;
-INSERT INTO norva_fis.cte (id_cte, codigo_empresa, numero_cte, serie, situacao, fechado, forma_emissao, id_categoria_cte,
-  valor_prestacao_servico_total, data_emissao)
-VALUES (87001, 1, 5501, '1', 'D', 1, 1, 87001, 3450.00, localtimestamp(0))
+INSERT INTO norva_fis.cte (id_cte, codigo_empresa, numero_cte, serie, especie, situacao, fechado, forma_emissao,
+  id_categoria_cte, valor_prestacao_servico_total, data_emissao)
+VALUES (87001, 1, 5501, '1', 'CTe', 'D', 1, 1, 87001, 3450.00, localtimestamp(0))
 ON CONFLICT (id_cte) DO NOTHING;
 INSERT INTO norva_fis.mdfe (id_mdfe, codigo_empresa, numero_mdfe, serie, situacao_mdfe, situacao_fechamento, forma_emissao,
   chave_acesso, emitente_cnpj, total_valor_mercadoria_transp, total_quantidade_doc)

@@ -30,9 +30,9 @@ VALUES
   (87505, 87505, 0, 1, 9120.00, E'Mercadoria refrigerada: manter entre 0 °C e 4 °C.\r\nEntrega no CD de Goiânia até 18h.\r\n')
 ON CONFLICT (sequencial_nota_saida) DO NOTHING;
 
-INSERT INTO norva_fis.cte (id_cte, codigo_empresa, numero_cte, serie, situacao, fechado, forma_emissao, id_categoria_cte,
-  valor_prestacao_servico_total, data_emissao, observacoes_gerais)
-VALUES (87501, 1, 5502, '1', 'D', 1, 1, 87001, 2180.00, localtimestamp(0), E'Frete CIF. Carga lacrada na origem.\r\n')
+INSERT INTO norva_fis.cte (id_cte, codigo_empresa, numero_cte, serie, especie, situacao, fechado, forma_emissao,
+  id_categoria_cte, valor_prestacao_servico_total, data_emissao, observacoes_gerais)
+VALUES (87501, 1, 5502, '1', 'CTe', 'D', 1, 1, 87001, 2180.00, localtimestamp(0), E'Frete CIF. Carga lacrada na origem.\r\n')
 ON CONFLICT (id_cte) DO NOTHING;
 INSERT INTO norva_fis.mdfe (id_mdfe, codigo_empresa, numero_mdfe, serie, situacao_mdfe, situacao_fechamento, forma_emissao,
   total_valor_mercadoria_transp, total_quantidade_doc, informacao_complementar)

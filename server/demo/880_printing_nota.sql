@@ -63,12 +63,15 @@ ON CONFLICT (sequencial_tributacao_entrada) DO NOTHING;
 
 INSERT INTO norva_mat.item_entrada (sequencial_item_entrada, sequencial_nota_entrada, codigo_material,
        codigo_almoxarifado, codigo_natureza_operacao, unidade_entrada, quantidade, quantidade_und, quantidade_conferida,
-       valor_unitario, valor_total, situacao_tributaria_icms, modalidade_icms, base_calculo_icms, aliquota_icms_nfe,
-       valor_icms_nfe, situacao_tributaria_pis, situacao_tributaria_cofins)
-VALUES (88001, 88001, 1401, 1401, 1101, 'RL', 50, 50, 50, 35, 1750, '000', 3, 1750, 12, 210, '50', '50'),
-       (88002, 88001, 1403, 1401, 1101, 'GL', 40, 40, 38, 15, 600, '000', 3, 600, 12, 72, '50', '50'),
-       (88003, 88002, 1402, 1401, 1101, 'SC', 24, 24, 24, 20, 480, '000', 3, 480, 12, 57.6, '50', '50')
+       valor_unitario, valor_mercadoria, valor_total, situacao_tributaria_icms, modalidade_icms, base_calculo_icms,
+       aliquota_icms_nfe, valor_icms_nfe, situacao_tributaria_pis, situacao_tributaria_cofins)
+VALUES (88001, 88001, 1401, 1401, 1101, 'RL', 50, 50, 50, 35, 1750, 1750, '000', 3, 1750, 12, 210, '50', '50'),
+       (88002, 88001, 1403, 1401, 1101, 'GL', 40, 40, 38, 15, 600, 600, '000', 3, 600, 12, 72, '50', '50'),
+       (88003, 88002, 1402, 1401, 1101, 'SC', 24, 24, 24, 20, 480, 480, '000', 3, 480, 12, 57.6, '50', '50')
 ON CONFLICT (sequencial_item_entrada) DO NOTHING;
+-- The goods' value of each item (the note's closing compares their sum with the note's products).
+UPDATE norva_mat.item_entrada SET valor_mercadoria = valor_total
+ WHERE sequencial_item_entrada IN (88001, 88002, 88003) AND valor_mercadoria IS NULL;
 
 -- Two delivered purchase orders: one approved at a special level, one at a normal level.
 INSERT INTO norva_mat.ordem_compra (numero_ordem_compra, ano_ordem_compra, codigo_empresa, codigo_fornecedor,

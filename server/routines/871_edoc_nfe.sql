@@ -295,7 +295,8 @@ CREATE OR REPLACE TRIGGER nota_fiscal_numeracao
   FOR EACH ROW EXECUTE FUNCTION norva_nfe.numera_nota_fiscal();
 
 -- NORVA_NFE.PKG_NOTA_FISCAL.CANCELAR_NFE: records the cancellation the clerk asked for
--- (justification, reason, day, reprint choice, product reception and destination order).
+-- (justification, reason, day, reprint choice, product reception and destination order) and
+-- the database user who asked (the note's "Feito por" of its cancellation).
 -- A note whose cancellation is already recorded is left as it is, so the second call of a
 -- cancellation run changes nothing.
 CREATE OR REPLACE FUNCTION norva_nfe.pkg_nota_fiscal__cancelar_nfe(p_id_nota numeric, p_reimprime numeric,
@@ -314,7 +315,8 @@ AS $$
          data_cancelamento = coalesce(data_cancelamento, p_data_cancelamento),
          id_recepcao_produto_cancelamento = nullif(p_id_recepcao_produto, 0),
          sequencial_pedido_destino_cancelamento = nullif(p_sequencial_pedido_destino, 0),
-         data_registro_cancelamento = localtimestamp(0)
+         data_registro_cancelamento = localtimestamp(0),
+         usuario_cancelamento = coalesce(usuario_cancelamento, left(current_user, 30))
    WHERE id_nota_fiscal = p_id_nota AND data_registro_cancelamento IS NULL
 $$;
 

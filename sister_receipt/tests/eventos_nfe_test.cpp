@@ -217,9 +217,9 @@ TEST_F(EventosNFeTest, MarksKeepTheCurrentRowAndOnlyMarkedEventsWithXmlAreSaved)
   const std::filesystem::path destino = Pasta();
   server.exec("UPDATE norva_nfe.nota_fiscal_eventos SET tipo = '../x' WHERE id_nota_fiscal_eventos = 97301");
   // Nothing marked: the folder is asked, no file is written and nothing is asked.
-  ui.ExpectDialog().Choose(destino.string());
+  ui.ExpectDialog().ChooseFolder(destino.string());
   // Every row marked (the third one has no XML): two files, the question, the folder opened.
-  ui.ExpectDialog().Choose(destino.string());
+  ui.ExpectDialog().ChooseFolder(destino.string());
   ui.ExpectMessage("Arquivos salvos na pasta selecionada. Deseja abrir a pasta?").Answer(mrYes);
   auto marcas = [&] {
     std::string m;

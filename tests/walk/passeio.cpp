@@ -16,6 +16,7 @@
 #include <functional>
 #include <memory>
 #include <regex>
+#include <utility>
 
 namespace recv::walk {
 namespace {
@@ -114,7 +115,21 @@ bool MenuNaTela(const TForm& form, const TMenuItem& topo) {
 
 }  // namespace
 
-TPasseio::TPasseio(std::vector<TComandoFora> Fora) : fora_(std::move(Fora)) {}
+TPasseio::TPasseio(std::vector<TComandoFora> Fora, std::vector<TRecusaEsperada> Recusas,
+                   std::vector<TDesabilitadoEsperado> Desabilitados)
+    : fora_(std::move(Fora)), recusas_(std::move(Recusas)), desabilitados_(std::move(Desabilitados)) {}
+
+// A refusal is the clerk's failure unless the table expects it of this command.
+void TPasseio::Recusa(const std::string& onde, const std::string& texto) {
+  const bool esperada = std::any_of(recusas_.begin(), recusas_.end(), [&](const TRecusaEsperada& r) {
+    const std::string comando = r.Comando;
+    const bool nome = !comando.empty() && comando.back() == '*'
+                          ? comando_.compare(0, comando.size() - 1, comando, 0, comando.size() - 1) == 0
+                          : SameText(comando, comando_);
+    return nome && texto.find(r.Trecho) != std::string::npos;
+  });
+  if (!esperada) falhas_.push_back(comando_ + " — recusa não esperada (" + onde + "): \"" + texto + "\"");
+}
 TPasseio::~TPasseio() = default;
 
 void TPasseio::Anota(const std::string& linha) { registro_.push_back(comando_ + ": " + linha); }
@@ -173,6 +188,14 @@ void TPasseio::PercorreFormulario(TForm& form) {
       // Disabled by an earlier command: nobody could press it now.
     }
     Application->ProcessMessages();
+    // A print sent to "Arquivo PDF" is in its file once the command is over.
+    for (const std::string& arquivo : std::exchange(impressoes_, {}))
+      if (!std::filesystem::exists(arquivo))
+        falhas_.push_back(comando_ + " — a impressão em \"Arquivo PDF\" não gravou " + arquivo);
+    // And an export to a folder chosen has written there.
+    for (const std::string& pasta : std::exchange(pastas_, {}))
+      if (std::filesystem::is_empty(pasta))
+        falhas_.push_back(comando_ + " — nada foi gravado na pasta escolhida " + pasta);
     // Forms the command left on screen: walked one level down, then closed.
     for (std::size_t i = antes; i < mostrados_.size(); ++i) {
       TForm* aberto = mostrados_[i];
@@ -226,6 +249,21 @@ void TPasseio::PercorreFormulario(TForm& form) {
   if (!form.Caption().empty()) {
     comando_ = form.Name();
     Verifica("título", form.Caption());
+  }
+  // The commands on show as the form opens on its row: one disabled there is one the clerk
+  // cannot use on the row the demo gives for it, unless the table says why.
+  {
+    std::vector<TComponent*> todos;
+    Componentes(form, todos);
+    for (TComponent* c : todos) {
+      auto* controle = dynamic_cast<TControl*>(c);
+      if (!controle || !(dynamic_cast<TButton*>(c) || dynamic_cast<TSpeedButton*>(c))) continue;
+      if (!controle->Showing() || controle->EnabledInForm() || ForaDoPasseio(form, c->Name())) continue;
+      const std::string nome = form.Name() + "." + c->Name();
+      if (std::none_of(desabilitados_.begin(), desabilitados_.end(),
+                       [&](const TDesabilitadoEsperado& d) { return SameText(d.Comando, nome); }))
+        falhas_.push_back(nome + " — desabilitado na linha do dia (\"" + Legenda(*c) + "\")");
+    }
   }
   // The tabs first, each with the commands on its page (a form's own buttons may delete the
   // row the pages show), then the form's other commands, then those that end it.
@@ -285,6 +323,7 @@ void TPasseio::ModalEnded(TForm& form) {
 
 TModalResult TPasseio::MessageBox(const TMessageBoxRequest& request) {
   Verifica("mensagem", request.Text);
+  if (request.Type == mtWarning || request.Type == mtError) Recusa("mensagem", request.Text);
   const TModalResult resposta =
       fechando_ && request.Text.find("gravar") != std::string::npos && request.Buttons.Contains(mbNo)
           ? mrNo
@@ -294,6 +333,26 @@ TModalResult TPasseio::MessageBox(const TMessageBoxRequest& request) {
 }
 
 bool TPasseio::ExecuteDialog(TCommonDialog& dialog) {
+  if (!pasta_.empty()) {
+    const std::string nome = std::to_string(++respostas_);
+    if (auto* impressao = dynamic_cast<TPrintDialog*>(&dialog);
+        impressao && impressao->Options().Contains(poPrintToFile)) {
+      const std::string arquivo = (pasta_ / ("impressao_" + nome + ".pdf")).string();
+      impressao->SetFileName(arquivo);
+      impressao->SetPrinterName({});
+      impressoes_.push_back(arquivo);
+      Anota("diálogo " + dialog.Name() + ": Arquivo PDF " + arquivo);
+      return true;
+    }
+    if (auto* escolha = dynamic_cast<TOpenDialog*>(&dialog); escolha && escolha->Options.Contains(ofPickFolder)) {
+      const std::filesystem::path pasta = pasta_ / ("pasta_" + nome);
+      std::filesystem::create_directories(pasta);
+      escolha->SetFileName(pasta.string());
+      pastas_.push_back(pasta.string());
+      Anota("diálogo " + dialog.Name() + ": pasta " + pasta.string());
+      return true;
+    }
+  }
   Anota("diálogo " + dialog.Name() + " cancelado");
   return false;
 }
@@ -307,12 +366,14 @@ void TPasseio::Excecao(const Exception& e) {
     if (erro.Message().find("deve ser informado") != std::string::npos ||
         erro.Message().find("O registro não pode ser excluído") != std::string::npos) {
       Anota("recusa \"" + erro.Message() + "\"");
+      Recusa("janela de erro", erro.Message());
     } else {
       falhas_.push_back(comando_ + " — erro da camada de dados na janela de erro: \"" + erro.Message() + "\"");
     }
   } catch (const Exception&) {
     Verifica("janela de erro", e.Message());
     Anota("recusa \"" + e.Message() + "\"");
+    Recusa("janela de erro", e.Message());
   } catch (const std::exception& outra) {
     falhas_.push_back(comando_ + " — exceção na janela de erro: " + outra.what());
   } catch (...) {

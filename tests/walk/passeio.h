@@ -1,14 +1,19 @@
 #pragma once
 // The clerk who presses everything: on the form of a screen, every tab, every enabled button
-// and every menu item in turn; a message box gets its default button, a file or print dialog is
-// cancelled, and a form a command opens is walked the same way one level down (deeper ones are
-// closed as they open). What shows a fault is kept as a failure of the walk: the unavailable
-// message of the registry, a data-layer error (a field or parameter not found, a server error)
-// in a box or in the error window, an exception that is not the system's own refusal, and a
-// caption or text in English.
+// and every menu item in turn; a message box gets its default button, a folder chooser a new
+// folder and a print dialog "Arquivo PDF" with a file (both under the case's folder), another
+// file dialog is cancelled, and a form a command opens is walked the same way one level down
+// (deeper ones are closed as they open). What shows a fault is kept as a failure of the walk: a
+// refusal (a warning or error box, or the error window) the table of expected refusals does not
+// name; a command shown disabled as its form opens that the table of disabled commands does not
+// name; a print to "Arquivo PDF" that wrote no file, an export that left its folder empty; the
+// unavailable message of the registry, a data-layer error (a field or parameter not found, a
+// server error) in a box or in the error window, an exception that is not the system's own
+// refusal, and a caption or text in English.
 #include "platform/base/exceptions.h"
 #include "platform/ui/testing/scripted_driver.h"
 
+#include <filesystem>
 #include <functional>
 #include <set>
 #include <string>
@@ -23,9 +28,29 @@ struct TComandoFora {
   const char* Motivo;
 };
 
+// A refusal the clerk expects of a command on its demo row (the system's rule for that row):
+// the command as the walk names it (form.component; a final "*": every command whose name
+// begins so) and a part of the refusal's text.
+struct TRecusaEsperada {
+  const char* Comando;
+  const char* Trecho;
+  const char* Motivo;
+};
+
+// A command the form shows disabled on the demo row it opens on, and why (the system's rule).
+struct TDesabilitadoEsperado {
+  const char* Comando;  // form.component
+  const char* Motivo;
+};
+
 class TPasseio : public recv::testing::ScriptedDriver {
 public:
-  explicit TPasseio(std::vector<TComandoFora> Fora);
+  explicit TPasseio(std::vector<TComandoFora> Fora, std::vector<TRecusaEsperada> Recusas = {},
+                    std::vector<TDesabilitadoEsperado> Desabilitados = {});
+  // Where the clerk's answers to the file dialogs go (the case's own folder): a folder chooser
+  // gets a new folder under it, a print dialog "Arquivo PDF" with a file under it, which the
+  // command must have written.
+  void DefinePasta(std::filesystem::path Pasta) { pasta_ = std::move(Pasta); }
   ~TPasseio() override;
 
   // Runs `abre` (which opens the screen) and walks the first form it shows, after `prepara`
@@ -59,6 +84,13 @@ private:
   void Anota(const std::string& linha);
 
   std::vector<TComandoFora> fora_;
+  std::vector<TRecusaEsperada> recusas_;
+  std::vector<TDesabilitadoEsperado> desabilitados_;
+  void Recusa(const std::string& onde, const std::string& texto);
+  std::filesystem::path pasta_;
+  int respostas_ = 0;                    // the dialogs answered (each answer's own name)
+  std::vector<std::string> impressoes_;  // the PDF files chosen by the command being pressed
+  std::vector<std::string> pastas_;      // the folders chosen by it
   std::vector<TModal> modais_;
   std::vector<TForm*> mostrados_;
   std::function<void(TForm&)> prepara_;

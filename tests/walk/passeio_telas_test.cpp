@@ -22,6 +22,7 @@
 #include "modules/recvdesk2/recvdesk2_registro.h"
 #include "platform/base/variant.h"
 #include "platform/db/dataset.h"
+#include "platform/report/testing/report_capture.h"
 #include "platform/ui/application.h"
 #include "receipt/U_Nota_Entrada_Novo.h"
 #include "tests/support/test_database.h"
@@ -31,7 +32,9 @@ namespace {
 
 namespace fs = std::filesystem;
 using recv::walk::TComandoFora;
+using recv::walk::TDesabilitadoEsperado;
 using recv::walk::TPasseio;
+using recv::walk::TRecusaEsperada;
 
 enum class TModulo { Recvdesk2, Recvdesk };
 
@@ -41,6 +44,8 @@ struct TTela {
   std::function<void()> Abre;
   // The row of the day the clerk stands on (the list's own-issued entry NF-e), if any.
   std::function<void(TForm&)> Prepara = {};
+  // What the clerk expects the walk's commands to have done: each query's one value after it.
+  std::vector<std::pair<const char*, const char*>> Espera = {};
 };
 
 // Puts the unified list on the note `chave` (while the list still shows it).
@@ -68,23 +73,52 @@ const std::vector<TTela>& Telas() {
       {"Ex_F_Nota_Entrada_Novo", TModulo::Recvdesk2, [] { Ex_F_Nota_Entrada_Novo(nullptr, false); }, NaNota(88001)},
       {"executa_nota_entrada", TModulo::Recvdesk2, [] { executa_nota_entrada(nullptr, false); }},
       {"Ex_F_NotasEntrada", TModulo::Recvdesk, [] { Ex_F_NotasEntrada(nullptr, false); }},
-      {"TF_eDoc_NFe", TModulo::Recvdesk2,
-       [] { ChamaEntrada("TF_eDoc", {.Empresa = 1, .ChaveNota = "87003", .Tipo = "NFe"}); }},
-      {"TF_eDoc_MDFe", TModulo::Recvdesk2,
+      {"TF_eDoc_NFe",
+       TModulo::Recvdesk2,
+       [] { ChamaEntrada("TF_eDoc", {.Empresa = 1, .ChaveNota = "87003", .Tipo = "NFe"}); },
+       {},
+       {{"SELECT situacao FROM norva_nfe.nota_fiscal WHERE id_nota_fiscal = 87003", "A"}}},
+      {"TF_eDoc_MDFe",
+       TModulo::Recvdesk2,
        [] {
          ListaIn(16, {87001, 87703});
          ChamaEntrada("TF_eDoc", {.Empresa = 1, .Tipo = "gerenciarMDFe"});
-       }},
-      {"TF_eDoc_CTe", TModulo::Recvdesk2,
+       },
+       {},
+       {{"SELECT string_agg(id_mdfe || ':' || situacao_mdfe, ' ' ORDER BY id_mdfe) FROM norva_fis.mdfe"
+         " WHERE id_mdfe IN (87001, 87703)",
+         "87001:E 87703:D"}}},  // both ticked: the authorised one closed, the typed one refused its send
+      {"TF_eDoc_MDFe_305",
+       TModulo::Recvdesk2,
+       [] {
+         ListaIn(16, {87703});
+         ChamaEntrada("TF_eDoc", {.Empresa = 1, .Tipo = "gerenciarMDFe"});
+       },
+       {},
+       {{"SELECT situacao_mdfe FROM norva_fis.mdfe WHERE id_mdfe = 87703", "E"}}},  // sent, then closed
+      {"TF_eDoc_CTe",
+       TModulo::Recvdesk2,
        [] {
          ListaIn(15, {87001});
          ChamaEntrada("TF_eDoc", {.Empresa = 1, .Tipo = "gerenciarCTe"});
-       }},
+       },
+       {},
+       {{"SELECT situacao FROM norva_fis.cte WHERE id_cte = 87001", "A"}}},
       {"TF_eDoc_Romaneio", TModulo::Recvdesk2,
        [] {
          ListaIn(14, {87001});
          ChamaEntrada("TF_eDoc", {.Empresa = 1, .Tipo = "gerenciarRomaneio"});
        }},
+      {"TF_eDoc_Romaneio_86501",
+       TModulo::Recvdesk2,
+       [] {
+         ListaIn(14, {86501});
+         ChamaEntrada("TF_eDoc", {.Empresa = 1, .Tipo = "gerenciarRomaneio"});
+       },
+       {},
+       {{"SELECT string_agg(id_nota_fiscal || ':' || situacao, ' ' ORDER BY id_nota_fiscal) FROM norva_nfe.nota_fiscal"
+         " WHERE id_nota_fiscal IN (86501, 86502)",
+         "86501:A 86502:A"}}},  // both typed sales sent and authorised
       {"TF_eDoc_Viagem", TModulo::Recvdesk2,
        [] {
          ListaIn(14, {87901});
@@ -94,6 +128,17 @@ const std::vector<TTela>& Telas() {
        [] {
          ListaIn(17, {87006});
          ChamaEntrada("TF_eDoc", {.Empresa = 1, .ChaveNota = "17", .Tipo = "gerenciarNFSe"});
+       }},
+      {"TF_eDoc_OrdemCompra",
+       TModulo::Recvdesk2,
+       [] { ChamaEntrada("TF_eDoc", {.Empresa = 1, .ChaveNota = "63001", .Tipo = "gerenciarOrdemCompra"}); },
+       {},
+       {{"SELECT situacao FROM norva_nfe.nota_fiscal WHERE id_nota_fiscal = 86503", "A"}}},
+      {"TF_Notas_Destinadas_Mde", TModulo::Recvdesk2,
+       [] {
+         ChamaEntrada(
+             "TF_Notas_Destinadas_Mde",
+             {.Empresa = 1, .Tipo = "NFE", .Documento = "52261211209347000165550020000093771220173403", .Modal = true});
        }},
       {"TF_Inutilizacao_eDoc", TModulo::Recvdesk2,
        [] { ChamaEntrada("TF_Inutilizacao_eDoc", {.Empresa = 1, .Tipo = "0"}); }},
@@ -148,6 +193,102 @@ const std::vector<TComandoFora> Fora{
      "(regra da nota: \"O total do rateio custo ... não confere com o valor da nota\")"},
 };
 
+// The refusals the clerk expects of the walk's commands on the demo rows. The walk types
+// nothing: a record it creates stays empty, a dialog it opens keeps its empty fields, and the
+// forms' own checks refuse them. The manager's pages list rows of every situation, all ticked
+// as the page opens them: a command meant for one situation refuses the others (each group
+// below in the system's words). Any other refusal box fails the walk.
+const char* const kVazio = "o passeio não digita: o registro novo ou o campo pedido fica vazio";
+const char* const kSituacao =
+    "a página lista, marcadas, linhas de todas as situações; o comando recusa as que não são da sua";
+const std::vector<TRecusaEsperada> Recusas{
+    // Records and dialogs left empty.
+    {"F_Nota_Entrada_Detalhe*", "Informe o Fornecedor para prosseguir", kVazio},
+    {"F_Nota_Entrada_Detalhe*", "Obrigatório Informar a Chave de Acesso", kVazio},
+    {"F_Nota_Entrada_Detalhe.b_adiciona_tributacao", "Informe a Natureza de Operação", kVazio},
+    {"F_Nota_Entrada_Detalhe_Novo.b_add_item", "Situação Tributária de ICMS não cadastrado", kVazio},
+    {"F_Dados_XML*", "É necessário informar uma chave de acesso", kVazio},
+    {"F_ImprimeDocumento*", "Informe um modelo antes", kVazio},
+    {"F_Inutilizacao_*", "O Campo faixa inicial deve ser preenchido", kVazio},
+    {"F_Login_Confirmacao.B_OK", "Senha e usuário não combinam", kVazio},
+    {"F_Nota_Entrada_Impressao.B_OK", "Cliente não cadastrado", kVazio},
+    {"F_Rel_Nota_Entrada_Unica*", "A empresa destino deve ser informada", kVazio},
+    {"F_Titulo_Pagar_Detalhe*", "Numero do Titulo Precisa Ser Preenchido", kVazio},
+    {"F_Titulo_Pagar_Detalhe*", "Fornecedor inexistente ou inativo", kVazio},
+    {"F_Titulo_Pagar_Detalhe_Anexos*", "É Obrigatório anexar um arquivo", kVazio},
+    {"F_Titulo_Pagar_Detalhe_Custo*", "Empenho Inexistente ou não permitido", kVazio},
+    {"F_Titulo_Pagar_Detalhe_Modalidade*", "É necessário informar o Banco", kVazio},
+    {"F_Titulo_Pagar_Detalhe_Ocorrencia*", "Por Favor informe o Complemento", kVazio},
+    {"F_eDocCancelamento.B_Sair", "A justificativa deve conter mais de 15 caracteres", kVazio},
+    {"F_eDocSetaChaveNFSe.B_OK", "Informe a chave", kVazio},
+    // What the demo row holds, or held once an earlier command of the walk changed it.
+    {"F_Nota_Entrada.B_Exclui", "O registro não pode ser excluído", "a nota do dia tem itens (regra da base)"},
+    {"F_Nota_Entrada_Novo*", "POSSUI ORDEM DE COMPRA", "a nota do dia tem ordem de compra (regra da lista)"},
+    {"F_Nota_Entrada_Novo.CancelaNota1", "Cancele a NF-e no Gerenciador", "a NF-e da nota está autorizada"},
+    {"F_Nota_Entrada_Novo.btnImportarXML", "já existe cadastrada no sistema", "o XML do dia já foi importado"},
+    {"F_NotasEntrada.CartaCorreo1", "Somente é possível gerar carta de correção",
+     "a nota da linha não tem NF-e autorizada"},
+    {"F_NotasEntradaDetalhe*", "Não há mais Saldo a ser Distribuído", "o custo da nota já está todo distribuído"},
+    {"F_Nota_Entrada_Detalhe*", "Não existe Protocolo a ser impresso", "a nota da linha não tem protocolo"},
+    {"F_Nota_Entrada_Detalhe.b_exclui_tributacao", "Não existe Tributação gerada", "a nota nova não tem tributação"},
+    {"F_Titulo_Pagar_Detalhe.B_AnexosNotaEntrada", "não possue anexos", "a nota do título não tem anexos"},
+    {"F_Titulo_Pagar_Detalhe_Modalidade.B_AtualizaCadForn", "Dados atualizados", "o aviso do próprio comando"},
+    {"F_eDocObservacao*", "Cofirma a operação", "a pergunta do próprio comando (várias CT-e marcadas)"},
+    // The manager's pages: every situation ticked at once.
+    {"F_eDoc.btnEnvia", "Somente é permitido enviar", kSituacao},
+    {"F_eDoc.btnEnvia", "Possui nota(s) em que a situação não está Autorizada", kSituacao},
+    {"F_eDoc.btnResolve", "Somente é permitido resolver", kSituacao},
+    {"F_eDoc.btnCancela", "somente é permitido o cancelamento", kSituacao},
+    {"F_eDoc.btnExporta", "Somente é permitido exportar XML", kSituacao},
+    {"F_eDoc.btnImprime", "não serão impressos pois não se encontram Autorizados", kSituacao},
+    {"F_eDoc.btnPreview", "não serão impressos pois não se encontram Autorizados", kSituacao},
+    {"F_eDoc.btnDocumentos", "somente é permitido a impressão de Documentos", kSituacao},
+    {"F_eDoc.btnDocumentos", "Os Títulos a Receber estão baixados", kSituacao},
+    {"F_eDoc.btnReenvia", "Somente é permitido enviar e-mail", kSituacao},
+    {"F_eDoc.btnReenvia", "Não há boletos a serem impressos", kSituacao},
+    {"F_eDoc.btnEncerra", "Somente é permitido encerrar uma MDFe", kSituacao},
+    {"F_eDoc.btnDesfazerFaturamento", "Somente é permitido Desfazer o faturamento", kSituacao},
+    {"F_eDoc.btnObservacoes*", "Somente é permitido alterar observações", kSituacao},
+    {"F_eDocImpressaoDocumentos*", "Não esta com situação Autorizada", kSituacao},
+    // What the demonstration leaves unset.
+    {"F_eDoc.btn*", "Não está homologada a impressão de boleto",
+     "a conta de cobrança dos títulos da venda 86501 não está homologada para boleto na demonstração"},
+    {"F_eDoc.btnTermoCompromisso", "É necessário parametrizar o documento referente ao Termo de Compromisso",
+     "o termo de compromisso não está parametrizado na demonstração"},
+};
+
+// The commands shown disabled as their form opens on the demo row, and the rule that disables
+// them there. Any other disabled command fails the walk.
+const char* const kFechada =
+    "a nota aberta pela lista está fechada ou importada: o cabeçalho e suas pesquisas não se alteram";
+const std::vector<TDesabilitadoEsperado> Desabilitados{
+    {"F_Nota_Entrada_Novo.B_Localiza", "sem pesquisa própria: mostrado desabilitado"},
+    {"F_Nota_Entrada.B_Localiza", "sem pesquisa própria: mostrado desabilitado"},
+    {"F_NotasEntrada.B_Localiza", "sem pesquisa própria: mostrado desabilitado"},
+    {"F_NotasEntrada.btnHistorico", "a nota da linha não tem histórico de alteração"},
+    {"F_Nota_Entrada_Detalhe.B_ModeloDocumento", kFechada},
+    {"F_Nota_Entrada_Detalhe.SpeedButton5", kFechada},
+    {"F_Nota_Entrada_Detalhe.b_add_ordem", kFechada},
+    {"F_Nota_Entrada_Detalhe.b_exclui_ordem", kFechada},
+    {"F_Nota_Entrada_Detalhe.b_categoria", kFechada},
+    {"F_Nota_Entrada_Detalhe.b_empresa", kFechada},
+    {"F_Nota_Entrada_Detalhe.b_fornecedor", kFechada},
+    {"F_Nota_Entrada_Detalhe.b_indice", kFechada},
+    {"F_Nota_Entrada_Detalhe.b_propriedade", kFechada},
+    {"F_Nota_Entrada_Detalhe.b_baixar", "só uma nota com advertências (V) baixa divergências"},
+    {"F_Nota_Entrada_Detalhe_Novo.b_baixar", "só uma nota com advertências (V) baixa divergências"},
+    {"F_Nota_Entrada_Detalhe.btnProtocolo", "só uma nota fechada (F) tem protocolo"},
+    {"F_NotasEntradaDetalhe.SpeedButton5", kFechada},
+    {"F_Preview.B_Primeira", "a visualização abre na primeira página"},
+    {"F_Preview.B_Anterior", "a visualização abre na primeira página"},
+    {"F_Preview.B_Proxima", "o relatório do passeio tem uma página"},
+    {"F_Preview.B_Ultima", "o relatório do passeio tem uma página"},
+    {"F_Titulo_Pagar_Detalhe.B_Local", "o usuário da demonstração tem local de cobrança fixado no parâmetro"},
+    {"F_Titulo_Pagar_Detalhe.b_Empresa", "o título 40001 nasceu de uma nota (origem M): empresa e fornecedor são dela"},
+    {"F_Titulo_Pagar_Detalhe.b_Fornecedor",
+     "o título 40001 nasceu de uma nota (origem M): empresa e fornecedor são dela"},
+};
+
 class PasseioTelas : public testing::TestWithParam<TTela> {
 protected:
   void SetUp() override {
@@ -177,6 +318,13 @@ protected:
     base.Params.SetValue("SERVER NAME", server.conninfo());
     base.Open();
     Application->OnException = [this](TObject*, const Exception& e) { passeio.Excecao(e); };
+    fs::create_directories(pasta / "respostas");
+    passeio.DefinePasta(pasta / "respostas");
+    impressora.OnSetup = [this](TPrinterSetupChoice& escolha) {
+      escolha.FileName = (pasta / "respostas" / ("configuracao_" + std::to_string(++configuracoes) + ".pdf")).string();
+      escolha.PrinterName.clear();
+      return true;
+    };
   }
   void TearDown() override {
     Application->OnException = nullptr;
@@ -190,9 +338,13 @@ protected:
 
   recv::testing::TestDatabase server{"recv_demo"};
   TDocumentServerStub stub;
-  TPasseio passeio{Fora};
+  TPasseio passeio{Fora, Recusas, Desabilitados};
+  // The machine's printer and preview: the trip papers print to the current printer without a
+  // dialog, and a preview is shown; the printer set-up dialog chooses "Arquivo PDF".
+  TReportCapture impressora;
   const std::string caminho = std::getenv("PATH") ? std::getenv("PATH") : "/usr/bin:/bin";
   const fs::path pasta = fs::temp_directory_path() / ("passeio_" + server.name());
+  int configuracoes = 0;
 };
 
 TEST_P(PasseioTelas, EveryCommandRunsWithoutAFault) {
@@ -203,6 +355,7 @@ TEST_P(PasseioTelas, EveryCommandRunsWithoutAFault) {
   }
   for (const std::string& linha : passeio.Registro()) std::cout << linha << "\n";
   EXPECT_GT(passeio.Comandos(), 0) << "nothing was pressed";
+  for (const auto& [consulta, esperado] : GetParam().Espera) EXPECT_EQ(server.scalar(consulta), esperado) << consulta;
   std::string falhas;
   for (const std::string& f : passeio.Falhas()) falhas += "\n  " + f;
   EXPECT_TRUE(passeio.Falhas().empty()) << falhas;

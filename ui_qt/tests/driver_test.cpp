@@ -10,6 +10,7 @@
 #include "platform/report/report_devices.h"
 #include "platform/ui/buttons.h"
 #include "platform/ui/clipboard.h"
+#include "platform/ui/dialogs.h"
 #include "platform/ui/edits.h"
 #include "platform/ui/labels.h"
 #include "platform/ui/message_box.h"
@@ -19,6 +20,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QFileDialog>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -28,10 +30,12 @@
 #include <QSet>
 #include <QTableView>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <map>
 #include <set>
 
+#include <unistd.h>
 #include <filesystem>
 
 namespace {
@@ -191,6 +195,33 @@ TEST_F(QtDriverTest, AFormOpensInItsWindowState) {
     form->ShowModal();
     EXPECT_EQ(maximised, state == wsMaximized);
   }
+}
+
+// A folder chooser (the XML exports) shows folders only and gives back the folder chosen; a
+// file can be neither picked nor typed in its place.
+TEST_F(QtDriverTest, AFolderChooserOffersFoldersAndGivesTheOneChosen) {
+  const std::filesystem::path pasta =
+      std::filesystem::temp_directory_path() / ("escolha_pasta_" + std::to_string(::getpid()));
+  std::filesystem::create_directories(pasta);
+  QFileDialog::FileMode modo = QFileDialog::AnyFile;
+  bool soPastas = false;
+  std::function<void()> responde = [&] {
+    auto* box = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    if (!box) return QTimer::singleShot(10, responde);
+    modo = box->fileMode();
+    soPastas = box->testOption(QFileDialog::ShowDirsOnly);
+    box->setDirectory(QString::fromStdString(pasta.string()));
+    static_cast<QDialog*>(box)->accept();  // as its Choose button
+  };
+  QTimer::singleShot(0, responde);
+  ComponentPtr<TOpenDialog> dialogo = MakeComponent<TOpenDialog>(nullptr);
+  dialogo->Options = {ofPickFolder};
+  dialogo->SetInitialDir(pasta.string());
+  ASSERT_TRUE(dialogo->Execute());
+  EXPECT_EQ(modo, QFileDialog::Directory);
+  EXPECT_TRUE(soPastas);
+  EXPECT_EQ(std::filesystem::path(dialogo->FileName()), pasta);
+  std::filesystem::remove_all(pasta);
 }
 
 // Qt's own dialogs and menus (file and print dialogs, the edit's context menu) speak

@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTest>
 
@@ -67,6 +68,27 @@ TEST_F(GridForm, RowsCaptionsAndPainterColoursWithoutScrollEvents) {
     EXPECT_EQ(Q.RecNo(), 1);
     EXPECT_GT(table->geometry().height(), 200);  // the client control fills the form
     form->SetModalResult(mrOk);
+  });
+  form->ShowModal();
+}
+
+// A double click on a row is the grid's; one on its scroll bar only scrolls.
+TEST_F(GridForm, ADoubleClickOnTheScrollBarIsNotTheGrids) {
+  int duplos = 0;
+  grid->OnDblClick = [&](TObject*) { ++duplos; };
+  form->SetBounds(0, 0, 500, 60);  // three rows do not fit: the vertical scroll bar shows
+  WhenShown("F_Lista", [&](QWidget& window) {
+    struct Fecha {
+      TForm& f;
+      ~Fecha() { f.SetModalResult(mrOk); }
+    } fecha{*form};  // however the steps end
+    auto* table = Widget<QTableView>(window, "DBGrid1");
+    QScrollBar* barra = table->verticalScrollBar();
+    ASSERT_TRUE(barra->isVisible()) << table->height();
+    QTest::mouseDClick(barra, Qt::LeftButton, {}, QPoint(barra->width() / 2, barra->height() - 4));
+    EXPECT_EQ(duplos, 0);
+    QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, table->visualRect(table->model()->index(0, 1)).center());
+    EXPECT_EQ(duplos, 1);
   });
   form->ShowModal();
 }

@@ -5,6 +5,7 @@
 
 #include "platform/os/tests/temp_folder.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
@@ -38,6 +39,10 @@ void EscolheArquivoPdf(const std::string& arquivo, QStringList& destinos) {
     impressoras->setCurrentIndex(impressoras->findText(QStringLiteral("Arquivo PDF")));
     auto* caminho = box->findChild<QLineEdit*>(QStringLiteral("filename"));
     ASSERT_NE(caminho, nullptr);
+    // The path is typed or chosen in a file chooser beside it.
+    auto* procura = box->findChild<QAbstractButton*>(QStringLiteral("fileBrowser"));
+    ASSERT_NE(procura, nullptr);
+    EXPECT_TRUE(procura->isEnabled());
     caminho->setText(QString::fromStdString(arquivo));
     box->accept();
   });
@@ -92,7 +97,7 @@ TEST(PrintDialog, OffersAPdfFileBesideThePrintersAndReturnsTheFileChosen) {
   TPrintDialog dialogo(nullptr);
   dialogo.SetMinPage(1);
   dialogo.SetMaxPage(3);
-  dialogo.SetOptions({poPageNums, poPrintToFile});
+  dialogo.SetOptions(dialogo.Options() + poPageNums);  // "Arquivo PDF" is offered unless taken off
   QStringList destinos;
   EscolheArquivoPdf(arquivo, destinos);
   ASSERT_TRUE(recv::ui_qt::ExecutePrintDialog(dialogo));

@@ -302,6 +302,8 @@ TEST_F(DadosXmlAntigoTest, ServerFaultsShowTheImportErrorAndCreateNoForm) {
       {"|", "Exception|EPDManException|Sem permissão", 200, "", "ExceptionEPDManExceptionSem permissão"},
       {";", "Exception;ESPDManNFeHandleNotFoundException;nota", 404, naoEncontrada, naoEncontrada},
       {";", "<html>proxy</html>", 500, "", "HTTP 500"},
+      // Nothing answered: the server has no XML for the key (not an empty file).
+      {";", "", 200, "", "O servidor de XML não possui o XML da chave "},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.resposta);

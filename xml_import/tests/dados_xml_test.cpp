@@ -216,12 +216,13 @@ TEST_F(DadosXmlTest, PickersAndLeavingTheEditsRememberThePaths) {
   ui.ExpectDialog().Do([&](TCommonDialog& c) {
     auto& escolha = dynamic_cast<TOpenDialog&>(c);
     EXPECT_EQ(escolha.Title(), "Selecione uma pasta");
+    EXPECT_TRUE(escolha.Options.Contains(ofPickFolder));
     EXPECT_EQ(escolha.InitialDir(), pasta + "/outro.xml");
     escolha.SetFileName(pasta + "/entrada");
     return true;
   });
   d.btnImportacaoPastaClick(nullptr);
-  ui.ExpectDialog().Choose(pasta + "/lidos");
+  ui.ExpectDialog().ChooseFolder(pasta + "/lidos");
   d.btnCaminhoBackupClick(nullptr);
   ui.Verify();
   EXPECT_EQ(d.edt_ChaveAcesso->Text(), pasta + "/entrada");
@@ -282,6 +283,7 @@ TEST_F(DadosXmlTest, ServerFaultsShowTheImportErrorAndOpenNothing) {
       {NFe("1.10"), 200, "Versão de XML não suportada! Apenas permitida versão 2.00, 3.10 e 4.00 do layout da NFe!",
        "Operação abortada"},
       {"<html>proxy</html>", 502, "", "HTTP 502"},
+      {" \r\n", 200, "", std::string("O servidor de XML não possui o XML da chave ") + ChaveNFe + "."},
   };
   for (const Caso& caso : casos) {
     SCOPED_TRACE(caso.resposta);

@@ -103,6 +103,23 @@ TEST_F(DocumentoFornecedorTest, Latin1AndUtf16FilesAreStoredAsUtf8BesideTheFileA
   EXPECT_EQ(Armazenado("arquivo_xml"), Documento(NFe));
 }
 
+// The copy's text from each kind of file: the characters of the document, once encoded.
+TEST(TextoDocumento, TheCopyHoldsTheDocumentsCharactersOnce) {
+  const std::string declarado = "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><a>";
+  const std::string utf8 = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><a>";
+  const struct {
+    const char* caso;
+    std::string arquivo, texto;
+  } casos[] = {
+      {"ISO-8859-1 bytes", declarado + "SELE\xC7\xC3O</a>", utf8 + "SELEÇÃO</a>"},
+      {"UTF-8 text declared ISO-8859-1", declarado + "SELEÇÃO</a>", utf8 + "SELEÇÃO</a>"},
+      {"ASCII declared ISO-8859-1", declarado + "SELECAO</a>", utf8 + "SELECAO</a>"},
+      {"a broken sequence is ISO-8859-1", declarado + "\xC3\x28</a>", utf8 + "Ã(</a>"},
+      {"UTF-8", utf8 + "SELEÇÃO</a>", utf8 + "SELEÇÃO</a>"},
+  };
+  for (const auto& c : casos) EXPECT_EQ(TextoUtf8Documento(c.arquivo), c.texto) << c.caso;
+}
+
 TEST_F(DocumentoFornecedorTest, ACTeInLatin1OrUtf16IsStoredAsUtf8) {
   server.exec(
       "DELETE FROM norva_mat.parametro_import_xml_cte;"

@@ -225,7 +225,24 @@ DialogExpectation& DialogExpectation::Choose(std::string fileName) {
       ADD_FAILURE() << "A file was chosen in a dialog that is not an open, save or print dialog";
       return false;
     }
+    if (file->Options.Contains(ofPickFolder)) {
+      ADD_FAILURE() << "A file was chosen in a folder chooser";
+      return false;
+    }
     file->SetFileName(fileName);
+    return true;
+  };
+  return *this;
+}
+
+DialogExpectation& DialogExpectation::ChooseFolder(std::string folder) {
+  answer_ = [folder](TCommonDialog& dialog) {
+    auto* chooser = dynamic_cast<TOpenDialog*>(&dialog);
+    if (!chooser || !chooser->Options.Contains(ofPickFolder)) {
+      ADD_FAILURE() << "A folder was chosen in a dialog that chooses files";
+      return false;
+    }
+    chooser->SetFileName(folder);
     return true;
   };
   return *this;

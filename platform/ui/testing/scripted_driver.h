@@ -120,6 +120,8 @@ public:
   // An open or save dialog ends with this file chosen; a print dialog that offers a file,
   // with the PDF file chosen in place of a printer.
   DialogExpectation& Choose(std::string fileName);
+  // A folder chooser (ofPickFolder) ends with this folder chosen.
+  DialogExpectation& ChooseFolder(std::string folder);
   // An open dialog with ofAllowMultiSelect ends with these files chosen.
   DialogExpectation& Choose(std::vector<std::string> fileNames);
   DialogExpectation& Cancel();

@@ -76,7 +76,8 @@ TF_Nota_Entrada::TF_Nota_Entrada(TComponent* AOwner) : TF_EntryGrid2(AOwner) {
   // which the server keeps and indexes: a sorted first page does not join every note. The
   // allowed companies are one list read before the notes (an array), not a join the planner
   // could put first and run the notes' joins once per company; the note's title is read for the
-  // fetched notes only, never by hashing every payable title.
+  // fetched notes only, never by hashing every payable title, and so is whether the note is a
+  // return (OFFSET 0 keeps that a probe of its index where the planner would hash every return).
   Declara(
       Q_Nota_Entrada,
       {.Sql =
@@ -164,7 +165,7 @@ TF_Nota_Entrada::TF_Nota_Entrada(TComponent* AOwner) : TF_EntryGrid2(AOwner) {
            "   AND N.CODIGO_EMPRESA = ANY (ARRAY(SELECT CODIGO_EMPRESA FROM NORVA.EMPRESAS_PERMITIDAS))\n"
            "   AND N.ORIGEM IN ('M', 'D', 'R', 'A')\n"
            "   AND NOT EXISTS (SELECT 1 FROM NORVA_VEN.DEVOLUCAO_CLIENTE DC\n"
-           "                    WHERE DC.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA)\n"
+           "                    WHERE DC.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA OFFSET 0)\n"
            "   AND ((:ABERTA = 'S' AND N.SITUACAO = 'A') OR (:DIVERGENTE = 'S' AND N.SITUACAO = 'D')\n"
            "        OR (:ADVERTENCIA = 'S' AND N.SITUACAO = 'V') OR (:CANCELADA = 'S' AND N.SITUACAO = 'C')\n"
            "        OR (:DENEGADA = 'S' AND N.SITUACAO = 'R')\n"

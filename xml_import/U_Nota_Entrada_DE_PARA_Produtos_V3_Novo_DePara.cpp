@@ -131,11 +131,14 @@ const char* kSqlMaterial =
 // kSqlMaterial for every supplier code of the document at once (the codes joined by CHR(31),
 // which no XML text holds): per code, the first row kSqlMaterial gives. Each code is looked up
 // alone by the index on the supplier and the code's digits (993_indexes_codigo_aprendido.sql,
-// whose key this repeats: NORVA.SO_NUMERO's digits, or the code as written when it has none),
-// so the supplier's other learned codes are never read.
+// whose key this repeats function for function, schemas named, since the session's search path
+// puts the Oracle-compatible || first: NORVA.SO_NUMERO's digits, or the code as written when it
+// has none), so the supplier's other learned codes are never read.
 const char* kSqlMateriais =
     "WITH C AS (SELECT DISTINCT X CODIGO,\n"
-    "                  CASE WHEN X ~ '[0-9]' THEN TRANSLATE(X, '0123456789' || X, '0123456789') ELSE X END CHAVE\n"
+    "                  CASE WHEN PG_CATALOG.TEXTREGEXEQ(X, '[0-9]')\n"
+    "                       THEN PG_CATALOG.TRANSLATE(X, PG_CATALOG.TEXTCAT('0123456789', X), '0123456789') ELSE X END "
+    "CHAVE\n"
     "             FROM UNNEST(STRING_TO_ARRAY(:CODIGOS, CHR(31))) X)\n"
     "SELECT C.CODIGO, F.CODIGO_MATERIAL, F.ID_CLASSIFICACAO_FISCAL, F.CODIGO_FORNECEDOR\n"
     "  FROM C CROSS JOIN LATERAL (\n"
@@ -144,9 +147,10 @@ const char* kSqlMateriais =
     "MF.CODIGO_MATERIAL\n"
     "        WHERE MF.CODIGO_FORNECEDOR = (SELECT F.CODIGO_FORNECEDOR FROM NORVA_MAT.FORNECEDOR F WHERE F.CGC = "
     ":CNPJ)\n"
-    "          AND CASE WHEN MF.CODIGO_MATERIAL_FORNECEDOR ~ '[0-9]'\n"
-    "                   THEN TRANSLATE(MF.CODIGO_MATERIAL_FORNECEDOR, '0123456789' || MF.CODIGO_MATERIAL_FORNECEDOR,\n"
-    "                                  '0123456789')\n"
+    "          AND CASE WHEN PG_CATALOG.TEXTREGEXEQ(MF.CODIGO_MATERIAL_FORNECEDOR, '[0-9]')\n"
+    "                   THEN PG_CATALOG.TRANSLATE(MF.CODIGO_MATERIAL_FORNECEDOR,\n"
+    "                                             PG_CATALOG.TEXTCAT('0123456789', MF.CODIGO_MATERIAL_FORNECEDOR), "
+    "'0123456789')\n"
     "                   ELSE MF.CODIGO_MATERIAL_FORNECEDOR END = C.CHAVE\n"
     "        ORDER BY MF.CODIGO_MATERIAL\n"
     "        FETCH FIRST 1 ROWS ONLY) F\n"

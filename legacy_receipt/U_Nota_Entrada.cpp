@@ -73,7 +73,11 @@ TF_Nota_Entrada::TF_Nota_Entrada(TComponent* AOwner) : TF_EntryGrid2(AOwner) {
   DeclaraGravacaoNotaEntrada(Upd_Nota_Entrada);
 
   // The columns from other tables that a title click sorts by are the note's own LISTA_ copies,
-  // which the server keeps and indexes: a sorted first page does not join every note.
+  // which the server keeps and indexes: a sorted first page does not join every note. The
+  // allowed companies are one list read before the notes (an array), not a join the planner
+  // could put first and run the notes' joins once per company; the note's title is read for the
+  // fetched notes only, never by hashing every payable title, and so is whether the note is a
+  // return (OFFSET 0 keeps that a probe of its index where the planner would hash every return).
   Declara(
       Q_Nota_Entrada,
       {.Sql =
@@ -112,7 +116,10 @@ TF_Nota_Entrada::TF_Nota_Entrada(TComponent* AOwner) : TF_EntryGrid2(AOwner) {
            "       N.LISTA_CRIACAO CRIACAO,\n"
            "       CT.NUMERO_TIMBRADO, CT.DATA_VALIDADE, CO.DESCRICAO DESCRICAO_CONTRATO,\n"
            "       NVL(EF.TIPO_ENTIDADE, EC.TIPO_ENTIDADE) TIPO_ENTIDADE,\n"
-           "       TP.NUMERO_TITULO, TP.VALOR VALOR_TITULO,\n"
+           "       (SELECT TP.NUMERO_TITULO FROM NORVA_FIN.TITULO_PAGAR TP WHERE TP.SEQUENCIAL_TITULO_PAGAR = "
+           "N.SEQUENCIAL_TITULO_PAGAR) NUMERO_TITULO,\n"
+           "       (SELECT TP.VALOR FROM NORVA_FIN.TITULO_PAGAR TP WHERE TP.SEQUENCIAL_TITULO_PAGAR = "
+           "N.SEQUENCIAL_TITULO_PAGAR) VALOR_TITULO,\n"
            "       TL.DESCRICAO DESC_TIPO_LIGACAO, GT.DESCRICAO DESC_GRUPO_TENSAO,\n"
            "       CO1.NOME CID_ORIG_DESC, CO2.NOME CID_DEST_DESC,\n"
            "       NVL(F.FORMA_CALCULO_DIFAL, 'U') FORMA_CALCULO_DIFAL,\n"
@@ -149,17 +156,16 @@ TF_Nota_Entrada::TF_Nota_Entrada(TComponent* AOwner) : TF_EntryGrid2(AOwner) {
            "  LEFT JOIN NORVA_NFE.NOTA_FISCAL NF ON NF.ID_NOTA_FISCAL = N.ID_NOTA_FISCAL\n"
            "  LEFT JOIN NORVA_FIS.CONTROLE_TIMBRADO CT ON CT.ID_CONTROLE_TIMBRADO = N.ID_CONTROLE_TIMBRADO\n"
            "  LEFT JOIN NORVA_FIN.CONTRATO CO ON CO.ID_CONTRATO = N.ID_CONTRATO\n"
-           "  LEFT JOIN NORVA_FIN.TITULO_PAGAR TP ON TP.SEQUENCIAL_TITULO_PAGAR = N.SEQUENCIAL_TITULO_PAGAR\n"
            "  LEFT JOIN NORVA_FIS.V_TIPO_LIGACAO TL ON TL.CODIGO = N.CODIGO_TIPO_LIGACAO\n"
            "  LEFT JOIN NORVA_FIS.V_GRUPO_TENSAO GT ON GT.CODIGO = N.CODIGO_GRUPO_TENSAO\n"
            "  LEFT JOIN NORVA_FIN.CIDADE CO1 ON CO1.CODIGO_CIDADE = N.ORIGEM_FRETE\n"
            "  LEFT JOIN NORVA_FIN.CIDADE CO2 ON CO2.CODIGO_CIDADE = N.DESTINO_FRETE\n"
            " WHERE N.SEQUENCIAL_NOTA_ENTRADA > 0\n"
            "   AND (:CODIGO_EMPRESA = 0 OR N.CODIGO_EMPRESA = :CODIGO_EMPRESA)\n"
-           "   AND N.CODIGO_EMPRESA IN (SELECT CODIGO_EMPRESA FROM NORVA.EMPRESAS_PERMITIDAS)\n"
+           "   AND N.CODIGO_EMPRESA = ANY (ARRAY(SELECT CODIGO_EMPRESA FROM NORVA.EMPRESAS_PERMITIDAS))\n"
            "   AND N.ORIGEM IN ('M', 'D', 'R', 'A')\n"
            "   AND NOT EXISTS (SELECT 1 FROM NORVA_VEN.DEVOLUCAO_CLIENTE DC\n"
-           "                    WHERE DC.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA)\n"
+           "                    WHERE DC.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA OFFSET 0)\n"
            "   AND ((:ABERTA = 'S' AND N.SITUACAO = 'A') OR (:DIVERGENTE = 'S' AND N.SITUACAO = 'D')\n"
            "        OR (:ADVERTENCIA = 'S' AND N.SITUACAO = 'V') OR (:CANCELADA = 'S' AND N.SITUACAO = 'C')\n"
            "        OR (:DENEGADA = 'S' AND N.SITUACAO = 'R')\n"

@@ -69,7 +69,11 @@ TF_Nota_Entrada_Novo::TF_Nota_Entrada_Novo(TComponent* AOwner) : TF_EntryGrid2(A
   DeclaraGravacaoNotaEntrada(Upd_Nota_Entrada);
 
   // The columns from other tables that a title click sorts by are the note's own LISTA_ copies,
-  // which the server keeps and indexes: a sorted first page does not join every note.
+  // which the server keeps and indexes: a sorted first page does not join every note. The
+  // allowed companies are one list read before the notes (an array), not a join the planner
+  // could put first and run the notes' joins once per company; the NF-e's situation is read for
+  // the fetched notes only, never by hashing every emitted NF-e, and so is whether the note is a
+  // return (OFFSET 0 keeps that a probe of its index where the planner would hash every return).
   Declara(
       Q_Nota_Entrada,
       {.Sql =
@@ -99,7 +103,8 @@ TF_Nota_Entrada_Novo::TF_Nota_Entrada_Novo(TComponent* AOwner) : TF_EntryGrid2(A
            "       N.LISTA_DESC_SITUACAO DESC_SITUACAO,\n"
            "       N.LISTA_DESC_FORMA_EMISSAO DESC_FORMA_EMISSAO,\n"
            "       N.LISTA_CRIACAO CRIACAO,\n"
-           "       NF.SITUACAO SITUACAO_NFE,\n"
+           "       (SELECT NF.SITUACAO FROM NORVA_NFE.NOTA_FISCAL NF WHERE NF.ID_NOTA_FISCAL = N.ID_NOTA_FISCAL) "
+           "SITUACAO_NFE,\n"
            "       NVL(F.FORMA_CALCULO_DIFAL, 'U') FORMA_CALCULO_DIFAL,\n"
            "       NVL(F.LIMINAR_EXCLUIR_ICMS_BASE_PIS, 0) LIMINAR_EXCLUIR_ICMS_BASE_PIS,\n"
            "       NVL(F.NATUREZA_ESTABELECIMENTO, 0) NATUREZA_ESTABELECIMENTO,\n"
@@ -120,13 +125,12 @@ TF_Nota_Entrada_Novo::TF_Nota_Entrada_Novo(TComponent* AOwner) : TF_EntryGrid2(A
            "  LEFT JOIN NORVA_VEN.TRANSPORTADORA TR ON TR.SEQUENCIAL_TRANSPORTADORA = N.SEQUENCIAL_TRANSPORTADORA\n"
            "  LEFT JOIN NORVA_FIS.MODELO_DOCUMENTO_EFD M ON M.ID_MODELO_DOCUMENTO_EFD = N.ID_MODELO_DOCUMENTO_EFD\n"
            "  LEFT JOIN NORVA_FIS.MODELO_DOCUMENTO_EFD MC ON MC.ID_MODELO_DOCUMENTO_EFD = T.ID_MODELO_DOCUMENTO_EFD\n"
-           "  LEFT JOIN NORVA_NFE.NOTA_FISCAL NF ON NF.ID_NOTA_FISCAL = N.ID_NOTA_FISCAL\n"
            " WHERE N.SEQUENCIAL_NOTA_ENTRADA > 0\n"
            "   AND (:CODIGO_EMPRESA = 0 OR N.CODIGO_EMPRESA = :CODIGO_EMPRESA)\n"
-           "   AND N.CODIGO_EMPRESA IN (SELECT CODIGO_EMPRESA FROM NORVA.EMPRESAS_PERMITIDAS)\n"
+           "   AND N.CODIGO_EMPRESA = ANY (ARRAY(SELECT CODIGO_EMPRESA FROM NORVA.EMPRESAS_PERMITIDAS))\n"
            "   AND N.ORIGEM IN ('M', 'D', 'R', 'A')\n"
            "   AND NOT EXISTS (SELECT 1 FROM NORVA_VEN.DEVOLUCAO_CLIENTE DC\n"
-           "                    WHERE DC.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA)\n"
+           "                    WHERE DC.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA OFFSET 0)\n"
            "   AND ((:ABERTA = 'S' AND N.SITUACAO = 'A') OR (:DIVERGENTE = 'S' AND N.SITUACAO IN ('D', 'L', 'O'))\n"
            "        OR (:ADVERTENCIA = 'S' AND N.SITUACAO = 'V') OR (:CANCELADA = 'S' AND N.SITUACAO = 'C')\n"
            "        OR (:DENEGADA = 'S' AND N.SITUACAO = 'R')\n"

@@ -129,19 +129,32 @@ const char* kSqlMaterial =
     "   AND MF.CODIGO_FORNECEDOR = (SELECT F.CODIGO_FORNECEDOR FROM NORVA_MAT.FORNECEDOR F WHERE F.CGC = :CNPJ)\n"
     " ORDER BY MF.CODIGO_MATERIAL";
 // kSqlMaterial for every supplier code of the document at once (the codes joined by CHR(31),
-// which no XML text holds): per code, the first row kSqlMaterial gives.
+// which no XML text holds): per code, the first row kSqlMaterial gives. Each code is looked up
+// alone by the index on the supplier and the code's digits (993_indexes_codigo_aprendido.sql,
+// whose key this repeats function for function, schemas named, since the session's search path
+// puts the Oracle-compatible || first: NORVA.SO_NUMERO's digits, or the code as written when it
+// has none), so the supplier's other learned codes are never read.
 const char* kSqlMateriais =
-    "WITH C AS (SELECT DISTINCT X CODIGO, COALESCE(NORVA.SO_NUMERO(X), X) CHAVE\n"
-    "             FROM UNNEST(STRING_TO_ARRAY(:CODIGOS, CHR(31))) X),\n"
-    "     F AS (SELECT MF.CODIGO_MATERIAL, M.ID_CLASSIFICACAO_FISCAL, MF.CODIGO_FORNECEDOR,\n"
-    "                  COALESCE(NORVA.SO_NUMERO(MF.CODIGO_MATERIAL_FORNECEDOR), MF.CODIGO_MATERIAL_FORNECEDOR) CHAVE\n"
-    "             FROM NORVA_MAT.MATERIAL_FORNECEDOR MF JOIN NORVA_MAT.MATERIAL M ON M.CODIGO_MATERIAL = "
+    "WITH C AS (SELECT DISTINCT X CODIGO,\n"
+    "                  CASE WHEN PG_CATALOG.TEXTREGEXEQ(X, '[0-9]')\n"
+    "                       THEN PG_CATALOG.TRANSLATE(X, PG_CATALOG.TEXTCAT('0123456789', X), '0123456789') ELSE X END "
+    "CHAVE\n"
+    "             FROM UNNEST(STRING_TO_ARRAY(:CODIGOS, CHR(31))) X)\n"
+    "SELECT C.CODIGO, F.CODIGO_MATERIAL, F.ID_CLASSIFICACAO_FISCAL, F.CODIGO_FORNECEDOR\n"
+    "  FROM C CROSS JOIN LATERAL (\n"
+    "       SELECT MF.CODIGO_MATERIAL, M.ID_CLASSIFICACAO_FISCAL, MF.CODIGO_FORNECEDOR\n"
+    "         FROM NORVA_MAT.MATERIAL_FORNECEDOR MF JOIN NORVA_MAT.MATERIAL M ON M.CODIGO_MATERIAL = "
     "MF.CODIGO_MATERIAL\n"
-    "            WHERE MF.CODIGO_FORNECEDOR = (SELECT F.CODIGO_FORNECEDOR FROM NORVA_MAT.FORNECEDOR F WHERE F.CGC = "
-    ":CNPJ))\n"
-    "SELECT DISTINCT ON (C.CODIGO) C.CODIGO, F.CODIGO_MATERIAL, F.ID_CLASSIFICACAO_FISCAL, F.CODIGO_FORNECEDOR\n"
-    "  FROM C JOIN F ON F.CHAVE = C.CHAVE\n"
-    " ORDER BY C.CODIGO, F.CODIGO_MATERIAL";
+    "        WHERE MF.CODIGO_FORNECEDOR = (SELECT F.CODIGO_FORNECEDOR FROM NORVA_MAT.FORNECEDOR F WHERE F.CGC = "
+    ":CNPJ)\n"
+    "          AND CASE WHEN PG_CATALOG.TEXTREGEXEQ(MF.CODIGO_MATERIAL_FORNECEDOR, '[0-9]')\n"
+    "                   THEN PG_CATALOG.TRANSLATE(MF.CODIGO_MATERIAL_FORNECEDOR,\n"
+    "                                             PG_CATALOG.TEXTCAT('0123456789', MF.CODIGO_MATERIAL_FORNECEDOR), "
+    "'0123456789')\n"
+    "                   ELSE MF.CODIGO_MATERIAL_FORNECEDOR END = C.CHAVE\n"
+    "        ORDER BY MF.CODIGO_MATERIAL\n"
+    "        FETCH FIRST 1 ROWS ONLY) F\n"
+    " ORDER BY C.CODIGO";
 const char* kSqlCfop =
     "SELECT CODIGO_NATUREZA_OPERACAO_PARA FROM NORVA_MAT.DEPARA_NATUREZA_OPERACAO\n"
     " WHERE CODIGO_NATUREZA_OPERACAO_DE = :DE AND SEQUENCIAL_CATEGORIA_ENTRADA = :CATEGORIA\n"

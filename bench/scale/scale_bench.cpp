@@ -5,16 +5,23 @@
 //   BM_ListaAntiga/0, /1      the same for the older list
 //   BM_ListaTitulos           the payable title list's first page (open titles of every
 //                             company, the list's default), through its form
+//   BM_ListaTitulosPagos/0..3 the same with the filters that keep the settled titles:
+//                             Abertos+Liquidados, Liquidados, Liquidados+Vencidos (every
+//                             company), Abertos+Liquidados of company 1
+//   BM_PesquisaTitulos/0..9   a search of the payable list over Abertos+Liquidados, every
+//                             company: species, name starts with, trade name, value >,
+//                             supplier code, sale order = and contains, both references, number
 //   BM_ListaIrma/0, /1        the sister list's first page over the last 60 days / five years
 //   BM_XMLRecebidos           the unified list's "XML Recebidos" tab, its rows in the grid
 //   BM_Gerenciador/0, /1      the document manager shown on a load's 20 NF-e (its load page)
 //                             and on one NF-e (its NF-e page), its rows walked, against the
 //                             document-server stand-in on 127.0.0.1
 //   BM_Ordenacao              a title click on every column of the unified and the older
-//                             list (date filter off), of the payable list and of the sister
-//                             list (last 60 days, "irma"; five years, "irma_anos"): one line
-//                             per column with the seconds up to the sorted first page (median
-//                             of 3)
+//                             list (<Todas> companies, date filter off), of the payable list
+//                             (its default, and each filter of BM_ListaTitulosPagos/0..2: "titulos_al",
+//                             "titulos_l", "titulos_lv") and of the sister list (last 60 days,
+//                             "irma"; five years, "irma_anos"): one line per column with the
+//                             seconds up to the sorted first page (median of 3)
 //   BM_Planos                 a scripted run (the three note lists, default and unfiltered,
 //                             the received XMLs tab, the payable list, the manager's two
 //                             pages, a title click on every column of the four lists, a
@@ -24,9 +31,12 @@
 //                             (auto_explain); then every sequential scan of a table of 10,000
 //                             rows or more that a filter narrows to under a tenth of the
 //                             table is printed with its statement (seq_scans: how many
-//                             statements have one; goal 0); scans that keep more (a company's
-//                             notes with the date filter off, a small table hashed for an
-//                             anti-join) are listed apart (whole_table_reads)
+//                             statements have one; goal 0), and so is every such table a
+//                             list's page (its cursor) reads whole before its first row, hashed,
+//                             sorted or aggregated (page_whole_reads; goal 0): the page waits for
+//                             all the rows the years put there (bench/scale/regras_planos.h);
+//                             whole scans streamed to the page, which stop with it, are listed
+//                             apart (whole_table_reads)
 //
 // How to run (bench/scale/run does all of it, the 990-item import bench included):
 //   cmake --build build --target scale_bench
@@ -50,6 +60,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/scale/regras_planos.h"
 #include "bench/xml_import/importacao_demo.h"
 #include "core/clausula_in.h"
 #include "edoc/U_eDoc.h"
@@ -148,6 +159,81 @@ double AbreListaTitulos(int& linhas) {
   ComponentPtr<TF_Titulo_Pagar> lista = MakeComponent<TF_Titulo_Pagar>(nullptr);
   const auto inicio = std::chrono::steady_clock::now();
   lista->Show();
+  linhas = PrimeiraPagina(lista->Q_TituloPagar, "SEQUENCIAL_TITULO_PAGAR");
+  const double s = Segundos(inicio);
+  Fecha(lista);
+  return s;
+}
+
+// The payable list's situation boxes that keep the settled titles, and the company (0: the
+// list's <Todas>).
+struct TFiltroTitulos {
+  const char* Nome;
+  bool Abertos, Liquidados, Vencidos;
+  int Empresa;
+};
+constexpr TFiltroTitulos kFiltrosTitulos[] = {{"titulos_al", true, true, false, 0},
+                                              {"titulos_l", false, true, false, 0},
+                                              {"titulos_lv", false, true, true, 0},
+                                              {"titulos_al_e1", true, true, false, 1}};
+
+void Marca(TCheckBox& caixa, bool marcada) {
+  if (caixa.Checked() != marcada) UserInput::Click(caixa);
+}
+
+// The company's item of a list's company box ("(01) ..."; " 01" as TO_CHAR writes it).
+void EscolheEmpresa(TComboBox& combo, int empresa) {
+  const std::string codigo = (empresa < 10 ? "0" : "") + std::to_string(empresa) + ")";
+  for (int i = 0; i < combo.Items().Count(); ++i)
+    if (combo.Items()[i].find(codigo) != std::string::npos) {
+      UserInput::ChooseItem(combo, combo.Items()[i]);
+      return;
+    }
+}
+
+// The shown payable list's boxes and company set as FILTRO says (nothing searched yet).
+void FiltraTitulos(TF_Titulo_Pagar& lista, const TFiltroTitulos& filtro) {
+  Marca(*lista.CheckBox1, filtro.Abertos);
+  Marca(*lista.CheckBox2, filtro.Liquidados);
+  Marca(*lista.CheckBox3, filtro.Vencidos);
+  if (filtro.Empresa != 0)
+    EscolheEmpresa(*lista.Combo_Empresa, filtro.Empresa);
+  else
+    UserInput::ChooseItem(*lista.Combo_Empresa, "<Todas>");
+}
+
+// A search of the payable list: the field, the operator and the text the clerk types.
+struct TBuscaTitulos {
+  const char* Campo;
+  const char* Operador;
+  const char* Texto;
+};
+constexpr TBuscaTitulos kBuscasTitulos[] = {
+    {"Codigo_Especie", "=", "DUP"},
+    {"Favorecido", "Iniciado", "FORNECEDOR 1025"},
+    {"Nome_Fantasia_Fornecedor", "Contendo", "PLANALTO"},
+    {"Valor", ">", "200000"},
+    {"Código Fornecedor", "=", "100007"},
+    {"No. Ordem Venda", "=", "OV4321"},
+    {"No. Ordem Venda", "Contendo", "V4321"},
+    {"No. Referência Frigorifico", "=", "RF500"},
+    {"No. Referência Cliente", "=", "RC17"},
+    {"Numero_Titulo", "Iniciado", "1"},
+};
+
+// The payable list opened with FILTRO and, when BUSCA is given, that search run: the seconds of
+// the run that counts, up to its first page walked.
+double AbreListaTitulosFiltrada(const TFiltroTitulos& filtro, const TBuscaTitulos* busca, int& linhas) {
+  ComponentPtr<TF_Titulo_Pagar> lista = MakeComponent<TF_Titulo_Pagar>(nullptr);
+  lista->Show();
+  FiltraTitulos(*lista, filtro);
+  if (busca) {
+    UserInput::ChooseItem(*lista->ComboBox1, busca->Campo);
+    UserInput::ChooseItem(*lista->ComboBox2, busca->Operador);
+    UserInput::Type(*lista->Word_Search, busca->Texto);
+  }
+  const auto inicio = std::chrono::steady_clock::now();
+  UserInput::Click(*lista->B_Pesquisa);
   linhas = PrimeiraPagina(lista->Q_TituloPagar, "SEQUENCIAL_TITULO_PAGAR");
   const double s = Segundos(inicio);
   Fecha(lista);
@@ -313,24 +399,46 @@ void BM_ListaIrma(benchmark::State& state) {
   Mede(state, [anos](int& linhas) { return AbreListaIrma(anos, linhas); });
 }
 void BM_XMLRecebidos(benchmark::State& state) { Mede(state, AbreXMLRecebidos); }
+void BM_ListaTitulosPagos(benchmark::State& state) {
+  const TFiltroTitulos& filtro = kFiltrosTitulos[state.range(0)];
+  Mede(state, [&filtro](int& linhas) { return AbreListaTitulosFiltrada(filtro, nullptr, linhas); });
+}
+void BM_PesquisaTitulos(benchmark::State& state) {
+  const TBuscaTitulos& busca = kBuscasTitulos[state.range(0)];
+  Mede(state, [&busca](int& linhas) { return AbreListaTitulosFiltrada(kFiltrosTitulos[0], &busca, linhas); });
+}
 BENCHMARK(BM_ListaUnificada)->Arg(0)->Arg(1)->UseManualTime()->Iterations(kRodadas)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ListaAntiga)->Arg(0)->Arg(1)->UseManualTime()->Iterations(kRodadas)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ListaTitulos)->UseManualTime()->Iterations(kRodadas)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ListaIrma)->Arg(0)->Arg(1)->UseManualTime()->Iterations(kRodadas)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_XMLRecebidos)->UseManualTime()->Iterations(kRodadas)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ListaTitulosPagos)->DenseRange(0, 3)->UseManualTime()->Iterations(kRodadas)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PesquisaTitulos)
+    ->DenseRange(0, static_cast<int>(std::size(kBuscasTitulos)) - 1)
+    ->UseManualTime()
+    ->Iterations(kRodadas)
+    ->Unit(benchmark::kMillisecond);
 
 // ---- a title click on every column of a list
 
-// Clicks each column title of the list's grid (the list already open as SEMDATA says) VEZES
+// Clicks each column title of the list's grid (the list already open as SEMDATA says, every
+// company for the unified and the older list; the payable list as FILTRO says, when given) VEZES
 // times and prints the median seconds up to the sorted first page (nothing without a NOME).
 template <class Lista>
-void OrdenaColunas(const char* nome, TQuery& (*dados)(Lista&), const char* chave, bool semData, int vezes = 3) {
+void OrdenaColunas(const char* nome, TQuery& (*dados)(Lista&), const char* chave, bool semData, int vezes = 3,
+                   const TFiltroTitulos* filtro = nullptr) {
   ComponentPtr<Lista> lista = MakeComponent<Lista>(nullptr);
   lista->Show();
   if constexpr (requires { lista->CheckBox6; }) {
     if (semData) {
+      UserInput::ChooseItem(*lista->Combo_Empresa, "<Todas>");
       UserInput::Click(*lista->CheckBox6);
       UserInput::Click(*lista->b_executa);
+    }
+  } else if constexpr (requires { lista->B_Pesquisa; }) {
+    if (filtro) {
+      FiltraTitulos(*lista, *filtro);
+      UserInput::Click(*lista->B_Pesquisa);
     }
   } else if constexpr (requires { lista->AdrockDateTimeEdit1; }) {
     // The sister list: five years, or the last 60 days.
@@ -373,6 +481,9 @@ void BM_Ordenacao(benchmark::State& state) {
     OrdenaColunas<TF_Nota_Entrada_Novo>("unificada", NotasUnificadas, "SEQUENCIAL_NOTA_ENTRADA", true);
     OrdenaColunas<TF_Nota_Entrada>("antiga", NotasAntigas, "SEQUENCIAL_NOTA_ENTRADA", true);
     OrdenaColunas<TF_Titulo_Pagar>("titulos", Titulos, "SEQUENCIAL_TITULO_PAGAR", false);
+    for (int f = 0; f < 3; ++f)
+      OrdenaColunas<TF_Titulo_Pagar>(kFiltrosTitulos[f].Nome, Titulos, "SEQUENCIAL_TITULO_PAGAR", false, 3,
+                                     &kFiltrosTitulos[f]);
     OrdenaColunas<TF_NotasEntrada>("irma", NotasIrma, "SEQUENCIAL_NOTA_ENTRADA", false);
     OrdenaColunas<TF_NotasEntrada>("irma_anos", NotasIrma, "SEQUENCIAL_NOTA_ENTRADA", true);
   }
@@ -458,6 +569,11 @@ void RodadaRoteirizada(recv::testing::ScriptedDriver& ui, TDatabase& db) {
   OrdenaColunas<TF_Nota_Entrada_Novo>(nullptr, NotasUnificadas, "SEQUENCIAL_NOTA_ENTRADA", true, 1);
   OrdenaColunas<TF_Nota_Entrada>(nullptr, NotasAntigas, "SEQUENCIAL_NOTA_ENTRADA", true, 1);
   OrdenaColunas<TF_Titulo_Pagar>(nullptr, Titulos, "SEQUENCIAL_TITULO_PAGAR", false, 1);
+  for (const TFiltroTitulos& filtro : kFiltrosTitulos) {
+    AbreListaTitulosFiltrada(filtro, nullptr, linhas);
+    OrdenaColunas<TF_Titulo_Pagar>(nullptr, Titulos, "SEQUENCIAL_TITULO_PAGAR", false, 1, &filtro);
+  }
+  for (const TBuscaTitulos& busca : kBuscasTitulos) AbreListaTitulosFiltrada(kFiltrosTitulos[0], &busca, linhas);
   for (bool anos : {false, true})
     OrdenaColunas<TF_NotasEntrada>(nullptr, NotasIrma, "SEQUENCIAL_NOTA_ENTRADA", anos, 1);
   {
@@ -480,25 +596,6 @@ void RodadaRoteirizada(recv::testing::ScriptedDriver& ui, TDatabase& db) {
 // The tables the plan check watches: every table of the bench database of at least this many
 // rows (the notes, items, titles, learned codes, received NF-e and what grows with them).
 constexpr double kLinhasTabelaGrande = 10000;
-
-// The sequential scans of the large tables that a filter narrows to less than a tenth of the
-// table, as the planner estimates it (an index would serve them); a scan that keeps more (a
-// company's notes with the date filter off, a small table hashed for an anti-join) reads what
-// the statement asks for, and a sequential read is its best plan.
-void SeqScans(const nlohmann::json& no, const std::map<std::string, double>& linhas, std::set<std::string>& achadas,
-              std::set<std::string>& inteiras) {
-  if (!no.is_object()) return;
-  const std::string tabela = no.value("Relation Name", "");
-  const auto total = linhas.find(tabela);
-  if (no.value("Node Type", "") == "Seq Scan" && total != linhas.end()) {
-    if (no.value("Plan Rows", 0.0) >= total->second / 10)
-      inteiras.insert(tabela);
-    else
-      achadas.insert(tabela);
-  }
-  if (auto p = no.find("Plans"); p != no.end())
-    for (const auto& filho : *p) SeqScans(filho, linhas, achadas, inteiras);
-}
 
 bool InicioDeLinhaDoLog(const std::string& linha) {
   return linha.size() > 19 && std::isdigit(static_cast<unsigned char>(linha[0])) && linha[4] == '-' &&
@@ -551,8 +648,10 @@ void BM_Planos(benchmark::State& state) {
     q.Open();
     for (; !q.Eof(); q.Next()) linhas[q.FieldByName("NOME").AsString()] = q.FieldByName("LINHAS").AsFloat();
   }
-  std::map<std::string, std::pair<std::set<std::string>, int>> achados;  // statement -> tables, times
+  std::map<std::string, std::pair<std::set<std::string>, int>> achados;  // statement -> failing tables, times
   std::map<std::string, std::set<std::string>> inteiros;                 // statement -> tables read whole
+  std::set<std::string> paginas;    // statements failing for a table a page reads whole before its rows
+  std::set<std::string> filtrados;  // statements with a narrowed sequential scan
   int planos = 0;
   for (const std::string& e : entradas) {
     const std::size_t marca = e.find("plan:");
@@ -562,18 +661,24 @@ void BM_Planos(benchmark::State& state) {
     const nlohmann::json plano = nlohmann::json::parse(e.substr(chave), nullptr, false);
     if (plano.is_discarded()) continue;
     ++planos;
-    std::set<std::string> tabelas, todas;
-    SeqScans(plano.value("Plan", nlohmann::json::object()), linhas, tabelas, todas);
-    if (!todas.empty()) inteiros[plano.value("Query Text", "")].insert(todas.begin(), todas.end());
+    TLeiturasPlano leituras;
+    LeiturasDoPlano(plano.value("Plan", nlohmann::json::object()), linhas, leituras);
+    const std::string sql = plano.value("Query Text", "");
+    if (!leituras.inteiras.empty()) inteiros[sql].insert(leituras.inteiras.begin(), leituras.inteiras.end());
+    const std::set<std::string> tabelas = LeiturasReprovadas(leituras, PaginaDeLista(sql));
     if (tabelas.empty()) continue;
-    auto& [t, vezes] = achados[plano.value("Query Text", "")];
+    if (tabelas != leituras.filtradas) paginas.insert(sql);
+    if (!leituras.filtradas.empty()) filtrados.insert(sql);
+    auto& [t, vezes] = achados[sql];
     t.insert(tabelas.begin(), tabelas.end());
     ++vezes;
   }
   for (const auto& [sql, r] : achados) {
     std::string nomes;
     for (const auto& t : r.first) nomes += (nomes.empty() ? "" : ", ") + t;
-    std::cout << "SEQ SCAN of " << nomes << " (" << r.second << "x):\n" << sql << "\n\n";
+    std::cout << (paginas.count(sql) ? "PAGE READS WHOLE or SEQ SCAN of " : "SEQ SCAN of ") << nomes << " (" << r.second
+              << "x):\n"
+              << sql << "\n\n";
   }
   for (const auto& [sql, tabelas] : inteiros) {
     std::string nomes;
@@ -582,7 +687,8 @@ void BM_Planos(benchmark::State& state) {
   }
   state.counters["plans"] = planos;
   state.counters["whole_table_reads"] = static_cast<double>(inteiros.size());
-  state.counters["seq_scans"] = static_cast<double>(achados.size());
+  state.counters["seq_scans"] = static_cast<double>(filtrados.size());
+  state.counters["page_whole_reads"] = static_cast<double>(paginas.size());
   if (planos == 0) state.SkipWithError(("no plan found in " + log + " (auto_explain not loaded?)").c_str());
 }
 BENCHMARK(BM_Planos)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -12,6 +12,11 @@
 //                 prepared INSERT of its values a row (goal <= 1.5, printed as goal_rows)
 //   ratio_batch   the import's seconds over one transaction inserting the same header and the
 //                 same 990 item rows in two statements: the physical floor
+//   ratio_minimal the same as ratio_rows with the reads cut to one of each text: the writes
+//                 (the note, its item rows, titles, learned-code changes) and one read of each
+//                 lookup kind, bare libpq pipelined
+//   lookup_ms     the learned-code lookup of the document's codes (one statement for all of
+//                 them), bare libpq, median (goal < 10 ms, printed as goal_lookup_ms)
 //   seconds       the import end to end (goal < 1)
 //   client_cpu_seconds  the CPU the import's own thread used (the rest of `seconds` is waiting
 //                 for the server)
@@ -621,6 +626,25 @@ void BM_Import990(benchmark::State& state) {
     }
   }
   const std::vector<Enviado> linhas = PorLinha(sequencia);
+  // The least the import must send: every write (the note, its item rows one INSERT each, its
+  // titles, the learned codes' changes) and one read of each kind of lookup, the first of each
+  // text. And the learned-code lookup alone (every code of the document at once).
+  std::vector<Enviado> minimas, consultaCodigos;
+  {
+    std::set<std::string> lidas;
+    for (const Enviado& e : linhas) {
+      std::string palavra;
+      for (char c : e.sql.substr(0, e.sql.find_first_of(" \n(")))
+        palavra += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+      const bool leitura = palavra == "SELECT" ||
+                           (palavra == "WITH" && e.sql.find("INSERT") == std::string::npos &&
+                            e.sql.find("UPDATE") == std::string::npos && e.sql.find("DELETE") == std::string::npos);
+      if (!leitura || lidas.insert(e.sql).second) minimas.push_back(e);
+      if (consultaCodigos.empty() && e.sql.find("CHR(31)") != std::string::npos &&
+          e.sql.find("MATERIAL_FORNECEDOR") != std::string::npos)
+        consultaCodigos.push_back(e);
+    }
+  }
   const std::vector<Enviado> abre = {{"BEGIN", {}, {}, {}, {}}, {kSemAdiantamentos, {}, {}, {}, {}}};
   const std::vector<Enviado> desfaz = {{"ROLLBACK", {}, {}, {}, {}}};
   // The tables the statements write, vacuumed (untimed) after each side's run: the rows each
@@ -669,7 +693,8 @@ void BM_Import990(benchmark::State& state) {
     }
   }
 
-  double importa = 0, repete = 0, porLinha = 0, lote = 0, cpu = 0;
+  double importa = 0, repete = 0, porLinha = 0, lote = 0, cpu = 0, minimo = 0;
+  std::vector<double> buscas;  // the learned-code lookup's seconds, a call
   // A floor's run: its statements in one transaction, rolled back, the tables vacuumed after.
   auto piso = [&](const std::vector<Enviado>& lista, double& segundos) {
     repeticao.Executa(abre);
@@ -694,12 +719,18 @@ void BM_Import990(benchmark::State& state) {
     repeticao.Executa(vacuo);
     const std::string e1 = piso(sequencia, repete);
     const std::string e4 = piso(linhas, porLinha);
+    const std::string e5 = piso(minimas, minimo);
+    for (int k = 0; k < 3 && !consultaCodigos.empty(); ++k) {
+      double b = 0;
+      piso(consultaCodigos, b);
+      buscas.push_back(b);
+    }
     inicio = std::chrono::steady_clock::now();
     const std::string e2 = Lote(repeticao.Conexao(), cabecalho, itens, colunasNota, colunasItem);
     lote += Segundos(inicio);
     const std::string e3 = repeticao.Executa(vacuo);
-    if (!erro.empty() || !e1.empty() || !e2.empty() || !e3.empty() || !e4.empty()) {
-      state.SkipWithError((erro + e1 + e2 + e3 + e4).c_str());
+    if (!erro.empty() || !e1.empty() || !e2.empty() || !e3.empty() || !e4.empty() || !e5.empty()) {
+      state.SkipWithError((erro + e1 + e2 + e3 + e4 + e5).c_str());
       return;
     }
   }
@@ -712,6 +743,14 @@ void BM_Import990(benchmark::State& state) {
   state.counters["ratio_replay"] = importa / repete;
   state.counters["ratio_rows"] = importa / porLinha;
   state.counters["ratio_batch"] = importa / lote;
+  state.counters["minimal_seconds"] = minimo / n;
+  state.counters["ratio_minimal"] = importa / minimo;
+  state.counters["minimal_statements"] = static_cast<double>(minimas.size());
+  if (!buscas.empty()) {
+    std::sort(buscas.begin(), buscas.end());
+    state.counters["lookup_ms"] = 1000 * buscas[buscas.size() / 2];
+    state.counters["goal_lookup_ms"] = 10;
+  }
   state.counters["statements"] = static_cast<double>(enviados.size());
   state.counters["logical"] = static_cast<double>(sequencia.size());
   state.counters["rows_statements"] = static_cast<double>(linhas.size());

@@ -136,7 +136,12 @@ TEST_F(CriteriosTest, TheSearchedFieldTakesItsOperatorCaseAndType) {
   }
   // A new search starts from the stored text.
   EXPECT_EQ(Busca(0, "Contendo", "", nullptr), "3,2,4,1");
-  EXPECT_EQ(lista->Q_TituloPagar.SQL.Text().find(" LIKE "), std::string::npos);
+  for (int i = 0; i < lista->Q_TituloPagar.SQL.Count(); ++i) {
+    const std::string& linha = lista->Q_TituloPagar.SQL[i];
+    if (linha.find("CRITERIO-") != std::string::npos) {
+      EXPECT_EQ(linha.find(" LIKE "), std::string::npos) << linha;
+    }
+  }
 }
 
 TEST_F(CriteriosTest, AValueThatIsNotANumberOrDateFailsAndTheListStaysClosed) {

@@ -40,6 +40,28 @@ function(recv_tests name)
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST PROPERTIES ${properties})
 endfunction()
 
+# recv_modules_executable(<name> SOURCES ... [DEPS ...]): a test executable with both modules'
+# libraries linked as each module links them, with their start blocks, so a case starts the
+# module of its screen as loading it would (the walk and the keyboard check).
+function(recv_modules_executable name)
+  cmake_parse_arguments(A "" "" "SOURCES;DEPS" ${ARGN})
+  set(modules ${PROJECT_SOURCE_DIR}/modules)
+  add_executable(${name} ${A_SOURCES}
+    ${modules}/common/module_life.cpp
+    ${modules}/common/service_registration.cpp
+    ${modules}/common/desktop.cpp
+    ${modules}/recvdesk2/recvdesk2_exports.cpp
+    ${modules}/recvdesk2/recvdesk2_registro.cpp
+    ${modules}/recvdesk/recvdesk_exports.cpp
+    ${modules}/recvdesk/recvdesk_registro.cpp)
+  target_link_libraries(${name} PRIVATE
+    recv_receipt recv_receipt_items recv_legacy_receipt recv_sister_receipt recv_framework recv_core
+    recv_freight_services recv_payables recv_banking recv_edoc recv_xml_import recv_printing recv_integrations
+    recv_ui recv_ui_qt recv_nota_entrada_rotinas recv_regra_imposto_entrada
+    recv_edoc_stub recv_test_support ${A_DEPS} GTest::gtest GTest::gtest_main)
+  target_compile_definitions(${name} PRIVATE RECV_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+endfunction()
+
 # recv_benchmark(<name> SOURCES ... [DEPS ...])
 function(recv_benchmark name)
   cmake_parse_arguments(A "" "" "SOURCES;DEPS" ${ARGN})

@@ -10,6 +10,7 @@
 // The goods-receipt lists open it through core's registry ("TF_eDoc", EntradasEdoc): created,
 // `vIdentificador` set, `gerenciarNFe` run, released. While it lives it is core's F_eDoc
 // (IEDocLog), the log other libraries write to.
+#include "edoc/contexto_edoc.h"
 #include "edoc/fita_pdv.h"
 #include "edoc/log_progresso.h"
 #include "edoc/tipos_edoc.h"
@@ -50,6 +51,12 @@
 #include <vector>
 
 struct TXMLAverbacao;  // the insurer's endorsement answer (edoc/U_Averbacao.h)
+class TOperacoesNFCe;  // the point-of-sale coupons (edoc/operacoes/operacoes_nfce.h)
+
+// The kinds' objects go with the manager; their classes stay out of this header.
+struct TApagaOperacoesEDoc {
+  void operator()(TOperacoesNFCe* operacoes) const;
+};
 
 // The FA addresses of an NF-e's destination and carrier, each list joined with ",".
 struct TEmailsNFe {
@@ -58,7 +65,7 @@ struct TEmailsNFe {
   std::string NumeroDocumento;
 };
 
-class TF_eDoc : public TF_Single_Form5, public IEDocLog {
+class TF_eDoc : public TF_Single_Form5, public IEDocLog, public TContextoEDoc {
 public:
   // Public state a caller may set before the entry operation.
   std::string vIdentificador;
@@ -311,6 +318,15 @@ public:
   bool AbaNFeVisivel() const override { return TabSheetNFe->TabVisible(); }
   bool AbaNFSeVisivel() const override { return TabSheetNFSe->TabVisible(); }
 
+  // TContextoEDoc (the rest is declared with the connection below).
+  TServidorEDoc& servidor() override { return servidorEDoc; }
+  const std::string& delimitadorEDoc() const override { return delimitador; }
+  TLogProgresso& logProgresso() override { return Log; }
+  std::string ambienteExibido() const override { return lblAmbiente->Caption(); }
+  std::string titulo() const override { return Caption(); }
+  std::string pastaPrivada() const override { return GetNomeDiretorioTemp(); }
+  void linhasTX2(TStringList& lista, const TDataSet& q) const override { adicionarCamposTX2(lista, q); }
+
   void habilitarBotoes(bool Habilitar, bool ManterExtras);
   void carregarMotivosContingencia(const std::string& texto);
   void VerificaVencimentoCertificado(const std::string& tipo);
@@ -318,7 +334,7 @@ public:
   void Visi();
   bool existeGuiaRecolhimento(double ordem, double empresa);
   bool apuracaoAbateFechada(double ordem);
-  TDateTime fDataServidor();
+  TDateTime fDataServidor() override;
   TDateTime ServerDate();
   static std::string GetNomeDiretorioTemp();
   double tipoDocumentoNFe(double id_nota_fiscal);
@@ -328,19 +344,19 @@ public:
   void carregarParametrosEDoc(const Variant& cnpj);
   // The company's server from its settings, with the manager's time-out; the answers'
   // delimiter goes with it.
-  void configurarServidorEDoc(TConfiguracaoEDoc configuracao);
+  void configurarServidorEDoc(TConfiguracaoEDoc configuracao) override;
   // The server's exception in the answer raised as its message (the answer's own delimiter).
-  void validaException(const TRespostaEDoc& resposta);
+  void validaException(const TRespostaEDoc& resposta) override;
   // The same for one line of an answer already split (the NFS-e batch answers a line per RPS).
   void validaException(const std::string& linha) { validaException(TRespostaEDoc(linha, delimitador)); }
   // Throws, naming what the server said, when the answer may not change the document keyed
   // `chave`: the document then stays as it was.
-  void conferirRetorno(const TRetornoManager& r, const std::string& chave) const;
+  void conferirRetorno(const TRetornoManager& r, const std::string& chave) const override;
   bool validaExceptionSemRetornarExcecao(const TRespostaEDoc& resposta);
   bool verificarCertificadoVencido(const TRespostaEDoc& resposta);
   // The answer as the client read it, with the company's delimiter: every reading goes through it.
-  TRespostaEDoc Get(const std::string& caminho);
-  TRespostaEDoc Post(const std::string& caminho, const std::vector<std::string>& linhas);
+  TRespostaEDoc Get(const std::string& caminho) override;
+  TRespostaEDoc Post(const std::string& caminho, const std::vector<std::string>& linhas) override;
   // The document's XML and PDF mailed by the server (caminho "nfe/email", "cte/email", ...),
   // one request per address of emails' column EMAIL; each answer is checked and its line,
   // made by linhaEnviado from the answer and the address, logged in green.
@@ -356,7 +372,7 @@ public:
   void exibirRetornoNFe(const TRetornoManager& r, const std::string& tipo);
   void consultarNFe(const std::string& chave, TRetornoManager& result, double id_nota);
   void lerModoOperacaoServidor();
-  std::string numeracaoAutomaticaManager(const std::string& Tipo);
+  std::string numeracaoAutomaticaManager(const std::string& Tipo) override;
   // The row rule of the TX2 texts: one "COLUMN=value" line per column of the current row but
   // the last (the row's key); NULL and empty columns omitted; lines joined and trimmed.
   static void adicionarCamposTX2(TStringList& lista, const TDataSet& q);
@@ -908,105 +924,9 @@ public:
   void reabrirEMarcar(TQuery& Dados, const char* CampoNumero, int Valor);
   TDBGrid* gridAtiva();
 
-  // Point-of-sale coupons (NORVA_PDV.CUPOM): the NFC-e and model-55 operations a point-of-sale
-  // host calls after setarParametrosEDocNFCe (operacoes/nfce_*.cpp). The tape may be nil.
-  TTipoConexao FtipoConexao = tcDBE;
-  TOrigemEnvio_Log fOrigemEnvioNota = oeGerenciadoreDOC;
-  bool exceptionStandBy = false;
-  TQuery Q_Parametros_NFCe_DBE{"Q_Parametros_NFCe_DBE"};
-  void setarParametrosEDocNFCe(int empresa, TTipoConexao tipoConexao, double Sequencial_PDV,
-                               TOrigemEnvio_Log Origem_Envio_log);
-  // The statement on the point-of-sale connection (tcDBE) or on "Data_Base" (tcBDE).
-  std::unique_ptr<TQuery> consultaPDV(const std::string& sql, const TParametros& parametros = {});
-  void executaPDV(const std::string& sql, const TParametros& parametros = {});
-  TDatabase& conexaoPDV();
-  double GerarNFCeNumeroLote(TTipoEnvioNFCe TipoEnvio);
-  bool EnviarNFCe(double idCupom, TRichEdit* mmFita, const TFormaEmissao& FormaEmissaoSelecionada,
-                  TTipoEnvioNFCe TipoEnvio);
-  TRetornoManager transmitirNFCe(TNFCe& rNFCe, TRichEdit* mmFita, const TFormaEmissao& forma);
-  TRetornoManager transmitirNFePDV(TNFCe& rNFCe, TRichEdit* mmFita, const TFormaEmissao& forma);
-  void atualizarDataEmissaoNFCe(double idCupom);
-  void validarSituacaoEnvioNFCe(const TDataSet& q_nfce, const std::string& operacao, const TFormaEmissao& forma);
-  void gravarTX2NFCe(double idCupom, const TStringList& texto);
-  TRetornoManager consultarChaveNFCe(const std::string& chave, double idCupom, TTipoEnvioNFCe TipoEnvio);
-  TRetornoManager lerRetornoConsultaNFCe(const std::string& retorno, double idCupom);
-  TRetornoManager tratarRetornoContingenciaNFCe(const std::string& retorno, const std::string& forma,
-                                                TTipoEnvioNFCe TipoEnvio, double idCupom);
-  std::string descricaoSituacaoNFCe(const std::string& situacao);
-  void atualizarSituacaoNFCe(const TRetornoManager& r, TRichEdit* mmFita, TTipoEnvioNFCe TipoEnvio);
-  // conferirRetorno against the coupon's key (the answer's, for a coupon the server keys).
-  void conferirRetornoNFCe(const TRetornoManager& r);
-  void setarNFCeAutorizada(const TRetornoManager& r);
-  void setarNFCeDenegada(double idCupom);
-  void setarNFCeDigitacao(double idCupom);
-  void setarNFCeProcessamento(double idCupom);
-  void setarNFCeNaoTransmitida(double idCupom);
-  void setarNFCeCancelada(double idCupom, const std::string& data, const std::string& motivo,
-                          const std::string& usuario);
-  void gravarProtocoloCancelamentoNFCe(double idCupom, const std::string& protocolo);
-  void GravarXMLRetornoSefaz(const std::string& XMLEnvio_RetornadoSEFAZ, const std::string& RetornoSEFAZ,
-                             double id_cupom);
-  static std::string removerCDATA(const std::string& texto);
-  std::string ResolverNFCe(double id_cupom, const std::string& chave_Acesso, TRichEdit* mmFita,
-                           TTipoEnvioNFCe TipoEnvio);
-  TRespostaEDoc resolverManagerNFCe(const std::string& chave, TTipoEnvioNFCe TipoEnvio);
-  bool ReenviarNFCe(double idCupom, TRichEdit* mmFita, const TFormaEmissao& FormaEmissaoSelecionada,
-                    const std::string& UserName, TTipoEnvioNFCe TipoEnvio, int docPendente);
-  void TratarRejeicaoManagerNFCe(const std::string& retorno, double idCupom);
-  TRetornoManager ConsultarNFCe(double id_Cupom, const std::string& chave_Acesso, TRichEdit* mmFita,
-                                TTipoEnvioNFCe TipoEnvio);
-  std::string ImprimirNFe_NFCeManagerEdoc(const std::string& ID_CUPOM, const std::string& chave_acesso,
-                                          TTipoEnvioNFCe TipoEnvio, const std::string& TipoImpressao);
-  void ImprimirNFCe(const std::string& chave_acesso, TRichEdit* mmFita);
-  void PreviewNFCe(const std::string& chave_acesso, TRichEdit* mmFita);
-  void DescartarNFCe(double id_cupom, const std::string& chave_Acesso, TRichEdit* mmFita, TTipoEnvioNFCe TipoEnvio);
-  TRespostaEDoc descartarManagerNFCe(const std::string& chave, TTipoEnvioNFCe TipoEnvio);
-  void RegistrarLogNFCe(const std::string& Ocorrencia, TRichEdit* mmFita, double idCupom);
-  // A coloured line on the tape (bold unless black), logged as RegistrarLogNFCe does.
-  void logNFCe(const std::string& linha, TRichEdit* mmFita, double idCupom, TColor cor);
-  // The coupon's TX2 body (operacoes/nfce_tx2.cpp).
-  void gerarTX2NFCe(TNFCe& rNFCe, TRichEdit* mmFita);
-  void gerarItensTX2NFCe(TStringList& lista, TRichEdit* mmFita, double idCupom, const TParametros& parametros);
-  void gerarPagamentoTX2NFCe(TStringList& lista, double idCupom, const std::string& ambiente);
-  void gerarEmailTX2NFCe(TStringList& lista, TRichEdit* mmFita, TTipoEnvioNFCe TipoEnvio, double idCupom);
-  static void adicionarCamposTX2PDV(TStringList& lista, const TDataSet& q);
-  double empresaCupom(double idCupom);
-  std::string modeloDocumentoCupom(double idCupom);
-  double categoriaCupom(double idCupom);
-  std::string cnpjIntermediadorCupom(double categoria);
-  std::string perfilIntermediadorCupom(double categoria);
-  Variant vigenciaNotaTecnicaPDV(const std::string& codigo, const std::string& modelo, const std::string& ambiente,
-                                 const std::string& versao, double empresa);
-  // The environment's text: the status label's caption, else the server's NFC-e status.
-  std::string ambienteNFCe();
-  // Side operations (operacoes/nfce_servicos.cpp).
-  void CancelarNFCe(double id_Cupom, const std::string& chave_Acesso, const std::string& Justificativa,
-                    TRichEdit* mmFita, const std::string& UserName, TTipoEnvioNFCe TipoEnvio);
-  bool existeFechamentoCaixa(double idCupom);
-  TRetornoManager InutilizarNFCe(const std::string& Serie, const std::string& NotaIni, const std::string& NotaFin,
-                                 const std::string& motivo, bool MostrarExcecao, TTipoEnvioNFCe TipoEnvio);
-  void validarRetornoInutilizacaoNFCe(const std::string& retorno);
-  void EnviarEmailNFCe(double idCupom, const std::string& Emails, const std::string& Chave_Acesso, TRichEdit* mmFita,
-                       TTipoEnvioNFCe TipoEnvio);
-  void RecuperarXMLNFCe(const std::string& chave_acesso, TRichEdit* mmFita, double id_Cupom, TTipoEnvioNFCe TipoEnvio);
-  TStatusNFCe ConsultarStatusNFCe(TRichEdit* mmFita);
-  static TStatusNFCe ValidarStatusNFCe(const std::string& retorno);
-  bool verificarManagerAtivoNFCe();
-  void SetarModoManagerNFCe(const std::string& modo);
-  void CarregarMotivosContingenciaNFCe(TComboBox* Combo);
-  void AtualizarTipoEmissaoPDVs(const std::string& TipoEmissao, TTipoConexao TipoConexao, double Codigo_Empresa,
-                                const std::string& Motivo_Contingencia, TDateTime Data_Contingencia);
-  void InserirLogTipoEmissao(double SequencialPDV, double TipoEmissao, double IdUsuario, double CodigoEmpresa,
-                             const std::string& Motivo, const std::string& Usuario,
-                             const std::string& ContingenciaForma, TTipoConexao TipoConexao);
-  // CF-e SAT coupons (operacoes/cfe_sat.cpp).
-  TRetornoManager EnviarCFeSAT(double id_Cupom, TRichEdit* mmFita, const TFormaEmissao& FormaEmissaoSelecionada,
-                               TTipoEnvioNFCe TipoEnvio);
-  bool ReenviarCFe(double idCupom, TRichEdit* mmFita, const TFormaEmissao& FormaEmissaoSelecionada,
-                   const std::string& UserName, TTipoEnvioNFCe TipoEnvio);
-  void CancelarCFe(double id_Cupom, const std::string& chave_Acesso, const std::string& Justificativa,
-                   TRichEdit* mmFita, const std::string& UserName, TTipoEnvioNFCe TipoEnvio);
-
+  // Point-of-sale coupons: the NFC-e, model-55 and CF-e SAT operations a point-of-sale host
+  // calls (edoc/operacoes/operacoes_nfce.h), made on first use over this manager.
+  TOperacoesNFCe& NFCe();
   // Form events.
   void FormCreate(TObject* Sender) override;
   void FormShow(TObject* Sender) override;
@@ -1077,6 +997,7 @@ private:
   TAlignment alinhamentoFalha_ = taCenter;
   bool relatorioComLogotipo_ = false;
   TPublicaFormulario<IEDocLog> publicacao_{F_eDoc, this};
+  std::unique_ptr<TOperacoesNFCe, TApagaOperacoesEDoc> nfce_;
 };
 
 // A file of a folder the clerk chose (an export): written through a fresh file renamed over

@@ -52,17 +52,12 @@
 
 struct TXMLAverbacao;  // the insurer's endorsement answer (edoc/U_Averbacao.h)
 class TOperacoesNFCe;  // the point-of-sale coupons (edoc/operacoes/operacoes_nfce.h)
+class TOperacoesNFSe;  // the service notes (edoc/operacoes/operacoes_nfse.h)
 
 // The kinds' objects go with the manager; their classes stay out of this header.
 struct TApagaOperacoesEDoc {
   void operator()(TOperacoesNFCe* operacoes) const;
-};
-
-// The FA addresses of an NF-e's destination and carrier, each list joined with ",".
-struct TEmailsNFe {
-  std::string Destinatarios;
-  std::string Transportadora;
-  std::string NumeroDocumento;
+  void operator()(TOperacoesNFSe* operacoes) const;
 };
 
 class TF_eDoc : public TF_Single_Form5, public IEDocLog, public TContextoEDoc {
@@ -326,8 +321,10 @@ public:
   std::string titulo() const override { return Caption(); }
   std::string pastaPrivada() const override { return GetNomeDiretorioTemp(); }
   void linhasTX2(TStringList& lista, const TDataSet& q) const override { adicionarCamposTX2(lista, q); }
+  TComponent* formulario() override { return this; }
+  TQuery& parametrosEmpresa() override;
 
-  void habilitarBotoes(bool Habilitar, bool ManterExtras);
+  void habilitarBotoes(bool Habilitar, bool ManterExtras) override;
   void carregarMotivosContingencia(const std::string& texto);
   void VerificaVencimentoCertificado(const std::string& tipo);
   std::string impressoraEDocSelecionada() const;
@@ -352,8 +349,8 @@ public:
   // Throws, naming what the server said, when the answer may not change the document keyed
   // `chave`: the document then stays as it was.
   void conferirRetorno(const TRetornoManager& r, const std::string& chave) const override;
-  bool validaExceptionSemRetornarExcecao(const TRespostaEDoc& resposta);
-  bool verificarCertificadoVencido(const TRespostaEDoc& resposta);
+  bool validaExceptionSemRetornarExcecao(const TRespostaEDoc& resposta) override;
+  bool verificarCertificadoVencido(const TRespostaEDoc& resposta) override;
   // The answer as the client read it, with the company's delimiter: every reading goes through it.
   TRespostaEDoc Get(const std::string& caminho) override;
   TRespostaEDoc Post(const std::string& caminho, const std::vector<std::string>& linhas) override;
@@ -369,7 +366,7 @@ public:
   void interpretarRetorno(const std::string& linha, TRetornoManager& result, double id_nota);
   void montarRetornoNFe(double id_nota, const std::string& chave, TRetornoManager& result, bool consultar,
                         const std::string& descricaoModo, const std::string& linha);
-  void exibirRetornoNFe(const TRetornoManager& r, const std::string& tipo);
+  void exibirRetornoNFe(const TRetornoManager& r, const std::string& tipo) override;
   void consultarNFe(const std::string& chave, TRetornoManager& result, double id_nota);
   void lerModoOperacaoServidor();
   std::string numeracaoAutomaticaManager(const std::string& Tipo) override;
@@ -381,9 +378,9 @@ public:
   void gerarTX2NFe(TNFe& nfe);
   void validarCategoriaEstorno(int tipoDocumento, double id_nota);
   void validarSeriePessoaFisica(int serie, bool pessoaFisica);
-  TEmailsNFe buscarEmailsNFe(double id_nota);
+  TEmailsNFe buscarEmailsNFe(double id_nota) override;
   void gerarEmailTX2NFe(TNFe& nfe);
-  void gravarTX2NFe(const TNFe& nfe);
+  void gravarTX2NFe(const TNFe& nfe) override;
   void gerarCobrancaTX2NFe(TStringList& lista, double id_nota);
   void gerarExportacaoTX2NFe(TStringList& lista, double id_nota);
   void gerarObsContTX2NFe(TStringList& lista, double id_nota);
@@ -471,35 +468,11 @@ public:
   void exportarXMLMDFe(const std::string& chave, const std::string& pasta);
   void btnObservacaoMDFeClick(TObject* Sender);
   void verificaSelecaoObservacaoMDFe(TQuery& selecao);
-  // The NFS-e resolve and its server queries (operacoes/nfse_resolucao.cpp): the server knows an
-  // NFS-e by its handle and integration id (the note key), or by the company's CNPJ, RPS and series.
-  void resolverNFSeSelecionadas();
-  void resolverNFSe(TQuery& selecao);
-  std::string handleNFSe(double id_nota);
-  TRespostaEDoc consultarNFSePorHandle(const std::string& handle);
-  TRespostaEDoc consultarNFSePorIdIntegracao(double id_nota);
-  TRespostaEDoc consultarNFSePorRps(const std::string& cnpj, const std::string& numero, const std::string& serie);
-  std::string consultarNFSeExistente(const std::string& linha);
-  bool nfseEncontrada(const std::string& resposta);
-  void lerRetornoNFSe(const std::string& linha, TRetornoManager& result);
-  // Refuses an answer that may not change a note (one of `notas`), or that has no situation.
-  void conferirRetornoNFSe(const TRetornoManager& r, const std::vector<double>& notas) const;
-  void atualizarSituacaoNFSe(const TRetornoManager& r);
-  void descartarNFSe(double id_nota);
-  void ajustarStatusNFSe();
-  // The NFS-e RPS text (operacoes/nfse_tx2.cpp) and its send and e-mails (operacoes/nfse_envio.cpp);
-  // the page's selection is its checked rows.
-  void gerarNFSe(TNFe& nfse);
-  void gerarEmailTX2NFSe(TNFe& nfse);
-  TQuery* selecionarNFSe();
-  void enviarNFSeSelecionadas(TQuery& selecao);
-  void enviarLoteNFSe(TQuery& selecao);
-  std::string numeroDoHandle(const std::string& handle, const std::map<double, std::string>& numeros,
-                             const std::string& ultimo);
-  void verificaSelecaoReenviarEmailNFSe(TQuery& selecao);
-  void gerenciaReenvioemailsNFSe(TQuery& selecao);
-  void gerenciaEnvioemailsNFSe(TQuery& notas);
-  void enviarEmailNFSe(double id_nota, const std::string& destinatario, const std::string& numero, double id_entidade);
+  // The NFS-e page's checked notes, in Q_NFeSelecionada (key 1 of the IN-list table).
+  TQuery* selecionarNFSe() override;
+  void ajustarStatusNFSe() override;
+  // The service notes (edoc/operacoes/operacoes_nfse.h), made on first use over this manager.
+  TOperacoesNFSe& NFSe();
   // The CT-e TX2 text (operacoes/cte_tx2.cpp).
   TFormaEmissao formaEmissaoCTe() const;
   void setarFormaEmissaoCTe(TCTe& cte);
@@ -761,7 +734,7 @@ public:
   bool verificarHomologacaoBoletos();
   void registrarBoletosPlugBoleto();
   void gerarBoletosNFe(TQuery* selecao, int operacao);
-  void gerarBoletosAposEnvio(TQuery* selecao);
+  void gerarBoletosAposEnvio(TQuery* selecao) override;
   // "Documentos" (operacoes/documentos_financeiros.cpp): the slips by mode, the duplicates and
   // slips of the selection, or the trip documents of the selected CT-e.
   void btnDocumentosClick(TObject* Sender);
@@ -818,16 +791,16 @@ public:
   std::string vCampoExpedicao;
   bool vAutoTextoExpedicao = false;
   // NF-e sending and resolving (operacoes/nfe_envio.cpp).
-  bool verificarSelecaoEnvio(const std::string& operacao, TQuery* selecao);
+  bool verificarSelecaoEnvio(const std::string& operacao, TQuery* selecao) override;
   void enviarLoteNFe(TQuery* selecao, TRetornoManager& result);
   void reenviarNFeIgnorandoModo(const std::string& id_nota, const std::string& chave, TRetornoManager& result);
   void tratarRetornoNFe(TRetornoManager& r, bool reenviar);
   void descartarNFe(const std::string& chave);
   void setarFormaEmissaoNFe(double id_nota, int codigo);
   void resolverNFe(double id_nota, const std::string& chave, TRetornoManager& result);
-  void atualizarSelecao(TQuery* selecao);
+  void atualizarSelecao(TQuery* selecao) override;
   // The note's situation, committed at once; a failure is raised as erro + the database's text.
-  void setarSituacaoNFe(double id_nota, const std::string& situacao, const std::string& erro);
+  void setarSituacaoNFe(double id_nota, const std::string& situacao, const std::string& erro) override;
   void validarRegraTransportadora(double id_nota);
   // NF-e cancellation, e-mail and XML export (operacoes/nfe_cancelamento.cpp).
   // The cancellation dialog hands its data over here when the clerk confirms or closes it.
@@ -851,7 +824,7 @@ public:
   void cancelarNFe(const std::string& chave, double id_nota);
   TRetornoManager validaRetornoCancelamento(const std::string& retorno, double id_nota, const std::string& chave);
   void setarSituacaoNFeCancelada(const std::string& chave, const std::string& protocolo, const std::string& data,
-                                 double id_nota);
+                                 double id_nota) override;
   void verificaSelecaoReenviarEmail(TQuery& selecao);
   void gerenciaReenvioemails(TQuery& selecao);
   void enviarEmailNFe(const std::string& chave, const std::string& destinatario, const std::string& numero,
@@ -871,15 +844,12 @@ public:
   void resolverCTe();
   void enviarMDFe();
   void resolverMDFe();
-  void enviarNFSe();
-  void resolverNFSe();
   void gerenciaCancelamentoNFe();
   void cancelarCTe();
   void cancelarMDFe();
   void reenviarEmailNFe();
   void reenviarEmailCTe();
   void reenviarEmailMDFe();
-  void reenviarEmailNFSe();
   void gerenciaExportacao();
   void previewNFe();
   void previewCTe();
@@ -909,7 +879,7 @@ public:
   void setarSituacaoNotaImpressa(double id_nota);
   void Q_NotaFiscalAfterScroll(TDataSet& DataSet);
   // The user's preferred printer as the row "IMPRESSORA=" of a document text.
-  void adicionaImpressoraTX2(TNFe& rNFe);
+  void adicionaImpressoraTX2(TNFe& rNFe) override;
   void marcarGrade(bool Marcar);
   void inverterGrade();
   void marcarRomaneio(int Valor);
@@ -998,6 +968,7 @@ private:
   bool relatorioComLogotipo_ = false;
   TPublicaFormulario<IEDocLog> publicacao_{F_eDoc, this};
   std::unique_ptr<TOperacoesNFCe, TApagaOperacoesEDoc> nfce_;
+  std::unique_ptr<TOperacoesNFSe, TApagaOperacoesEDoc> nfse_;
 };
 
 // A file of a folder the clerk chose (an export): written through a fresh file renamed over

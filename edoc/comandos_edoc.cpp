@@ -1,6 +1,7 @@
 // The command panel: the kind of the shown page, the common guards, the facades that hand the
 // selection to each kind's operation, and the print command.
 #include "edoc/U_eDoc.h"
+#include "edoc/operacoes/operacoes_nfse.h"
 
 #include "core/caminhos_edoc.h"
 #include "core/clausula_in.h"
@@ -102,7 +103,7 @@ void TF_eDoc::enviarDocumentos() {
     else if (paginaCTeAtiva())
       enviarCTe();
     else if (paginaNFSeAtiva())
-      enviarNFSe();
+      NFSe().enviarNFSe();
     else
       enviarNFe(selecionarNFe());
   });
@@ -115,7 +116,7 @@ void TF_eDoc::resolverDocumentos() {
     else if (paginaCTeAtiva())
       resolverCTe();
     else if (paginaNFSeAtiva())
-      resolverNFSe();
+      NFSe().resolverNFSe();
     else
       resolverNFeFacade(selecionarNFe());
   });
@@ -155,7 +156,7 @@ void TF_eDoc::reenviarEmailFacade() {
     else if (paginaCTeAtiva())
       reenviarEmailCTe();
     else if (paginaNFSeAtiva())
-      reenviarEmailNFSe();
+      NFSe().reenviarEmailNFSe();
     else
       reenviarEmailNFe();
   } catch (...) {

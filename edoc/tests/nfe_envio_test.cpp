@@ -2,6 +2,7 @@
 // manager, against the document-server stub: the batch the server receives, the answer of
 // each note turned into its situation, and the refusals that change nothing.
 #include "edoc/U_eDoc.h"
+#include "edoc/operacoes/operacoes_nfse.h"
 #include "edoc/testing/document_server_stub.h"
 #include "edoc/tests/respostas_hostis.h"
 
@@ -1216,7 +1217,7 @@ TEST_F(NFeEnvioTest, TheNfseResolveLooksTheNotesUpByIntegrationIdThenByRps) {
       .Do([&](TForm&) {
         form->btnAtualizaStatus->SetEnabled(true);
         stub.LimpaPedidos();
-        form->resolverNFSeSelecionadas();
+        form->NFSe().resolverNFSeSelecionadas();
         log += form->Log.Texto();
         EXPECT_EQ(form->lblAmbiente->Caption(), "Produção");
         EXPECT_EQ(form->lblSefaz->Caption(), "-");

@@ -10,6 +10,7 @@
 // The goods-receipt lists open it through core's registry ("TF_eDoc", EntradasEdoc): created,
 // `vIdentificador` set, `gerenciarNFe` run, released. While it lives it is core's F_eDoc
 // (IEDocLog), the log other libraries write to.
+#include "edoc/arquivo_escolhido.h"
 #include "edoc/contexto_edoc.h"
 #include "edoc/fita_pdv.h"
 #include "edoc/log_progresso.h"
@@ -53,11 +54,13 @@
 struct TXMLAverbacao;  // the insurer's endorsement answer (edoc/U_Averbacao.h)
 class TOperacoesNFCe;  // the point-of-sale coupons (edoc/operacoes/operacoes_nfce.h)
 class TOperacoesNFSe;  // the service notes (edoc/operacoes/operacoes_nfse.h)
+class TOperacoesMDFe;  // the manifests (edoc/operacoes/operacoes_mdfe.h)
 
 // The kinds' objects go with the manager; their classes stay out of this header.
 struct TApagaOperacoesEDoc {
   void operator()(TOperacoesNFCe* operacoes) const;
   void operator()(TOperacoesNFSe* operacoes) const;
+  void operator()(TOperacoesMDFe* operacoes) const;
 };
 
 class TF_eDoc : public TF_Single_Form5, public IEDocLog, public TContextoEDoc {
@@ -323,11 +326,13 @@ public:
   void linhasTX2(TStringList& lista, const TDataSet& q) const override { adicionarCamposTX2(lista, q); }
   TComponent* formulario() override { return this; }
   TQuery& parametrosEmpresa() override;
+  TQuery& consultaParametros() override { return Q_Parametros; }
+  TDadosCancelamentoEDoc& dadosCancelamento() override { return cancelamento_; }
 
   void habilitarBotoes(bool Habilitar, bool ManterExtras) override;
   void carregarMotivosContingencia(const std::string& texto);
   void VerificaVencimentoCertificado(const std::string& tipo);
-  std::string impressoraEDocSelecionada() const;
+  std::string impressoraEDocSelecionada() const override;
   void Visi();
   bool existeGuiaRecolhimento(double ordem, double empresa);
   bool apuracaoAbateFechada(double ordem);
@@ -360,12 +365,12 @@ public:
   void enviarEmailsEDoc(
       TQuery& emails, const std::string& caminho, const std::string& chave, const std::string& assunto,
       const std::string& texto,
-      const std::function<std::string(const std::string& resposta, const std::string& email)>& linhaEnviado);
+      const std::function<std::string(const std::string& resposta, const std::string& email)>& linhaEnviado) override;
 
   // Answers shared by every kind.
-  void interpretarRetorno(const std::string& linha, TRetornoManager& result, double id_nota);
+  void interpretarRetorno(const std::string& linha, TRetornoManager& result, double id_nota) override;
   void montarRetornoNFe(double id_nota, const std::string& chave, TRetornoManager& result, bool consultar,
-                        const std::string& descricaoModo, const std::string& linha);
+                        const std::string& descricaoModo, const std::string& linha) override;
   void exibirRetornoNFe(const TRetornoManager& r, const std::string& tipo) override;
   void consultarNFe(const std::string& chave, TRetornoManager& result, double id_nota);
   void lerModoOperacaoServidor();
@@ -403,71 +408,33 @@ public:
   std::string cnpjIntermediadorNFe(double id_nota);
   std::string perfilIntermediadorNFe(double id_nota);
   Variant vigenciaNotaTecnica(const std::string& codigo, const std::string& modelo, const std::string& ambiente,
-                              const std::string& versao, double empresa);
+                              const std::string& versao, double empresa) override;
   void recusaMeioPagamento(TDataSet& pagamentos, double id_nota, bool temData, TDateTime dataVigencia, TDateTime hoje,
                            const std::string& ambiente, const char* campo);
   void escreveIntermediador(TStringList& lista, double id_nota);
   // "P" or "H": the first letter of the environment the server reported ("P" when none).
-  std::string ambienteEDoc() const;
+  std::string ambienteEDoc() const override;
   // Base64 of the SHA-1 of the CSRT setting and the note's key; empty without the setting.
-  std::string hashCSRTNFe(const std::string& chave) const;
+  std::string hashCSRTNFe(const std::string& chave) const override;
 
-  // The MDF-e TX2 text (operacoes/mdfe_tx2.cpp): one manifest's blocks under the batch number,
-  // stored on the manifest; the technical notes that switch its optional fields.
-  void gerarTX2MDFe(TMDFe& mdfe, double numeroLote);
-  void gravarTX2MDFe(const TMDFe& mdfe);
-  bool notaTecnicaVigente(const std::string& codigo, const std::string& versao, double id_mdfe);
-  TDateTime dataVigenciaNotaTecnica(const std::string& codigo, const std::string& versao, double id_mdfe);
-  bool lerEmpresaModeloMDFe(double id_mdfe, double& codigoEmpresa, std::string& modelo);
-  // MDF-e sending and resolving (operacoes/mdfe_envio.cpp).
-  TQuery* selecionarMDFe();
-  TFormaEmissao formaEmissaoMDFe() const;
-  std::string motivoContingencia() const;
-  bool validaSelecaoMDFe(const std::string& operacao, TQuery* selecao);
-  void enviarLoteMDFe(TQuery* selecao, TRetornoManager& result);
-  void gravarFormaEmissaoMDFe(TMDFe& mdfe);
-  void setarSituacaoMDFeProcessamento(double id_mdfe);
-  void setarSituacaoMDFeAutorizado(const TRetornoManager& r);
-  void setarSituacaoMDFeEncerrado(const TRetornoManager& r);
-  void setarSituacaoMDFeDenegado(double id_mdfe);
-  void setarSituacaoMDFeDigitacao(double id_mdfe);
-  void gravarXMLMDFe(const TRetornoManager& r);
-  void atualizarSituacaoMDFe(const TRetornoManager& r, int resolve);
-  void descartarMDFe(const std::string& chave);
-  void exibirRetornoMDFe(const TRetornoManager& r);
-  void consultarMDFe(const std::string& chave, double id_mdfe, TRetornoManager& result);
-  void resolverDocumentoMDFe(double id_mdfe, const std::string& chave, TRetornoManager& result);
-  void restaurarSelecaoMDFe(TQuery* selecao);
-  // The MDF-e status, mode and selection marks (operacoes/mdfe_status.cpp).
-  void consultarStatusMDFe();
+  // The MDF-e page (operacoes/mdfe_status.cpp): its checked manifests in Q_MDFeSelecionado (key 1
+  // of the IN-list table), the issue form and contingency reason the panel shows, the page
+  // reopened with the selection marked again, the service status and mode, the marks, and the
+  // buttons that hand the selection to the manifests' operations.
+  TQuery* selecionarMDFe() override;
+  TFormaEmissao formaEmissaoMDFe() const override;
+  std::string motivoContingencia() const override;
+  void restaurarSelecaoMDFe(TQuery* selecao) override;
+  void consultarStatusMDFe() override;
   void lerStatusMDFe(const std::string& retorno);
   void alterarModoMDFe(const std::string& descricao);
   void marcarTodosMDFe(int valor);
   void inverterSelecaoMDFe();
-  // The MDF-e events and side operations (operacoes/mdfe_eventos.cpp): cancellation, closing,
-  // driver inclusion, e-mail, XML export, PDF preview and observations of the tab's selection.
-  void verificaSelecaoCancelamentoMDFe(TQuery& selecao);
-  void gerenciaCancelamentoMDFe(TQuery& selecao);
-  void cancelarMDFe(double id_mdfe);
-  int validaRetornoCancelamentoMDFe(const std::string& retorno, std::string& codigo, double id_mdfe);
-  void setarSituacaoMDFeCancelado(const std::string& chave, double id_mdfe);
-  std::string buscarXMLCancelamentoMDFe(const std::string& chave);
   void btnEncerraClick(TObject* Sender);
-  void encerrarFacade();
-  void gerenciaEncerramentoMDFe(TQuery& selecao);
-  void encerrarMDFe(double id_mdfe);
   void btnInserirCondutorClick(TObject* Sender);
-  void incluirCondutorMDFe();
-  Variant pesquisarCondutor();
-  void gravarCondutorMDFe(TQuery& condutor, double id_mdfe);
-  void verificaSelecaoReenviarEmailMDFe(TQuery& selecao);
-  void gerenciaReenvioEmailsMDFe(TQuery& selecao);
-  void enviaEmailMDFe(const std::string& chave, double id_mdfe, const std::string& numero);
-  void verificaSelecaoExportaXMLMDFe(TQuery& selecao);
-  void gerenciaExportacaoMDFe();
-  void exportarXMLMDFe(const std::string& chave, const std::string& pasta);
   void btnObservacaoMDFeClick(TObject* Sender);
-  void verificaSelecaoObservacaoMDFe(TQuery& selecao);
+  // The manifests (edoc/operacoes/operacoes_mdfe.h), made on first use over this manager.
+  TOperacoesMDFe& MDFe();
   // The NFS-e page's checked notes, in Q_NFeSelecionada (key 1 of the IN-list table).
   TQuery* selecionarNFSe() override;
   void ajustarStatusNFSe() override;
@@ -669,7 +636,7 @@ public:
   void AlterarModoNFeParametros(const std::string& modo);
 
   // Command dispatch.
-  bool paginaMDFeAtiva() const;
+  bool paginaMDFeAtiva() const override;
   bool paginaCTeAtiva() const;
   bool paginaNFSeAtiva() const;
   bool documentoImportado() const;
@@ -692,9 +659,9 @@ public:
   void exportarXmlFacade();
   // The commands' shared steps: an e-mail resend asked and, on Yes, the log emptied and the
   // buttons off; the export asked, the folder chosen (empty: nothing to do) and its result line.
-  bool confirmaReenvioEmail(const std::string& pergunta);
-  std::string pastaExportacaoXml();
-  void informarExportacaoXml(const std::string& pasta);
+  bool confirmaReenvioEmail(const std::string& pergunta) override;
+  std::string pastaExportacaoXml() override;
+  void informarExportacaoXml(const std::string& pasta) override;
   void previewFacade();
   void imprimeFacade();
   TQuery* selecionarNFe();
@@ -810,7 +777,7 @@ public:
   // The notes that may be cancelled (a note with a return occurrence is left out); refuses.
   std::vector<double> verificaSelecaoCancelamento(TQuery& selecao);
   // The cancellation dialog, through core's registry ("TF_eDocCancelamento").
-  void abrirDialogoCancelamento();
+  void abrirDialogoCancelamento() override;
   void gerenciaCancelamento(TQuery& selecao, const std::vector<double>& notas);
   void gravarCancelamentoNota(double id_nota, const Variant& data_cancelamento);
   // The conventional (printed) notes' cancellation (operacoes/cancelamento_convencional.cpp).
@@ -842,24 +809,18 @@ public:
   void BtnCertificadosClick(TObject* Sender);
   void enviarCTe();
   void resolverCTe();
-  void enviarMDFe();
-  void resolverMDFe();
   void gerenciaCancelamentoNFe();
   void cancelarCTe();
-  void cancelarMDFe();
   void reenviarEmailNFe();
   void reenviarEmailCTe();
-  void reenviarEmailMDFe();
   void gerenciaExportacao();
   void previewNFe();
   void previewCTe();
-  void previewMDFe();
   void previewNFSe();
   void operacaoDocumentoImportado();
   void imprimeCTe();
-  void imprimeMDFe();
   // The closing box of a print run: the documents left out (by number) and whether any printed.
-  void informarResultadoImpressao(const std::vector<std::string>& naoImpressos, bool impresso);
+  void informarResultadoImpressao(const std::vector<std::string>& naoImpressos, bool impresso) override;
   void definirImpressaoUnidadeTributada(TQuery* selecao);
   // Whether the note's sales-order category makes documents without fiscal validity.
   bool notaSemValidadeFiscal(double id_nota);
@@ -935,9 +896,9 @@ private:
   void carregarPreferenciasUsuario();
   void salvarPreferenciasUsuario();
   void carregarImpressorasEDoc();
-  void abrirParametrosVendas(double empresa);
+  void abrirParametrosVendas(double empresa) override;
   void abrirParametros(double empresa);
-  double empresaAtual();
+  double empresaAtual() override;
   void escondeTodasAsAbas();
   void configuraDocumentoImportado();
   // Shows only that page, as the list entries do.
@@ -945,14 +906,8 @@ private:
   std::string descricaoSituacaoNFe(const std::string& letra);
 
   // The pending cancellation data, from the dialog's close to the next dialog.
-  struct TDadosCancelamento {
-    std::string justificativa;
-    std::string motivo;
-    int reimprime = 0;
-    int id_recepcao_produto = 0;
-    int sequencial_pedido_destino = 0;
-    bool cancelamento_nota = false;
-  } cancelamento_;
+  using TDadosCancelamento = TDadosCancelamentoEDoc;
+  TDadosCancelamento cancelamento_;
 
 public:
   // What the cancellation dialog handed over last.
@@ -969,11 +924,8 @@ private:
   TPublicaFormulario<IEDocLog> publicacao_{F_eDoc, this};
   std::unique_ptr<TOperacoesNFCe, TApagaOperacoesEDoc> nfce_;
   std::unique_ptr<TOperacoesNFSe, TApagaOperacoesEDoc> nfse_;
+  std::unique_ptr<TOperacoesMDFe, TApagaOperacoesEDoc> mdfe_;
 };
-
-// A file of a folder the clerk chose (an export): written through a fresh file renamed over
-// the name, so a link planted there is replaced, never followed.
-void GravaArquivoEscolhido(const std::filesystem::path& arquivo, std::string_view conteudo);
 
 // "TF_eDoc" for core's registry: creates the manager, sets vIdentificador from Documento,
 // runs the entry the kind names (the lists: gerenciarNFe with the note key) and releases it.

@@ -1,6 +1,7 @@
 // The command panel: the kind of the shown page, the common guards, the facades that hand the
 // selection to each kind's operation, and the print command.
 #include "edoc/U_eDoc.h"
+#include "edoc/operacoes/operacoes_mdfe.h"
 #include "edoc/operacoes/operacoes_nfse.h"
 
 #include "core/caminhos_edoc.h"
@@ -99,7 +100,7 @@ void ComBotoesDesligados(TF_eDoc& f, TCorpo&& corpo) {
 void TF_eDoc::enviarDocumentos() {
   ComBotoesDesligados(*this, [this] {
     if (paginaMDFeAtiva())
-      enviarMDFe();
+      MDFe().enviarMDFe();
     else if (paginaCTeAtiva())
       enviarCTe();
     else if (paginaNFSeAtiva())
@@ -112,7 +113,7 @@ void TF_eDoc::enviarDocumentos() {
 void TF_eDoc::resolverDocumentos() {
   ComBotoesDesligados(*this, [this] {
     if (paginaMDFeAtiva())
-      resolverMDFe();
+      MDFe().resolverMDFe();
     else if (paginaCTeAtiva())
       resolverCTe();
     else if (paginaNFSeAtiva())
@@ -125,7 +126,7 @@ void TF_eDoc::resolverDocumentos() {
 void TF_eDoc::cancelarFacade() {
   try {
     if (paginaMDFeAtiva())
-      cancelarMDFe();
+      MDFe().cancelarMDFe();
     else if (paginaCTeAtiva())
       cancelarCTe();
     else
@@ -152,7 +153,7 @@ void TF_eDoc::inutilizarFacade() {
 void TF_eDoc::reenviarEmailFacade() {
   try {
     if (paginaMDFeAtiva())
-      reenviarEmailMDFe();
+      MDFe().reenviarEmailMDFe();
     else if (paginaCTeAtiva())
       reenviarEmailCTe();
     else if (paginaNFSeAtiva())
@@ -218,7 +219,7 @@ void TF_eDoc::previewFacade() {
     } else if (paginaCTeAtiva())
       previewCTe();
     else if (paginaMDFeAtiva())
-      previewMDFe();
+      MDFe().previewMDFe();
     else if (paginaNFSeAtiva())
       previewNFSe();
     else
@@ -295,7 +296,7 @@ void TF_eDoc::imprimeFacade() {
   // 2., 3.
   if (paginaMDFeAtiva() || paginaCTeAtiva()) {
     try {
-      paginaMDFeAtiva() ? imprimeMDFe() : imprimeCTe();
+      paginaMDFeAtiva() ? MDFe().imprimeMDFe() : imprimeCTe();
     } catch (...) {
       habilitarBotoes(true, false);
       throw;

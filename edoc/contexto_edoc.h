@@ -10,11 +10,13 @@
 #include "core/servidor_edoc.h"
 #include "platform/base/datetime.h"
 #include "platform/base/string_list.h"
+#include "platform/base/variant.h"
 #include "platform/db/dataset.h"
 #include "platform/db/query.h"
 #include "platform/ui/component.h"
 #include "platform/ui/graphics.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -23,6 +25,16 @@ struct TEmailsNFe {
   std::string Destinatarios;
   std::string Transportadora;
   std::string NumeroDocumento;
+};
+
+// What the cancellation dialog handed over last, from its close to the next dialog.
+struct TDadosCancelamentoEDoc {
+  std::string justificativa;
+  std::string motivo;
+  int reimprime = 0;
+  int id_recepcao_produto = 0;
+  int sequencial_pedido_destino = 0;
+  bool cancelamento_nota = false;
 };
 
 class TContextoEDoc {
@@ -71,6 +83,45 @@ public:
   virtual void ajustarStatusNFSe() = 0;
   // The NFS-e page's checked notes.
   virtual TQuery* selecionarNFSe() = 0;
+
+  // The parameter row as it stands (closed before the first page opened it).
+  virtual TQuery& consultaParametros() = 0;
+  // The sales parameters of a company; the shown page's company.
+  virtual void abrirParametrosVendas(double empresa) = 0;
+  virtual double empresaAtual() = 0;
+  // The answer line of one document read into `result`, and the answer checked against the
+  // issue mode (consultar: the document is queried first).
+  virtual void interpretarRetorno(const std::string& linha, TRetornoManager& result, double id_nota) = 0;
+  virtual void montarRetornoNFe(double id_nota, const std::string& chave, TRetornoManager& result, bool consultar,
+                                const std::string& descricaoModo, const std::string& linha) = 0;
+  // The document's XML and PDF mailed by the server, one request per address of emails' EMAIL.
+  virtual void enviarEmailsEDoc(
+      TQuery& emails, const std::string& caminho, const std::string& chave, const std::string& assunto,
+      const std::string& texto,
+      const std::function<std::string(const std::string& resposta, const std::string& email)>& linhaEnviado) = 0;
+  // The cancellation dialog and what it handed over.
+  virtual void abrirDialogoCancelamento() = 0;
+  virtual TDadosCancelamentoEDoc& dadosCancelamento() = 0;
+  // The clerk's answers and notices around e-mail, export and print.
+  virtual bool confirmaReenvioEmail(const std::string& pergunta) = 0;
+  virtual std::string pastaExportacaoXml() = 0;
+  virtual void informarExportacaoXml(const std::string& pasta) = 0;
+  virtual std::string impressoraEDocSelecionada() const = 0;
+  virtual void informarResultadoImpressao(const std::vector<std::string>& naoImpressos, bool impresso) = 0;
+  // "P" or "H" from the server's environment; the CSRT hash of a key; a technical note's date.
+  virtual std::string ambienteEDoc() const = 0;
+  virtual std::string hashCSRTNFe(const std::string& chave) const = 0;
+  virtual Variant vigenciaNotaTecnica(const std::string& codigo, const std::string& modelo, const std::string& ambiente,
+                                      const std::string& versao, double empresa) = 0;
+
+  // The MDF-e page: its checked manifests, the issue form and reason the panel shows, the page
+  // reopened with the selection marked again, the service status, whether it is shown.
+  virtual TQuery* selecionarMDFe() = 0;
+  virtual TFormaEmissao formaEmissaoMDFe() const = 0;
+  virtual std::string motivoContingencia() const = 0;
+  virtual void restaurarSelecaoMDFe(TQuery* selecao) = 0;
+  virtual void consultarStatusMDFe() = 0;
+  virtual bool paginaMDFeAtiva() const = 0;
 
   // The note-table steps the NF-e and the service notes share (NORVA_NFE.NOTA_FISCAL): the
   // selection's check for an operation ("E" send, "R" resolve), the page's refresh after it, the

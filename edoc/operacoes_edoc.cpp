@@ -2,6 +2,7 @@
 // context and released with it; and the manager's side of a kind: the NFS-e page's selection and
 // its fixed status panel.
 #include "edoc/U_eDoc.h"
+#include "edoc/operacoes/operacoes_mdfe.h"
 #include "edoc/operacoes/operacoes_nfce.h"
 #include "edoc/operacoes/operacoes_nfse.h"
 
@@ -11,6 +12,7 @@
 
 void TApagaOperacoesEDoc::operator()(TOperacoesNFCe* operacoes) const { delete operacoes; }
 void TApagaOperacoesEDoc::operator()(TOperacoesNFSe* operacoes) const { delete operacoes; }
+void TApagaOperacoesEDoc::operator()(TOperacoesMDFe* operacoes) const { delete operacoes; }
 
 TOperacoesNFCe& TF_eDoc::NFCe() {
   if (!nfce_) nfce_.reset(new TOperacoesNFCe(*this));
@@ -20,6 +22,11 @@ TOperacoesNFCe& TF_eDoc::NFCe() {
 TOperacoesNFSe& TF_eDoc::NFSe() {
   if (!nfse_) nfse_.reset(new TOperacoesNFSe(*this));
   return *nfse_;
+}
+
+TOperacoesMDFe& TF_eDoc::MDFe() {
+  if (!mdfe_) mdfe_.reset(new TOperacoesMDFe(*this));
+  return *mdfe_;
 }
 
 TQuery& TF_eDoc::parametrosEmpresa() {

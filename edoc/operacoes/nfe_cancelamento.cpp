@@ -3,6 +3,7 @@
 // with the note cancelled; the "P" mark before it is committed apart, so an unanswered
 // cancellation leaves the note in processing, to be resolved.
 #include "edoc/U_eDoc.h"
+#include "edoc/operacoes/operacoes_mdfe.h"
 
 #include "core/caminhos_edoc.h"
 #include "edoc/retorno_edoc.h"
@@ -464,7 +465,7 @@ void TF_eDoc::verificaSelecaoExportaXml(TQuery& selecao) {
 
 void TF_eDoc::gerenciaExportacao() {
   if (paginaCTeAtiva()) return gerenciaExportacaoCTe();
-  if (paginaMDFeAtiva()) return gerenciaExportacaoMDFe();
+  if (paginaMDFeAtiva()) return MDFe().gerenciaExportacaoMDFe();
   TQuery* selecao = selecionarNFe();
   verificaSelecaoExportaXml(*selecao);
   const std::string caminho = pastaExportacaoXml();

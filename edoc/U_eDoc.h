@@ -55,12 +55,14 @@ struct TXMLAverbacao;  // the insurer's endorsement answer (edoc/U_Averbacao.h)
 class TOperacoesNFCe;  // the point-of-sale coupons (edoc/operacoes/operacoes_nfce.h)
 class TOperacoesNFSe;  // the service notes (edoc/operacoes/operacoes_nfse.h)
 class TOperacoesMDFe;  // the manifests (edoc/operacoes/operacoes_mdfe.h)
+class TOperacoesNFe;   // the electronic notes (edoc/operacoes/operacoes_nfe.h)
 
 // The kinds' objects go with the manager; their classes stay out of this header.
 struct TApagaOperacoesEDoc {
   void operator()(TOperacoesNFCe* operacoes) const;
   void operator()(TOperacoesNFSe* operacoes) const;
   void operator()(TOperacoesMDFe* operacoes) const;
+  void operator()(TOperacoesNFe* operacoes) const;
 };
 
 class TF_eDoc : public TF_Single_Form5, public IEDocLog, public TContextoEDoc {
@@ -327,6 +329,7 @@ public:
   TComponent* formulario() override { return this; }
   TQuery& parametrosEmpresa() override;
   TQuery& consultaParametros() override { return Q_Parametros; }
+  TQuery& consultaParametrosVendas() override { return Q_ParametrosVendas; }
   TDadosCancelamentoEDoc& dadosCancelamento() override { return cancelamento_; }
 
   void habilitarBotoes(bool Habilitar, bool ManterExtras) override;
@@ -379,43 +382,18 @@ public:
   // the last (the row's key); NULL and empty columns omitted; lines joined and trimmed.
   static void adicionarCamposTX2(TStringList& lista, const TDataSet& q);
 
-  // The NF-e TX2 text (operacoes/nfe_tx2.cpp).
-  void gerarTX2NFe(TNFe& nfe);
-  void validarCategoriaEstorno(int tipoDocumento, double id_nota);
-  void validarSeriePessoaFisica(int serie, bool pessoaFisica);
+  // What every kind takes besides the server (servicos_edoc.cpp): a note's FA addresses and the
+  // stored copy of its text, a technical note's date, the environment's letter, the CSRT digest.
   TEmailsNFe buscarEmailsNFe(double id_nota) override;
-  void gerarEmailTX2NFe(TNFe& nfe);
   void gravarTX2NFe(const TNFe& nfe) override;
-  void gerarCobrancaTX2NFe(TStringList& lista, double id_nota);
-  void gerarExportacaoTX2NFe(TStringList& lista, double id_nota);
-  void gerarObsContTX2NFe(TStringList& lista, double id_nota);
-  void gerarAutXMLTX2NFe(TStringList& lista, double id_nota);
-  void gerarDITX2NFe(TStringList& lista, double id_item_nota);
-  void gerarAdicoesTX2NFe(TStringList& lista, const Variant& sequencial_item_entrada);
-  void gerarItensTX2NFe(TStringList& lista, double id_nota);
-  void gerarPagamentoTX2NFe(TStringList& lista, double id_nota);
-  // The reference parts, the item's export fields, export details and fuel origins
-  // (operacoes/nfe_tx2_partes.cpp), and the lookups the items and payments bind.
-  void gerarReferenciasTX2NFe(TStringList& lista, double id_nota);
-  void gerarExportacaoItemTX2NFe(TStringList& lista, double id_item_nota);
-  void gerarDetExportTX2NFe(TStringList& lista, double id_item_nota);
-  void gerarOrigemCombustivelTX2NFe(TStringList& lista, double id_item_nota);
-  void escreverPartesTX2(TStringList& lista, TDataSet& q, const std::string& parte);
-  // "2", "3" or "4": the first character of the note's company's layout version.
-  std::string layoutNFe(double id_nota);
-  std::string modeloDocumentoNFe(double id_nota);
-  double empresaNFe(double id_nota);
-  std::string cnpjIntermediadorNFe(double id_nota);
-  std::string perfilIntermediadorNFe(double id_nota);
   Variant vigenciaNotaTecnica(const std::string& codigo, const std::string& modelo, const std::string& ambiente,
                               const std::string& versao, double empresa) override;
-  void recusaMeioPagamento(TDataSet& pagamentos, double id_nota, bool temData, TDateTime dataVigencia, TDateTime hoje,
-                           const std::string& ambiente, const char* campo);
-  void escreveIntermediador(TStringList& lista, double id_nota);
   // "P" or "H": the first letter of the environment the server reported ("P" when none).
   std::string ambienteEDoc() const override;
   // Base64 of the SHA-1 of the CSRT setting and the note's key; empty without the setting.
   std::string hashCSRTNFe(const std::string& chave) const override;
+  // The NF-e operations (edoc/operacoes/operacoes_nfe.h), made on first use over this manager.
+  TOperacoesNFe& NFe();
 
   // The MDF-e page (operacoes/mdfe_status.cpp): its checked manifests in Q_MDFeSelecionado (key 1
   // of the IN-list table), the issue form and contingency reason the panel shows, the page
@@ -925,6 +903,7 @@ private:
   std::unique_ptr<TOperacoesNFCe, TApagaOperacoesEDoc> nfce_;
   std::unique_ptr<TOperacoesNFSe, TApagaOperacoesEDoc> nfse_;
   std::unique_ptr<TOperacoesMDFe, TApagaOperacoesEDoc> mdfe_;
+  std::unique_ptr<TOperacoesNFe, TApagaOperacoesEDoc> nfe_;
 };
 
 // "TF_eDoc" for core's registry: creates the manager, sets vIdentificador from Documento,

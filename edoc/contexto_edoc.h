@@ -86,6 +86,8 @@ public:
 
   // The parameter row as it stands (closed before the first page opened it).
   virtual TQuery& consultaParametros() = 0;
+  // The sales parameter row as it stands.
+  virtual TQuery& consultaParametrosVendas() = 0;
   // The sales parameters of a company; the shown page's company.
   virtual void abrirParametrosVendas(double empresa) = 0;
   virtual double empresaAtual() = 0;

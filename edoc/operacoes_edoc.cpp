@@ -4,6 +4,7 @@
 #include "edoc/U_eDoc.h"
 #include "edoc/operacoes/operacoes_mdfe.h"
 #include "edoc/operacoes/operacoes_nfce.h"
+#include "edoc/operacoes/operacoes_nfe.h"
 #include "edoc/operacoes/operacoes_nfse.h"
 
 #include "core/clausula_in.h"
@@ -13,6 +14,7 @@
 void TApagaOperacoesEDoc::operator()(TOperacoesNFCe* operacoes) const { delete operacoes; }
 void TApagaOperacoesEDoc::operator()(TOperacoesNFSe* operacoes) const { delete operacoes; }
 void TApagaOperacoesEDoc::operator()(TOperacoesMDFe* operacoes) const { delete operacoes; }
+void TApagaOperacoesEDoc::operator()(TOperacoesNFe* operacoes) const { delete operacoes; }
 
 TOperacoesNFCe& TF_eDoc::NFCe() {
   if (!nfce_) nfce_.reset(new TOperacoesNFCe(*this));
@@ -27,6 +29,11 @@ TOperacoesNFSe& TF_eDoc::NFSe() {
 TOperacoesMDFe& TF_eDoc::MDFe() {
   if (!mdfe_) mdfe_.reset(new TOperacoesMDFe(*this));
   return *mdfe_;
+}
+
+TOperacoesNFe& TF_eDoc::NFe() {
+  if (!nfe_) nfe_.reset(new TOperacoesNFe(*this));
+  return *nfe_;
 }
 
 TQuery& TF_eDoc::parametrosEmpresa() {

@@ -663,10 +663,6 @@ public:
   bool romaneioPossuiItemLote(double romaneio);
   void enviarNFe(TQuery* selecao);
   virtual void resolverNFeFacade(TQuery* Q_Notas);
-  // The steps around a send and resolve (operacoes/nfe_passos_envio.cpp): the card checkout
-  // of the load page's notes, the traceability send and the numbered-state trip monitoring.
-  void consultarPagamentoCartao();
-  void capturarTransacaoCartao();
   // The buyer-financing steps of the selected notes (operacoes/supplier_pay.cpp): before a send
   // (raises), after it, and the note's billing cancelled (raises after setting it to "P").
   void validarPreAutorizacaoSupplier();
@@ -704,8 +700,6 @@ public:
   void declaraDocumentosFinanceiros();
   // Step 5's duplicate statement for the company and the load of the first financial row.
   TQuery* escolherDuplicata();
-  void enviarXMLSafeTrace();
-  void integrarMonitoramentoViagens();
   // The trips of the selected notes' loads at the fleet-tracking partner: sent, cancelled, and
   // the "Monitoramento" button (operacoes/monitoramento_viagem.cpp).
   void enviarXMLViagemMonitoramento();

@@ -112,7 +112,7 @@ void TF_eDoc::enviarNFe(TQuery* selecao) {
     const bool romaneio = TabSheetRomaneio->TabVisible();
     if (romaneio) {
       validarPreAutorizacaoSupplier();
-      consultarPagamentoCartao();
+      NFe().consultarPagamentoCartao();
     }
     // 3.
     TRetornoManager retorno;
@@ -121,7 +121,7 @@ void TF_eDoc::enviarNFe(TQuery* selecao) {
     if (romaneio) {
       enviarFaturamentoSupplier();
       solicitarBoletosSupplier();
-      capturarTransacaoCartao();
+      NFe().capturarTransacaoCartao();
     }
     // 5.
     exibirLog("", clBlack);
@@ -129,8 +129,8 @@ void TF_eDoc::enviarNFe(TQuery* selecao) {
     atualizarSelecao(selecao);
     // 6.
     if (utilizaSistemaMonitoramento) enviarXMLViagemMonitoramento();
-    if (utilizaIntegracaoSafeTrace) enviarXMLSafeTrace();
-    integrarMonitoramentoViagens();
+    if (utilizaIntegracaoSafeTrace) NFe().enviarXMLSafeTrace();
+    NFe().integrarMonitoramentoViagens();
   } catch (const EAbort&) {
     atualizarSelecao(selecao);
     throw;
@@ -376,7 +376,7 @@ void TF_eDoc::resolverNFeFacade(TQuery* Q_Notas) {
     atualizarSelecao(Q_Notas);
     enviarFaturamentoSupplier();
     solicitarBoletosSupplier();
-    capturarTransacaoCartao();
+    NFe().capturarTransacaoCartao();
     for (Q_Notas->First(); !Q_Notas->Eof(); Q_Notas->Next())
       cancelarFaturamentoSupplier(Num(*Q_Notas, "ID_NOTA_FISCAL"));
   } catch (const EAbort&) {

@@ -1,6 +1,7 @@
 #pragma once
 // Electronic notes (NF-e, NORVA_NFE.NOTA_FISCAL): the note's TX2 text, its blocks and the
-// lookups they bind (operacoes/nfe_tx2.cpp, nfe_tx2_partes.cpp). The manager owns one
+// lookups they bind (operacoes/nfe_tx2.cpp, nfe_tx2_partes.cpp), and the steps around a send
+// and resolve (operacoes/nfe_passos_envio.cpp). The manager owns one
 // (TF_eDoc::NFe()); it reaches the manager only through its context.
 #include "edoc/contexto_edoc.h"
 #include "edoc/tipos_edoc.h"
@@ -47,6 +48,13 @@ public:
   void recusaMeioPagamento(TDataSet& pagamentos, double id_nota, bool temData, TDateTime dataVigencia, TDateTime hoje,
                            const std::string& ambiente, const char* campo);
   void escreveIntermediador(TStringList& lista, double id_nota);
+
+  // The steps around a send and resolve (operacoes/nfe_passos_envio.cpp): the card checkout
+  // of the load page's notes, the traceability send and the numbered-state trip monitoring.
+  void consultarPagamentoCartao();
+  void capturarTransacaoCartao();
+  void enviarXMLSafeTrace();
+  void integrarMonitoramentoViagens();
 
 private:
   TContextoEDoc& contexto_;

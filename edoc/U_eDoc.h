@@ -616,7 +616,7 @@ public:
   // Command dispatch.
   bool paginaMDFeAtiva() const override;
   bool paginaCTeAtiva() const;
-  bool paginaNFSeAtiva() const;
+  bool paginaNFSeAtiva() const override;
   bool documentoImportado() const;
   void btnEnviaClick(TObject* Sender);
   void btnResolveClick(TObject* Sender);
@@ -642,7 +642,7 @@ public:
   void informarExportacaoXml(const std::string& pasta) override;
   void previewFacade();
   void imprimeFacade();
-  TQuery* selecionarNFe();
+  TQuery* selecionarNFe() override;
   // The CT-e selection (field ID_CTE); its kind's issue fills it, until then it is not available.
   virtual TQuery* selecionarCTe();
   // Reopens Q_Observacoes on the document: the incoming and outgoing note of an NF-e, a CT-e,
@@ -674,7 +674,7 @@ public:
   std::string modoRemessaBoleto();
   bool verificarHomologacaoBoletos();
   void registrarBoletosPlugBoleto();
-  void gerarBoletosNFe(TQuery* selecao, int operacao);
+  void gerarBoletosNFe(TQuery* selecao, int operacao) override;
   void gerarBoletosAposEnvio(TQuery* selecao) override;
   // "Documentos" (operacoes/documentos_financeiros.cpp): the slips by mode, the duplicates and
   // slips of the selection, or the trip documents of the selected CT-e.
@@ -764,12 +764,6 @@ public:
   TRetornoManager validaRetornoCancelamento(const std::string& retorno, double id_nota, const std::string& chave);
   void setarSituacaoNFeCancelada(const std::string& chave, const std::string& protocolo, const std::string& data,
                                  double id_nota) override;
-  void verificaSelecaoReenviarEmail(TQuery& selecao);
-  void gerenciaReenvioemails(TQuery& selecao);
-  void enviarEmailNFe(const std::string& chave, const std::string& destinatario, const std::string& numero,
-                      double id_entidade);
-  void verificaSelecaoExportaXml(TQuery& selecao);
-  void exportarXMLNFe(const std::string& chave, const std::string& caminho, double id_nota);
   // The received document of the imported page: "Exportar", "Visualizar" or "Imprimir" (vTipo).
   void gerenciarDocumentoDestinado();
   // The observations dialog ("TF_eDocObservacao", through core's registry) on Q_Observacoes.
@@ -783,7 +777,6 @@ public:
   void resolverCTe();
   void gerenciaCancelamentoNFe();
   void cancelarCTe();
-  void reenviarEmailNFe();
   void reenviarEmailCTe();
   void gerenciaExportacao();
   void previewNFe();

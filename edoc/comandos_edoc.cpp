@@ -2,6 +2,7 @@
 // selection to each kind's operation, and the print command.
 #include "edoc/U_eDoc.h"
 #include "edoc/operacoes/operacoes_mdfe.h"
+#include "edoc/operacoes/operacoes_nfe.h"
 #include "edoc/operacoes/operacoes_nfse.h"
 
 #include "core/caminhos_edoc.h"
@@ -159,7 +160,7 @@ void TF_eDoc::reenviarEmailFacade() {
     else if (paginaNFSeAtiva())
       NFSe().reenviarEmailNFSe();
     else
-      reenviarEmailNFe();
+      NFe().reenviarEmailNFe();
   } catch (...) {
     habilitarBotoes(true, false);
     throw;

@@ -125,6 +125,13 @@ public:
   virtual void consultarStatusMDFe() = 0;
   virtual bool paginaMDFeAtiva() const = 0;
 
+  // The note pages: the shown page's notes (the NF-e page's note, the NFS-e page's, the checked
+  // ones of the grid pages), whether the NFS-e page is shown, and the slips of a selection
+  // (operacao 1: mailed again).
+  virtual TQuery* selecionarNFe() = 0;
+  virtual bool paginaNFSeAtiva() const = 0;
+  virtual void gerarBoletosNFe(TQuery* selecao, int operacao) = 0;
+
   // The note-table steps the NF-e and the service notes share (NORVA_NFE.NOTA_FISCAL): the
   // selection's check for an operation ("E" send, "R" resolve), the page's refresh after it, the
   // slips after a send, the situation setters, the answer's log lines, the FA addresses, the

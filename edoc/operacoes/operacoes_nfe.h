@@ -1,7 +1,8 @@
 #pragma once
 // Electronic notes (NF-e, NORVA_NFE.NOTA_FISCAL): the note's TX2 text, its blocks and the
 // lookups they bind (operacoes/nfe_tx2.cpp, nfe_tx2_partes.cpp), and the steps around a send
-// and resolve (operacoes/nfe_passos_envio.cpp). The manager owns one
+// and resolve (operacoes/nfe_passos_envio.cpp), the e-mail and the XML export
+// (operacoes/nfe_email_exportacao.cpp). The manager owns one
 // (TF_eDoc::NFe()); it reaches the manager only through its context.
 #include "edoc/contexto_edoc.h"
 #include "edoc/tipos_edoc.h"
@@ -10,6 +11,7 @@
 #include "platform/base/string_list.h"
 #include "platform/base/variant.h"
 #include "platform/db/dataset.h"
+#include "platform/db/query.h"
 
 #include <string>
 
@@ -55,6 +57,14 @@ public:
   void capturarTransacaoCartao();
   void enviarXMLSafeTrace();
   void integrarMonitoramentoViagens();
+  // The e-mail and XML export of the page's selection (operacoes/nfe_email_exportacao.cpp).
+  void reenviarEmailNFe();
+  void verificaSelecaoReenviarEmail(TQuery& selecao);
+  void gerenciaReenvioemails(TQuery& selecao);
+  void enviarEmailNFe(const std::string& chave, const std::string& destinatario, const std::string& numero,
+                      double id_entidade);
+  void verificaSelecaoExportaXml(TQuery& selecao);
+  void exportarXMLNFe(const std::string& chave, const std::string& caminho, double id_nota);
 
 private:
   TContextoEDoc& contexto_;

@@ -10,6 +10,8 @@
 // The goods-receipt lists open it through core's registry ("TF_eDoc", EntradasEdoc): created,
 // `vIdentificador` set, `gerenciarNFe` run, released. While it lives it is core's F_eDoc
 // (IEDocLog), the log other libraries write to.
+#include "edoc/arquivo_escolhido.h"
+#include "edoc/contexto_edoc.h"
 #include "edoc/fita_pdv.h"
 #include "edoc/log_progresso.h"
 #include "edoc/tipos_edoc.h"
@@ -50,15 +52,20 @@
 #include <vector>
 
 struct TXMLAverbacao;  // the insurer's endorsement answer (edoc/U_Averbacao.h)
+class TOperacoesNFCe;  // the point-of-sale coupons (edoc/operacoes/operacoes_nfce.h)
+class TOperacoesNFSe;  // the service notes (edoc/operacoes/operacoes_nfse.h)
+class TOperacoesMDFe;  // the manifests (edoc/operacoes/operacoes_mdfe.h)
+class TOperacoesNFe;   // the electronic notes (edoc/operacoes/operacoes_nfe.h)
 
-// The FA addresses of an NF-e's destination and carrier, each list joined with ",".
-struct TEmailsNFe {
-  std::string Destinatarios;
-  std::string Transportadora;
-  std::string NumeroDocumento;
+// The kinds' objects go with the manager; their classes stay out of this header.
+struct TApagaOperacoesEDoc {
+  void operator()(TOperacoesNFCe* operacoes) const;
+  void operator()(TOperacoesNFSe* operacoes) const;
+  void operator()(TOperacoesMDFe* operacoes) const;
+  void operator()(TOperacoesNFe* operacoes) const;
 };
 
-class TF_eDoc : public TF_Single_Form5, public IEDocLog {
+class TF_eDoc : public TF_Single_Form5, public IEDocLog, public TContextoEDoc {
 public:
   // Public state a caller may set before the entry operation.
   std::string vIdentificador;
@@ -311,14 +318,28 @@ public:
   bool AbaNFeVisivel() const override { return TabSheetNFe->TabVisible(); }
   bool AbaNFSeVisivel() const override { return TabSheetNFSe->TabVisible(); }
 
-  void habilitarBotoes(bool Habilitar, bool ManterExtras);
+  // TContextoEDoc (the rest is declared with the connection below).
+  TServidorEDoc& servidor() override { return servidorEDoc; }
+  const std::string& delimitadorEDoc() const override { return delimitador; }
+  TLogProgresso& logProgresso() override { return Log; }
+  std::string ambienteExibido() const override { return lblAmbiente->Caption(); }
+  std::string titulo() const override { return Caption(); }
+  std::string pastaPrivada() const override { return GetNomeDiretorioTemp(); }
+  void linhasTX2(TStringList& lista, const TDataSet& q) const override { adicionarCamposTX2(lista, q); }
+  TComponent* formulario() override { return this; }
+  TQuery& parametrosEmpresa() override;
+  TQuery& consultaParametros() override { return Q_Parametros; }
+  TQuery& consultaParametrosVendas() override { return Q_ParametrosVendas; }
+  TDadosCancelamentoEDoc& dadosCancelamento() override { return cancelamento_; }
+
+  void habilitarBotoes(bool Habilitar, bool ManterExtras) override;
   void carregarMotivosContingencia(const std::string& texto);
   void VerificaVencimentoCertificado(const std::string& tipo);
-  std::string impressoraEDocSelecionada() const;
+  std::string impressoraEDocSelecionada() const override;
   void Visi();
   bool existeGuiaRecolhimento(double ordem, double empresa);
   bool apuracaoAbateFechada(double ordem);
-  TDateTime fDataServidor();
+  TDateTime fDataServidor() override;
   TDateTime ServerDate();
   static std::string GetNomeDiretorioTemp();
   double tipoDocumentoNFe(double id_nota_fiscal);
@@ -328,162 +349,75 @@ public:
   void carregarParametrosEDoc(const Variant& cnpj);
   // The company's server from its settings, with the manager's time-out; the answers'
   // delimiter goes with it.
-  void configurarServidorEDoc(TConfiguracaoEDoc configuracao);
+  void configurarServidorEDoc(TConfiguracaoEDoc configuracao) override;
   // The server's exception in the answer raised as its message (the answer's own delimiter).
-  void validaException(const TRespostaEDoc& resposta);
+  void validaException(const TRespostaEDoc& resposta) override;
   // The same for one line of an answer already split (the NFS-e batch answers a line per RPS).
   void validaException(const std::string& linha) { validaException(TRespostaEDoc(linha, delimitador)); }
   // Throws, naming what the server said, when the answer may not change the document keyed
   // `chave`: the document then stays as it was.
-  void conferirRetorno(const TRetornoManager& r, const std::string& chave) const;
-  bool validaExceptionSemRetornarExcecao(const TRespostaEDoc& resposta);
-  bool verificarCertificadoVencido(const TRespostaEDoc& resposta);
+  void conferirRetorno(const TRetornoManager& r, const std::string& chave) const override;
+  bool validaExceptionSemRetornarExcecao(const TRespostaEDoc& resposta) override;
+  bool verificarCertificadoVencido(const TRespostaEDoc& resposta) override;
   // The answer as the client read it, with the company's delimiter: every reading goes through it.
-  TRespostaEDoc Get(const std::string& caminho);
-  TRespostaEDoc Post(const std::string& caminho, const std::vector<std::string>& linhas);
+  TRespostaEDoc Get(const std::string& caminho) override;
+  TRespostaEDoc Post(const std::string& caminho, const std::vector<std::string>& linhas) override;
   // The document's XML and PDF mailed by the server (caminho "nfe/email", "cte/email", ...),
   // one request per address of emails' column EMAIL; each answer is checked and its line,
   // made by linhaEnviado from the answer and the address, logged in green.
   void enviarEmailsEDoc(
       TQuery& emails, const std::string& caminho, const std::string& chave, const std::string& assunto,
       const std::string& texto,
-      const std::function<std::string(const std::string& resposta, const std::string& email)>& linhaEnviado);
+      const std::function<std::string(const std::string& resposta, const std::string& email)>& linhaEnviado) override;
 
   // Answers shared by every kind.
-  void interpretarRetorno(const std::string& linha, TRetornoManager& result, double id_nota);
+  void interpretarRetorno(const std::string& linha, TRetornoManager& result, double id_nota) override;
   void montarRetornoNFe(double id_nota, const std::string& chave, TRetornoManager& result, bool consultar,
-                        const std::string& descricaoModo, const std::string& linha);
-  void exibirRetornoNFe(const TRetornoManager& r, const std::string& tipo);
+                        const std::string& descricaoModo, const std::string& linha) override;
+  void exibirRetornoNFe(const TRetornoManager& r, const std::string& tipo) override;
   void consultarNFe(const std::string& chave, TRetornoManager& result, double id_nota);
   void lerModoOperacaoServidor();
-  std::string numeracaoAutomaticaManager(const std::string& Tipo);
+  std::string numeracaoAutomaticaManager(const std::string& Tipo) override;
   // The row rule of the TX2 texts: one "COLUMN=value" line per column of the current row but
   // the last (the row's key); NULL and empty columns omitted; lines joined and trimmed.
   static void adicionarCamposTX2(TStringList& lista, const TDataSet& q);
 
-  // The NF-e TX2 text (operacoes/nfe_tx2.cpp).
-  void gerarTX2NFe(TNFe& nfe);
-  void validarCategoriaEstorno(int tipoDocumento, double id_nota);
-  void validarSeriePessoaFisica(int serie, bool pessoaFisica);
-  TEmailsNFe buscarEmailsNFe(double id_nota);
-  void gerarEmailTX2NFe(TNFe& nfe);
-  void gravarTX2NFe(const TNFe& nfe);
-  void gerarCobrancaTX2NFe(TStringList& lista, double id_nota);
-  void gerarExportacaoTX2NFe(TStringList& lista, double id_nota);
-  void gerarObsContTX2NFe(TStringList& lista, double id_nota);
-  void gerarAutXMLTX2NFe(TStringList& lista, double id_nota);
-  void gerarDITX2NFe(TStringList& lista, double id_item_nota);
-  void gerarAdicoesTX2NFe(TStringList& lista, const Variant& sequencial_item_entrada);
-  void gerarItensTX2NFe(TStringList& lista, double id_nota);
-  void gerarPagamentoTX2NFe(TStringList& lista, double id_nota);
-  // The reference parts, the item's export fields, export details and fuel origins
-  // (operacoes/nfe_tx2_partes.cpp), and the lookups the items and payments bind.
-  void gerarReferenciasTX2NFe(TStringList& lista, double id_nota);
-  void gerarExportacaoItemTX2NFe(TStringList& lista, double id_item_nota);
-  void gerarDetExportTX2NFe(TStringList& lista, double id_item_nota);
-  void gerarOrigemCombustivelTX2NFe(TStringList& lista, double id_item_nota);
-  void escreverPartesTX2(TStringList& lista, TDataSet& q, const std::string& parte);
-  // "2", "3" or "4": the first character of the note's company's layout version.
-  std::string layoutNFe(double id_nota);
-  std::string modeloDocumentoNFe(double id_nota);
-  double empresaNFe(double id_nota);
-  std::string cnpjIntermediadorNFe(double id_nota);
-  std::string perfilIntermediadorNFe(double id_nota);
+  // What every kind takes besides the server (servicos_edoc.cpp): a note's FA addresses and the
+  // stored copy of its text, a technical note's date, the environment's letter, the CSRT digest.
+  TEmailsNFe buscarEmailsNFe(double id_nota) override;
+  void gravarTX2NFe(const TNFe& nfe) override;
   Variant vigenciaNotaTecnica(const std::string& codigo, const std::string& modelo, const std::string& ambiente,
-                              const std::string& versao, double empresa);
-  void recusaMeioPagamento(TDataSet& pagamentos, double id_nota, bool temData, TDateTime dataVigencia, TDateTime hoje,
-                           const std::string& ambiente, const char* campo);
-  void escreveIntermediador(TStringList& lista, double id_nota);
+                              const std::string& versao, double empresa) override;
   // "P" or "H": the first letter of the environment the server reported ("P" when none).
-  std::string ambienteEDoc() const;
+  std::string ambienteEDoc() const override;
   // Base64 of the SHA-1 of the CSRT setting and the note's key; empty without the setting.
-  std::string hashCSRTNFe(const std::string& chave) const;
+  std::string hashCSRTNFe(const std::string& chave) const override;
+  // The NF-e operations (edoc/operacoes/operacoes_nfe.h), made on first use over this manager.
+  TOperacoesNFe& NFe();
 
-  // The MDF-e TX2 text (operacoes/mdfe_tx2.cpp): one manifest's blocks under the batch number,
-  // stored on the manifest; the technical notes that switch its optional fields.
-  void gerarTX2MDFe(TMDFe& mdfe, double numeroLote);
-  void gravarTX2MDFe(const TMDFe& mdfe);
-  bool notaTecnicaVigente(const std::string& codigo, const std::string& versao, double id_mdfe);
-  TDateTime dataVigenciaNotaTecnica(const std::string& codigo, const std::string& versao, double id_mdfe);
-  bool lerEmpresaModeloMDFe(double id_mdfe, double& codigoEmpresa, std::string& modelo);
-  // MDF-e sending and resolving (operacoes/mdfe_envio.cpp).
-  TQuery* selecionarMDFe();
-  TFormaEmissao formaEmissaoMDFe() const;
-  std::string motivoContingencia() const;
-  bool validaSelecaoMDFe(const std::string& operacao, TQuery* selecao);
-  void enviarLoteMDFe(TQuery* selecao, TRetornoManager& result);
-  void gravarFormaEmissaoMDFe(TMDFe& mdfe);
-  void setarSituacaoMDFeProcessamento(double id_mdfe);
-  void setarSituacaoMDFeAutorizado(const TRetornoManager& r);
-  void setarSituacaoMDFeEncerrado(const TRetornoManager& r);
-  void setarSituacaoMDFeDenegado(double id_mdfe);
-  void setarSituacaoMDFeDigitacao(double id_mdfe);
-  void gravarXMLMDFe(const TRetornoManager& r);
-  void atualizarSituacaoMDFe(const TRetornoManager& r, int resolve);
-  void descartarMDFe(const std::string& chave);
-  void exibirRetornoMDFe(const TRetornoManager& r);
-  void consultarMDFe(const std::string& chave, double id_mdfe, TRetornoManager& result);
-  void resolverDocumentoMDFe(double id_mdfe, const std::string& chave, TRetornoManager& result);
-  void restaurarSelecaoMDFe(TQuery* selecao);
-  // The MDF-e status, mode and selection marks (operacoes/mdfe_status.cpp).
-  void consultarStatusMDFe();
+  // The MDF-e page (operacoes/mdfe_status.cpp): its checked manifests in Q_MDFeSelecionado (key 1
+  // of the IN-list table), the issue form and contingency reason the panel shows, the page
+  // reopened with the selection marked again, the service status and mode, the marks, and the
+  // buttons that hand the selection to the manifests' operations.
+  TQuery* selecionarMDFe() override;
+  TFormaEmissao formaEmissaoMDFe() const override;
+  std::string motivoContingencia() const override;
+  void restaurarSelecaoMDFe(TQuery* selecao) override;
+  void consultarStatusMDFe() override;
   void lerStatusMDFe(const std::string& retorno);
   void alterarModoMDFe(const std::string& descricao);
   void marcarTodosMDFe(int valor);
   void inverterSelecaoMDFe();
-  // The MDF-e events and side operations (operacoes/mdfe_eventos.cpp): cancellation, closing,
-  // driver inclusion, e-mail, XML export, PDF preview and observations of the tab's selection.
-  void verificaSelecaoCancelamentoMDFe(TQuery& selecao);
-  void gerenciaCancelamentoMDFe(TQuery& selecao);
-  void cancelarMDFe(double id_mdfe);
-  int validaRetornoCancelamentoMDFe(const std::string& retorno, std::string& codigo, double id_mdfe);
-  void setarSituacaoMDFeCancelado(const std::string& chave, double id_mdfe);
-  std::string buscarXMLCancelamentoMDFe(const std::string& chave);
   void btnEncerraClick(TObject* Sender);
-  void encerrarFacade();
-  void gerenciaEncerramentoMDFe(TQuery& selecao);
-  void encerrarMDFe(double id_mdfe);
   void btnInserirCondutorClick(TObject* Sender);
-  void incluirCondutorMDFe();
-  Variant pesquisarCondutor();
-  void gravarCondutorMDFe(TQuery& condutor, double id_mdfe);
-  void verificaSelecaoReenviarEmailMDFe(TQuery& selecao);
-  void gerenciaReenvioEmailsMDFe(TQuery& selecao);
-  void enviaEmailMDFe(const std::string& chave, double id_mdfe, const std::string& numero);
-  void verificaSelecaoExportaXMLMDFe(TQuery& selecao);
-  void gerenciaExportacaoMDFe();
-  void exportarXMLMDFe(const std::string& chave, const std::string& pasta);
   void btnObservacaoMDFeClick(TObject* Sender);
-  void verificaSelecaoObservacaoMDFe(TQuery& selecao);
-  // The NFS-e resolve and its server queries (operacoes/nfse_resolucao.cpp): the server knows an
-  // NFS-e by its handle and integration id (the note key), or by the company's CNPJ, RPS and series.
-  void resolverNFSeSelecionadas();
-  void resolverNFSe(TQuery& selecao);
-  std::string handleNFSe(double id_nota);
-  TRespostaEDoc consultarNFSePorHandle(const std::string& handle);
-  TRespostaEDoc consultarNFSePorIdIntegracao(double id_nota);
-  TRespostaEDoc consultarNFSePorRps(const std::string& cnpj, const std::string& numero, const std::string& serie);
-  std::string consultarNFSeExistente(const std::string& linha);
-  bool nfseEncontrada(const std::string& resposta);
-  void lerRetornoNFSe(const std::string& linha, TRetornoManager& result);
-  // Refuses an answer that may not change a note (one of `notas`), or that has no situation.
-  void conferirRetornoNFSe(const TRetornoManager& r, const std::vector<double>& notas) const;
-  void atualizarSituacaoNFSe(const TRetornoManager& r);
-  void descartarNFSe(double id_nota);
-  void ajustarStatusNFSe();
-  // The NFS-e RPS text (operacoes/nfse_tx2.cpp) and its send and e-mails (operacoes/nfse_envio.cpp);
-  // the page's selection is its checked rows.
-  void gerarNFSe(TNFe& nfse);
-  void gerarEmailTX2NFSe(TNFe& nfse);
-  TQuery* selecionarNFSe();
-  void enviarNFSeSelecionadas(TQuery& selecao);
-  void enviarLoteNFSe(TQuery& selecao);
-  std::string numeroDoHandle(const std::string& handle, const std::map<double, std::string>& numeros,
-                             const std::string& ultimo);
-  void verificaSelecaoReenviarEmailNFSe(TQuery& selecao);
-  void gerenciaReenvioemailsNFSe(TQuery& selecao);
-  void gerenciaEnvioemailsNFSe(TQuery& notas);
-  void enviarEmailNFSe(double id_nota, const std::string& destinatario, const std::string& numero, double id_entidade);
+  // The manifests (edoc/operacoes/operacoes_mdfe.h), made on first use over this manager.
+  TOperacoesMDFe& MDFe();
+  // The NFS-e page's checked notes, in Q_NFeSelecionada (key 1 of the IN-list table).
+  TQuery* selecionarNFSe() override;
+  void ajustarStatusNFSe() override;
+  // The service notes (edoc/operacoes/operacoes_nfse.h), made on first use over this manager.
+  TOperacoesNFSe& NFSe();
   // The CT-e TX2 text (operacoes/cte_tx2.cpp).
   TFormaEmissao formaEmissaoCTe() const;
   void setarFormaEmissaoCTe(TCTe& cte);
@@ -680,9 +614,9 @@ public:
   void AlterarModoNFeParametros(const std::string& modo);
 
   // Command dispatch.
-  bool paginaMDFeAtiva() const;
+  bool paginaMDFeAtiva() const override;
   bool paginaCTeAtiva() const;
-  bool paginaNFSeAtiva() const;
+  bool paginaNFSeAtiva() const override;
   bool documentoImportado() const;
   void btnEnviaClick(TObject* Sender);
   void btnResolveClick(TObject* Sender);
@@ -703,12 +637,12 @@ public:
   void exportarXmlFacade();
   // The commands' shared steps: an e-mail resend asked and, on Yes, the log emptied and the
   // buttons off; the export asked, the folder chosen (empty: nothing to do) and its result line.
-  bool confirmaReenvioEmail(const std::string& pergunta);
-  std::string pastaExportacaoXml();
-  void informarExportacaoXml(const std::string& pasta);
+  bool confirmaReenvioEmail(const std::string& pergunta) override;
+  std::string pastaExportacaoXml() override;
+  void informarExportacaoXml(const std::string& pasta) override;
   void previewFacade();
   void imprimeFacade();
-  TQuery* selecionarNFe();
+  TQuery* selecionarNFe() override;
   // The CT-e selection (field ID_CTE); its kind's issue fills it, until then it is not available.
   virtual TQuery* selecionarCTe();
   // Reopens Q_Observacoes on the document: the incoming and outgoing note of an NF-e, a CT-e,
@@ -731,10 +665,6 @@ public:
   virtual void resolverNFeFacade(TQuery* Q_Notas);
   // Told of each note the resolve hands to the document server (a caller's progress count).
   std::function<void(double id_nota)> AoResolverNota;
-  // The steps around a send and resolve (operacoes/nfe_passos_envio.cpp): the card checkout
-  // of the load page's notes, the traceability send and the numbered-state trip monitoring.
-  void consultarPagamentoCartao();
-  void capturarTransacaoCartao();
   // The buyer-financing steps of the selected notes (operacoes/supplier_pay.cpp): before a send
   // (raises), after it, and the note's billing cancelled (raises after setting it to "P").
   void validarPreAutorizacaoSupplier();
@@ -746,8 +676,8 @@ public:
   std::string modoRemessaBoleto();
   bool verificarHomologacaoBoletos();
   void registrarBoletosPlugBoleto();
-  void gerarBoletosNFe(TQuery* selecao, int operacao);
-  void gerarBoletosAposEnvio(TQuery* selecao);
+  void gerarBoletosNFe(TQuery* selecao, int operacao) override;
+  void gerarBoletosAposEnvio(TQuery* selecao) override;
   // "Documentos" (operacoes/documentos_financeiros.cpp): the slips by mode, the duplicates and
   // slips of the selection, or the trip documents of the selected CT-e.
   void btnDocumentosClick(TObject* Sender);
@@ -772,8 +702,6 @@ public:
   void declaraDocumentosFinanceiros();
   // Step 5's duplicate statement for the company and the load of the first financial row.
   TQuery* escolherDuplicata();
-  void enviarXMLSafeTrace();
-  void integrarMonitoramentoViagens();
   // The trips of the selected notes' loads at the fleet-tracking partner: sent, cancelled, and
   // the "Monitoramento" button (operacoes/monitoramento_viagem.cpp).
   void enviarXMLViagemMonitoramento();
@@ -804,16 +732,16 @@ public:
   std::string vCampoExpedicao;
   bool vAutoTextoExpedicao = false;
   // NF-e sending and resolving (operacoes/nfe_envio.cpp).
-  bool verificarSelecaoEnvio(const std::string& operacao, TQuery* selecao);
+  bool verificarSelecaoEnvio(const std::string& operacao, TQuery* selecao) override;
   void enviarLoteNFe(TQuery* selecao, TRetornoManager& result);
   void reenviarNFeIgnorandoModo(const std::string& id_nota, const std::string& chave, TRetornoManager& result);
   void tratarRetornoNFe(TRetornoManager& r, bool reenviar);
   void descartarNFe(const std::string& chave);
   void setarFormaEmissaoNFe(double id_nota, int codigo);
   void resolverNFe(double id_nota, const std::string& chave, TRetornoManager& result);
-  void atualizarSelecao(TQuery* selecao);
+  void atualizarSelecao(TQuery* selecao) override;
   // The note's situation, committed at once; a failure is raised as erro + the database's text.
-  void setarSituacaoNFe(double id_nota, const std::string& situacao, const std::string& erro);
+  void setarSituacaoNFe(double id_nota, const std::string& situacao, const std::string& erro) override;
   void validarRegraTransportadora(double id_nota);
   // NF-e cancellation, e-mail and XML export (operacoes/nfe_cancelamento.cpp).
   // The cancellation dialog hands its data over here when the clerk confirms or closes it.
@@ -823,7 +751,7 @@ public:
   // The notes that may be cancelled (a note with a return occurrence is left out); refuses.
   std::vector<double> verificaSelecaoCancelamento(TQuery& selecao);
   // The cancellation dialog, through core's registry ("TF_eDocCancelamento").
-  void abrirDialogoCancelamento();
+  void abrirDialogoCancelamento() override;
   void gerenciaCancelamento(TQuery& selecao, const std::vector<double>& notas);
   void gravarCancelamentoNota(double id_nota, const Variant& data_cancelamento);
   // The conventional (printed) notes' cancellation (operacoes/cancelamento_convencional.cpp).
@@ -837,13 +765,7 @@ public:
   void cancelarNFe(const std::string& chave, double id_nota);
   TRetornoManager validaRetornoCancelamento(const std::string& retorno, double id_nota, const std::string& chave);
   void setarSituacaoNFeCancelada(const std::string& chave, const std::string& protocolo, const std::string& data,
-                                 double id_nota);
-  void verificaSelecaoReenviarEmail(TQuery& selecao);
-  void gerenciaReenvioemails(TQuery& selecao);
-  void enviarEmailNFe(const std::string& chave, const std::string& destinatario, const std::string& numero,
-                      double id_entidade);
-  void verificaSelecaoExportaXml(TQuery& selecao);
-  void exportarXMLNFe(const std::string& chave, const std::string& caminho, double id_nota);
+                                 double id_nota) override;
   // The received document of the imported page: "Exportar", "Visualizar" or "Imprimir" (vTipo).
   void gerenciarDocumentoDestinado();
   // The observations dialog ("TF_eDocObservacao", through core's registry) on Q_Observacoes.
@@ -855,27 +777,17 @@ public:
   void BtnCertificadosClick(TObject* Sender);
   void enviarCTe();
   void resolverCTe();
-  void enviarMDFe();
-  void resolverMDFe();
-  void enviarNFSe();
-  void resolverNFSe();
   void gerenciaCancelamentoNFe();
   void cancelarCTe();
-  void cancelarMDFe();
-  void reenviarEmailNFe();
   void reenviarEmailCTe();
-  void reenviarEmailMDFe();
-  void reenviarEmailNFSe();
   void gerenciaExportacao();
   void previewNFe();
   void previewCTe();
-  void previewMDFe();
   void previewNFSe();
   void operacaoDocumentoImportado();
   void imprimeCTe();
-  void imprimeMDFe();
   // The closing box of a print run: the documents left out (by number) and whether any printed.
-  void informarResultadoImpressao(const std::vector<std::string>& naoImpressos, bool impresso);
+  void informarResultadoImpressao(const std::vector<std::string>& naoImpressos, bool impresso) override;
   void definirImpressaoUnidadeTributada(TQuery* selecao);
   // Whether the note's sales-order category makes documents without fiscal validity.
   bool notaSemValidadeFiscal(double id_nota);
@@ -895,7 +807,7 @@ public:
   void setarSituacaoNotaImpressa(double id_nota);
   void Q_NotaFiscalAfterScroll(TDataSet& DataSet);
   // The user's preferred printer as the row "IMPRESSORA=" of a document text.
-  void adicionaImpressoraTX2(TNFe& rNFe);
+  void adicionaImpressoraTX2(TNFe& rNFe) override;
   void marcarGrade(bool Marcar);
   void inverterGrade();
   void marcarRomaneio(int Valor);
@@ -910,105 +822,9 @@ public:
   void reabrirEMarcar(TQuery& Dados, const char* CampoNumero, int Valor);
   TDBGrid* gridAtiva();
 
-  // Point-of-sale coupons (NORVA_PDV.CUPOM): the NFC-e and model-55 operations a point-of-sale
-  // host calls after setarParametrosEDocNFCe (operacoes/nfce_*.cpp). The tape may be nil.
-  TTipoConexao FtipoConexao = tcDBE;
-  TOrigemEnvio_Log fOrigemEnvioNota = oeGerenciadoreDOC;
-  bool exceptionStandBy = false;
-  TQuery Q_Parametros_NFCe_DBE{"Q_Parametros_NFCe_DBE"};
-  void setarParametrosEDocNFCe(int empresa, TTipoConexao tipoConexao, double Sequencial_PDV,
-                               TOrigemEnvio_Log Origem_Envio_log);
-  // The statement on the point-of-sale connection (tcDBE) or on "Data_Base" (tcBDE).
-  std::unique_ptr<TQuery> consultaPDV(const std::string& sql, const TParametros& parametros = {});
-  void executaPDV(const std::string& sql, const TParametros& parametros = {});
-  TDatabase& conexaoPDV();
-  double GerarNFCeNumeroLote(TTipoEnvioNFCe TipoEnvio);
-  bool EnviarNFCe(double idCupom, TRichEdit* mmFita, const TFormaEmissao& FormaEmissaoSelecionada,
-                  TTipoEnvioNFCe TipoEnvio);
-  TRetornoManager transmitirNFCe(TNFCe& rNFCe, TRichEdit* mmFita, const TFormaEmissao& forma);
-  TRetornoManager transmitirNFePDV(TNFCe& rNFCe, TRichEdit* mmFita, const TFormaEmissao& forma);
-  void atualizarDataEmissaoNFCe(double idCupom);
-  void validarSituacaoEnvioNFCe(const TDataSet& q_nfce, const std::string& operacao, const TFormaEmissao& forma);
-  void gravarTX2NFCe(double idCupom, const TStringList& texto);
-  TRetornoManager consultarChaveNFCe(const std::string& chave, double idCupom, TTipoEnvioNFCe TipoEnvio);
-  TRetornoManager lerRetornoConsultaNFCe(const std::string& retorno, double idCupom);
-  TRetornoManager tratarRetornoContingenciaNFCe(const std::string& retorno, const std::string& forma,
-                                                TTipoEnvioNFCe TipoEnvio, double idCupom);
-  std::string descricaoSituacaoNFCe(const std::string& situacao);
-  void atualizarSituacaoNFCe(const TRetornoManager& r, TRichEdit* mmFita, TTipoEnvioNFCe TipoEnvio);
-  // conferirRetorno against the coupon's key (the answer's, for a coupon the server keys).
-  void conferirRetornoNFCe(const TRetornoManager& r);
-  void setarNFCeAutorizada(const TRetornoManager& r);
-  void setarNFCeDenegada(double idCupom);
-  void setarNFCeDigitacao(double idCupom);
-  void setarNFCeProcessamento(double idCupom);
-  void setarNFCeNaoTransmitida(double idCupom);
-  void setarNFCeCancelada(double idCupom, const std::string& data, const std::string& motivo,
-                          const std::string& usuario);
-  void gravarProtocoloCancelamentoNFCe(double idCupom, const std::string& protocolo);
-  void GravarXMLRetornoSefaz(const std::string& XMLEnvio_RetornadoSEFAZ, const std::string& RetornoSEFAZ,
-                             double id_cupom);
-  static std::string removerCDATA(const std::string& texto);
-  std::string ResolverNFCe(double id_cupom, const std::string& chave_Acesso, TRichEdit* mmFita,
-                           TTipoEnvioNFCe TipoEnvio);
-  TRespostaEDoc resolverManagerNFCe(const std::string& chave, TTipoEnvioNFCe TipoEnvio);
-  bool ReenviarNFCe(double idCupom, TRichEdit* mmFita, const TFormaEmissao& FormaEmissaoSelecionada,
-                    const std::string& UserName, TTipoEnvioNFCe TipoEnvio, int docPendente);
-  void TratarRejeicaoManagerNFCe(const std::string& retorno, double idCupom);
-  TRetornoManager ConsultarNFCe(double id_Cupom, const std::string& chave_Acesso, TRichEdit* mmFita,
-                                TTipoEnvioNFCe TipoEnvio);
-  std::string ImprimirNFe_NFCeManagerEdoc(const std::string& ID_CUPOM, const std::string& chave_acesso,
-                                          TTipoEnvioNFCe TipoEnvio, const std::string& TipoImpressao);
-  void ImprimirNFCe(const std::string& chave_acesso, TRichEdit* mmFita);
-  void PreviewNFCe(const std::string& chave_acesso, TRichEdit* mmFita);
-  void DescartarNFCe(double id_cupom, const std::string& chave_Acesso, TRichEdit* mmFita, TTipoEnvioNFCe TipoEnvio);
-  TRespostaEDoc descartarManagerNFCe(const std::string& chave, TTipoEnvioNFCe TipoEnvio);
-  void RegistrarLogNFCe(const std::string& Ocorrencia, TRichEdit* mmFita, double idCupom);
-  // A coloured line on the tape (bold unless black), logged as RegistrarLogNFCe does.
-  void logNFCe(const std::string& linha, TRichEdit* mmFita, double idCupom, TColor cor);
-  // The coupon's TX2 body (operacoes/nfce_tx2.cpp).
-  void gerarTX2NFCe(TNFCe& rNFCe, TRichEdit* mmFita);
-  void gerarItensTX2NFCe(TStringList& lista, TRichEdit* mmFita, double idCupom, const TParametros& parametros);
-  void gerarPagamentoTX2NFCe(TStringList& lista, double idCupom, const std::string& ambiente);
-  void gerarEmailTX2NFCe(TStringList& lista, TRichEdit* mmFita, TTipoEnvioNFCe TipoEnvio, double idCupom);
-  static void adicionarCamposTX2PDV(TStringList& lista, const TDataSet& q);
-  double empresaCupom(double idCupom);
-  std::string modeloDocumentoCupom(double idCupom);
-  double categoriaCupom(double idCupom);
-  std::string cnpjIntermediadorCupom(double categoria);
-  std::string perfilIntermediadorCupom(double categoria);
-  Variant vigenciaNotaTecnicaPDV(const std::string& codigo, const std::string& modelo, const std::string& ambiente,
-                                 const std::string& versao, double empresa);
-  // The environment's text: the status label's caption, else the server's NFC-e status.
-  std::string ambienteNFCe();
-  // Side operations (operacoes/nfce_servicos.cpp).
-  void CancelarNFCe(double id_Cupom, const std::string& chave_Acesso, const std::string& Justificativa,
-                    TRichEdit* mmFita, const std::string& UserName, TTipoEnvioNFCe TipoEnvio);
-  bool existeFechamentoCaixa(double idCupom);
-  TRetornoManager InutilizarNFCe(const std::string& Serie, const std::string& NotaIni, const std::string& NotaFin,
-                                 const std::string& motivo, bool MostrarExcecao, TTipoEnvioNFCe TipoEnvio);
-  void validarRetornoInutilizacaoNFCe(const std::string& retorno);
-  void EnviarEmailNFCe(double idCupom, const std::string& Emails, const std::string& Chave_Acesso, TRichEdit* mmFita,
-                       TTipoEnvioNFCe TipoEnvio);
-  void RecuperarXMLNFCe(const std::string& chave_acesso, TRichEdit* mmFita, double id_Cupom, TTipoEnvioNFCe TipoEnvio);
-  TStatusNFCe ConsultarStatusNFCe(TRichEdit* mmFita);
-  static TStatusNFCe ValidarStatusNFCe(const std::string& retorno);
-  bool verificarManagerAtivoNFCe();
-  void SetarModoManagerNFCe(const std::string& modo);
-  void CarregarMotivosContingenciaNFCe(TComboBox* Combo);
-  void AtualizarTipoEmissaoPDVs(const std::string& TipoEmissao, TTipoConexao TipoConexao, double Codigo_Empresa,
-                                const std::string& Motivo_Contingencia, TDateTime Data_Contingencia);
-  void InserirLogTipoEmissao(double SequencialPDV, double TipoEmissao, double IdUsuario, double CodigoEmpresa,
-                             const std::string& Motivo, const std::string& Usuario,
-                             const std::string& ContingenciaForma, TTipoConexao TipoConexao);
-  // CF-e SAT coupons (operacoes/cfe_sat.cpp).
-  TRetornoManager EnviarCFeSAT(double id_Cupom, TRichEdit* mmFita, const TFormaEmissao& FormaEmissaoSelecionada,
-                               TTipoEnvioNFCe TipoEnvio);
-  bool ReenviarCFe(double idCupom, TRichEdit* mmFita, const TFormaEmissao& FormaEmissaoSelecionada,
-                   const std::string& UserName, TTipoEnvioNFCe TipoEnvio);
-  void CancelarCFe(double id_Cupom, const std::string& chave_Acesso, const std::string& Justificativa,
-                   TRichEdit* mmFita, const std::string& UserName, TTipoEnvioNFCe TipoEnvio);
-
+  // Point-of-sale coupons: the NFC-e, model-55 and CF-e SAT operations a point-of-sale host
+  // calls (edoc/operacoes/operacoes_nfce.h), made on first use over this manager.
+  TOperacoesNFCe& NFCe();
   // Form events.
   void FormCreate(TObject* Sender) override;
   void FormShow(TObject* Sender) override;
@@ -1047,9 +863,9 @@ private:
   void carregarPreferenciasUsuario();
   void salvarPreferenciasUsuario();
   void carregarImpressorasEDoc();
-  void abrirParametrosVendas(double empresa);
+  void abrirParametrosVendas(double empresa) override;
   void abrirParametros(double empresa);
-  double empresaAtual();
+  double empresaAtual() override;
   void escondeTodasAsAbas();
   void configuraDocumentoImportado();
   // Shows only that page, as the list entries do.
@@ -1057,14 +873,8 @@ private:
   std::string descricaoSituacaoNFe(const std::string& letra);
 
   // The pending cancellation data, from the dialog's close to the next dialog.
-  struct TDadosCancelamento {
-    std::string justificativa;
-    std::string motivo;
-    int reimprime = 0;
-    int id_recepcao_produto = 0;
-    int sequencial_pedido_destino = 0;
-    bool cancelamento_nota = false;
-  } cancelamento_;
+  using TDadosCancelamento = TDadosCancelamentoEDoc;
+  TDadosCancelamento cancelamento_;
 
 public:
   // What the cancellation dialog handed over last.
@@ -1079,11 +889,11 @@ private:
   TAlignment alinhamentoFalha_ = taCenter;
   bool relatorioComLogotipo_ = false;
   TPublicaFormulario<IEDocLog> publicacao_{F_eDoc, this};
+  std::unique_ptr<TOperacoesNFCe, TApagaOperacoesEDoc> nfce_;
+  std::unique_ptr<TOperacoesNFSe, TApagaOperacoesEDoc> nfse_;
+  std::unique_ptr<TOperacoesMDFe, TApagaOperacoesEDoc> mdfe_;
+  std::unique_ptr<TOperacoesNFe, TApagaOperacoesEDoc> nfe_;
 };
-
-// A file of a folder the clerk chose (an export): written through a fresh file renamed over
-// the name, so a link planted there is replaced, never followed.
-void GravaArquivoEscolhido(const std::filesystem::path& arquivo, std::string_view conteudo);
 
 // "TF_eDoc" for core's registry: creates the manager, sets vIdentificador from Documento,
 // runs the entry the kind names (the lists: gerenciarNFe with the note key) and releases it.

@@ -1,4 +1,4 @@
-#include "edoc/U_eDoc.h"
+#include "edoc/arquivo_escolhido.h"
 
 #include "platform/base/exceptions.h"
 #include "platform/os/replacing_file.h"

@@ -1,6 +1,9 @@
 // The command panel: the kind of the shown page, the common guards, the facades that hand the
 // selection to each kind's operation, and the print command.
 #include "edoc/U_eDoc.h"
+#include "edoc/operacoes/operacoes_mdfe.h"
+#include "edoc/operacoes/operacoes_nfe.h"
+#include "edoc/operacoes/operacoes_nfse.h"
 
 #include "core/caminhos_edoc.h"
 #include "core/clausula_in.h"
@@ -98,11 +101,11 @@ void ComBotoesDesligados(TF_eDoc& f, TCorpo&& corpo) {
 void TF_eDoc::enviarDocumentos() {
   ComBotoesDesligados(*this, [this] {
     if (paginaMDFeAtiva())
-      enviarMDFe();
+      MDFe().enviarMDFe();
     else if (paginaCTeAtiva())
       enviarCTe();
     else if (paginaNFSeAtiva())
-      enviarNFSe();
+      NFSe().enviarNFSe();
     else
       enviarNFe(selecionarNFe());
   });
@@ -111,11 +114,11 @@ void TF_eDoc::enviarDocumentos() {
 void TF_eDoc::resolverDocumentos() {
   ComBotoesDesligados(*this, [this] {
     if (paginaMDFeAtiva())
-      resolverMDFe();
+      MDFe().resolverMDFe();
     else if (paginaCTeAtiva())
       resolverCTe();
     else if (paginaNFSeAtiva())
-      resolverNFSe();
+      NFSe().resolverNFSe();
     else
       resolverNFeFacade(selecionarNFe());
   });
@@ -124,7 +127,7 @@ void TF_eDoc::resolverDocumentos() {
 void TF_eDoc::cancelarFacade() {
   try {
     if (paginaMDFeAtiva())
-      cancelarMDFe();
+      MDFe().cancelarMDFe();
     else if (paginaCTeAtiva())
       cancelarCTe();
     else
@@ -151,13 +154,13 @@ void TF_eDoc::inutilizarFacade() {
 void TF_eDoc::reenviarEmailFacade() {
   try {
     if (paginaMDFeAtiva())
-      reenviarEmailMDFe();
+      MDFe().reenviarEmailMDFe();
     else if (paginaCTeAtiva())
       reenviarEmailCTe();
     else if (paginaNFSeAtiva())
-      reenviarEmailNFSe();
+      NFSe().reenviarEmailNFSe();
     else
-      reenviarEmailNFe();
+      NFe().reenviarEmailNFe();
   } catch (...) {
     habilitarBotoes(true, false);
     throw;
@@ -217,7 +220,7 @@ void TF_eDoc::previewFacade() {
     } else if (paginaCTeAtiva())
       previewCTe();
     else if (paginaMDFeAtiva())
-      previewMDFe();
+      MDFe().previewMDFe();
     else if (paginaNFSeAtiva())
       previewNFSe();
     else
@@ -294,7 +297,7 @@ void TF_eDoc::imprimeFacade() {
   // 2., 3.
   if (paginaMDFeAtiva() || paginaCTeAtiva()) {
     try {
-      paginaMDFeAtiva() ? imprimeMDFe() : imprimeCTe();
+      paginaMDFeAtiva() ? MDFe().imprimeMDFe() : imprimeCTe();
     } catch (...) {
       habilitarBotoes(true, false);
       throw;

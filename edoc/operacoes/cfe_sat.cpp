@@ -3,7 +3,7 @@
 // connection (the row marked "C" before the SAT is asked, committed only on its "C"). Every
 // step is logged on the caller's tape and in the coupon row.
 #include "edoc/U_SAT.h"
-#include "edoc/U_eDoc.h"
+#include "edoc/operacoes/operacoes_nfce.h"
 
 #include "platform/base/exceptions.h"
 #include "platform/base/format.h"
@@ -14,8 +14,8 @@ namespace {
 const std::string kTracos(40, '-');
 }
 
-TRetornoManager TF_eDoc::EnviarCFeSAT(double id_Cupom, TRichEdit* mmFita, const TFormaEmissao& FormaEmissaoSelecionada,
-                                      TTipoEnvioNFCe TipoEnvio) {
+TRetornoManager TOperacoesNFCe::EnviarCFeSAT(double id_Cupom, TRichEdit* mmFita,
+                                             const TFormaEmissao& FormaEmissaoSelecionada, TTipoEnvioNFCe TipoEnvio) {
   TRetornoManager r;
   TSAT sat(id_Cupom, FtipoConexao);
   TNFCe cupom;
@@ -64,8 +64,8 @@ TRetornoManager TF_eDoc::EnviarCFeSAT(double id_Cupom, TRichEdit* mmFita, const 
   return r;
 }
 
-bool TF_eDoc::ReenviarCFe(double idCupom, TRichEdit* mmFita, const TFormaEmissao& FormaEmissaoSelecionada,
-                          const std::string&, TTipoEnvioNFCe) {
+bool TOperacoesNFCe::ReenviarCFe(double idCupom, TRichEdit* mmFita, const TFormaEmissao& FormaEmissaoSelecionada,
+                                 const std::string&, TTipoEnvioNFCe) {
   auto nfce = consultaPDV("SELECT SITUACAO FROM NORVA_PDV.CUPOM WHERE ID_CUPOM = :P_ID_CUPOM",
                           {{"P_ID_CUPOM", Variant(idCupom)}});
   const std::string situacao = nfce->FieldByName("SITUACAO").AsString();
@@ -89,8 +89,8 @@ bool TF_eDoc::ReenviarCFe(double idCupom, TRichEdit* mmFita, const TFormaEmissao
   return r.situacao == "A";
 }
 
-void TF_eDoc::CancelarCFe(double id_Cupom, const std::string& chave_Acesso, const std::string& Justificativa,
-                          TRichEdit* mmFita, const std::string& UserName, TTipoEnvioNFCe) {
+void TOperacoesNFCe::CancelarCFe(double id_Cupom, const std::string& chave_Acesso, const std::string& Justificativa,
+                                 TRichEdit* mmFita, const std::string& UserName, TTipoEnvioNFCe) {
   TSAT sat(id_Cupom, FtipoConexao);
   const std::string especie = "CFe";
   logNFCe(kTracos, mmFita, id_Cupom, clBlack);
@@ -107,7 +107,8 @@ void TF_eDoc::CancelarCFe(double id_Cupom, const std::string& chave_Acesso, cons
   if (!conexao.InTransaction()) conexao.StartTransaction();
   try {
     if (existeFechamentoCaixa(id_Cupom)) throw Exception("Fechamento de caixa já realizado.");
-    setarNFCeCancelada(id_Cupom, FormatDateTime("dd/mm/yyyy hh:nn:ss", fDataServidor()), Justificativa, UserName);
+    setarNFCeCancelada(id_Cupom, FormatDateTime("dd/mm/yyyy hh:nn:ss", contexto_.fDataServidor()), Justificativa,
+                       UserName);
     const TRetornoManager r = sat.CancelarCFESAT(chave_Acesso, "Cancelamento da CFe.");
     if (r.situacao == "C") {
       logNFCe("   Evento Registrado e Vinculado a " + especie + "!", mmFita, id_Cupom, clGreen);
@@ -118,7 +119,7 @@ void TF_eDoc::CancelarCFe(double id_Cupom, const std::string& chave_Acesso, cons
     }
   } catch (const std::exception& e) {
     const std::string mensagem = e.what();
-    Application->MessageBox("Ocorreu um erro durante o cancelamento do Cupom! " + mensagem, Caption(),
+    Application->MessageBox("Ocorreu um erro durante o cancelamento do Cupom! " + mensagem, contexto_.titulo(),
                             MB_OK | MB_ICONERROR);
     if (conexao.InTransaction()) conexao.Rollback();
     logNFCe("   " + mensagem, mmFita, id_Cupom, clRed);

@@ -2,7 +2,7 @@
 // send, each key of the server's answer consulted and its line turned into the manifest's
 // situation, and the resolve of manifests left in processing. Every situation change of a
 // manifest is committed on its own, so a failure later in the batch leaves it to be resolved.
-#include "edoc/U_eDoc.h"
+#include "edoc/operacoes/operacoes_mdfe.h"
 
 #include "edoc/operacoes/mdfe_leitura.h"
 #include "edoc/retorno_edoc.h"
@@ -33,43 +33,9 @@ void Grava(const std::string& sql, const TParametros& parametros, const std::str
   }
 }
 
-constexpr const char* kSqlMDFeSelecionado =
-    "SELECT /*PRG #8213*/ M.*, 1 SEL, 'MDF' ESPECIE,\n"
-    "       SUBSTR(NORVA_FIS.PKG_MDFE.DESCRICAO_SITUACAO(M.SITUACAO_MDFE), 1, 100) DESCRICAO_SITUACAO,\n"
-    "       COALESCE(M.TOTAL_QUANTIDADE_CTE, 0) + COALESCE(M.TOTAL_QUANTIDADE_CT, 0) + "
-    "COALESCE(M.TOTAL_QUANTIDADE_NFE, 0)\n"
-    "         + COALESCE(M.TOTAL_QUANTIDADE_NF, 0) TOTAL_QUANTIDADE_DOCUMENTOS,\n"
-    "       TO_CHAR(M.DATA_AUTORIZACAO, 'YYYY-MM-DD\"T\"HH24:MI:SS') DATA_HORA_EVENTO\n"
-    "  FROM NORVA_FIS.MDFE M\n"
-    " WHERE M.ID_MDFE IN (SELECT NUMERO FROM NORVA.CLAUSULA_IN WHERE CHAVE = 1)\n"
-    " ORDER BY M.NUMERO_MDFE, M.ID_MDFE";
-
 }  // namespace
 
-TQuery* TF_eDoc::selecionarMDFe() {
-  LimpaClausulaIn(1);
-  if (Q_MDFe.Active()) {
-    const TBookmark marca = Q_MDFe.GetBookmark();
-    Q_MDFe.DisableControls();
-    for (Q_MDFe.First(); !Q_MDFe.Eof(); Q_MDFe.Next())
-      if (Texto(Q_MDFe, "SEL") == "1") InsereClausulaIn(1, Variant(Num(Q_MDFe, "ID_MDFE")));
-    Q_MDFe.GotoBookmark(marca);
-    Q_MDFe.EnableControls();
-  }
-  Q_MDFeSelecionado.Close();
-  Q_MDFeSelecionado.SQL.SetText(kSqlMDFeSelecionado);
-  Q_MDFeSelecionado.Open();
-  return &Q_MDFeSelecionado;
-}
-
-TFormaEmissao TF_eDoc::formaEmissaoMDFe() const {
-  if (comboModo->ItemIndex() == 1) return {2, "CONTINGENCIA", ""};
-  return {1, "NORMAL", ""};
-}
-
-std::string TF_eDoc::motivoContingencia() const { return ComboBoxMotivoContingencia->Text(); }
-
-bool TF_eDoc::validaSelecaoMDFe(const std::string& operacao, TQuery* selecao) {
+bool TOperacoesMDFe::validaSelecaoMDFe(const std::string& operacao, TQuery* selecao) {
   bool aceita = true;
   // 1.
   if (selecao->IsEmpty()) {
@@ -92,15 +58,15 @@ bool TF_eDoc::validaSelecaoMDFe(const std::string& operacao, TQuery* selecao) {
     return false;
   }
   // 3.
-  if (operacao == "E" && formaEmissaoMDFe().codigo == 2 && Trim(motivoContingencia()).empty()) {
+  if (operacao == "E" && contexto_.formaEmissaoMDFe().codigo == 2 && Trim(contexto_.motivoContingencia()).empty()) {
     MessageDlg("Atenção! Informe o motivo da Contingência para prosseguir! ", mtWarning, {mbOK});
     return false;
   }
   return aceita;
 }
 
-void TF_eDoc::enviarMDFe() {
-  TQuery* selecao = selecionarMDFe();
+void TOperacoesMDFe::enviarMDFe() {
+  TQuery* selecao = contexto_.selecionarMDFe();
   // 1. The notes of the current manifest's load must all be authorised, cancelled or in contingency.
   if (!selecao->IsEmpty()) {
     auto notas = Consulta(
@@ -119,30 +85,30 @@ void TF_eDoc::enviarMDFe() {
   // 2.
   if (!validaSelecaoMDFe("E", selecao)) return;
   try {
-    if (!selecao->IsEmpty()) consultarStatusMDFe();
-    Log.Limpa();
+    if (!selecao->IsEmpty()) contexto_.consultarStatusMDFe();
+    contexto_.logProgresso().Limpa();
     TRetornoManager retorno;
     enviarLoteMDFe(selecao, retorno);
-    exibirLog("", clBlack);
-    restaurarSelecaoMDFe(selecao);
+    contexto_.exibirLog("", clBlack);
+    contexto_.restaurarSelecaoMDFe(selecao);
   } catch (const EAbort&) {
-    restaurarSelecaoMDFe(selecao);
+    contexto_.restaurarSelecaoMDFe(selecao);
     throw;
   } catch (const std::exception& e) {
     // 3.
-    restaurarSelecaoMDFe(selecao);
-    exibirLog(e.what(), clRed);
+    contexto_.restaurarSelecaoMDFe(selecao);
+    contexto_.exibirLog(e.what(), clRed);
   }
 }
 
-void TF_eDoc::enviarLoteMDFe(TQuery* selecao, TRetornoManager& result) {
+void TOperacoesMDFe::enviarLoteMDFe(TQuery* selecao, TRetornoManager& result) {
   // 1.
-  if (Trim(numeracaoAutomaticaManager("MDFE")) == "1")
+  if (Trim(contexto_.numeracaoAutomaticaManager("MDFE")) == "1")
     throw Exception(
         "Atenção! Operação não permitida!\r    O ducumento MDF-e está com numeração\r      automática ativa no "
         "ManagerEdoc.");
   // 2.
-  exibirLog("Montando lote de envio MDFe...", clBlack);
+  contexto_.exibirLog("Montando lote de envio MDFe...", clBlack);
   const double numeroLote = ProximaSequencia("NORVA_FIS.SQ_MDFE_NUMERO_LOTE");
   TStringList lote;
   lote.Add("Formato=tx2");
@@ -169,32 +135,34 @@ void TF_eDoc::enviarLoteMDFe(TQuery* selecao, TRetornoManager& result) {
     }
     for (const auto& linha : mdfe.MDFe) lote.Add(linha);
     manifestos.push_back({static_cast<double>(mdfe.id_mdfe), mdfe.chave_acesso, Texto(*selecao, "NUMERO_MDFE")});
-    exibirLog("MDFe " + Texto(*selecao, "NUMERO_MDFE") + " adicionado ao lote.", clBlack);
+    contexto_.exibirLog("MDFe " + Texto(*selecao, "NUMERO_MDFE") + " adicionado ao lote.", clBlack);
   }
   // 4.
-  exibirLog("Enviando Lote...aguardando retorno da SEFAZ", clBlack);
-  const TRespostaEDoc resposta = Post(CaminhoEDoc("mdfe/envia"), {"arquivo=" + UrlEncodeArquivo(lote.Text())});
-  validaException(resposta);
+  contexto_.exibirLog("Enviando Lote...aguardando retorno da SEFAZ", clBlack);
+  const TRespostaEDoc resposta =
+      contexto_.Post(CaminhoEDoc("mdfe/envia"), {"arquivo=" + UrlEncodeArquivo(lote.Text())});
+  contexto_.validaException(resposta);
   // 5. Each answered key consulted; lines of a rejection code 999 or a contingency stay whole.
   std::vector<std::string> consultas;
   // One line per manifest of the batch: more are not read.
   for (const std::string& original : resposta.Linhas(std::max(manifestos.size(), TRespostaEDoc::kLinhasLoteEDoc))) {
-    const std::string chave = ChaveRespostaEnvioMDFe(original, delimitador);
+    const std::string chave = ChaveRespostaEnvioMDFe(original, contexto_.delimitadorEDoc());
     if (chave.empty()) continue;
     const TRespostaEDoc consulta =
-        Get(CaminhoEDoc("mdfe/consulta/chave", {{"campos", std::string(CamposEDoc::M1)}, {"chave", chave}}));
+        contexto_.Get(CaminhoEDoc("mdfe/consulta/chave", {{"campos", std::string(CamposEDoc::M1)}, {"chave", chave}}));
     for (const auto& l : consulta.Linhas()) consultas.push_back(l);
   }
   // 6.
-  const TFormaEmissao modo = formaEmissaoMDFe();
+  const TFormaEmissao modo = contexto_.formaEmissaoMDFe();
   for (const std::string& linha : consultas) {
-    const std::string chave = Trim(CampoMDFe(linha, delimitador, 1));
+    const std::string chave = Trim(CampoMDFe(linha, contexto_.delimitadorEDoc(), 1));
     for (auto& m : manifestos) {
       if (m.chave != chave) continue;
       m.respondido = true;
       try {
         TRetornoManager r;
-        montarRetornoNFe(m.id, chave, r, false, modo.descricao, ComCodigoVazio(linha, delimitador));
+        contexto_.montarRetornoNFe(m.id, chave, r, false, modo.descricao,
+                                   ComCodigoVazio(linha, contexto_.delimitadorEDoc()));
         atualizarSituacaoMDFe(r, 0);
         exibirRetornoMDFe(r);
         result = r;
@@ -208,22 +176,22 @@ void TF_eDoc::enviarLoteMDFe(TQuery* selecao, TRetornoManager& result) {
         } catch (const EAbort&) {
           throw;
         } catch (const std::exception&) {}
-        exibirLog(e.what(), clRed);
+        contexto_.exibirLog(e.what(), clRed);
       }
     }
   }
   // A manifest the answers do not name stays in processing; the clerk is told to resolve it.
   for (const auto& m : manifestos)
     if (!m.respondido)
-      exibirLog("MDFe " + m.numero +
-                    ": o Manager eDoc não retornou a situação deste MDFe. Ele permanece em "
-                    "processamento; use o Resolve para consultá-lo.",
-                clRed);
+      contexto_.exibirLog("MDFe " + m.numero +
+                              ": o Manager eDoc não retornou a situação deste MDFe. Ele permanece em "
+                              "processamento; use o Resolve para consultá-lo.",
+                          clRed);
 }
 
-void TF_eDoc::gravarFormaEmissaoMDFe(TMDFe& mdfe) {
+void TOperacoesMDFe::gravarFormaEmissaoMDFe(TMDFe& mdfe) {
   // Contingency (form 2) records the server's date and the reason; the normal form empties them.
-  const TFormaEmissao forma = formaEmissaoMDFe();
+  const TFormaEmissao forma = contexto_.formaEmissaoMDFe();
   mdfe.descricaoFormaEmissao = forma.descricao;
   try {
     ExecutaConfirmado(
@@ -232,7 +200,7 @@ void TF_eDoc::gravarFormaEmissaoMDFe(TMDFe& mdfe) {
         "       CONTINGENCIA_JUSTIFICATIVA = CASE WHEN :FORMA = 2 THEN :MOTIVO END\n"
         " WHERE ID_MDFE = :ID",
         {{"FORMA", Variant(static_cast<double>(forma.codigo))},
-         {"MOTIVO", Variant(Trim(motivoContingencia()))},
+         {"MOTIVO", Variant(Trim(contexto_.motivoContingencia()))},
          {"ID", Variant(static_cast<double>(mdfe.id_mdfe))}});
   } catch (const EAbort&) {
     throw;
@@ -241,14 +209,14 @@ void TF_eDoc::gravarFormaEmissaoMDFe(TMDFe& mdfe) {
   }
 }
 
-void TF_eDoc::setarSituacaoMDFeProcessamento(double id_mdfe) {
+void TOperacoesMDFe::setarSituacaoMDFeProcessamento(double id_mdfe) {
   Grava(
       "UPDATE /*PRG #8213*/ NORVA_FIS.MDFE SET SITUACAO_MDFE = 'P', USUARIO_TRANSMISSAO = TRIM(USER)\n"
       " WHERE ID_MDFE = :ID",
       {{"ID", Variant(id_mdfe)}}, "Problemas ao setar a MDFe em processamento\r");
 }
 
-void TF_eDoc::setarSituacaoMDFeAutorizado(const TRetornoManager& r) {
+void TOperacoesMDFe::setarSituacaoMDFeAutorizado(const TRetornoManager& r) {
   if (r.situacao != "A") return;
   Grava(
       "UPDATE /*PRG #8213*/ NORVA_FIS.MDFE SET SITUACAO_MDFE = 'A',\n"
@@ -258,7 +226,7 @@ void TF_eDoc::setarSituacaoMDFeAutorizado(const TRetornoManager& r) {
       "Problemas ao setar a MDFe para Autorizada\r");
 }
 
-void TF_eDoc::setarSituacaoMDFeEncerrado(const TRetornoManager& r) {
+void TOperacoesMDFe::setarSituacaoMDFeEncerrado(const TRetornoManager& r) {
   if (r.situacao != "E") return;
   Grava(
       "UPDATE /*PRG #8213*/ NORVA_FIS.MDFE SET SITUACAO_MDFE = 'E',\n"
@@ -271,7 +239,7 @@ void TF_eDoc::setarSituacaoMDFeEncerrado(const TRetornoManager& r) {
       "Problemas ao setar a MDFe para Encerrada\r");
 }
 
-void TF_eDoc::setarSituacaoMDFeDenegado(double id_mdfe) {
+void TOperacoesMDFe::setarSituacaoMDFeDenegado(double id_mdfe) {
   TDatabase& base = BaseModulo();
   try {
     NaTransacao(base, [&] {
@@ -291,19 +259,19 @@ void TF_eDoc::setarSituacaoMDFeDenegado(double id_mdfe) {
   }
 }
 
-void TF_eDoc::setarSituacaoMDFeDigitacao(double id_mdfe) {
+void TOperacoesMDFe::setarSituacaoMDFeDigitacao(double id_mdfe) {
   Grava("UPDATE /*PRG #8213*/ NORVA_FIS.MDFE SET SITUACAO_MDFE = 'D', FORMA_EMISSAO = 1 WHERE ID_MDFE = :ID",
         {{"ID", Variant(id_mdfe)}}, "Problemas ao setar a MDFe em digitação\r");
 }
 
-void TF_eDoc::gravarXMLMDFe(const TRetornoManager& r) {
+void TOperacoesMDFe::gravarXMLMDFe(const TRetornoManager& r) {
   std::string xml = r.xmlDestinatario;
   // The record's XML came in an answer line: an exception there is the answer's too.
   bool excecao = ExcecaoEDoc(xml);
   if (xml.empty()) {
     try {
-      const TRespostaEDoc resposta = Get(CaminhoEDoc("mdfe/consulta/xml", {{"chave", r.chaveAcesso}}));
-      excecao = validaExceptionSemRetornarExcecao(resposta);
+      const TRespostaEDoc resposta = contexto_.Get(CaminhoEDoc("mdfe/consulta/xml", {{"chave", r.chaveAcesso}}));
+      excecao = contexto_.validaExceptionSemRetornarExcecao(resposta);
       xml = Trim(resposta.Texto());
     } catch (const EAbort&) {
       throw;
@@ -316,17 +284,17 @@ void TF_eDoc::gravarXMLMDFe(const TRetornoManager& r) {
   else if (!xml.empty() && xml != r.xmlDestinatario) {
     TRetornoManager comXml = r;
     comXml.xmlDestinatario = xml;
-    conferirRetorno(comXml, r.chaveAcesso);
+    contexto_.conferirRetorno(comXml, r.chaveAcesso);
   }
   if (xml.empty()) return;
   Grava("UPDATE /*PRG #8213*/ NORVA_FIS.MDFE SET ARQUIVO_MDFE = :XML WHERE ID_MDFE = :ID",
         {{"XML", Variant(xml)}, {"ID", Variant(r.id_documento)}}, "Problemas ao setar o XML no MDFe!\r");
 }
 
-void TF_eDoc::atualizarSituacaoMDFe(const TRetornoManager& r, int resolve) {
+void TOperacoesMDFe::atualizarSituacaoMDFe(const TRetornoManager& r, int resolve) {
   auto mdfe = Consulta("SELECT /*PRG #8213*/ CHAVE_ACESSO FROM NORVA_FIS.MDFE WHERE ID_MDFE = :ID",
                        {{"ID", Variant(r.id_documento)}});
-  conferirRetorno(r, Texto(*mdfe, "CHAVE_ACESSO"));
+  contexto_.conferirRetorno(r, Texto(*mdfe, "CHAVE_ACESSO"));
   if (Trim(r.situacao).empty())
     throw Exception(
         "Atenção! O Manager eDoc não retornou a situação do MDFe; ele fica como estava. O servidor "
@@ -351,9 +319,10 @@ void TF_eDoc::atualizarSituacaoMDFe(const TRetornoManager& r, int resolve) {
   }
 }
 
-void TF_eDoc::descartarMDFe(const std::string& chave) {
+void TOperacoesMDFe::descartarMDFe(const std::string& chave) {
   try {
-    validaException(Post(CaminhoEDoc("mdfe/descarta"), {"chaveNota=" + UrlEncodeFormulario(chave)}));
+    contexto_.validaException(
+        contexto_.Post(CaminhoEDoc("mdfe/descarta"), {"chaveNota=" + UrlEncodeFormulario(chave)}));
   } catch (const EAbort&) {
     throw;
   } catch (const std::exception& e) {
@@ -361,70 +330,71 @@ void TF_eDoc::descartarMDFe(const std::string& chave) {
   }
 }
 
-void TF_eDoc::exibirRetornoMDFe(const TRetornoManager& r) {
+void TOperacoesMDFe::exibirRetornoMDFe(const TRetornoManager& r) {
   const std::string curta = "MDFe: " + r.numero_documento + " : Resultado: " + r.descricaoRetorno;
   const std::string longa =
       "MDFe: " + r.numero_documento + " : Resultado: " + Trim(r.codigoRetorno) + "  " + r.descricaoRetorno;
   if ((r.situacao == "P" && r.descricaoFormaEmissao == "CONTINGENCIA") || r.situacao == "C")
-    exibirLog(curta, clGreen);
+    contexto_.exibirLog(curta, clGreen);
   else if (r.situacao == "P" || r.situacao == "D" || r.situacao == "G")
-    exibirLog(longa, clRed);
+    contexto_.exibirLog(longa, clRed);
   else if (r.situacao == "A" || r.situacao == "E")
-    exibirLog(longa, clGreen);
+    contexto_.exibirLog(longa, clGreen);
   else
-    exibirLog(longa, clBlack);
+    contexto_.exibirLog(longa, clBlack);
 }
 
-void TF_eDoc::consultarMDFe(const std::string& chave, double id_mdfe, TRetornoManager& result) {
-  const TRespostaEDoc resposta =
-      Get(CaminhoEDoc("mdfe/consulta/chave/limite", {{"campos", std::string(CamposEDoc::M2)}, {"chave", chave}}));
-  validaException(resposta);
+void TOperacoesMDFe::consultarMDFe(const std::string& chave, double id_mdfe, TRetornoManager& result) {
+  const TRespostaEDoc resposta = contexto_.Get(
+      CaminhoEDoc("mdfe/consulta/chave/limite", {{"campos", std::string(CamposEDoc::M2)}, {"chave", chave}}));
+  contexto_.validaException(resposta);
   ultimaConsulta_ = Trim(resposta.Texto());
-  interpretarRetorno(ultimaConsulta_, result, id_mdfe);
+  contexto_.interpretarRetorno(ultimaConsulta_, result, id_mdfe);
 }
 
-void TF_eDoc::resolverMDFe() {
+void TOperacoesMDFe::resolverMDFe() {
   // 1.
-  Log.Limpa();
-  if (formaEmissaoMDFe().codigo != 1) {
+  contexto_.logProgresso().Limpa();
+  if (contexto_.formaEmissaoMDFe().codigo != 1) {
     MessageDlg("Atenção! Somente é possível utilizar o Resolve no modo Normal!", mtWarning, {mbOK});
     return;
   }
-  TQuery* selecao = selecionarMDFe();
+  TQuery* selecao = contexto_.selecionarMDFe();
   // 2.
   if (!validaSelecaoMDFe("R", selecao)) return;
   try {
-    if (!selecao->IsEmpty()) consultarStatusMDFe();
+    if (!selecao->IsEmpty()) contexto_.consultarStatusMDFe();
     for (selecao->First(); !selecao->Eof(); selecao->Next()) {
       TRetornoManager r;
       resolverDocumentoMDFe(Num(*selecao, "ID_MDFE"), Trim(Texto(*selecao, "CHAVE_ACESSO")), r);
-      exibirLog("", clBlack);
+      contexto_.exibirLog("", clBlack);
     }
-    restaurarSelecaoMDFe(selecao);
+    contexto_.restaurarSelecaoMDFe(selecao);
   } catch (const EAbort&) {
-    restaurarSelecaoMDFe(selecao);
+    contexto_.restaurarSelecaoMDFe(selecao);
     throw;
   } catch (const std::exception& e) {
     // 3.
-    restaurarSelecaoMDFe(selecao);
-    exibirLog(e.what(), clRed);
+    contexto_.restaurarSelecaoMDFe(selecao);
+    contexto_.exibirLog(e.what(), clRed);
   }
 }
 
-void TF_eDoc::resolverDocumentoMDFe(double id_mdfe, const std::string& chave, TRetornoManager& result) {
+void TOperacoesMDFe::resolverDocumentoMDFe(double id_mdfe, const std::string& chave, TRetornoManager& result) {
   try {
     // 1.
-    exibirLog("Consultando MDFe ...", clBlack);
+    contexto_.exibirLog("Consultando MDFe ...", clBlack);
     TRetornoManager consulta;
     consultarMDFe(chave, id_mdfe, consulta);
     const std::string s = consulta.situacao;
-    const std::string modo = formaEmissaoMDFe().descricao;
+    const std::string modo = contexto_.formaEmissaoMDFe().descricao;
     if (s == "P" || s.empty() || s == "REGISTRADA" || s == "ENVIADA" || s == "REJEITADA") {
       // 3.
-      exibirLog("Setando parâmetros ...", clBlack);
-      exibirLog("Resolvendo MDFe...", clBlack);
+      contexto_.exibirLog("Setando parâmetros ...", clBlack);
+      contexto_.exibirLog("Resolvendo MDFe...", clBlack);
       try {
-        validaException(Post(CaminhoEDoc("mdfe/resolve"), {"chaveNota=" + UrlEncodeFormulario(chave)}));
+        contexto_.validaException(
+            contexto_.Post(CaminhoEDoc("mdfe/resolve"), {"chaveNota=" + UrlEncodeFormulario(chave)}));
       } catch (const EAbort&) {
         throw;
       } catch (const std::exception& e) {
@@ -436,48 +406,21 @@ void TF_eDoc::resolverDocumentoMDFe(double id_mdfe, const std::string& chave, TR
       // The answer rebuilt from the server's data after the resolve.
       TRetornoManager depois;
       consultarMDFe(chave, id_mdfe, depois);
-      montarRetornoNFe(id_mdfe, chave, result, false, modo, ultimaConsulta_);
+      contexto_.montarRetornoNFe(id_mdfe, chave, result, false, modo, ultimaConsulta_);
     } else {
       // 2. Nothing to resolve: the server's own answer is processed.
-      montarRetornoNFe(id_mdfe, chave, result, false, modo, ultimaConsulta_);
+      contexto_.montarRetornoNFe(id_mdfe, chave, result, false, modo, ultimaConsulta_);
       if (Trim(result.descricaoRetorno).empty())
         result.descricaoRetorno = "MDFe Resolvido, faça as correções e transmita novamente";
     }
     // 4.
-    exibirLog("Processando retorno...", clBlack);
+    contexto_.exibirLog("Processando retorno...", clBlack);
     atualizarSituacaoMDFe(result, 1);
     exibirRetornoMDFe(result);
   } catch (const EAbort&) {
     throw;
   } catch (const std::exception& e) {
     // 5.
-    exibirLog(e.what(), clRed);
-  }
-}
-
-void TF_eDoc::restaurarSelecaoMDFe(TQuery* selecao) {
-  try {
-    std::vector<double> ids;
-    if (selecao && selecao->Active())
-      for (selecao->First(); !selecao->Eof(); selecao->Next()) ids.push_back(Num(*selecao, "ID_MDFE"));
-    if (BaseModulo().InTransaction()) BaseModulo().Rollback();
-    Q_MDFe.Close();
-    Q_MDFe.Open();
-    try {
-      for (const double id : ids) {
-        if (!Q_MDFe.Locate("ID_MDFE", Variant(id), {})) continue;
-        Q_MDFe.Edit();
-        Q_MDFe.FieldByName("SEL").SetAsInteger(1);
-        Q_MDFe.Post();
-      }
-    } catch (const EAbort&) {
-      throw;
-    } catch (const std::exception&) {
-      // The marks stop where marking failed.
-    }
-  } catch (const EAbort&) {
-    throw;
-  } catch (const std::exception& e) {
-    exibirLog(e.what(), clBlack);
+    contexto_.exibirLog(e.what(), clRed);
   }
 }

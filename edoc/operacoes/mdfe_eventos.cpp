@@ -2,7 +2,8 @@
 // mark committed apart, the request and the "C" in one transaction), the closing at the
 // issuer's state and town, the inclusion of a further driver, the XML export and the
 // observations of a typed manifest.
-#include "edoc/U_eDoc.h"
+#include "edoc/arquivo_escolhido.h"
+#include "edoc/operacoes/operacoes_mdfe.h"
 
 #include "core/caminhos_edoc.h"
 #include "edoc/operacoes/mdfe_leitura.h"
@@ -95,26 +96,26 @@ bool AutorizadaOuCancelada(const std::string& s) { return !s.empty() && (s[0] ==
 
 // ---- Cancellation ----------------------------------------------------------------------------
 
-void TF_eDoc::cancelarMDFe() {
-  TQuery& selecao = *selecionarMDFe();
+void TOperacoesMDFe::cancelarMDFe() {
+  TQuery& selecao = *contexto_.selecionarMDFe();
   verificaSelecaoCancelamentoMDFe(selecao);
   if (MessageDlg("Deseja realmente Cancelar esta(s) MDFe(s)?", mtConfirmation, {mbYes, mbNo}) != mrYes) return;
-  abrirParametrosVendas(empresaAtual());
-  Log.Limpa();
-  cancelamento_ = {};
-  habilitarBotoes(false, false);
+  contexto_.abrirParametrosVendas(contexto_.empresaAtual());
+  contexto_.logProgresso().Limpa();
+  contexto_.dadosCancelamento() = {};
+  contexto_.habilitarBotoes(false, false);
   try {
     gerenciaCancelamentoMDFe(selecao);
   } catch (const EAbort&) {
     throw;
   } catch (const std::exception&) {
-    restaurarSelecaoMDFe(&selecao);
+    contexto_.restaurarSelecaoMDFe(&selecao);
     throw;
   }
 }
 
-void TF_eDoc::verificaSelecaoCancelamentoMDFe(TQuery& selecao) {
-  cancelamento_.reimprime = 0;
+void TOperacoesMDFe::verificaSelecaoCancelamentoMDFe(TQuery& selecao) {
+  contexto_.dadosCancelamento().reimprime = 0;
   int linhas = 0;
   const std::string lista = Recusadas(selecao, AutorizadaOuEncerrada, linhas);
   RecusaSe(!lista.empty(),
@@ -124,20 +125,20 @@ void TF_eDoc::verificaSelecaoCancelamentoMDFe(TQuery& selecao) {
   RecusaSe(linhas == 0, "Atenção! Selecione uma MDFe para prosseguir! ", {.Tipo = mtWarning});
 }
 
-void TF_eDoc::gerenciaCancelamentoMDFe(TQuery& selecao) {
+void TOperacoesMDFe::gerenciaCancelamentoMDFe(TQuery& selecao) {
   // 1.
-  abrirDialogoCancelamento();
+  contexto_.abrirDialogoCancelamento();
   // 2.
-  if (!cancelamento_.cancelamento_nota) return;
+  if (!contexto_.dadosCancelamento().cancelamento_nota) return;
   // 3.
-  consultarStatusMDFe();
+  contexto_.consultarStatusMDFe();
   // 4.
   for (selecao.First(); !selecao.Eof(); selecao.Next()) cancelarMDFe(Num(selecao, "ID_MDFE"));
   // 5.
-  restaurarSelecaoMDFe(&selecao);
+  contexto_.restaurarSelecaoMDFe(&selecao);
 }
 
-void TF_eDoc::cancelarMDFe(double id_mdfe) {
+void TOperacoesMDFe::cancelarMDFe(double id_mdfe) {
   try {
     // 1.
     auto mdfe = Consulta(kSqlCancelamentoMDFe, {{"ID_MDFE", Variant(id_mdfe)}});
@@ -149,18 +150,19 @@ void TF_eDoc::cancelarMDFe(double id_mdfe) {
     setarSituacaoMDFeProcessamento(id_mdfe);
     mensagemCancelamento_.clear();
     // 3.
-    if (cancelamento_.cancelamento_nota) {
-      exibirLog("Configurando Cancelamento...", clBlack);
+    if (contexto_.dadosCancelamento().cancelamento_nota) {
+      contexto_.exibirLog("Configurando Cancelamento...", clBlack);
       AbreTransacao();
     }
     // 4. Each value form-encoded, so a typed justification stays one field.
-    exibirLog("Carregando dados Cancelamento...", clBlack);
-    exibirLog("Recebendo Retorno...", clBlack);
+    contexto_.exibirLog("Carregando dados Cancelamento...", clBlack);
+    contexto_.exibirLog("Recebendo Retorno...", clBlack);
     const TRespostaEDoc resposta =
-        Post(CaminhoEDoc("mdfe/cancela"), {"ChaveNota=" + UrlEncodeFormulario(Texto(*mdfe, "CHAVE_ACESSO")) +
-                                           "&Justificativa=" + UrlEncodeFormulario(cancelamento_.justificativa) +
-                                           "&DHEvento=" + UrlEncodeFormulario(Texto(*mdfe, "DATA_HORA_EVENTO"))});
-    validaException(resposta);
+        contexto_.Post(CaminhoEDoc("mdfe/cancela"),
+                       {"ChaveNota=" + UrlEncodeFormulario(Texto(*mdfe, "CHAVE_ACESSO")) +
+                        "&Justificativa=" + UrlEncodeFormulario(contexto_.dadosCancelamento().justificativa) +
+                        "&DHEvento=" + UrlEncodeFormulario(Texto(*mdfe, "DATA_HORA_EVENTO"))});
+    contexto_.validaException(resposta);
     // 5.
     std::string codigo;
     validaRetornoCancelamentoMDFe(resposta.Texto(), codigo, id_mdfe);
@@ -175,9 +177,9 @@ void TF_eDoc::cancelarMDFe(double id_mdfe) {
   }
 }
 
-int TF_eDoc::validaRetornoCancelamentoMDFe(const std::string& retorno, std::string& codigo, double id_mdfe) {
+int TOperacoesMDFe::validaRetornoCancelamentoMDFe(const std::string& retorno, std::string& codigo, double id_mdfe) {
   // 1.
-  const TRetornoCancelamentoMDFe lido = LerRetornoCancelamentoMDFe(retorno, delimitador);
+  const TRetornoCancelamentoMDFe lido = LerRetornoCancelamentoMDFe(retorno, contexto_.delimitadorEDoc());
   mensagemCancelamento_ = lido.Mensagem;
   codigo = lido.Codigo;
   // 2.
@@ -188,16 +190,16 @@ int TF_eDoc::validaRetornoCancelamentoMDFe(const std::string& retorno, std::stri
       "       JUSTIFICATIVA_CANCELAMENTO = :JUSTIFICATIVA, USUARIO_CANCELAMENTO = :USUARIO, SITUACAO_MDFE = 'C'\n"
       " WHERE ID_MDFE = :ID_MDFE",
       {{"PROTOCOLO", Variant(lido.Protocolo)},
-       {"JUSTIFICATIVA", Variant(cancelamento_.justificativa)},
+       {"JUSTIFICATIVA", Variant(contexto_.dadosCancelamento().justificativa)},
        {"USUARIO", Variant(Trim(UsuarioBanco()))},
        {"ID_MDFE", Variant(id_mdfe)}});
   // 4.
-  exibirLog("", clGreen);
-  exibirLog(mensagemCancelamento_, clGreen);
+  contexto_.exibirLog("", clGreen);
+  contexto_.exibirLog(mensagemCancelamento_, clGreen);
   return std::stoi(codigo);
 }
 
-void TF_eDoc::setarSituacaoMDFeCancelado(const std::string& chave, double id_mdfe) {
+void TOperacoesMDFe::setarSituacaoMDFeCancelado(const std::string& chave, double id_mdfe) {
   try {
     // 1.
     TRetornoManager consulta;
@@ -233,13 +235,13 @@ void TF_eDoc::setarSituacaoMDFeCancelado(const std::string& chave, double id_mdf
   }
 }
 
-std::string TF_eDoc::buscarXMLCancelamentoMDFe(const std::string& chave) {
+std::string TOperacoesMDFe::buscarXMLCancelamentoMDFe(const std::string& chave) {
   try {
-    const TRespostaEDoc resposta = Get(CaminhoEDoc("mdfe/consulta/xmlcancelamento", {{"chave", chave}}));
-    validaException(resposta);
+    const TRespostaEDoc resposta = contexto_.Get(CaminhoEDoc("mdfe/consulta/xmlcancelamento", {{"chave", chave}}));
+    contexto_.validaException(resposta);
     std::string recusa;
     std::string xml = XmlCancelamentoDoDocumento(XmlCancelamentoMDFe(resposta.Texto()), chave, &recusa);
-    if (!recusa.empty()) exibirLog(recusa, clRed);
+    if (!recusa.empty()) contexto_.exibirLog(recusa, clRed);
     return xml;
   } catch (const EAbort&) {
     throw;
@@ -250,37 +252,35 @@ std::string TF_eDoc::buscarXMLCancelamentoMDFe(const std::string& chave) {
 
 // ---- Closing ---------------------------------------------------------------------------------
 
-void TF_eDoc::btnEncerraClick(TObject*) { encerrarFacade(); }
-
-void TF_eDoc::encerrarFacade() {
-  if (!paginaMDFeAtiva()) return;
+void TOperacoesMDFe::encerrarFacade() {
+  if (!contexto_.paginaMDFeAtiva()) return;
   try {
     // 1.
     if (MessageDlg("Deseja realmente Encerrar esta(s) MDFe(s)?", mtConfirmation, {mbYes, mbNo}) == mrYes) {
-      Log.Limpa();
-      habilitarBotoes(false, false);
-      gerenciaEncerramentoMDFe(*selecionarMDFe());
+      contexto_.logProgresso().Limpa();
+      contexto_.habilitarBotoes(false, false);
+      gerenciaEncerramentoMDFe(*contexto_.selecionarMDFe());
     }
   } catch (const EAbort&) {
-    habilitarBotoes(true, false);
+    contexto_.habilitarBotoes(true, false);
     throw;
   } catch (const std::exception& e) {
     // 2.
-    restaurarSelecaoMDFe(selecionarMDFe());
-    exibirLog("", clRed);
-    exibirLog(e.what(), clRed);
+    contexto_.restaurarSelecaoMDFe(contexto_.selecionarMDFe());
+    contexto_.exibirLog("", clRed);
+    contexto_.exibirLog(e.what(), clRed);
   }
   // 3.
-  habilitarBotoes(true, false);
+  contexto_.habilitarBotoes(true, false);
 }
 
-void TF_eDoc::gerenciaEncerramentoMDFe(TQuery& selecao) {
-  consultarStatusMDFe();
+void TOperacoesMDFe::gerenciaEncerramentoMDFe(TQuery& selecao) {
+  contexto_.consultarStatusMDFe();
   for (selecao.First(); !selecao.Eof(); selecao.Next()) encerrarMDFe(Num(selecao, "ID_MDFE"));
-  restaurarSelecaoMDFe(&selecao);
+  contexto_.restaurarSelecaoMDFe(&selecao);
 }
 
-void TF_eDoc::encerrarMDFe(double id_mdfe) {
+void TOperacoesMDFe::encerrarMDFe(double id_mdfe) {
   // 1.
   auto mdfe = Consulta(kSqlEncerramentoMDFe, {{"ID_MDFE", Variant(id_mdfe)}});
   if (mdfe->IsEmpty() || Texto(*mdfe, "SITUACAO_MDFE") != "A") {
@@ -289,24 +289,24 @@ void TF_eDoc::encerrarMDFe(double id_mdfe) {
   }
   try {
     // 2.
-    exibirLog("Configurando Encerramento...", clBlack);
+    contexto_.exibirLog("Configurando Encerramento...", clBlack);
     AbreTransacao();
     // 3. Always at the issuer's state and town, always the first event of its kind.
     const std::string chave = Texto(*mdfe, "CHAVE_ACESSO");
-    exibirLog("Carregando dados Encerramento...", clBlack);
-    exibirLog("Recebendo Retorno...", clBlack);
-    const TRespostaEDoc resposta =
-        Post(CaminhoEDoc("mdfe/encerra"),
-             {"ChaveNota=" + UrlEncodeFormulario(chave) +
-              "&DHEvento=" + UrlEncodeFormulario(Texto(*mdfe, "DATA_HORA_EVENTO")) +
-              "&NumProtocolo=" + UrlEncodeFormulario(Texto(*mdfe, "NUMERO_PROTOCOLO")) + "&SequenciaEvento=1" +
-              "&DataEncerramento=" + UrlEncodeFormulario(Texto(*mdfe, "DATA_ENCERRAMENTO_MDFE")) +
-              "&CodUfEncerramento=" + UrlEncodeFormulario(Texto(*mdfe, "EMITENTE_UF_CODIGO_IBGE")) +
-              "&CodMunicipioEncerramento=" + UrlEncodeFormulario(Texto(*mdfe, "EMITENTE_MUNICIPIO_CODIGO"))});
-    validaException(resposta);
+    contexto_.exibirLog("Carregando dados Encerramento...", clBlack);
+    contexto_.exibirLog("Recebendo Retorno...", clBlack);
+    const TRespostaEDoc resposta = contexto_.Post(
+        CaminhoEDoc("mdfe/encerra"),
+        {"ChaveNota=" + UrlEncodeFormulario(chave) +
+         "&DHEvento=" + UrlEncodeFormulario(Texto(*mdfe, "DATA_HORA_EVENTO")) +
+         "&NumProtocolo=" + UrlEncodeFormulario(Texto(*mdfe, "NUMERO_PROTOCOLO")) + "&SequenciaEvento=1" +
+         "&DataEncerramento=" + UrlEncodeFormulario(Texto(*mdfe, "DATA_ENCERRAMENTO_MDFE")) +
+         "&CodUfEncerramento=" + UrlEncodeFormulario(Texto(*mdfe, "EMITENTE_UF_CODIGO_IBGE")) +
+         "&CodMunicipioEncerramento=" + UrlEncodeFormulario(Texto(*mdfe, "EMITENTE_MUNICIPIO_CODIGO"))});
+    contexto_.validaException(resposta);
     // 4.
-    exibirLog(resposta.Texto(), clRed);
-    exibirLog("Processando retorno...", clBlack);
+    contexto_.exibirLog(resposta.Texto(), clRed);
+    contexto_.exibirLog("Processando retorno...", clBlack);
     if (BaseModulo().InTransaction()) BaseModulo().Commit();
     // 5.
     TRetornoManager r;
@@ -329,51 +329,47 @@ void TF_eDoc::encerrarMDFe(double id_mdfe) {
 
 // ---- Driver inclusion ------------------------------------------------------------------------
 
-void TF_eDoc::btnInserirCondutorClick(TObject*) {
-  selecionarMDFe();
-  incluirCondutorMDFe();
-}
-
-Variant TF_eDoc::pesquisarCondutor() {
+Variant TOperacoesMDFe::pesquisarCondutor() {
   if (!F_PesquisaGlobal5) Application->CreateForm(F_PesquisaGlobal5);
   return F_PesquisaGlobal5->Open(kSqlPesquisaCondutor, 1, 2, 3, pgWordSearch, "");
 }
 
-void TF_eDoc::incluirCondutorMDFe() {
+void TOperacoesMDFe::incluirCondutorMDFe() {
   // 1.
   const Variant codigo = pesquisarCondutor();
   if (codigo.IsNull()) return;
   // 2.
   auto condutor = Consulta(kSqlDadosCondutorMDFe, {{"CODIGO", codigo}});
-  exibirLog("Configurando a Inserção do Condutor...", clBlack);
+  contexto_.exibirLog("Configurando a Inserção do Condutor...", clBlack);
   // 3.
   if (condutor->IsEmpty()) {
-    exibirLog("Condutor " + std::to_string(static_cast<long long>(codigo.AsFloat())) + "não localizado...", clRed);
+    contexto_.exibirLog("Condutor " + std::to_string(static_cast<long long>(codigo.AsFloat())) + "não localizado...",
+                        clRed);
     return;
   }
   // 4.
-  TQuery& selecao = *selecionarMDFe();
+  TQuery& selecao = *contexto_.selecionarMDFe();
   for (selecao.First(); !selecao.Eof(); selecao.Next()) {
     const double id_mdfe = Num(selecao, "ID_MDFE");
     if (Texto(selecao, "SITUACAO_MDFE") != "A") {
       Avisa("Atenção! Somente é permitido inserir um novo condutor para uma MDFe na situação \"Autorizada\"!");
-      Log.Limpa();
+      contexto_.logProgresso().Limpa();
       return;
     }
     try {
-      exibirLog("Configurando a Inserção do Condutor...", clBlack);
+      contexto_.exibirLog("Configurando a Inserção do Condutor...", clBlack);
       AbreTransacao();
       auto mdfe = Consulta(kSqlEncerramentoMDFe, {{"ID_MDFE", Variant(id_mdfe)}});
-      exibirLog("Carregando dados Condutor...", clBlack);
-      exibirLog("Recebendo Retorno...", clBlack);
-      const TRespostaEDoc resposta =
-          Post(CaminhoEDoc("mdfe/inccond"),
-               {"ChaveNota=" + UrlEncodeFormulario(Texto(*mdfe, "CHAVE_ACESSO")) +
-                "&DHEvento=" + UrlEncodeFormulario(Texto(*mdfe, "DATA_HORA_EVENTO")) +
-                "&NumProtocolo=" + UrlEncodeFormulario(Texto(*mdfe, "NUMERO_PROTOCOLO")) + "&SequenciaEvento=1" +
-                "&Documento=ICO" + "&NomeCondutor=" + UrlEncodeFormulario(Texto(*condutor, "NOME")) +
-                "&CPFCondutor=" + UrlEncodeFormulario(Texto(*condutor, "CPF_CNPJ"))});
-      validaException(resposta);
+      contexto_.exibirLog("Carregando dados Condutor...", clBlack);
+      contexto_.exibirLog("Recebendo Retorno...", clBlack);
+      const TRespostaEDoc resposta = contexto_.Post(
+          CaminhoEDoc("mdfe/inccond"),
+          {"ChaveNota=" + UrlEncodeFormulario(Texto(*mdfe, "CHAVE_ACESSO")) +
+           "&DHEvento=" + UrlEncodeFormulario(Texto(*mdfe, "DATA_HORA_EVENTO")) +
+           "&NumProtocolo=" + UrlEncodeFormulario(Texto(*mdfe, "NUMERO_PROTOCOLO")) + "&SequenciaEvento=1" +
+           "&Documento=ICO" + "&NomeCondutor=" + UrlEncodeFormulario(Texto(*condutor, "NOME")) +
+           "&CPFCondutor=" + UrlEncodeFormulario(Texto(*condutor, "CPF_CNPJ"))});
+      contexto_.validaException(resposta);
       gravarCondutorMDFe(*condutor, id_mdfe);
       if (BaseModulo().InTransaction()) BaseModulo().Commit();
     } catch (const EAbort&) {
@@ -386,7 +382,7 @@ void TF_eDoc::incluirCondutorMDFe() {
   }
 }
 
-void TF_eDoc::gravarCondutorMDFe(TQuery& condutor, double id_mdfe) {
+void TOperacoesMDFe::gravarCondutorMDFe(TQuery& condutor, double id_mdfe) {
   if (condutor.IsEmpty()) return;
   Executa(
       "INSERT INTO /*PRG #8229*/ NORVA_FIS.MDFE_MOTORISTA (ID_MDFE_MOTORISTA, ID_MDFE, ID_ENTIDADE, NOME, CPF)\n"
@@ -399,7 +395,7 @@ void TF_eDoc::gravarCondutorMDFe(TQuery& condutor, double id_mdfe) {
 
 // ---- XML export ------------------------------------------------------------------------------
 
-void TF_eDoc::verificaSelecaoExportaXMLMDFe(TQuery& selecao) {
+void TOperacoesMDFe::verificaSelecaoExportaXMLMDFe(TQuery& selecao) {
   int linhas = 0;
   const std::string lista = Recusadas(selecao, AutorizadaOuCancelada, linhas);
   RecusaSe(!lista.empty(),
@@ -410,39 +406,39 @@ void TF_eDoc::verificaSelecaoExportaXMLMDFe(TQuery& selecao) {
   RecusaSe(linhas == 0, "Atenção! Selecione uma MDFe para prosseguir! ", {.Tipo = mtWarning});
 }
 
-void TF_eDoc::gerenciaExportacaoMDFe() {
-  TQuery* selecao = selecionarMDFe();
+void TOperacoesMDFe::gerenciaExportacaoMDFe() {
+  TQuery* selecao = contexto_.selecionarMDFe();
   verificaSelecaoExportaXMLMDFe(*selecao);
-  const std::string pasta = pastaExportacaoXml();
+  const std::string pasta = contexto_.pastaExportacaoXml();
   if (pasta.empty()) return;
   for (selecao->First(); !selecao->Eof(); selecao->Next()) exportarXMLMDFe(Texto(*selecao, "CHAVE_ACESSO"), pasta);
-  informarExportacaoXml(pasta);
+  contexto_.informarExportacaoXml(pasta);
 }
 
-void TF_eDoc::exportarXMLMDFe(const std::string& chave, const std::string& pasta) {
+void TOperacoesMDFe::exportarXMLMDFe(const std::string& chave, const std::string& pasta) {
   try {
     // 1.
-    exibirLog("Recuperando XML", clBlack);
-    const TRespostaEDoc xml = Get(CaminhoEDoc("mdfe/xml", {{"chave", chave}}));
-    validaException(xml);
+    contexto_.exibirLog("Recuperando XML", clBlack);
+    const TRespostaEDoc xml = contexto_.Get(CaminhoEDoc("mdfe/xml", {{"chave", chave}}));
+    contexto_.validaException(xml);
     // 2. The folder as chosen, whatever separator it already ends with.
     const std::string arquivo = pasta + "/" + chave + ".xml";
     GravaArquivoEscolhido(arquivo, xml.Texto());
   } catch (const EAbort&) {
-    habilitarBotoes(true, false);
+    contexto_.habilitarBotoes(true, false);
     throw;
   } catch (const std::exception& e) {
     // 3.
     const std::string texto = "Problemas ao exportar XML!\r" + std::string(e.what());
     MessageDlg(texto, mtError, {mbOK});
-    habilitarBotoes(true, false);
+    contexto_.habilitarBotoes(true, false);
     throw Exception(texto);
   }
 }
 
 // ---- Observations ----------------------------------------------------------------------------
 
-void TF_eDoc::verificaSelecaoObservacaoMDFe(TQuery& selecao) {
+void TOperacoesMDFe::verificaSelecaoObservacaoMDFe(TQuery& selecao) {
   int linhas = 0;
   bool foraDeDigitacao = false;
   for (selecao.First(); !selecao.Eof(); selecao.Next()) {
@@ -452,15 +448,4 @@ void TF_eDoc::verificaSelecaoObservacaoMDFe(TQuery& selecao) {
   selecao.First();
   RecusaSe(linhas == 0, "Selecione um mdfe para prosseguir!", {.Tipo = mtWarning});
   RecusaSe(foraDeDigitacao, "Somente é permitido alterar observações de MDFe em digitaçao!", {.Tipo = mtWarning});
-}
-
-void TF_eDoc::btnObservacaoMDFeClick(TObject*) {
-  // 1.
-  verificaSelecaoObservacaoMDFe(*selecionarMDFe());
-  // 2.
-  TQuery* selecao = selecionarMDFe();
-  selecao->First();
-  abrirObservacoes(0, 0, Num(*selecao, "ID_MDFE"));
-  // 3.
-  ChamaEntrada("TF_eDocObservacao", {.Owner = this, .Empresa = static_cast<int>(empresaAtual()), .Modal = true});
 }

@@ -1,7 +1,7 @@
 // MDF-e e-mail, PDF preview and print of the tab's selection. The print goes to the clerk's
 // chosen printer through the document server; a typed manifest of the normal form has nothing
 // to print yet and is listed as not printed.
-#include "edoc/U_eDoc.h"
+#include "edoc/operacoes/operacoes_mdfe.h"
 
 #include "core/caminhos_edoc.h"
 
@@ -45,13 +45,13 @@ constexpr const char* kSqlMDFeEmail =
 
 // ---- E-mail ----------------------------------------------------------------------------------
 
-void TF_eDoc::reenviarEmailMDFe() {
-  TQuery* selecao = selecionarMDFe();
+void TOperacoesMDFe::reenviarEmailMDFe() {
+  TQuery* selecao = contexto_.selecionarMDFe();
   verificaSelecaoReenviarEmailMDFe(*selecao);
-  if (confirmaReenvioEmail("Deseja reenviar o email da MDFe?")) gerenciaReenvioEmailsMDFe(*selecao);
+  if (contexto_.confirmaReenvioEmail("Deseja reenviar o email da MDFe?")) gerenciaReenvioEmailsMDFe(*selecao);
 }
 
-void TF_eDoc::verificaSelecaoReenviarEmailMDFe(TQuery& selecao) {
+void TOperacoesMDFe::verificaSelecaoReenviarEmailMDFe(TQuery& selecao) {
   std::string lista;
   int linhas = 0;
   for (; !selecao.Eof(); selecao.Next()) {
@@ -68,43 +68,43 @@ void TF_eDoc::verificaSelecaoReenviarEmailMDFe(TQuery& selecao) {
   RecusaSe(linhas == 0, "Atenção! Selecione uma MDFe para prosseguir! ", {.Tipo = mtWarning});
 }
 
-void TF_eDoc::gerenciaReenvioEmailsMDFe(TQuery& selecao) {
+void TOperacoesMDFe::gerenciaReenvioEmailsMDFe(TQuery& selecao) {
   for (selecao.First(); !selecao.Eof(); selecao.Next())
     enviaEmailMDFe(Texto(selecao, "CHAVE_ACESSO"), Num(selecao, "ID_MDFE"), Texto(selecao, "NUMERO_MDFE"));
 }
 
-void TF_eDoc::enviaEmailMDFe(const std::string& chave, double id_mdfe, const std::string& numero) {
+void TOperacoesMDFe::enviaEmailMDFe(const std::string& chave, double id_mdfe, const std::string& numero) {
   try {
     // 1.
     const std::string assunto = "Envio de Manifesto Eletrônico de Documentos Fiscais";
     const std::string texto = "Segue em anexo o XML e o PDF do Manifesto Eletrônico de Documentos Fiscais";
-    exibirLog("Configurando envio de email...", clBlack);
-    exibirLog("Carregando parâmetros...", clBlack);
+    contexto_.exibirLog("Configurando envio de email...", clBlack);
+    contexto_.exibirLog("Carregando parâmetros...", clBlack);
     // 2. One request per address; 3. none sends nothing.
     auto emails = Consulta(kSqlMDFeEmail, {{"ID_MDFE", Variant(id_mdfe)}});
-    enviarEmailsEDoc(*emails, "mdfe/email", chave, assunto, texto,
-                     [&](const std::string& resposta, const std::string& email) {
-                       return resposta + "! MDFe: " + numero + " ! Destinatário :" + email;
-                     });
+    contexto_.enviarEmailsEDoc(*emails, "mdfe/email", chave, assunto, texto,
+                               [&](const std::string& resposta, const std::string& email) {
+                                 return resposta + "! MDFe: " + numero + " ! Destinatário :" + email;
+                               });
   } catch (const EAbort&) {
     throw;
   } catch (const std::exception& e) {
     // 4. The manifest's remaining addresses are skipped; the next manifest follows.
-    habilitarBotoes(true, false);
-    exibirLog(e.what(), clRed);
+    contexto_.habilitarBotoes(true, false);
+    contexto_.exibirLog(e.what(), clRed);
   }
 }
 
 // ---- Preview ---------------------------------------------------------------------------------
 
-void TF_eDoc::previewMDFe() {
+void TOperacoesMDFe::previewMDFe() {
   // 1.
   std::string naoImpressos;
   TStringList pdfs;
   bool baixou = false;
-  habilitarBotoes(false, false);
+  contexto_.habilitarBotoes(false, false);
   try {
-    TQuery* selecao = selecionarMDFe();
+    TQuery* selecao = contexto_.selecionarMDFe();
     if (selecao->IsEmpty()) {
       MessageDlg("Nenhum Documento Selecionado para ser Impresso!", mtWarning, {mbOK});
       Abort();
@@ -117,9 +117,9 @@ void TF_eDoc::previewMDFe() {
         naoImpressos += (naoImpressos.empty() ? "" : ", ") + Texto(*selecao, "NUMERO_MDFE");
         continue;
       }
-      const TRespostaEDoc endereco = Get(CaminhoEDoc("mdfe/imprime/pdf", {{"chave", chave}}));
-      validaException(endereco);
-      pdfs.Add(servidorEDoc.Baixa(endereco.Texto(), chave + ".pdf").string());
+      const TRespostaEDoc endereco = contexto_.Get(CaminhoEDoc("mdfe/imprime/pdf", {{"chave", chave}}));
+      contexto_.validaException(endereco);
+      pdfs.Add(contexto_.servidor().Baixa(endereco.Texto(), chave + ".pdf").string());
       baixou = true;
     }
     const std::string aviso = "Os Documentos " + naoImpressos +
@@ -135,19 +135,19 @@ void TF_eDoc::previewMDFe() {
     }
   } catch (...) {
     // 5.
-    habilitarBotoes(true, false);
+    contexto_.habilitarBotoes(true, false);
     throw;
   }
-  habilitarBotoes(true, false);
+  contexto_.habilitarBotoes(true, false);
 }
 
 // ---- Print -----------------------------------------------------------------------------------
 
-void TF_eDoc::imprimeMDFe() {
+void TOperacoesMDFe::imprimeMDFe() {
   std::vector<std::string> naoImpressos;
   bool impresso = false;
-  habilitarBotoes(false, false);
-  TQuery& selecao = *selecionarMDFe();
+  contexto_.habilitarBotoes(false, false);
+  TQuery& selecao = *contexto_.selecionarMDFe();
   if (selecao.IsEmpty()) Recusa("Nenhum Documento Selecionado para ser Impresso!", {.Tipo = mtWarning});
   for (selecao.First(); !selecao.Eof(); selecao.Next()) {
     const std::string s = Texto(selecao, "SITUACAO_MDFE");
@@ -156,9 +156,10 @@ void TF_eDoc::imprimeMDFe() {
       continue;
     }
     // A server exception ends the run; the buttons come back in the caller.
-    validaException(Get(CaminhoEDoc("mdfe/imprime/impressora", {{"chave", Texto(selecao, "CHAVE_ACESSO")},
-                                                                {"impressora", impressoraEDocSelecionada()}})));
+    contexto_.validaException(
+        contexto_.Get(CaminhoEDoc("mdfe/imprime/impressora", {{"chave", Texto(selecao, "CHAVE_ACESSO")},
+                                                              {"impressora", contexto_.impressoraEDocSelecionada()}})));
     impresso = true;
   }
-  informarResultadoImpressao(naoImpressos, impresso);
+  contexto_.informarResultadoImpressao(naoImpressos, impresso);
 }

@@ -1,14 +1,34 @@
-// The MDF-e service status and issue mode, and the selection marks of the MDF-e page.
+// The MDF-e page on the manager: the service status and issue mode, the page's selection, its
+// marks and its restoring after an operation, and the buttons that hand the selection to the
+// manifests' operations (TOperacoesMDFe).
 #include "edoc/U_eDoc.h"
+#include "edoc/operacoes/operacoes_mdfe.h"
 
 #include "core/caminhos_edoc.h"
 #include "edoc/operacoes/mdfe_leitura.h"
 
+#include "core/clausula_in.h"
 #include "core/rotinas_tela.h"
 #include "platform/base/exceptions.h"
 #include "platform/base/text.h"
+#include "platform/db/database.h"
 #include "platform/db/field_values.h"
 #include "platform/ui/message_box.h"
+
+namespace {
+
+constexpr const char* kSqlMDFeSelecionado =
+    "SELECT /*PRG #8213*/ M.*, 1 SEL, 'MDF' ESPECIE,\n"
+    "       SUBSTR(NORVA_FIS.PKG_MDFE.DESCRICAO_SITUACAO(M.SITUACAO_MDFE), 1, 100) DESCRICAO_SITUACAO,\n"
+    "       COALESCE(M.TOTAL_QUANTIDADE_CTE, 0) + COALESCE(M.TOTAL_QUANTIDADE_CT, 0) + "
+    "COALESCE(M.TOTAL_QUANTIDADE_NFE, 0)\n"
+    "         + COALESCE(M.TOTAL_QUANTIDADE_NF, 0) TOTAL_QUANTIDADE_DOCUMENTOS,\n"
+    "       TO_CHAR(M.DATA_AUTORIZACAO, 'YYYY-MM-DD\"T\"HH24:MI:SS') DATA_HORA_EVENTO\n"
+    "  FROM NORVA_FIS.MDFE M\n"
+    " WHERE M.ID_MDFE IN (SELECT NUMERO FROM NORVA.CLAUSULA_IN WHERE CHAVE = 1)\n"
+    " ORDER BY M.NUMERO_MDFE, M.ID_MDFE";
+
+}  // namespace
 
 void TF_eDoc::consultarStatusMDFe() {
   if (!btnAtualizaStatus->Enabled()) return;
@@ -74,3 +94,71 @@ void TF_eDoc::alterarModoMDFe(const std::string& descricao) {
 void TF_eDoc::marcarTodosMDFe(int valor) { reabrirEMarcar(Q_MDFe, "NUMERO_MDFE", valor); }
 
 void TF_eDoc::inverterSelecaoMDFe() { marcarPorNumero(Q_MDFe, "NUMERO_MDFE", -1); }
+
+TQuery* TF_eDoc::selecionarMDFe() {
+  LimpaClausulaIn(1);
+  if (Q_MDFe.Active()) {
+    const TBookmark marca = Q_MDFe.GetBookmark();
+    Q_MDFe.DisableControls();
+    for (Q_MDFe.First(); !Q_MDFe.Eof(); Q_MDFe.Next())
+      if (Texto(Q_MDFe, "SEL") == "1") InsereClausulaIn(1, Variant(Num(Q_MDFe, "ID_MDFE")));
+    Q_MDFe.GotoBookmark(marca);
+    Q_MDFe.EnableControls();
+  }
+  Q_MDFeSelecionado.Close();
+  Q_MDFeSelecionado.SQL.SetText(kSqlMDFeSelecionado);
+  Q_MDFeSelecionado.Open();
+  return &Q_MDFeSelecionado;
+}
+
+TFormaEmissao TF_eDoc::formaEmissaoMDFe() const {
+  if (comboModo->ItemIndex() == 1) return {2, "CONTINGENCIA", ""};
+  return {1, "NORMAL", ""};
+}
+
+std::string TF_eDoc::motivoContingencia() const { return ComboBoxMotivoContingencia->Text(); }
+
+void TF_eDoc::restaurarSelecaoMDFe(TQuery* selecao) {
+  try {
+    std::vector<double> ids;
+    if (selecao && selecao->Active())
+      for (selecao->First(); !selecao->Eof(); selecao->Next()) ids.push_back(Num(*selecao, "ID_MDFE"));
+    if (BaseModulo().InTransaction()) BaseModulo().Rollback();
+    Q_MDFe.Close();
+    Q_MDFe.Open();
+    try {
+      for (const double id : ids) {
+        if (!Q_MDFe.Locate("ID_MDFE", Variant(id), {})) continue;
+        Q_MDFe.Edit();
+        Q_MDFe.FieldByName("SEL").SetAsInteger(1);
+        Q_MDFe.Post();
+      }
+    } catch (const EAbort&) {
+      throw;
+    } catch (const std::exception&) {
+      // The marks stop where marking failed.
+    }
+  } catch (const EAbort&) {
+    throw;
+  } catch (const std::exception& e) {
+    exibirLog(e.what(), clBlack);
+  }
+}
+
+void TF_eDoc::btnEncerraClick(TObject*) { MDFe().encerrarFacade(); }
+
+void TF_eDoc::btnInserirCondutorClick(TObject*) {
+  selecionarMDFe();
+  MDFe().incluirCondutorMDFe();
+}
+
+void TF_eDoc::btnObservacaoMDFeClick(TObject*) {
+  // 1.
+  MDFe().verificaSelecaoObservacaoMDFe(*selecionarMDFe());
+  // 2.
+  TQuery* selecao = selecionarMDFe();
+  selecao->First();
+  abrirObservacoes(0, 0, Num(*selecao, "ID_MDFE"));
+  // 3.
+  ChamaEntrada("TF_eDocObservacao", {.Owner = this, .Empresa = static_cast<int>(empresaAtual()), .Modal = true});
+}

@@ -3,7 +3,7 @@
 // the manifest row. Every value is turned into text by its statement, so the text never
 // depends on the client's number format; the identifiers are written in capitals, as the server
 // reads them.
-#include "edoc/U_eDoc.h"
+#include "edoc/operacoes/operacoes_mdfe.h"
 
 #include "core/rotinas_tela.h"
 #include "core/session_routines.h"
@@ -268,10 +268,11 @@ constexpr const char* kSqlPrazo =
     " ORDER BY Z.DATA_VENCIMENTO, Z.ID_MDFE_PAGAMENTO_PRAZO";
 
 // One block per row of the query, between its markers.
-void Blocos(TStringList& lista, TDataSet& q, const std::string& abre, const std::string& fecha) {
+void Blocos(const TContextoEDoc& contexto, TStringList& lista, TDataSet& q, const std::string& abre,
+            const std::string& fecha) {
   for (q.First(); !q.Eof(); q.Next()) {
     lista.Add(abre);
-    TF_eDoc::adicionarCamposTX2(lista, q);
+    contexto.linhasTX2(lista, q);
     lista.Add(fecha);
   }
 }
@@ -286,7 +287,7 @@ TParametros Com(TParametros p, const std::string& sql) {
 
 }  // namespace
 
-bool TF_eDoc::lerEmpresaModeloMDFe(double id_mdfe, double& codigoEmpresa, std::string& modelo) {
+bool TOperacoesMDFe::lerEmpresaModeloMDFe(double id_mdfe, double& codigoEmpresa, std::string& modelo) {
   auto q = Consulta(
       "SELECT /*PRG #8213*/ CODIGO_EMPRESA, COALESCE(TRIM(MODELO_CODIGO_DOCUMENTO), '58') MODELO\n"
       "  FROM NORVA_FIS.MDFE WHERE ID_MDFE = :ID",
@@ -297,31 +298,33 @@ bool TF_eDoc::lerEmpresaModeloMDFe(double id_mdfe, double& codigoEmpresa, std::s
   return true;
 }
 
-TDateTime TF_eDoc::dataVigenciaNotaTecnica(const std::string& codigo, const std::string& versao, double id_mdfe) {
+TDateTime TOperacoesMDFe::dataVigenciaNotaTecnica(const std::string& codigo, const std::string& versao,
+                                                  double id_mdfe) {
   double empresa = 0;
   std::string modelo;
   if (!lerEmpresaModeloMDFe(id_mdfe, empresa, modelo)) return EncodeDate(2021, 1, 1);
-  const Variant data = vigenciaNotaTecnica(codigo, modelo, ambienteEDoc(), versao, empresa);
+  const Variant data = contexto_.vigenciaNotaTecnica(codigo, modelo, contexto_.ambienteEDoc(), versao, empresa);
   return data.IsNull() ? EncodeDate(2021, 1, 1) : data.AsDateTime();
 }
 
-bool TF_eDoc::notaTecnicaVigente(const std::string& codigo, const std::string& versao, double id_mdfe) {
+bool TOperacoesMDFe::notaTecnicaVigente(const std::string& codigo, const std::string& versao, double id_mdfe) {
   const TDateTime data = dataVigenciaNotaTecnica(codigo, versao, id_mdfe);
   return data > EncodeDate(2021, 1, 1) && data <= DataHoraServidor();
 }
 
-void TF_eDoc::gerarTX2MDFe(TMDFe& mdfe, double numeroLote) {
+void TOperacoesMDFe::gerarTX2MDFe(TMDFe& mdfe, double numeroLote) {
   const double id = mdfe.id_mdfe;
   // 1. The technical responsible's hash covers the manifest's key.
-  if (!Q_Parametros.Active()) {
-    Q_Parametros.ParamByName("CODIGO_EMPRESA").SetAsFloat(1);
-    Q_Parametros.Open();
+  if (!contexto_.consultaParametros().Active()) {
+    contexto_.consultaParametros().ParamByName("CODIGO_EMPRESA").SetAsFloat(1);
+    contexto_.consultaParametros().Open();
   }
   std::string hash;
-  if (!Q_Parametros.IsEmpty() && Inteiro(Q_Parametros, "ENVIA_HASH_RESP_TECNICO") == 1) {
+  if (!contexto_.consultaParametros().IsEmpty() &&
+      Inteiro(contexto_.consultaParametros(), "ENVIA_HASH_RESP_TECNICO") == 1) {
     auto chave =
         Consulta("SELECT /*PRG #8213*/ CHAVE_ACESSO FROM NORVA_FIS.MDFE WHERE ID_MDFE = :ID", {{"ID", Variant(id)}});
-    if (!chave->IsEmpty()) hash = hashCSRTNFe(Trim(Texto(*chave, "CHAVE_ACESSO")));
+    if (!chave->IsEmpty()) hash = contexto_.hashCSRTNFe(Trim(Texto(*chave, "CHAVE_ACESSO")));
   }
   // 2.
   auto cabecalho = Consulta("SELECT /*PRG #8213*/ " + Selecao(kCabecalho) + "\n" + kDeCabecalho,
@@ -335,7 +338,7 @@ void TF_eDoc::gerarTX2MDFe(TMDFe& mdfe, double numeroLote) {
   l.Add("incluirenviMDFe");
   l.Add("idLote=" + FormatFloat("0", numeroLote));
   l.Add("versao=3.00");
-  adicionarCamposTX2(l, *cabecalho);
+  contexto_.linhasTX2(l, *cabecalho);
   l.Add("salvarenviMDFe");
   cabecalho.reset();
   const TParametros p = {
@@ -346,7 +349,7 @@ void TF_eDoc::gerarTX2MDFe(TMDFe& mdfe, double numeroLote) {
   };
   auto bloco = [&](const char* sql, const std::string& abre, const std::string& fecha) {
     auto q = Consulta(sql, Com(p, sql));
-    Blocos(l, *q, abre, fecha);
+    Blocos(contexto_, l, *q, abre, fecha);
   };
   // Blocks 2 and 3.
   bloco(kSqlCarregamento, "incluirinfMunCarrega", "salvarinfMunCarrega");
@@ -355,13 +358,13 @@ void TF_eDoc::gerarTX2MDFe(TMDFe& mdfe, double numeroLote) {
   auto municipios = Consulta(kSqlDescarga, {{"ID_MDFE", Variant(id)}});
   for (municipios->First(); !municipios->Eof(); municipios->Next()) {
     l.Add("incluirinfMunDescarga");
-    adicionarCamposTX2(l, *municipios);
+    contexto_.linhasTX2(l, *municipios);
     const Variant municipio = municipios->FieldByName("CODIGO_MUNICIPIO_IBGE").Value();
     const std::pair<const char*, std::string> tipos[] = {
         {kSqlCTe, "infCTe"}, {kSqlCT, "infCT"}, {kSqlNFe, "infNFe"}, {kSqlNF, "infNF"}};
     for (const auto& [sql, nome] : tipos) {
       auto q = Consulta(sql, {{"ID_MDFE", Variant(id)}, {"MUNICIPIO", municipio}});
-      Blocos(l, *q, "incluir" + nome, "salvar" + nome);
+      Blocos(contexto_, l, *q, "incluir" + nome, "salvar" + nome);
     }
     l.Add("salvarinfMunDescarga");
   }
@@ -377,10 +380,10 @@ void TF_eDoc::gerarTX2MDFe(TMDFe& mdfe, double numeroLote) {
   auto seguros = Consulta(kSqlSeguro, {{"ID_MDFE", Variant(id)}});
   for (seguros->First(); !seguros->Eof(); seguros->Next()) {
     l.Add("incluirseg");
-    adicionarCamposTX2(l, *seguros);
+    contexto_.linhasTX2(l, *seguros);
     l.Add("salvarseg");
     auto averbacoes = Consulta(kSqlAverbacao, {{"ID_SEGURO", seguros->FieldByName("ID_MDFE_SEGURO").Value()}});
-    Blocos(l, *averbacoes, "INCLUIRNAVER", "SALVARNAVER");
+    Blocos(contexto_, l, *averbacoes, "INCLUIRNAVER", "SALVARNAVER");
   }
   // Blocks 13 to 15.
   bloco(kSqlPagamento, "incluirinfPag", "salvarinfPag");
@@ -390,7 +393,7 @@ void TF_eDoc::gerarTX2MDFe(TMDFe& mdfe, double numeroLote) {
   gravarTX2MDFe(mdfe);
 }
 
-void TF_eDoc::gravarTX2MDFe(const TMDFe& mdfe) {
+void TOperacoesMDFe::gravarTX2MDFe(const TMDFe& mdfe) {
   try {
     Executa("UPDATE /*PRG #8213*/ NORVA_FIS.MDFE SET ARQUIVO_TX2 = :ARQUIVO WHERE ID_MDFE = :ID",
             {{"ARQUIVO", Variant(mdfe.MDFe.Text())}, {"ID", Variant(static_cast<double>(mdfe.id_mdfe))}});

@@ -4,7 +4,7 @@
 // printing and the log on the caller's tape and in the coupon row. Every coupon statement runs
 // on the point-of-sale connection (tcDBE) or on "Data_Base" (tcBDE), in a query of its own.
 #include "edoc/U_SAT.h"
-#include "edoc/U_eDoc.h"
+#include "edoc/operacoes/operacoes_nfce.h"
 #include "edoc/retorno_edoc.h"
 #include "edoc/retorno_nfce.h"
 
@@ -59,12 +59,12 @@ const char* kCamposConsulta =
 
 }  // namespace
 
-TDatabase& TF_eDoc::conexaoPDV() {
+TDatabase& TOperacoesNFCe::conexaoPDV() {
   if (FtipoConexao == tcDBE) return Global_Library.DBXConnection();
   return BaseModulo();
 }
 
-std::unique_ptr<TQuery> TF_eDoc::consultaPDV(const std::string& sql, const TParametros& parametros) {
+std::unique_ptr<TQuery> TOperacoesNFCe::consultaPDV(const std::string& sql, const TParametros& parametros) {
   std::unique_ptr<TQuery> q = NovaConsulta(sql);
   q->DatabaseName = conexaoPDV().DatabaseName();
   for (const auto& [nome, valor] : parametros) q->ParamByName(nome).SetValue(valor);
@@ -72,15 +72,15 @@ std::unique_ptr<TQuery> TF_eDoc::consultaPDV(const std::string& sql, const TPara
   return q;
 }
 
-void TF_eDoc::executaPDV(const std::string& sql, const TParametros& parametros) {
+void TOperacoesNFCe::executaPDV(const std::string& sql, const TParametros& parametros) {
   std::unique_ptr<TQuery> q = NovaConsulta(sql);
   q->DatabaseName = conexaoPDV().DatabaseName();
   for (const auto& [nome, valor] : parametros) q->ParamByName(nome).SetValue(valor);
   q->ExecSQL();
 }
 
-void TF_eDoc::setarParametrosEDocNFCe(int empresa, TTipoConexao tipoConexao, double Sequencial_PDV,
-                                      TOrigemEnvio_Log Origem_Envio_log) {
+void TOperacoesNFCe::setarParametrosEDocNFCe(int empresa, TTipoConexao tipoConexao, double Sequencial_PDV,
+                                             TOrigemEnvio_Log Origem_Envio_log) {
   FtipoConexao = tipoConexao;
   TQuery& q = Q_Parametros_NFCe_DBE;
   q.Close();
@@ -92,22 +92,22 @@ void TF_eDoc::setarParametrosEDocNFCe(int empresa, TTipoConexao tipoConexao, dou
   if (q.IsEmpty()) return;
   const auto faltando = ConfiguracoesFaltando(q, "EDOC_", TFaltaConfiguracao::EmBranco);
   if (!faltando.empty()) throw Exception(faltando.front());
-  configurarServidorEDoc(ConfiguracaoEDoc(q, "EDOC_"));
+  contexto_.configurarServidorEDoc(ConfiguracaoEDoc(q, "EDOC_"));
   fOrigemEnvioNota = Origem_Envio_log;
 }
 
-double TF_eDoc::GerarNFCeNumeroLote(TTipoEnvioNFCe TipoEnvio) {
+double TOperacoesNFCe::GerarNFCeNumeroLote(TTipoEnvioNFCe TipoEnvio) {
   auto q = consultaPDV(TipoEnvio == teNFCE ? "SELECT NORVA_PDV.SQ_NUMERO_LOTE_NFCE.NEXTVAL FROM DUAL"
                                            : "SELECT NORVA_PDV.SQ_NUMERO_LOTE_NFE.NEXTVAL FROM DUAL");
   return q->Fields(0).AsFloat();
 }
 
-void TF_eDoc::logNFCe(const std::string& linha, TRichEdit* mmFita, double idCupom, TColor cor) {
+void TOperacoesNFCe::logNFCe(const std::string& linha, TRichEdit* mmFita, double idCupom, TColor cor) {
   if (mmFita) mmFita->SelColor = cor;
   RegistrarLogNFCe(linha, mmFita, idCupom);
 }
 
-void TF_eDoc::RegistrarLogNFCe(const std::string& Ocorrencia, TRichEdit* mmFita, double idCupom) {
+void TOperacoesNFCe::RegistrarLogNFCe(const std::string& Ocorrencia, TRichEdit* mmFita, double idCupom) {
   const bool grava = Ocorrencia == "Gravar";
   if (fOrigemEnvioNota == oePDV || fOrigemEnvioNota == oeThreadEnvio || grava) {
     // The stored copy is the tape as it stands before this line.
@@ -135,7 +135,7 @@ void TF_eDoc::RegistrarLogNFCe(const std::string& Ocorrencia, TRichEdit* mmFita,
   if (mmFita && !grava) mmFita->Adiciona("   " + Ocorrencia);
 }
 
-void TF_eDoc::atualizarDataEmissaoNFCe(double idCupom) {
+void TOperacoesNFCe::atualizarDataEmissaoNFCe(double idCupom) {
   executaPDV(
       "BEGIN\n"
       "  UPDATE NORVA_PDV.CUPOM SET DATA_EMISSAO = LOCALTIMESTAMP(0)\n"
@@ -146,8 +146,8 @@ void TF_eDoc::atualizarDataEmissaoNFCe(double idCupom) {
       {{"ID", Id(idCupom)}});
 }
 
-void TF_eDoc::validarSituacaoEnvioNFCe(const TDataSet& q_nfce, const std::string& operacao,
-                                       const TFormaEmissao& forma) {
+void TOperacoesNFCe::validarSituacaoEnvioNFCe(const TDataSet& q_nfce, const std::string& operacao,
+                                              const TFormaEmissao& forma) {
   const std::string situacao = q_nfce.FieldByName("SITUACAO").AsString();
   if (operacao == "E" && situacao != "D")
     Recusa(
@@ -163,8 +163,8 @@ void TF_eDoc::validarSituacaoEnvioNFCe(const TDataSet& q_nfce, const std::string
     Recusa("Atenção! Informe o motivo da Contingência para prosseguir! ", {.Tipo = mtWarning});
 }
 
-bool TF_eDoc::EnviarNFCe(double idCupom, TRichEdit* mmFita, const TFormaEmissao& FormaEmissaoSelecionada,
-                         TTipoEnvioNFCe TipoEnvio) {
+bool TOperacoesNFCe::EnviarNFCe(double idCupom, TRichEdit* mmFita, const TFormaEmissao& FormaEmissaoSelecionada,
+                                TTipoEnvioNFCe TipoEnvio) {
   auto nfce = consultaPDV(kSqlNFCe, {{"P_ID_CUPOM", Id(idCupom)}});
   if (nfce->FieldByName("TIPO_EMISSAO_NFCE").AsInteger() != FormaEmissaoSelecionada.codigo)
     executaPDV(
@@ -187,11 +187,11 @@ bool TF_eDoc::EnviarNFCe(double idCupom, TRichEdit* mmFita, const TFormaEmissao&
   return situacao == "A" || situacao == "G" || FormaEmissaoSelecionada.codigo != 1;
 }
 
-TRetornoManager TF_eDoc::transmitirNFCe(TNFCe& rNFCe, TRichEdit* mmFita, const TFormaEmissao& forma) {
+TRetornoManager TOperacoesNFCe::transmitirNFCe(TNFCe& rNFCe, TRichEdit* mmFita, const TFormaEmissao& forma) {
   const double id = rNFCe.id_NFCe;
   TRetornoManager r;
   try {
-    if (numeracaoAutomaticaManager("NFCE") == "1")
+    if (contexto_.numeracaoAutomaticaManager("NFCE") == "1")
       throw Exception(
           "Atenção! Operação não permitida!\n    O ducumento NFC-e está com numeração\n      automática "
           "ativa no ManagerEdoc.");
@@ -214,15 +214,15 @@ TRetornoManager TF_eDoc::transmitirNFCe(TNFCe& rNFCe, TRichEdit* mmFita, const T
     logNFCe("   Enviando arquivo...", mmFita, id, clBlack);
     logNFCe("   Aguardando retorno da SEFAZ...", mmFita, id, clBlack);
     const TRespostaEDoc resposta =
-        Post(CaminhoEDoc(PastaNFCe(teNFCE) + "envia"), {"arquivo=" + UrlEncodeArquivo(envio.Text())});
-    const TRespostaEDoc consulta = Get(CaminhoEDoc(PastaNFCe(teNFCE) + "consulta/chave/recente",
-                                                   {{"campos", kCamposConsulta}, {"chave", rNFCe.chave_acesso}}));
+        contexto_.Post(CaminhoEDoc(PastaNFCe(teNFCE) + "envia"), {"arquivo=" + UrlEncodeArquivo(envio.Text())});
+    const TRespostaEDoc consulta = contexto_.Get(CaminhoEDoc(
+        PastaNFCe(teNFCE) + "consulta/chave/recente", {{"campos", kCamposConsulta}, {"chave", rNFCe.chave_acesso}}));
     logNFCe("   Processando retorno da SEFAZ...", mmFita, id, clBlack);
     r = tratarRetornoContingenciaNFCe(consulta.Texto(), forma.descricao, teNFCE, id);
     conferirRetornoNFCe(r);
     GravarXMLRetornoSefaz(r.xmlDestinatario, consulta.Texto(), id);
     atualizarSituacaoNFCe(r, mmFita, teNFCE);
-    if (r.situacao != "A") validaException(resposta);
+    if (r.situacao != "A") contexto_.validaException(resposta);
     if (r.situacao == "A") {
       logNFCe("   Autorizado o uso da NFCe", mmFita, id, clGreen);
       ImprimirNFe_NFCeManagerEdoc(FloatToStr(id), r.chaveAcesso, teNFCE, "I");
@@ -252,12 +252,12 @@ TRetornoManager TF_eDoc::transmitirNFCe(TNFCe& rNFCe, TRichEdit* mmFita, const T
   return r;
 }
 
-TRetornoManager TF_eDoc::transmitirNFePDV(TNFCe& rNFCe, TRichEdit* mmFita, const TFormaEmissao& forma) {
+TRetornoManager TOperacoesNFCe::transmitirNFePDV(TNFCe& rNFCe, TRichEdit* mmFita, const TFormaEmissao& forma) {
   const double id = rNFCe.id_NFCe;
   TRetornoManager r;
-  Log.Limpa();
+  contexto_.logProgresso().Limpa();
   try {
-    if (numeracaoAutomaticaManager("NFE") == "1")
+    if (contexto_.numeracaoAutomaticaManager("NFE") == "1")
       throw Exception(
           "Atenção! Operação não permitida!\n    O ducumento NF-e está com numeração\n      automática "
           "ativa no ManagerEdoc.");
@@ -275,15 +275,15 @@ TRetornoManager TF_eDoc::transmitirNFePDV(TNFCe& rNFCe, TRichEdit* mmFita, const
     logNFCe("   Enviando arquivo...", mmFita, id, clBlack);
     logNFCe("   Aguardando retorno da SEFAZ...", mmFita, id, clBlack);
     const TRespostaEDoc resposta =
-        Post(CaminhoEDoc(PastaNFCe(TeNFE) + "envia"), {"arquivo=" + UrlEncodeArquivo(envio.Text())});
-    const TRespostaEDoc consulta = Get(CaminhoEDoc(PastaNFCe(TeNFE) + "consulta/chave/recente",
-                                                   {{"campos", kCamposConsulta}, {"chave", rNFCe.chave_acesso}}));
+        contexto_.Post(CaminhoEDoc(PastaNFCe(TeNFE) + "envia"), {"arquivo=" + UrlEncodeArquivo(envio.Text())});
+    const TRespostaEDoc consulta = contexto_.Get(CaminhoEDoc(
+        PastaNFCe(TeNFE) + "consulta/chave/recente", {{"campos", kCamposConsulta}, {"chave", rNFCe.chave_acesso}}));
     logNFCe("   Processando retorno da SEFAZ...", mmFita, id, clBlack);
     r = tratarRetornoContingenciaNFCe(consulta.Texto(), forma.descricao, TeNFE, id);
     conferirRetornoNFCe(r);
     GravarXMLRetornoSefaz(r.xmlDestinatario, consulta.Texto(), id);
     atualizarSituacaoNFCe(r, mmFita, TeNFE);
-    if (r.situacao != "A") validaException(r.descricaoRetorno + resposta.Texto());
+    if (r.situacao != "A") contexto_.validaException(r.descricaoRetorno + resposta.Texto());
     if (r.situacao == "A") {
       logNFCe("   Autorizado o uso da NFe", mmFita, id, clGreen);
       ImprimirNFe_NFCeManagerEdoc(FloatToStr(id), r.chaveAcesso, TeNFE, "I");
@@ -313,7 +313,7 @@ TRetornoManager TF_eDoc::transmitirNFePDV(TNFCe& rNFCe, TRichEdit* mmFita, const
   return r;
 }
 
-void TF_eDoc::gravarTX2NFCe(double idCupom, const TStringList& texto) {
+void TOperacoesNFCe::gravarTX2NFCe(double idCupom, const TStringList& texto) {
   try {
     executaPDV("UPDATE NORVA_PDV.CUPOM SET TXT2 = :TXT2 WHERE ID_CUPOM = :ID",
                {{"TXT2", Variant(texto.Text())}, {"ID", Id(idCupom)}});
@@ -322,12 +322,13 @@ void TF_eDoc::gravarTX2NFCe(double idCupom, const TStringList& texto) {
   }
 }
 
-TRetornoManager TF_eDoc::consultarChaveNFCe(const std::string& chave, double idCupom, TTipoEnvioNFCe TipoEnvio) {
-  TRetornoManager r =
-      lerRetornoConsultaNFCe(Get(CaminhoEDoc(TipoEnvio == TeNFE ? "nfe/consulta/chave/visao" : "nfce/consulta/chave",
-                                             {{"campos", kCamposConsulta}, {"chave", chave}}))
-                                 .Texto(),
-                             idCupom);
+TRetornoManager TOperacoesNFCe::consultarChaveNFCe(const std::string& chave, double idCupom, TTipoEnvioNFCe TipoEnvio) {
+  TRetornoManager r = lerRetornoConsultaNFCe(
+      contexto_
+          .Get(CaminhoEDoc(TipoEnvio == TeNFE ? "nfe/consulta/chave/visao" : "nfce/consulta/chave",
+                           {{"campos", kCamposConsulta}, {"chave", chave}}))
+          .Texto(),
+      idCupom);
   if (r.descricaoRetorno == "100" || r.codigoRetorno == "100" || r.codigoRetorno == "150") {
     if (TipoEnvio == TeNFE)
       r.descricaoRetorno = "Autorizado o uso da NFe";
@@ -339,13 +340,13 @@ TRetornoManager TF_eDoc::consultarChaveNFCe(const std::string& chave, double idC
   return r;
 }
 
-TRetornoManager TF_eDoc::lerRetornoConsultaNFCe(const std::string& retorno, double idCupom) {
-  TRetornoManager r = LerRetornoConsultaNFCe(retorno, delimitador, idCupom);
+TRetornoManager TOperacoesNFCe::lerRetornoConsultaNFCe(const std::string& retorno, double idCupom) {
+  TRetornoManager r = LerRetornoConsultaNFCe(retorno, contexto_.delimitadorEDoc(), idCupom);
   if (!r.situacao.empty()) r.descricaoSituacao = descricaoSituacaoNFCe(r.situacao);
   return r;
 }
 
-std::string TF_eDoc::descricaoSituacaoNFCe(const std::string& situacao) {
+std::string TOperacoesNFCe::descricaoSituacaoNFCe(const std::string& situacao) {
   try {
     auto q = consultaPDV("SELECT SUBSTR(NORVA_PDV.DESCRICAO_SITUACAO(:SITUACAO), 1, 100) FROM DUAL",
                          {{"SITUACAO", Variant(situacao)}});
@@ -356,10 +357,11 @@ std::string TF_eDoc::descricaoSituacaoNFCe(const std::string& situacao) {
   }
 }
 
-TRetornoManager TF_eDoc::tratarRetornoContingenciaNFCe(const std::string& retorno, const std::string& forma,
-                                                       TTipoEnvioNFCe TipoEnvio, double idCupom) {
+TRetornoManager TOperacoesNFCe::tratarRetornoContingenciaNFCe(const std::string& retorno, const std::string& forma,
+                                                              TTipoEnvioNFCe TipoEnvio, double idCupom) {
   try {
-    TRetornoManager r = LerRetornoContingenciaNFCe(retorno, forma, TipoEnvio == TeNFE, delimitador, idCupom);
+    TRetornoManager r =
+        LerRetornoContingenciaNFCe(retorno, forma, TipoEnvio == TeNFE, contexto_.delimitadorEDoc(), idCupom);
     if (!r.situacao.empty() && r.descricaoSituacao.empty()) r.descricaoSituacao = descricaoSituacaoNFCe(r.situacao);
     return r;
   } catch (const std::exception& e) {
@@ -367,7 +369,7 @@ TRetornoManager TF_eDoc::tratarRetornoContingenciaNFCe(const std::string& retorn
   }
 }
 
-void TF_eDoc::conferirRetornoNFCe(const TRetornoManager& r) {
+void TOperacoesNFCe::conferirRetornoNFCe(const TRetornoManager& r) {
   // The coupon's own key, or, for a coupon the server keys, the answer's when it is a key.
   auto cupom =
       consultaPDV("SELECT CHAVE_ACESSO FROM NORVA_PDV.CUPOM WHERE ID_CUPOM = :ID", {{"ID", Id(r.id_documento)}});
@@ -375,10 +377,10 @@ void TF_eDoc::conferirRetornoNFCe(const TRetornoManager& r) {
   if (chave.empty() && ChaveAcessoValida(Trim(r.chaveAcesso))) chave = Trim(r.chaveAcesso);
   TRetornoManager lido = r;
   if (!lido.xmlDestinatario.empty()) lido.xmlDestinatario = removerCDATA(lido.xmlDestinatario);
-  conferirRetorno(lido, chave);
+  contexto_.conferirRetorno(lido, chave);
 }
 
-void TF_eDoc::atualizarSituacaoNFCe(const TRetornoManager& r, TRichEdit* mmFita, TTipoEnvioNFCe TipoEnvio) {
+void TOperacoesNFCe::atualizarSituacaoNFCe(const TRetornoManager& r, TRichEdit* mmFita, TTipoEnvioNFCe TipoEnvio) {
   conferirRetornoNFCe(r);
   const std::string& s = r.situacao;
   if (s == "A") {
@@ -396,7 +398,7 @@ void TF_eDoc::atualizarSituacaoNFCe(const TRetornoManager& r, TRichEdit* mmFita,
   }
 }
 
-void TF_eDoc::setarNFCeAutorizada(const TRetornoManager& r) {
+void TOperacoesNFCe::setarNFCeAutorizada(const TRetornoManager& r) {
   try {
     TDateTime data = Now();
     if (!r.dataAutorizacao.empty()) data = StrToDateTime(r.dataAutorizacao);
@@ -416,7 +418,7 @@ void TF_eDoc::setarNFCeAutorizada(const TRetornoManager& r) {
 }
 
 namespace {
-void SetaSituacao(TF_eDoc& f, double id, const char* situacao, const char* erro) {
+void SetaSituacao(TOperacoesNFCe& f, double id, const char* situacao, const char* erro) {
   try {
     f.executaPDV(std::string("BEGIN\n  UPDATE NORVA_PDV.CUPOM SET SITUACAO = '") + situacao +
                      "' WHERE ID_CUPOM = :ID;\n  COMMIT;\nEND;",
@@ -427,21 +429,21 @@ void SetaSituacao(TF_eDoc& f, double id, const char* situacao, const char* erro)
 }
 }  // namespace
 
-void TF_eDoc::setarNFCeDenegada(double idCupom) {
+void TOperacoesNFCe::setarNFCeDenegada(double idCupom) {
   SetaSituacao(*this, idCupom, "G", "Problemas ao setar a situação da NFCe para Denegada!");
 }
-void TF_eDoc::setarNFCeDigitacao(double idCupom) {
+void TOperacoesNFCe::setarNFCeDigitacao(double idCupom) {
   SetaSituacao(*this, idCupom, "D", "Problemas ao setar a situação da NFCe para Digitação");
 }
-void TF_eDoc::setarNFCeProcessamento(double idCupom) {
+void TOperacoesNFCe::setarNFCeProcessamento(double idCupom) {
   SetaSituacao(*this, idCupom, "P", "Problemas ao setar a situação da NFCe para Em Processamento!");
 }
-void TF_eDoc::setarNFCeNaoTransmitida(double idCupom) {
+void TOperacoesNFCe::setarNFCeNaoTransmitida(double idCupom) {
   SetaSituacao(*this, idCupom, "B", "Problemas ao setar a situação da NFCe para Não Transmitido");
 }
 
-void TF_eDoc::setarNFCeCancelada(double idCupom, const std::string& data, const std::string& motivo,
-                                 const std::string& usuario) {
+void TOperacoesNFCe::setarNFCeCancelada(double idCupom, const std::string& data, const std::string& motivo,
+                                        const std::string& usuario) {
   // No commit of its own: it runs inside the cancellation's transaction.
   executaPDV(
       "BEGIN\n"
@@ -456,7 +458,7 @@ void TF_eDoc::setarNFCeCancelada(double idCupom, const std::string& data, const 
       {{"DATA", Variant(data)}, {"MOTIVO", Variant(motivo)}, {"USUARIO", Variant(usuario)}, {"ID", Id(idCupom)}});
 }
 
-void TF_eDoc::gravarProtocoloCancelamentoNFCe(double idCupom, const std::string& protocolo) {
+void TOperacoesNFCe::gravarProtocoloCancelamentoNFCe(double idCupom, const std::string& protocolo) {
   try {
     executaPDV(
         "BEGIN\n  UPDATE NORVA_PDV.CUPOM SET CANCELAMENTO_PROTOCOLO = :PROTOCOLO WHERE ID_CUPOM = :ID;\n"
@@ -468,8 +470,8 @@ void TF_eDoc::gravarProtocoloCancelamentoNFCe(double idCupom, const std::string&
   }
 }
 
-void TF_eDoc::GravarXMLRetornoSefaz(const std::string& XMLEnvio_RetornadoSEFAZ, const std::string& RetornoSEFAZ,
-                                    double id_cupom) {
+void TOperacoesNFCe::GravarXMLRetornoSefaz(const std::string& XMLEnvio_RetornadoSEFAZ, const std::string& RetornoSEFAZ,
+                                           double id_cupom) {
   try {
     executaPDV("UPDATE NORVA_PDV.CUPOM SET XML_SEFAZ = :XML, RETORNO_SEFAZ = :RETORNO WHERE ID_CUPOM = :ID",
                {{"XML", Variant(removerCDATA(XMLEnvio_RetornadoSEFAZ))},
@@ -480,14 +482,14 @@ void TF_eDoc::GravarXMLRetornoSefaz(const std::string& XMLEnvio_RetornadoSEFAZ, 
   }
 }
 
-std::string TF_eDoc::removerCDATA(const std::string& texto) { return RemoverCDATA(texto); }
+std::string TOperacoesNFCe::removerCDATA(const std::string& texto) { return RemoverCDATA(texto); }
 
-TRespostaEDoc TF_eDoc::resolverManagerNFCe(const std::string& chave, TTipoEnvioNFCe TipoEnvio) {
-  return Post(CaminhoEDoc(PastaNFCe(TipoEnvio) + "resolve"), {"chaveNota=" + UrlEncode(chave)});
+TRespostaEDoc TOperacoesNFCe::resolverManagerNFCe(const std::string& chave, TTipoEnvioNFCe TipoEnvio) {
+  return contexto_.Post(CaminhoEDoc(PastaNFCe(TipoEnvio) + "resolve"), {"chaveNota=" + UrlEncode(chave)});
 }
 
-std::string TF_eDoc::ResolverNFCe(double id_cupom, const std::string& chave_Acesso, TRichEdit* mmFita,
-                                  TTipoEnvioNFCe TipoEnvio) {
+std::string TOperacoesNFCe::ResolverNFCe(double id_cupom, const std::string& chave_Acesso, TRichEdit* mmFita,
+                                         TTipoEnvioNFCe TipoEnvio) {
   std::string resultado;
   logNFCe(kTracos, mmFita, id_cupom, clBlack);
   logNFCe("Consultando a " + Especie(TipoEnvio) + "...", mmFita, id_cupom, clBlack);
@@ -506,7 +508,7 @@ std::string TF_eDoc::ResolverNFCe(double id_cupom, const std::string& chave_Aces
     const TRespostaEDoc resposta = resolverManagerNFCe(chave_Acesso, TipoEnvio);
     Application->ProcessMessages();
     resultado = TF_SAT::ReplaceCaracteres(resposta.Texto());
-    validaException(resposta);
+    contexto_.validaException(resposta);
     r = consultarChaveNFCe(chave_Acesso, id_cupom, TipoEnvio);
     atualizarSituacaoNFCe(r, mmFita, TipoEnvio);
     logNFCe(r.descricaoRetorno, mmFita, id_cupom, clBlack);
@@ -528,8 +530,8 @@ std::string TF_eDoc::ResolverNFCe(double id_cupom, const std::string& chave_Aces
   return resultado;
 }
 
-bool TF_eDoc::ReenviarNFCe(double idCupom, TRichEdit* mmFita, const TFormaEmissao& FormaEmissaoSelecionada,
-                           const std::string& UserName, TTipoEnvioNFCe TipoEnvio, int docPendente) {
+bool TOperacoesNFCe::ReenviarNFCe(double idCupom, TRichEdit* mmFita, const TFormaEmissao& FormaEmissaoSelecionada,
+                                  const std::string& UserName, TTipoEnvioNFCe TipoEnvio, int docPendente) {
   auto nfce = consultaPDV(kSqlNFCe, {{"P_ID_CUPOM", Id(idCupom)}});
   const std::string chave = nfce->FieldByName("CHAVE_ACESSO").AsString();
   if (chave.empty()) return false;
@@ -577,7 +579,7 @@ bool TF_eDoc::ReenviarNFCe(double idCupom, TRichEdit* mmFita, const TFormaEmissa
   return EnviarNFCe(idCupom, mmFita, FormaEmissaoSelecionada, TipoEnvio);
 }
 
-void TF_eDoc::TratarRejeicaoManagerNFCe(const std::string& retorno, double idCupom) {
+void TOperacoesNFCe::TratarRejeicaoManagerNFCe(const std::string& retorno, double idCupom) {
   if (!Contem(retorno, "DATA-HORA DE EMISSAO ATRASADA") && !Contem(retorno, "EspdManNFCeStandByException")) return;
   executaPDV(
       "UPDATE NORVA_PDV.CUPOM SET RESOLVER_CONTINGENCIA_OFFLINE = 0 WHERE ID_CUPOM = :ID "
@@ -585,8 +587,8 @@ void TF_eDoc::TratarRejeicaoManagerNFCe(const std::string& retorno, double idCup
       {{"ID", Id(idCupom)}});
 }
 
-TRetornoManager TF_eDoc::ConsultarNFCe(double id_Cupom, const std::string& chave_Acesso, TRichEdit* mmFita,
-                                       TTipoEnvioNFCe TipoEnvio) {
+TRetornoManager TOperacoesNFCe::ConsultarNFCe(double id_Cupom, const std::string& chave_Acesso, TRichEdit* mmFita,
+                                              TTipoEnvioNFCe TipoEnvio) {
   logNFCe(kTracos, mmFita, id_Cupom, clBlack);
   logNFCe("Consultando NFCe...", mmFita, id_Cupom, clBlack);
   logNFCe("   Aguardando retorno da SEFAZ...", mmFita, id_Cupom, clBlack);
@@ -597,8 +599,8 @@ TRetornoManager TF_eDoc::ConsultarNFCe(double id_Cupom, const std::string& chave
   return r;
 }
 
-std::string TF_eDoc::ImprimirNFe_NFCeManagerEdoc(const std::string&, const std::string& chave_acesso,
-                                                 TTipoEnvioNFCe TipoEnvio, const std::string& TipoImpressao) {
+std::string TOperacoesNFCe::ImprimirNFe_NFCeManagerEdoc(const std::string&, const std::string& chave_acesso,
+                                                        TTipoEnvioNFCe TipoEnvio, const std::string& TipoImpressao) {
   if (Trim(chave_acesso).empty()) return {};
   // The key names a file: only a key of 44 digits is taken.
   if (!ChaveAcessoValida(chave_acesso))
@@ -607,30 +609,32 @@ std::string TF_eDoc::ImprimirNFe_NFCeManagerEdoc(const std::string&, const std::
   try {
     const std::string& chave = chave_acesso;
     if (TipoEnvio != teNFCE) {
-      const TRespostaEDoc url = Get(CaminhoEDoc("nfe/imprime/pdf/pdv", {{"chave", chave}}));
-      AbreArquivo(servidorEDoc.Baixa(url.Texto(), chave_acesso + ".pdf").string());
+      const TRespostaEDoc url = contexto_.Get(CaminhoEDoc("nfe/imprime/pdf/pdv", {{"chave", chave}}));
+      AbreArquivo(contexto_.servidor().Baixa(url.Texto(), chave_acesso + ".pdf").string());
       return {};
     }
     const std::string forma =
         Q_Parametros_NFCe_DBE.Active() ? Q_Parametros_NFCe_DBE.FieldByName("FORMA_IMPRESSAO").AsString() : "";
     if (forma == "E" && TipoImpressao == "R") {
       const std::string impressora = Q_Parametros_NFCe_DBE.FieldByName("NFCE_IMPRESSORA").AsString();
-      return Get(impressora.empty() ? CaminhoEDoc("nfce/imprime/segundavia", {{"chave", chave}})
-                                    : CaminhoEDoc("nfce/imprime/segundavia/impressora",
-                                                  {{"chave", chave}, {"impressora", impressora}}))
+      return contexto_
+          .Get(impressora.empty()
+                   ? CaminhoEDoc("nfce/imprime/segundavia", {{"chave", chave}})
+                   : CaminhoEDoc("nfce/imprime/segundavia/impressora", {{"chave", chave}, {"impressora", impressora}}))
           .Texto();
     }
     if (forma == "L") {
-      const TRespostaEDoc url = Get(
+      const TRespostaEDoc url = contexto_.Get(
           CaminhoEDoc(TipoImpressao == "R" ? "nfce/imprime/pdf/segundavia" : "nfce/imprime/pdf", {{"chave", chave}}));
-      ImprimeArquivo(servidorEDoc.Baixa(url.Texto(), chave_acesso + ".pdf").string());
+      ImprimeArquivo(contexto_.servidor().Baixa(url.Texto(), chave_acesso + ".pdf").string());
       return {};
     }
     if (forma == "P" && TipoImpressao == "R")
-      return Post(CaminhoEDoc("printmanager"),
-                  {"chave=" + UrlEncodeFormulario(chave_acesso), "Visao=TspdNFCe", "sincronizadopm=0",
-                   "cnpj=" + UrlEncodeFormulario(Q_Parametros_NFCe_DBE.FieldByName("CNPJ").AsString()),
-                   "grupo=" + UrlEncodeFormulario(Q_Parametros_NFCe_DBE.FieldByName("EDOC_GRUPO").AsString())})
+      return contexto_
+          .Post(CaminhoEDoc("printmanager"),
+                {"chave=" + UrlEncodeFormulario(chave_acesso), "Visao=TspdNFCe", "sincronizadopm=0",
+                 "cnpj=" + UrlEncodeFormulario(Q_Parametros_NFCe_DBE.FieldByName("CNPJ").AsString()),
+                 "grupo=" + UrlEncodeFormulario(Q_Parametros_NFCe_DBE.FieldByName("EDOC_GRUPO").AsString())})
           .Texto();
     return {};
   } catch (const std::exception& e) {
@@ -638,34 +642,34 @@ std::string TF_eDoc::ImprimirNFe_NFCeManagerEdoc(const std::string&, const std::
   }
 }
 
-void TF_eDoc::ImprimirNFCe(const std::string& chave_acesso, TRichEdit*) {
+void TOperacoesNFCe::ImprimirNFCe(const std::string& chave_acesso, TRichEdit*) {
   ImprimirNFe_NFCeManagerEdoc("", chave_acesso, teNFCE, "R");
 }
 
-void TF_eDoc::PreviewNFCe(const std::string& chave_acesso, TRichEdit* mmFita) {
+void TOperacoesNFCe::PreviewNFCe(const std::string& chave_acesso, TRichEdit* mmFita) {
   logNFCe(kTracos, mmFita, 0, clBlack);
   logNFCe("  Gerando PDF...", mmFita, 0, clBlack);
   ImprimirNFe_NFCeManagerEdoc("", chave_acesso, TeNFE, "I");
   logNFCe(kTracos, mmFita, 0, clBlack);
 }
 
-TRespostaEDoc TF_eDoc::descartarManagerNFCe(const std::string& chave, TTipoEnvioNFCe TipoEnvio) {
+TRespostaEDoc TOperacoesNFCe::descartarManagerNFCe(const std::string& chave, TTipoEnvioNFCe TipoEnvio) {
   try {
     const TRespostaEDoc resposta =
-        Post(CaminhoEDoc(PastaNFCe(TipoEnvio) + "descarta"), {"chaveNota=" + UrlEncode(chave)});
-    validaException(resposta);
+        contexto_.Post(CaminhoEDoc(PastaNFCe(TipoEnvio) + "descarta"), {"chaveNota=" + UrlEncode(chave)});
+    contexto_.validaException(resposta);
     return resposta;
   } catch (const std::exception& e) {
     throw Exception("Problemas ao descartar no Manager e-Doc! " + std::string(e.what()));
   }
 }
 
-void TF_eDoc::DescartarNFCe(double id_cupom, const std::string& chave_Acesso, TRichEdit* mmFita,
-                            TTipoEnvioNFCe TipoEnvio) {
+void TOperacoesNFCe::DescartarNFCe(double id_cupom, const std::string& chave_Acesso, TRichEdit* mmFita,
+                                   TTipoEnvioNFCe TipoEnvio) {
   logNFCe(kTracos, mmFita, id_cupom, clBlack);
   logNFCe("   Descartando " + Especie(TipoEnvio) + "...", mmFita, id_cupom, clBlack);
   const TRespostaEDoc resposta = descartarManagerNFCe(chave_Acesso, TipoEnvio);
   logNFCe("   " + resposta.Texto(), mmFita, id_cupom, clBlack);
-  validaException(resposta);
+  contexto_.validaException(resposta);
   logNFCe(kTracos, mmFita, id_cupom, clBlack);
 }

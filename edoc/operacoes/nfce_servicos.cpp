@@ -2,7 +2,7 @@
 // point-of-sale connection, committed only when the server confirms), voiding, e-mail, the
 // authorised XML, the NFC-e service status and mode, the contingency reasons and the PDVs'
 // emission type with its change log.
-#include "edoc/U_eDoc.h"
+#include "edoc/operacoes/operacoes_nfce.h"
 #include "edoc/retorno_edoc.h"
 #include "edoc/retorno_nfce.h"
 
@@ -32,7 +32,7 @@ void TresCampos(const std::string& retorno, const std::string& delimitador, std:
 
 }  // namespace
 
-bool TF_eDoc::existeFechamentoCaixa(double idCupom) {
+bool TOperacoesNFCe::existeFechamentoCaixa(double idCupom) {
   auto q = consultaPDV(
       "SELECT COUNT(1) FROM NORVA_PDV.FECHAMENTO F JOIN NORVA_PDV.CUPOM C ON C.SEQUENCIAL_PDV = F.SEQUENCIAL_PDV\n"
       " WHERE C.ID_CUPOM = :ID AND F.DATA_FECHAMENTO >= C.CRIACAO_DATA",
@@ -40,8 +40,8 @@ bool TF_eDoc::existeFechamentoCaixa(double idCupom) {
   return q->Fields(0).AsInteger() > 0;
 }
 
-void TF_eDoc::CancelarNFCe(double id_Cupom, const std::string& chave_Acesso, const std::string& Justificativa,
-                           TRichEdit* mmFita, const std::string& UserName, TTipoEnvioNFCe TipoEnvio) {
+void TOperacoesNFCe::CancelarNFCe(double id_Cupom, const std::string& chave_Acesso, const std::string& Justificativa,
+                                  TRichEdit* mmFita, const std::string& UserName, TTipoEnvioNFCe TipoEnvio) {
   logNFCe(kTracos, mmFita, id_Cupom, clBlack);
   logNFCe("Cancelando " + Especie(TipoEnvio) + "...", mmFita, id_Cupom, clBlack);
   auto cupom = consultaPDV(
@@ -60,16 +60,18 @@ void TF_eDoc::CancelarNFCe(double id_Cupom, const std::string& chave_Acesso, con
   if (!conexao.InTransaction()) conexao.StartTransaction();
   try {
     if (existeFechamentoCaixa(id_Cupom)) throw Exception("Fechamento de caixa já realizado.");
-    setarNFCeCancelada(id_Cupom, FormatDateTime("dd/mm/yyyy hh:nn:ss", fDataServidor()), Justificativa, UserName);
+    setarNFCeCancelada(id_Cupom, FormatDateTime("dd/mm/yyyy hh:nn:ss", contexto_.fDataServidor()), Justificativa,
+                       UserName);
     const TRespostaEDoc resposta =
-        Post(CaminhoEDoc(PastaNFCe(TipoEnvio) + "cancela"),
-             {"ChaveNota=" + UrlEncodeFormulario(cupom->FieldByName("CHAVE_ACESSO").AsString()),
-              "Justificativa=" + UrlEncodeFormulario(Justificativa),
-              "CNPJ=" + Q_Parametros_NFCe_DBE.FieldByName("CNPJ").AsString(),
-              "Grupo=" + UrlEncodeFormulario(Q_Parametros_NFCe_DBE.FieldByName("EDOC_GRUPO").AsString())});
-    validaException(resposta);
+        contexto_.Post(CaminhoEDoc(PastaNFCe(TipoEnvio) + "cancela"),
+                       {"ChaveNota=" + UrlEncodeFormulario(cupom->FieldByName("CHAVE_ACESSO").AsString()),
+                        "Justificativa=" + UrlEncodeFormulario(Justificativa),
+                        "CNPJ=" + Q_Parametros_NFCe_DBE.FieldByName("CNPJ").AsString(),
+                        "Grupo=" + UrlEncodeFormulario(Q_Parametros_NFCe_DBE.FieldByName("EDOC_GRUPO").AsString())});
+    contexto_.validaException(resposta);
     TRetornoManager r;
-    TresCampos(resposta.Texto(), delimitador, r.protocoloCancelamento, r.codigoRetorno, r.descricaoRetorno);
+    TresCampos(resposta.Texto(), contexto_.delimitadorEDoc(), r.protocoloCancelamento, r.codigoRetorno,
+               r.descricaoRetorno);
     const std::string descricao = r.descricaoRetorno;
     if (TipoEnvio == teNFCE || TipoEnvio == TeNFE) {
       r = consultarChaveNFCe(chave_Acesso, id_Cupom, TipoEnvio);
@@ -88,7 +90,7 @@ void TF_eDoc::CancelarNFCe(double id_Cupom, const std::string& chave_Acesso, con
     throw;
   } catch (const std::exception& e) {
     const std::string mensagem = e.what();
-    Application->MessageBox("Ocorreu um erro durante o cancelamento do Cupom! " + mensagem, Caption(),
+    Application->MessageBox("Ocorreu um erro durante o cancelamento do Cupom! " + mensagem, contexto_.titulo(),
                             MB_OK | MB_ICONERROR);
     if (conexao.InTransaction()) conexao.Rollback();
     logNFCe("   " + mensagem, mmFita, id_Cupom, clRed);
@@ -97,40 +99,40 @@ void TF_eDoc::CancelarNFCe(double id_Cupom, const std::string& chave_Acesso, con
   logNFCe(kTracos, mmFita, id_Cupom, clBlack);
 }
 
-TRetornoManager TF_eDoc::InutilizarNFCe(const std::string& Serie, const std::string& NotaIni,
-                                        const std::string& NotaFin, const std::string& motivo, bool MostrarExcecao,
-                                        TTipoEnvioNFCe TipoEnvio) {
-  const std::string ano = FormatDateTime("yy", fDataServidor());
+TRetornoManager TOperacoesNFCe::InutilizarNFCe(const std::string& Serie, const std::string& NotaIni,
+                                               const std::string& NotaFin, const std::string& motivo,
+                                               bool MostrarExcecao, TTipoEnvioNFCe TipoEnvio) {
+  const std::string ano = FormatDateTime("yy", contexto_.fDataServidor());
   const TRespostaEDoc resposta =
-      Post(CaminhoEDoc(PastaNFCe(TipoEnvio) + "inutiliza"),
-           {"Ano=" + ano, "Serie=" + UrlEncodeFormulario(Serie), "NFIni=" + UrlEncodeFormulario(NotaIni),
-            "NFFin=" + UrlEncodeFormulario(NotaFin),
-            "CNPJ=" + UrlEncodeFormulario(Q_Parametros_NFCe_DBE.FieldByName("CNPJ").AsString()),
-            "Justificativa=" + UrlEncodeFormulario(motivo)});
+      contexto_.Post(CaminhoEDoc(PastaNFCe(TipoEnvio) + "inutiliza"),
+                     {"Ano=" + ano, "Serie=" + UrlEncodeFormulario(Serie), "NFIni=" + UrlEncodeFormulario(NotaIni),
+                      "NFFin=" + UrlEncodeFormulario(NotaFin),
+                      "CNPJ=" + UrlEncodeFormulario(Q_Parametros_NFCe_DBE.FieldByName("CNPJ").AsString()),
+                      "Justificativa=" + UrlEncodeFormulario(motivo)});
   TRetornoManager r;
-  TresCampos(resposta.Texto(), delimitador, r.protocolo, r.codigoRetorno, r.descricaoRetorno);
+  TresCampos(resposta.Texto(), contexto_.delimitadorEDoc(), r.protocolo, r.codigoRetorno, r.descricaoRetorno);
   r.retorno_completo = resposta.Texto();
   if (MostrarExcecao) validarRetornoInutilizacaoNFCe(resposta.Texto());
   return r;
 }
 
-void TF_eDoc::validarRetornoInutilizacaoNFCe(const std::string& retorno) {
-  if (const auto texto = RejeicaoInutilizacaoNFCe(retorno, delimitador)) throw Exception(*texto);
+void TOperacoesNFCe::validarRetornoInutilizacaoNFCe(const std::string& retorno) {
+  if (const auto texto = RejeicaoInutilizacaoNFCe(retorno, contexto_.delimitadorEDoc())) throw Exception(*texto);
 }
 
-void TF_eDoc::EnviarEmailNFCe(double idCupom, const std::string& Emails, const std::string& Chave_Acesso,
-                              TRichEdit* mmFita, TTipoEnvioNFCe TipoEnvio) {
+void TOperacoesNFCe::EnviarEmailNFCe(double idCupom, const std::string& Emails, const std::string& Chave_Acesso,
+                                     TRichEdit* mmFita, TTipoEnvioNFCe TipoEnvio) {
   if (Emails.empty()) return;
   logNFCe(kTracos, mmFita, idCupom, clBlack);
   logNFCe("Enviando e-mail...", mmFita, idCupom, clBlack);
   std::string resposta;
   bool falhou = false;
   try {
-    const TRespostaEDoc lida =
-        Post(CaminhoEDoc(PastaNFCe(TipoEnvio) + "email"),
-             {"EmailDestinatario=" + UrlEncodeFormulario(Emails), "ChaveNota=" + UrlEncodeFormulario(Chave_Acesso)});
+    const TRespostaEDoc lida = contexto_.Post(
+        CaminhoEDoc(PastaNFCe(TipoEnvio) + "email"),
+        {"EmailDestinatario=" + UrlEncodeFormulario(Emails), "ChaveNota=" + UrlEncodeFormulario(Chave_Acesso)});
     resposta = lida.Texto();
-    validaException(lida);
+    contexto_.validaException(lida);
   } catch (const std::exception& e) {
     falhou = true;
     if (resposta.empty()) resposta = e.what();
@@ -141,8 +143,8 @@ void TF_eDoc::EnviarEmailNFCe(double idCupom, const std::string& Emails, const s
   logNFCe(kTracos, mmFita, idCupom, clBlack);
 }
 
-void TF_eDoc::RecuperarXMLNFCe(const std::string& chave_acesso, TRichEdit* mmFita, double id_Cupom,
-                               TTipoEnvioNFCe TipoEnvio) {
+void TOperacoesNFCe::RecuperarXMLNFCe(const std::string& chave_acesso, TRichEdit* mmFita, double id_Cupom,
+                                      TTipoEnvioNFCe TipoEnvio) {
   if (Trim(chave_acesso).empty()) return;
   // The key names the file: only a key of 44 digits is taken.
   if (!ChaveAcessoValida(chave_acesso))
@@ -151,11 +153,11 @@ void TF_eDoc::RecuperarXMLNFCe(const std::string& chave_acesso, TRichEdit* mmFit
   logNFCe(kTracos, mmFita, id_Cupom, clBlack);
   logNFCe("Recuperando o xml...", mmFita, id_Cupom, clBlack);
   const TRespostaEDoc resposta =
-      Get(CaminhoEDoc(PastaNFCe(TipoEnvio) + "consulta/xmlautorizado", {{"chave", chave_acesso}}));
-  validaException(resposta);
+      contexto_.Get(CaminhoEDoc(PastaNFCe(TipoEnvio) + "consulta/xmlautorizado", {{"chave", chave_acesso}}));
+  contexto_.validaException(resposta);
   const std::string xml = removerCDATA(resposta.Texto());
   if (!Trim(xml).empty()) {
-    const std::filesystem::path arquivo = std::filesystem::path(GetNomeDiretorioTemp()) / (chave_acesso + ".xml");
+    const std::filesystem::path arquivo = std::filesystem::path(contexto_.pastaPrivada()) / (chave_acesso + ".xml");
     os::GravaArquivoExclusivo(arquivo, xml, true, 0600);
     logNFCe("   Arquivo xml gerado em: " + arquivo.string(), mmFita, id_Cupom, clBlack);
     if (MessageDlg("Deseja visualizar o arquivo XML referente ao cupom nº " + FloatToStr(id_Cupom) + "?",
@@ -167,10 +169,10 @@ void TF_eDoc::RecuperarXMLNFCe(const std::string& chave_acesso, TRichEdit* mmFit
   logNFCe(kTracos, mmFita, id_Cupom, clBlack);
 }
 
-TStatusNFCe TF_eDoc::ConsultarStatusNFCe(TRichEdit* mmFita) {
+TStatusNFCe TOperacoesNFCe::ConsultarStatusNFCe(TRichEdit* mmFita) {
   try {
     logNFCe("Consultando Status do Serviço...", mmFita, 0, clBlack);
-    const TRespostaEDoc resposta = Get(CaminhoEDoc("nfce/status"));
+    const TRespostaEDoc resposta = contexto_.Get(CaminhoEDoc("nfce/status"));
     TStatusNFCe s = ValidarStatusNFCe(resposta.Texto());
     logNFCe("   " + resposta.Texto(), mmFita, 0, clBlack);
     return s;
@@ -179,20 +181,23 @@ TStatusNFCe TF_eDoc::ConsultarStatusNFCe(TRichEdit* mmFita) {
   }
 }
 
-TStatusNFCe TF_eDoc::ValidarStatusNFCe(const std::string& retorno) { return LerStatusNFCe(retorno); }
+TStatusNFCe TOperacoesNFCe::ValidarStatusNFCe(const std::string& retorno) { return LerStatusNFCe(retorno); }
 
-bool TF_eDoc::verificarManagerAtivoNFCe() { return !servidorEDoc.Get(CaminhoEDoc("nfce/modo/ativo")).Excecao(); }
+bool TOperacoesNFCe::verificarManagerAtivoNFCe() {
+  return !contexto_.servidor().Get(CaminhoEDoc("nfce/modo/ativo")).Excecao();
+}
 
-void TF_eDoc::SetarModoManagerNFCe(const std::string& modo) {
+void TOperacoesNFCe::SetarModoManagerNFCe(const std::string& modo) {
   const std::string valor = modo == "1" ? "1" : modo == "5" ? "FSDA" : modo == "9" ? "10" : "";
   try {
-    Get(CaminhoEDoc("nfce/modo", {{"modo", valor}}));
+    contexto_.Get(CaminhoEDoc("nfce/modo", {{"modo", valor}}));
   } catch (const std::exception& e) {
-    Application->MessageBox("Problemas ao alterar Modo!\n" + std::string(e.what()), Caption(), MB_OK | MB_ICONERROR);
+    Application->MessageBox("Problemas ao alterar Modo!\n" + std::string(e.what()), contexto_.titulo(),
+                            MB_OK | MB_ICONERROR);
   }
 }
 
-void TF_eDoc::CarregarMotivosContingenciaNFCe(TComboBox* Combo) {
+void TOperacoesNFCe::CarregarMotivosContingenciaNFCe(TComboBox* Combo) {
   if (!Q_Parametros_NFCe_DBE.Active()) Q_Parametros_NFCe_DBE.Open();
   TStringList itens = Combo->Items();
   std::string motivos = Q_Parametros_NFCe_DBE.FieldByName("EDOC_MOTIVOS_CONTINGENCIA").AsString();
@@ -208,8 +213,9 @@ void TF_eDoc::CarregarMotivosContingenciaNFCe(TComboBox* Combo) {
   Combo->SetItemIndex(-1);
 }
 
-void TF_eDoc::AtualizarTipoEmissaoPDVs(const std::string& TipoEmissao, TTipoConexao TipoConexao, double Codigo_Empresa,
-                                       const std::string& Motivo_Contingencia, TDateTime Data_Contingencia) {
+void TOperacoesNFCe::AtualizarTipoEmissaoPDVs(const std::string& TipoEmissao, TTipoConexao TipoConexao,
+                                              double Codigo_Empresa, const std::string& Motivo_Contingencia,
+                                              TDateTime Data_Contingencia) {
   const TTipoConexao anterior = FtipoConexao;
   FtipoConexao = TipoConexao;
   try {
@@ -233,9 +239,9 @@ void TF_eDoc::AtualizarTipoEmissaoPDVs(const std::string& TipoEmissao, TTipoCone
   FtipoConexao = anterior;
 }
 
-void TF_eDoc::InserirLogTipoEmissao(double SequencialPDV, double TipoEmissao, double IdUsuario, double CodigoEmpresa,
-                                    const std::string& Motivo, const std::string& Usuario,
-                                    const std::string& ContingenciaForma, TTipoConexao TipoConexao) {
+void TOperacoesNFCe::InserirLogTipoEmissao(double SequencialPDV, double TipoEmissao, double IdUsuario,
+                                           double CodigoEmpresa, const std::string& Motivo, const std::string& Usuario,
+                                           const std::string& ContingenciaForma, TTipoConexao TipoConexao) {
   const TTipoConexao anterior = FtipoConexao;
   FtipoConexao = TipoConexao;
   try {

@@ -3,7 +3,7 @@
 // point-of-sale connection whose column aliases are the field names; every value is made text
 // by the statement itself (NORVA_PDV.FORMAT_VALOR_NFCE), so the body never depends on the
 // client's number format. The row rule is the manager's: nulls omitted, the last column a key.
-#include "edoc/U_eDoc.h"
+#include "edoc/operacoes/operacoes_nfce.h"
 
 #include "core/caminhos_edoc.h"
 #include "core/session_routines.h"
@@ -377,14 +377,14 @@ std::string LetraAmbiente(const std::string& texto) {
 
 }  // namespace
 
-void TF_eDoc::adicionarCamposTX2PDV(TStringList& lista, const TDataSet& q) { adicionarCamposTX2(lista, q); }
+void TOperacoesNFCe::adicionarCamposTX2PDV(TStringList& lista, const TDataSet& q) { contexto_.linhasTX2(lista, q); }
 
-double TF_eDoc::empresaCupom(double idCupom) {
+double TOperacoesNFCe::empresaCupom(double idCupom) {
   auto q = consultaPDV("SELECT CODIGO_EMPRESA FROM NORVA_PDV.CUPOM WHERE ID_CUPOM = :ID", {{"ID", Id(idCupom)}});
   return q->Eof() ? 0 : q->Fields(0).AsFloat();
 }
 
-std::string TF_eDoc::modeloDocumentoCupom(double idCupom) {
+std::string TOperacoesNFCe::modeloDocumentoCupom(double idCupom) {
   auto q = consultaPDV(
       "SELECT M.CODIGO FROM NORVA_PDV.CUPOM C\n"
       "  JOIN NORVA_PDV.MODELO_DOCUMENTO_EFD M ON M.ID_MODELO_DOCUMENTO_EFD = C.ID_MODELO_DOCUMENTO_EFD\n"
@@ -393,27 +393,27 @@ std::string TF_eDoc::modeloDocumentoCupom(double idCupom) {
   return q->Eof() ? std::string() : q->Fields(0).AsString();
 }
 
-double TF_eDoc::categoriaCupom(double idCupom) {
+double TOperacoesNFCe::categoriaCupom(double idCupom) {
   auto q =
       Consulta("SELECT SEQUENCIAL_CATEGORIA_PEDIDO FROM NORVA_PDV.CUPOM WHERE ID_CUPOM = :ID", {{"ID", Id(idCupom)}});
   return q->Eof() ? 0 : q->Fields(0).AsFloat();
 }
 
-std::string TF_eDoc::cnpjIntermediadorCupom(double categoria) {
+std::string TOperacoesNFCe::cnpjIntermediadorCupom(double categoria) {
   auto q = Consulta("SELECT CNPJ_INTERMEDIADOR FROM NORVA_PDV.CATEGORIA_PEDIDO WHERE SEQUENCIAL_CATEGORIA_PEDIDO = :C",
                     {{"C", Id(categoria)}});
   return q->Eof() ? std::string() : q->Fields(0).AsString();
 }
 
-std::string TF_eDoc::perfilIntermediadorCupom(double categoria) {
+std::string TOperacoesNFCe::perfilIntermediadorCupom(double categoria) {
   auto q =
       Consulta("SELECT IDENTIFICACAO_PERFIL FROM NORVA_PDV.CATEGORIA_PEDIDO WHERE SEQUENCIAL_CATEGORIA_PEDIDO = :C",
                {{"C", Id(categoria)}});
   return q->Eof() ? std::string() : q->Fields(0).AsString();
 }
 
-Variant TF_eDoc::vigenciaNotaTecnicaPDV(const std::string& codigo, const std::string& modelo,
-                                        const std::string& ambiente, const std::string& versao, double empresa) {
+Variant TOperacoesNFCe::vigenciaNotaTecnicaPDV(const std::string& codigo, const std::string& modelo,
+                                               const std::string& ambiente, const std::string& versao, double empresa) {
   std::unique_ptr<TQuery> q = NovaConsulta(
       "SELECT NORVA_PDV.DATAVIGENCIANOTATECNICA(:CODTECNICO, :EMPRESA, :MODELO_DOCUMENTO, :VERSAO, :AMBIENTE) "
       "AS DATA_VIGENCIA FROM DUAL");
@@ -427,12 +427,12 @@ Variant TF_eDoc::vigenciaNotaTecnicaPDV(const std::string& codigo, const std::st
   return q->Fields(0).Value();
 }
 
-std::string TF_eDoc::ambienteNFCe() {
-  if (!lblAmbiente->Caption().empty()) return lblAmbiente->Caption();
-  return ValidarStatusNFCe(Get(CaminhoEDoc("nfce/status")).Texto()).Ambiente;
+std::string TOperacoesNFCe::ambienteNFCe() {
+  if (!contexto_.ambienteExibido().empty()) return contexto_.ambienteExibido();
+  return ValidarStatusNFCe(contexto_.Get(CaminhoEDoc("nfce/status")).Texto()).Ambiente;
 }
 
-void TF_eDoc::gerarTX2NFCe(TNFCe& rNFCe, TRichEdit* mmFita) {
+void TOperacoesNFCe::gerarTX2NFCe(TNFCe& rNFCe, TRichEdit* mmFita) {
   const double id = rNFCe.id_NFCe;
   const std::string ambiente = ambienteNFCe();
   const std::string letraAmbiente = LetraAmbiente(ambiente);
@@ -473,7 +473,7 @@ void TF_eDoc::gerarTX2NFCe(TNFCe& rNFCe, TRichEdit* mmFita) {
   }
 }
 
-void TF_eDoc::gerarItensTX2NFCe(TStringList& lista, TRichEdit*, double idCupom, const TParametros&) {
+void TOperacoesNFCe::gerarItensTX2NFCe(TStringList& lista, TRichEdit*, double idCupom, const TParametros&) {
   auto itens = consultaPDV(kSqlItens, {{"P_ID_CUPOM", Id(idCupom)}});
   for (; !itens->Eof(); itens->Next()) {
     lista.Add("INCLUIRITEM");
@@ -482,7 +482,7 @@ void TF_eDoc::gerarItensTX2NFCe(TStringList& lista, TRichEdit*, double idCupom, 
   }
 }
 
-void TF_eDoc::gerarPagamentoTX2NFCe(TStringList& lista, double idCupom, const std::string& ambiente) {
+void TOperacoesNFCe::gerarPagamentoTX2NFCe(TStringList& lista, double idCupom, const std::string& ambiente) {
   // The intermediary flag of the header line, which stays only once the note is in force.
   std::string enviou = "0";
   int linhaIntermed = -1;
@@ -519,9 +519,10 @@ void TF_eDoc::gerarPagamentoTX2NFCe(TStringList& lista, double idCupom, const st
   if (!pagamentos->Eof() && temData) {
     const std::string codigo = pagamentos->FieldByName("tPag_YA02").AsString();
     if ((codigo == "16" || codigo == "17" || codigo == "18" || codigo == "19") && Date() < dataVigencia) {
-      Log.Adiciona("Atenção! Os Códigos de Meio de Pagamento (16, 17, 18 e 19) só estarão válidos a partir do dia " +
-                       DateToStr(dataVigencia) + " para o ambiente de " + ambiente + ".",
-                   clRed);
+      contexto_.logProgresso().Adiciona(
+          "Atenção! Os Códigos de Meio de Pagamento (16, 17, 18 e 19) só estarão válidos a partir do dia " +
+              DateToStr(dataVigencia) + " para o ambiente de " + ambiente + ".",
+          clRed);
       Abort();
     }
   }
@@ -537,12 +538,12 @@ void TF_eDoc::gerarPagamentoTX2NFCe(TStringList& lista, double idCupom, const st
   }
   if (enviou == "1" && !yb->Eof()) {
     lista.Add("INCLUIRPARTE=YB");
-    adicionarCamposTX2(lista, *yb);
+    contexto_.linhasTX2(lista, *yb);
     lista.Add("SALVARPARTE=YB");
   }
 }
 
-void TF_eDoc::gerarEmailTX2NFCe(TStringList& lista, TRichEdit*, TTipoEnvioNFCe TipoEnvio, double idCupom) {
+void TOperacoesNFCe::gerarEmailTX2NFCe(TStringList& lista, TRichEdit*, TTipoEnvioNFCe TipoEnvio, double idCupom) {
   auto q = consultaPDV("SELECT EMAIL FROM NORVA_PDV.CUPOM WHERE ID_CUPOM = :P_ID_CUPOM", {{"P_ID_CUPOM", Id(idCupom)}});
   const std::string email = q->Eof() ? std::string() : Trim(q->Fields(0).AsString());
   if (email.empty()) return;

@@ -1,8 +1,11 @@
-// NF-e cancellation, e-mail and XML export. A cancellation records the clerk's data with the
-// note package and asks the server in one transaction, committed only when the server answers
-// with the note cancelled; the "P" mark before it is committed apart, so an unanswered
-// cancellation leaves the note in processing, to be resolved.
+// NF-e cancellation, the export dispatch, received documents, observations and certificates
+// (a note's e-mail and XML export are operacoes/nfe_email_exportacao.cpp). A cancellation
+// records the clerk's data with the note package and asks the server in one transaction,
+// committed only when the server answers with the note cancelled; the "P" mark before it is
+// committed apart, so an unanswered cancellation leaves the note in processing, to be resolved.
 #include "edoc/U_eDoc.h"
+#include "edoc/operacoes/operacoes_mdfe.h"
+#include "edoc/operacoes/operacoes_nfe.h"
 
 #include "core/caminhos_edoc.h"
 #include "edoc/retorno_edoc.h"
@@ -45,24 +48,6 @@ constexpr const char* kSqlMDFeDocumentos =
     "  JOIN NORVA_FIS.MDFE M ON M.ID_MDFE = D.ID_MDFE\n"
     " WHERE D.ID_NOTA_FISCAL = :ID_NOTA\n"
     " ORDER BY M.ID_MDFE";
-
-constexpr const char* kSqlEmail =
-    "SELECT /*PRG #8206*/ ID_ENTIDADE, EMAIL, TIPO_MAIL, ID_ENTIDADE_EMAIL ID_CLIENTE_MAIL\n"
-    "  FROM NORVA_VEN.ENTIDADE_EMAIL\n"
-    " WHERE ID_ENTIDADE = :ID_ENTIDADE AND TIPO_MAIL = 'FA'\n"
-    " ORDER BY ID_ENTIDADE_EMAIL";
-
-// The numbers of the selected notes whose situation does not begin with A or C.
-std::string NaoAutorizadasOuCanceladas(TQuery& selecao) {
-  std::string lista;
-  for (selecao.First(); !selecao.Eof(); selecao.Next()) {
-    const std::string s = Texto(selecao, "SITUACAO");
-    if (!s.empty() && (s[0] == 'A' || s[0] == 'C')) continue;
-    lista += (lista.empty() ? "" : ",") + Texto(selecao, "NUMERO_DOCUMENTO");
-  }
-  selecao.First();
-  return lista;
-}
 
 }  // namespace
 
@@ -393,119 +378,18 @@ void TF_eDoc::setarSituacaoNFeCancelada(const std::string& chave, const std::str
   }
 }
 
-// ---- E-mail ------------------------------------------------------------------------------
-
-void TF_eDoc::verificaSelecaoReenviarEmail(TQuery& selecao) {
-  const std::string lista = NaoAutorizadasOuCanceladas(selecao);
-  RecusaSe(!lista.empty(),
-           "Para a(s) nota(s) " + lista +
-               " selecionada(s) não é permitido envio de email! Somente é permitido enviar e-mail de notas fiscais "
-               "Autorizadas ou Canceladas! ",
-           {.Tipo = mtWarning});
-  RecusaSe(selecao.IsEmpty(), "Atenção! Selecione uma nota para prosseguir! ", {.Tipo = mtWarning});
-}
-
-void TF_eDoc::reenviarEmailNFe() {
-  TQuery* selecao = selecionarNFe();
-  verificaSelecaoReenviarEmail(*selecao);
-  if (confirmaReenvioEmail("Deseja reenviar o email da nota Fiscal eletrônica?")) gerenciaReenvioemails(*selecao);
-  if (!Q_Parametros.Active()) abrirParametros(empresaAtual());
-  if (!Q_Parametros.IsEmpty() && Inteiro(Q_Parametros, "ENVIAR_EMAIL_BOLETO") == 1 &&
-      confirmaReenvioEmail("Deseja reenviar o email dos boletos das nota Fiscal eletrônica?"))
-    gerarBoletosNFe(selecao, 1);
-}
-
-void TF_eDoc::gerenciaReenvioemails(TQuery& selecao) {
-  for (selecao.First(); !selecao.Eof(); selecao.Next())
-    enviarEmailNFe(Texto(selecao, "CHAVE_ACESSO"), Texto(selecao, "NOME_DEST"), Texto(selecao, "NUMERO_DOCUMENTO"),
-                   Num(selecao, "ID_ENTIDADE_DEST"));
-}
-
-void TF_eDoc::enviarEmailNFe(const std::string& chave, const std::string& destinatario, const std::string& numero,
-                             double id_entidade) {
-  try {
-    // 1.
-    const std::string assunto = "NOTA FISCAL ELETRÔNICA : " + numero;
-    const std::string texto = "Segue em anexo o XML e o PDF da Nota Fiscal Eletrônica";
-    exibirLog("Configurando envio de email...", clBlack);
-    exibirLog("Carregando parâmetros...", clBlack);
-    // 2.
-    auto emails = Consulta(kSqlEmail, {{"ID_ENTIDADE", Variant(id_entidade)}});
-    if (emails->IsEmpty()) {
-      exibirLog("Não  existe email cadastrado para destinatário: " + destinatario + ", nota :" + numero, clRed);
-      return;
-    }
-    // 3. One request per address.
-    enviarEmailsEDoc(*emails, "nfe/email", chave, assunto, texto, [&](const std::string& resposta, const std::string&) {
-      return Trim(resposta) + "! Nota: " + numero + " ! Destinatário :" + destinatario;
-    });
-  } catch (const EAbort&) {
-    habilitarBotoes(true, false);
-    throw;
-  } catch (const std::exception& e) {
-    // 4.
-    habilitarBotoes(true, false);
-    exibirLog(e.what(), clRed);
-  }
-}
-
 // ---- XML export --------------------------------------------------------------------------
-
-void TF_eDoc::verificaSelecaoExportaXml(TQuery& selecao) {
-  const std::string lista = NaoAutorizadasOuCanceladas(selecao);
-  RecusaSe(
-      !lista.empty(),
-      "A(s) nota(s) " + lista +
-          " selecionada(s) não podem ser exportadas! Somente é permitido exportar XML de notas fiscais Autorizadas "
-          "ou Canceladas! ",
-      {.Tipo = mtWarning});
-  RecusaSe(selecao.IsEmpty(), "Atenção! Selecione uma nota para prosseguir! ", {.Tipo = mtWarning});
-}
 
 void TF_eDoc::gerenciaExportacao() {
   if (paginaCTeAtiva()) return gerenciaExportacaoCTe();
-  if (paginaMDFeAtiva()) return gerenciaExportacaoMDFe();
+  if (paginaMDFeAtiva()) return MDFe().gerenciaExportacaoMDFe();
   TQuery* selecao = selecionarNFe();
-  verificaSelecaoExportaXml(*selecao);
+  NFe().verificaSelecaoExportaXml(*selecao);
   const std::string caminho = pastaExportacaoXml();
   if (caminho.empty()) return;
   for (selecao->First(); !selecao->Eof(); selecao->Next())
-    exportarXMLNFe(Texto(*selecao, "CHAVE_ACESSO"), caminho, Num(*selecao, "ID_NOTA_FISCAL"));
+    NFe().exportarXMLNFe(Texto(*selecao, "CHAVE_ACESSO"), caminho, Num(*selecao, "ID_NOTA_FISCAL"));
   informarExportacaoXml(caminho);
-}
-
-void TF_eDoc::exportarXMLNFe(const std::string& chave, const std::string& caminho, double id_nota) {
-  try {
-    if (paginaNFSeAtiva()) {
-      auto nota = Consulta(
-          "SELECT /*PRG #8206*/ TO_CHAR(DATA_EMISSAO, 'DD/MM/YYYY') DATA, NUMERO_DOCUMENTO\n"
-          "  FROM NORVA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = :ID",
-          {{"ID", Variant(id_nota)}});
-      const std::string data = Texto(*nota, "DATA");
-      const std::string numero = Texto(*nota, "NUMERO_DOCUMENTO");
-      const TRespostaEDoc resposta =
-          Post(CaminhoEDoc("nfse/exportaxml"),
-               {"DtInicial=" + UrlEncodeFormulario(data), "DtFinal=" + UrlEncodeFormulario(data), "NInicial=" + numero,
-                "NFinal=" + numero, "Tipo=EMISSAO", "NomeCidade=" + UrlEncodeFormulario(Texto(Q_Parametros, "CIDADE")),
-                "URL=1", "CNPJ=" + UrlEncodeFormulario(Texto(Q_Parametros, "CNPJ"))});
-      validaException(resposta);
-      // The link is fetched only over http or https, into the folder as number + ".xml".
-      GravaArquivoEscolhido(std::filesystem::path(caminho) / (numero + ".xml"),
-                            servidorEDoc.Busca(Trim(resposta.Texto()), "XML"));
-      return;
-    }
-    exibirLog("Recuperando XML", clBlack);
-    const TRespostaEDoc xml = Get(CaminhoEDoc("nfe/xml", {{"chave", chave}}));
-    validaException(xml);
-    GravaArquivoEscolhido(std::filesystem::path(caminho) / (chave + ".xml"), xml.Texto());
-  } catch (const EAbort&) {
-    habilitarBotoes(true, false);
-    throw;
-  } catch (const std::exception& e) {
-    MessageDlg("Problemas ao exportar XML!\r" + std::string(e.what()), mtError, {mbOK});
-    habilitarBotoes(true, false);
-    throw Exception("Problemas ao exportar XML!\r" + std::string(e.what()));
-  }
 }
 
 // ---- Received documents ------------------------------------------------------------------

@@ -3,6 +3,7 @@
 // processing. The "P" mark of a note is committed on its own before its text goes out, so a
 // failure later in the batch leaves the note in processing, to be resolved.
 #include "edoc/U_eDoc.h"
+#include "edoc/operacoes/operacoes_nfe.h"
 
 #include "core/caminhos_edoc.h"
 #include "edoc/retorno_edoc.h"
@@ -111,7 +112,7 @@ void TF_eDoc::enviarNFe(TQuery* selecao) {
     const bool romaneio = TabSheetRomaneio->TabVisible();
     if (romaneio) {
       validarPreAutorizacaoSupplier();
-      consultarPagamentoCartao();
+      NFe().consultarPagamentoCartao();
     }
     // 3.
     TRetornoManager retorno;
@@ -120,7 +121,7 @@ void TF_eDoc::enviarNFe(TQuery* selecao) {
     if (romaneio) {
       enviarFaturamentoSupplier();
       solicitarBoletosSupplier();
-      capturarTransacaoCartao();
+      NFe().capturarTransacaoCartao();
     }
     // 5.
     exibirLog("", clBlack);
@@ -128,8 +129,8 @@ void TF_eDoc::enviarNFe(TQuery* selecao) {
     atualizarSelecao(selecao);
     // 6.
     if (utilizaSistemaMonitoramento) enviarXMLViagemMonitoramento();
-    if (utilizaIntegracaoSafeTrace) enviarXMLSafeTrace();
-    integrarMonitoramentoViagens();
+    if (utilizaIntegracaoSafeTrace) NFe().enviarXMLSafeTrace();
+    NFe().integrarMonitoramentoViagens();
   } catch (const EAbort&) {
     atualizarSelecao(selecao);
     throw;
@@ -187,7 +188,7 @@ void TF_eDoc::enviarLoteNFe(TQuery* selecao, TRetornoManager& result) {
         "SELECT /*PRG #8205*/ NUMERO_DOCUMENTO, SERIE, CHAVE_ACESSO FROM NORVA_NFE.NOTA_FISCAL\n"
         " WHERE ID_NOTA_FISCAL = :ID",
         {{"ID", Variant(id)}});
-    gerarTX2NFe(nfe);
+    NFe().gerarTX2NFe(nfe);
     for (const auto& linha : nfe.NFe) texto.Add(linha);
     notas.push_back({id, Texto(*nota, "CHAVE_ACESSO"), Texto(*nota, "NUMERO_DOCUMENTO")});
     exibirLog("NFe " + Texto(*nota, "NUMERO_DOCUMENTO") + " adicionado ao lote.", clBlack);
@@ -253,7 +254,7 @@ void TF_eDoc::reenviarNFeIgnorandoModo(const std::string& id_nota, const std::st
   setarSituacaoNFe(id, "P", "Problemas ao setar a NFe em processamento\r");
   TNFe nfe;
   nfe.id_nota = static_cast<int>(id);
-  gerarTX2NFe(nfe);
+  NFe().gerarTX2NFe(nfe);
   for (const auto& linha : nfe.NFe) texto.Add(linha);
   texto.Add("ignorarmodo=true");
   exibirLog("Enviando NFe...aguardando retorno da SEFAZ", clBlack);
@@ -376,7 +377,7 @@ void TF_eDoc::resolverNFeFacade(TQuery* Q_Notas) {
     atualizarSelecao(Q_Notas);
     enviarFaturamentoSupplier();
     solicitarBoletosSupplier();
-    capturarTransacaoCartao();
+    NFe().capturarTransacaoCartao();
     for (Q_Notas->First(); !Q_Notas->Eof(); Q_Notas->Next())
       cancelarFaturamentoSupplier(Num(*Q_Notas, "ID_NOTA_FISCAL"));
   } catch (const EAbort&) {

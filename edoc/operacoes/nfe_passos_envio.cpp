@@ -3,7 +3,7 @@
 // traceability send of the loads and the send of the managed loads to the trip-monitoring
 // provider with numbered states. The outside clients are the integrations subsystem's, reached
 // through core (the checkout and traceability hooks, the monitoring form's registry entry).
-#include "edoc/U_eDoc.h"
+#include "edoc/operacoes/operacoes_nfe.h"
 
 #include "core/call_registry.h"
 #include "core/cielo_checkout.h"
@@ -72,7 +72,7 @@ std::string NumeroTexto(double v) { return FormatFloat("0", v); }
 
 }  // namespace
 
-void TF_eDoc::consultarPagamentoCartao() {
+void TOperacoesNFe::consultarPagamentoCartao() {
   if (!CriaCieloCheckout) return;
   auto vendas = Consulta(kSqlVendasCartao, {{"TODAS", Variant(1.0)}});
   if (vendas->IsEmpty()) return;
@@ -81,7 +81,8 @@ void TF_eDoc::consultarPagamentoCartao() {
     const double id = Num(*vendas, "ID_NOTA_FISCAL");
     const std::string pedido = NumeroTexto(Num(*vendas, "SEQUENCIAL_PEDIDO"));
     try {
-      exibirLog("Integração Vendas Cartão - Consultando Pagamento ..." + Texto(*vendas, "DOCUMENTO"), clBlack);
+      contexto_.exibirLog("Integração Vendas Cartão - Consultando Pagamento ..." + Texto(*vendas, "DOCUMENTO"),
+                          clBlack);
       std::string json;
       const std::string resultado = checkout->ConsultarPagamentoCheckoutOrderNumber(pedido, json);
       if (resultado != "OK") throw Exception(resultado);
@@ -98,19 +99,19 @@ void TF_eDoc::consultarPagamentoCartao() {
                  ") ultrapassa o valor Pré Autorizado no Cartão de Crédito (" +
                  FormatFloat("#,##0.00", Num(*historico, "VALOR")) + ")";
       if (!recusa.empty()) {
-        setarSituacaoNFe(id, "P", "Problemas ao setar a NFe em processamento\r");
-        exibirLog(recusa, clRed);
+        contexto_.setarSituacaoNFe(id, "P", "Problemas ao setar a NFe em processamento\r");
+        contexto_.exibirLog(recusa, clRed);
       }
     } catch (const EAbort&) {
       throw;
     } catch (const std::exception& e) {
-      setarSituacaoNFe(id, "P", "Problemas ao setar a NFe em processamento\r");
-      exibirLog(MensagemServidor(e.what()), clRed);
+      contexto_.setarSituacaoNFe(id, "P", "Problemas ao setar a NFe em processamento\r");
+      contexto_.exibirLog(MensagemServidor(e.what()), clRed);
     }
   }
 }
 
-void TF_eDoc::capturarTransacaoCartao() {
+void TOperacoesNFe::capturarTransacaoCartao() {
   if (!CriaCieloCheckout) return;
   auto vendas = Consulta(kSqlVendasCartao, {{"TODAS", Variant(0.0)}});
   if (vendas->IsEmpty()) return;
@@ -118,32 +119,33 @@ void TF_eDoc::capturarTransacaoCartao() {
   for (vendas->First(); !vendas->Eof(); vendas->Next()) {
     const double id = Num(*vendas, "ID_NOTA_FISCAL");
     try {
-      exibirLog("Integração Vendas Cartão - Atualizando valor da transação ..." + Texto(*vendas, "DOCUMENTO"), clBlack);
+      contexto_.exibirLog("Integração Vendas Cartão - Atualizando valor da transação ..." + Texto(*vendas, "DOCUMENTO"),
+                          clBlack);
       std::string json;
       const std::string resultado = checkout->CapturarTransacao(NumeroTexto(Num(*vendas, "SEQUENCIAL_PEDIDO")), json);
       if (resultado != "OK") throw Exception(resultado);
-      exibirLog("Integração Vendas Cartão - Transação OK", clGreen);
+      contexto_.exibirLog("Integração Vendas Cartão - Transação OK", clGreen);
     } catch (const EAbort&) {
       throw;
     } catch (const std::exception& e) {
-      setarSituacaoNFe(id, "P", "Problemas ao setar a NFe em processamento\r");
-      exibirLog(MensagemServidor(e.what()), clRed);
+      contexto_.setarSituacaoNFe(id, "P", "Problemas ao setar a NFe em processamento\r");
+      contexto_.exibirLog(MensagemServidor(e.what()), clRed);
     }
   }
 }
 
-void TF_eDoc::enviarXMLSafeTrace() {
+void TOperacoesNFe::enviarXMLSafeTrace() {
   auto romaneios = Consulta(kSqlRomaneioSafeTrace);
-  const double empresa = empresaAtual();
+  const double empresa = contexto_.empresaAtual();
   for (romaneios->First(); !romaneios->Eof(); romaneios->Next()) {
     const double romaneio = Num(*romaneios, "SEQUENCIAL_ROMANEIO");
     try {
-      exibirLog(" ", clBlack);
-      exibirLog("Iniciando o envio do XML da Safe Trace... Romaneio: " + NumeroTexto(romaneio), clBlack);
+      contexto_.exibirLog(" ", clBlack);
+      contexto_.exibirLog("Iniciando o envio do XML da Safe Trace... Romaneio: " + NumeroTexto(romaneio), clBlack);
       if (!EnviaRomaneioSafeTrace) throw Exception(std::string(MensagemFuncaoIndisponivel));
       std::string xml;
       EnviaRomaneioSafeTrace(xml, true, empresa, romaneio);
-      exibirLog("Envio do XML Concluído!", clGreen);
+      contexto_.exibirLog("Envio do XML Concluído!", clGreen);
     } catch (const EAbort&) {
       throw;
     } catch (const std::exception&) {
@@ -152,11 +154,11 @@ void TF_eDoc::enviarXMLSafeTrace() {
   }
 }
 
-void TF_eDoc::integrarMonitoramentoViagens() {
-  const double empresa = empresaAtual();
+void TOperacoesNFe::integrarMonitoramentoViagens() {
+  const double empresa = contexto_.empresaAtual();
   auto romaneios = Consulta(kSqlRomaneioMonitoramentoViagem, {{"EMPRESA", Variant(empresa)}});
   if (romaneios->IsEmpty()) return;
-  exibirLog("Iniciando Integração Trafegus", clBlack);
+  contexto_.exibirLog("Iniciando Integração Trafegus", clBlack);
   for (romaneios->First(); !romaneios->Eof(); romaneios->Next()) {
     const double romaneio = Num(*romaneios, "SEQUENCIAL_ROMANEIO");
     const std::string status = Trim(Texto(*romaneios, "STATUS_MONITORAMENTO"));
@@ -166,26 +168,27 @@ void TF_eDoc::integrarMonitoramentoViagens() {
     const bool zero = !status.empty() && status.find_first_not_of("0") == std::string::npos;
     if (status != "P" && !zero) continue;
     try {
-      exibirLog(" ", clBlack);
+      contexto_.exibirLog(" ", clBlack);
       // The form stays owned by the manager, alive until it closes.
-      TForm* form = CriaEntrada(
-          "TF_IntegracaoMonitoramentoViagens",
-          {.Owner = this, .Empresa = static_cast<int>(empresa), .ChaveNota = NumeroTexto(romaneio), .Modal = false});
+      TForm* form = CriaEntrada("TF_IntegracaoMonitoramentoViagens", {.Owner = contexto_.formulario(),
+                                                                      .Empresa = static_cast<int>(empresa),
+                                                                      .ChaveNota = NumeroTexto(romaneio),
+                                                                      .Modal = false});
       if (!form) throw Exception(std::string(MensagemFuncaoIndisponivel));
       const auto* resultado = dynamic_cast<const IResultadoMonitoramentoViagens*>(form);
       const std::string texto = resultado ? resultado->TextoRetorno() : std::string();
       if (resultado && resultado->ViagemFaturada()) {
-        exibirLog("Envio da Integração da Viagem Concluída!", clGreen);
-        exibirLog(texto, clGreen);
+        contexto_.exibirLog("Envio da Integração da Viagem Concluída!", clGreen);
+        contexto_.exibirLog(texto, clGreen);
       } else {
-        exibirLog("Erro: " + texto, clRed);
+        contexto_.exibirLog("Erro: " + texto, clRed);
       }
     } catch (const EAbort&) {
       throw;
     } catch (const std::exception& e) {
-      exibirLog("Falha ao enviar o integração da Viagem Monitoramento do Romaneio: " + NumeroTexto(romaneio) +
-                    ". Erro: " + e.what(),
-                clRed);
+      contexto_.exibirLog("Falha ao enviar o integração da Viagem Monitoramento do Romaneio: " + NumeroTexto(romaneio) +
+                              ". Erro: " + e.what(),
+                          clRed);
     }
   }
 }

@@ -6,7 +6,7 @@
 // of the company's `versao_xml`; the variants are built from one table of identifiers, each
 // with its 4.00 source and, where the layouts differ, its 3.10 source. Every value is turned
 // into text by the statement itself, so the text never depends on the client's number format.
-#include "edoc/U_eDoc.h"
+#include "edoc/operacoes/operacoes_nfe.h"
 
 #include "core/module_settings.h"
 #include "core/rotinas_tela.h"
@@ -19,11 +19,10 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string_view>
 
 namespace {
-
-constexpr const char* kVariavelCSRT = "RECV_EDOC_CSRT";
 
 struct TCampoTX2 {
   std::string_view Identificador;
@@ -578,19 +577,6 @@ constexpr const char* kSqlIntermediador =
     "  JOIN NORVA_VEN.CATEGORIA_PEDIDO CP ON CP.SEQUENCIAL_CATEGORIA_PEDIDO = N.CATEGORIA\n"
     " WHERE N.ID_NOTA_FISCAL = :ID_NOTA";
 
-constexpr const char* kSqlEmails =
-    "SELECT /*PRG #8204*/ 'D' TIPO, EE.EMAIL, N.NUMERO_DOCUMENTO\n"
-    "  FROM NORVA_NFE.NOTA_FISCAL N\n"
-    "  JOIN NORVA_VEN.ENTIDADE_EMAIL EE ON EE.ID_ENTIDADE = N.ID_ENTIDADE_DEST AND EE.TIPO_MAIL = 'FA'\n"
-    " WHERE N.ID_NOTA_FISCAL = :ID_NOTA\n"
-    "UNION ALL\n"
-    "SELECT 'T' TIPO, EE.EMAIL, N.NUMERO_DOCUMENTO\n"
-    "  FROM NORVA_NFE.NOTA_FISCAL N\n"
-    "  JOIN NORVA_VEN.TRANSPORTADORA T ON T.SEQUENCIAL_TRANSPORTADORA = N.SEQUENCIAL_TRANSPORTADORA\n"
-    "  JOIN NORVA_VEN.ENTIDADE_EMAIL EE ON EE.ID_ENTIDADE = T.ID_ENTIDADE AND EE.TIPO_MAIL = 'FA'\n"
-    " WHERE N.ID_NOTA_FISCAL = :ID_NOTA\n"
-    " ORDER BY 1, 2";
-
 constexpr const char* kSqlExportacao =
     "SELECT /*PRG #8219*/ NULL \"UFEmbarq_ZA02\", NULL \"xLocEmbarq_ZA03\", CE.UF_EMBARQUE \"UFSaidaPais_ZA02\",\n"
     "       CE.LOCAL_EMBARQUE \"xLocExporta_ZA03\", CE.ID_NOTA\n"
@@ -666,20 +652,6 @@ constexpr const char* kSqlAdicoes =
     " WHERE A.SEQUENCIAL_ITEM_ENTRADA = :SEQUENCIAL_ITEM_ENTRADA\n"
     " ORDER BY A.NUMERO_ADICAO, A.ID_ITEM_ENTRADA_ADICAO";
 
-std::string Base64(std::span<const std::uint8_t> dados) {
-  static constexpr char kAlfabeto[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-  std::string r;
-  for (std::size_t i = 0; i < dados.size(); i += 3) {
-    const std::uint32_t b =
-        (dados[i] << 16) | ((i + 1 < dados.size() ? dados[i + 1] : 0) << 8) | (i + 2 < dados.size() ? dados[i + 2] : 0);
-    r += kAlfabeto[(b >> 18) & 63];
-    r += kAlfabeto[(b >> 12) & 63];
-    r += i + 1 < dados.size() ? kAlfabeto[(b >> 6) & 63] : '=';
-    r += i + 2 < dados.size() ? kAlfabeto[b & 63] : '=';
-  }
-  return r;
-}
-
 int ExisteCST(double id_nota, const char* lista) {
   auto q =
       Consulta(std::string("SELECT /*PRG #8204*/ COUNT(*) FROM NORVA_NFE.ITEM_NOTA WHERE ID_NOTA_FISCAL = :ID_NOTA\n"
@@ -691,23 +663,7 @@ int ExisteCST(double id_nota, const char* lista) {
 
 }  // namespace
 
-std::string TF_eDoc::ambienteEDoc() const {
-  const std::string caption = Trim(lblAmbiente->Caption());
-  // "2 - Homologação" or "Homologação": the first letter of the environment's name.
-  const auto pos = caption.find_first_not_of("0123456789 -");
-  if (pos == std::string::npos) return "P";
-  return UpperCase(caption.substr(pos, 1));
-}
-
-std::string TF_eDoc::hashCSRTNFe(const std::string& chave) const {
-  const std::string csrt = ConfiguracaoModulo(kVariavelCSRT);
-  if (csrt.empty() || chave.empty()) return {};
-  // The published definition: the SHA-1 of the text's bytes (not the legacy text digest).
-  const auto digest = os::Sha1(csrt + chave);
-  return Base64(digest);
-}
-
-void TF_eDoc::gerarTX2NFe(TNFe& nfe) {
+void TOperacoesNFe::gerarTX2NFe(TNFe& nfe) {
   // 1.
   nfe.NFe.Clear();
   nfe.NFe.Add("INCLUIR");
@@ -715,17 +671,17 @@ void TF_eDoc::gerarTX2NFe(TNFe& nfe) {
   // 2. The emission-time values.
   const int existeCST900 = ExisteCST(id, "'900'");
   const int existeCSTMonofasica = ExisteCST(id, "'002', '015', '053'");
-  std::string impressora = impressoraEDocSelecionada();
+  std::string impressora = contexto_.impressoraEDocSelecionada();
   int naoEnviaTransp = 0;
-  if (Q_ParametrosVendas.Active() && !Q_ParametrosVendas.IsEmpty())
-    naoEnviaTransp = static_cast<int>(Inteiro(Q_ParametrosVendas, "NAO_ENVIAR_TRANSP_OP_INTERMUN"));
-  const std::string ambiente = ambienteEDoc();
+  if (contexto_.consultaParametrosVendas().Active() && !contexto_.consultaParametrosVendas().IsEmpty())
+    naoEnviaTransp = static_cast<int>(Inteiro(contexto_.consultaParametrosVendas(), "NAO_ENVIAR_TRANSP_OP_INTERMUN"));
+  const std::string ambiente = contexto_.ambienteEDoc();
   // The CSRT digest covers the note's own key, read before the header binds it.
   std::string hash;
-  if (Inteiro(Q_Parametros, "ENVIA_HASH_RESP_TECNICO") == 1) {
+  if (Inteiro(contexto_.consultaParametros(), "ENVIA_HASH_RESP_TECNICO") == 1) {
     auto chave = Consulta("SELECT /*PRG #8204*/ CHAVE_ACESSO FROM NORVA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = :ID",
                           {{"ID", Variant(id)}});
-    if (!chave->IsEmpty()) hash = hashCSRTNFe(Trim(Texto(*chave, "CHAVE_ACESSO")));
+    if (!chave->IsEmpty()) hash = contexto_.hashCSRTNFe(Trim(Texto(*chave, "CHAVE_ACESSO")));
   }
   // 3.
   auto cabecalho = Consulta(DuasVersoes(kCabecalho, kDeCabecalho),
@@ -740,13 +696,14 @@ void TF_eDoc::gerarTX2NFe(TNFe& nfe) {
   nfe.chave_acesso = idA03.size() > 3 ? idA03.substr(3, 44) : std::string();
   if (Trim(nfe.chave_acesso).empty()) throw Exception("Atenção! A Chave de acesso não foi gerada corretamente!");
   // 4.
-  const bool pessoaFisica =
-      Q_ParametrosVendas.Active() && !Q_ParametrosVendas.IsEmpty() && Texto(Q_ParametrosVendas, "TIPO_PESSOA") == "F";
+  const bool pessoaFisica = contexto_.consultaParametrosVendas().Active() &&
+                            !contexto_.consultaParametrosVendas().IsEmpty() &&
+                            Texto(contexto_.consultaParametrosVendas(), "TIPO_PESSOA") == "F";
   for (cabecalho->First(); !cabecalho->Eof(); cabecalho->Next()) {
     validarCategoriaEstorno(static_cast<int>(Inteiro(*cabecalho, "tpNF_B11")), id);
     validarSeriePessoaFisica(static_cast<int>(Inteiro(*cabecalho, "serie_B07")), pessoaFisica);
     const int inicio = nfe.NFe.Count();
-    adicionarCamposTX2(nfe.NFe, *cabecalho);
+    contexto_.linhasTX2(nfe.NFe, *cabecalho);
     // The printer's identifier is the one all-lower-case name of the header; the data layer
     // gives such names in capitals, so it is written back as the server reads it.
     for (int i = inicio; i < nfe.NFe.Count(); ++i)
@@ -765,12 +722,12 @@ void TF_eDoc::gerarTX2NFe(TNFe& nfe) {
   gerarEmailTX2NFe(nfe);
   nfe.NFe.Add("SALVAR");
   // 8.
-  gravarTX2NFe(nfe);
+  contexto_.gravarTX2NFe(nfe);
 }
 
-void TF_eDoc::validarCategoriaEstorno(int tipoDocumento, double id_nota) {
+void TOperacoesNFe::validarCategoriaEstorno(int tipoDocumento, double id_nota) {
   if (tipoDocumento != 0) return;
-  exibirLog("Validando Categoria da Nota de Entrada", clBlack);
+  contexto_.exibirLog("Validando Categoria da Nota de Entrada", clBlack);
   auto q = Consulta(
       "SELECT /*PRG #8204*/ C.SEQUENCIAL_CATEGORIA_ENTRADA, C.DESCRICAO\n"
       "  FROM NORVA_NFE.NOTA_FISCAL N\n"
@@ -783,31 +740,18 @@ void TF_eDoc::validarCategoriaEstorno(int tipoDocumento, double id_nota) {
         "Atenção! Operação não permitida! É necessário parametrizar o Tipo de Movimentação de Estorno(Saída) na "
         "Categoria da Nota!\rCategoria de Entrada: " +
         Texto(*q, "SEQUENCIAL_CATEGORIA_ENTRADA") + "-" + Texto(*q, "DESCRICAO"));
-  exibirLog("Categoria da Nota de Entrada Validada!!", clBlack);
+  contexto_.exibirLog("Categoria da Nota de Entrada Validada!!", clBlack);
 }
 
-void TF_eDoc::validarSeriePessoaFisica(int serie, bool pessoaFisica) {
+void TOperacoesNFe::validarSeriePessoaFisica(int serie, bool pessoaFisica) {
   if (pessoaFisica && (serie < 920 || serie > 969))
     throw Exception(
         "Atenção! Série " + std::to_string(serie) +
         " não permitida para emitente Pessoa Física. Para este tipo de emitente utilize série entre 920 e 969");
 }
 
-TEmailsNFe TF_eDoc::buscarEmailsNFe(double id_nota) {
-  TEmailsNFe r;
-  auto q = Consulta(kSqlEmails, {{"ID_NOTA", Variant(id_nota)}});
-  for (q->First(); !q->Eof(); q->Next()) {
-    const std::string email = Trim(Texto(*q, "EMAIL"));
-    if (email.empty()) continue;
-    std::string& lista = Texto(*q, "TIPO") == "D" ? r.Destinatarios : r.Transportadora;
-    lista += (lista.empty() ? "" : ",") + email;
-    r.NumeroDocumento = Texto(*q, "NUMERO_DOCUMENTO");
-  }
-  return r;
-}
-
-void TF_eDoc::gerarEmailTX2NFe(TNFe& nfe) {
-  const TEmailsNFe e = buscarEmailsNFe(nfe.id_nota);
+void TOperacoesNFe::gerarEmailTX2NFe(TNFe& nfe) {
+  const TEmailsNFe e = contexto_.buscarEmailsNFe(nfe.id_nota);
   const std::string destinatarios = Trim(e.Destinatarios);
   const std::string transportadora = Trim(e.Transportadora);
   if (!destinatarios.empty() && !transportadora.empty()) {
@@ -825,45 +769,35 @@ void TF_eDoc::gerarEmailTX2NFe(TNFe& nfe) {
   nfe.NFe.Add("AnexaPDF=1");
 }
 
-void TF_eDoc::gravarTX2NFe(const TNFe& nfe) {
-  try {
-    Executa("UPDATE /*PRG #8204*/ NORVA_NFE.NOTA_FISCAL SET ARQUIVO_TX2 = :ARQUIVO WHERE ID_NOTA_FISCAL = :ID",
-            {{"ARQUIVO", Variant(nfe.NFe.Text())}, {"ID", Variant(static_cast<double>(nfe.id_nota))}});
-  } catch (const EAbort&) {
-    throw;
-  } catch (const std::exception&) {
-    // The text still goes to the server; only its copy on the row is missing.
-  }
-}
-
-void TF_eDoc::gerarCobrancaTX2NFe(TStringList& lista, double id_nota) {
-  const Variant ambiente(
-      static_cast<double>(Q_Parametros.Active() ? Inteiro(Q_Parametros, "IDENTIFICACAO_AMBIENTE_NFE") : 2));
+void TOperacoesNFe::gerarCobrancaTX2NFe(TStringList& lista, double id_nota) {
+  const Variant ambiente(static_cast<double>(contexto_.consultaParametros().Active()
+                                                 ? Inteiro(contexto_.consultaParametros(), "IDENTIFICACAO_AMBIENTE_NFE")
+                                                 : 2));
   auto fatura = Consulta(kSqlFatura, {{"ID_NOTA", Variant(id_nota)}, {"AMBIENTE_NUM", ambiente}});
   if (fatura->IsEmpty()) return;
   lista.Add("INCLUIRCOBRANCA");
-  adicionarCamposTX2(lista, *fatura);
+  contexto_.linhasTX2(lista, *fatura);
   lista.Add("SALVARCOBRANCA");
   auto duplicatas = Consulta(kSqlDuplicatas, {{"ID_NOTA", Variant(id_nota)}});
   for (duplicatas->First(); !duplicatas->Eof(); duplicatas->Next()) {
     lista.Add("INCLUIRCOBRANCA");
-    adicionarCamposTX2(lista, *duplicatas);
+    contexto_.linhasTX2(lista, *duplicatas);
     lista.Add("SALVARCOBRANCA");
   }
 }
 
-void TF_eDoc::gerarItensTX2NFe(TStringList& lista, double id_nota) {
+void TOperacoesNFe::gerarItensTX2NFe(TStringList& lista, double id_nota) {
   // 1.
   auto itens = Consulta(DuasVersoes(kItens, kDeItens, "(\"nItem_H02\")::INTEGER"),
                         {{"ID_NOTA", Variant(id_nota)},
                          {"MODELO_DOC", Variant(modeloDocumentoNFe(id_nota))},
                          {"EMPRESA", Variant(empresaNFe(id_nota))},
-                         {"AMBIENTE", Variant(ambienteEDoc())}});
+                         {"AMBIENTE", Variant(contexto_.ambienteEDoc())}});
   // 2.
   for (itens->First(); !itens->Eof(); itens->Next()) {
     const double id_item = itens->Fields(itens->FieldCount() - 1).AsFloat();
     lista.Add("INCLUIRITEM");
-    adicionarCamposTX2(lista, *itens);
+    contexto_.linhasTX2(lista, *itens);
     gerarDITX2NFe(lista, id_item);
     gerarExportacaoItemTX2NFe(lista, id_item);
     gerarDetExportTX2NFe(lista, id_item);
@@ -872,7 +806,7 @@ void TF_eDoc::gerarItensTX2NFe(TStringList& lista, double id_nota) {
   }
 }
 
-void TF_eDoc::gerarPagamentoTX2NFe(TStringList& lista, double id_nota) {
+void TOperacoesNFe::gerarPagamentoTX2NFe(TStringList& lista, double id_nota) {
   // 1. The intermediary flag the header wrote.
   int linhaIntermediador = -1;
   std::string flag = "0";
@@ -883,7 +817,7 @@ void TF_eDoc::gerarPagamentoTX2NFe(TStringList& lista, double id_nota) {
     break;
   }
   // 2., 3. Without card payment: the flag's line stays only once its technical note is in force.
-  const std::string ambiente = ambienteEDoc();
+  const std::string ambiente = contexto_.ambienteEDoc();
   auto vigencia = Consulta(
       "SELECT /*PRG #8219*/ NORVA_PDV.DATAVIGENCIANOTATECNICA('2020.006', N.CODIGO_EMPRESA,\n"
       "       COALESCE(N.MODELO_DOCUMENTO, '55'), '1', :AMBIENTE) DATA_VIGENCIA, N.TIPO_DOCUMENTO,\n"
@@ -901,7 +835,7 @@ void TF_eDoc::gerarPagamentoTX2NFe(TStringList& lista, double id_nota) {
     recusaMeioPagamento(*cartao, id_nota, temData, dataVigencia, hoje, ambiente, "TPAG_YA02");
     for (cartao->First(); !cartao->Eof(); cartao->Next()) {
       lista.Add("INCLUIRPARTE=YA");
-      adicionarCamposTX2(lista, *cartao);
+      contexto_.linhasTX2(lista, *cartao);
       lista.Add("SALVARPARTE=YA");
     }
     if (flag == "1" && saida && temData && hoje >= dataVigencia) escreveIntermediador(lista, id_nota);
@@ -919,30 +853,31 @@ void TF_eDoc::gerarPagamentoTX2NFe(TStringList& lista, double id_nota) {
   recusaMeioPagamento(*pagamento, id_nota, temData, dataVigencia, hoje, ambiente, "TPAG_YA02");
   for (pagamento->First(); !pagamento->Eof(); pagamento->Next()) {
     lista.Add("INCLUIRPARTE=YA");
-    adicionarCamposTX2(lista, *pagamento);
+    contexto_.linhasTX2(lista, *pagamento);
     lista.Add("SALVARPARTE=YA");
   }
   if (flag == "1" && saida) escreveIntermediador(lista, id_nota);
 }
 
-void TF_eDoc::recusaMeioPagamento(TDataSet& pagamentos, double id_nota, bool temData, TDateTime dataVigencia,
-                                  TDateTime hoje, const std::string& ambiente, const char* campo) {
+void TOperacoesNFe::recusaMeioPagamento(TDataSet& pagamentos, double id_nota, bool temData, TDateTime dataVigencia,
+                                        TDateTime hoje, const std::string& ambiente, const char* campo) {
   // Payment codes 16 to 19 only from their day on: the note goes back to typing and the send
   // stops without a box.
   for (pagamentos.First(); !pagamentos.Eof(); pagamentos.Next()) {
     const int codigo = static_cast<int>(Inteiro(pagamentos, campo));
     if (codigo < 16 || codigo > 19 || (temData && hoje >= dataVigencia)) continue;
-    exibirLog("Atenção! Os Códigos de Meio de Pagamento (16, 17, 18 e 19) só estarão válidos a partir do dia " +
-                  (temData ? FormatDateTime("dd/mm/yyyy", dataVigencia) : std::string()) + " para o ambiente de " +
-                  ambiente + ".",
-              clRed);
+    contexto_.exibirLog(
+        "Atenção! Os Códigos de Meio de Pagamento (16, 17, 18 e 19) só estarão válidos a partir do dia " +
+            (temData ? FormatDateTime("dd/mm/yyyy", dataVigencia) : std::string()) + " para o ambiente de " + ambiente +
+            ".",
+        clRed);
     Executa("UPDATE /*PRG #8219*/ NORVA_NFE.NOTA_FISCAL SET SITUACAO = 'D' WHERE ID_NOTA_FISCAL = :ID",
             {{"ID", Variant(id_nota)}});
     throw EAbort();
   }
 }
 
-void TF_eDoc::escreveIntermediador(TStringList& lista, double id_nota) {
+void TOperacoesNFe::escreveIntermediador(TStringList& lista, double id_nota) {
   auto intermediador = Consulta(kSqlIntermediador, {{"ID_NOTA", Variant(id_nota)}});
   lista.Add("INCLUIRPARTE=YB");
   if (!intermediador->IsEmpty()) {
@@ -952,39 +887,39 @@ void TF_eDoc::escreveIntermediador(TStringList& lista, double id_nota) {
   lista.Add("SALVARPARTE=YB");
 }
 
-void TF_eDoc::gerarExportacaoTX2NFe(TStringList& lista, double id_nota) {
+void TOperacoesNFe::gerarExportacaoTX2NFe(TStringList& lista, double id_nota) {
   auto q = Consulta(kSqlExportacao, {{"ID_NOTA", Variant(id_nota)}});
-  if (!q->IsEmpty()) adicionarCamposTX2(lista, *q);
+  if (!q->IsEmpty()) contexto_.linhasTX2(lista, *q);
 }
 
-void TF_eDoc::gerarObsContTX2NFe(TStringList& lista, double id_nota) {
+void TOperacoesNFe::gerarObsContTX2NFe(TStringList& lista, double id_nota) {
   auto q = Consulta(kSqlObsCont, {{"ID_NOTA", Variant(id_nota)}});
-  if (!q->IsEmpty()) adicionarCamposTX2(lista, *q);
+  if (!q->IsEmpty()) contexto_.linhasTX2(lista, *q);
 }
 
-void TF_eDoc::gerarAutXMLTX2NFe(TStringList& lista, double id_nota) {
+void TOperacoesNFe::gerarAutXMLTX2NFe(TStringList& lista, double id_nota) {
   auto q = Consulta(kSqlAutXml, {{"ID_NOTA", Variant(id_nota)}});
   for (q->First(); !q->Eof(); q->Next()) {
     lista.Add("INCLUIRPARTE=AUTXML");
-    adicionarCamposTX2(lista, *q);
+    contexto_.linhasTX2(lista, *q);
     lista.Add("SALVARPARTE=AUTXML");
   }
 }
 
-void TF_eDoc::gerarDITX2NFe(TStringList& lista, double id_item_nota) {
+void TOperacoesNFe::gerarDITX2NFe(TStringList& lista, double id_item_nota) {
   auto di = Consulta(kSqlDI, {{"ID_ITEM", Variant(id_item_nota)}});
   if (di->IsEmpty()) return;
   lista.Add("INCLUIRPARTE=DI");
-  adicionarCamposTX2(lista, *di);
+  contexto_.linhasTX2(lista, *di);
   gerarAdicoesTX2NFe(lista, di->FieldByName("SEQUENCIAL_ITEM_ENTRADA").Value());
   lista.Add("SALVARPARTE=DI");
 }
 
-void TF_eDoc::gerarAdicoesTX2NFe(TStringList& lista, const Variant& sequencial_item_entrada) {
+void TOperacoesNFe::gerarAdicoesTX2NFe(TStringList& lista, const Variant& sequencial_item_entrada) {
   auto adicoes = Consulta(kSqlAdicoes, {{"SEQUENCIAL_ITEM_ENTRADA", sequencial_item_entrada}});
   for (adicoes->First(); !adicoes->Eof(); adicoes->Next()) {
     lista.Add("INCLUIRPARTE=ADI");
-    adicionarCamposTX2(lista, *adicoes);
+    contexto_.linhasTX2(lista, *adicoes);
     lista.Add("SALVARPARTE=ADI");
   }
 }

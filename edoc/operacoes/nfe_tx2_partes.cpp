@@ -5,7 +5,7 @@
 //
 // Each statement's aliases are the layout's identifiers; the 2.00 layout has its own names for
 // the reference parts, chosen by the first character of the company's `versao_xml`.
-#include "edoc/U_eDoc.h"
+#include "edoc/operacoes/operacoes_nfe.h"
 
 #include "core/rotinas_tela.h"
 #include "platform/base/text.h"
@@ -375,7 +375,7 @@ constexpr const char* kSqlOrigemCombustivel =
 
 }  // namespace
 
-std::string TF_eDoc::layoutNFe(double id_nota) {
+std::string TOperacoesNFe::layoutNFe(double id_nota) {
   auto q = Consulta(
       "SELECT /*PRG #8219*/ SUBSTR(COALESCE(NULLIF(TRIM(P.VERSAO_XML), ''), '4.00'), 1, 1) LAYOUT\n"
       "  FROM NORVA_NFE.NOTA_FISCAL N JOIN NORVA_NFE.PARAMETROS P ON P.CODIGO_EMPRESA = N.CODIGO_EMPRESA\n"
@@ -384,15 +384,15 @@ std::string TF_eDoc::layoutNFe(double id_nota) {
   return q->IsEmpty() ? "4" : Texto(*q, "LAYOUT");
 }
 
-void TF_eDoc::escreverPartesTX2(TStringList& lista, TDataSet& q, const std::string& parte) {
+void TOperacoesNFe::escreverPartesTX2(TStringList& lista, TDataSet& q, const std::string& parte) {
   for (q.First(); !q.Eof(); q.Next()) {
     lista.Add("INCLUIRPARTE=" + parte);
-    adicionarCamposTX2(lista, q);
+    contexto_.linhasTX2(lista, q);
     lista.Add("SALVARPARTE=" + parte);
   }
 }
 
-void TF_eDoc::gerarReferenciasTX2NFe(TStringList& lista, double id_nota) {
+void TOperacoesNFe::gerarReferenciasTX2NFe(TStringList& lista, double id_nota) {
   const std::string layout = layoutNFe(id_nota);
   const bool layout200 = layout == "2";
   const TParametros p = {{"ID_NOTA", Variant(id_nota)}, {"LAYOUT", Variant(layout)}};
@@ -411,12 +411,12 @@ void TF_eDoc::gerarReferenciasTX2NFe(TStringList& lista, double id_nota) {
   }
 }
 
-void TF_eDoc::gerarExportacaoItemTX2NFe(TStringList& lista, double id_item_nota) {
+void TOperacoesNFe::gerarExportacaoItemTX2NFe(TStringList& lista, double id_item_nota) {
   auto q = Consulta(kSqlExportacaoItem, {{"ID_ITEM", Variant(id_item_nota)}});
-  if (!q->IsEmpty()) adicionarCamposTX2(lista, *q);
+  if (!q->IsEmpty()) contexto_.linhasTX2(lista, *q);
 }
 
-void TF_eDoc::gerarDetExportTX2NFe(TStringList& lista, double id_item_nota) {
+void TOperacoesNFe::gerarDetExportTX2NFe(TStringList& lista, double id_item_nota) {
   auto drawback = Consulta(kSqlDrawbackItem, {{"ID_ITEM", Variant(id_item_nota)}});
   const std::string numero = drawback->IsEmpty() ? std::string() : Trim(Texto(*drawback, "NUMERO"));
   auto q = Consulta(kSqlDetExport, {{"ID_ITEM", Variant(id_item_nota)}});
@@ -431,18 +431,18 @@ void TF_eDoc::gerarDetExportTX2NFe(TStringList& lista, double id_item_nota) {
     lista.Add("INCLUIRPARTE=detExport");
     if (!numero.empty()) lista.Add("nDraw_I51=" + numero);
     lista.Add("INCLUIRPARTE=ExportInd");
-    adicionarCamposTX2(lista, *q);
+    contexto_.linhasTX2(lista, *q);
     lista.Add("SALVARPARTE=ExportInd");
     lista.Add("SALVARPARTE=detExport");
   }
 }
 
-void TF_eDoc::gerarOrigemCombustivelTX2NFe(TStringList& lista, double id_item_nota) {
+void TOperacoesNFe::gerarOrigemCombustivelTX2NFe(TStringList& lista, double id_item_nota) {
   auto q = Consulta(kSqlOrigemCombustivel, {{"ID_ITEM", Variant(id_item_nota)}});
   escreverPartesTX2(lista, *q, "LA18");
 }
 
-std::string TF_eDoc::modeloDocumentoNFe(double id_nota) {
+std::string TOperacoesNFe::modeloDocumentoNFe(double id_nota) {
   auto q = Consulta(
       "SELECT /*PRG #8219*/ M.CODIGO FROM NORVA_NFE.NOTA_FISCAL N\n"
       "  JOIN NORVA_FIS.MODELO_DOCUMENTO_EFD M ON M.CODIGO = N.MODELO_DOCUMENTO\n"
@@ -452,13 +452,13 @@ std::string TF_eDoc::modeloDocumentoNFe(double id_nota) {
   return codigo.empty() ? "55" : codigo;
 }
 
-double TF_eDoc::empresaNFe(double id_nota) {
+double TOperacoesNFe::empresaNFe(double id_nota) {
   auto q = Consulta("SELECT /*PRG #8219*/ CODIGO_EMPRESA FROM NORVA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = :ID_NOTA",
                     {{"ID_NOTA", Variant(id_nota)}});
   return q->IsEmpty() ? 0 : Num(*q, "CODIGO_EMPRESA");
 }
 
-std::string TF_eDoc::cnpjIntermediadorNFe(double id_nota) {
+std::string TOperacoesNFe::cnpjIntermediadorNFe(double id_nota) {
   auto q = Consulta(
       "SELECT /*PRG #8219*/ CP.CNPJ_INTERMEDIADOR FROM NORVA_NFE.NOTA_FISCAL N\n"
       "  JOIN NORVA_VEN.CATEGORIA_PEDIDO CP ON CP.SEQUENCIAL_CATEGORIA_PEDIDO = N.CATEGORIA\n"
@@ -467,25 +467,11 @@ std::string TF_eDoc::cnpjIntermediadorNFe(double id_nota) {
   return q->IsEmpty() ? std::string() : Texto(*q, "CNPJ_INTERMEDIADOR");
 }
 
-std::string TF_eDoc::perfilIntermediadorNFe(double id_nota) {
+std::string TOperacoesNFe::perfilIntermediadorNFe(double id_nota) {
   auto q = Consulta(
       "SELECT /*PRG #8219*/ CP.IDENTIFICACAO_PERFIL FROM NORVA_NFE.NOTA_FISCAL N\n"
       "  JOIN NORVA_VEN.CATEGORIA_PEDIDO CP ON CP.SEQUENCIAL_CATEGORIA_PEDIDO = N.CATEGORIA\n"
       " WHERE N.ID_NOTA_FISCAL = :ID_NOTA",
       {{"ID_NOTA", Variant(id_nota)}});
   return q->IsEmpty() ? std::string() : Texto(*q, "IDENTIFICACAO_PERFIL");
-}
-
-Variant TF_eDoc::vigenciaNotaTecnica(const std::string& codigo, const std::string& modelo, const std::string& ambiente,
-                                     const std::string& versao, double empresa) {
-  // One server function; the arguments are bound by name, whatever order a caller lists them in.
-  auto q = Consulta(
-      "SELECT /*PRG #8219*/ NORVA_PDV.DATAVIGENCIANOTATECNICA(:CODIGO, :EMPRESA, :MODELO, :VERSAO, :AMBIENTE) "
-      "DATA_VIGENCIA",
-      {{"CODIGO", Variant(codigo)},
-       {"EMPRESA", Variant(empresa)},
-       {"MODELO", Variant(modelo)},
-       {"VERSAO", Variant(versao)},
-       {"AMBIENTE", Variant(ambiente)}});
-  return q->FieldByName("DATA_VIGENCIA").Value();
 }

@@ -2,7 +2,7 @@
 // integration id, else by the company's CNPJ with its RPS number and series; what the server
 // holds becomes the note's situation, a note it does not know goes back to typing. The page has
 // no status query: its panel shows a fixed production environment in the normal mode.
-#include "edoc/U_eDoc.h"
+#include "edoc/operacoes/operacoes_nfse.h"
 
 #include "core/caminhos_edoc.h"
 #include "edoc/operacoes/nfse_leitura.h"
@@ -23,101 +23,102 @@ std::string NotaTexto(double id_nota) { return std::to_string(static_cast<long l
 
 }  // namespace
 
-void TF_eDoc::resolverNFSe() { resolverNFSeSelecionadas(); }
+void TOperacoesNFSe::resolverNFSe() { resolverNFSeSelecionadas(); }
 
-void TF_eDoc::resolverNFSeSelecionadas() {
+void TOperacoesNFSe::resolverNFSeSelecionadas() {
   try {
-    TQuery* selecao = selecionarNFSe();
-    if (!verificarSelecaoEnvio("R", selecao)) return;
-    if (!selecao->IsEmpty()) ajustarStatusNFSe();
-    Log.Limpa();
+    TQuery* selecao = contexto_.selecionarNFSe();
+    if (!contexto_.verificarSelecaoEnvio("R", selecao)) return;
+    if (!selecao->IsEmpty()) contexto_.ajustarStatusNFSe();
+    contexto_.logProgresso().Limpa();
     resolverNFSe(*selecao);
-    exibirLog("", clBlack);
-    atualizarSelecao(selecao);
+    contexto_.exibirLog("", clBlack);
+    contexto_.atualizarSelecao(selecao);
   } catch (const EAbort&) {
     throw;
   } catch (const std::exception& e) {
-    exibirLog(e.what(), clRed);
+    contexto_.exibirLog(e.what(), clRed);
   }
 }
 
-void TF_eDoc::resolverNFSe(TQuery& selecao) {
+void TOperacoesNFSe::resolverNFSe(TQuery& selecao) {
   // 1.
-  exibirLog("Resolvendo...", clBlack);
-  if (!Q_Parametros.Active()) abrirParametros(empresaAtual());
+  contexto_.exibirLog("Resolvendo...", clBlack);
+  TQuery& parametros = contexto_.parametrosEmpresa();
   // 2.
   for (selecao.First(); !selecao.Eof(); selecao.Next()) {
     const double id = Num(selecao, "ID_NOTA_FISCAL");
     try {
-      exibirLog("NFSe " + Texto(selecao, "NUMERO_DOCUMENTO"), clBlack);
-      exibirLog("Consultando primeira tentativa...", clBlack);
+      contexto_.exibirLog("NFSe " + Texto(selecao, "NUMERO_DOCUMENTO"), clBlack);
+      contexto_.exibirLog("Consultando primeira tentativa...", clBlack);
       TRespostaEDoc resposta = consultarNFSePorIdIntegracao(id);
-      validaException(resposta);
+      contexto_.validaException(resposta);
       if (!nfseEncontrada(resposta.Texto())) {
-        exibirLog("  NFSe não localizada...", clBlack);
-        exibirLog("Consultando segunda tentativa......", clBlack);
-        resposta = consultarNFSePorRps(Texto(Q_Parametros, "CNPJ"), Texto(selecao, "NUMERO_DOCUMENTO"),
-                                       Texto(selecao, "SERIE"));
-        validaException(resposta);
+        contexto_.exibirLog("  NFSe não localizada...", clBlack);
+        contexto_.exibirLog("Consultando segunda tentativa......", clBlack);
+        resposta =
+            consultarNFSePorRps(Texto(parametros, "CNPJ"), Texto(selecao, "NUMERO_DOCUMENTO"), Texto(selecao, "SERIE"));
+        contexto_.validaException(resposta);
       }
       if (nfseEncontrada(resposta.Texto())) {
-        exibirLog("Resolvendo NFSe...", clBlack);
+        contexto_.exibirLog("Resolvendo NFSe...", clBlack);
         TRetornoManager r;
         lerRetornoNFSe(Trim(resposta.Texto()), r);
         conferirRetornoNFSe(r, {id});
         atualizarSituacaoNFSe(r);
-        exibirRetornoNFe(r, "NFS-e");
+        contexto_.exibirRetornoNFe(r, "NFS-e");
       } else {
-        setarSituacaoNFe(id, "D", "Problemas ao setar a NFe em digitação\r");
-        exibirLog("  NFSe não localizada, envie-a novamente...", clBlack);
+        contexto_.setarSituacaoNFe(id, "D", "Problemas ao setar a NFe em digitação\r");
+        contexto_.exibirLog("  NFSe não localizada, envie-a novamente...", clBlack);
       }
     } catch (const EAbort&) {
       throw;
     } catch (const std::exception& e) {
-      exibirLog(e.what(), clRed);
+      contexto_.exibirLog(e.what(), clRed);
     }
   }
 }
 
-std::string TF_eDoc::handleNFSe(double id_nota) {
-  if (!Q_Parametros.Active()) abrirParametros(empresaAtual());
-  const std::string cnpj = Texto(Q_Parametros, "CNPJ");
-  const TRespostaEDoc resposta =
-      Get(CaminhoEDoc("nfse/consulta/handle/idintegracao", {{"cnpj", cnpj}, {"idintegracao", NotaTexto(id_nota)}}));
+std::string TOperacoesNFSe::handleNFSe(double id_nota) {
+  TQuery& parametros = contexto_.parametrosEmpresa();
+  const std::string cnpj = Texto(parametros, "CNPJ");
+  const TRespostaEDoc resposta = contexto_.Get(
+      CaminhoEDoc("nfse/consulta/handle/idintegracao", {{"cnpj", cnpj}, {"idintegracao", NotaTexto(id_nota)}}));
   if (!nfseEncontrada(resposta.Texto()))
     throw Exception("NFSe não encontrada no Manager e-Doc! CNPJ " + cnpj + "Código Integração: " + NotaTexto(id_nota));
   return resposta.Texto();
 }
 
-TRespostaEDoc TF_eDoc::consultarNFSePorHandle(const std::string& handle) {
-  return Get(CaminhoEDoc("nfse/consulta/handle", {{"campos", std::string(CamposEDoc::S1)}, {"handle", Trim(handle)}}));
+TRespostaEDoc TOperacoesNFSe::consultarNFSePorHandle(const std::string& handle) {
+  return contexto_.Get(
+      CaminhoEDoc("nfse/consulta/handle", {{"campos", std::string(CamposEDoc::S1)}, {"handle", Trim(handle)}}));
 }
 
-TRespostaEDoc TF_eDoc::consultarNFSePorIdIntegracao(double id_nota) {
-  return Get(CaminhoEDoc("nfse/consulta/idintegracao",
-                         {{"campos", std::string(CamposEDoc::S1)}, {"idintegracao", NotaTexto(id_nota)}}));
+TRespostaEDoc TOperacoesNFSe::consultarNFSePorIdIntegracao(double id_nota) {
+  return contexto_.Get(CaminhoEDoc("nfse/consulta/idintegracao",
+                                   {{"campos", std::string(CamposEDoc::S1)}, {"idintegracao", NotaTexto(id_nota)}}));
 }
 
-TRespostaEDoc TF_eDoc::consultarNFSePorRps(const std::string& cnpj, const std::string& numero,
-                                           const std::string& serie) {
-  return Get(
+TRespostaEDoc TOperacoesNFSe::consultarNFSePorRps(const std::string& cnpj, const std::string& numero,
+                                                  const std::string& serie) {
+  return contexto_.Get(
       CaminhoEDoc("nfse/consulta/rps",
                   {{"campos", std::string(CamposEDoc::S1)}, {"cnpj", cnpj}, {"numero", numero}, {"serie", serie}}));
 }
 
-std::string TF_eDoc::consultarNFSeExistente(const std::string& linha) {
-  if (!Q_Parametros.Active()) abrirParametros(empresaAtual());
+std::string TOperacoesNFSe::consultarNFSeExistente(const std::string& linha) {
+  TQuery& parametros = contexto_.parametrosEmpresa();
   const TRpsNFSe rps = RpsNFSeExistente(linha);
-  return consultarNFSePorRps(Texto(Q_Parametros, "CNPJ"), rps.Numero, rps.Serie).Texto();
+  return consultarNFSePorRps(Texto(parametros, "CNPJ"), rps.Numero, rps.Serie).Texto();
 }
 
-bool TF_eDoc::nfseEncontrada(const std::string& resposta) { return NfseEncontrada(resposta); }
+bool TOperacoesNFSe::nfseEncontrada(const std::string& resposta) { return NfseEncontrada(resposta); }
 
-void TF_eDoc::lerRetornoNFSe(const std::string& linha, TRetornoManager& result) {
-  result = LerRetornoNFSe(linha, delimitador);
+void TOperacoesNFSe::lerRetornoNFSe(const std::string& linha, TRetornoManager& result) {
+  result = LerRetornoNFSe(linha, contexto_.delimitadorEDoc());
 }
 
-void TF_eDoc::conferirRetornoNFSe(const TRetornoManager& r, const std::vector<double>& notas) const {
+void TOperacoesNFSe::conferirRetornoNFSe(const TRetornoManager& r, const std::vector<double>& notas) const {
   if (const auto motivo = MotivoRetornoNFSeRecusado(r, notas))
     throw Exception("Atenção! O retorno do Manager eDoc não foi aplicado: " + *motivo +
                     ". O servidor respondeu: " + ResumoRetorno(r));
@@ -128,7 +129,7 @@ void TF_eDoc::conferirRetornoNFSe(const TRetornoManager& r, const std::vector<do
         ResumoRetorno(r));
 }
 
-void TF_eDoc::atualizarSituacaoNFSe(const TRetornoManager& r) {
+void TOperacoesNFSe::atualizarSituacaoNFSe(const TRetornoManager& r) {
   const double id = r.id_documento;
   if (r.situacao == "A") {
     // Unlike the NF-e, no XML is stored.
@@ -159,46 +160,25 @@ void TF_eDoc::atualizarSituacaoNFSe(const TRetornoManager& r) {
       throw Exception("Problemas ao setar a situação da NFe para Denegada!\r" + std::string(e.what()));
     }
   } else if (r.situacao == "C") {
-    setarSituacaoNFeCancelada(r.chaveAcesso, r.protocoloCancelamento, r.dataCancelamento, id);
+    contexto_.setarSituacaoNFeCancelada(r.chaveAcesso, r.protocoloCancelamento, r.dataCancelamento, id);
   } else if (r.situacao == "P") {
-    setarSituacaoNFe(id, "P", "Problemas ao setar a NFe em processamento\r");
+    contexto_.setarSituacaoNFe(id, "P", "Problemas ao setar a NFe em processamento\r");
   } else if (r.situacao == "D") {
     // Unlike the NF-e, the issue mode stays.
     descartarNFSe(id);
-    setarSituacaoNFe(id, "D", "Problemas ao setar a NFe em digitação\r");
+    contexto_.setarSituacaoNFe(id, "D", "Problemas ao setar a NFe em digitação\r");
   }
 }
 
-void TF_eDoc::descartarNFSe(double id_nota) {
+void TOperacoesNFSe::descartarNFSe(double id_nota) {
   try {
     const std::string handle = Trim(handleNFSe(id_nota));
-    validaException(Post(
+    contexto_.validaException(contexto_.Post(
         CaminhoEDoc("nfse/descarta"),
         {"NomeCidade=" + UrlEncodeFormulario(MunicipioLayoutProprio().Nome), "handle=" + UrlEncodeFormulario(handle)}));
   } catch (const EAbort&) {
     throw;
   } catch (const std::exception& e) {
     throw Exception("Problemas ao descartar NFse do Manager e-Doc!" + std::string(e.what()));
-  }
-}
-
-void TF_eDoc::ajustarStatusNFSe() {
-  if (!btnAtualizaStatus->Enabled()) return;
-  try {
-    // The check enables the command buttons again, the status button among them: it comes first,
-    // so the button stays disabled.
-    verificarCertificadoVencido(TRespostaEDoc({}, delimitador));
-    btnAtualizaStatus->SetEnabled(false);
-    lblAmbiente->SetCaption("Produção");
-    comboModo->SetItemIndex(0);
-    comboModo->SetEnabled(false);
-    GroupBoxMotivoContingencia->SetVisible(false);
-    lblSefaz->SetCaption("-");
-    lblScan->SetCaption("-");
-    TimerAtualizaStatus->SetEnabled(false);
-  } catch (const EAbort&) {
-    throw;
-  } catch (const std::exception& e) {
-    throw Exception(e.what());
   }
 }

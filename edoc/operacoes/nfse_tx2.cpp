@@ -3,7 +3,7 @@
 // invoice and service blocks. Amounts go with a point and two decimals, quantities as they
 // stand, dates as DD/MM/YYYY; the print data's amounts as the printed note shows them
 // ("1.234,50").
-#include "edoc/U_eDoc.h"
+#include "edoc/operacoes/operacoes_nfse.h"
 
 #include "edoc/operacoes/nfse_municipio.h"
 
@@ -127,9 +127,10 @@ constexpr const char* kSqlItensModeloProprio =
 
 // The field lines of the row with the server's own spelling of the all-lower-case identifiers:
 // the data layer gives such names in capitals.
-void CamposComNomes(TStringList& lista, const TDataSet& q, std::initializer_list<const char*> minusculos) {
+void CamposComNomes(const TContextoEDoc& contexto, TStringList& lista, const TDataSet& q,
+                    std::initializer_list<const char*> minusculos) {
   const int inicio = lista.Count();
-  TF_eDoc::adicionarCamposTX2(lista, q);
+  contexto.linhasTX2(lista, q);
   for (int i = inicio; i < lista.Count(); ++i)
     for (const char* nome : minusculos) {
       const std::string maiusculo = UpperCase(nome) + "=";
@@ -139,29 +140,29 @@ void CamposComNomes(TStringList& lista, const TDataSet& q, std::initializer_list
 
 }  // namespace
 
-void TF_eDoc::gerarNFSe(TNFe& nfse) {
+void TOperacoesNFSe::gerarNFSe(TNFe& nfse) {
   // 1.
   nfse.NFe.Clear();
   nfse.NFe.Add("INCLUIRRPS");
   const Variant id(static_cast<double>(nfse.id_nota));
-  if (!Q_Parametros.Active()) abrirParametros(empresaAtual());
+  TQuery& parametros = contexto_.parametrosEmpresa();
   // 2.
   auto dados = Consulta(kSqlDadosImpressao, {{"ID_NOTA", id}});
   const Variant impressao = dados->IsEmpty() ? Variant() : dados->FieldByName("DADOSIMPRESSAO").Value();
   const TMunicipioLayoutProprio municipio = MunicipioLayoutProprio();
-  if (!municipio.E(Texto(Q_Parametros, "CIDADE"))) {
+  if (!municipio.E(Texto(parametros, "CIDADE"))) {
     // 3.
     auto tags =
         Consulta(kSqlTags, {{"ID_NOTA", id}, {"DADOS_IMPRESSAO", impressao.IsNull() ? Variant(" ") : impressao}});
-    if (!tags->IsEmpty()) CamposComNomes(nfse.NFe, *tags, {"dadosimpressao"});
-    adicionaImpressoraTX2(nfse);
+    if (!tags->IsEmpty()) CamposComNomes(contexto_, nfse.NFe, *tags, {"dadosimpressao"});
+    contexto_.adicionaImpressoraTX2(nfse);
     gerarEmailTX2NFSe(nfse);
     nfse.NFe.Add("SALVARRPS");
   } else {
     // 4.1
     auto tags = Consulta(kSqlTagsModeloProprio, {{"ID_NOTA", id}, {"DADOS_IMPRESSAO", impressao}});
-    if (!tags->IsEmpty()) CamposComNomes(nfse.NFe, *tags, {"codigoseriert", "tppessoa"});
-    adicionaImpressoraTX2(nfse);
+    if (!tags->IsEmpty()) CamposComNomes(contexto_, nfse.NFe, *tags, {"codigoseriert", "tppessoa"});
+    contexto_.adicionaImpressoraTX2(nfse);
     nfse.NFe.Add("SALVARRPS");
     // 4.2 A single title gets no invoice block.
     auto faturas = Consulta(kSqlFatura, {{"ID_NOTA", id}});
@@ -177,19 +178,19 @@ void TF_eDoc::gerarNFSe(TNFe& nfse) {
     auto itens = Consulta(kSqlItensModeloProprio, {{"ID_NOTA", id}});
     for (itens->First(); !itens->Eof(); itens->Next()) {
       nfse.NFe.Add("INCLUIRSERVICO");
-      adicionarCamposTX2(nfse.NFe, *itens);
+      contexto_.linhasTX2(nfse.NFe, *itens);
       nfse.NFe.Add("SALVARSERVICO");
     }
     // 4.4 Outside the RPS block, after the services.
     gerarEmailTX2NFSe(nfse);
   }
   // 5.
-  gravarTX2NFe(nfse);
+  contexto_.gravarTX2NFe(nfse);
 }
 
-void TF_eDoc::gerarEmailTX2NFSe(TNFe& nfse) {
+void TOperacoesNFSe::gerarEmailTX2NFSe(TNFe& nfse) {
   // 1.
-  const TEmailsNFe e = buscarEmailsNFe(nfse.id_nota);
+  const TEmailsNFe e = contexto_.buscarEmailsNFe(nfse.id_nota);
   const std::string destinatarios = StringReplace(e.Destinatarios, ",", ";");
   const std::string transportadora = StringReplace(e.Transportadora, ",", ";");
   const bool temDestinatarios = !Trim(destinatarios).empty();

@@ -2,6 +2,7 @@
 // document-server stub: the batch the server receives, each answered key turned into the
 // manifest's situation, the contingency form, and the refusals and failures of the resolve.
 #include "edoc/U_eDoc.h"
+#include "edoc/operacoes/operacoes_mdfe.h"
 
 #include "core/call_registry.h"
 #include "core/clausula_in.h"
@@ -639,7 +640,7 @@ TEST_F(MDFeEventosTest, XmlExportFileNameAndCheck) {
       .Do([&](TForm&) {
         for (const std::string& f : {pasta.string(), pasta.string() + "/"}) {
           std::filesystem::remove(pasta / (Chave(371) + ".xml"));
-          form->exportarXMLMDFe(Chave(371), f);
+          form->MDFe().exportarXMLMDFe(Chave(371), f);
           std::ifstream arquivo(f + "/" + Chave(371) + ".xml");
           std::stringstream texto;
           texto << arquivo.rdbuf();
@@ -649,7 +650,7 @@ TEST_F(MDFeEventosTest, XmlExportFileNameAndCheck) {
               "O(s) MDFe(s) 372 selecionado(s) não podem ser exportados! Somente é permitido exportar XML de MDFes "
               "Autorizados ou Cancelados! ")
             .OfType(mtWarning);
-        EXPECT_THROW(form->verificaSelecaoExportaXMLMDFe(*form->selecionarMDFe()), EAbort);
+        EXPECT_THROW(form->MDFe().verificaSelecaoExportaXMLMDFe(*form->selecionarMDFe()), EAbort);
       })
       .Close();
   form->gerenciarMDFe();

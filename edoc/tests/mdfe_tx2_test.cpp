@@ -2,6 +2,7 @@
 // (edoc/tests/golden), each manifest inserted by its own fixture, and the header's key check and
 // the technical notes' switch on small cases.
 #include "edoc/U_eDoc.h"
+#include "edoc/operacoes/operacoes_mdfe.h"
 
 #include "core/rotinas_tela.h"
 #include "platform/base/exceptions.h"
@@ -170,7 +171,7 @@ protected:
   TMDFe Compoe(double id, double lote = 4471) {
     TMDFe mdfe;
     mdfe.id_mdfe = static_cast<int>(id);
-    form->gerarTX2MDFe(mdfe, lote);
+    form->MDFe().gerarTX2MDFe(mdfe, lote);
     return mdfe;
   }
 
@@ -309,13 +310,13 @@ TEST_F(MDFeTX2Test, TechnicalNoteInForce) {
   NotaTecnica("2021.001", "1.01", "2021-01-01");
   NotaTecnica("2021.002", "1.02", "2099-01-01");
   NotaTecnica("2022.001", "1", "2021-01-02");
-  EXPECT_FALSE(form->notaTecnicaVigente("2021.001", "1.01", 87705));
-  EXPECT_FALSE(form->notaTecnicaVigente("2021.002", "1.02", 87705));
-  EXPECT_TRUE(form->notaTecnicaVigente("2022.001", "1", 87705));
-  EXPECT_FALSE(form->notaTecnicaVigente("2022.001", "1", 99999));
+  EXPECT_FALSE(form->MDFe().notaTecnicaVigente("2021.001", "1.01", 87705));
+  EXPECT_FALSE(form->MDFe().notaTecnicaVigente("2021.002", "1.02", 87705));
+  EXPECT_TRUE(form->MDFe().notaTecnicaVigente("2022.001", "1", 87705));
+  EXPECT_FALSE(form->MDFe().notaTecnicaVigente("2022.001", "1", 99999));
   double empresa = 0;
   std::string modelo;
-  ASSERT_TRUE(form->lerEmpresaModeloMDFe(87705, empresa, modelo));
+  ASSERT_TRUE(form->MDFe().lerEmpresaModeloMDFe(87705, empresa, modelo));
   EXPECT_EQ(empresa, 1);
   EXPECT_EQ(modelo, "58");
 }

@@ -3,6 +3,7 @@
 // against the document-server stub, the cancellation's transaction, the PDVs' emission type
 // and the CF-e reconcile; every coupon statement on the point-of-sale connection.
 #include "edoc/U_eDoc.h"
+#include "edoc/operacoes/operacoes_nfce.h"
 
 #include "core/global_library.h"
 #include "core/rotinas_tela.h"
@@ -59,7 +60,7 @@ protected:
     SQLDBX("SET TIME ZONE 'America/Sao_Paulo'");
     form = MakeComponent<TF_eDoc>(nullptr);
     form->lblAmbiente->SetCaption("Produção");
-    form->setarParametrosEDocNFCe(1, tcDBE, 86901, oePDV);
+    form->NFCe().setarParametrosEDocNFCe(1, tcDBE, 86901, oePDV);
     fita = MakeComponent<TRichEdit>(nullptr);
   }
   ~PDVTest() override {
@@ -87,7 +88,7 @@ protected:
     TNFCe c;
     c.id_NFCe = id;
     c.TipoEnvio = tipo;
-    form->gerarTX2NFCe(c, fita.get());
+    form->NFCe().gerarTX2NFCe(c, fita.get());
     return c.NFCe.Text();
   }
   std::vector<TPedidoStub> Pedidos(const std::string& fim) const {
@@ -177,7 +178,7 @@ TEST_F(PDVTest, HomologationNamesTheFirstItemAndTheBuyer) {
 // Layout 3.10: the change goes after "SALVAR"; no vTroco in the payment.
 TEST_F(PDVTest, Layout310PutsTheChangeAfterSalvar) {
   server.exec("UPDATE norva_pdv.parametros SET versao_xml_nfce = '3.10', versao_xml = '3.10'");
-  form->setarParametrosEDocNFCe(1, tcDBE, 86901, oePDV);
+  form->NFCe().setarParametrosEDocNFCe(1, tcDBE, 86901, oePDV);
   const std::string corpo = Corpo(86901);
   EXPECT_NE(corpo.find("SALVAR\nValorTroco=18.54\n"), std::string::npos);
   EXPECT_EQ(corpo.find("vTroco_YA09"), std::string::npos);
@@ -228,8 +229,8 @@ TEST_F(PDVTest, ConsultAnswersBecomeSituations) {
       {"1|K|999|Registrada|REGISTRADA|||||1|1|", "REGISTRADA"},
   };
   for (const auto& c : casos)
-    EXPECT_EQ(form->lerRetornoConsultaNFCe(c.resposta, 86901).situacao, c.situacao) << c.resposta;
-  const TRetornoManager r = form->lerRetornoConsultaNFCe(
+    EXPECT_EQ(form->NFCe().lerRetornoConsultaNFCe(c.resposta, 86901).situacao, c.situacao) << c.resposta;
+  const TRetornoManager r = form->NFCe().lerRetornoConsultaNFCe(
       "135|" + kChaveDinheiro + "|100|Autorizado|AUTORIZADA|S|a@b.c|||86901|1|77|<xml/>", 86901);
   EXPECT_EQ(r.digitoChaveAcesso, "5");
   EXPECT_EQ(r.protocoloCancelamento, "77");
@@ -253,7 +254,7 @@ TEST_F(PDVTest, ContingencyMarksRewriteTheAnswer) {
       {"Normal", "1|K|100|Autorizado|AUTORIZADA|||||1|1|", "A", "100"},
   };
   for (const auto& c : casos) {
-    const TRetornoManager r = form->tratarRetornoContingenciaNFCe(c.resposta, c.forma, teNFCE, 86901);
+    const TRetornoManager r = form->NFCe().tratarRetornoContingenciaNFCe(c.resposta, c.forma, teNFCE, 86901);
     EXPECT_EQ(r.situacao, c.situacao) << c.forma;
     EXPECT_EQ(r.codigoRetorno, c.codigo) << c.forma;
     if (std::string(c.forma) != "Normal") {
@@ -264,11 +265,12 @@ TEST_F(PDVTest, ContingencyMarksRewriteTheAnswer) {
 
 TEST_F(PDVTest, AuthorisationCodesGetTheirTexts) {
   stub.DefineDocumento(kChaveDinheiro, "135|" + kChaveDinheiro + "|150|Autorizado fora de prazo|AUTORIZADA|||||1|1|");
-  EXPECT_EQ(form->consultarChaveNFCe(kChaveDinheiro, 86901, teNFCE).descricaoRetorno,
+  EXPECT_EQ(form->NFCe().consultarChaveNFCe(kChaveDinheiro, 86901, teNFCE).descricaoRetorno,
             "Autorizado o uso da NFCe, Autorização Fora Do Prazo");
   stub.DefineDocumento(kChaveDinheiro, "135|" + kChaveDinheiro + "|100|Autorizado|AUTORIZADA|||||1|1|");
-  EXPECT_EQ(form->consultarChaveNFCe(kChaveDinheiro, 86901, teNFCE).descricaoRetorno, "Autorizado o uso da NFCe");
-  EXPECT_EQ(form->consultarChaveNFCe(kChaveDinheiro, 86901, TeNFE).descricaoRetorno, "Autorizado o uso da NFe");
+  EXPECT_EQ(form->NFCe().consultarChaveNFCe(kChaveDinheiro, 86901, teNFCE).descricaoRetorno,
+            "Autorizado o uso da NFCe");
+  EXPECT_EQ(form->NFCe().consultarChaveNFCe(kChaveDinheiro, 86901, TeNFE).descricaoRetorno, "Autorizado o uso da NFe");
 }
 
 TEST_F(PDVTest, RemoverCDATATakesTheMarkersOff) {
@@ -278,21 +280,21 @@ TEST_F(PDVTest, RemoverCDATATakesTheMarkersOff) {
       {"<nfeProc/>", "<nfeProc/>"},
       {"", ""},
   };
-  for (const auto& [entrada, saida] : casos) EXPECT_EQ(TF_eDoc::removerCDATA(entrada), saida) << entrada;
+  for (const auto& [entrada, saida] : casos) EXPECT_EQ(TOperacoesNFCe::removerCDATA(entrada), saida) << entrada;
 }
 
 TEST_F(PDVTest, StatusAnswerAndModes) {
-  TStatusNFCe s = TF_eDoc::ValidarStatusNFCe(
+  TStatusNFCe s = TOperacoesNFCe::ValidarStatusNFCe(
       "AMBIENTE=2 - Homologação|MODOATUAL=FSDA|NORMAL=107 |Serviço em Operação|[Estatística]");
   EXPECT_EQ(s.Ambiente, "2 - Homologação");
   EXPECT_EQ(s.Modo, 1);
   EXPECT_EQ(s.SitSefaz, "Serviço em Operação");
-  s = TF_eDoc::ValidarStatusNFCe("AMBIENTE=1|MODOATUAL=NORMAL|SCAN=Inativo|NORMAL=107 |ok|[Estatística]");
+  s = TOperacoesNFCe::ValidarStatusNFCe("AMBIENTE=1|MODOATUAL=NORMAL|SCAN=Inativo|NORMAL=107 |ok|[Estatística]");
   EXPECT_EQ(s.Modo, 0);  // "NORMAL" is not "Normal": the mode stays as it was
   for (const auto& [modo, enviado] : std::vector<std::pair<std::string, std::string>>{
            {"1", "modo=1"}, {"5", "modo=FSDA"}, {"9", "modo=10"}, {"3", "modo="}}) {
     stub.LimpaPedidos();
-    form->SetarModoManagerNFCe(modo);
+    form->NFCe().SetarModoManagerNFCe(modo);
     const auto pedidos = Pedidos("/nfce/modo");
     ASSERT_EQ(pedidos.size(), 1u);
     EXPECT_EQ(pedidos[0].Alvo, "/ManagerAPIWeb/nfce/modo?" + enviado) << modo;
@@ -302,19 +304,19 @@ TEST_F(PDVTest, StatusAnswerAndModes) {
 // The service status and whether the server runs; the contingency reasons after the items the
 // combo already has, none picked.
 TEST_F(PDVTest, StatusServerAndContingencyReasons) {
-  const TStatusNFCe s = form->ConsultarStatusNFCe(fita.get());
+  const TStatusNFCe s = form->NFCe().ConsultarStatusNFCe(fita.get());
   EXPECT_EQ(s.Ambiente, "1 - Produção");
   EXPECT_EQ(s.SitSefaz, "Serviço em Operação");
-  EXPECT_TRUE(form->verificarManagerAtivoNFCe());
+  EXPECT_TRUE(form->NFCe().verificarManagerAtivoNFCe());
   stub.DefineResposta("/nfce/modo", "EXCEPTION|EspdManNFCeException|Serviço parado");
-  EXPECT_FALSE(form->verificarManagerAtivoNFCe());
+  EXPECT_FALSE(form->NFCe().verificarManagerAtivoNFCe());
 
   ComponentPtr<TComboBox> combo = MakeComponent<TComboBox>(nullptr);
   TStringList itens;
   itens.Add("Outro motivo");
   combo->SetItems(itens);
   combo->SetItemIndex(0);
-  form->CarregarMotivosContingenciaNFCe(combo.get());
+  form->NFCe().CarregarMotivosContingenciaNFCe(combo.get());
   ASSERT_EQ(combo->Items().Count(), 3);
   EXPECT_EQ(combo->Items()[1], "Sem comunicação com a SEFAZ");
   EXPECT_EQ(combo->Items()[2], "Queda da internet do caixa");
@@ -324,12 +326,12 @@ TEST_F(PDVTest, StatusServerAndContingencyReasons) {
 // A send outside typing, a contingency without reason and automatic numbering post nothing.
 TEST_F(PDVTest, RefusedSendsPostNothing) {
   ui.ExpectMessageContaining("Somente é permitido enviar NFCe em Digitação!").Answer(mrOk);
-  EXPECT_THROW(form->EnviarNFCe(86905, fita.get(), Normal(), teNFCE), EAbort);
+  EXPECT_THROW(form->NFCe().EnviarNFCe(86905, fita.get(), Normal(), teNFCE), EAbort);
   ui.ExpectMessage("Atenção! Informe o motivo da Contingência para prosseguir! ").Answer(mrOk);
-  EXPECT_THROW(form->EnviarNFCe(86901, fita.get(), TFormaEmissao{9, "OFFLINE", "  "}, teNFCE), EAbort);
+  EXPECT_THROW(form->NFCe().EnviarNFCe(86901, fita.get(), TFormaEmissao{9, "OFFLINE", "  "}, teNFCE), EAbort);
   stub.DefineConfiguracao("NumeroAutomatico=1");
   const std::string lote = server.scalar("SELECT last_value FROM norva_pdv.sq_numero_lote_nfce");
-  EXPECT_FALSE(form->EnviarNFCe(86901, fita.get(), Normal(), teNFCE));
+  EXPECT_FALSE(form->NFCe().EnviarNFCe(86901, fita.get(), Normal(), teNFCE));
   EXPECT_TRUE(Pedidos("/envia").empty());
   EXPECT_EQ(server.scalar("SELECT last_value FROM norva_pdv.sq_numero_lote_nfce"), lote);
   ui.Verify();
@@ -342,7 +344,7 @@ TEST_F(PDVTest, AnAuthorisedSend) {
   stub.DefineDocumento(kChaveDinheiro, "152260000869011|" + kChaveDinheiro +
                                            "|100|Autorizado o uso da NF-e|AUTORIZADA|N||||86901|1||<![CDATA[" +
                                            XmlProcessado(kChaveDinheiro) + "]]>");
-  EXPECT_TRUE(form->EnviarNFCe(86901, fita.get(), Normal(), teNFCE));
+  EXPECT_TRUE(form->NFCe().EnviarNFCe(86901, fita.get(), Normal(), teNFCE));
   const auto envios = Pedidos("/nfce/envia");
   ASSERT_EQ(envios.size(), 1u);
   const std::string texto = envios[0].Campos.at("arquivo");
@@ -364,7 +366,7 @@ TEST_F(PDVTest, AnOfflineKeyIgnoresTheServersMode) {
            {Normal(), true}, {TFormaEmissao{9, "OFFLINE", "Sem internet"}, false}}) {
     server.exec("UPDATE norva_pdv.cupom SET situacao = 'D' WHERE id_cupom = 86905");
     stub.LimpaPedidos();
-    form->EnviarNFCe(86905, fita.get(), forma, teNFCE);
+    form->NFCe().EnviarNFCe(86905, fita.get(), forma, teNFCE);
     const auto envios = Pedidos("/nfce/envia");
     ASSERT_EQ(envios.size(), 1u);
     EXPECT_EQ(envios[0].Campos.at("arquivo").find("ignorarmodo=true") != std::string::npos, ignora) << forma.codigo;
@@ -372,7 +374,7 @@ TEST_F(PDVTest, AnOfflineKeyIgnoresTheServersMode) {
   // The offline form's REGISTRADA answer: back in typing, logged green as a contingency issue.
   stub.DefineDocumento(kChaveOffline, "|" + kChaveOffline + "|999|Registrada em contingencia|REGISTRADA|||||86905|1|");
   server.exec("UPDATE norva_pdv.cupom SET situacao = 'D' WHERE id_cupom = 86905");
-  EXPECT_TRUE(form->EnviarNFCe(86905, fita.get(), TFormaEmissao{9, "OFFLINE", "Sem internet"}, teNFCE));
+  EXPECT_TRUE(form->NFCe().EnviarNFCe(86905, fita.get(), TFormaEmissao{9, "OFFLINE", "Sem internet"}, teNFCE));
   EXPECT_EQ(Cupom(86905, "situacao"), "D");
   EXPECT_TRUE(NaFita("   NFCe emitida em Contingência OFFLINE", clGreen));
 }
@@ -389,7 +391,7 @@ TEST_F(PDVTest, AnswerSituationsMoveTheCoupon) {
     r.id_documento = 86905;
     r.chaveAcesso = kChaveOffline;
     r.situacao = situacao;
-    form->atualizarSituacaoNFCe(r, fita.get(), teNFCE);
+    form->NFCe().atualizarSituacaoNFCe(r, fita.get(), teNFCE);
     EXPECT_EQ(Cupom(86905, "situacao"), cupom) << situacao;
     EXPECT_EQ(Pedidos("/nfce/descarta").size(), std::string(situacao) == "D" ? 1u : 0u) << situacao;
   }
@@ -397,8 +399,8 @@ TEST_F(PDVTest, AnswerSituationsMoveTheCoupon) {
 
 TEST_F(PDVTest, DeniedWritesTheAuthorisationThenG) {
   TRetornoManager r =
-      form->lerRetornoConsultaNFCe("301990|" + kChaveDinheiro + "|301|Uso denegado|DENEGADA||||||1|", 86901);
-  form->atualizarSituacaoNFCe(r, fita.get(), teNFCE);
+      form->NFCe().lerRetornoConsultaNFCe("301990|" + kChaveDinheiro + "|301|Uso denegado|DENEGADA||||||1|", 86901);
+  form->NFCe().atualizarSituacaoNFCe(r, fita.get(), teNFCE);
   EXPECT_EQ(Cupom(86901, "situacao"), "G");
   EXPECT_EQ(Cupom(86901, "numero_protocolo"), "301990");
 }
@@ -410,26 +412,27 @@ TEST_F(PDVTest, CancellationHoldsItsTransaction) {
         "Atenção! Somente é permitido cancelar uma nota fiscal de consumidor eletrônica na situação "
         "\"Autorizada\"!")
       .Answer(mrOk);
-  form->CancelarNFCe(86905, kChaveOffline, "Cliente desistiu da compra", fita.get(), "CAIXA01", teNFCE);
+  form->NFCe().CancelarNFCe(86905, kChaveOffline, "Cliente desistiu da compra", fita.get(), "CAIXA01", teNFCE);
   EXPECT_EQ(Cupom(86905, "situacao"), "P");
   server.exec("UPDATE norva_pdv.cupom SET criacao_data = localtimestamp(0) - interval '2 day' WHERE id_cupom = 86904");
   ui.ExpectMessageContaining("Fechamento de caixa já realizado.").Answer(mrOk);
-  EXPECT_THROW(form->CancelarNFCe(86904, kChaveAutorizada, "Cliente desistiu da compra", fita.get(), "CAIXA01", teNFCE),
-               EAbort);
+  EXPECT_THROW(
+      form->NFCe().CancelarNFCe(86904, kChaveAutorizada, "Cliente desistiu da compra", fita.get(), "CAIXA01", teNFCE),
+      EAbort);
   EXPECT_EQ(Cupom(86904, "situacao"), "A");
   EXPECT_TRUE(Pedidos("/cancela").empty());
 
   server.exec("UPDATE norva_pdv.cupom SET criacao_data = localtimestamp(0) WHERE id_cupom = 86904");
   stub.DefineResposta("/nfce/cancela", "|573|Rejeicao: prazo de cancelamento superior");
   stub.DefineDocumento(kChaveAutorizada, "1|" + kChaveAutorizada + "|100|Autorizado|AUTORIZADA|||||86904|1|");
-  form->CancelarNFCe(86904, kChaveAutorizada, "Cliente desistiu da compra", fita.get(), "CAIXA01", teNFCE);
+  form->NFCe().CancelarNFCe(86904, kChaveAutorizada, "Cliente desistiu da compra", fita.get(), "CAIXA01", teNFCE);
   EXPECT_EQ(Cupom(86904, "situacao"), "A");
   EXPECT_TRUE(NaFita("   Rejeicao: prazo de cancelamento superior", clRed));
 
   stub.DefineResposta("/nfce/cancela", "152260000869099|135|Evento registrado");
   stub.DefineDocumento(kChaveAutorizada,
                        "1|" + kChaveAutorizada + "|101|Cancelamento homologado|CANCELADA|||||86904|1|152260000869099");
-  form->CancelarNFCe(86904, kChaveAutorizada, "Troca: pedido & cupom duplicados", fita.get(), "CAIXA01", teNFCE);
+  form->NFCe().CancelarNFCe(86904, kChaveAutorizada, "Troca: pedido & cupom duplicados", fita.get(), "CAIXA01", teNFCE);
   EXPECT_EQ(Cupom(86904, "situacao"), "C");
   EXPECT_EQ(Cupom(86904, "cancelamento_protocolo"), "152260000869099");
   EXPECT_EQ(Cupom(86904, "situacao_ws_offline"), "P");
@@ -481,7 +484,7 @@ TEST_F(PDVTest, HostileAnswersChangeNoCoupon) {
     SCOPED_TRACE(c.caso);
     fita->Limpa();
     stub.DefineDocumento(kChaveDinheiro, Linha(c.linha, kChaveDinheiro, "AUTORIZADA"));
-    form->EnviarNFCe(86901, fita.get(), Normal(), teNFCE);
+    form->NFCe().EnviarNFCe(86901, fita.get(), Normal(), teNFCE);
     EXPECT_EQ(Cupom(86901, "situacao"), "P");
     EXPECT_EQ(Cupom(86901, "numero_protocolo"), "<nulo>");
     EXPECT_TRUE(Avisado(c.mensagem));
@@ -491,7 +494,7 @@ TEST_F(PDVTest, HostileAnswersChangeNoCoupon) {
     stub.DefineDocumento(kChaveAutorizada, Linha(c.linha, kChaveAutorizada, "CANCELADA"));
     ui.ExpectMessageContaining("Ocorreu um erro durante o cancelamento do Cupom!").Answer(mrOk);
     EXPECT_THROW(
-        form->CancelarNFCe(86904, kChaveAutorizada, "Cliente desistiu da compra", fita.get(), "CAIXA01", teNFCE),
+        form->NFCe().CancelarNFCe(86904, kChaveAutorizada, "Cliente desistiu da compra", fita.get(), "CAIXA01", teNFCE),
         EAbort);
     ui.Verify();
     EXPECT_EQ(Cupom(86904, "situacao"), "A");
@@ -505,10 +508,10 @@ TEST_F(PDVTest, VoidingRaisesRejectionsWhenAsked) {
   for (const char* resposta :
        {"0|102|Inutilizacao de numero homologado", "0|241|REJEIÇÃO: Um numero da faixa ja foi utilizado"}) {
     stub.DefineResposta("/nfce/inutiliza", resposta);
-    const TRetornoManager r = form->InutilizarNFCe("1", "86910", "86912", "Falha na impressora", false, teNFCE);
+    const TRetornoManager r = form->NFCe().InutilizarNFCe("1", "86910", "86912", "Falha na impressora", false, teNFCE);
     EXPECT_EQ(r.retorno_completo, resposta);
     try {
-      form->InutilizarNFCe("1", "86910", "86912", "Falha na impressora", true, teNFCE);
+      form->NFCe().InutilizarNFCe("1", "86910", "86912", "Falha na impressora", true, teNFCE);
       ADD_FAILURE() << resposta;
     } catch (const Exception& e) {
       EXPECT_EQ(std::string(e.what()), std::string(resposta).substr(std::string(resposta).find('|', 2) + 1));
@@ -519,18 +522,18 @@ TEST_F(PDVTest, VoidingRaisesRejectionsWhenAsked) {
 // Printing by the PDV's print form: the server printer's second copy, the print manager's
 // post, the local PDF fetched and handed to a recording lp, the preview through the NF-e path.
 TEST_F(PDVTest, PrintingFollowsThePDVsForm) {
-  form->ImprimirNFCe(kChaveAutorizada, fita.get());
+  form->NFCe().ImprimirNFCe(kChaveAutorizada, fita.get());
   auto impressao = Pedidos("/nfce/imprime");
   ASSERT_EQ(impressao.size(), 1u);
   EXPECT_EQ(impressao[0].Alvo, "/ManagerAPIWeb/nfce/imprime?ChaveNota=" + kChaveAutorizada +
                                    "&Url=0&ModoImpressao=impressora&Impressora=CAIXA%2001&quantidade=1"
                                    "&TextoLivre=SEGUNDA%20VIA");
-  EXPECT_EQ(form->ImprimirNFe_NFCeManagerEdoc("86904", kChaveAutorizada, teNFCE, "I"), "");
+  EXPECT_EQ(form->NFCe().ImprimirNFe_NFCeManagerEdoc("86904", kChaveAutorizada, teNFCE, "I"), "");
   EXPECT_EQ(Pedidos("/nfce/imprime").size(), 1u);  // the first copy is the server's own
 
   server.exec("UPDATE norva_pdv.pdv SET forma_impressao = 'P' WHERE sequencial_pdv = 86901");
-  form->setarParametrosEDocNFCe(1, tcDBE, 86901, oePDV);
-  form->ImprimirNFCe(kChaveAutorizada, fita.get());
+  form->NFCe().setarParametrosEDocNFCe(1, tcDBE, 86901, oePDV);
+  form->NFCe().ImprimirNFCe(kChaveAutorizada, fita.get());
   const auto gerenciador = Pedidos("/printmanager");
   ASSERT_EQ(gerenciador.size(), 1u);
   EXPECT_EQ(gerenciador[0].Campos.at("chave"), kChaveAutorizada);
@@ -540,10 +543,10 @@ TEST_F(PDVTest, PrintingFollowsThePDVsForm) {
 
   const std::filesystem::path registro = GravaProgramas();
   server.exec("UPDATE norva_pdv.pdv SET forma_impressao = 'L' WHERE sequencial_pdv = 86901");
-  form->setarParametrosEDocNFCe(1, tcDBE, 86901, oePDV);
+  form->NFCe().setarParametrosEDocNFCe(1, tcDBE, 86901, oePDV);
   stub.LimpaPedidos();
-  form->ImprimirNFCe(kChaveAutorizada, fita.get());
-  form->PreviewNFCe(kChaveAutorizada, fita.get());
+  form->NFCe().ImprimirNFCe(kChaveAutorizada, fita.get());
+  form->NFCe().PreviewNFCe(kChaveAutorizada, fita.get());
   const std::string gravado = Gravado(registro, "xdg-open ");
   EXPECT_NE(gravado.find("lp "), std::string::npos) << gravado;
   EXPECT_NE(gravado.find("xdg-open "), std::string::npos) << gravado;
@@ -561,12 +564,12 @@ TEST_F(PDVTest, PrintingFollowsThePDVsForm) {
 TEST_F(PDVTest, TheModel55SendTakesTheNFePaths) {
   const std::filesystem::path registro = GravaProgramas();
   stub.DefineConfiguracao("NumeroAutomatico=0");
-  const double lote = form->GerarNFCeNumeroLote(TeNFE);
-  EXPECT_EQ(form->GerarNFCeNumeroLote(TeNFE), lote + 1);
+  const double lote = form->NFCe().GerarNFCeNumeroLote(TeNFE);
+  EXPECT_EQ(form->NFCe().GerarNFCeNumeroLote(TeNFE), lote + 1);
   stub.DefineDocumento(kChave55, "152260000869031|" + kChave55 +
                                      "|100|Autorizado o uso da NF-e|AUTORIZADA|S|"
                                      "compras@brasaviva.com.br|||86903|2||");
-  EXPECT_TRUE(form->EnviarNFCe(86903, fita.get(), Normal(), TeNFE));
+  EXPECT_TRUE(form->NFCe().EnviarNFCe(86903, fita.get(), Normal(), TeNFE));
   const auto envios = Pedidos("/nfe/envia");
   ASSERT_EQ(envios.size(), 1u);
   EXPECT_NE(envios[0].Campos.at("arquivo").find("NumLote=" + FloatToStr(lote + 2) + "\n"), std::string::npos);
@@ -584,19 +587,19 @@ TEST_F(PDVTest, LateRejectionsClearTheOfflineMark) {
                                                         {"EXCEPTION|espdmannfcestandbyexception|stand-by", "0"},
                                                         {"Rejeicao: CNPJ invalido", "1"}}) {
     server.exec("UPDATE norva_pdv.cupom SET resolver_contingencia_offline = 1 WHERE id_cupom = 86905");
-    form->TratarRejeicaoManagerNFCe(resposta, 86905);
+    form->NFCe().TratarRejeicaoManagerNFCe(resposta, 86905);
     EXPECT_EQ(Cupom(86905, "resolver_contingencia_offline"), marca) << resposta;
   }
   stub.DefineDocumento(kChaveOffline, "1|" + kChaveOffline + "|999|Registrada|REGISTRADA|||||86905|1|");
-  EXPECT_EQ(form->ConsultarNFCe(86905, kChaveOffline, fita.get(), teNFCE).situacao, "REGISTRADA");
+  EXPECT_EQ(form->NFCe().ConsultarNFCe(86905, kChaveOffline, fita.get(), teNFCE).situacao, "REGISTRADA");
   EXPECT_TRUE(NaFita("Término da Consulta.", clBlack));
 }
 
 // The emission type goes to the active PDVs only; the log gives the changing PDV its reason
 // and the other active online ones the cut text, each row its own key.
 TEST_F(PDVTest, EmissionTypeOnActivePDVsAndItsLog) {
-  form->AtualizarTipoEmissaoPDVs("9", tcDBE, 1, "Queda da internet do caixa",
-                                 EncodeDateTime(2026, 12, 19, 9, 30, 0, 0));
+  form->NFCe().AtualizarTipoEmissaoPDVs("9", tcDBE, 1, "Queda da internet do caixa",
+                                        EncodeDateTime(2026, 12, 19, 9, 30, 0, 0));
   EXPECT_EQ(
       server.scalar(
           "SELECT string_agg(sequencial_pdv || ':' || tipo_emissao, ',' ORDER BY sequencial_pdv) FROM norva_pdv.pdv"),
@@ -605,7 +608,7 @@ TEST_F(PDVTest, EmissionTypeOnActivePDVsAndItsLog) {
             "2026-12-19 09:30:00");
   server.exec("UPDATE norva_pdv.pdv SET modo_integracao = 'ONLINE' WHERE sequencial_pdv = 86902");
   const std::string motivo(300, 'x');
-  form->InserirLogTipoEmissao(86901, 9, 17, 1, motivo, "CAIXA01", "OFFLINE", tcDBE);
+  form->NFCe().InserirLogTipoEmissao(86901, 9, 17, 1, motivo, "CAIXA01", "OFFLINE", tcDBE);
   EXPECT_EQ(server.scalar("SELECT count(DISTINCT id_pdv_log_tipo_emissao) FROM norva_pdv.pdv_log_tipo_emissao"), "2");
   EXPECT_EQ(server.scalar("SELECT motivo FROM norva_pdv.pdv_log_tipo_emissao WHERE sequencial_pdv = 86901"),
             motivo.substr(0, 256));
@@ -622,7 +625,7 @@ TEST_F(PDVTest, PaymentCode17BeforeItsDayPostsNothing) {
   server.exec(
       "UPDATE norva_pdv.nota_tecnica_vigencia SET data_vigencia = DATE '2099-01-01' "
       "WHERE modelo = '65' AND versao = '1'");
-  EXPECT_THROW(form->EnviarNFCe(86901, fita.get(), Normal(), teNFCE), EAbort);
+  EXPECT_THROW(form->NFCe().EnviarNFCe(86901, fita.get(), Normal(), teNFCE), EAbort);
   EXPECT_TRUE(Pedidos("/envia").empty());
   EXPECT_EQ(Cupom(86901, "situacao"), "D");
   bool vermelha = false;
@@ -638,7 +641,7 @@ TEST_F(PDVTest, PaymentCode17BeforeItsDayPostsNothing) {
 // server's document (no discard) and puts the coupon back in typing; another failure discards.
 TEST_F(PDVTest, ResolveRefusesAndRecovers) {
   stub.DefineDocumento(kChaveOffline, "|" + kChaveOffline + "|100|Autorizado|AUTORIZADA|||||86905|1|");
-  EXPECT_EQ(form->ResolverNFCe(86905, kChaveOffline, fita.get(), teNFCE), "");
+  EXPECT_EQ(form->NFCe().ResolverNFCe(86905, kChaveOffline, fita.get(), teNFCE), "");
   EXPECT_TRUE(Pedidos("/resolve").empty());
   EXPECT_TRUE(
       NaFita("Somente os Cupons com a situação em: Processamento, Registrado, Enviado ou Recebido podem ser "
@@ -655,59 +658,59 @@ TEST_F(PDVTest, ResolveRefusesAndRecovers) {
     server.exec("UPDATE norva_pdv.cupom SET situacao = 'P' WHERE id_cupom = 86905");
     stub.LimpaPedidos();
     stub.DefineResposta("/nfce/resolve", c.resposta);
-    form->ResolverNFCe(86905, kChaveOffline, fita.get(), teNFCE);
+    form->NFCe().ResolverNFCe(86905, kChaveOffline, fita.get(), teNFCE);
     EXPECT_EQ(Cupom(86905, "situacao"), "D") << c.resposta;
     EXPECT_EQ(Pedidos("/nfce/descarta").size(), c.descarta ? 1u : 0u) << c.resposta;
   }
-  EXPECT_TRUE(form->exceptionStandBy);
+  EXPECT_TRUE(form->NFCe().exceptionStandBy);
 }
 
 // Reconcile against the server's situation.
 TEST_F(PDVTest, ReconcileFollowsTheServer) {
   // Authorised on the server while the coupon is in processing.
   stub.DefineDocumento(kChaveOffline, "152260000869052|" + kChaveOffline + "|100|Autorizado|AUTORIZADA|||||86905|1|");
-  EXPECT_TRUE(form->ReenviarNFCe(86905, fita.get(), Normal(), "CAIXA01", teNFCE, 0));
+  EXPECT_TRUE(form->NFCe().ReenviarNFCe(86905, fita.get(), Normal(), "CAIXA01", teNFCE, 0));
   EXPECT_EQ(Cupom(86905, "situacao"), "A");
   EXPECT_EQ(Cupom(86905, "numero_protocolo"), "152260000869052");
   // Cancelled on the server.
   stub.DefineDocumento(kChaveAutorizada,
                        "1|" + kChaveAutorizada + "|101|Cancelado|CANCELADA|||19/12/2026 09:10:00||86904|1|");
-  EXPECT_FALSE(form->ReenviarNFCe(86904, fita.get(), Normal(), "CAIXA01", teNFCE, 0));
+  EXPECT_FALSE(form->NFCe().ReenviarNFCe(86904, fita.get(), Normal(), "CAIXA01", teNFCE, 0));
   EXPECT_EQ(Cupom(86904, "situacao"), "C");
   EXPECT_EQ(Cupom(86904, "cancelamento_motivo"), "Cancelamento da NFCe");
   EXPECT_EQ(Cupom(86904, "cancelamento_data"), "2026-12-19 09:10:00");
   // Unknown key: an ignored coupon not yet voided becomes "B"; a coupon in typing is sent again.
   server.exec("UPDATE norva_pdv.cupom SET situacao = 'I', situacao_cupom_ignorado = 'N' WHERE id_cupom = 86901");
-  EXPECT_FALSE(form->ReenviarNFCe(86901, fita.get(), Normal(), "CAIXA01", teNFCE, 0));
+  EXPECT_FALSE(form->NFCe().ReenviarNFCe(86901, fita.get(), Normal(), "CAIXA01", teNFCE, 0));
   EXPECT_EQ(Cupom(86901, "situacao"), "B");
   EXPECT_TRUE(Pedidos("/nfce/envia").empty());
   stub.DefineConfiguracao("NumeroAutomatico=0");
-  EXPECT_FALSE(form->ReenviarNFCe(86902, fita.get(), Normal(), "CAIXA01", teNFCE, 0));
+  EXPECT_FALSE(form->NFCe().ReenviarNFCe(86902, fita.get(), Normal(), "CAIXA01", teNFCE, 0));
   EXPECT_EQ(Pedidos("/nfce/envia").size(), 1u);
 }
 
 // The e-mail: nothing without addresses; a refused one is not reported as sent.
 TEST_F(PDVTest, EmailIsReportedAsTheServerAnswered) {
-  form->EnviarEmailNFCe(86904, "", kChaveAutorizada, fita.get(), teNFCE);
+  form->NFCe().EnviarEmailNFCe(86904, "", kChaveAutorizada, fita.get(), teNFCE);
   EXPECT_TRUE(Pedidos("/email").empty());
-  form->EnviarEmailNFCe(86904, "ana@brasaviva.com.br", kChaveAutorizada, fita.get(), teNFCE);
+  form->NFCe().EnviarEmailNFCe(86904, "ana@brasaviva.com.br", kChaveAutorizada, fita.get(), teNFCE);
   const auto email = Pedidos("/nfce/email");
   ASSERT_EQ(email.size(), 1u);
   EXPECT_EQ(email[0].Campos.at("EmailDestinatario"), "ana@brasaviva.com.br");
   EXPECT_EQ(email[0].Campos.at("ChaveNota"), kChaveAutorizada);
   EXPECT_TRUE(NaFita("   E-mail enviado para: ana@brasaviva.com.br", clBlack));
   stub.DefineResposta("/nfce/email", "EXCEPTION|EspdManNFCeException|Servidor de e-mail indisponível");
-  form->EnviarEmailNFCe(86904, "ana@brasaviva.com.br", kChaveAutorizada, fita.get(), teNFCE);
+  form->NFCe().EnviarEmailNFCe(86904, "ana@brasaviva.com.br", kChaveAutorizada, fita.get(), teNFCE);
   EXPECT_TRUE(NaFita("   E-mail não enviado para: ana@brasaviva.com.br", clBlack));
 }
 
 TEST_F(PDVTest, TheAuthorisedXmlOrItsAbsence) {
-  form->RecuperarXMLNFCe(kChaveAutorizada, fita.get(), 86904, teNFCE);
+  form->NFCe().RecuperarXMLNFCe(kChaveAutorizada, fita.get(), 86904, teNFCE);
   EXPECT_TRUE(NaFita("  Não foi possível recuperar o xml.", clBlack));
   // The stub answers the key's XML consult with the key's line.
   stub.DefineDocumento(kChaveAutorizada, "<![CDATA[<nfeProc versao=\"4.00\"/>]]>");
   ui.ExpectMessage("Deseja visualizar o arquivo XML referente ao cupom nº 86904?").Answer(mrNo);
-  form->RecuperarXMLNFCe(kChaveAutorizada, fita.get(), 86904, teNFCE);
+  form->NFCe().RecuperarXMLNFCe(kChaveAutorizada, fita.get(), 86904, teNFCE);
   const auto arquivo = std::filesystem::path(TF_eDoc::GetNomeDiretorioTemp()) / (kChaveAutorizada + ".xml");
   EXPECT_EQ(Arquivo(arquivo), "<nfeProc versao=\"4.00\"/>");
   std::filesystem::remove(arquivo);
@@ -719,8 +722,8 @@ TEST_F(PDVTest, TheAuthorisedXmlOrItsAbsence) {
 TEST_F(PDVTest, TheBDEConnectionRunsOnDataBase) {
   Global_Library.DefineDBXConnection(nullptr);
   dbx.Close();
-  form->setarParametrosEDocNFCe(1, tcBDE, 86901, oePDV);
-  form->setarNFCeProcessamento(86902);
+  form->NFCe().setarParametrosEDocNFCe(1, tcBDE, 86901, oePDV);
+  form->NFCe().setarNFCeProcessamento(86902);
   EXPECT_EQ(Cupom(86902, "situacao"), "P");
   EXPECT_FALSE(dbx.Connected());
 }
@@ -728,15 +731,15 @@ TEST_F(PDVTest, TheBDEConnectionRunsOnDataBase) {
 // The log: the stored copy is the tape before the new line; "Gravar" from the manager
 // appends the tape to what the row holds; without a tape the line goes to the send log.
 TEST_F(PDVTest, TheLogKeepsTheTapeBeforeEachLine) {
-  form->RegistrarLogNFCe("primeira", fita.get(), 86901);
-  form->RegistrarLogNFCe("segunda", fita.get(), 86901);
+  form->NFCe().RegistrarLogNFCe("primeira", fita.get(), 86901);
+  form->NFCe().RegistrarLogNFCe("segunda", fita.get(), 86901);
   EXPECT_EQ(Cupom(86901, "log_operacao_venda"), "   primeira");
-  form->RegistrarLogNFCe("sem fita", nullptr, 86901);
+  form->NFCe().RegistrarLogNFCe("sem fita", nullptr, 86901);
   EXPECT_EQ(Cupom(86901, "log_operacao_envio"), "sem fita");
-  form->fOrigemEnvioNota = oeGerenciadoreDOC;
-  form->RegistrarLogNFCe("terceira", fita.get(), 86901);
+  form->NFCe().fOrigemEnvioNota = oeGerenciadoreDOC;
+  form->NFCe().RegistrarLogNFCe("terceira", fita.get(), 86901);
   EXPECT_EQ(Cupom(86901, "log_operacao_venda"), "   primeira");
-  form->RegistrarLogNFCe("Gravar", fita.get(), 86901);
+  form->NFCe().RegistrarLogNFCe("Gravar", fita.get(), 86901);
   EXPECT_EQ(Cupom(86901, "log_operacao_venda"), "   primeira\n   primeira\n   segunda\n   terceira");
 }
 
@@ -759,7 +762,7 @@ protected:
 TEST_F(CFeTest, ARejectedSendStaysInProcessing) {
   sat.DefineResposta("/nfce/envia", "0|" + kChaveCartao + "|06010|Rejeicao: CNPJ do emitente invalido");
   server.exec("UPDATE norva_pdv.cupom SET situacao = 'D' WHERE id_cupom = 86902");
-  const TRetornoManager r = form->EnviarCFeSAT(86902, fita.get(), Normal(), TeCFE);
+  const TRetornoManager r = form->NFCe().EnviarCFeSAT(86902, fita.get(), Normal(), TeCFE);
   EXPECT_NE(r.descricaoRetorno.find("06010"), std::string::npos);
   EXPECT_EQ(Cupom(86902, "situacao"), "P");
   EXPECT_TRUE(NaFita("   " + r.descricaoRetorno, clRed));
@@ -769,7 +772,7 @@ TEST_F(CFeTest, ARejectedSendStaysInProcessing) {
 TEST_F(CFeTest, ReconcileSendsAnUnknownCouponAgain) {
   sat.DefineDocumento("86902", "Nenhum registro foi encontrado");
   sat.DefineResposta("/nfce/envia", "0|" + kChaveCartao + "|06010|Rejeicao");
-  EXPECT_FALSE(form->ReenviarCFe(86902, fita.get(), Normal(), "CAIXA01", TeCFE));
+  EXPECT_FALSE(form->NFCe().ReenviarCFe(86902, fita.get(), Normal(), "CAIXA01", TeCFE));
   EXPECT_EQ(Pedidos("/nfce/envia").size(), 0u);  // not the document server's
   bool enviou = false;
   for (const auto& p : sat.Pedidos()) enviou = enviou || p.Alvo.find("/nfce/envia") != std::string::npos;
@@ -780,7 +783,7 @@ TEST_F(CFeTest, ReconcileSendsAnUnknownCouponAgain) {
 TEST_F(CFeTest, ReconcileBringsACancelledCouponInLine) {
   server.exec("UPDATE norva_pdv.cupom SET situacao = 'A' WHERE id_cupom = 86902");
   sat.DefineDocumento("86902", kChaveCartao + "|x|07000|y|2026-12-19|08:00:00|86902|a|b|Cancelado");
-  EXPECT_TRUE(form->ReenviarCFe(86902, fita.get(), Normal(), "CAIXA01", TeCFE));
+  EXPECT_TRUE(form->NFCe().ReenviarCFe(86902, fita.get(), Normal(), "CAIXA01", TeCFE));
   EXPECT_EQ(Cupom(86902, "situacao"), "C");
   EXPECT_TRUE(NaFita("Atualização realizada!", clBlack));
 }
@@ -791,14 +794,14 @@ TEST_F(CFeTest, CancellationAfterTheClosingIsRefused) {
       "WHERE id_cupom = 86902");
   ui.ExpectMessageContaining("Ocorreu um erro durante o cancelamento do Cupom! Fechamento de caixa já realizado.")
       .Answer(mrOk);
-  EXPECT_THROW(form->CancelarCFe(86902, kChaveCartao, "Desistência", fita.get(), "CAIXA01", TeCFE), EAbort);
+  EXPECT_THROW(form->NFCe().CancelarCFe(86902, kChaveCartao, "Desistência", fita.get(), "CAIXA01", TeCFE), EAbort);
   EXPECT_EQ(Cupom(86902, "situacao"), "A");
   server.exec("UPDATE norva_pdv.cupom SET criacao_data = localtimestamp(0) WHERE id_cupom = 86902");
   sat.DefineResposta("/nfce/cancela", "0|07007||Cupom fora do prazo de cancelamento");
-  form->CancelarCFe(86902, kChaveCartao, "Desistência", fita.get(), "CAIXA01", TeCFE);
+  form->NFCe().CancelarCFe(86902, kChaveCartao, "Desistência", fita.get(), "CAIXA01", TeCFE);
   EXPECT_EQ(Cupom(86902, "situacao"), "A");
   sat.DefineResposta("/nfce/cancela", "135260000123|07000||Cancelamento de CF-e-SAT realizado com sucesso");
-  form->CancelarCFe(86902, kChaveCartao, "Desistência", fita.get(), "CAIXA01", TeCFE);
+  form->NFCe().CancelarCFe(86902, kChaveCartao, "Desistência", fita.get(), "CAIXA01", TeCFE);
   EXPECT_EQ(Cupom(86902, "situacao"), "C");
   EXPECT_EQ(Cupom(86902, "cancelamento_motivo"), "Desistência");
   ui.Verify();

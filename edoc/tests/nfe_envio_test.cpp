@@ -2,6 +2,8 @@
 // manager, against the document-server stub: the batch the server receives, the answer of
 // each note turned into its situation, and the refusals that change nothing.
 #include "edoc/U_eDoc.h"
+#include "edoc/operacoes/operacoes_nfe.h"
+#include "edoc/operacoes/operacoes_nfse.h"
 #include "edoc/testing/document_server_stub.h"
 #include "edoc/tests/respostas_hostis.h"
 
@@ -1120,7 +1122,7 @@ TEST_F(NFeEnvioTest, SideStepsOfTheSendCardTraceabilityAndTripMonitoring) {
   }
   std::vector<std::string> chamadas;
   CriaCieloCheckout = [&] { return std::make_unique<TCheckoutTeste>(&chamadas); };
-  form->consultarPagamentoCartao();
+  form->NFe().consultarPagamentoCartao();
   for (const auto& c : casos) {
     SCOPED_TRACE(c.id);
     EXPECT_EQ(Situacao(c.id), *c.linha ? "P" : "D");
@@ -1131,7 +1133,7 @@ TEST_F(NFeEnvioTest, SideStepsOfTheSendCardTraceabilityAndTripMonitoring) {
   EXPECT_EQ(chamadas.size(), 4u);
   Executa("UPDATE NORVA_NFE.NOTA_FISCAL SET SITUACAO = 'A' WHERE ID_NOTA_FISCAL = 87971");
   chamadas.clear();
-  form->capturarTransacaoCartao();
+  form->NFe().capturarTransacaoCartao();
   EXPECT_EQ(chamadas, (std::vector<std::string>{"captura 87971"}));
   EXPECT_NE(form->Log.Texto().find("Integração Vendas Cartão - Transação OK"), std::string::npos);
   CriaCieloCheckout = nullptr;
@@ -1146,7 +1148,7 @@ TEST_F(NFeEnvioTest, SideStepsOfTheSendCardTraceabilityAndTripMonitoring) {
     if (romaneio == 87976) throw Exception("Parceiro fora do ar");
   };
   form->Log.Limpa();
-  form->enviarXMLSafeTrace();
+  form->NFe().enviarXMLSafeTrace();
   EnviaRomaneioSafeTrace = nullptr;
   EXPECT_EQ(enviados, (std::vector<double>{87975, 87976}));
   const std::string rastreio = form->Log.Texto();
@@ -1177,7 +1179,7 @@ TEST_F(NFeEnvioTest, SideStepsOfTheSendCardTraceabilityAndTripMonitoring) {
     return new TMonitoramentoTeste(a.Owner, true);
   });
   form->Log.Limpa();
-  form->integrarMonitoramentoViagens();
+  form->NFe().integrarMonitoramentoViagens();
   RemoveEntrada("TF_IntegracaoMonitoramentoViagens");
   EXPECT_EQ(cargas, (std::vector<std::string>{"87980"}));
   const std::string monitoramento = form->Log.Texto();
@@ -1216,7 +1218,7 @@ TEST_F(NFeEnvioTest, TheNfseResolveLooksTheNotesUpByIntegrationIdThenByRps) {
       .Do([&](TForm&) {
         form->btnAtualizaStatus->SetEnabled(true);
         stub.LimpaPedidos();
-        form->resolverNFSeSelecionadas();
+        form->NFSe().resolverNFSeSelecionadas();
         log += form->Log.Texto();
         EXPECT_EQ(form->lblAmbiente->Caption(), "Produção");
         EXPECT_EQ(form->lblSefaz->Caption(), "-");

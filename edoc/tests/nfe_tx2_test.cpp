@@ -2,6 +2,7 @@
 // (edoc/tests/golden), each note inserted by its own fixture, and the header's rules, the mail
 // lines and the refusals on small notes.
 #include "edoc/U_eDoc.h"
+#include "edoc/operacoes/operacoes_nfe.h"
 
 #include "core/rotinas_tela.h"
 #include "platform/base/exceptions.h"
@@ -196,7 +197,7 @@ protected:
   TNFe Compoe(double id) {
     TNFe nfe;
     nfe.id_nota = static_cast<int>(id);
-    form->gerarTX2NFe(nfe);
+    form->NFe().gerarTX2NFe(nfe);
     return nfe;
   }
 

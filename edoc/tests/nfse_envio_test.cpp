@@ -4,6 +4,7 @@
 // note's situation (the key dialog preset with the note the server names), and the e-mails.
 #include "edoc/U_eDoc.h"
 #include "edoc/U_eDocSetaChaveNFSe.h"
+#include "edoc/operacoes/operacoes_nfse.h"
 #include "edoc/testing/document_server_stub.h"
 #include "edoc/tests/respostas_hostis.h"
 
@@ -180,7 +181,7 @@ protected:
     NaPagina([&] {
       TNFe nfse;
       nfse.id_nota = id;
-      form->gerarNFSe(nfse);
+      form->NFSe().gerarNFSe(nfse);
       texto = nfse.NFe.Text();
     });
     auto gravado =
@@ -456,7 +457,7 @@ TEST_F(NFSeEnvioTest, EmailWithoutAddressLogsInRed) {
   Executa("DELETE FROM NORVA_VEN.ENTIDADE_EMAIL WHERE ID_ENTIDADE = 87801");
   Nota(87851, "C");
   Pagina({87851});
-  NaPagina([&] { form->enviarEmailNFSe(87851, "CASA DE CARNES PAULISTA LTDA", "87851", 87801); });
+  NaPagina([&] { form->NFSe().enviarEmailNFSe(87851, "CASA DE CARNES PAULISTA LTDA", "87851", 87801); });
   EXPECT_TRUE(
       Registrou("Não existe email cadastrado para destinatário: CASA DE CARNES PAULISTA LTDA, nota :87851", clRed))
       << log;

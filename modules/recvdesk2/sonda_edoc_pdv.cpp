@@ -8,6 +8,7 @@
 
 #include "core/module_query.h"
 #include "edoc/U_eDoc.h"
+#include "edoc/operacoes/operacoes_nfce.h"
 #include "platform/base/exceptions.h"
 #include "platform/db/field_values.h"
 #include "platform/ui/declare.h"
@@ -51,18 +52,18 @@ RECV_EXPORT void RecvSonda_eDocPDV(void*, bool) {
     const double cupom = dois == std::string::npos ? 0 : std::atof(texto.c_str() + dois + 1);
     ComponentPtr<TF_SondaPDV> fita = MakeComponent<TF_SondaPDV>(nullptr);
     ComponentPtr<TF_eDoc> manager = MakeComponent<TF_eDoc>(nullptr);
-    manager->setarParametrosEDocNFCe(1, tcDBE, cupom > 0 ? PdvDoCupom(cupom) : 0, oePDV);
+    manager->NFCe().setarParametrosEDocNFCe(1, tcDBE, cupom > 0 ? PdvDoCupom(cupom) : 0, oePDV);
     try {
       if (operacao == "Enviar") {
-        manager->EnviarNFCe(cupom, fita->mmFita, {1, "Normal", ""}, teNFCE);
+        manager->NFCe().EnviarNFCe(cupom, fita->mmFita, {1, "Normal", ""}, teNFCE);
       } else if (operacao == "Cancelar") {
         auto q = NovaConsulta("SELECT CHAVE_ACESSO FROM NORVA_PDV.CUPOM WHERE ID_CUPOM = :ID");
         q->ParamByName("ID").SetAsFloat(cupom);
         q->Open();
-        manager->CancelarNFCe(cupom, q->Fields(0).AsString(), "Cliente desistiu da compra no caixa", fita->mmFita,
-                              "CAIXA01", teNFCE);
+        manager->NFCe().CancelarNFCe(cupom, q->Fields(0).AsString(), "Cliente desistiu da compra no caixa",
+                                     fita->mmFita, "CAIXA01", teNFCE);
       } else if (operacao == "Status") {
-        manager->ConsultarStatusNFCe(fita->mmFita);
+        manager->NFCe().ConsultarStatusNFCe(fita->mmFita);
       }
     } catch (const EAbort&) {
       // A refusal already showed its box; the tape shows what ran.

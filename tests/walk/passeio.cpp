@@ -282,9 +282,15 @@ void TPasseio::PercorreFormulario(TForm& form) {
   mostrados_.resize(std::min(mostrados_.size(), mostradosAntes));
 }
 
-void TPasseio::FormShown(TForm& form) { mostrados_.push_back(&form); }
+void TPasseio::FormShown(TForm& form) {
+  mostrados_.push_back(&form);
+  abertos_.insert(form.Name());
+}
 
-void TPasseio::ModalStarted(TForm& form) { modais_.push_back({&form, false, 0}); }
+void TPasseio::ModalStarted(TForm& form) {
+  modais_.push_back({&form, false, 0});
+  abertos_.insert(form.Name());
+}
 
 void TPasseio::WaitForInput(TForm& form) {
   auto m = std::find_if(modais_.rbegin(), modais_.rend(), [&](const TModal& x) { return x.form == &form; });

@@ -140,6 +140,9 @@ void TF_DetailGrid2::GravaNaTransacao() {
 
 void TF_DetailGrid2::ExcluiNaTransacao() {
   TDatabase& db = MainTable->Database();
+  // The delete moves the cursor to the next row; a refused one puts the row back, and the list
+  // stays on it, so the clerk's next command acts on the row still shown as current.
+  const TBookmark linha = MainTable->GetBookmark();
   if (!db.InTransaction()) db.StartTransaction();
   try {
     MainTable->Delete();
@@ -149,6 +152,7 @@ void TF_DetailGrid2::ExcluiNaTransacao() {
   } catch (...) {
     if (db.InTransaction()) db.Rollback();
     MainTable->CancelUpdates();
+    if (linha && MainTable->BookmarkValid(linha)) MainTable->GotoBookmark(linha);
     throw;
   }
   MainTable->CommitUpdates();

@@ -50,6 +50,18 @@ TEST_F(Grid5Test, DeleteTakesTheCallersAnswerWithoutAsking) {
   EXPECT_EQ(Rows(), "");
 }
 
+TEST_F(Grid5Test, RefusedDeleteStaysOnTheRow) {
+  // A row other rows point at: the server refuses its delete, and the list stays on it, so a
+  // second delete asks about that row again and never removes the one after it.
+  server.exec("CREATE TABLE tst.uso (codigo numeric REFERENCES tst.ocorrencia (codigo))");
+  server.exec("INSERT INTO tst.uso VALUES (100)");
+  Q().First();
+  EXPECT_THROW(form->ExcluiRegistro(Q(), false, mrYes), EDatabaseError);
+  EXPECT_EQ(Q().FieldByName("CODIGO").AsInteger(), 100);
+  EXPECT_THROW(form->ExcluiRegistro(Q(), false, mrYes), EDatabaseError);
+  EXPECT_EQ(Rows(), "100:Protesto:10.00,101:Baixa:20.00");
+}
+
 TEST_F(Grid5Test, SaveLeavesThePendingExitToTheButtons) {
   ui.OnForm("F_Ocorrencia5")
       .Type("DBEdit1", "Mudou")

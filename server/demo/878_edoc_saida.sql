@@ -176,6 +176,15 @@ ON CONFLICT DO NOTHING;
 UPDATE norva_fin.titulo_receber SET codigo_banco = 1, sequencial_conta_corrente = 86671, id_especie_cobranca = 1
  WHERE sequencial_titulo_receber IN (86501, 86502, 86503, 87711, 87712, 87713, 87714)
    AND sequencial_conta_corrente IS NULL AND id_especie_cobranca IS NULL;
+-- A slip run reaches a note's titles through its order: the typed sale and the manifests' notes
+-- get orders of their own, and their titles' relations name them.
+INSERT INTO norva_ven.pedido (sequencial_pedido) VALUES (86501), (87711), (87712) ON CONFLICT (sequencial_pedido) DO NOTHING;
+UPDATE norva_mat.nota_saida SET sequencial_pedido = sequencial_nota_saida
+ WHERE sequencial_nota_saida IN (86501, 87711, 87712) AND sequencial_pedido IS NULL;
+UPDATE norva_fin.relacionamento_titulo_receber r SET sequencial_pedido = ns.sequencial_pedido
+  FROM norva_mat.nota_saida ns
+ WHERE ns.sequencial_nota_saida = r.sequencial_nota_saida AND r.sequencial_pedido IS NULL
+   AND r.sequencial_titulo_receber IN (86501, 86502, 86503, 87711, 87712, 87713, 87714);
 INSERT INTO norva_ven.romaneio (sequencial_romaneio, data_romaneio, placa, uf_placa)
 VALUES (86671, localtimestamp(0), 'QTR4D18', 'GO')
 ON CONFLICT (sequencial_romaneio) DO NOTHING;

@@ -172,6 +172,8 @@ void TPasseio::Percorre(const std::function<void()>& abre, const std::function<v
 
 void TPasseio::PercorreFormulario(TForm& form) {
   TVigia vigia(&form);
+  // A command that ended the form (its OK set the modal result) leaves nothing more to press on it.
+  const auto aberto = [&] { return vigia.Vivo() && form.ModalResult() == mrNone; };
   std::set<TComponent*> feitos;
   std::set<TComponent*> lidos;
   const std::size_t mostradosAntes = mostrados_.size();
@@ -221,7 +223,7 @@ void TPasseio::PercorreFormulario(TForm& form) {
     std::vector<TComponent*> todos;
     Componentes(form, todos);
     for (TComponent* c : todos) {
-      if (!vigia.Vivo()) return;
+      if (!aberto()) return;
       if (feitos.count(c)) continue;
       if (const std::string legenda = Legenda(*c); !legenda.empty() && Ingles(legenda) && lidos.insert(c).second) {
         comando_ = form.Name() + "." + c->Name();
@@ -271,20 +273,26 @@ void TPasseio::PercorreFormulario(TForm& form) {
   Componentes(form, todos);
   for (TComponent* c : todos) {
     auto* aba = dynamic_cast<TTabSheet*>(c);
-    if (!vigia.Vivo()) return;
+    if (!aberto()) return;
     if (!aba || !aba->PageControl() || !aba->TabVisible() || !aba->PageControl()->Showing()) continue;
     TPageControl* paginas = aba->PageControl();
     pressiona(c, "aba " + c->Name(), [paginas, aba] { UserInput::SelectTab(*paginas, *aba); });
-    if (vigia.Vivo()) rodada(false, aba);
+    if (aberto()) rodada(false, aba);
   }
-  if (vigia.Vivo()) rodada(false, nullptr);
-  if (vigia.Vivo()) rodada(true, nullptr);
+  if (aberto()) rodada(false, nullptr);
+  if (aberto()) rodada(true, nullptr);
   mostrados_.resize(std::min(mostrados_.size(), mostradosAntes));
 }
 
-void TPasseio::FormShown(TForm& form) { mostrados_.push_back(&form); }
+void TPasseio::FormShown(TForm& form) {
+  mostrados_.push_back(&form);
+  abertos_.insert(form.Name());
+}
 
-void TPasseio::ModalStarted(TForm& form) { modais_.push_back({&form, false, 0}); }
+void TPasseio::ModalStarted(TForm& form) {
+  modais_.push_back({&form, false, 0});
+  abertos_.insert(form.Name());
+}
 
 void TPasseio::WaitForInput(TForm& form) {
   auto m = std::find_if(modais_.rbegin(), modais_.rend(), [&](const TModal& x) { return x.form == &form; });

@@ -61,6 +61,8 @@ public:
   const std::vector<std::string>& Registro() const { return registro_; }
   // How many commands were pressed (the walk reached the screen at all).
   int Comandos() const { return comandos_; }
+  // The forms the walk saw open (their names), the screen's own included.
+  const std::set<std::string>& Abertos() const { return abertos_; }
 
   void FormShown(TForm& form) override;
   void ModalStarted(TForm& form) override;
@@ -100,6 +102,7 @@ private:
   int comandos_ = 0;
   std::vector<std::string> falhas_;
   std::vector<std::string> registro_;
+  std::set<std::string> abertos_;
 };
 
 }  // namespace recv::walk

@@ -38,15 +38,33 @@ using recv::walk::TRecusaEsperada;
 
 enum class TModulo { Recvdesk2, Recvdesk };
 
+// What the clerk expects of a command of the walk, checked once the screen's walk is over: the
+// query's one value (a row written, a state changed, or left as the command's refusal or its
+// doing nothing leaves it), or, with no query, the form named in `Esperado` opened.
+struct TEspera {
+  const char* Consulta;
+  const char* Esperado;
+  const char* Comando;  // the command, and what it is meant to do on the demo row
+};
+TEspera Abre(const char* form, const char* comando) { return {nullptr, form, comando}; }
+
 struct TTela {
   const char* Nome;
   TModulo Modulo;
   std::function<void()> Abre;
   // The row of the day the clerk stands on (the list's own-issued entry NF-e), if any.
   std::function<void(TForm&)> Prepara = {};
-  // What the clerk expects the walk's commands to have done: each query's one value after it.
-  std::vector<std::pair<const char*, const char*>> Espera = {};
+  // What the clerk expects the walk's commands to have done.
+  std::vector<TEspera> Espera = {};
 };
+
+// The counts the demo leaves, for the commands meant to write nothing on it.
+const char* const kNotas = "SELECT count(*) FROM norva_mat.nota_entrada";
+const char* const kNotasDemo = "76";
+const char* const kInutilizacoes = "SELECT count(*) FROM norva_mat.inutilizacao_nfe";
+const char* const kInutilizacoesDemo = "3";
+const char* const kManifestos = "SELECT count(*) FROM norva_nfe.historico_manifesto";
+const char* const kManifestosDemo = "10";
 
 // Puts the unified list on the note `chave` (while the list still shows it).
 std::function<void(TForm&)> NaNota(double chave) {
@@ -70,14 +88,36 @@ void ListaIn(int chave, std::initializer_list<double> valores) {
 // own (the manager's pages as the other modules' lists open them).
 const std::vector<TTela>& Telas() {
   static const std::vector<TTela> telas{
-      {"Ex_F_Nota_Entrada_Novo", TModulo::Recvdesk2, [] { Ex_F_Nota_Entrada_Novo(nullptr, false); }, NaNota(88001)},
-      {"executa_nota_entrada", TModulo::Recvdesk2, [] { executa_nota_entrada(nullptr, false); }},
-      {"Ex_F_NotasEntrada", TModulo::Recvdesk, [] { Ex_F_NotasEntrada(nullptr, false); }},
+      {"Ex_F_Nota_Entrada_Novo",
+       TModulo::Recvdesk2,
+       [] { Ex_F_Nota_Entrada_Novo(nullptr, false); },
+       NaNota(88001),
+       {{"SELECT count(*) FROM norva_mat.nota_entrada WHERE sequencial_nota_entrada = 88001", "1",
+         "B_Exclui/Exclui1 recusam: a nota do dia tem ordem de compra"},
+        {kNotas, kNotasDemo, "o Inclui do passeio deixa o registro vazio e o detalhe o recusa: nenhuma nota gravada"},
+        Abre("F_Nota_Entrada_Detalhe_Novo", "B_Altera/B_Inclui abrem o detalhe"),
+        {kManifestos, kManifestosDemo,
+         "btnManifestar sem chave marcada: o resultado pede uma chave, nada manifestado"}}},
+      {"executa_nota_entrada",
+       TModulo::Recvdesk2,
+       [] { executa_nota_entrada(nullptr, false); },
+       {},
+       {{kNotas, kNotasDemo,
+         "B_Exclui/Exclui1 recusados (a nota da linha tem itens); o Inclui vazio recusado: nenhuma nota a mais ou a "
+         "menos"},
+        Abre("F_Nota_Entrada_Detalhe", "B_Altera/B_Inclui abrem o detalhe")}},
+      {"Ex_F_NotasEntrada",
+       TModulo::Recvdesk,
+       [] { Ex_F_NotasEntrada(nullptr, false); },
+       {},
+       {{kNotas, kNotasDemo, "B_Exclui recusado (a nota tem itens); o Inclui vazio recusado: nenhuma nota a mais"},
+        Abre("F_NotasEntradaDetalhe", "B_Altera/B_Inclui abrem o detalhe")}},
       {"TF_eDoc_NFe",
        TModulo::Recvdesk2,
        [] { ChamaEntrada("TF_eDoc", {.Empresa = 1, .ChaveNota = "87003", .Tipo = "NFe"}); },
        {},
-       {{"SELECT situacao FROM norva_nfe.nota_fiscal WHERE id_nota_fiscal = 87003", "A"}}},
+       {{"SELECT situacao FROM norva_nfe.nota_fiscal WHERE id_nota_fiscal = 87003", "A",
+         "btnEnvia/btnResolve recusam a NF-e autorizada; btnCancela fica sem justificativa"}}},
       {"TF_eDoc_MDFe",
        TModulo::Recvdesk2,
        [] {
@@ -87,7 +127,7 @@ const std::vector<TTela>& Telas() {
        {},
        {{"SELECT string_agg(id_mdfe || ':' || situacao_mdfe, ' ' ORDER BY id_mdfe) FROM norva_fis.mdfe"
          " WHERE id_mdfe IN (87001, 87703)",
-         "87001:E 87703:D"}}},  // both ticked: the authorised one closed, the typed one refused its send
+         "87001:E 87703:D", "btnEncerra encerra a autorizada; btnEnvia recusa a digitada (nota não autorizada)"}}},
       {"TF_eDoc_MDFe_305",
        TModulo::Recvdesk2,
        [] {
@@ -95,7 +135,7 @@ const std::vector<TTela>& Telas() {
          ChamaEntrada("TF_eDoc", {.Empresa = 1, .Tipo = "gerenciarMDFe"});
        },
        {},
-       {{"SELECT situacao_mdfe FROM norva_fis.mdfe WHERE id_mdfe = 87703", "E"}}},  // sent, then closed
+       {{"SELECT situacao_mdfe FROM norva_fis.mdfe WHERE id_mdfe = 87703", "E", "btnEnvia envia, btnEncerra encerra"}}},
       {"TF_eDoc_CTe",
        TModulo::Recvdesk2,
        [] {
@@ -103,12 +143,17 @@ const std::vector<TTela>& Telas() {
          ChamaEntrada("TF_eDoc", {.Empresa = 1, .Tipo = "gerenciarCTe"});
        },
        {},
-       {{"SELECT situacao FROM norva_fis.cte WHERE id_cte = 87001", "A"}}},
-      {"TF_eDoc_Romaneio", TModulo::Recvdesk2,
+       {{"SELECT situacao FROM norva_fis.cte WHERE id_cte = 87001", "A",
+         "a CT-e autorizada continua autorizada (btnCancela fica sem justificativa)"}}},
+      {"TF_eDoc_Romaneio",
+       TModulo::Recvdesk2,
        [] {
          ListaIn(14, {87001});
          ChamaEntrada("TF_eDoc", {.Empresa = 1, .Tipo = "gerenciarRomaneio"});
-       }},
+       },
+       {},
+       {{"SELECT situacao_mdfe FROM norva_fis.mdfe WHERE id_mdfe = 87001", "E",
+         "btnEncerra encerra o MDF-e da carga"}}},
       {"TF_eDoc_Romaneio_86501",
        TModulo::Recvdesk2,
        [] {
@@ -118,12 +163,15 @@ const std::vector<TTela>& Telas() {
        {},
        {{"SELECT string_agg(id_nota_fiscal || ':' || situacao, ' ' ORDER BY id_nota_fiscal) FROM norva_nfe.nota_fiscal"
          " WHERE id_nota_fiscal IN (86501, 86502)",
-         "86501:A 86502:A"}}},  // both typed sales sent and authorised
-      {"TF_eDoc_Viagem", TModulo::Recvdesk2,
+         "86501:A 86502:A", "btnEnvia envia e autoriza as duas vendas digitadas"}}},
+      {"TF_eDoc_Viagem",
+       TModulo::Recvdesk2,
        [] {
          ListaIn(14, {87901});
          ChamaEntrada("TF_eDoc", {.Empresa = 1, .Tipo = "gerenciarViagem"});
-       }},
+       },
+       {},
+       {Abre("F_eDocImpressaoDocumentos", "os papéis da viagem abrem a impressão dos documentos")}},
       {"TF_eDoc_NFSe", TModulo::Recvdesk2,
        [] {
          ListaIn(17, {87006});
@@ -133,24 +181,50 @@ const std::vector<TTela>& Telas() {
        TModulo::Recvdesk2,
        [] { ChamaEntrada("TF_eDoc", {.Empresa = 1, .ChaveNota = "63001", .Tipo = "gerenciarOrdemCompra"}); },
        {},
-       {{"SELECT situacao FROM norva_nfe.nota_fiscal WHERE id_nota_fiscal = 86503", "A"}}},
-      {"TF_Notas_Destinadas_Mde", TModulo::Recvdesk2,
+       {{"SELECT situacao FROM norva_nfe.nota_fiscal WHERE id_nota_fiscal = 86503", "A",
+         "btnEnvia envia e autoriza a NF-e de entrada do gado"}}},
+      {"TF_Notas_Destinadas_Mde",
+       TModulo::Recvdesk2,
        [] {
          ChamaEntrada(
              "TF_Notas_Destinadas_Mde",
              {.Empresa = 1, .Tipo = "NFE", .Documento = "52261211209347000165550020000093771220173403", .Modal = true});
-       }},
-      {"TF_Inutilizacao_eDoc", TModulo::Recvdesk2,
-       [] { ChamaEntrada("TF_Inutilizacao_eDoc", {.Empresa = 1, .Tipo = "0"}); }},
-      {"TF_Inutilizacao_CTe", TModulo::Recvdesk2, [] { ChamaEntrada("TF_Inutilizacao_CTe", {.Empresa = 1}); }},
-      {"TF_Titulo_Pagar", TModulo::Recvdesk2,
-       [] { ChamaEntrada("TF_Titulo_Pagar", {.ChaveNota = "40001", .Tipo = "ALTERA"}); }},
-      {"TF_ImprimeDocumento", TModulo::Recvdesk2, [] { ChamaEntrada("TF_ImprimeDocumento", {.Empresa = 1}); }},
-      {"TF_HistoricoManifesto", TModulo::Recvdesk2,
+       },
+       {},
+       {{kManifestos, kManifestosDemo,
+         "o diálogo só devolve o evento escolhido a quem o abriu: sozinho não grava nada"}}},
+      {"TF_Inutilizacao_eDoc",
+       TModulo::Recvdesk2,
+       [] { ChamaEntrada("TF_Inutilizacao_eDoc", {.Empresa = 1, .Tipo = "0"}); },
+       {},
+       {{kInutilizacoes, kInutilizacoesDemo, "B_Grava recusa a faixa vazia: nada inutilizado"}}},
+      {"TF_Inutilizacao_CTe",
+       TModulo::Recvdesk2,
+       [] { ChamaEntrada("TF_Inutilizacao_CTe", {.Empresa = 1}); },
+       {},
+       {{kInutilizacoes, kInutilizacoesDemo, "B_Grava recusa a faixa vazia: nada inutilizado"}}},
+      {"TF_Titulo_Pagar",
+       TModulo::Recvdesk2,
+       [] { ChamaEntrada("TF_Titulo_Pagar", {.ChaveNota = "40001", .Tipo = "ALTERA"}); },
+       {},
+       {{"SELECT count(*) FROM norva_fin.titulo_pagar_modalidade WHERE sequencial_titulo_pagar = 40001", "3",
+         "SpeedButton3 exclui a modalidade da linha (confirmado)"},
+        {"SELECT count(*) FROM norva_fin.titulo_pagar WHERE sequencial_titulo_pagar = 40001", "1",
+         "o título continua (nenhum comando o exclui)"}}},
+      {"TF_ImprimeDocumento",
+       TModulo::Recvdesk2,
+       [] { ChamaEntrada("TF_ImprimeDocumento", {.Empresa = 1}); },
+       {},
+       {{"SELECT 'nada'", "nada",
+         "B_Visualiza/B_Imprime recusam sem modelo: nada impresso (a impressão é conferida pelo passeio)"}}},
+      {"TF_HistoricoManifesto",
+       TModulo::Recvdesk2,
        [] {
          ChamaEntrada("TF_HistoricoManifesto",
                       {.Empresa = 1, .ChaveNota = "52261211209347000165550020000093771220173403", .Tipo = "NFe"});
-       }},
+       },
+       {},
+       {{kManifestos, kManifestosDemo, "só mostra o histórico: não faz nada"}}},
   };
   return telas;
 }
@@ -223,6 +297,7 @@ const std::vector<TRecusaEsperada> Recusas{
     {"F_eDocSetaChaveNFSe.B_OK", "Informe a chave", kVazio},
     // What the demo row holds, or held once an earlier command of the walk changed it.
     {"F_Nota_Entrada.B_Exclui", "O registro não pode ser excluído", "a nota do dia tem itens (regra da base)"},
+    {"F_Nota_Entrada.Exclui1", "O registro não pode ser excluído", "a nota do dia tem itens (regra da base)"},
     {"F_Nota_Entrada_Novo*", "POSSUI ORDEM DE COMPRA", "a nota do dia tem ordem de compra (regra da lista)"},
     {"F_Nota_Entrada_Novo.CancelaNota1", "Cancele a NF-e no Gerenciador", "a NF-e da nota está autorizada"},
     {"F_Nota_Entrada_Novo.btnImportarXML", "já existe cadastrada no sistema", "o XML do dia já foi importado"},
@@ -355,7 +430,12 @@ TEST_P(PasseioTelas, EveryCommandRunsWithoutAFault) {
   }
   for (const std::string& linha : passeio.Registro()) std::cout << linha << "\n";
   EXPECT_GT(passeio.Comandos(), 0) << "nothing was pressed";
-  for (const auto& [consulta, esperado] : GetParam().Espera) EXPECT_EQ(server.scalar(consulta), esperado) << consulta;
+  for (const TEspera& e : GetParam().Espera) {
+    if (e.Consulta)
+      EXPECT_EQ(server.scalar(e.Consulta), e.Esperado) << e.Comando << "\n  " << e.Consulta;
+    else
+      EXPECT_TRUE(passeio.Abertos().count(e.Esperado)) << e.Comando << ": " << e.Esperado << " não abriu";
+  }
   std::string falhas;
   for (const std::string& f : passeio.Falhas()) falhas += "\n  " + f;
   EXPECT_TRUE(passeio.Falhas().empty()) << falhas;

@@ -44,15 +44,3 @@ VALUES (86501, localtimestamp(0), 'QRT4E21', 'GO')
 ON CONFLICT (sequencial_romaneio) DO NOTHING;
 UPDATE norva_mat.nota_saida SET sequencial_romaneio = 86501
  WHERE sequencial_nota_saida IN (86501, 86502) AND sequencial_romaneio IS NULL;
-
--- The typed sale's three instalments are slips of the sale's order: the slip run after its send
--- finds them through the order, as it finds every sale's slips.
-INSERT INTO norva_ven.pedido (sequencial_pedido, numero_pedido, codigo_empresa, codigo_cliente, sequencial_romaneio,
-  id_especie_cobranca)
-VALUES (86501, 7781, 1, 86601, 86501, 1)
-ON CONFLICT (sequencial_pedido) DO NOTHING;
-UPDATE norva_mat.nota_saida SET sequencial_pedido = 86501 WHERE sequencial_nota_saida = 86501 AND sequencial_pedido IS NULL;
-UPDATE norva_fin.relacionamento_titulo_receber SET sequencial_pedido = 86501
- WHERE sequencial_nota_saida = 86501 AND sequencial_pedido IS NULL;
-UPDATE norva_fin.titulo_receber SET codigo_cliente = 86601, data_emissao = current_date
- WHERE sequencial_titulo_receber IN (86501, 86502, 86503) AND codigo_cliente IS NULL;

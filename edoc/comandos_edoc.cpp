@@ -4,6 +4,7 @@
 #include "edoc/operacoes/operacoes_mdfe.h"
 #include "edoc/operacoes/operacoes_nfe.h"
 #include "edoc/operacoes/operacoes_nfse.h"
+#include "edoc/selecao_pagina.h"
 
 #include "core/caminhos_edoc.h"
 #include "core/clausula_in.h"
@@ -245,12 +246,7 @@ TQuery* TF_eDoc::selecionarNFe() {
         {{"NOTA", Q_NFSe.FieldByName("SEQUENCIAL_NOTA_SAIDA").Value()}});
     if (!titulo->Fields(0).IsNull()) InsereClausulaIn(10, titulo->Fields(0).Value());
   } else if (TabSheetOrdemCompra->TabVisible() && Q_OrdemCompra.Active()) {
-    const TBookmark marca = Q_OrdemCompra.GetBookmark();
-    Q_OrdemCompra.DisableControls();
-    for (Q_OrdemCompra.First(); !Q_OrdemCompra.Eof(); Q_OrdemCompra.Next())
-      if (Texto(Q_OrdemCompra, "SEL") == "1") InsereClausulaIn(1, Variant(Num(Q_OrdemCompra, "ID_NOTA_FISCAL")));
-    Q_OrdemCompra.GotoBookmark(marca);
-    Q_OrdemCompra.EnableControls();
+    InsereMarcadosNaClausula(Q_OrdemCompra, "ID_NOTA_FISCAL", 1);
   } else if (TabSheetRomaneio->TabVisible() && Q_Romaneio.Active()) {
     V_QtdeReentradaSelecionado = 0;
     const TBookmark marca = Q_Romaneio.GetBookmark();

@@ -6,6 +6,7 @@
 #include "edoc/operacoes/operacoes_nfce.h"
 #include "edoc/operacoes/operacoes_nfe.h"
 #include "edoc/operacoes/operacoes_nfse.h"
+#include "edoc/selecao_pagina.h"
 
 #include "core/clausula_in.h"
 #include "platform/base/exceptions.h"
@@ -44,12 +45,7 @@ TQuery& TF_eDoc::parametrosEmpresa() {
 TQuery* TF_eDoc::selecionarNFSe() {
   LimpaClausulaIn(1);
   if (Q_NFSe.Active()) {
-    const TBookmark marca = Q_NFSe.GetBookmark();
-    Q_NFSe.DisableControls();
-    for (Q_NFSe.First(); !Q_NFSe.Eof(); Q_NFSe.Next())
-      if (Texto(Q_NFSe, "SEL") == "1") InsereClausulaIn(1, Variant(Num(Q_NFSe, "ID_NOTA_FISCAL")));
-    Q_NFSe.GotoBookmark(marca);
-    Q_NFSe.EnableControls();
+    InsereMarcadosNaClausula(Q_NFSe, "ID_NOTA_FISCAL", 1);
   }
   Q_NFeSelecionada.Close();
   Q_NFeSelecionada.Open();

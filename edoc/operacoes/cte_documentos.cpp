@@ -2,6 +2,7 @@
 // the taker through the document server, the DACTE preview (the server's PDFs, the conference
 // print for the others) and the billing undo of a trip's CT-e.
 #include "edoc/U_eDoc.h"
+#include "edoc/selecao_pagina.h"
 
 #include "core/caminhos_edoc.h"
 #include "core/clausula_in.h"
@@ -29,18 +30,6 @@ constexpr const char* kSqlEmailCTe =
     " WHERE ID_ENTIDADE = :ID_ENTIDADE AND TIPO_MAIL = 'FA'\n"
     " ORDER BY ID_ENTIDADE_EMAIL";
 
-// The numbers of the selected CT-e whose situation does not begin with A or C.
-std::string ForaDeAutorizadasOuCanceladas(TQuery& selecao) {
-  std::string lista;
-  for (selecao.First(); !selecao.Eof(); selecao.Next()) {
-    const std::string s = Texto(selecao, "SITUACAO");
-    if (!s.empty() && (s[0] == 'A' || s[0] == 'C')) continue;
-    lista += (lista.empty() ? "" : ",") + Texto(selecao, "NUMERO_DOCUMENTO");
-  }
-  selecao.First();
-  return lista;
-}
-
 // The answer without its first "OK,".
 std::string SemPrimeiroOk(std::string resposta) {
   if (const auto p = resposta.find("OK,"); p != std::string::npos) resposta.erase(p, 3);
@@ -52,7 +41,7 @@ std::string SemPrimeiroOk(std::string resposta) {
 // ---- XML export ----------------------------------------------------------------------------
 
 void TF_eDoc::verificaSelecaoExportaXMLCTe(TQuery& query) {
-  const std::string lista = ForaDeAutorizadasOuCanceladas(query);
+  const std::string lista = NumerosForaDeAutorizadasOuCanceladas(query);
   RecusaSe(!lista.empty(),
            "A(s) CTe(s) " + lista +
                " selecionada(s) não podem ser exportadas! Somente é permitido exportar XML de CTes Autorizadas ou "
@@ -99,7 +88,7 @@ void TF_eDoc::reenviarEmailCTe() {
 }
 
 void TF_eDoc::verificaSelecaoReenviarEmailCTe(TQuery& query) {
-  const std::string lista = ForaDeAutorizadasOuCanceladas(query);
+  const std::string lista = NumerosForaDeAutorizadasOuCanceladas(query);
   RecusaSe(!lista.empty(),
            "Para a(s) cte(s) " + lista +
                " selecionada(s) não é permitido envio de email! Somente é permitido enviar e-mail de CTes "

@@ -3,6 +3,7 @@
 // checking, a page per note with its services, the taxes the taker retains, the ISS and the
 // approximate taxes.
 #include "edoc/U_eDoc.h"
+#include "edoc/selecao_pagina.h"
 
 #include "core/clausula_in.h"
 #include "core/lookup_routines.h"
@@ -202,12 +203,7 @@ void TF_eDoc::previewNFSe() {
     habilitarBotoes(false, false);
     LimpaClausulaIn(1);
     if (Q_NFSe.Active()) {
-      const TBookmark marca = Q_NFSe.GetBookmark();
-      Q_NFSe.DisableControls();
-      for (Q_NFSe.First(); !Q_NFSe.Eof(); Q_NFSe.Next())
-        if (Texto(Q_NFSe, "SEL") == "1") InsereClausulaIn(1, Variant(Num(Q_NFSe, "ID_NOTA_FISCAL")));
-      Q_NFSe.GotoBookmark(marca);
-      Q_NFSe.EnableControls();
+      InsereMarcadosNaClausula(Q_NFSe, "ID_NOTA_FISCAL", 1);
     }
     Q_NFSeSelecionada.Close();
     Q_NFSeSelecionada.Open();

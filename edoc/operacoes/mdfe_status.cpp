@@ -3,6 +3,7 @@
 // manifests' operations (TOperacoesMDFe).
 #include "edoc/U_eDoc.h"
 #include "edoc/operacoes/operacoes_mdfe.h"
+#include "edoc/selecao_pagina.h"
 
 #include "core/caminhos_edoc.h"
 #include "edoc/operacoes/mdfe_leitura.h"
@@ -98,12 +99,7 @@ void TF_eDoc::inverterSelecaoMDFe() { marcarPorNumero(Q_MDFe, "NUMERO_MDFE", -1)
 TQuery* TF_eDoc::selecionarMDFe() {
   LimpaClausulaIn(1);
   if (Q_MDFe.Active()) {
-    const TBookmark marca = Q_MDFe.GetBookmark();
-    Q_MDFe.DisableControls();
-    for (Q_MDFe.First(); !Q_MDFe.Eof(); Q_MDFe.Next())
-      if (Texto(Q_MDFe, "SEL") == "1") InsereClausulaIn(1, Variant(Num(Q_MDFe, "ID_MDFE")));
-    Q_MDFe.GotoBookmark(marca);
-    Q_MDFe.EnableControls();
+    InsereMarcadosNaClausula(Q_MDFe, "ID_MDFE", 1);
   }
   Q_MDFeSelecionado.Close();
   Q_MDFeSelecionado.SQL.SetText(kSqlMDFeSelecionado);

@@ -3,6 +3,7 @@
 // them), and each note's XML written into the folder the clerk chose (a service note's through
 // the link the server gives).
 #include "edoc/operacoes/operacoes_nfe.h"
+#include "edoc/selecao_pagina.h"
 
 #include "edoc/arquivo_escolhido.h"
 
@@ -24,22 +25,10 @@ constexpr const char* kSqlEmail =
     " WHERE ID_ENTIDADE = :ID_ENTIDADE AND TIPO_MAIL = 'FA'\n"
     " ORDER BY ID_ENTIDADE_EMAIL";
 
-// The numbers of the selected notes whose situation does not begin with A or C.
-std::string NaoAutorizadasOuCanceladas(TQuery& selecao) {
-  std::string lista;
-  for (selecao.First(); !selecao.Eof(); selecao.Next()) {
-    const std::string s = Texto(selecao, "SITUACAO");
-    if (!s.empty() && (s[0] == 'A' || s[0] == 'C')) continue;
-    lista += (lista.empty() ? "" : ",") + Texto(selecao, "NUMERO_DOCUMENTO");
-  }
-  selecao.First();
-  return lista;
-}
-
 }  // namespace
 
 void TOperacoesNFe::verificaSelecaoReenviarEmail(TQuery& selecao) {
-  const std::string lista = NaoAutorizadasOuCanceladas(selecao);
+  const std::string lista = NumerosForaDeAutorizadasOuCanceladas(selecao);
   RecusaSe(!lista.empty(),
            "Para a(s) nota(s) " + lista +
                " selecionada(s) não é permitido envio de email! Somente é permitido enviar e-mail de notas fiscais "
@@ -98,7 +87,7 @@ void TOperacoesNFe::enviarEmailNFe(const std::string& chave, const std::string& 
 // ---- XML export --------------------------------------------------------------------------
 
 void TOperacoesNFe::verificaSelecaoExportaXml(TQuery& selecao) {
-  const std::string lista = NaoAutorizadasOuCanceladas(selecao);
+  const std::string lista = NumerosForaDeAutorizadasOuCanceladas(selecao);
   RecusaSe(
       !lista.empty(),
       "A(s) nota(s) " + lista +

@@ -423,3 +423,11 @@ void TDocumentServerStub::LimpaPedidos() {
   std::lock_guard<std::mutex> lock(estado_->trava);
   estado_->pedidos.clear();
 }
+
+std::string SqlPortasDemo(int porta) {
+  return "DO $$ DECLARE c record; BEGIN FOR c IN SELECT table_schema, table_name, column_name FROM "
+         "information_schema.columns WHERE table_schema LIKE 'norva%' AND column_name ~ '(^|_)porta$' AND data_type "
+         "IN ('numeric', 'integer', 'bigint', 'smallint') LOOP EXECUTE format('UPDATE %I.%I SET %I = " +
+         std::to_string(porta) +
+         " WHERE %I IN (8080, 8091)', c.table_schema, c.table_name, c.column_name, c.column_name); END LOOP; END $$";
+}

@@ -79,3 +79,7 @@ private:
   struct TThread;
   std::unique_ptr<TThread> thread_;
 };
+
+// The statement that points every server port the demo rows name (8080, 8091: any column
+// "porta" or "..._porta" of the norva schemas) at a stand-in's port.
+std::string SqlPortasDemo(int porta);

@@ -209,12 +209,7 @@ protected:
   void SetUp() override {
     stub.DefineVencimentoCertificado("15/12/2027 23:59:59");
     stub.Start();
-    server.exec(
-        "DO $$ DECLARE c record; BEGIN FOR c IN SELECT table_schema, table_name, column_name FROM "
-        "information_schema.columns WHERE table_schema LIKE 'norva%' AND column_name ~ '(^|_)porta$' AND data_type "
-        "IN ('numeric', 'integer', 'bigint', 'smallint') LOOP EXECUTE format('UPDATE %I.%I SET %I = " +
-        std::to_string(stub.Porta()) +
-        " WHERE %I IN (8080, 8091)', c.table_schema, c.table_name, c.column_name, c.column_name); END LOOP; END $$");
+    server.exec(SqlPortasDemo(stub.Porta()));
     if (GetParam().Recvdesk2)
       IniciaRecvdesk2();
     else

@@ -270,13 +270,21 @@ TDocumentServerStub::TDocumentServerStub()
             resposta = texto;
       }
       // The demo's server cancels what it is asked to: its consult answers the key cancelled,
-      // and an NF-e's cancellation is confirmed with the event's protocol and text.
+      // and an NF-e's, a CT-e's or a manifest's cancellation is confirmed with the event's
+      // protocol and text.
       if (estado_->autorizaLotes && caminho.size() >= 8 && caminho.compare(caminho.size() - 8, 8, "/cancela") == 0)
         if (const auto chave = p.Campos.find("ChaveNota"); chave != p.Campos.end()) {
           estado_->canceladas.push_back(chave->second);
-          if (caminho.size() >= 12 && caminho.compare(caminho.size() - 12, 12, "/nfe/cancela") == 0 &&
-              !estado_->respostas.count("/nfe/cancela") && chave->second.size() == 44)
-            resposta = "2" + chave->second.substr(25, 9) + "|135|Cancelamento de NF-e homologado";
+          static const std::pair<const char*, const char*> confirmados[] = {
+              {"/nfe/cancela", "Cancelamento de NF-e homologado"},
+              {"/cte/cancela", "Cancelamento de CT-e homologado"},
+              {"/mdfe/cancela", "Cancelamento de MDF-e homologado"}};
+          for (const auto& [fim, texto] : confirmados) {
+            const std::string f(fim);
+            if (caminho.size() >= f.size() && caminho.compare(caminho.size() - f.size(), f.size(), f) == 0 &&
+                !estado_->respostas.count(f) && chave->second.size() == 44)
+              resposta = "2" + chave->second.substr(25, 9) + "|135|" + texto;
+          }
         }
       // And closes the manifests it is asked to.
       if (estado_->autorizaLotes && caminho.size() >= 13 &&

@@ -1,7 +1,8 @@
 // The demo day's NF-e worked through the manager's buttons against the document-server stub
 // answering as the demo's server does (company 1's rows as the demo leaves them, its delimiter
-// "|"): the typed notes 86501, 86502 and 86503 sent and authorised, then 86503 cancelled; the
-// typed manifest sent; the rows the other pages need (the CT-e's kind, the titles' modalities).
+// "|"): the typed notes 86501, 86502 and 86503 sent and authorised, then 86503 cancelled; the CT-e
+// 87001 and the typed manifest sent and cancelled; the rows the other pages need (the CT-e's
+// kind, the titles' modalities).
 #include "edoc/U_eDoc.h"
 #include "edoc/tests/demo_servidor_edoc.h"
 
@@ -18,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -94,9 +96,41 @@ TEST_F(DemoNFeTest, TheTypedNotesAreAuthorisedAndTheAuthorisedOneIsCancelled) {
   EXPECT_EQ(Coluna(86502, "SITUACAO"), "A") << "only the marked note is cancelled";
 }
 
+// The demo's CT-e 87001 sent from its page, then ticked and cancelled with the clerk's
+// justification: the demo's server confirms it, the CT-e is cancelled and the log says so.
+TEST_F(DemoNFeTest, TheCTeIsSentThenCancelled) {
+  const auto situacao = [] {
+    return Texto(*Consulta("SELECT SITUACAO FROM NORVA_FIS.CTE WHERE ID_CTE = 87001"), "SITUACAO");
+  };
+  LimpaClausulaIn(15);
+  InsereClausulaIn(15, Variant(87001.0));
+  const auto Pagina = [&](const std::function<void()>& clerk) {
+    ui.OnForm("F_eDoc")
+        .Do([&](TForm&) {
+          clerk();
+          linhas = form->Log.Linhas();
+        })
+        .Close();
+    form->gerenciarCTe();
+    ui.Verify();
+  };
+  Pagina([&] { UserInput::Click(*form->btnEnvia); });
+  ASSERT_EQ(situacao(), "A") << Log();
+
+  ui.ExpectMessage("Deseja realmente Cancelar esta(s) CTe(s)?").Answer(mrYes);
+  Pagina([&] {
+    UserInput::Click(*form->b_SelecionarTodos);
+    UserInput::Click(*form->btnCancela);
+  });
+  EXPECT_EQ(situacao(), "C") << Log();
+  EXPECT_TRUE(Registrou("Cancelamento de CT-e homologado", clGreen)) << Log();
+  EXPECT_FALSE(Registrou("não confirmou", clRed)) << Log();
+}
+
 // The day's typed manifest 305, alone on the MDF-e page as the other module's list opens it, is
-// sent by "Envia" and authorised: no note of a load in typing or processing stands in its way.
-TEST_F(DemoNFeTest, TheTypedManifestIsSentAndAuthorised) {
+// sent by "Envia" and authorised (no note of a load in typing or processing stands in its way),
+// then cancelled.
+TEST_F(DemoNFeTest, TheTypedManifestIsSentAuthorisedThenCancelled) {
   LimpaClausulaIn(16);
   InsereClausulaIn(16, Variant(87703.0));
   ui.OnForm("F_eDoc")
@@ -107,8 +141,23 @@ TEST_F(DemoNFeTest, TheTypedManifestIsSentAndAuthorised) {
       .Close();
   form->gerenciarMDFe();
   ui.Verify();
-  auto q = Consulta("SELECT SITUACAO_MDFE FROM NORVA_FIS.MDFE WHERE ID_MDFE = 87703");
-  EXPECT_EQ(Texto(*q, "SITUACAO_MDFE"), "A") << Log();
+  const auto situacao = [] {
+    return Texto(*Consulta("SELECT SITUACAO_MDFE FROM NORVA_FIS.MDFE WHERE ID_MDFE = 87703"), "SITUACAO_MDFE");
+  };
+  ASSERT_EQ(situacao(), "A") << Log();
+
+  // Then cancelled with the clerk's justification, the demo's server confirming it.
+  ui.ExpectMessage("Deseja realmente Cancelar esta(s) MDFe(s)?").Answer(mrYes);
+  ui.OnForm("F_eDoc")
+      .Do([&](TForm&) {
+        UserInput::Click(*form->btnCancela);
+        linhas = form->Log.Linhas();
+      })
+      .Close();
+  form->gerenciarMDFe();
+  ui.Verify();
+  EXPECT_EQ(situacao(), "C") << Log();
+  EXPECT_TRUE(Registrou("Cancelamento de MDF-e homologado", clGreen)) << Log();
 }
 
 // Every CT-e of the demo carries its kind: ticked alone on the CT-e page, its commands stay

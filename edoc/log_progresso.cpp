@@ -1,21 +1,9 @@
 #include "edoc/log_progresso.h"
 
-#include "platform/base/string_list.h"
-
-#include <algorithm>
-
 void TLogProgresso::Adiciona(const std::string& texto, TColor cor) {
   linhas_.push_back({texto, cor, cor != clBlack});
-  if (!memo_) return;
-  memo_->Lines().Add(texto);
   // A text of several lines is drawn in its colour throughout.
-  std::vector<TMemoLineLook> looks;
-  for (const TLinhaLog& l : linhas_) {
-    TStringList partes;
-    if (!l.Texto.empty()) partes.SetText(l.Texto);
-    looks.insert(looks.end(), std::max(1, partes.Count()), {l.Cor == clBlack ? clDefault : l.Cor, l.Negrito});
-  }
-  memo_->SetLineLooks(std::move(looks));
+  if (memo_) memo_->AddLine(texto, {cor == clBlack ? clDefault : cor, cor != clBlack});
 }
 
 void TLogProgresso::Limpa() {

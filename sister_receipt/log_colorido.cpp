@@ -2,10 +2,11 @@
 
 void TLogColorido::Adiciona(const std::string& texto, TColor cor) {
   linhas_.push_back({texto, cor, cor == clRed});
-  Lines().Add(texto);
+  AddLine(texto, {cor == clBlack ? clDefault : cor, cor == clRed});
 }
 
 void TLogColorido::Limpa() {
   linhas_.clear();
   Lines().Clear();
+  SetLineLooks({});
 }

@@ -229,6 +229,16 @@ void TMemo::SetLineLooks(std::vector<TMemoLineLook> looks) {
   Changed("LineLooks");
 }
 
+void TMemo::AddLine(const std::string& text, TMemoLineLook look) {
+  // The lines before it keep their looks; any without one so far is drawn as the memo is.
+  const int antes = Lines().Count();
+  Lines().Add(text);
+  std::vector<TMemoLineLook> looks = lineLooks_;
+  looks.resize(static_cast<std::size_t>(antes));
+  looks.resize(static_cast<std::size_t>(Lines().Count()), look);
+  SetLineLooks(std::move(looks));
+}
+
 void TMemo::SetWordWrap(bool wrap) {
   if (wrap == wordWrap_) return;
   wordWrap_ = wrap;

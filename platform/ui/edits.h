@@ -128,6 +128,8 @@ public:
   // The looks of the lines from the first on; a line without one is drawn as the memo is.
   const std::vector<TMemoLineLook>& LineLooks() const { return lineLooks_; }
   void SetLineLooks(std::vector<TMemoLineLook> looks);
+  // Adds a text at the end drawn with `look` on each of its lines (a log's coloured entry).
+  void AddLine(const std::string& text, TMemoLineLook look);
 
   TMemoLines Lines() { return TMemoLines(*this); }
   bool WantReturns() const { return wantReturns_; }

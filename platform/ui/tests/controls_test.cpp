@@ -3,6 +3,7 @@
 // and the shortcut texts of the menus.
 #include "platform/ui/check_controls.h"
 #include "platform/ui/combo_box.h"
+#include "platform/ui/edits.h"
 #include "platform/ui/testing/scripted_driver.h"
 #include "platform/ui/tests/test_form.h"
 #include "platform/ui/user_input.h"
@@ -270,6 +271,24 @@ TEST(ShortCutTest, TextsAsTheMenusWriteThem) {
     EXPECT_EQ(TextToShortCut(c.text), c.shortCut);
     EXPECT_EQ(ShortCutToText(c.shortCut), c.written);
   }
+}
+
+// A log's entries keep their looks line by line: a text of two lines takes its look on both,
+// a line written without one (through Lines) is drawn as the memo is, and clearing the memo's
+// looks starts again.
+TEST_F(ControlsTest, AMemoLineAddedWithALookKeepsItOnEachOfItsLines) {
+  TMemo memo(form.get());
+  const TMemoLineLook vermelho{clRed, true}, verde{clGreen, false};
+  memo.AddLine("Enviando...", {});
+  memo.AddLine("Rejeição 539\nDuplicidade de NF-e", vermelho);
+  memo.Lines().Add("sem cor");
+  memo.AddLine("Autorizado o uso", verde);
+  const std::vector<TMemoLineLook> esperado{{}, vermelho, vermelho, {}, verde};
+  EXPECT_EQ(memo.LineLooks(), esperado);
+  memo.Lines().Clear();
+  memo.SetLineLooks({});
+  memo.AddLine("Novo envio", verde);
+  EXPECT_EQ(memo.LineLooks(), std::vector<TMemoLineLook>{verde});
 }
 
 }  // namespace
